@@ -1,0 +1,45 @@
+// The interface between the runtime and the code generated for one cartridge.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/machine.h"
+
+using generated_fn = void (*)(machine*);
+
+struct entry_row {
+    uint32_t key;  // guest address | 1 for Thumb
+    generated_fn function;
+};
+
+// Build constants of the cartridge the generated module was made from.
+extern const uint32_t recompiled_rom_crc;
+extern const uint32_t recompiled_function_count;
+
+// Looks the current entry key up in the module's entries and, when a row
+// exists, calls its function. Returns whether a row was found.
+bool generated_dispatch(machine* m);
+
+// Lower-bound binary search over a sorted entry table; the generated module
+// implements generated_dispatch with it.
+inline const entry_row* generated_lookup(const entry_row* rows, size_t count, uint32_t key) {
+    size_t lo = 0, hi = count;
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        if (rows[mid].key < key)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo == count || rows[lo].key != key) return nullptr;
+    return &rows[lo];
+}
+
+inline bool generated_call(machine* m, const entry_row* rows, size_t count) {
+    uint32_t key = m->regs[reg_pc] | ((m->cpsr >> 5) & 1);
+    const entry_row* row = generated_lookup(rows, count, key);
+    if (!row) return false;
+    row->function(m);
+    return true;
+}

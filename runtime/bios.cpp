@@ -1,0 +1,3 @@
+#include "bios.h"
+
+void bios(machine*, uint32_t) {}

@@ -1,0 +1,3 @@
+#include "dispatch.h"
+
+void dispatch(machine*) {}

@@ -1,0 +1,3 @@
+#include "dma.h"
+
+void dma_event(machine*, uint32_t) {}

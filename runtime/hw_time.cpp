@@ -1,0 +1,3 @@
+#include "hw_time.h"
+
+void hardware_advance(machine* m, uint32_t cycles) { m->cycles += cycles; }

@@ -1,0 +1,3 @@
+#include "interp.h"
+
+void fallback(machine*) {}

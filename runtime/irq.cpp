@@ -1,0 +1,3 @@
+#include "irq.h"
+
+void irq_check(machine*) {}

@@ -1,0 +1,3 @@
+#include "tick.h"
+
+bool tick(machine*) { return false; }
