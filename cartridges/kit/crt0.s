@@ -3,7 +3,10 @@
 @ Execution begins at 0x08000000 in ARM supervisor state with interrupts
 @ masked. The cartridge sets its own stacks, copies its RAM-resident code and
 @ data into work RAM, clears its zeroed data, installs the interrupt entry at
-@ 0x03007FFC and calls main in system mode.
+@ 0x03007FFC, opens the result block and calls main in system mode. When main
+@ returns the result block is marked done.
+
+    .include "kit.inc"
 
     .section .crt0, "ax"
     .arm
@@ -41,6 +44,18 @@ reset:
     strlo   r0, [r1], #4
     blo     1b
 
+    @ The result block: cleared, then marked running.
+    ldr     r1, =RESULT_BASE
+    mov     r0, #0
+    mov     r2, #RESULT_SIZE
+3:  subs    r2, r2, #4
+    str     r0, [r1, r2]
+    bne     3b
+    ldr     r0, =RESULT_MAGIC
+    str     r0, [r1, #RESULT_MAGIC_OFF]
+    mov     r0, #RESULT_RUNNING
+    str     r0, [r1, #RESULT_STATE_OFF]
+
     @ The interrupt handler address.
     ldr     r0, =irq_entry
     ldr     r1, =0x03007ffc
@@ -49,7 +64,11 @@ reset:
     ldr     r0, =main
     mov     lr, pc
     bx      r0
-    @ main returned: idle for ever.
+
+    @ main returned: the cartridge has finished its checks.
+    ldr     r1, =RESULT_BASE
+    mov     r0, #RESULT_DONE
+    str     r0, [r1, #RESULT_STATE_OFF]
 2:  b       2b
 
 @ Copies words from [r0] to [r1] until r1 reaches r2.
@@ -61,7 +80,7 @@ copy_words:
     bx      lr
 
 @ Entered in ARM IRQ mode with r0 = 0x04000000 and lr = the return address.
-@ Calls irq_service (ARM or Thumb) and returns.
+@ Calls irq_service (ARM or Thumb) with r0 still the I/O base and returns.
     .global irq_entry
 irq_entry:
     stmfd   sp!, {r0-r3, r12, lr}
@@ -73,6 +92,49 @@ irq_entry:
 
     .weak   irq_service
 irq_service:
+    bx      lr
+
+@ check: r0 = check id, r1 = value found, r2 = value expected.
+@ check_flags: r0 = check id, r2 = expected N, Z, C, V (bits 28-31); the value
+@ found is the caller's condition flags.
+@ Both count the check in the result block and, for the first mismatch, keep
+@ its id and the two values. They preserve every register but r0-r2 and the
+@ condition flags, so a test can check in the middle of a flag sequence.
+    .global check
+    .type   check, %function
+    .global check_flags
+    .type   check_flags, %function
+check_flags:
+    mrs     r1, cpsr
+    and     r1, r1, #0xf0000000
+check:
+    stmfd   sp!, {r3-r5}
+    mrs     r5, cpsr
+    ldr     r3, =RESULT_BASE
+    str     r0, [r3, #RESULT_LAST_OFF]
+    ldr     r4, [r3, #RESULT_CHECKS_OFF]
+    add     r4, r4, #1
+    str     r4, [r3, #RESULT_CHECKS_OFF]
+    cmp     r1, r2
+    beq     4f
+    ldr     r4, [r3, #RESULT_FAILURES_OFF]
+    add     r4, r4, #1
+    str     r4, [r3, #RESULT_FAILURES_OFF]
+    cmp     r4, #1
+    streq   r0, [r3, #RESULT_FIRST_OFF]
+    streq   r1, [r3, #RESULT_GOT_OFF]
+    streq   r2, [r3, #RESULT_WANT_OFF]
+4:  msr     cpsr_f, r5
+    ldmfd   sp!, {r3-r5}
+    bx      lr
+    .size   check, . - check
+
+@ set_flags: sets the condition flags to r0 bits 28-31; for Thumb tests, which
+@ have no status-register access of their own.
+    .global set_flags
+    .type   set_flags, %function
+set_flags:
+    msr     cpsr_f, r0
     bx      lr
 
     .pool
