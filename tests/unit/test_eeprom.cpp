@@ -196,7 +196,10 @@ TEST(EepromRead, ANewReadReplacesAPendingOne) {
     send(m.get(), command(true, 1, 6));
     for (int i = 0; i < 10; ++i) rd16(m.get(), port);
     send(m.get(), command(true, 2, 6));
-    EXPECT_EQ(receive(m.get(), 68), expected_stream(m->eeprom + 16));
+    // Read by the processor, bit by bit: the new stream starts from its top.
+    std::vector<uint16_t> got;
+    for (int i = 0; i < 68; ++i) got.push_back(static_cast<uint16_t>(rd16(m.get(), port)));
+    EXPECT_EQ(got, expected_stream(m->eeprom + 16));
 }
 
 TEST(EepromRead, ATransferFromThePortStartsAgainAtTheDummyBits) {
