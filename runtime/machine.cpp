@@ -12,7 +12,7 @@ namespace {
 // run can write a fresh one; when even that is impossible, keep this run from
 // writing the save at all.
 void keep_unreadable_save(machine* m, const char* path, int error) {
-    char backup[4352];
+    char backup[4096 + 256];  // any path the system accepts, plus the suffix
     if (platform_move_aside(path, "unreadable", backup, sizeof(backup))) {
         std::fprintf(stderr, "Save file %s could not be read (%s); kept it as %s\n", path,
                      std::strerror(error), backup);
