@@ -3,4 +3,61 @@
 
 #include "machine.h"
 
-void hardware_advance(machine* m, uint32_t cycles);
+// Cycles per timer count, as a shift, by the prescaler field (TMxCNT_H bits
+// 0-1): a timer counts once every 1, 64, 256 or 1024 cycles.
+static constexpr uint32_t timer_shift[4] = {0, 6, 8, 10};
+
+constexpr uint32_t sample_period = 512;  // cycles per stereo sample, 32768 Hz
+
+// Consumes cycles in sub-steps that end at every horizontal-blank start, line
+// end, sample boundary and overflow of a cycle-counting timer, and carries out
+// what happens at each of them.
+void hardware_advance_substeps(machine* m, uint32_t cycles);
+
+// Every guest instruction passes here with 3 cycles, and nearly all of those
+// calls cross no boundary at all: the line goes on, no sample is due and no
+// timer overflows. That case is one sub-step with nothing to trigger, so it is
+// done here in line; anything else goes to the sub-step loop, which gives the
+// same result for the quiet case too.
+inline void hardware_advance(machine* m, uint32_t cycles) {
+    uint32_t line_cycle = m->line_cycle + cycles;
+    uint32_t sample_cycles = m->sample_cycles + cycles;
+    uint32_t line_edge = m->line_cycle < hblank_cycle ? hblank_cycle : line_cycles;
+    if (cycles == 0 || line_cycle >= line_edge || sample_cycles >= sample_period) {
+        hardware_advance_substeps(m, cycles);
+        return;
+    }
+
+    // The enable bits (7) of the four TMxCNT_H halfwords, read as two words.
+    uint64_t lo, hi;
+    std::memcpy(&lo, m->io + reg_tm0cnt_l, 8);
+    std::memcpy(&hi, m->io + reg_tm0cnt_l + 8, 8);
+    constexpr uint64_t enable_bits = 0x0080000000800000ull;
+    if ((lo | hi) & enable_bits) {
+        // A running timer whose counter would pass 0xffff within these cycles
+        // ends the sub-step early: leave that to the loop. The others advance.
+        uint32_t counter[4], prescale[4];
+        for (uint32_t t = 0; t < 4; ++t) {
+            uint32_t ctl = io_read16(m, tm_cnt_h(t));
+            counter[t] = m->timer_counter[t];
+            prescale[t] = m->timer_prescale[t];
+            if (!(ctl & 0x80)) continue;
+            if (t == 0 || !(ctl & 4)) {
+                uint32_t shift = timer_shift[ctl & 3];
+                uint32_t acc = prescale[t] + cycles;
+                counter[t] += acc >> shift;
+                prescale[t] = acc & ((1u << shift) - 1);
+            }
+            if (counter[t] > 0xffff) {
+                hardware_advance_substeps(m, cycles);
+                return;
+            }
+        }
+        std::memcpy(m->timer_counter, counter, sizeof(counter));
+        std::memcpy(m->timer_prescale, prescale, sizeof(prescale));
+    }
+
+    m->cycles += cycles;
+    m->sample_cycles = sample_cycles;  // what the mixer does between samples
+    m->line_cycle = line_cycle;
+}
