@@ -46,10 +46,6 @@ void fifo_clock(machine* m, uint32_t c) {
     }
 }
 
-inline bool counts_cycles(uint32_t t, uint32_t ctl) {
-    return (ctl & 0x80) && (t == 0 || !(ctl & 4));
-}
-
 // The longest sub-step that crosses no boundary, at most `cycles`.
 uint32_t substep_length(const machine* m, uint32_t cycles) {
     uint32_t len = cycles;
@@ -60,7 +56,7 @@ uint32_t substep_length(const machine* m, uint32_t cycles) {
     if (to_sample < len) len = to_sample;
     for (uint32_t t = 0; t < 4; ++t) {
         uint32_t ctl = io_read16(m, tm_cnt_h(t));
-        if (!counts_cycles(t, ctl)) continue;
+        if (!timer_counts_cycles(t, ctl)) continue;
         // A counter pushed past its range by a prescaler change makes this
         // wrap to a huge value, which sets no limit.
         uint32_t to_overflow =

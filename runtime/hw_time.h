@@ -9,6 +9,12 @@ static constexpr uint32_t timer_shift[4] = {0, 6, 8, 10};
 
 constexpr uint32_t sample_period = 512;  // cycles per stereo sample, 32768 Hz
 
+// A running timer counts cycles, unless it is timer 1, 2 or 3 in cascade mode
+// (bit 2), where it counts the overflows of the timer below it.
+constexpr bool timer_counts_cycles(uint32_t t, uint32_t ctl) {
+    return (ctl & 0x80) && (t == 0 || !(ctl & 4));
+}
+
 // Consumes cycles in sub-steps that end at every horizontal-blank start, line
 // end, sample boundary and overflow of a cycle-counting timer, and carries out
 // what happens at each of them.
@@ -35,26 +41,27 @@ inline void hardware_advance(machine* m, uint32_t cycles) {
     constexpr uint64_t enable_bits = 0x0080000000800000ull;
     if ((lo | hi) & enable_bits) {
         // A running timer whose counter would pass 0xffff within these cycles
-        // ends the sub-step early: leave that to the loop. The others advance.
-        uint32_t counter[4], prescale[4];
+        // ends the sub-step early: that is left to the loop. Otherwise the
+        // cycle-counting timers advance; cascade timers cannot move.
         for (uint32_t t = 0; t < 4; ++t) {
             uint32_t ctl = io_read16(m, tm_cnt_h(t));
-            counter[t] = m->timer_counter[t];
-            prescale[t] = m->timer_prescale[t];
             if (!(ctl & 0x80)) continue;
-            if (t == 0 || !(ctl & 4)) {
-                uint32_t shift = timer_shift[ctl & 3];
-                uint32_t acc = prescale[t] + cycles;
-                counter[t] += acc >> shift;
-                prescale[t] = acc & ((1u << shift) - 1);
-            }
-            if (counter[t] > 0xffff) {
+            uint32_t counter = m->timer_counter[t];
+            if (timer_counts_cycles(t, ctl))
+                counter += (m->timer_prescale[t] + cycles) >> timer_shift[ctl & 3];
+            if (counter > 0xffff) {
                 hardware_advance_substeps(m, cycles);
                 return;
             }
         }
-        std::memcpy(m->timer_counter, counter, sizeof(counter));
-        std::memcpy(m->timer_prescale, prescale, sizeof(prescale));
+        for (uint32_t t = 0; t < 4; ++t) {
+            uint32_t ctl = io_read16(m, tm_cnt_h(t));
+            if (!timer_counts_cycles(t, ctl)) continue;
+            uint32_t shift = timer_shift[ctl & 3];
+            uint32_t acc = m->timer_prescale[t] + cycles;
+            m->timer_counter[t] += acc >> shift;
+            m->timer_prescale[t] = acc & ((1u << shift) - 1);
+        }
     }
 
     m->cycles += cycles;
