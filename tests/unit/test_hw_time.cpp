@@ -460,8 +460,11 @@ TEST(HwTimeFifo, EachOverflowPopsOneByteInOrderAroundTheRing) {
     hardware_advance(m.get(), 3);
     EXPECT_EQ(m->fifo_sample[0], 0x13);
     EXPECT_EQ(m->fifo_sample[1], int8_t(0x83));
+    hardware_advance(m.get(), 16);
+    EXPECT_EQ(m->fifo_sample[0], 0x23);
+    EXPECT_EQ(m->fifo_read[0], 20u);
     // Refill behind the read index, then read across the ring's end.
-    hardware_advance(m.get(), 28);
+    hardware_advance(m.get(), 12);
     EXPECT_EQ(m->fifo_read[0], 0u);
     EXPECT_EQ(m->fifo_count[0], 0u);
     wr32(m.get(), io_base + reg_fifo_a, 0x44332211);

@@ -402,14 +402,16 @@ TEST(SoundWave, VolumeCode0IsSilentButRunningAndStopOnlyAtTrigger) {
     loud_mixer(m.get());
     ramp_wave(m.get());
     store(m.get(), reg_sound3cnt_l, 0x80);
-    store(m.get(), reg_sound3cnt_h, 0x0000);
+    store(m.get(), reg_sound3cnt_h, 0x0a00);  // bits 8-11 mean nothing here: no envelope
     store(m.get(), reg_sound3cnt_x, 0x8000 | 1984);
     store(m.get(), reg_sound3cnt_l, 0x00);  // read only at a trigger
-    for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(next_sample(m.get()), std::make_pair(0, 0));
-        EXPECT_EQ(reg(m.get(), reg_soundcnt_x), 0x84);
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_EQ(next_sample(m.get()), std::make_pair(0, 0));
+        ASSERT_EQ(reg(m.get(), reg_soundcnt_x), 0x84);
     }
-    store(m.get(), reg_sound3cnt_h, 0x2000);
+    EXPECT_EQ(m->psg_env_tick[2], 0u);
+    EXPECT_EQ(m->psg_volume[2], 0u);
+    store(m.get(), reg_sound3cnt_h, 0x2a00);
     EXPECT_NE(next_sample(m.get()).first, 0);
     store(m.get(), reg_sound3cnt_x, 0x8000 | 1984);  // playback bit now clear
     EXPECT_EQ(m->psg_on[2], 0);
