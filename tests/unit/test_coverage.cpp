@@ -393,6 +393,21 @@ TEST_F(Coverage, BusLoadsMarkCartridgeBytes) {
     EXPECT_EQ(finish(), expected);
 }
 
+TEST_F(Coverage, DmaFromCartridgeIsATransferAndMarksItsSource) {
+    at(0x08000200, false);
+    m->rom[0x107] = 0x5A;
+    wr32(m.get(), 0x040000D4, 0x08000100);  // DMA3 source
+    wr32(m.get(), 0x040000D8, 0x02000000);  // destination
+    wr16(m.get(), 0x040000DC, 2);           // two units
+    wr16(m.get(), 0x040000DE, 0x8400);      // enable, 32-bit units, start at once
+    EXPECT_EQ(m->ewram[7], 0x5A);  // the copy ran
+    std::string expected = head(false) +
+                           "\"pcs\":[],\"branches\":[],\"entries\":[],"
+                           "\"transfers\":[[2,134218240,134217984,33554432,8]],"
+                           "\"reads\":[[256,8]]}\n";
+    EXPECT_EQ(finish(), expected);
+}
+
 struct reads_case {
     std::vector<uint32_t> offsets;
     const char* reads;
