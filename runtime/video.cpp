@@ -1,3 +1,394 @@
+// The scanline renderer. Each visible line is drawn at the start of its
+// horizontal blank from the registers and memories as they stand then:
+// background 2 as a bitmap (modes 3-5), sprites, windows 0/1 and the OBJ
+// window, and the colour effects. Backgrounds 0, 1 and 3, tiled modes and
+// mosaic are not drawn.
 #include "video.h"
 
-void scanline(machine*) {}
+namespace {
+
+// Layer numbers; also the bit numbers of window masks and of BLDCNT's target
+// fields. Bit 5 of a window mask also enables the colour effects.
+constexpr uint8_t layer_bg2 = 2;
+constexpr uint8_t layer_obj = 4;
+constexpr uint8_t layer_backdrop = 5;
+constexpr uint8_t priority_behind = 4;  // behind every priority 0-3
+
+constexpr uint32_t dispcnt_page = 1u << 4;
+constexpr uint32_t dispcnt_obj_1d = 1u << 6;
+constexpr uint32_t dispcnt_forced_blank = 1u << 7;
+constexpr uint32_t dispcnt_bg2 = 1u << 10;
+constexpr uint32_t dispcnt_obj = 1u << 12;
+constexpr uint32_t dispcnt_win0 = 1u << 13;
+constexpr uint32_t dispcnt_win1 = 1u << 14;
+constexpr uint32_t dispcnt_objwin = 1u << 15;
+constexpr uint32_t dispcnt_windows = dispcnt_win0 | dispcnt_win1 | dispcnt_objwin;
+
+// Sprite tiles live in the upper 32 KiB of video RAM.
+constexpr uint32_t obj_tiles = 0x10000;
+constexpr uint32_t obj_tiles_end = 0x17FFF;
+// In the bitmap modes the bitmap overlaps the first 512 sprite tiles.
+constexpr uint32_t bitmap_mode_first_tile = 512;
+
+// Width and height in pixels by shape * 4 + size (shape 3 is never drawn).
+const uint32_t sizes[12][2] = {
+    {8, 8},  {16, 16}, {32, 32}, {64, 64},  // square
+    {16, 8}, {32, 8},  {32, 16}, {64, 32},  // wide
+    {8, 16}, {8, 32},  {16, 32}, {32, 64},  // tall
+};
+
+// A 5-bit colour channel widened to 8 bits: floor(c * 255 / 31), so that
+// full intensity is exactly 255.
+const uint8_t channel_8bit[32] = {
+    0,   8,   16,  24,  32,  41,  49,  57,  65,  74,  82,  90,  98,  106, 115, 123,
+    131, 139, 148, 156, 164, 172, 180, 189, 197, 205, 213, 222, 230, 238, 246, 255,
+};
+
+// Window edges wrap: when the far edge lies before the near one the window
+// covers both ends of the range, and equal edges cover nothing.
+inline bool window_span(uint32_t v, uint32_t from, uint32_t to) {
+    if (to < from) return v >= from || v < to;
+    return from <= v && v < to;
+}
+
+// The layers (bits 0-4) and effects (bit 5) allowed at pixel (x, line).
+// Window 0 wins over window 1, and both over the OBJ window.
+inline uint32_t window_mask(const machine* m, uint32_t x, uint8_t objwin) {
+    uint32_t dispcnt = io_read16(m, reg_dispcnt);
+    if (!(dispcnt & dispcnt_windows)) return 0x3F;
+    uint32_t y = m->line;
+    if (dispcnt & dispcnt_win0) {
+        uint32_t h = io_read16(m, reg_win0h);
+        uint32_t v = io_read16(m, reg_win0v);
+        if (window_span(x, h >> 8, h & 0xFF) && window_span(y, v >> 8, v & 0xFF))
+            return io_read16(m, reg_winin) & 0x3F;
+    }
+    if (dispcnt & dispcnt_win1) {
+        uint32_t h = io_read16(m, reg_win1h);
+        uint32_t v = io_read16(m, reg_win1v);
+        if (window_span(x, h >> 8, h & 0xFF) && window_span(y, v >> 8, v & 0xFF))
+            return (io_read16(m, reg_winin) >> 8) & 0x3F;
+    }
+    uint32_t winout = io_read16(m, reg_winout);
+    if (objwin && (dispcnt & dispcnt_objwin)) return (winout >> 8) & 0x3F;
+    return winout & 0x3F;
+}
+
+// One sprite entry that touches the line, decoded once.
+struct sprite_line {
+    int32_t x;         // left edge of the box, -256..255
+    int32_t dy;        // row within the box
+    int32_t w, h;      // image size
+    int32_t bw, bh;    // box size (twice the image for double-size sprites)
+    uint32_t base;     // first tile
+    uint32_t row_tiles;  // tile-number step from one row of tiles to the next
+    uint32_t tile_step;  // tile-number step from one tile column to the next
+    uint32_t palette_base;  // first palette entry (byte offset into palette)
+    uint32_t priority;
+    uint8_t colour256;
+    uint8_t affine;
+    uint8_t hflip, vflip;
+    uint8_t semi;
+    int32_t pa, pb, pc, pd;
+};
+
+// The colour index of texel (tx, ty), 0 (transparent) also for tiles that
+// are off limits. min_tile is 512 in the bitmap modes, else 0.
+inline uint32_t sprite_texel(const uint8_t* vram, const sprite_line& s, uint32_t tx, uint32_t ty,
+                             uint32_t min_tile) {
+    uint32_t t = s.base + (ty >> 3) * s.row_tiles + (tx >> 3) * s.tile_step;
+    if (t < min_tile) return 0;
+    uint32_t a = obj_tiles + t * 32;
+    if (s.colour256) {
+        a += (ty & 7) * 8 + (tx & 7);
+        if (a > obj_tiles_end) return 0;
+        return vram[a];
+    }
+    a += (ty & 7) * 4 + (tx & 7) / 2;
+    if (a > obj_tiles_end) return 0;
+    uint32_t b = vram[a];
+    return (tx & 1) ? b >> 4 : b & 0xF;
+}
+
+inline int16_t oam_param(const machine* m, uint32_t offset) {
+    return static_cast<int16_t>(load16(m->oam + offset));
+}
+
+// Reads entry n and, when it is drawn on this line, fills s. The result is
+// the entry's mode (0 normal, 1 semi-transparent, 2 OBJ window), or -1.
+int sprite_decode(const machine* m, uint32_t n, int32_t line, uint32_t dispcnt, sprite_line& s) {
+    const uint8_t* e = m->oam + 8 * n;
+    uint32_t attr0 = load16(e);
+    uint32_t shape = attr0 >> 14;
+    if (shape == 3) return -1;
+    bool affine = attr0 & 0x100;
+    bool double_size = attr0 & 0x200;
+    if (double_size && !affine) return -1;  // hidden
+    int mode = static_cast<int>((attr0 >> 10) & 3);
+    if (mode == 3) return -1;
+
+    int32_t y = static_cast<int32_t>(attr0 & 0xFF);
+    if (y > 159) y -= 256;
+    uint32_t attr1 = load16(e + 2);
+    const uint32_t* size = sizes[shape * 4 + (attr1 >> 14)];
+    s.w = static_cast<int32_t>(size[0]);
+    s.h = static_cast<int32_t>(size[1]);
+    s.bw = double_size ? 2 * s.w : s.w;
+    s.bh = double_size ? 2 * s.h : s.h;
+    s.dy = line - y;
+    if (s.dy < 0 || s.dy >= s.bh) return -1;
+
+    s.x = static_cast<int32_t>(attr1 & 0x1FF);
+    if (s.x >= 256) s.x -= 512;
+    if (s.x > 239 || s.x + s.bw <= 0) return -1;  // no column on screen
+
+    uint32_t attr2 = load16(e + 4);
+    s.colour256 = (attr0 >> 13) & 1;
+    bool one_d = dispcnt & dispcnt_obj_1d;
+    uint32_t wt = static_cast<uint32_t>(s.w) >> 3;
+    if (s.colour256) {
+        s.base = attr2 & 0x3FE;
+        s.row_tiles = one_d ? wt * 2 : 32;
+        s.tile_step = 2;
+        s.palette_base = 2 * 256;
+    } else {
+        s.base = attr2 & 0x3FF;
+        s.row_tiles = one_d ? wt : 32;
+        s.tile_step = 1;
+        s.palette_base = 2 * (256 + ((attr2 >> 12) & 0xF) * 16);
+    }
+    s.priority = (attr2 >> 10) & 3;
+    s.semi = mode == 1;
+    s.affine = affine;
+    if (affine) {
+        uint32_t g = 32 * ((attr1 >> 9) & 31);
+        s.pa = oam_param(m, g + 6);
+        s.pb = oam_param(m, g + 14);
+        s.pc = oam_param(m, g + 22);
+        s.pd = oam_param(m, g + 30);
+        s.hflip = s.vflip = 0;
+    } else {
+        s.hflip = (attr1 >> 12) & 1;
+        s.vflip = (attr1 >> 13) & 1;
+        s.pa = s.pb = s.pc = s.pd = 0;
+    }
+    return mode;
+}
+
+// Per-pixel working state of one line.
+struct line_state {
+    uint16_t top_colour[screen_width];
+    uint16_t second_colour[screen_width];
+    uint8_t top_layer[screen_width];
+    uint8_t top_priority[screen_width];
+    uint8_t second_layer[screen_width];
+    uint8_t mask[screen_width];
+    uint8_t objwin[screen_width];
+    uint8_t semi[screen_width];
+};
+
+// Walks the on-screen columns of a sprite and hands each opaque texel's
+// column and colour index to plot.
+template <typename Plot>
+inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t min_tile, Plot plot) {
+    int32_t i0 = s.x < 0 ? -s.x : 0;
+    int32_t i1 = s.bw;
+    if (s.x + i1 > static_cast<int32_t>(screen_width)) i1 = static_cast<int32_t>(screen_width) - s.x;
+    if (s.affine) {
+        // Texture coordinates relative to the image centre, stepped by PA
+        // and PC per column; the same sums as a fresh product per column.
+        int32_t ix = i0 - s.bw / 2;
+        int32_t iy = s.dy - s.bh / 2;
+        int32_t u = s.pa * ix + s.pb * iy;
+        int32_t v = s.pc * ix + s.pd * iy;
+        for (int32_t i = i0; i < i1; ++i, u += s.pa, v += s.pc) {
+            int32_t tx = s.w / 2 + (u >> 8);
+            int32_t ty = s.h / 2 + (v >> 8);
+            if (tx < 0 || tx >= s.w || ty < 0 || ty >= s.h) continue;
+            uint32_t index = sprite_texel(vram, s, static_cast<uint32_t>(tx), static_cast<uint32_t>(ty), min_tile);
+            if (index) plot(static_cast<uint32_t>(s.x + i), index);
+        }
+        return;
+    }
+    uint32_t ty = static_cast<uint32_t>(s.vflip ? s.h - 1 - s.dy : s.dy);
+    for (int32_t i = i0; i < i1; ++i) {
+        uint32_t tx = static_cast<uint32_t>(s.hflip ? s.w - 1 - i : i);
+        uint32_t index = sprite_texel(vram, s, tx, ty, min_tile);
+        if (index) plot(static_cast<uint32_t>(s.x + i), index);
+    }
+}
+
+inline void to_backdrop(line_state& st, uint32_t x, uint16_t backdrop) {
+    st.top_colour[x] = st.second_colour[x] = backdrop;
+    st.top_layer[x] = st.second_layer[x] = layer_backdrop;
+    st.top_priority[x] = priority_behind;
+}
+
+inline uint32_t blend_channel(uint32_t a, uint32_t b, uint32_t eva, uint32_t evb) {
+    uint32_t v = (a * eva + b * evb) >> 4;
+    return v > 31 ? 31 : v;
+}
+
+}  // namespace
+
+void scanline(machine* m) {
+    uint32_t line = m->line;
+    if (line >= screen_height) return;  // only visible lines have a row
+    uint32_t* row = m->framebuffer + line * screen_width;
+
+    uint32_t dispcnt = io_read16(m, reg_dispcnt);
+    uint32_t mode = dispcnt & 7;
+    bool windows = dispcnt & dispcnt_windows;
+    uint16_t backdrop = load16(m->palette);
+
+    line_state st;
+    for (uint32_t x = 0; x < screen_width; ++x) {
+        st.top_colour[x] = st.second_colour[x] = backdrop;
+        st.top_layer[x] = st.second_layer[x] = layer_backdrop;
+        st.top_priority[x] = priority_behind;
+        st.objwin[x] = 0;
+        st.semi[x] = 0;
+    }
+    if (windows) {
+        for (uint32_t x = 0; x < screen_width; ++x) st.mask[x] = static_cast<uint8_t>(window_mask(m, x, 0));
+    } else {
+        std::memset(st.mask, 0x3F, sizeof st.mask);
+    }
+
+    if (dispcnt & dispcnt_forced_blank) {
+        for (uint32_t x = 0; x < screen_width; ++x) row[x] = 0xFFFFFFFF;
+        return;
+    }
+
+    // Background 2 as a bitmap, sampled through the affine reference point.
+    // Samples outside the bitmap leave what lies beneath; nothing wraps.
+    if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) {
+        uint32_t width = mode == 5 ? 160 : 240;
+        uint32_t height = mode == 5 ? 128 : 160;
+        uint32_t page = (mode != 3 && (dispcnt & dispcnt_page)) ? 0xA000 : 0;
+        const uint8_t* bitmap = m->vram + page;
+        uint8_t priority = io_read16(m, reg_bg2cnt) & 3;
+        // Wrapping 32-bit sums, kept unsigned so that they stay defined.
+        uint32_t pa = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(io_read16(m, reg_bg2pa))));
+        uint32_t pc = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(io_read16(m, reg_bg2pc))));
+        uint32_t sx = static_cast<uint32_t>(m->affine_x[0]);
+        uint32_t sy = static_cast<uint32_t>(m->affine_y[0]);
+        for (uint32_t x = 0; x < screen_width; ++x, sx += pa, sy += pc) {
+            uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
+            uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
+            if (px >= width || py >= height) continue;  // negatives too, as unsigned
+            uint16_t colour;
+            if (mode == 4) {
+                uint32_t index = bitmap[py * 240 + px];
+                if (!index) continue;
+                colour = load16(m->palette + 2 * index);
+            } else {
+                colour = load16(bitmap + 2 * (py * width + px));
+            }
+            st.top_colour[x] = colour;
+            st.top_layer[x] = layer_bg2;
+            st.top_priority[x] = priority;
+        }
+    }
+
+    if (dispcnt & dispcnt_obj) {
+        // Decode the entries on this line once, keeping the order in which
+        // they are drawn: entry 127 first, so that lower entries end in front.
+        sprite_line normal[128];
+        sprite_line window[128];
+        uint32_t normal_count = 0, window_count = 0;
+        for (int32_t n = 127; n >= 0; --n) {
+            sprite_line s;
+            int kind = sprite_decode(m, static_cast<uint32_t>(n), static_cast<int32_t>(line), dispcnt, s);
+            if (kind == 2) window[window_count++] = s;
+            else if (kind >= 0) normal[normal_count++] = s;
+        }
+        uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
+
+        // OBJ-window sprites only mark where they are opaque.
+        for (uint32_t k = 0; k < window_count; ++k) {
+            sprite_columns(m->vram, window[k], min_tile, [&](uint32_t sx, uint32_t) { st.objwin[sx] = 1; });
+        }
+
+        // With the OBJ window known, the masks are final; what the window
+        // hides of background 2 goes back to the backdrop before the sprites
+        // are laid over it.
+        if (windows) {
+            for (uint32_t x = 0; x < screen_width; ++x) {
+                if (st.objwin[x]) st.mask[x] = static_cast<uint8_t>(window_mask(m, x, 1));
+                if (!((st.mask[x] >> st.top_layer[x]) & 1)) to_backdrop(st, x, backdrop);
+            }
+        }
+
+        for (uint32_t k = 0; k < normal_count; ++k) {
+            const sprite_line& s = normal[k];
+            const uint8_t* pal = m->palette + s.palette_base;
+            uint8_t priority = static_cast<uint8_t>(s.priority);
+            uint8_t semi = s.semi;
+            sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
+                if (!(st.mask[sx] & (1u << layer_obj))) return;
+                if (priority > st.top_priority[sx]) return;
+                // A sprite over a sprite keeps the layer beneath both as the
+                // second layer.
+                if (st.top_layer[sx] != layer_obj) {
+                    st.second_colour[sx] = st.top_colour[sx];
+                    st.second_layer[sx] = st.top_layer[sx];
+                }
+                st.top_colour[sx] = load16(pal + 2 * index);
+                st.top_layer[sx] = layer_obj;
+                st.top_priority[sx] = priority;
+                st.semi[sx] = semi;
+            });
+        }
+    }
+
+    // Window clipping of what the sprite stage has not already clipped.
+    if (windows) {
+        for (uint32_t x = 0; x < screen_width; ++x) {
+            uint8_t layer = st.top_layer[x];
+            if (layer != layer_obj && !((st.mask[x] >> layer) & 1)) to_backdrop(st, x, backdrop);
+        }
+    }
+
+    // Colour effects and conversion to 0xAARRGGBB.
+    uint32_t bldcnt = io_read16(m, reg_bldcnt);
+    uint32_t bldalpha = io_read16(m, reg_bldalpha);
+    uint32_t eva = bldalpha & 0x1F;
+    uint32_t evb = (bldalpha >> 8) & 0x1F;
+    uint32_t evy = io_read16(m, reg_bldy) & 0x1F;
+    if (eva > 16) eva = 16;
+    if (evb > 16) evb = 16;
+    if (evy > 16) evy = 16;
+    uint32_t effect = (bldcnt >> 6) & 3;
+
+    // Brighten and darken move each channel the same way on the whole line.
+    uint8_t fade[32];
+    uint32_t target = effect == 2 ? 31 : 0;
+    for (uint32_t c = 0; c < 32; ++c) {
+        uint32_t v = (c * (16 - evy) + target * evy) >> 4;
+        fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
+    }
+
+    for (uint32_t x = 0; x < screen_width; ++x) {
+        uint32_t c = st.top_colour[x];
+        uint32_t r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;
+        if (st.mask[x] & 0x20) {
+            bool semi = st.semi[x];
+            bool first = (bldcnt >> st.top_layer[x]) & 1;
+            if ((effect == 1 || semi) && ((bldcnt >> (8 + st.second_layer[x])) & 1)) {
+                if (first || semi) {
+                    uint32_t c2 = st.second_colour[x];
+                    r = blend_channel(r, c2 & 31, eva, evb);
+                    g = blend_channel(g, (c2 >> 5) & 31, eva, evb);
+                    b = blend_channel(b, (c2 >> 10) & 31, eva, evb);
+                }
+            } else if (first && effect >= 2) {
+                r = fade[r];
+                g = fade[g];
+                b = fade[b];
+            }
+        }
+        row[x] = 0xFF000000u | static_cast<uint32_t>(channel_8bit[r]) << 16 |
+                 static_cast<uint32_t>(channel_8bit[g]) << 8 | channel_8bit[b];
+    }
+}
