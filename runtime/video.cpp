@@ -38,11 +38,15 @@ const uint32_t sizes[12][2] = {
 };
 
 // A 5-bit colour channel widened to 8 bits: floor(c * 255 / 31), so that
-// full intensity is exactly 255.
-const uint8_t channel_8bit[32] = {
-    0,   8,   16,  24,  32,  41,  49,  57,  65,  74,  82,  90,  98,  106, 115, 123,
-    131, 139, 148, 156, 164, 172, 180, 189, 197, 205, 213, 222, 230, 238, 246, 255,
-};
+// full intensity is exactly 255. The multiply-and-shift form is exact over
+// the 32 channel values and lets the output loop run in vector registers.
+constexpr uint32_t widen_channel(uint32_t c) { return (c * 1053) >> 7; }
+constexpr bool widen_channel_exact() {
+    for (uint32_t c = 0; c < 32; ++c)
+        if (widen_channel(c) != c * 255 / 31) return false;
+    return true;
+}
+static_assert(widen_channel_exact());
 
 // Window edges wrap: when the far edge lies before the near one the window
 // covers both ends of the range, and equal edges cover nothing.
@@ -187,6 +191,72 @@ struct line_state {
     uint8_t semi[screen_width];
 };
 
+// Background 2 as a bitmap (modes 3-5), sampled through the affine reference
+// point and stepped by PA and PC across the line. Samples outside the bitmap
+// leave what lies beneath: there is no wrap-around.
+void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
+    uint32_t mode = dispcnt & 7;
+    uint32_t width = mode == 5 ? 160 : 240;
+    uint32_t height = mode == 5 ? 128 : 160;
+    uint32_t page = (mode != 3 && (dispcnt & dispcnt_page)) ? 0xA000 : 0;
+    const uint8_t* bitmap = m->vram + page;
+    uint8_t priority = io_read16(m, reg_bg2cnt) & 3;
+    int32_t pa = static_cast<int16_t>(io_read16(m, reg_bg2pa));
+    int32_t pc = static_cast<int16_t>(io_read16(m, reg_bg2pc));
+    int32_t x0 = m->affine_x[0];
+    int32_t y0 = m->affine_y[0];
+
+    if (pa == 0x100 && pc == 0 && x0 <= INT32_MAX - static_cast<int32_t>(screen_width << 8)) {
+        // Unscaled and unrotated, the usual case: column x samples bitmap
+        // column (X >> 8) + x of one row, so the columns inside the bitmap
+        // form one run.
+        uint32_t py = static_cast<uint32_t>(y0 >> 8);
+        int32_t px0 = x0 >> 8;
+        int32_t from = px0 < 0 ? -px0 : 0;
+        int32_t to = static_cast<int32_t>(width) - px0;
+        if (to > static_cast<int32_t>(screen_width)) to = static_cast<int32_t>(screen_width);
+        if (py >= height || from >= to) return;
+        uint32_t first = py * width + static_cast<uint32_t>(px0 + from);
+        uint32_t count = static_cast<uint32_t>(to - from);
+        if (mode == 4) {
+            const uint8_t* src = bitmap + first;
+            for (uint32_t k = 0; k < count; ++k) {
+                uint32_t index = src[k];
+                if (!index) continue;  // index 0 is no pixel
+                uint32_t x = static_cast<uint32_t>(from) + k;
+                st.top_colour[x] = load16(m->palette + 2 * index);
+                st.top_layer[x] = layer_bg2;
+                st.top_priority[x] = priority;
+            }
+        } else {
+            std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
+            std::memset(st.top_layer + from, layer_bg2, count);
+            std::memset(st.top_priority + from, priority, count);
+        }
+        return;
+    }
+
+    // Wrapping 32-bit sums, kept unsigned so that they stay defined.
+    uint32_t sx = static_cast<uint32_t>(x0), sy = static_cast<uint32_t>(y0);
+    uint32_t step_x = static_cast<uint32_t>(pa), step_y = static_cast<uint32_t>(pc);
+    for (uint32_t x = 0; x < screen_width; ++x, sx += step_x, sy += step_y) {
+        uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
+        uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
+        if (px >= width || py >= height) continue;  // negatives too, as unsigned
+        uint16_t colour;
+        if (mode == 4) {
+            uint32_t index = bitmap[py * 240 + px];
+            if (!index) continue;
+            colour = load16(m->palette + 2 * index);
+        } else {
+            colour = load16(bitmap + 2 * (py * width + px));  // 0 included
+        }
+        st.top_colour[x] = colour;
+        st.top_layer[x] = layer_bg2;
+        st.top_priority[x] = priority;
+    }
+}
+
 // Walks the on-screen columns of a sprite and hands each opaque texel's
 // column and colour index to plot.
 template <typename Plot>
@@ -242,13 +312,13 @@ void scanline(machine* m) {
     uint16_t backdrop = load16(m->palette);
 
     line_state st;
-    for (uint32_t x = 0; x < screen_width; ++x) {
-        st.top_colour[x] = st.second_colour[x] = backdrop;
-        st.top_layer[x] = st.second_layer[x] = layer_backdrop;
-        st.top_priority[x] = priority_behind;
-        st.objwin[x] = 0;
-        st.semi[x] = 0;
-    }
+    for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = st.second_colour[x] = backdrop;
+    std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
+    std::memset(st.second_layer, layer_backdrop, sizeof st.second_layer);
+    std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
+    std::memset(st.objwin, 0, sizeof st.objwin);
+    std::memset(st.semi, 0, sizeof st.semi);
+    bool any_semi = false;
     if (windows) {
         for (uint32_t x = 0; x < screen_width; ++x) st.mask[x] = static_cast<uint8_t>(window_mask(m, x, 0));
     } else {
@@ -260,36 +330,7 @@ void scanline(machine* m) {
         return;
     }
 
-    // Background 2 as a bitmap, sampled through the affine reference point.
-    // Samples outside the bitmap leave what lies beneath; nothing wraps.
-    if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) {
-        uint32_t width = mode == 5 ? 160 : 240;
-        uint32_t height = mode == 5 ? 128 : 160;
-        uint32_t page = (mode != 3 && (dispcnt & dispcnt_page)) ? 0xA000 : 0;
-        const uint8_t* bitmap = m->vram + page;
-        uint8_t priority = io_read16(m, reg_bg2cnt) & 3;
-        // Wrapping 32-bit sums, kept unsigned so that they stay defined.
-        uint32_t pa = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(io_read16(m, reg_bg2pa))));
-        uint32_t pc = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(io_read16(m, reg_bg2pc))));
-        uint32_t sx = static_cast<uint32_t>(m->affine_x[0]);
-        uint32_t sy = static_cast<uint32_t>(m->affine_y[0]);
-        for (uint32_t x = 0; x < screen_width; ++x, sx += pa, sy += pc) {
-            uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
-            uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
-            if (px >= width || py >= height) continue;  // negatives too, as unsigned
-            uint16_t colour;
-            if (mode == 4) {
-                uint32_t index = bitmap[py * 240 + px];
-                if (!index) continue;
-                colour = load16(m->palette + 2 * index);
-            } else {
-                colour = load16(bitmap + 2 * (py * width + px));
-            }
-            st.top_colour[x] = colour;
-            st.top_layer[x] = layer_bg2;
-            st.top_priority[x] = priority;
-        }
-    }
+    if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) bg2_bitmap(m, st, dispcnt);
 
     if (dispcnt & dispcnt_obj) {
         // Decode the entries on this line once, keeping the order in which
@@ -339,6 +380,7 @@ void scanline(machine* m) {
                 st.top_priority[sx] = priority;
                 st.semi[sx] = semi;
             });
+            any_semi |= semi != 0;
         }
     }
 
@@ -361,34 +403,42 @@ void scanline(machine* m) {
     if (evy > 16) evy = 16;
     uint32_t effect = (bldcnt >> 6) & 3;
 
-    // Brighten and darken move each channel the same way on the whole line.
-    uint8_t fade[32];
-    uint32_t target = effect == 2 ? 31 : 0;
-    for (uint32_t c = 0; c < 32; ++c) {
-        uint32_t v = (c * (16 - evy) + target * evy) >> 4;
-        fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
-    }
-
-    for (uint32_t x = 0; x < screen_width; ++x) {
-        uint32_t c = st.top_colour[x];
-        uint32_t r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;
-        if (st.mask[x] & 0x20) {
+    // Only pixels that can take an effect are looked at: some effect must be
+    // selected, or a semi-transparent sprite be on the line.
+    if (effect != 0 || any_semi) {
+        // Brighten and darken move each channel the same way on the whole line.
+        uint8_t fade[32];
+        uint32_t target = effect == 2 ? 31 : 0;
+        for (uint32_t c = 0; c < 32; ++c) {
+            uint32_t v = (c * (16 - evy) + target * evy) >> 4;
+            fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
+        }
+        for (uint32_t x = 0; x < screen_width; ++x) {
+            if (!(st.mask[x] & 0x20)) continue;
+            uint32_t c = st.top_colour[x];
+            uint32_t r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;
             bool semi = st.semi[x];
             bool first = (bldcnt >> st.top_layer[x]) & 1;
             if ((effect == 1 || semi) && ((bldcnt >> (8 + st.second_layer[x])) & 1)) {
-                if (first || semi) {
-                    uint32_t c2 = st.second_colour[x];
-                    r = blend_channel(r, c2 & 31, eva, evb);
-                    g = blend_channel(g, (c2 >> 5) & 31, eva, evb);
-                    b = blend_channel(b, (c2 >> 10) & 31, eva, evb);
-                }
+                if (!first && !semi) continue;
+                uint32_t c2 = st.second_colour[x];
+                r = blend_channel(r, c2 & 31, eva, evb);
+                g = blend_channel(g, (c2 >> 5) & 31, eva, evb);
+                b = blend_channel(b, (c2 >> 10) & 31, eva, evb);
             } else if (first && effect >= 2) {
                 r = fade[r];
                 g = fade[g];
                 b = fade[b];
+            } else {
+                continue;
             }
+            st.top_colour[x] = static_cast<uint16_t>(r | g << 5 | b << 10);
         }
-        row[x] = 0xFF000000u | static_cast<uint32_t>(channel_8bit[r]) << 16 |
-                 static_cast<uint32_t>(channel_8bit[g]) << 8 | channel_8bit[b];
+    }
+
+    for (uint32_t x = 0; x < screen_width; ++x) {
+        uint32_t c = st.top_colour[x];
+        row[x] = 0xFF000000u | widen_channel(c & 31) << 16 | widen_channel((c >> 5) & 31) << 8 |
+                 widen_channel((c >> 10) & 31);
     }
 }

@@ -352,6 +352,41 @@ TEST_F(Video, AffineSteppingAcrossTheLine) {
     }
 }
 
+TEST_F(Video, Modes4And5ThroughScaledAndRotatedSteps) {
+    pal(0, 0);
+    for (uint32_t i = 1; i < 256; ++i) pal(i, static_cast<uint16_t>(i * 97));
+    // Mode 4 page 1: index (x + y) & 0xFF, so index 0 falls on x + y = 256.
+    for (uint32_t y = 0; y < 160; ++y)
+        for (uint32_t x = 0; x < 240; ++x) m->vram[0xA000 + y * 240 + x] = static_cast<uint8_t>(x + y);
+    m->affine_x[0] = 100 << 8;
+    m->affine_y[0] = 150 << 8;
+    io(reg_bg2pa, 0x0200);
+    io(reg_bg2pc, 0x0010);
+    io(reg_dispcnt, 4 | bg2_on | page_1);
+    draw(0);
+    expect_row(0, [&](uint32_t x) {
+        uint32_t sx = 100 + 2 * x, sy = 150 + x / 16;
+        if (sx >= 240 || sy >= 160) return out_black;
+        uint32_t index = (sx + sy) & 0xFF;
+        return index ? expand(static_cast<uint16_t>(index * 97)) : out_black;
+    });
+
+    // Mode 5 page 0, magnified and mirrored: 160 wide, 128 high.
+    for (uint32_t y = 0; y < 128; ++y)
+        for (uint32_t x = 0; x < 160; ++x) bitmap16(2 * (y * 160 + x), static_cast<uint16_t>(x * 200 + y));
+    m->affine_x[0] = 150 << 8;
+    m->affine_y[0] = 127 << 8;
+    io(reg_bg2pa, -0x0080);
+    io(reg_bg2pc, 0);
+    io(reg_dispcnt, 5 | bg2_on);
+    draw(0);
+    expect_row(0, [&](uint32_t x) {
+        int32_t sx = 150 - static_cast<int32_t>((x + 1) / 2);  // half steps to the left, floored
+        if (sx < 0) return out_black;
+        return expand(static_cast<uint16_t>(static_cast<uint32_t>(sx) * 200 + 127));
+    });
+}
+
 // ---------------------------------------------------------------------------
 // Sprites.
 
