@@ -122,23 +122,93 @@ BENCHMARK(BM_Frame128LargeSprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// Single features over the bare mode 3 picture, to see where a frame's time goes.
 namespace {
-void BM_SplitBackdropOnly(benchmark::State& state) {
+
+void set_windows(machine* m) {
+    io_write16(m, reg_win0h, 20 << 8 | 120);
+    io_write16(m, reg_win0v, 10 << 8 | 90);
+    io_write16(m, reg_win1h, 200 << 8 | 60);
+    io_write16(m, reg_win1v, 50 << 8 | 150);
+    io_write16(m, reg_winin, 0x3F17);
+    io_write16(m, reg_winout, 0x3F3F);
+}
+
+void BM_PartBackdropOnly(benchmark::State& state) {
     auto m = scene();
     io_write16(m.get(), reg_dispcnt, 0);
     run_frames(state, m.get());
 }
-BENCHMARK(BM_SplitBackdropOnly)->Unit(benchmark::kMicrosecond);
-void BM_SplitMode3Only(benchmark::State& state) {
+BENCHMARK(BM_PartBackdropOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_PartMode3(benchmark::State& state) {
     auto m = scene();
-    io_write16(m.get(), reg_dispcnt, 3 | 0x400);
+    io_write16(m.get(), reg_dispcnt, 3 | 0x0400);
     run_frames(state, m.get());
 }
-BENCHMARK(BM_SplitMode3Only)->Unit(benchmark::kMicrosecond);
-void BM_SplitHiddenSprites(benchmark::State& state) {
+BENCHMARK(BM_PartMode3)->Unit(benchmark::kMicrosecond);
+
+void BM_PartMode3RotatedScaled(benchmark::State& state) {
     auto m = scene();
-    io_write16(m.get(), reg_dispcnt, 3 | 0x400 | 0x1000);
+    machine* p = m.get();
+    io_write16(p, reg_dispcnt, 3 | 0x0400);
+    io_write16(p, reg_bg2pa, 0x00F0);
+    io_write16(p, reg_bg2pb, 0x0020);
+    io_write16(p, reg_bg2pc, static_cast<uint16_t>(-0x0020));
+    io_write16(p, reg_bg2pd, 0x00F0);
+    run_frames(state, p);
+}
+BENCHMARK(BM_PartMode3RotatedScaled)->Unit(benchmark::kMicrosecond);
+
+void BM_PartMode3AllSpritesHidden(benchmark::State& state) {
+    auto m = scene();
+    io_write16(m.get(), reg_dispcnt, 3 | 0x0400 | 0x1000);
     run_frames(state, m.get());
 }
-BENCHMARK(BM_SplitHiddenSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartMode3AllSpritesHidden)->Unit(benchmark::kMicrosecond);
+
+void BM_PartMode3Windows(benchmark::State& state) {
+    auto m = scene();
+    io_write16(m.get(), reg_dispcnt, 3 | 0x0400 | 0x6000);
+    set_windows(m.get());
+    run_frames(state, m.get());
+}
+BENCHMARK(BM_PartMode3Windows)->Unit(benchmark::kMicrosecond);
+
+void BM_PartMode3AlphaBlend(benchmark::State& state) {
+    auto m = scene();
+    io_write16(m.get(), reg_dispcnt, 3 | 0x0400);
+    io_write16(m.get(), reg_bldcnt, 0x2454);
+    io_write16(m.get(), reg_bldalpha, 0x0A06);
+    run_frames(state, m.get());
+}
+BENCHMARK(BM_PartMode3AlphaBlend)->Unit(benchmark::kMicrosecond);
+
+void BM_PartMode3Darken(benchmark::State& state) {
+    auto m = scene();
+    io_write16(m.get(), reg_dispcnt, 3 | 0x0400);
+    io_write16(m.get(), reg_bldcnt, 0x00FF);
+    io_write16(m.get(), reg_bldy, 6);
+    run_frames(state, m.get());
+}
+BENCHMARK(BM_PartMode3Darken)->Unit(benchmark::kMicrosecond);
+
+// Three 64x64 affine sprites in double-size 128x128 boxes.
+void BM_PartMode3AffineSprites(benchmark::State& state) {
+    auto m = scene();
+    machine* p = m.get();
+    io_write16(p, reg_dispcnt, 3 | 0x0400 | 0x1000 | 0x0040);
+    for (uint32_t n = 0; n < 3; ++n)
+        sprite(p, n, static_cast<uint16_t>(0x0300 | (n * 20)), static_cast<uint16_t>(0xC000 | (n << 9) | (n * 60)),
+               static_cast<uint16_t>(512 + 8 * n));
+    for (uint32_t g = 0; g < 3; ++g) {
+        store16(p->oam + 32 * g + 6, static_cast<uint16_t>(0x00E0 + 8 * g));
+        store16(p->oam + 32 * g + 14, 0x0040);
+        store16(p->oam + 32 * g + 22, static_cast<uint16_t>(-0x0040));
+        store16(p->oam + 32 * g + 30, 0x0100);
+    }
+    run_frames(state, p);
+}
+BENCHMARK(BM_PartMode3AffineSprites)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

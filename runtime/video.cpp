@@ -78,6 +78,38 @@ inline uint32_t window_mask(const machine* m, uint32_t x, uint8_t objwin) {
     return winout & 0x3F;
 }
 
+// Sets mask[x] = value for the columns of a window with edges from and to,
+// by the same wrap-around rule as window_span.
+inline void window_fill(uint8_t* mask, uint32_t from, uint32_t to, uint8_t value) {
+    auto fill = [&](uint32_t a, uint32_t b) {
+        if (b > screen_width) b = screen_width;
+        if (a < b) std::memset(mask + a, value, b - a);
+    };
+    if (to < from) {
+        fill(from, screen_width);
+        fill(0, to);
+    } else {
+        fill(from, to);
+    }
+}
+
+// window_mask of every column of the line with objwin 0, a span at a time:
+// the outside mask, window 1 over it, window 0 over both.
+void window_row(const machine* m, uint32_t dispcnt, uint8_t* mask) {
+    uint32_t winin = io_read16(m, reg_winin);
+    std::memset(mask, io_read16(m, reg_winout) & 0x3F, screen_width);
+    const struct {
+        uint32_t on, h, v, shift;
+    } windows[2] = {{dispcnt_win1, reg_win1h, reg_win1v, 8}, {dispcnt_win0, reg_win0h, reg_win0v, 0}};
+    for (const auto& w : windows) {
+        if (!(dispcnt & w.on)) continue;
+        uint32_t v = io_read16(m, w.v);
+        if (!window_span(m->line, v >> 8, v & 0xFF)) continue;
+        uint32_t h = io_read16(m, w.h);
+        window_fill(mask, h >> 8, h & 0xFF, static_cast<uint8_t>((winin >> w.shift) & 0x3F));
+    }
+}
+
 // One sprite entry that touches the line, decoded once.
 struct sprite_line {
     int32_t x;         // left edge of the box, -256..255
@@ -280,10 +312,31 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
         }
         return;
     }
+    // A regular sprite shows one texture row on a line: fetch it a tile at
+    // a time. A tile row is 8 (or 4) bytes at an 8 (or 4) byte boundary, so
+    // it lies either wholly inside the sprite tile area or wholly past it.
     uint32_t ty = static_cast<uint32_t>(s.vflip ? s.h - 1 - s.dy : s.dy);
+    uint32_t first_tile = s.base + (ty >> 3) * s.row_tiles;
+    uint32_t row_offset = (ty & 7) * (s.colour256 ? 8 : 4);
+    uint8_t texels[64];
+    for (uint32_t k = 0; k < static_cast<uint32_t>(s.w) / 8; ++k) {
+        uint8_t* out = texels + 8 * k;
+        uint32_t t = first_tile + k * s.tile_step;
+        uint32_t a = obj_tiles + t * 32 + row_offset;
+        if (t < min_tile || a > obj_tiles_end) {
+            std::memset(out, 0, 8);
+        } else if (s.colour256) {
+            std::memcpy(out, vram + a, 8);
+        } else {
+            for (uint32_t j = 0; j < 4; ++j) {
+                uint8_t b = vram[a + j];
+                out[2 * j] = b & 0xF;        // even columns in the low half
+                out[2 * j + 1] = b >> 4;
+            }
+        }
+    }
     for (int32_t i = i0; i < i1; ++i) {
-        uint32_t tx = static_cast<uint32_t>(s.hflip ? s.w - 1 - i : i);
-        uint32_t index = sprite_texel(vram, s, tx, ty, min_tile);
+        uint32_t index = texels[s.hflip ? s.w - 1 - i : i];
         if (index) plot(static_cast<uint32_t>(s.x + i), index);
     }
 }
@@ -294,9 +347,14 @@ inline void to_backdrop(line_state& st, uint32_t x, uint16_t backdrop) {
     st.top_priority[x] = priority_behind;
 }
 
-inline uint32_t blend_channel(uint32_t a, uint32_t b, uint32_t eva, uint32_t evb) {
-    uint32_t v = (a * eva + b * evb) >> 4;
-    return v > 31 ? 31 : v;
+// Alpha blending, per 5-bit channel: min(31, (top * eva + second * evb) >> 4).
+inline uint16_t alpha_blend(uint32_t top, uint32_t second, uint32_t eva, uint32_t evb) {
+    uint32_t c = 0;
+    for (uint32_t shift = 0; shift < 15; shift += 5) {
+        uint32_t v = (((top >> shift) & 31) * eva + ((second >> shift) & 31) * evb) >> 4;
+        c |= (v > 31 ? 31 : v) << shift;
+    }
+    return static_cast<uint16_t>(c);
 }
 
 }  // namespace
@@ -320,7 +378,7 @@ void scanline(machine* m) {
     std::memset(st.semi, 0, sizeof st.semi);
     bool any_semi = false;
     if (windows) {
-        for (uint32_t x = 0; x < screen_width; ++x) st.mask[x] = static_cast<uint8_t>(window_mask(m, x, 0));
+        window_row(m, dispcnt, st.mask);
     } else {
         std::memset(st.mask, 0x3F, sizeof st.mask);
     }
@@ -416,23 +474,13 @@ void scanline(machine* m) {
         for (uint32_t x = 0; x < screen_width; ++x) {
             if (!(st.mask[x] & 0x20)) continue;
             uint32_t c = st.top_colour[x];
-            uint32_t r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;
             bool semi = st.semi[x];
             bool first = (bldcnt >> st.top_layer[x]) & 1;
             if ((effect == 1 || semi) && ((bldcnt >> (8 + st.second_layer[x])) & 1)) {
-                if (!first && !semi) continue;
-                uint32_t c2 = st.second_colour[x];
-                r = blend_channel(r, c2 & 31, eva, evb);
-                g = blend_channel(g, (c2 >> 5) & 31, eva, evb);
-                b = blend_channel(b, (c2 >> 10) & 31, eva, evb);
+                if (first || semi) st.top_colour[x] = alpha_blend(c, st.second_colour[x], eva, evb);
             } else if (first && effect >= 2) {
-                r = fade[r];
-                g = fade[g];
-                b = fade[b];
-            } else {
-                continue;
+                st.top_colour[x] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
             }
-            st.top_colour[x] = static_cast<uint16_t>(r | g << 5 | b << 10);
         }
     }
 

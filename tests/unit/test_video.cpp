@@ -737,9 +737,13 @@ TEST_F(Video, AffineSprites) {
         });
     }
 
-    // A double-size box spans twice the height: lines 4-11 of it carry the image.
+    // A double-size box spans twice the height: lines 4-11 of it carry the
+    // image. The tiles after it (next in 1D, a row below in 2D) hold other
+    // texels that must not be sampled.
     affine_group(9, 0x100, 0, 0, 0x100);
     fill_tiles4(0, 1, 1);
+    fill_tiles4(1, 1, 2);
+    fill_tiles4(32, 1, 2);
     sprite(0, static_cast<uint16_t>(a0_affine | a0_double | y0), static_cast<uint16_t>(group(9) | x0), 0);
     for (uint32_t dy = 0; dy < 18; ++dy) {
         draw(y0 + dy);
@@ -765,6 +769,36 @@ TEST_F(Video, DoubleSizeAffineSpriteWrapsFromTheTop) {
         bool on = line >= 10 && line <= 41;
         expect_row(line, [&](uint32_t x) { return on && x < 32 ? out_red : out_black; });
     }
+}
+
+TEST_F(Video, AffineSpritesMagnifiedIntoTheBoxAnd256Colours) {
+    pal(0, 0);
+    for (uint32_t i = 1; i < 256; ++i) obj_pal(i, static_cast<uint16_t>(i * 0x0421 & 0x7FFF));
+    io(reg_dispcnt, obj_on | obj_1d);
+    // 8x8, 16 colours, texel (tx, 0) = index tx + 1; magnified twice so that
+    // the image fills its 16x16 double-size box.
+    for (uint32_t c = 0; c < 8; ++c) texel4(0, c, 0, c + 1);
+    affine_group(0, 0x80, 0, 0, 0x80);
+    // X = -12: box columns 12-15 land on screen columns 0-3. On line 0 the
+    // row is 4 + floor(-8 / 2) = 0; column i samples 4 + floor((i - 8) / 2).
+    sprite(0, static_cast<uint16_t>(a0_affine | a0_double | 0), xpos(-12), 0);
+    draw(0);
+    const uint32_t cols[4] = {6, 6, 7, 7};
+    expect_row(0, [&](uint32_t x) {
+        return x < 4 ? expand(static_cast<uint16_t>((cols[x] + 1) * 0x0421)) : out_black;
+    });
+
+    // 16x16 in 256 colours, unscaled: texel column 8 begins the second tile,
+    // two tile numbers on (1D); row 8 begins the third tile pair.
+    std::memset(m->vram + 0x10000, 0, 0x8000);
+    texel8(100 + 2, 0, 0, 0x40);  // texel (8, 0)
+    texel8(100 + 4, 7, 1, 0x41);  // texel (7, 9)
+    affine_group(0, 0x100, 0, 0, 0x100);
+    sprite(0, static_cast<uint16_t>(a0_affine | a0_256 | shape(0) | 30), static_cast<uint16_t>(size(1) | 50), 100);
+    draw(30);
+    expect_row(30, [](uint32_t x) { return x == 58 ? expand(0x40 * 0x0421 & 0x7FFF) : out_black; });
+    draw(39);
+    expect_row(39, [](uint32_t x) { return x == 57 ? expand(0x41 * 0x0421 & 0x7FFF) : out_black; });
 }
 
 // ---------------------------------------------------------------------------
@@ -815,10 +849,37 @@ TEST_F(VideoWindows, PrecedenceWin0OverWin1OverObjWindow) {
     }
 }
 
+TEST_F(VideoWindows, Win0OverWin1WithoutObjWindow) {
+    io(reg_win0h, 0 << 8 | 100);
+    io(reg_win0v, 0 << 8 | 160);
+    io(reg_win1h, 50 << 8 | 150);
+    io(reg_win1v, 0 << 8 | 160);
+    io(reg_winout, 0x0000);
+    struct Case {
+        uint16_t dispcnt, winin;
+        uint32_t want[4];  // columns 0-49, 50-99, 100-149, 150-239
+    };
+    const Case cases[] = {
+        {3 | bg2_on | win0_on | win1_on, 0x0424, {dark_red, dark_red, out_red, out_blue}},
+        {3 | bg2_on | win0_on | win1_on, 0x2404, {out_red, out_red, dark_red, out_blue}},
+        {3 | bg2_on | win1_on, 0x2404, {out_blue, dark_red, dark_red, out_blue}},
+        {3 | bg2_on | win0_on, 0x2404, {out_red, out_red, out_blue, out_blue}},
+    };
+    for (const Case& c : cases) {
+        io(reg_dispcnt, c.dispcnt);
+        io(reg_winin, c.winin);
+        for (bool sprites : {false, true}) {  // with sprites on, masks are final only after the OBJ-window pass
+            io(reg_dispcnt, static_cast<uint16_t>(c.dispcnt | (sprites ? obj_on : 0)));
+            draw(80);
+            expect_row(80, [&](uint32_t x) { return c.want[x < 50 ? 0 : x < 100 ? 1 : x < 150 ? 2 : 3]; });
+        }
+    }
+}
+
 TEST_F(VideoWindows, EdgesWrapAndEqualEdgesAreEmpty) {
-    io(reg_dispcnt, 3 | bg2_on | win0_on);
     io(reg_winin, 0x0004);   // BG2 inside, no effects
-    io(reg_winout, 0x0000);  // nothing outside
+    io(reg_winout, 0x0000);  // nothing outside, nothing in the OBJ window either
+    fill_tiles4(512, 8, 1);
     struct Case {
         uint16_t h, v;
         uint32_t line;
@@ -839,15 +900,23 @@ TEST_F(VideoWindows, EdgesWrapAndEqualEdgesAreEmpty) {
         {20 << 8 | 30, 5 << 8 | 6, 5, {{20, 30}}},
         {20 << 8 | 30, 5 << 8 | 6, 6, {}},
     };
-    for (const Case& c : cases) {
-        io(reg_win0h, c.h);
-        io(reg_win0v, c.v);
-        draw(c.line);
-        expect_row(c.line, [&](uint32_t x) {
-            for (auto [from, to] : c.inside)
-                if (x >= from && x < to) return out_red;
-            return out_blue;
-        });
+    // Once plainly, once with an OBJ window over the whole line (whose mask
+    // equals the outside one), so that every column is judged pixel by pixel.
+    for (bool objwin : {false, true}) {
+        io(reg_dispcnt, static_cast<uint16_t>(3 | bg2_on | win0_on | (objwin ? obj_on | objwin_on : 0)));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(objwin ? "with OBJ window" : "plain");
+            for (uint32_t n = 0; n < 4; ++n)
+                sprite(n, static_cast<uint16_t>(a0_objwin | shape(1) | c.line), static_cast<uint16_t>(size(3) | (64 * n)), 512);
+            io(reg_win0h, c.h);
+            io(reg_win0v, c.v);
+            draw(c.line);
+            expect_row(c.line, [&](uint32_t x) {
+                for (auto [from, to] : c.inside)
+                    if (x >= from && x < to) return out_red;
+                return out_blue;
+            });
+        }
     }
     // Window 1 reads its own registers and WININ's high byte.
     io(reg_dispcnt, 3 | bg2_on | win1_on);
