@@ -391,22 +391,24 @@ void scanline(machine* m) {
     if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) bg2_bitmap(m, st, dispcnt);
 
     if (dispcnt & dispcnt_obj) {
-        // Decode the entries on this line once, keeping the order in which
-        // they are drawn: entry 127 first, so that lower entries end in front.
-        sprite_line normal[128];
-        sprite_line window[128];
-        uint32_t normal_count = 0, window_count = 0;
+        // Decode the entries on this line once, in the order in which they
+        // are drawn: entry 127 first, so that lower entries end in front.
+        // Normal and semi-transparent entries fill the list from the front,
+        // OBJ-window entries from the back.
+        sprite_line list[128];
+        uint32_t normal_count = 0, window_start = 128;
         for (int32_t n = 127; n >= 0; --n) {
             sprite_line s;
             int kind = sprite_decode(m, static_cast<uint32_t>(n), static_cast<int32_t>(line), dispcnt, s);
-            if (kind == 2) window[window_count++] = s;
-            else if (kind >= 0) normal[normal_count++] = s;
+            if (kind == 2) list[--window_start] = s;
+            else if (kind >= 0) list[normal_count++] = s;
         }
         uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
 
-        // OBJ-window sprites only mark where they are opaque.
-        for (uint32_t k = 0; k < window_count; ++k) {
-            sprite_columns(m->vram, window[k], min_tile, [&](uint32_t sx, uint32_t) { st.objwin[sx] = 1; });
+        // OBJ-window sprites only mark where they are opaque (the order
+        // among them does not matter).
+        for (uint32_t k = window_start; k < 128; ++k) {
+            sprite_columns(m->vram, list[k], min_tile, [&](uint32_t sx, uint32_t) { st.objwin[sx] = 1; });
         }
 
         // With the OBJ window known, the masks are final; what the window
@@ -420,7 +422,7 @@ void scanline(machine* m) {
         }
 
         for (uint32_t k = 0; k < normal_count; ++k) {
-            const sprite_line& s = normal[k];
+            const sprite_line& s = list[k];
             const uint8_t* pal = m->palette + s.palette_base;
             uint8_t priority = static_cast<uint8_t>(s.priority);
             uint8_t semi = s.semi;
