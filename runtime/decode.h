@@ -11,6 +11,17 @@
 // The ordered pattern tables below are the whole decoding rule: the first row
 // whose test holds decides, and nothing else is checked. Lookup tables derived
 // from them at compile time only skip rows that cannot hold.
+//
+// An emitter needs nothing beyond the decoded record:
+//
+//     arm_decoded d = decode_arm(word);
+//     if (d.form == arm_form::never)            -> the PC moves on by 4
+//     else wrap in a test of decode_condition(cpsr, d.cond) unless d.cond == 14
+//     decode_print_arm_call(buf, size, "m", d)  -> "arm_dp(m, 0, 13, 0, 0, 12, 13, 0, 0)"
+//     (returns -1 for the inline forms; their fields are in d.args as listed
+//     with each form, branch targets from decode_arm_branch_target)
+//
+// and likewise decode_thumb / decode_print_thumb_call for Thumb halfwords.
 #pragma once
 
 #include <array>
