@@ -103,10 +103,13 @@ main:
     .word   0xe17000b2              @ ldrh r0, [r0, #-2]!: Rn = Rd, the updated base wins
     CHECK   312, r0, BUF
 hpc: .word  0xe1c0f0b0              @ strh pc, [r0]: stores PC + 8
-    ldr     r2, [r0]
+    ldrh    r2, [r0]
     ldr     r3, =hpc + 8
-    eor     r2, r2, r3, lsl #16
-    CHECK   313, r2, 0x5678
+    mov     r3, r3, lsl #16
+    sub     r2, r2, r3, lsr #16
+    CHECK   313, r2, 0
+    ldrh    r2, [r0, #2]
+    CHECK   314, r2, 0x5678
 
 @ 4xx: r15 in word transfers.
 spc: str    pc, [r0]                @ stores PC + 12
