@@ -131,6 +131,21 @@ std::string describe(const result& r) {
     return ::testing::AssertionSuccess();
 }
 
+std::string pixel_mismatches(const machine* m, const pixel* table, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        const pixel& p = table[i];
+        const uint32_t got = m->framebuffer[p.y * screen_width + p.x];
+        if (got != p.argb) {
+            char line[160];
+            std::snprintf(line, sizeof line, "(%d, %d) %s: got %08x, want %08x\n", p.x, p.y, p.what, got,
+                          p.argb);
+            out += line;
+        }
+    }
+    return out;
+}
+
 namespace {
 
 struct field {

@@ -75,6 +75,23 @@ std::string describe(const result& r);
 // (written only if execution went on) still 0.
 ::testing::AssertionResult stopped_as_announced(const run& r);
 
+// A framebuffer pixel the picture must have, 0xAARRGGBB.
+struct pixel {
+    int x, y;
+    uint32_t argb;
+    const char* what;
+};
+
+// The output colour of a 15-bit BGR colour: each 5-bit channel c becomes
+// c * 255 / 31 rounded down, alpha opaque.
+constexpr uint32_t argb(uint16_t bgr) {
+    const uint32_t r = bgr & 31, g = (bgr >> 5) & 31, b = (bgr >> 10) & 31;
+    return 0xff000000u | (r * 255 / 31) << 16 | (g * 255 / 31) << 8 | (b * 255 / 31);
+}
+
+// Every pixel of the table that the framebuffer does not have, one per line.
+std::string pixel_mismatches(const machine* m, const pixel* table, size_t count);
+
 // Names of the fields in which two machine records differ, leaving out the
 // counters that may legitimately differ between the two execution paths.
 std::string state_differences(const machine* a, const machine* b);
