@@ -75,3 +75,25 @@ spin_check:
     pop     {r1}
     bx      r1
     .pool
+
+@ bl_storm(count): count Thumb BL calls of a function adding 3; returns the
+@ sum. Run while horizontal-blank interrupts arrive every line, so some of
+@ them are taken between the two halves of a BL.
+    .global bl_storm
+    .thumb_func
+bl_storm:
+    push    {r4, r5, lr}
+    mov     r4, r0
+    mov     r5, #0
+1:  bl      add3
+    sub     r4, #1
+    bne     1b
+    mov     r0, r5
+    pop     {r4, r5}
+    pop     {r1}
+    bx      r1
+
+    .thumb_func
+add3:
+    add     r5, #3
+    bx      lr

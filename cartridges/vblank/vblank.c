@@ -2,6 +2,7 @@
 #include "hw.h"
 
 u32 spin_check(volatile u32 *counter);
+u32 bl_storm(u32 count);
 
 static volatile u32 vblanks, hblanks, vcount_hits, vcount_line, hblanks_at_vblank[3];
 static volatile u32 seen_cpsr, seen_io_base;
@@ -73,6 +74,9 @@ int main(void) {
     check(62, vcount_line, 100);
     check(63, vcount_hits, 3);
     check(64, first, 8);
+    u32 lines = hblanks;
+    check(65, bl_storm(3000), 9000);
+    check(66, hblanks - lines > 40, 1); /* 18,000 instructions span over 40 lines */
 
     REG_IME = 0;
     REG_IE = 0;

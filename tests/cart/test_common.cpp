@@ -26,7 +26,7 @@ const cartridge cartridges[] = {
     {"undef_arm", 5, 1, outcome::stops},
     {"undef_thumb", 5, 1, outcome::stops},
     {"c_shapes", 20, 50, outcome::passes},
-    {"vblank", 30, 64, outcome::passes},
+    {"vblank", 30, 66, outcome::passes},
     {"fifo_dma", 20, 8, outcome::passes},
     {"mode3", 20, 1, outcome::passes},
     {"mode4", 20, 1, outcome::passes},
