@@ -319,14 +319,26 @@ pc6: .word   0xe1a02f10              @ mov r2, r0, lsl pc: amount = low byte of 
     msr     cpsr_c, #0xd2           @ IRQ mode: its own sp and lr
     mov     r6, sp
     CHECK   801, r6, 0x03007fa0
-    ldr     r0, =0x900000d2
+    ldr     r0, =0x90000092
     msr     spsr_fsxc, r0
     mrs     r1, spsr
-    CHECK   802, r1, 0x900000d2
+    CHECK   802, r1, 0x90000092
     adr     lr, ret1
-    movs    pc, lr                  @ status word from the saved one
+    movs    pc, lr                  @ the whole status word from the saved one
 ret1: mrs   r1, cpsr
-    CHECK   803, r1, 0x900000d2
+    CHECK   803, r1, 0x90000092     @ F cleared with the flags
+    ldr     r0, =0x000000b2         @ Thumb, IRQ mode
+    msr     spsr_fsxc, r0
+    ldr     lr, =ret2 + 1
+    movs    pc, lr                  @ restores T: continues in Thumb state
+    b       ret3
+    .thumb
+    .align  2
+ret2: bx    pc                      @ back to ARM at the next word
+    nop
+    .arm
+ret3: mrs   r1, cpsr
+    CHECK   808, r1, 0x00000092
     msr     cpsr_c, #0x1f           @ back to system mode
     sub     r6, sp, r4
     CHECK   804, r6, 0

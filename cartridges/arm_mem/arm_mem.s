@@ -198,7 +198,7 @@ blk3: CHECK 521, r5, 0
 
 @ 6xx: LDM with the saved status word, in IRQ mode (same mode, no swap).
     msr     cpsr_c, #0xd2
-    ldr     r1, =0x600000d2
+    ldr     r1, =0x60000092
     msr     spsr_fsxc, r1
     mov     r1, #0x55
     ldr     r2, =blk4
@@ -208,7 +208,7 @@ blk3: CHECK 521, r5, 0
     ldmia   sp!, {r3, pc}^
     mov     r3, #0
 blk4: mrs   r1, cpsr
-    CHECK   600, r1, 0x600000d2
+    CHECK   600, r1, 0x60000092     @ F cleared with the flags
     CHECK   601, r3, 0x55
     mov     r4, sp
     msr     cpsr_c, #0x1f

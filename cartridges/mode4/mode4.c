@@ -37,7 +37,7 @@ int main(void) {
     sprite(1, 100 | 0x0400, 100, 512 | (2 << 12));             /* semi-transparent over the backdrop */
     sprite(2, 20 | 0x0400, 150, 512 | (2 << 12));              /* semi-transparent over BG2 */
     REG_BLDCNT = 0x2000;   /* backdrop as second target, no effect selected */
-    REG_BLDALPHA = 0x0808; /* EVA 8, EVB 8 */
+    REG_BLDALPHA = (20 << 8) | 4; /* EVA 4, EVB 20 (acts as 16) */
 
     REG_DISPCNT = 4 | (1 << 4) | (1 << 6) | (1 << 10) | (1 << 12);
     wait_vblank_start();

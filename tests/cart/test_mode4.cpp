@@ -8,7 +8,8 @@ using cart::argb;
 
 constexpr uint32_t red = argb(0x001f), green = argb(0x03e0), yellow = argb(0x03ff),
                    magenta = argb(0x7c1f), cyan = argb(0x7fe0), grey = argb(0x4210);
-// White (31) over the grey backdrop (16) with EVA = EVB = 8: (31 * 8 + 16 * 8) >> 4 = 23.
+// White (31) over the grey backdrop (16) with EVA 4 and EVB 20, which counts
+// as 16: (31 * 4 + 16 * 16) >> 4 = 23.
 constexpr uint32_t blended = argb(23 | 23 << 5 | 23 << 10);
 
 const cart::pixel picture[] = {
