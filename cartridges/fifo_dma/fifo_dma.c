@@ -27,8 +27,9 @@ int main(void) {
     REG_DMASAD(1) = (u32)stream;
     REG_DMADAD(1) = ADDR_FIFO_A;
     REG_DMACNT_L(1) = 4;
-    /* enable, interrupt, sound FIFO timing, 32-bit, repeat, fixed destination */
-    REG_DMACNT_H(1) = 0x8000 | 0x4000 | 0x3000 | 0x0400 | 0x0200 | 0x0040;
+    /* enable, interrupt, sound FIFO timing, 32-bit, repeat; the destination
+       control says increment, which a FIFO refill ignores */
+    REG_DMACNT_H(1) = 0x8000 | 0x4000 | 0x3000 | 0x0400 | 0x0200;
     REG_IF = 0xffff;
     REG_IE = IRQ_DMA(1) | IRQ_TIMER(2);
     REG_IME = 1;
