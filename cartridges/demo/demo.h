@@ -130,7 +130,7 @@ typedef int s32;
 /* Background palette layout (mode 4 indices). */
 #define PAL_PLASMA 64 /* 64 entries, cycled */
 #define PAL_GEM 128   /* 4 hues x 16 shades */
-#define PAL_TEXT 192  /* 16 entries, one per text row */
+#define PAL_TEXT 192  /* the scroller and its shadow */
 #define PAL_BAND 224  /* 32 entries, one per band line */
 
 /* Tables made by gen_tables.py. */
@@ -161,6 +161,7 @@ void *memset(void *dst, int value, unsigned n);
 
 /* dma.c */
 void dma_copy32(const void *src, void *dst, u32 words);
+void dma_copy16(const void *src, void *dst, u32 halfwords);
 void dma_fill32(const u32 *value, void *dst, u32 words);
 void *ewram_alloc(u32 bytes);
 
@@ -181,18 +182,27 @@ void sound_frame(void);
 void sound_irq_refill(void);
 extern u32 music_step;
 
-/* gfx.c */
+/* plasma.c */
 void plasma_setup(void);
 void plasma_frame(u8 *page, u32 time);
+
+/* band.c */
 void band_setup(void);
 void band_draw(u8 *page);
-void scroller_draw(u8 *page, u32 scroll);
+void scroller_draw(u8 *page, u32 frame);
+
+/* gem.c */
 void gem_draw(u8 *page, const struct mesh *mesh, s32 cx, s32 cy, u32 ax, u32 ay, u32 az);
-void fill_span(u8 *row, s32 x0, s32 x1, u32 colour);
+
+/* raster.c */
+void raster_setup(void);
+void raster_prepare(u32 frame, u32 flash);
+void raster_start(void);
 
 /* sprites.c */
 void sprites_setup(void);
-void sprites_frame(u32 time, s32 cx, s32 cy, u32 saves);
+#define HUD_CHARS 10
+void sprites_frame(u32 time, s32 cx, s32 cy, const char *hud);
 void sprites_commit(void);
 
 #endif

@@ -18,21 +18,12 @@
 #define GEM_MAX_X 180
 #define GEM_MIN_Y 60
 #define GEM_MAX_Y 96
-#define FADE_FRAMES 48
 #define FLASH_LEVEL 14
 
-#define BLD_BRIGHTEN 0x0080
-#define BLD_DARKEN 0x00C0
-
 static volatile u32 vblank_count;
-static u32 fetch_refills;
-
-/* Per-line darkness (BLDY) for lines 1-160, fed by DMA 0 at each
-   horizontal blank; entry 0 is stored by hand in vertical blank. */
-static u16 line_fx[SCREEN_H + 1];
-
-static u16 plasma_colours[128]; /* the 64-colour cycle, twice over */
-static u16 rainbow[64];
+/* Per theme, the plasma's 64-colour cycle, twice over so that any 64
+   consecutive entries are one turn of it. */
+static u16 plasma_colours[4][128];
 
 IWRAM_CODE void irq_service(void)
 {
@@ -62,15 +53,15 @@ static const u8 themes[4][4][3] = {
     {{10, 2, 12}, {24, 7, 17}, {28, 21, 25}, {6, 8, 22}},  /* candy */
 };
 
-static void set_theme(u32 theme)
+static void make_themes(void)
 {
-    const u8(*keys)[3] = themes[theme & 3];
-    for (u32 i = 0; i < 64; ++i) {
-        u32 k = i / 16;
-        u16 c = mix_colour(keys[k], keys[(k + 1) & 3], i % 16, 16);
-        plasma_colours[i] = c;
-        plasma_colours[i + 64] = c;
-    }
+    for (u32 t = 0; t < 4; ++t)
+        for (u32 i = 0; i < 64; ++i) {
+            u32 k = i / 16;
+            u16 c = mix_colour(themes[t][k], themes[t][(k + 1) & 3], i % 16, 16);
+            plasma_colours[t][i] = c;
+            plasma_colours[t][i + 64] = c;
+        }
 }
 
 static void setup_palettes(void)
@@ -98,54 +89,37 @@ static void setup_palettes(void)
     MEM_PALETTE[PAL_BAND + 29] = rgb(17, 17, 22);
     MEM_PALETTE[PAL_BAND + 30] = rgb(28, 28, 31);
 
-    /* The scroller's shadow; its rows take colours from the rainbow. */
-    MEM_PALETTE[PAL_TEXT + 8] = rgb(0, 0, 2);
-    static const u8 bow[6][3] = {{31, 8, 8}, {31, 28, 6}, {8, 31, 8}, {6, 28, 31}, {12, 10, 31}, {31, 8, 28}};
-    for (u32 i = 0; i < 64; ++i) {
-        u32 k = i * 6 / 64;
-        u32 t = i * 6 % 64;
-        rainbow[i] = mix_colour(bow[k], bow[(k + 1) % 6], t, 64);
-    }
+    /* The scroller's shadow; the text's own entry is rewritten line by line. */
+    MEM_PALETTE[PAL_TEXT + 1] = rgb(0, 0, 2);
 }
 
-static void wait_vblank(void)
+/* Waits for the next vertical blank and tells how many lines of the frame
+   the work since the last one took (228 or more when it missed one). */
+static u32 vblank_seen;
+
+static u32 wait_vblank(void)
 {
-    static u32 seen;
+    u32 seen = vblank_seen;
+    u32 line = REG_VCOUNT;
+    u32 used = line >= SCREEN_H ? line - SCREEN_H : line + 228 - SCREEN_H;
+    used += 228 * (vblank_count - seen);
     while (vblank_count == seen)
         bios_halt();
-    seen = vblank_count;
+    vblank_seen = vblank_count;
+    return used;
 }
 
-/* The line effects of the coming frame: a vignette at the top and bottom of
-   the plasma, deepened while fading in; or a uniform flash. */
-static u32 make_line_fx(u32 frame, u32 flash)
+/* "LABEL 1234" into the ten characters of the panel. */
+static void format_hud(char *out, const char *label, u32 value)
 {
-    if (flash) {
-        for (u32 y = 0; y <= SCREEN_H; ++y)
-            line_fx[y] = (u16)flash;
-        return BLD_BRIGHTEN;
-    }
-    u32 fade = frame < FADE_FRAMES ? 16 - frame * 16 / FADE_FRAMES : 0;
-    for (u32 y = 0; y <= SCREEN_H; ++y) {
-        u32 v = 0;
-        if (y < 24)
-            v = (24 - y) / 3;
-        else if (y >= 100 && y < PLASMA_H)
-            v = (y - 100) / 3;
-        line_fx[y] = (u16)(v > fade ? v : fade);
-    }
-    return BLD_DARKEN;
-}
-
-static void start_line_fx(u32 effect)
-{
-    REG_BLDCNT = (u16)(LAYER_BG2 | effect | (LAYER_BG2 | LAYER_BACKDROP) << 8);
-    REG_DMA_CNT_H(0) = 0;
-    REG_BLDY = line_fx[0];
-    REG_DMA_SAD(0) = (u32)&line_fx[1];
-    REG_DMA_DAD(0) = MEM_IO + 0x054;
-    REG_DMA_CNT_L(0) = 1;
-    REG_DMA_CNT_H(0) = DMA_ENABLE | DMA_AT_HBLANK | DMA_REPEAT | DMA_DEST_FIXED;
+    u32 i = 0;
+    while (*label)
+        out[i++] = *label++;
+    while (i < 6)
+        out[i++] = ' ';
+    for (u32 div = 1000; div; div /= 10)
+        out[i++] = (char)('0' + value / div % 10);
+    out[i] = 0;
 }
 
 int main(void)
@@ -157,9 +131,10 @@ int main(void)
     band_setup();
     sprites_setup();
     setup_palettes();
+    raster_setup();
 
+    make_themes();
     u32 saves = save_load();
-    set_theme(saves);
 
     REG_WIN0H = 0 << 8 | SCREEN_W;
     REG_WIN0V = BAND_Y << 8 | SCREEN_H;
@@ -172,6 +147,9 @@ int main(void)
     REG_IE = IRQ_VBLANK | IRQ_DMA1;
     REG_IME = 1;
     sound_init();
+    /* Start the first frame at the top of a vertical blank. */
+    vblank_seen = vblank_count;
+    wait_vblank();
 
     s32 gem_x = 132, gem_y = 68;
     u32 shape = 0;
@@ -179,7 +157,8 @@ int main(void)
     u32 flash = 0;
     u32 ax = 0, ay = 0, az = 0;
     u32 back = 1;
-    (void)fetch_refills;
+    u32 peak = 0;
+    char hud[HUD_CHARS + 1];
 
     for (u32 frame = 0;; ++frame) {
         u32 keys = ~REG_KEYINPUT & 0x3FF;
@@ -201,7 +180,6 @@ int main(void)
         if ((pressed & KEY_A) && saves < 9999) {
             ++saves;
             save_store(saves);
-            set_theme(saves);
             flash = FLASH_LEVEL;
         }
         ax += 3;
@@ -214,20 +192,25 @@ int main(void)
         plasma_frame(page, frame);
         band_draw(page);
         gem_draw(page, &meshes[shape], gem_x, gem_y, ax, ay, az);
-        scroller_draw(page, frame * 2);
-        sprites_frame(frame, gem_x, gem_y, saves);
-        u32 effect = make_line_fx(frame, flash);
+        scroller_draw(page, frame);
+        /* Select shows the busiest frame so far, in per cent of a frame. */
+        if (keys & KEY_SELECT)
+            format_hud(hud, "PEAK%", peak * 100 / 228);
+        else
+            format_hud(hud, "SAVES", saves);
+        sprites_frame(frame, gem_x, gem_y, hud);
+        raster_prepare(frame, flash);
         if (flash)
             --flash;
 
-        wait_vblank();
+        u32 used = wait_vblank();
+        if (used > peak)
+            peak = used;
         REG_DISPCNT = (u16)(DISPCNT_MODE4 | DISPCNT_BG2 | DISPCNT_OBJ | DISPCNT_OBJ_1D | DISPCNT_WIN0 |
                             (back ? DISPCNT_PAGE : 0));
         back ^= 1;
         sprites_commit();
-        start_line_fx(effect);
-        dma_copy32(&plasma_colours[(frame >> 1) & 62], (void *)&MEM_PALETTE[PAL_PLASMA], 32);
-        for (u32 r = 0; r < 8; ++r)
-            MEM_PALETTE[PAL_TEXT + r] = rainbow[(r * 5 + frame) & 63];
+        raster_start();
+        dma_copy16(&plasma_colours[saves & 3][(frame >> 1) & 63], (void *)&MEM_PALETTE[PAL_PLASMA], 64);
     }
 }

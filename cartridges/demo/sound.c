@@ -88,10 +88,12 @@ static const u8 bass_wave[16] = {
     0xA9, 0x87, 0x65, 0x43, 0x21, 0x10, 0x00, 0x35,
 };
 
+/* A voice plays a sample from its start to its end, then silence. Samples
+   are padded with silence to whole blocks of 16, and the ring is refilled
+   in whole blocks, so voices and ring stay word-aligned. */
 struct voice {
-    const s8 *data;
-    u32 pos;
-    u32 len;
+    const u32 *data;
+    u32 words; /* left to play */
 };
 
 static s8 *ring;
@@ -127,25 +129,37 @@ static u32 lfsr_next(u32 *lfsr)
     return *lfsr;
 }
 
+/* Each drum peaks below 64 so that two of them together still fit a byte. */
+#define DRUM_PEAK 63
+
+static s8 *drum_alloc(u32 len)
+{
+    s8 *p = ewram_alloc((len + 15) & ~15u);
+    for (u32 i = len; i < ((len + 15) & ~15u); ++i)
+        p[i] = 0;
+    return p;
+}
+
+static s8 clip(s32 v)
+{
+    return (s8)(v > DRUM_PEAK ? DRUM_PEAK : v < -DRUM_PEAK ? -DRUM_PEAK : v);
+}
+
 /* A kick: a sine whose pitch falls from 150 Hz to 48 Hz, with a decaying
    level and a short noisy click at the start. */
 static void synth_kick(void)
 {
     kick_len = 3600;
-    kick = ewram_alloc(kick_len);
+    kick = drum_alloc(kick_len);
     u32 phase = 0, fenv = 65536, aenv = 65536, lfsr = 0xACE1;
     for (u32 i = 0; i < kick_len; ++i) {
         u32 hz_q8 = 48 * 256 + ((102 * 256 * fenv) >> 16);
         phase += hz_q8 * 1056; /* 2^32 / 15888 / 256 per Q8 hertz */
-        s32 v = (sin_q14(phase >> 22) * 100) >> 14;
+        s32 v = (sin_q14(phase >> 22) * 60) >> 14;
         v = (v * (s32)aenv) >> 16;
         if (i < 48)
-            v += (s32)((lfsr_next(&lfsr) & 63) - 32) * (s32)(48 - i) / 48;
-        if (v > 127)
-            v = 127;
-        if (v < -127)
-            v = -127;
-        kick[i] = (s8)v;
+            v += (s32)((lfsr_next(&lfsr) & 31) - 16) * (s32)(48 - i) / 48;
+        kick[i] = clip(v);
         fenv = (fenv * 65418) >> 16;
         aenv = (aenv * 65490) >> 16;
     }
@@ -155,46 +169,54 @@ static void synth_kick(void)
 static void synth_snare(void)
 {
     snare_len = 2600;
-    snare = ewram_alloc(snare_len);
+    snare = drum_alloc(snare_len);
     u32 phase = 0, nenv = 65536, tenv = 65536, lfsr = 0x1D0F;
     for (u32 i = 0; i < snare_len; ++i) {
         phase += 180 * 256 * 1056;
-        s32 tone = (sin_q14(phase >> 22) * 50) >> 14;
+        s32 tone = (sin_q14(phase >> 22) * 28) >> 14;
         s32 noise = (s32)(lfsr_next(&lfsr) & 0xFF) - 128;
-        s32 v = ((tone * (s32)tenv) >> 16) + (((noise * 70) >> 7) * (s32)nenv >> 16);
-        if (v > 127)
-            v = 127;
-        if (v < -127)
-            v = -127;
-        snare[i] = (s8)v;
+        s32 v = ((tone * (s32)tenv) >> 16) + (((noise * 40) >> 7) * (s32)nenv >> 16);
+        snare[i] = clip(v);
         nenv = (nenv * 65461) >> 16;
         tenv = (tenv * 65399) >> 16;
     }
 }
 
-/* Mixes n samples of the drum voices into the ring from mix_pos on. */
+/* Adds four signed bytes to four others, lane by lane, in one word: the low
+   seven bits add without crossing lanes and the top bits are put back by
+   exclusive or, which is addition modulo 256 in every lane. The drums never
+   sum beyond a byte, so nothing wraps. */
+static inline u32 add_lanes(u32 a, u32 b)
+{
+    return ((a & 0x7F7F7F7Fu) + (b & 0x7F7F7F7Fu)) ^ ((a ^ b) & 0x80808080u);
+}
+
+/* Mixes n bytes (a multiple of 16) of the drum voices into the ring from
+   mix_pos on. */
 IWRAM_CODE static void mix(u32 n)
 {
-    u32 pos = mix_pos;
+    u32 *ring_words = (u32 *)ring;
+    u32 pos = mix_pos >> 2;
+    const u32 mask = RING_SIZE / 4 - 1;
     struct voice *k = &voices[0], *s = &voices[1];
-    while (n--) {
-        s32 v = 0;
-        if (k->pos < k->len)
-            v += k->data[k->pos++];
-        if (s->pos < s->len)
-            v += s->data[s->pos++];
-        if (v > 127)
-            v = 127;
-        else if (v < -128)
-            v = -128;
-        ring[pos] = (s8)v;
-        pos = (pos + 1) & (RING_SIZE - 1);
+    for (u32 w = n >> 2; w; --w) {
+        u32 v = 0;
+        if (k->words) {
+            v = *k->data++;
+            --k->words;
+        }
+        if (s->words) {
+            v = add_lanes(v, *s->data++);
+            --s->words;
+        }
+        ring_words[pos] = v;
+        pos = (pos + 1) & mask;
     }
-    mix_pos = pos;
+    mix_pos = pos << 2;
 }
 
 /* DMA 1 has just moved 16 bytes into FIFO A. */
-void sound_irq_refill(void)
+IWRAM_CODE void sound_irq_refill(void)
 {
     u32 next = fetch_pos + 16;
     if (next >= RING_SIZE) {
@@ -243,14 +265,12 @@ static void play_sample_part(const struct bar *bar, u32 step)
 {
     u32 drums = drum_bars[bar->drums][step];
     if (drums & DRUM_KICK) {
-        voices[0].data = kick;
-        voices[0].pos = 0;
-        voices[0].len = kick_len;
+        voices[0].data = (const u32 *)kick;
+        voices[0].words = (kick_len + 15) / 16 * 4;
     }
     if (drums & DRUM_SNARE) {
-        voices[1].data = snare;
-        voices[1].pos = 0;
-        voices[1].len = snare_len;
+        voices[1].data = (const u32 *)snare;
+        voices[1].words = (snare_len + 15) / 16 * 4;
     }
 }
 

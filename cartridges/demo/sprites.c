@@ -147,17 +147,13 @@ static void set_affine(u32 g, s32 pa, s32 pb, s32 pc, s32 pd)
     shadow_oam[g * 16 + 15] = (u16)pd;
 }
 
-void sprites_frame(u32 time, s32 cx, s32 cy, u32 saves)
+void sprites_frame(u32 time, s32 cx, s32 cy, const char *hud)
 {
     u32 n = 0;
 
-    /* "SAVES 0000" over its panel; lower entries are drawn in front. */
-    static const char label[] = "SAVES ";
-    for (u32 i = 0; i < 6; ++i)
-        set_sprite(n++, HUD_Y, HUD_X + 8 * i, TILE_FONT + font_index(label[i]));
-    u32 div = 1000;
-    for (u32 i = 0; i < 4; ++i, div /= 10)
-        set_sprite(n++, HUD_Y, HUD_X + 48 + 8 * i, TILE_FONT + font_index((char)('0' + saves / div % 10)));
+    /* The line of text over its panel; lower entries are drawn in front. */
+    for (u32 i = 0; i < HUD_CHARS && hud[i]; ++i)
+        set_sprite(n++, HUD_Y, HUD_X + 8 * i, TILE_FONT + font_index(hud[i]));
     for (u32 i = 0; i < 3; ++i)
         set_sprite(n++, (HUD_Y - 4) | ATTR0_SEMI | ATTR0_WIDE, (HUD_X - 8 + 32 * i) | ATTR1_SIZE_32x16,
                    (TILE_PANEL + 8 * i) | BANK_PANEL << 12);

@@ -109,3 +109,95 @@ plasma_row:
     bne     1b
     pop     {r4-r11, lr}
     bx      lr
+
+@ One column of the scroller: a glyph column of 8 rows doubled to 16 lines,
+@ one halfword (two pixels) wide, with its drop shadow. For each set bit of
+@ bits (bit 0 = top row) the shadow's two lines are written first and the
+@ text's after them, so a lower text row covers the shadow of the row above.
+@ r0 = text halfword, r1 = shadow halfword, r2 = bits,
+@ r3 = text colour pair (low half) and shadow colour pair (high half).
+    .global scroller_column
+scroller_column:
+    mov     r12, r3, lsr #16
+    .irp    bit, 1, 2, 4, 8, 16, 32, 64, 128
+    tst     r2, #\bit
+    strneh  r12, [r1]
+    strneh  r12, [r1, #240]
+    strneh  r3, [r0]
+    strneh  r3, [r0, #240]
+    add     r0, r0, #480
+    add     r1, r1, #480
+    .endr
+    bx      lr
+
+@ Fills count rows of a polygon, 240 bytes apart from row on: row i takes
+@ the pixels whose centres lie in [left[i], right[i]) (16.16 x), clipped to
+@ the screen. The odd pixels at either end are merged into their halfwords;
+@ the rest goes by halfwords, words and blocks of 16 bytes.
+@ r0 = first row, r1 = left, r2 = right, r3 = count, [sp] = colour index.
+    .global fill_rows
+fill_rows:
+    push    {r4-r11, lr}
+    ldr     r4, [sp, #36]
+    orr     r4, r4, r4, lsl #8
+    orr     r4, r4, r4, lsl #16
+    mov     r5, r4
+    mov     r6, r4
+    mov     r7, r4
+    mov     lr, #0x7f00
+    orr     lr, lr, #0xff
+.Lrow:
+    subs    r3, r3, #1
+    bmi     .Ldone
+    ldr     r8, [r1], #4
+    ldr     r9, [r2], #4
+    add     r8, r8, lr
+    add     r9, r9, lr
+    movs    r8, r8, asr #16
+    movmi   r8, #0
+    mov     r9, r9, asr #16
+    cmp     r9, #240
+    movgt   r9, #240
+    cmp     r8, r9
+    bge     .Lnext
+    add     r10, r0, r8
+    add     r11, r0, r9
+    tst     r10, #1
+    beq     1f
+    ldrh    r12, [r10, #-1]
+    and     r12, r12, #0xff
+    orr     r12, r12, r4, lsl #8
+    strh    r12, [r10, #-1]
+    add     r10, r10, #1
+1:  tst     r11, #1
+    beq     2f
+    ldrh    r12, [r11, #-1]
+    and     r12, r12, #0xff00
+    orr     r12, r12, r4, lsr #24
+    strh    r12, [r11, #-1]
+    sub     r11, r11, #1
+2:  cmp     r10, r11
+    bge     .Lnext
+    tst     r10, #2
+    strneh  r4, [r10], #2
+    cmp     r10, r11
+    bge     .Lnext
+    tst     r11, #2
+    strneh  r4, [r11, #-2]!
+    sub     r12, r11, r10
+    subs    r12, r12, #16
+    blt     4f
+3:  stmia   r10!, {r4-r7}
+    subs    r12, r12, #16
+    bge     3b
+4:  adds    r12, r12, #16
+    beq     .Lnext
+5:  str     r4, [r10], #4
+    subs    r12, r12, #4
+    bne     5b
+.Lnext:
+    add     r0, r0, #240
+    b       .Lrow
+.Ldone:
+    pop     {r4-r11, lr}
+    bx      lr
