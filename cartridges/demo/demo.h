@@ -129,7 +129,7 @@ typedef int s32;
 
 /* Background palette layout (mode 4 indices). */
 #define PAL_PLASMA 64 /* 64 entries, cycled */
-#define PAL_GEM 128   /* 4 hues x 16 shades */
+#define PAL_GEM 128   /* 2 hues x 16 shades */
 #define PAL_TEXT 192  /* the scroller and its shadow */
 #define PAL_BAND 224  /* 32 entries, one per band line */
 

@@ -136,12 +136,12 @@ IWRAM_CODE void gem_draw(u8 *page, const struct mesh *mesh, s32 cx, s32 cy, u32 
         /* Seen when the normal points back toward the eye at (0, 0, -D). */
         if (nx * rx[p] + ny * ry[p] + nz * (rz[p] + EYE_DISTANCE) >= 0)
             continue;
+        /* Half-Lambert shading over shades 1-12, whitened highlights for
+           the faces that look almost straight at the light. */
         s32 lit = (nx * LIGHT_X + ny * LIGHT_Y + nz * LIGHT_Z) >> 14;
-        s32 level = 3;
-        if (lit > 0)
-            level += (lit * 12) >> 14;
-        if (lit > 15400)
-            level = 15;
-        fill_polygon(page, corners, n, PAL_GEM + (i & 3) * 16 + (u32)level);
+        u32 level = 1 + (((u32)(lit + 16384) * 11) >> 15);
+        if (lit > 13900)
+            level = lit > 15600 ? 15 : lit > 14900 ? 14 : 13;
+        fill_polygon(page, corners, n, PAL_GEM + (i & 1) * 16 + level);
     }
 }

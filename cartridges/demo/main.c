@@ -22,8 +22,10 @@
 
 static volatile u32 vblank_count;
 /* Per theme, the plasma's 64-colour cycle, twice over so that any 64
-   consecutive entries are one turn of it. */
+   consecutive entries are one turn of it, and the gem's two hues of sixteen
+   shades. */
 static u16 plasma_colours[4][128];
+static u16 gem_colours[4][32];
 
 IWRAM_CODE void irq_service(void)
 {
@@ -53,33 +55,38 @@ static const u8 themes[4][4][3] = {
     {{10, 2, 12}, {24, 7, 17}, {28, 21, 25}, {6, 8, 22}},  /* candy */
 };
 
+/* The gem of each theme in a stone's colours that stand out against the
+   plasma: ruby, sapphire, amethyst, emerald; two hues per stone. */
+static const u8 stones[4][2][3] = {
+    {{31, 3, 7}, {31, 9, 15}},
+    {{5, 11, 31}, {9, 19, 31}},
+    {{19, 5, 31}, {26, 11, 31}},
+    {{3, 27, 10}, {10, 31, 19}},
+};
+
 static void make_themes(void)
 {
-    for (u32 t = 0; t < 4; ++t)
+    for (u32 t = 0; t < 4; ++t) {
         for (u32 i = 0; i < 64; ++i) {
             u32 k = i / 16;
             u16 c = mix_colour(themes[t][k], themes[t][(k + 1) & 3], i % 16, 16);
             plasma_colours[t][i] = c;
             plasma_colours[t][i + 64] = c;
         }
+        /* Shades 0-12 darken the hue; 13-15 whiten it for highlights. */
+        static const u8 white[3] = {31, 31, 31};
+        for (u32 h = 0; h < 2; ++h)
+            for (u32 s = 0; s < 16; ++s) {
+                u8 c[3];
+                for (u32 k = 0; k < 3; ++k)
+                    c[k] = (u8)(stones[t][h][k] * (s < 13 ? s + 4 : 16) / 16);
+                gem_colours[t][h * 16 + s] = s < 13 ? rgb(c[0], c[1], c[2]) : mix_colour(c, white, s - 12, 4);
+            }
+    }
 }
 
 static void setup_palettes(void)
 {
-    /* The gem: four hues of sixteen shades, the brightest ones whitened. */
-    static const u8 hues[4][3] = {{7, 14, 31}, {5, 27, 27}, {19, 9, 31}, {22, 26, 31}};
-    for (u32 h = 0; h < 4; ++h)
-        for (u32 s = 0; s < 16; ++s) {
-            u32 c[3];
-            for (u32 k = 0; k < 3; ++k) {
-                u32 v = hues[h][k] * (s + 2) / 15;
-                if (s > 12)
-                    v += (31 - (v > 31 ? 31 : v)) * (s - 12) / 4;
-                c[k] = v > 31 ? 31 : v;
-            }
-            MEM_PALETTE[PAL_GEM + h * 16 + s] = rgb(c[0], c[1], c[2]);
-        }
-
     /* The band: a bright rim, then blue fading into black; then the stars. */
     static const u8 rim[3] = {12, 24, 31}, top[3] = {4, 7, 15}, bottom[3] = {0, 0, 3};
     MEM_PALETTE[PAL_BAND] = rgb(rim[0], rim[1], rim[2]);
@@ -212,5 +219,6 @@ int main(void)
         sprites_commit();
         raster_start();
         dma_copy16(&plasma_colours[saves & 3][(frame >> 1) & 63], (void *)&MEM_PALETTE[PAL_PLASMA], 64);
+        dma_copy16(gem_colours[saves & 3], (void *)&MEM_PALETTE[PAL_GEM], 32);
     }
 }

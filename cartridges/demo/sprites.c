@@ -31,7 +31,7 @@
 #define SPARKLE_RADIUS 88
 
 static u16 shadow_oam[512] __attribute__((aligned(4)));
-static u32 tiles[TILE_COUNT * 8];
+static u32 *tiles; /* built at start-up, then copied to video memory */
 
 static u16 rgb(u32 r, u32 g, u32 b) { return (u16)(r | g << 5 | b << 10); }
 
@@ -122,6 +122,9 @@ static void make_palettes(void)
 
 void sprites_setup(void)
 {
+    tiles = ewram_alloc(TILE_COUNT * 32);
+    for (u32 i = 0; i < TILE_COUNT * 8; ++i)
+        tiles[i] = 0;
     make_font_tiles();
     make_sparkle_tiles();
     make_panel_tiles();
