@@ -16,8 +16,8 @@
 
 #define GEM_MIN_X 60
 #define GEM_MAX_X 180
-#define GEM_MIN_Y 60
-#define GEM_MAX_Y 96
+#define GEM_MIN_Y 56
+#define GEM_MAX_Y 80
 #define FLASH_LEVEL 14
 
 static volatile u32 vblank_count;
