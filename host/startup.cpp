@@ -229,7 +229,7 @@ int host_start(host_app* h, int argc, char** argv) {
             fatal("Bindings file rejected: %s", h->bindings_path);
             return 2;
         }
-    } else if (errno != ENOENT) {
+    } else if (errno != ENOENT && errno != ENOTDIR) {
         // The file may exist but cannot be read: it is not ours to replace.
         std::perror(h->bindings_path);
         fatal("Bindings file rejected: %s", h->bindings_path);
