@@ -18,12 +18,20 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
-KEYS = os.environ.get("NURV_E2E_KEYS", "")
-SAVE = os.environ.get("NURV_E2E_SAVE", "")
-UNDEF = os.environ.get("NURV_E2E_UNDEF", "")
-IMAGES = os.environ.get("NURV_E2E_IMAGES", "")
+def _given(name):
+    value = os.environ.get(name, "")
+    return os.path.abspath(value) if value else ""
+
+
+KEYS = _given("NURV_E2E_KEYS")
+SAVE = _given("NURV_E2E_SAVE")
+UNDEF = _given("NURV_E2E_UNDEF")
+HALT = _given("NURV_E2E_HALT")
+IMAGES = _given("NURV_E2E_IMAGES")
+GENERATED = _given("NURV_E2E_GENERATED")
 
 ROM_SIZE = 4 * 1024 * 1024
 FRAME_BYTES = 240 * 160 * 4
@@ -62,6 +70,34 @@ GREEN = (0, 255, 0)
 
 def image(name):
     return os.path.join(IMAGES, name + ".gba")
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def function_count(cartridge):
+    """The build constant that the translator wrote into the cartridge's module."""
+    with open(os.path.join(GENERATED, cartridge + ".cpp")) as f:
+        m = re.search(r"recompiled_function_count = (\d+)", f.read())
+    return int(m.group(1))
+
+
+def counting_script(frames):
+    """An input script under which the keys cartridge's picture of frame F shows
+    F in binary (band i green = bit i): pass F - 1 holds the mask F."""
+    return "".join(f"{f - 1} {f} {f:x}\n" for f in range(1, frames + 1))
+
+
+def shown_number(bands):
+    value = 0
+    for i, colour in enumerate(bands):
+        if colour == GREEN:
+            value |= 1 << i
+        elif colour != RED:
+            raise AssertionError(f"band {i} has colour {colour}")
+    return value
 
 
 def fnv1a_pixels(block):
@@ -131,7 +167,7 @@ class Run:
 
 class E2E(unittest.TestCase):
     def setUp(self):
-        for path in (KEYS, SAVE, UNDEF):
+        for path in (KEYS, SAVE, UNDEF, HALT):
             if not path or not os.path.exists(path):
                 self.fail("the e2e cartridge binaries are not built (NURV_E2E_* unset)")
         self.dir = tempfile.mkdtemp(prefix="nurv-e2e-")
@@ -320,7 +356,7 @@ class RomCheck(E2E):
             "changed.gba": (rom[:100] + bytes([rom[100] ^ 1]) + rom[101:],
                             "ROM does not match this recompiled build; rebuild with the "
                             "supported player ROM.\n"),
-            "other.gba": (open(image("e2e_save"), "rb").read(),
+            "other.gba": (read_file(image("e2e_save")),
                           "ROM does not match this recompiled build; rebuild with the "
                           "supported player ROM.\n"),
         }
@@ -356,7 +392,7 @@ class Statistics(E2E):
         self.assertEqual(s["instructions"], 0)
         self.assertEqual(s["cycles"], 0)
         self.assertEqual(s["audio_hash"], "cbf29ce484222325")
-        self.assertEqual(s["functions_compiled"], 0)
+        self.assertEqual(s["functions_compiled"], function_count("e2e_keys"))
         self.assertIs(s["stopped"], False)
         self.assertEqual(s["audio_max_queue_ms"], 0)
         self.assertEqual(s["audio_underruns"], 0)
@@ -407,6 +443,32 @@ class Statistics(E2E):
                 self.assertIn(f"instructions={s['instructions']} ", run.err)
 
 
+    def test_a_halted_guest_still_moves_time_on(self):
+        run = self.review(HALT, "e2e_halt", 5)
+        self.assertOk(run)
+        s = self.stats_dict(run)
+        self.assertEqual(s["frames"], 5)
+        first = FIRST_FRAME_CYCLES + 4 * FRAME_CYCLES
+        self.assertGreaterEqual(s["cycles"], first)
+        self.assertLess(s["cycles"], first + SLICE_CYCLES + 3)
+        # Only the start-up code and the halt call ran as instructions.
+        self.assertLess(s["instructions"], 1000)
+        self.assertEqual(s["audio_samples"], s["cycles"] // 512)
+
+    def test_a_paced_run_keeps_the_guest_frame_rate(self):
+        # A paced run cannot end before its frames' deadlines: frame N is due
+        # N x 280896 / 2^24 seconds after the loop began.
+        run = self.review(KEYS, "e2e_keys", 30)
+        self.assertOk(run)
+        fast = self.stats_dict(run)["elapsed_seconds"]
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), "--headless", "--mute",
+                            "--frames", "30", "--stats", self.path("paced.json"))
+        self.assertOk(run)
+        paced = dict(self.read_stats(self.path("paced.json")))["elapsed_seconds"]
+        self.assertGreaterEqual(paced, 30 * FRAME_CYCLES / 2 ** 24)
+        self.assertLess(fast, paced)
+
+
 class ReviewOutputs(E2E):
     def test_video_sound_hashes_times_and_screenshot(self):
         video = self.path("video.raw")
@@ -414,16 +476,21 @@ class ReviewOutputs(E2E):
         hashes = self.path("hashes.txt")
         times = self.path("times.csv")
         shot = self.path("shot.ppm")
+        script = self.write("input.txt", counting_script(10))
         run = self.review(KEYS, "e2e_keys", 10, "--video", video, "--audio-dump", sound,
-                          "--frame-hashes", hashes, "--frame-times", times, "--screenshot", shot)
+                          "--frame-hashes", hashes, "--frame-times", times, "--screenshot", shot,
+                          "--input-script", script)
         self.assertOk(run)
         s = self.stats_dict(run)
 
-        # Video: the even frames 2 to 10, whole pictures back to back.
+        # Video: the even frames 2 to 10, whole pictures back to back; each
+        # picture shows its own frame number.
         with open(video, "rb") as f:
             raw = f.read()
         self.assertEqual(len(raw), 5 * FRAME_BYTES)
         blocks = {2 * (i + 1): raw[i * FRAME_BYTES:(i + 1) * FRAME_BYTES] for i in range(5)}
+        for frame, block in blocks.items():
+            self.assertEqual(shown_number(band_colours(bgra_to_rgb(block))), frame)
 
         # Frame hashes: one line per frame, "%u %08x", the hash of that frame's picture.
         with open(hashes, "rb") as f:
@@ -436,6 +503,7 @@ class ReviewOutputs(E2E):
         recorded = {int(a): int(b, 16) for a, b in (l.split() for l in lines)}
         for frame, block in blocks.items():
             self.assertEqual(recorded[frame], fnv1a_pixels(block), f"frame {frame}")
+        self.assertEqual(len(set(recorded.values())), 10, "every picture differs")
 
         # Screenshot: the picture of the last frame as binary PPM.
         with open(shot, "rb") as f:
@@ -443,7 +511,6 @@ class ReviewOutputs(E2E):
         self.assertEqual(len(ppm), len(PPM_HEADER) + 240 * 160 * 3)
         self.assertTrue(ppm.startswith(PPM_HEADER))
         self.assertEqual(ppm[len(PPM_HEADER):], bgra_to_rgb(blocks[10]))
-        self.assertEqual(band_colours(ppm[len(PPM_HEADER):]), [RED] * 10)
 
         # Sound: every generated stereo sample, 16-bit little-endian, and the running
         # hash of exactly those values.
@@ -475,12 +542,15 @@ class ReviewOutputs(E2E):
     def test_video_range(self):
         video = self.path("video.raw")
         hashes = self.path("hashes.txt")
+        script = self.write("input.txt", counting_script(10))
         run = self.review(KEYS, "e2e_keys", 10, "--video", video, "--video-start", "4",
-                          "--video-end", "8", "--frame-hashes", hashes)
+                          "--video-end", "8", "--frame-hashes", hashes, "--input-script", script)
         self.assertOk(run)
         with open(video, "rb") as f:
             raw = f.read()
         self.assertEqual(len(raw), 2 * FRAME_BYTES)
+        self.assertEqual(shown_number(band_colours(bgra_to_rgb(raw[:FRAME_BYTES]))), 4)
+        self.assertEqual(shown_number(band_colours(bgra_to_rgb(raw[FRAME_BYTES:]))), 6)
         with open(hashes) as f:
             recorded = {int(a): int(b, 16) for a, b in (l.split() for l in f)}
         self.assertEqual(fnv1a_pixels(raw[:FRAME_BYTES]), recorded[4])
@@ -648,6 +718,27 @@ class SaveFile(E2E):
         with open(shot, "rb") as f:
             # The picture shows the run count 2 as BGR555 red 2: floor(2 * 255 / 31).
             self.assertEqual(f.read()[15:18], bytes((16, 0, 0)))
+
+    def test_the_periodic_flush_lands_at_frame_60(self):
+        # A paced run lasts about 1.5 s; the save file first appears at the flush
+        # of frame 60 and is replaced only at exit.
+        save = self.path("paced.sav")
+        environment = dict(os.environ, XDG_DATA_HOME=self.xdg)
+        proc = subprocess.Popen([SAVE, "--rom", image("e2e_save"), "--headless", "--mute",
+                                 "--frames", "90", "--save", save], cwd=self.cwd,
+                                env=environment, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True)
+        first = None
+        while proc.poll() is None:
+            if first is None and os.path.exists(save):
+                first = self.save_image(save)
+            time.sleep(0.01)
+        err = proc.stderr.read()
+        proc.stderr.close()
+        self.assertEqual(proc.returncode, 0, err)
+        self.assertIsNotNone(first, "the save appeared only at exit")
+        self.assertEqual(first, self.expected_image(1, 60))
+        self.assertEqual(self.save_image(save), self.expected_image(1, 90))
 
     def test_final_flush_only_before_frame_60(self):
         save = self.path("my.sav")
