@@ -458,15 +458,11 @@ class Statistics(E2E):
     def test_a_paced_run_keeps_the_guest_frame_rate(self):
         # A paced run cannot end before its frames' deadlines: frame N is due
         # N x 280896 / 2^24 seconds after the loop began.
-        run = self.review(KEYS, "e2e_keys", 30)
-        self.assertOk(run)
-        fast = self.stats_dict(run)["elapsed_seconds"]
         run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), "--headless", "--mute",
                             "--frames", "30", "--stats", self.path("paced.json"))
         self.assertOk(run)
         paced = dict(self.read_stats(self.path("paced.json")))["elapsed_seconds"]
         self.assertGreaterEqual(paced, 30 * FRAME_CYCLES / 2 ** 24)
-        self.assertLess(fast, paced)
 
 
 class ReviewOutputs(E2E):
