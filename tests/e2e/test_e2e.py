@@ -192,15 +192,20 @@ class E2E(unittest.TestCase):
             f.write(text)
         return p
 
-    def run_nurv(self, binary, *args, env=None, timeout=90):
+    def run_nurv(self, binary, *args, env=None, timeout=90, no_stderr=False):
         environment = dict(os.environ)
         environment["XDG_DATA_HOME"] = self.xdg
         environment["SDL_AUDIODRIVER"] = "dummy"
         environment.pop("SDL_VIDEODRIVER", None)
         if env:
             environment.update(env)
+        # no_stderr starts the program with its standard error closed, as a
+        # program launched without a console.
         proc = subprocess.run([binary, *args], cwd=self.cwd, env=environment,
-                              capture_output=True, text=True, timeout=timeout)
+                              stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL if no_stderr else subprocess.PIPE,
+                              preexec_fn=(lambda: os.close(2)) if no_stderr else None,
+                              text=True, timeout=timeout)
         return Run(proc)
 
     def review(self, binary, cartridge, frames, *args, **kw):
@@ -418,6 +423,21 @@ class Statistics(E2E):
         self.assertRegex(text, r'"audio_max_queue_ms":0\.000,"audio_backpressure_seconds":'
                                r'0\.000000,"stopped":false\}\n$')
         self.assertTrue(os.path.exists(os.path.join(self.user, "unknown-targets.log")))
+
+    def test_without_a_console_stderr_goes_to_the_log_file(self):
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                            self.quit_script(), no_stderr=True)
+        self.assertOk(run)
+        with open(os.path.join(self.user, "last-run.log")) as f:
+            log = f.read()
+        self.assertTrue(log.startswith(f"Save: {os.path.join(self.user, 'nurv.sav')}\n"), log)
+        self.assertIn("\nframes=0 pc=08000000 ", log)
+        self.assertIn("\nPerformance: ", log)
+        # With a console nothing goes there.
+        os.remove(os.path.join(self.user, "last-run.log"))
+        self.assertOk(self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                                    self.quit_script()))
+        self.assertFalse(os.path.exists(os.path.join(self.user, "last-run.log")))
 
     def test_counters_after_running_frames(self):
         for frames in (1, 5):
