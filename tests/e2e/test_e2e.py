@@ -485,6 +485,30 @@ class Statistics(E2E):
         self.assertGreaterEqual(paced, 30 * FRAME_CYCLES / 2 ** 24)
 
 
+class Coverage(E2E):
+    def test_coverage_file_written_at_exit(self):
+        cover = self.path("coverage.json")
+        run = self.review(KEYS, "e2e_keys", 2, "--coverage", cover)
+        self.assertOk(run)
+        with open(cover) as f:
+            doc = json.load(f)
+        self.assertEqual(doc["version"], 1)
+        self.assertEqual(int(doc["rom_crc32"], 16), crc32_reference(read_file(image("e2e_keys"))))
+        for key in ("overflow", "pcs", "branches", "entries", "transfers", "reads"):
+            self.assertIn(key, doc)
+        # Coverage must not change what the guest does.
+        plain = self.review(KEYS, "e2e_keys", 2)
+        for key in ("state_hash", "cycles", "instructions", "audio_hash"):
+            self.assertEqual(dict(run.stats)[key], dict(plain.stats)[key], key)
+
+    def test_incomplete_coverage_output_ends_with_status_one(self):
+        cover = self.path("no/such/folder/coverage.json")
+        run = self.review(KEYS, "e2e_keys", 1, "--coverage", cover)
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Coverage output incomplete\n", run.err)
+        self.assertIsNotNone(run.stats, "the statistics are still written")
+
+
 class ReviewOutputs(E2E):
     def test_video_sound_hashes_times_and_screenshot(self):
         video = self.path("video.raw")
