@@ -37,7 +37,7 @@ struct frame_loop {
     bool previous_menu;
     double previous_speed;
     bool previous_muted;
-    bool previous_chord;
+    bool previous_chord;  // controller Start + Back held at the previous pass
 };
 
 // Everything main owns for the whole run.

@@ -8,6 +8,9 @@
 
 #include "platform/platform.h"
 
+// The overlay frame starts as a copy of the guest picture; the host menu, the
+// speed badge and the notice line are drawn over that copy, never into the
+// framebuffer, so the captures and hashes always see the clean picture.
 void desktop_pixels(const desktop_state*, const uint32_t* framebuffer, uint32_t* overlay) {
     std::memcpy(overlay, framebuffer, overlay_pixels * sizeof(uint32_t));
 }

@@ -1,4 +1,7 @@
 // The frame loop: slices of guest work, frame-end work and pacing.
+#include <cerrno>
+#include <cstring>
+
 #include "host/app.h"
 #include "runtime/dispatch.h"
 #include "runtime/eeprom.h"
@@ -80,8 +83,12 @@ void frame_end(host_app* h) {
     review_printf(&h->hashes, "%u %08x\n", f, frame_hash(m->framebuffer));
     if (o.snapshots && f % 300 == 0) {
         char path[1024];
-        std::snprintf(path, sizeof path, "%s/%06u.ppm", o.snapshots, f);
-        capture(m, path);
+        int n = std::snprintf(path, sizeof path, "%s/%06u.ppm", o.snapshots, f);
+        // A cut name would land on some other file: skip this snapshot instead.
+        if (n >= 0 && static_cast<size_t>(n) < sizeof path)
+            capture(m, path);
+        else
+            std::fprintf(stderr, "%s/%06u.ppm: %s\n", o.snapshots, f, std::strerror(ENAMETOOLONG));
     }
 
     uint64_t capture_end = 0;

@@ -622,6 +622,12 @@ class Snapshots(E2E):
         run = self.review(KEYS, "e2e_keys", 300, "--snapshots", self.path("absent"))
         self.assertOk(run)
         self.assertIn(self.path("absent") + "/000300.ppm: No such file or directory", run.err)
+        # A name too long for the path buffer is skipped, not cut to another file.
+        long_folder = os.path.join(self.cwd, "s" * 1015)
+        run = self.review(KEYS, "e2e_keys", 300, "--snapshots", long_folder)
+        self.assertOk(run)
+        self.assertIn("/000300.ppm: File name too long", run.err)
+        self.assertEqual(os.listdir(self.cwd), [])
 
 
 class InputScripts(E2E):
