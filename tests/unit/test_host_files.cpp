@@ -216,12 +216,11 @@ TEST_F(SaveBackup, FailuresLeaveTheSaveAndSayWhy) {
     }
     std::string save = deep + "/nurv.sav";
     write(save, "keep");
-    if (read(save) == "keep") {
-        errno = 0;
-        EXPECT_FALSE(desktop_backup(save.c_str()));
-        EXPECT_EQ(errno, ENAMETOOLONG);
-        EXPECT_EQ(read(save), "keep");
-    }
+    ASSERT_EQ(read(save), "keep");
+    errno = 0;
+    EXPECT_FALSE(desktop_backup(save.c_str()));
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(read(save), "keep");
 }
 
 // ---- Scripts ----
