@@ -30,6 +30,7 @@ KEYS = _given("NURV_E2E_KEYS")
 SAVE = _given("NURV_E2E_SAVE")
 UNDEF = _given("NURV_E2E_UNDEF")
 HALT = _given("NURV_E2E_HALT")
+IRQ = _given("NURV_E2E_IRQ")
 IMAGES = _given("NURV_E2E_IMAGES")
 GENERATED = _given("NURV_E2E_GENERATED")
 
@@ -167,7 +168,7 @@ class Run:
 
 class E2E(unittest.TestCase):
     def setUp(self):
-        for path in (KEYS, SAVE, UNDEF, HALT):
+        for path in (KEYS, SAVE, UNDEF, HALT, IRQ):
             if not path or not os.path.exists(path):
                 self.fail("the e2e cartridge binaries are not built (NURV_E2E_* unset)")
         self.dir = tempfile.mkdtemp(prefix="nurv-e2e-")
@@ -719,6 +720,26 @@ class Determinism(E2E):
     def test_interpreter_gives_the_same_guest_results(self):
         base = self.fingerprint(KEYS, "e2e_keys", *REVIEW)
         self.assertEqual(self.fingerprint(KEYS, "e2e_keys", *REVIEW, "--interpreter"), base)
+
+
+class Interrupts(E2E):
+    def test_halt_and_interrupt_return_alike_with_and_without_interpreter(self):
+        results = []
+        for extra in ([], ["--interpreter"]):
+            shot = self.path("shot.ppm")
+            run = self.review(IRQ, "e2e_irq", 10, "--screenshot", shot, *extra)
+            self.assertOk(run)
+            s = self.stats_dict(run)
+            with open(shot, "rb") as f:
+                pixels = f.read()[15:]
+            # The picture of frame 10 shows 9 interrupts: BGR555 red 9 = floor(9 * 255 / 31).
+            self.assertEqual(pixels[:3], bytes((74, 0, 0)))
+            self.assertEqual(pixels, pixels[:3] * (240 * 160))
+            # Halted most of the time: far fewer instructions than cycles / 3.
+            self.assertLess(3 * s["instructions"], s["cycles"] // 10)
+            results.append({k: s[k] for k in ("frames", "pc", "instructions", "state_hash",
+                                               "cycles", "audio_hash", "stopped")})
+        self.assertEqual(results[0], results[1])
 
 
 class Unsupported(E2E):
