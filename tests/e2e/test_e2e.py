@@ -742,6 +742,32 @@ class Interrupts(E2E):
         self.assertEqual(results[0], results[1])
 
 
+class Trace(E2E):
+    def traced_lines(self, frames):
+        os.makedirs(os.path.join(self.cwd, "build"), exist_ok=True)
+        log = os.path.join(self.cwd, "build", "trace.log")
+        if os.path.exists(log):
+            os.remove(log)
+        run = self.review(KEYS, "e2e_keys", frames, "--trace")
+        self.assertOk(run)
+        with open(log) as f:
+            lines = f.read().splitlines()
+        for line in lines[:50] + lines[-50:]:
+            self.assertRegex(line, r"^[0-9a-f]{8}( [0-9a-f]{8}){16}$")
+        return len(lines), self.stats_dict(run)["instructions"]
+
+    def test_trace_covers_the_whole_short_run_or_the_last_frame(self):
+        # Up to 12 frames every step is traced.
+        lines, instructions = self.traced_lines(1)
+        self.assertEqual(lines, instructions)
+        # With 13 frames only slices that begin at frame 12 or later are traced:
+        # exactly the steps after the slice in which frame 12 ended, which is
+        # where a 12-frame run stops.
+        lines, instructions = self.traced_lines(13)
+        twelve = self.review(KEYS, "e2e_keys", 12)
+        self.assertEqual(lines, instructions - self.stats_dict(twelve)["instructions"])
+
+
 class Unsupported(E2E):
     def test_an_undecodable_instruction_ends_the_run_with_status_one(self):
         hashes = self.path("hashes.txt")
