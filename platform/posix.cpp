@@ -2,9 +2,10 @@
 #include "platform.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <string>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -16,19 +17,30 @@ bool platform_sync_file(FILE* f) {
     return ::fsync(fileno(f)) == 0;
 }
 
+// Syncs the folder that holds `path`, so that a rename inside it is durable.
+// Allocates nothing: the save flush runs during play.
 static bool sync_parent_folder(const char* path) {
-    std::string folder(path);
-    size_t slash = folder.find_last_of('/');
-    if (slash == std::string::npos)
-        folder = ".";
-    else if (slash == 0)
-        folder = "/";
-    else
-        folder.resize(slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    char folder[PATH_MAX];
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) {
+        std::strcpy(folder, ".");
+    } else if (slash == path) {
+        std::strcpy(folder, "/");
+    } else {
+        size_t len = static_cast<size_t>(slash - path);
+        if (len >= sizeof(folder)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        std::memcpy(folder, path, len);
+        folder[len] = '\0';
+    }
+    int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
+    int e = errno;
     ::close(fd);
+    errno = e;
     return ok;
 }
 
@@ -38,11 +50,18 @@ bool platform_replace_file(const char* from, const char* to) {
 }
 
 bool platform_rename_noreplace(const char* from, const char* to) {
+    // The kernel can refuse to replace in the rename itself; file systems that
+    // lack the flag answer EINVAL and get the link-based fallback below.
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
     // A hard link fails with EEXIST when the target exists; removing the old
     // name then completes the move. Folders cannot be linked: check and rename.
     if (::link(from, to) == 0) {
-        ::unlink(from);
-        return true;
+        if (::unlink(from) == 0) return true;
+        int e = errno;
+        ::unlink(to);  // the file is still at its old name: undo the second name
+        errno = e;
+        return false;
     }
     if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK) return false;
     struct stat st;
@@ -51,6 +70,29 @@ bool platform_rename_noreplace(const char* from, const char* to) {
         return false;
     }
     return std::rename(from, to) == 0;
+}
+
+path_kind platform_path_kind(const char* path) {
+    struct stat st;
+    if (::stat(path, &st) != 0) return errno == ENOENT ? path_kind::missing : path_kind::unknown;
+    return S_ISREG(st.st_mode) ? path_kind::regular : path_kind::other;
+}
+
+bool platform_move_aside(const char* path, const char* tag, char* backup, size_t size) {
+    long long now = static_cast<long long>(platform_time_seconds());
+    // Two moves within one second must not collide: number the later ones.
+    for (unsigned n = 0; n < 100; ++n) {
+        int len = n == 0 ? std::snprintf(backup, size, "%s.%s-%lld.bak", path, tag, now)
+                         : std::snprintf(backup, size, "%s.%s-%lld-%u.bak", path, tag, now, n);
+        if (len < 0 || static_cast<size_t>(len) >= size) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        if (platform_rename_noreplace(path, backup)) return true;
+        if (errno != EEXIST) return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 FILE* platform_create_exclusive(const char* path) {

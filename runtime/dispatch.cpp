@@ -1,3 +1,61 @@
+// The dispatcher: ends an emulated interrupt at the return address, runs the
+// generated function for the current entry key, or hands the instruction to
+// the interpreter and records the key as an unknown target.
 #include "dispatch.h"
 
-void dispatch(machine*) {}
+#include <cstring>
+
+#include "generated/generated.h"
+#include "interp.h"
+
+namespace {
+
+// Entry keys (PC | T) that already went to the interpreter, stored as key + 1
+// so that 0 marks an empty slot. Process-wide and never cleared: a save reset
+// restarts the count but does not log known keys again.
+constexpr uint32_t seen_slots = 65536;
+uint32_t seen[seen_slots];
+
+// Records a key the first time it is met: counts it and writes its log line.
+// A full set gives up silently; the instruction still runs.
+void dispatch_record(machine* m, uint32_t key) {
+    uint32_t slot = (key * 0x9E3779B1u) >> 16;
+    for (uint32_t probes = 0; probes <= seen_slots; ++probes) {
+        const uint32_t held = seen[slot];
+        if (held == key + 1) return;
+        if (held == 0) {
+            seen[slot] = key + 1;
+            m->unknown_targets += 1;
+            if (m->unknown_log) std::fprintf(m->unknown_log, "%08x\n", key);
+            return;
+        }
+        slot = (slot + 1) & (seen_slots - 1);
+    }
+}
+
+// The handler came back to the address interrupt entry left in r14: restore
+// the interrupted state exactly. No step is run or counted.
+void dispatch_irq_return(machine* m) {
+    const uint32_t mode = m->cpsr & cpsr_mode;
+    m->banked_sp[mode] = m->regs[reg_sp];
+    m->banked_lr[mode] = m->regs[reg_lr];
+    m->cpsr = m->irq_saved_cpsr;
+    m->irq_active = 0;
+    std::memcpy(m->regs, m->irq_saved, sizeof m->regs);
+}
+
+}  // namespace
+
+void dispatch(machine* m) {
+    if (m->irq_active && m->regs[reg_pc] == irq_return_address) {
+        dispatch_irq_return(m);
+        return;
+    }
+    const uint64_t steps = m->instructions;
+    const uint32_t pc = m->regs[reg_pc];
+    if (generated_dispatch(m) && (m->instructions != steps || m->regs[reg_pc] != pc)) return;
+    // No row, or a generated function that could not start (its guarded code
+    // changed): the interpreter runs this one instruction.
+    dispatch_record(m, m->regs[reg_pc] | ((m->cpsr >> 5) & 1));
+    fallback(m);
+}

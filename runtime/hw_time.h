@@ -3,4 +3,68 @@
 
 #include "machine.h"
 
-void hardware_advance(machine* m, uint32_t cycles);
+// Cycles per timer count, as a shift, by the prescaler field (TMxCNT_H bits
+// 0-1): a timer counts once every 1, 64, 256 or 1024 cycles.
+static constexpr uint32_t timer_shift[4] = {0, 6, 8, 10};
+
+constexpr uint32_t sample_period = 512;  // cycles per stereo sample, 32768 Hz
+
+// A running timer counts cycles, unless it is timer 1, 2 or 3 in cascade mode
+// (bit 2), where it counts the overflows of the timer below it.
+constexpr bool timer_counts_cycles(uint32_t t, uint32_t ctl) {
+    return (ctl & 0x80) && (t == 0 || !(ctl & 4));
+}
+
+// Consumes cycles in sub-steps that end at every horizontal-blank start, line
+// end, sample boundary and overflow of a cycle-counting timer, and carries out
+// what happens at each of them.
+void hardware_advance_substeps(machine* m, uint32_t cycles);
+
+// Every guest instruction passes here with 3 cycles, and nearly all of those
+// calls cross no boundary at all: the line goes on, no sample is due and no
+// timer overflows. That case is one sub-step with nothing to trigger, so it is
+// done here in line; anything else goes to the sub-step loop, which gives the
+// same result for the quiet case too.
+inline void hardware_advance(machine* m, uint32_t cycles) {
+    uint32_t line_cycle = m->line_cycle + cycles;
+    uint32_t sample_cycles = m->sample_cycles + cycles;
+    uint32_t line_edge = m->line_cycle < hblank_cycle ? hblank_cycle : line_cycles;
+    if (cycles == 0 || line_cycle >= line_edge || sample_cycles >= sample_period) {
+        hardware_advance_substeps(m, cycles);
+        return;
+    }
+
+    // The enable bits (7) of the four TMxCNT_H halfwords, read as two words.
+    uint64_t lo, hi;
+    std::memcpy(&lo, m->io + reg_tm0cnt_l, 8);
+    std::memcpy(&hi, m->io + reg_tm0cnt_l + 8, 8);
+    constexpr uint64_t enable_bits = 0x0080000000800000ull;
+    if ((lo | hi) & enable_bits) {
+        // A running timer whose counter would pass 0xffff within these cycles
+        // ends the sub-step early: that is left to the loop. Otherwise the
+        // cycle-counting timers advance; cascade timers cannot move.
+        for (uint32_t t = 0; t < 4; ++t) {
+            uint32_t ctl = io_read16(m, tm_cnt_h(t));
+            if (!(ctl & 0x80)) continue;
+            uint32_t counter = m->timer_counter[t];
+            if (timer_counts_cycles(t, ctl))
+                counter += (m->timer_prescale[t] + cycles) >> timer_shift[ctl & 3];
+            if (counter > 0xffff) {
+                hardware_advance_substeps(m, cycles);
+                return;
+            }
+        }
+        for (uint32_t t = 0; t < 4; ++t) {
+            uint32_t ctl = io_read16(m, tm_cnt_h(t));
+            if (!timer_counts_cycles(t, ctl)) continue;
+            uint32_t shift = timer_shift[ctl & 3];
+            uint32_t acc = m->timer_prescale[t] + cycles;
+            m->timer_counter[t] += acc >> shift;
+            m->timer_prescale[t] = acc & ((1u << shift) - 1);
+        }
+    }
+
+    m->cycles += cycles;
+    m->sample_cycles = sample_cycles;  // what the mixer does between samples
+    m->line_cycle = line_cycle;
+}

@@ -1,3 +1,37 @@
+// The per-instruction trace log.
 #include "tick.h"
 
-bool tick(machine*) { return false; }
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr const char* trace_path = "build/trace.log";
+
+// Opened at the first traced step and kept for the whole process, so a save
+// reset neither reopens nor truncates it.
+FILE* trace_file = nullptr;
+// Set when the open failed. The failure is reported once and not retried:
+// retrying would cost a failing open per executed instruction.
+bool trace_failed = false;
+
+}  // namespace
+
+void tick_trace(machine* m) {
+    if (!trace_file) {
+        if (trace_failed) return;
+        trace_file = std::fopen(trace_path, "w");
+        if (!trace_file) {
+            trace_failed = true;
+            std::fprintf(stderr, "Cannot open trace log %s: %s\n", trace_path,
+                         std::strerror(errno));
+            return;
+        }
+    }
+    const uint32_t* r = m->regs;
+    std::fprintf(trace_file,
+                 "%08x %08x %08x %08x %08x %08x %08x %08x %08x %08x %08x %08x %08x %08x %08x "
+                 "%08x %08x\n",
+                 r[15], m->cpsr, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9],
+                 r[10], r[11], r[12], r[13], r[14]);
+}

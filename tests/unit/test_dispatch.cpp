@@ -1,0 +1,189 @@
+// The dispatcher with no translated code: the interrupt return and the
+// unknown-target set and log. The set is process-wide and never cleared, so
+// every test here uses addresses of its own.
+#include <unistd.h>
+
+#include <string>
+
+#include "cpu_fixture.h"
+#include "runtime/dispatch.h"
+#include "runtime/irq.h"
+
+namespace {
+
+using cpu_test::ewram;
+using cpu_test::iwram;
+
+class dispatcher : public cpu_test::cpu {
+protected:
+    FILE* log = std::tmpfile();
+    void SetUp() override {
+        ASSERT_NE(log, nullptr);
+        m->unknown_log = log;
+        arm_state(iwram + 0x100);
+        m->budget = 100000;
+    }
+    void TearDown() override { std::fclose(log); }
+    std::string log_text() {
+        std::fflush(log);
+        std::rewind(log);
+        std::string s;
+        char buf[256];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, log)) > 0) s.append(buf, n);
+        std::fseek(log, 0, SEEK_END);
+        return s;
+    }
+};
+
+TEST_F(dispatcher, ReturnAddressWithoutActiveInterruptIsAnOrdinaryKey) {
+    arm_state(irq_return_address);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 1u);
+    EXPECT_EQ(log_text(), "00000138\n");
+    EXPECT_EQ(m->fallback_steps, 1u);
+    EXPECT_EQ(m->regs[reg_pc], irq_return_address + 4) << "the BIOS area reads 0 and executes";
+}
+
+TEST_F(dispatcher, SameUnknownKeyIsRecordedOnce) {
+    const uint32_t at = ewram + 0x1000;
+    arm_state(at);
+    arm_code(at, {0xEAFFFFFE});  // b .
+    for (int i = 0; i < 1000; ++i) dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 1u);
+    EXPECT_EQ(log_text(), "02001000\n");
+    EXPECT_EQ(m->fallback_steps, 1000u);
+    EXPECT_EQ(m->instructions, 1000u);
+}
+
+TEST_F(dispatcher, ArmAndThumbKeysAreDistinct) {
+    const uint32_t at = ewram + 0x2000;
+    arm_code(at, {0xEAFFFFFE});
+    arm_state(at);
+    dispatch(m);
+    thumb_state(at);
+    put16(at, 0xE7FE);  // b .
+    dispatch(m);
+    dispatch(m);
+    arm_state(at);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 2u);
+    EXPECT_EQ(log_text(), "02002000\n02002001\n");
+}
+
+TEST_F(dispatcher, KeysSurviveASaveResetButTheCountRestarts) {
+    const uint32_t a = ewram + 0x3000, b = ewram + 0x3004;
+    arm_code(a, {0xE1A00000, 0xEAFFFFFE});  // nop; b .
+    arm_state(a);
+    dispatch(m);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 2u);
+    boot(m, nullptr, log, 0);
+    arm_code(a, {0xE1A00000, 0xEAFFFFFE, 0xEAFFFFFE});
+    EXPECT_EQ(m->unknown_targets, 0u);
+    m->budget = 100;
+    arm_state(a);
+    dispatch(m);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 0u) << "keys met before the reset are not counted again";
+    arm_state(b + 4);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 1u);
+    EXPECT_EQ(log_text(), "02003000\n02003004\n02003008\n");
+}
+
+TEST_F(dispatcher, WithoutALogKeysAreStillCounted) {
+    m->unknown_log = nullptr;
+    arm_state(ewram + 0x4000);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 1u);
+    m->unknown_log = log;
+    arm_state(ewram + 0x4000);
+    dispatch(m);
+    EXPECT_EQ(m->unknown_targets, 1u);
+    EXPECT_EQ(log_text(), "");
+}
+
+TEST_F(dispatcher, InterruptReturnRestoresTheFrame) {
+    // A Thumb program interrupted in system mode.
+    thumb_state(iwram + 0x202);
+    set_flags(true, false, true, false);
+    for (uint32_t r = 0; r < 15; ++r) m->regs[r] = 0x1000 + r;
+    m->spsr = 0x12345678;
+    const uint32_t before_cpsr = m->cpsr;
+    uint32_t before[16];
+    std::memcpy(before, m->regs, sizeof before);
+    io_write16(m, reg_ie, irq_vblank);
+    io_write16(m, reg_if, irq_vblank);
+    m->io[reg_ime] = 1;
+    put32(irq_hook_address, iwram + 0x800);
+    irq_check(m);
+    ASSERT_EQ(m->regs[reg_pc], iwram + 0x800);
+    // The handler changes registers, its stack and the status word.
+    for (uint32_t r = 0; r < 13; ++r) m->regs[r] = 0xBAD0 + r;
+    m->regs[reg_sp] = 0x03007F80;
+    m->cpsr = 0x600000D2;
+    m->regs[reg_pc] = irq_return_address;
+    const uint64_t steps = m->instructions, cycles = m->cycles;
+    const int32_t budget = m->budget;
+    dispatch(m);
+    EXPECT_EQ(m->irq_active, 0);
+    EXPECT_EQ(m->cpsr, before_cpsr);
+    for (uint32_t r = 0; r < 16; ++r) EXPECT_EQ(m->regs[r], before[r]) << "r" << r;
+    EXPECT_EQ(m->banked_sp[0x12], 0x03007F80u);
+    EXPECT_EQ(m->banked_lr[0x12], irq_return_address);
+    EXPECT_EQ(m->spsr, before_cpsr) << "set at entry, not restored";
+    EXPECT_EQ(m->instructions, steps);
+    EXPECT_EQ(m->cycles, cycles);
+    EXPECT_EQ(m->budget, budget);
+    EXPECT_EQ(m->fallback_steps, 0u);
+    EXPECT_EQ(m->unknown_targets, 0u);
+    // A Thumb PC of 0x138 | T is compared without the T bit.
+    EXPECT_EQ(log_text(), "");
+}
+
+TEST_F(dispatcher, ReturnIsRecognisedInThumbStateToo) {
+    m->irq_active = 1;
+    m->irq_saved[reg_pc] = iwram + 0x40;
+    m->irq_saved_cpsr = 0x1F;
+    thumb_state(irq_return_address);
+    dispatch(m);
+    EXPECT_EQ(m->regs[reg_pc], iwram + 0x40);
+    EXPECT_EQ(m->cpsr, 0x1Fu);
+    EXPECT_EQ(m->irq_active, 0);
+}
+
+// Fills the set with 65536 keys in a fresh process (the set must stay usable
+// for the other tests here): further keys run but are neither counted nor
+// logged.
+TEST(dispatcher_full_set, NewKeysRunUnrecordedOnceTheSetIsFull) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto owner = cpu_test::make_machine();
+            machine* m = owner.get();
+            FILE* log = std::tmpfile();
+            m->unknown_log = log;
+            m->cpsr = 0x1F;
+            m->budget = 1 << 30;
+            // Every word of external RAM reads 0 and executes as an ordinary
+            // step; the keys are the 65536 word addresses.
+            for (uint32_t i = 0; i < 65536; ++i) {
+                m->regs[reg_pc] = 0x02000000 + 4 * i;
+                dispatch(m);
+            }
+            if (m->unknown_targets != 65536) std::_Exit(2);
+            m->regs[reg_pc] = 0x03000000;
+            dispatch(m);
+            if (m->unknown_targets != 65536) std::_Exit(3);
+            if (m->fallback_steps != 65537) std::_Exit(4);
+            if (m->regs[reg_pc] != 0x03000004) std::_Exit(5);
+            std::fflush(log);
+            long size = std::ftell(log);
+            if (size != 65536 * 9) std::_Exit(6);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The timing step: the order of its refusals, what an admitted step charges,
+// and the trace log.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cpu_fixture.h"
+#include "runtime/tick.h"
+
+namespace {
+
+using cpu_test::iwram;
+
+class tick_step : public cpu_test::cpu {
+protected:
+    void SetUp() override {
+        arm_state(iwram + 0x100);
+        m->budget = 96;
+    }
+    // An enabled vertical-blank request with the handler at `handler`.
+    void raise_interrupt(uint32_t handler = iwram + 0x400) {
+        io_write16(m, reg_ie, irq_vblank);
+        io_write16(m, reg_if, irq_vblank);
+        m->io[reg_ime] = 1;
+        put32(irq_hook_address, handler);
+    }
+};
+
+TEST_F(tick_step, AdmittedStepCharges) {
+    EXPECT_TRUE(tick(m));
+    EXPECT_EQ(m->budget, 95);
+    EXPECT_EQ(m->instructions, 1u);
+    EXPECT_EQ(m->cycles, 3u);
+    EXPECT_EQ(m->regs[reg_pc], iwram + 0x100) << "tick does not execute anything";
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(tick(m));
+    EXPECT_EQ(m->cycles, 15u);
+    EXPECT_EQ(m->instructions, 5u);
+    EXPECT_EQ(m->budget, 91);
+}
+
+TEST_F(tick_step, SpentBudgetRefusesBeforeTheInterruptCheck) {
+    raise_interrupt();
+    m->halted = 1;  // irq_check would clear it
+    for (int32_t budget : {0, -1, -50}) {
+        m->budget = budget;
+        EXPECT_FALSE(tick(m));
+        EXPECT_EQ(m->budget, budget);
+        EXPECT_EQ(m->irq_active, 0);
+        EXPECT_EQ(m->halted, 1);
+        EXPECT_EQ(m->instructions, 0u);
+        EXPECT_EQ(m->cycles, 0u);
+    }
+}
+
+TEST_F(tick_step, StoppedRefusesBeforeTheInterruptCheck) {
+    raise_interrupt();
+    m->stopped = 1;
+    EXPECT_FALSE(tick(m));
+    EXPECT_EQ(m->budget, 96);
+    EXPECT_EQ(m->irq_active, 0);
+    EXPECT_EQ(m->regs[reg_pc], iwram + 0x100);
+    EXPECT_EQ(m->instructions, 0u);
+}
+
+TEST_F(tick_step, EnteredInterruptRefusesTheStep) {
+    raise_interrupt();
+    set_flags(true, false, true, false);
+    EXPECT_FALSE(tick(m));
+    EXPECT_EQ(m->regs[reg_pc], iwram + 0x400);
+    EXPECT_EQ(m->cpsr & 0xFF, 0x92u);
+    EXPECT_EQ(m->irq_saved[reg_pc], iwram + 0x100);
+    EXPECT_EQ(m->budget, 96);
+    EXPECT_EQ(m->instructions, 0u);
+    EXPECT_EQ(m->cycles, 0u);
+    // The handler's first instruction is admitted: no second entry.
+    EXPECT_TRUE(tick(m));
+    EXPECT_EQ(m->budget, 95);
+}
+
+TEST_F(tick_step, PendingButMaskedInterruptAdmitsTheStep) {
+    raise_interrupt();
+    m->io[reg_ime] = 0;
+    m->halted = 1;
+    EXPECT_TRUE(tick(m));
+    EXPECT_EQ(m->halted, 0) << "an enabled request ends a halt even when not taken";
+    EXPECT_EQ(m->regs[reg_pc], iwram + 0x100);
+    m->io[reg_ime] = 1;
+    m->cpsr |= cpsr_i;
+    EXPECT_TRUE(tick(m));
+    EXPECT_EQ(m->irq_active, 0);
+}
+
+// ---------------------------------------------------------------- trace log
+
+// Runs `body` in a fresh process inside a new temporary working directory;
+// the body returns an empty string on success or what went wrong.
+template <typename F>
+void in_fresh_process(F body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            char dir[] = "/tmp/nurv-trace-XXXXXX";
+            if (!mkdtemp(dir) || chdir(dir) != 0) std::_Exit(3);
+            std::string failure = body();
+            std::fflush(nullptr);
+            unlink("build/trace.log");
+            unlink("stderr.txt");
+            rmdir("build");
+            if (chdir("/tmp") == 0) rmdir(dir);
+            if (!failure.empty()) {
+                std::fprintf(stdout, "%s\n", failure.c_str());
+                std::fflush(stdout);
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+std::string read_file(const char* path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(tick_trace_log, LinesHoldPcCpsrAndR0ToR14BeforeTheStep) {
+    in_fresh_process([]() -> std::string {
+        mkdir("build", 0755);
+        auto owner = cpu_test::make_machine();
+        machine* m = owner.get();
+        m->budget = 10;
+        m->trace = 1;
+        for (uint32_t r = 0; r < 15; ++r) m->regs[r] = 0x11111111u * (r % 15) + r;
+        m->regs[reg_pc] = 0x08000abc;
+        m->cpsr = 0x6000001f;
+        if (!tick(m)) return "first step refused";
+        m->regs[reg_pc] = 0x03000002;
+        m->cpsr = 0x8000003f;  // a Thumb step
+        m->regs[0] = 0xdeadbeef;
+        if (!tick(m)) return "second step refused";
+        m->trace = 0;
+        if (!tick(m)) return "third step refused";
+        std::fflush(nullptr);
+        const std::string want =
+            "08000abc 6000001f 00000000 11111112 22222224 33333336 44444448 5555555a "
+            "6666666c 7777777e 88888890 999999a2 aaaaaab4 bbbbbbc6 ccccccd8 ddddddea "
+            "eeeeeefc\n"
+            "03000002 8000003f deadbeef 11111112 22222224 33333336 44444448 5555555a "
+            "6666666c 7777777e 88888890 999999a2 aaaaaab4 bbbbbbc6 ccccccd8 ddddddea "
+            "eeeeeefc\n";
+        std::string got = read_file("build/trace.log");
+        if (got != want) return "trace was:\n" + got;
+        if (m->instructions != 3 || m->cycles != 9) return "steps not charged";
+        return "";
+    });
+}
+
+TEST(tick_trace_log, TraceFileIsTruncatedOnceAndKeptAcrossBoot) {
+    in_fresh_process([]() -> std::string {
+        mkdir("build", 0755);
+        {
+            std::ofstream old("build/trace.log");
+            old << "left by an earlier run\n";
+        }
+        auto owner = cpu_test::make_machine();
+        machine* m = owner.get();
+        m->budget = 10;
+        m->trace = 1;
+        tick(m);
+        boot(m, nullptr, nullptr, 1);
+        m->budget = 10;
+        tick(m);
+        std::fflush(nullptr);
+        std::string got = read_file("build/trace.log");
+        std::string line = "08000000 000000d3" + std::string(15 * 9, ' ') + "\n";
+        for (size_t i = 0; i < 15; ++i) line.replace(17 + 9 * i, 9, " 00000000");
+        if (got != line + line) return "trace was:\n" + got;
+        return "";
+    });
+}
+
+TEST(tick_trace_log, UnopenableFileIsReportedOnceAndNotRetried) {
+    in_fresh_process([]() -> std::string {
+        if (!std::freopen("stderr.txt", "w", stderr)) return "cannot capture stderr";
+        auto owner = cpu_test::make_machine();
+        machine* m = owner.get();
+        m->budget = 10;
+        m->trace = 1;
+        // No "build" folder: the step still counts and advances time.
+        if (!tick(m) || !tick(m)) return "step refused";
+        if (m->instructions != 2 || m->cycles != 6) return "steps not charged";
+        mkdir("build", 0755);
+        if (!tick(m)) return "step refused";
+        std::fflush(nullptr);
+        struct stat st;
+        if (stat("build/trace.log", &st) == 0) return "the open was retried";
+        std::string err = read_file("stderr.txt");
+        std::string want = std::string("Cannot open trace log build/trace.log: ") +
+                           std::strerror(ENOENT) + "\n";
+        if (err != want) return "stderr was:\n" + err;
+        return "";
+    });
+}
+
+}  // namespace
