@@ -162,7 +162,6 @@ void *memset(void *dst, int value, unsigned n);
 /* dma.c */
 void dma_copy32(const void *src, void *dst, u32 words);
 void dma_copy16(const void *src, void *dst, u32 halfwords);
-void dma_fill32(const u32 *value, void *dst, u32 words);
 void *ewram_alloc(u32 bytes);
 
 /* font.c */
@@ -180,7 +179,6 @@ void save_store(u32 count);
 void sound_init(void);
 void sound_frame(void);
 void sound_irq_refill(void);
-extern u32 music_step;
 
 /* plasma.c */
 void plasma_setup(void);

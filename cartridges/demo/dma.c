@@ -22,15 +22,6 @@ void dma_copy16(const void *src, void *dst, u32 halfwords)
     REG_DMA_CNT_H(3) = DMA_ENABLE;
 }
 
-void dma_fill32(const u32 *value, void *dst, u32 words)
-{
-    REG_DMA_CNT_H(3) = 0;
-    REG_DMA_SAD(3) = (u32)value;
-    REG_DMA_DAD(3) = (u32)dst;
-    REG_DMA_CNT_L(3) = (u16)words;
-    REG_DMA_CNT_H(3) = DMA_ENABLE | DMA_32BIT | DMA_SRC_FIXED;
-}
-
 /* Buffers that are filled at start-up live past the linked external work
    RAM data; they are handed out once and never freed. */
 extern char __ewram_end[];

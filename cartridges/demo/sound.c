@@ -104,7 +104,6 @@ static struct voice voices[2];
 static u32 mix_pos;
 static volatile u32 fetch_pos;
 static u32 song_frame;
-u32 music_step;
 
 /* Where in the song a frame lies: the bar entry and the step in the bar,
    or no step when the frame is not the first of a step. */
@@ -315,10 +314,8 @@ void sound_frame(void)
 {
     const struct bar *bar;
     u32 step;
-    if (song_step_at(song_frame, &bar, &step)) {
+    if (song_step_at(song_frame, &bar, &step))
         play_tone_part(bar, step);
-        music_step = song_frame / FRAMES_PER_STEP;
-    }
     if (song_step_at(song_frame + DRUM_LOOKAHEAD, &bar, &step))
         play_sample_part(bar, step);
     ++song_frame;

@@ -122,9 +122,9 @@ static void make_palettes(void)
 
 void sprites_setup(void)
 {
+    static const u32 zero = 0;
     tiles = ewram_alloc(TILE_COUNT * 32);
-    for (u32 i = 0; i < TILE_COUNT * 8; ++i)
-        tiles[i] = 0;
+    bios_fast_fill(&zero, tiles, TILE_COUNT * 8);
     make_font_tiles();
     make_sparkle_tiles();
     make_panel_tiles();
@@ -200,5 +200,5 @@ void sprites_frame(u32 time, s32 cx, s32 cy, const char *hud)
 
 void sprites_commit(void)
 {
-    dma_copy32(shadow_oam, (void *)MEM_OAM, sizeof shadow_oam / 4);
+    bios_fast_copy(shadow_oam, (void *)MEM_OAM, sizeof shadow_oam / 4);
 }
