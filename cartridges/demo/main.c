@@ -100,16 +100,20 @@ static void setup_palettes(void)
     MEM_PALETTE[PAL_TEXT + 1] = rgb(0, 0, 2);
 }
 
-/* Waits for the next vertical blank and tells how many lines of the frame
-   the work since the last one took (228 or more when it missed one). */
 static u32 vblank_seen;
 
+/* Waits for the next vertical blank and tells how many lines the work since
+   the last one took (228 or more when it ran past the next one). */
 static u32 wait_vblank(void)
 {
     u32 seen = vblank_seen;
+    u32 missed = vblank_count - seen;
     u32 line = REG_VCOUNT;
-    u32 used = line >= SCREEN_H ? line - SCREEN_H : line + 228 - SCREEN_H;
-    used += 228 * (vblank_count - seen);
+    /* On a blank line with no new blank counted, the interrupt of this
+       blank is still to be taken: the work ran into it. */
+    if (line >= SCREEN_H && missed == 0)
+        missed = 1;
+    u32 used = (line >= SCREEN_H ? line - SCREEN_H : line + 228 - SCREEN_H) + 228 * missed;
     while (vblank_count == seen)
         bios_halt();
     vblank_seen = vblank_count;

@@ -1,9 +1,9 @@
 /* The plasma: the top 128 lines of every frame, drawn anew.
 
-   Each pixel is a palette index 64 + four terms of 0-15: a column term, a
-   row term and one term along each diagonal. Four bytes of pixels are one
-   word, and since no sum reaches 128 no byte ever carries into the next, so
-   a row is built from word additions alone (plasma_row in sys.s): 16 pixels
+   Each pixel is a palette index 64 + four terms of at most 15: a column
+   term, a row term and one term along each diagonal. Four bytes of pixels
+   are one word, and since no sum reaches 128 no byte ever carries into the
+   next, so a row is built from word additions alone (plasma_row in sys.s): 16 pixels
    take three block loads, twelve additions and one block store.
 
    The diagonal terms are waves that travel a whole number of pixels per
