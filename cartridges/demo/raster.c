@@ -3,7 +3,7 @@
 
    - DMA 0 rewrites BLDY after every line: the darkening that shades the top
      and bottom of the plasma (and fades the picture in at start-up), or, for
-     a moment after a save, a brightening flash over everything.
+     a moment after a save, a brightening flash over the whole bitmap.
    - DMA 2 rewrites the scroller's palette entry after every line, so the
      text passes through bands of colour that stay in place on the screen.
 

@@ -182,7 +182,7 @@ void sprites_frame(u32 time, s32 cx, s32 cy, const char *hud)
     }
     for (u32 j = 0; j < SPARKLES; ++j) {
         u32 i = order[j];
-        s32 scale = bios_div(400 * 256, pz[i] + 256); /* Q8, about 1.1 to 2.4 */
+        s32 scale = bios_div(400 * 256, pz[i] + 256); /* Q8: 1.2 far away, up to 1.8 near */
         if (scale > 470)
             scale = 470;
         u32 spin = time * 6 + i * 200;
