@@ -16,9 +16,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# nurv-pc runs the ROM it was built for: -DNURV_ROM=... when given, else the demo cartridge.
 run: build
-	@if [ -x $(BUILD)/nurv-pc ]; then $(BUILD)/nurv-pc $(BUILD)/cartridges/demo.gba; \
-	else echo "nurv-pc is not built yet"; fi
+	@exe=$(BUILD)/cartridges/nurv-pc; [ -x $$exe ] || exe=$(BUILD)/nurv-pc; \
+	rom=$$(sed -n 's/^NURV_ROM:FILEPATH=//p' $(BUILD)/CMakeCache.txt); \
+	[ -n "$$rom" ] || rom=$(BUILD)/cartridges/demo.gba; \
+	if [ -x $$exe ]; then $$exe --rom "$$rom" $(ARGS); \
+	else echo "nurv-pc is not built yet (it needs the demo cartridge or -DNURV_ROM=...)"; fi
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

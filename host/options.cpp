@@ -1,0 +1,127 @@
+#include "options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/fatal.h"
+
+const char help_text[] =
+    "NURV PC - supply your own supported ROM\n"
+    "nurv-pc ROM, or --rom FILE --save FILE --bindings FILE --reset-save\n"
+    "--fullscreen --aspect-fit --no-vsync --no-focus-pause --mute\n"
+    "Esc / controller Guide: PC menu; F11 / Alt+Enter: fullscreen\n"
+    "F8: screenshot; hold Tab: 3x; hold grave: half speed\n"
+    "Keyboard: X/Z A/B, Enter/Backspace Start/Select, arrows, S/A shoulders\n"
+    "Controllers: south/east A/B, Options/Menu Start, Create/Back Select\n"
+    "Review: --headless --benchmark --frames N --input-script FILE\n"
+    "--stats FILE --frame-hashes FILE --frame-times FILE --audio-dump FILE --screenshot FILE\n"
+    "--video FILE --video-start N --video-end N --snapshots DIR\n"
+    "--interpreter --trace --coverage FILE --unknown-log FILE\n"
+    "--ui-script FILE (frame action pairs for host review automation)";
+
+int32_t option_number(const char* text) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    // The magnitude is kept below 2^31 + 1, so nothing can overflow.
+    const uint64_t limit = negative ? 0x80000000ull : 0x7fffffffull;
+    uint64_t magnitude = 0;
+    while (*p >= '0' && *p <= '9') {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+        if (magnitude > limit) magnitude = limit;
+        ++p;
+    }
+    if (!negative) return static_cast<int32_t>(magnitude);
+    return magnitude == 0x80000000ull ? INT32_MIN : -static_cast<int32_t>(magnitude);
+}
+
+namespace {
+
+struct flag_option {
+    const char* name;
+    bool options::*field;
+};
+
+const flag_option flag_options[] = {
+    {"--fullscreen", &options::fullscreen},     {"--aspect-fit", &options::aspect_fit},
+    {"--no-vsync", &options::no_vsync},         {"--no-focus-pause", &options::no_focus_pause},
+    {"--reset-save", &options::reset_save},     {"--mute", &options::mute},
+    {"--headless", &options::headless},         {"--benchmark", &options::benchmark},
+    {"--trace", &options::trace},               {"--interpreter", &options::interpreter},
+};
+
+struct path_option {
+    const char* name;
+    const char* options::*field;
+};
+
+const path_option path_options[] = {
+    {"--rom", &options::rom},
+    {"--save", &options::save},
+    {"--bindings", &options::bindings},
+    {"--ui-script", &options::ui_script},
+    {"--input-script", &options::input_script},
+    {"--coverage", &options::coverage},
+    {"--unknown-log", &options::unknown_log},
+    {"--stats", &options::stats},
+    {"--screenshot", &options::screenshot},
+    {"--video", &options::video},
+    {"--audio-dump", &options::audio_dump},
+    {"--frame-times", &options::frame_times},
+    {"--frame-hashes", &options::frame_hashes},
+    {"--snapshots", &options::snapshots},
+};
+
+struct number_option {
+    const char* name;
+    int32_t options::*field;
+};
+
+const number_option number_options[] = {
+    {"--video-start", &options::video_start},
+    {"--video-end", &options::video_end},
+    {"--frames", &options::frames},
+    {"--auto-start", &options::auto_start},
+};
+
+}  // namespace
+
+int options_parse(options* o, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        bool has_value = i + 1 < argc;
+        bool matched = false;
+        if (std::strcmp(arg, "--help") == 0) {
+            std::puts(help_text);
+            return 0;
+        }
+        for (const flag_option& f : flag_options) {
+            if (std::strcmp(arg, f.name) != 0) continue;
+            o->*f.field = true;
+            // From here on a failure shows no message box.
+            if (f.field == &options::headless) dialogs = 0;
+            matched = true;
+            break;
+        }
+        for (const path_option& p : path_options) {
+            if (matched || !has_value || std::strcmp(arg, p.name) != 0) continue;
+            o->*p.field = argv[++i];
+            if (p.field == &options::rom) o->rom_given = true;
+            matched = true;
+        }
+        for (const number_option& n : number_options) {
+            if (matched || !has_value || std::strcmp(arg, n.name) != 0) continue;
+            o->*n.field = option_number(argv[++i]);
+            matched = true;
+        }
+        if (matched) continue;
+        if (arg[0] == '-' || o->rom_given) {
+            fatal("Unknown option: %s", arg);
+            return 2;
+        }
+        o->rom = arg;
+        o->rom_given = true;
+    }
+    return -1;
+}

@@ -1,0 +1,75 @@
+// Shutdown: exit diagnostics, final outputs, statistics, release and status.
+#include "coverage/coverage.h"
+#include "host/app.h"
+#include "host/stats.h"
+#include "runtime/bus.h"
+#include "runtime/eeprom.h"
+
+int host_shutdown(host_app* h) {
+    machine* m = h->m;
+    const options& o = h->opt;
+
+    std::fprintf(stderr, "timers=%04x/%04x %04x/%04x IE=%04x IF=%04x irq=%u lr=%08x\n",
+                 m->timer_reload[0], rd16(m, 0x04000102), m->timer_reload[1],
+                 rd16(m, 0x04000106), rd16(m, 0x04000200), rd16(m, 0x04000202),
+                 m->irq_active ? 1u : 0u, m->regs[reg_lr]);
+    std::fprintf(stderr, "interrupted=%08x return=%08x hook=%08x\n", m->irq_saved[15],
+                 m->irq_saved[14], rd32(m, irq_hook_address));
+
+    if (o.screenshot) capture(m, o.screenshot);
+    review_close(&h->video);
+    review_close(&h->sound);
+    review_close(&h->hashes);
+    review_close(&h->times);
+    eeprom_flush(m);
+
+    std::fprintf(stderr,
+                 "frames=%u pc=%08x cpsr=%08x instructions=%llu compiled=%llu fallback=%llu "
+                 "unknown=%u unsupported=%u dispcnt=%04x\n",
+                 m->frames, m->regs[reg_pc], m->cpsr,
+                 static_cast<unsigned long long>(m->instructions),
+                 static_cast<unsigned long long>(m->compiled_steps),
+                 static_cast<unsigned long long>(m->fallback_steps), m->unknown_targets,
+                 m->unsupported, io_read16(m, reg_dispcnt));
+
+    uint32_t state = state_hash(m);
+    run_times t{};
+    uint64_t now = SDL_GetPerformanceCounter();
+    t.elapsed_seconds =
+        static_cast<double>(now - h->start_counter) / static_cast<double>(h->frequency);
+    t.cpu_seconds = cpu_time() - h->start_cpu;
+    // One device frame is a stereo pair of 16-bit samples: 4 bytes.
+    int freq = h->audio.obtained.freq;
+    t.max_queue_ms = freq == 0 ? 0.0 : h->audio.max_queued * 1000.0 / (4.0 * freq);
+    t.backpressure_seconds =
+        static_cast<double>(h->audio.backpressure_ticks) / static_cast<double>(h->frequency);
+    double fps = t.elapsed_seconds == 0.0 ? 0.0 : m->frames / t.elapsed_seconds;
+    double share = t.elapsed_seconds == 0.0 ? 0.0 : 100.0 * t.cpu_seconds / t.elapsed_seconds;
+    std::fprintf(stderr,
+                 "Performance: %.3f fps, %.3f CPU seconds, %.1f%% of one CPU; audio "
+                 "underruns=%u max_queue=%.1f ms\n",
+                 fps, t.cpu_seconds, share, h->audio.underruns, t.max_queue_ms);
+
+    char line[1024];
+    stats_format(line, sizeof line, m, state, t, h->audio.underruns);
+    stats_write(h->stats_path, line);
+
+    if (m->unknown_log) std::fclose(m->unknown_log);
+    if (h->controller) SDL_GameControllerClose(h->controller);
+    audio_close(&h->audio);
+    SDL_free(h->user_folder);
+    SDL_DestroyTexture(h->texture);
+    SDL_DestroyRenderer(h->renderer);
+    SDL_DestroyWindow(h->window);
+    SDL_Quit();
+
+    int status = 0;
+    if (m->unsupported != 0 || m->ee_dirty) status = 1;
+    if (o.coverage && !coverage_finish(m, o.coverage)) {
+        std::fprintf(stderr, "Coverage output incomplete\n");
+        status = 1;
+    }
+    std::free(m);
+    h->m = nullptr;
+    return status;
+}

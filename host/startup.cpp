@@ -1,0 +1,280 @@
+// Start-up: console, command line, ROM, SDL, user folder, save, reset,
+// bindings, window, scripts, controller, audio and review streams.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "generated/generated.h"
+#include "host/app.h"
+#include "host/fatal.h"
+#include "host/stats.h"
+#include "coverage/coverage.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr size_t rom_size = 4194304;
+
+// Copies a save left in the working directory by older builds into the user
+// folder when the folder has none. False when the copy failed.
+bool import_legacy_save(const char* target, bool reset_save) {
+    FILE* old_file = std::fopen("nurv.sav", "rb");
+    FILE* current = std::fopen(target, "rb");
+    if (!old_file || current || reset_save) {
+        if (old_file) std::fclose(old_file);
+        if (current) std::fclose(current);
+        return true;
+    }
+    bool ok = false;
+    bool created = false;
+    if (FILE* out = platform_create_exclusive(target)) {
+        created = true;
+        ok = true;
+        int c;
+        while ((c = std::fgetc(old_file)) != EOF) {
+            if (std::fputc(c, out) == EOF) {
+                ok = false;
+                break;
+            }
+        }
+        if (std::ferror(old_file)) ok = false;
+        if (std::fclose(out) != 0) ok = false;
+    }
+    std::fclose(old_file);
+    if (!ok) {
+        if (created) std::remove(target);
+        std::fprintf(stderr, "Legacy save import failed; original retained\n");
+        return false;
+    }
+    std::fprintf(stderr, "Imported legacy save; original retained\n");
+    return true;
+}
+
+bool load_rom(machine* m, const char* path, bool given) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        if (given)
+            fatal("Player ROM: %s\n%s", std::strerror(errno), path);
+        else
+            fatal("Player ROM: %s\nDrop your own cartridge .gba file onto nurv-pc, or run "
+                  "nurv-pc --rom FILE.",
+                  std::strerror(errno));
+        return false;
+    }
+    size_t n = std::fread(m->rom, 1, rom_size, f);
+    int extra = std::fgetc(f);
+    bool at_end = extra == EOF && !std::ferror(f);
+    std::fclose(f);
+    if (n != rom_size || !at_end) {
+        fatal("Expected a 4 MiB ROM");
+        return false;
+    }
+    if (rom_crc32(m->rom, rom_size) != recompiled_rom_crc) {
+        fatal("ROM does not match this recompiled build; rebuild with the supported player ROM.");
+        return false;
+    }
+    return true;
+}
+
+bool format_path(char* out, const char* folder, const char* name) {
+    int n = std::snprintf(out, 4096, "%s%s", folder, name);
+    return n >= 0 && n < 4096;
+}
+
+bool create_video(host_app* h) {
+    const options& o = h->opt;
+    if (o.headless) {
+        h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
+                                     640, SDL_WINDOW_HIDDEN);
+    } else {
+        uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
+                                     640, flags);
+    }
+    if (!h->window) return false;
+    SDL_SetWindowMinimumSize(h->window, 240, 160);
+    if (o.headless) {
+        h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        uint32_t flags = SDL_RENDERER_ACCELERATED;
+        if (!o.no_vsync && !o.benchmark) flags |= SDL_RENDERER_PRESENTVSYNC;
+        h->renderer = SDL_CreateRenderer(h->window, -1, flags);
+        if (!h->renderer) h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!h->renderer) return false;
+    h->texture = SDL_CreateTexture(h->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, 240, 160);
+    if (!h->texture) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(h->renderer, &info);
+    std::fprintf(stderr, "Renderer: %s, vsync %s\n", info.name ? info.name : "",
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off");
+    return true;
+}
+
+// -1 to go on, else the exit status.
+int load_scripts(host_app* h) {
+    if (const char* path = h->opt.ui_script) {
+        FILE* f = std::fopen(path, "r");
+        if (!f) {
+            std::perror(path);
+            return 1;
+        }
+        menu_script_read(&h->menu, f);
+        std::fclose(f);
+    }
+    if (const char* path = h->opt.input_script) {
+        FILE* f = std::fopen(path, "r");
+        if (!f) {
+            std::perror(path);
+            return 1;
+        }
+        bool ok = input_script_read(&h->input, f);
+        std::fclose(f);
+        if (!ok) {
+            std::fprintf(stderr, "Invalid input script or more than %u events\n",
+                         input_script_max);
+            return 2;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int host_start(host_app* h, int argc, char** argv) {
+    options& o = h->opt;
+    std::memset(&h->desk, 0, sizeof h->desk);
+    h->desk.integer_scale = 1;
+    h->desk.speed = 1.0;
+
+    if (!platform_console_ready()) {
+        dialogs = 1;
+        no_console = 1;
+    }
+
+    o.video_end = -1;
+    int status = options_parse(&o, argc, argv);
+    if (status >= 0) return status;
+    if (o.aspect_fit) h->desk.integer_scale = 0;
+    if (o.fullscreen) h->desk.fullscreen = 1;
+
+    h->m = static_cast<machine*>(std::calloc(1, sizeof(machine)));
+    if (!h->m) return 1;
+    if (!load_rom(h->m, o.rom ? o.rom : "baserom.gba", o.rom_given)) return 1;
+
+    if (o.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetMainReady();
+    SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    uint32_t subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+    if (!o.mute) subsystems |= SDL_INIT_AUDIO;
+    if (SDL_Init(subsystems) != 0) {
+        fatal("SDL: %s", SDL_GetError());
+        return 1;
+    }
+
+    h->user_folder = SDL_GetPrefPath("brenquil", "NURV");
+    if (!h->user_folder) {
+        fatal("Cannot create user folder: %s", SDL_GetError());
+        return 1;
+    }
+    if (no_console) {
+        char log_path[4096];
+        if (format_path(log_path, h->user_folder, "last-run.log")) {
+            if (FILE* f = std::fopen(log_path, "w")) {
+                std::fclose(f);
+                if (!std::freopen(log_path, "w", stderr)) {
+                    // stderr is gone; nothing left to report to.
+                }
+            }
+        }
+    }
+    if (!format_path(h->default_save, h->user_folder, "nurv.sav") ||
+        !format_path(h->default_bindings, h->user_folder, "bindings.ini") ||
+        !format_path(h->default_stats, h->user_folder, "last-run.json") ||
+        !format_path(h->default_unknown, h->user_folder, "unknown-targets.log")) {
+        fatal("Cannot create user folder: %s", "path too long");
+        return 1;
+    }
+
+    if (o.save) {
+        h->save_path = o.save;
+    } else {
+        if (!import_legacy_save(h->default_save, o.reset_save)) return 1;
+        h->save_path = h->default_save;
+    }
+    h->bindings_path = o.bindings ? o.bindings : h->default_bindings;
+    h->stats_path = o.stats ? o.stats : h->default_stats;
+    h->unknown_path = o.unknown_log ? o.unknown_log : h->default_unknown;
+    std::fprintf(stderr, "Save: %s\nBindings: %s\n", h->save_path, h->bindings_path);
+
+    if (o.reset_save && !desktop_backup(h->save_path)) {
+        std::perror("Save backup");
+        return 1;
+    }
+
+    h->unknown_log = std::fopen(h->unknown_path, "wb");
+    boot(h->m, h->save_path, h->unknown_log, o.trace ? 1 : 0);
+
+    if (o.coverage && !coverage_start(h->m)) {
+        std::fprintf(stderr, "Cannot allocate coverage logger\n");
+        return 1;
+    }
+
+    bindings_default(&h->keys);
+    if (FILE* f = std::fopen(h->bindings_path, "r")) {
+        std::fclose(f);
+        if (!bindings_load(&h->keys, h->bindings_path)) {
+            fatal("Bindings file rejected: %s", h->bindings_path);
+            return 2;
+        }
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        // The file may exist but cannot be read: it is not ours to replace.
+        std::perror(h->bindings_path);
+        fatal("Bindings file rejected: %s", h->bindings_path);
+        return 2;
+    } else if (!bindings_write(&h->keys, h->bindings_path)) {
+        fatal("Bindings: %s", std::strerror(errno));
+        return 1;
+    }
+
+    SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
+    if (!create_video(h)) {
+        fatal("SDL video: %s", SDL_GetError());
+        return 1;
+    }
+
+    status = load_scripts(h);
+    if (status >= 0) return status;
+
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        h->controller = SDL_GameControllerOpen(i);
+        break;
+    }
+
+    std::memset(&h->audio, 0, sizeof h->audio);
+    h->desk.muted = o.mute ? 1 : 0;
+    if (!h->desk.muted && !audio_open(&h->audio)) h->desk.muted = 1;
+
+    bool streams_ok = true;
+    if (o.video && !review_open(&h->video, o.video)) streams_ok = false;
+    if (o.audio_dump && !review_open(&h->sound, o.audio_dump)) streams_ok = false;
+    if (o.frame_hashes && !review_open(&h->hashes, o.frame_hashes)) streams_ok = false;
+    if (o.frame_times) {
+        if (review_open(&h->times, o.frame_times))
+            review_printf(&h->times, "%s", frame_times_header);
+        else
+            streams_ok = false;
+    }
+    if (!streams_ok) {
+        std::fprintf(stderr, "Cannot open capture output\n");
+        return 1;
+    }
+
+    h->start_counter = SDL_GetPerformanceCounter();
+    h->frequency = SDL_GetPerformanceFrequency();
+    h->start_cpu = cpu_time();
+    return -1;
+}

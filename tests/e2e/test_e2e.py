@@ -1,0 +1,1000 @@
+#!/usr/bin/env python3
+"""End-to-end tests of nurv-pc, driven from outside.
+
+Each test runs a nurv-pc-<cartridge> binary headless in a fresh temporary
+working directory with its own user folder (XDG_DATA_HOME), and checks only
+what a user or a review script can see: the exit status, the standard streams
+and the files written. Expected values come from the rules of the program's
+outputs and from the test cartridges' documented behaviour (see
+cartridges/e2e), never from earlier runs.
+
+Run one group: test_e2e.py GroupName (the class name), or all without argument.
+"""
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+def _given(name):
+    value = os.environ.get(name, "")
+    return os.path.abspath(value) if value else ""
+
+
+KEYS = _given("NURV_E2E_KEYS")
+SAVE = _given("NURV_E2E_SAVE")
+UNDEF = _given("NURV_E2E_UNDEF")
+HALT = _given("NURV_E2E_HALT")
+IRQ = _given("NURV_E2E_IRQ")
+IMAGES = _given("NURV_E2E_IMAGES")
+GENERATED = _given("NURV_E2E_GENERATED")
+
+ROM_SIZE = 4 * 1024 * 1024
+FRAME_BYTES = 240 * 160 * 4
+PPM_HEADER = b"P6\n240 160\n255\n"
+FRAME_CYCLES = 280896
+FIRST_FRAME_CYCLES = 160 * 1232
+SLICE_CYCLES = 96 * 3
+REVIEW = ["--headless", "--benchmark", "--mute"]
+
+HELP = """NURV PC - supply your own supported ROM
+nurv-pc ROM, or --rom FILE --save FILE --bindings FILE --reset-save
+--fullscreen --aspect-fit --no-vsync --no-focus-pause --mute
+Esc / controller Guide: PC menu; F11 / Alt+Enter: fullscreen
+F8: screenshot; hold Tab: 3x; hold grave: half speed
+Keyboard: X/Z A/B, Enter/Backspace Start/Select, arrows, S/A shoulders
+Controllers: south/east A/B, Options/Menu Start, Create/Back Select
+Review: --headless --benchmark --frames N --input-script FILE
+--stats FILE --frame-hashes FILE --frame-times FILE --audio-dump FILE --screenshot FILE
+--video FILE --video-start N --video-end N --snapshots DIR
+--interpreter --trace --coverage FILE --unknown-log FILE
+--ui-script FILE (frame action pairs for host review automation)
+"""
+
+STATS_KEYS = [
+    "frames", "pc", "instructions", "compiled_steps", "fallback_steps", "unknown_targets",
+    "unsupported", "functions_compiled", "state_hash", "cycles", "audio_samples", "audio_hash",
+    "save_writes", "elapsed_seconds", "cpu_seconds", "audio_underruns", "audio_max_queue_ms",
+    "audio_backpressure_seconds", "stopped",
+]
+
+# Colours of the keys cartridge after the 5-bit to 8-bit expansion
+# floor(c * 255 / 31): BGR555 0x001F is pure red, 0x03E0 pure green.
+RED = (255, 0, 0)
+GREEN = (0, 255, 0)
+
+
+def image(name):
+    return os.path.join(IMAGES, name + ".gba")
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def function_count(cartridge):
+    """The build constant that the translator wrote into the cartridge's module."""
+    with open(os.path.join(GENERATED, cartridge + ".cpp")) as f:
+        m = re.search(r"recompiled_function_count = (\d+)", f.read())
+    return int(m.group(1))
+
+
+def counting_script(frames):
+    """An input script under which the keys cartridge's picture of frame F shows
+    F in binary (band i green = bit i): pass F - 1 holds the mask F."""
+    return "".join(f"{f - 1} {f} {f:x}\n" for f in range(1, frames + 1))
+
+
+def shown_number(bands):
+    value = 0
+    for i, colour in enumerate(bands):
+        if colour == GREEN:
+            value |= 1 << i
+        elif colour != RED:
+            raise AssertionError(f"band {i} has colour {colour}")
+    return value
+
+
+def fnv1a_pixels(block):
+    """32-bit FNV-1a taking one whole little-endian pixel per step."""
+    h = 0x811C9DC5
+    for (p,) in struct.iter_unpack("<I", block):
+        h = ((h ^ p) * 16777619) & 0xFFFFFFFF
+    return h
+
+
+def fnv1a64_samples(data):
+    """64-bit FNV-1a over whole 16-bit sample values."""
+    h = 0xCBF29CE484222325
+    for (v,) in struct.iter_unpack("<H", data):
+        h = ((h ^ v) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def crc32_reference(data):
+    """Bitwise CRC-32, written out so the test does not lean on a library."""
+    crc = 0xFFFFFFFF
+    table = []
+    for n in range(256):
+        c = n
+        for _ in range(8):
+            c = (c >> 1) ^ 0xEDB88320 if c & 1 else c >> 1
+        table.append(c)
+    for b in data:
+        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8)
+    return crc ^ 0xFFFFFFFF
+
+
+def band_colours(rgb):
+    """Colour of each of the keys cartridge's ten 16-row bands (checks that the
+    band is uniform)."""
+    colours = []
+    for band in range(10):
+        first = None
+        for row in range(16 * band, 16 * band + 16):
+            for x in (0, 119, 239):
+                i = 3 * (row * 240 + x)
+                c = tuple(rgb[i:i + 3])
+                if first is None:
+                    first = c
+                elif c != first:
+                    raise AssertionError(f"band {band} is not uniform at row {row} x {x}")
+        colours.append(first)
+    return colours
+
+
+def bgra_to_rgb(block):
+    out = bytearray(240 * 160 * 3)
+    for i in range(240 * 160):
+        b, g, r, a = block[4 * i:4 * i + 4]
+        if a != 0xFF:
+            raise AssertionError(f"pixel {i} has alpha {a:#x}")
+        out[3 * i:3 * i + 3] = bytes((r, g, b))
+    return bytes(out)
+
+
+class Run:
+    def __init__(self, proc):
+        self.status = proc.returncode
+        self.out = proc.stdout
+        self.err = proc.stderr
+
+
+class E2E(unittest.TestCase):
+    def setUp(self):
+        for path in (KEYS, SAVE, UNDEF, HALT, IRQ):
+            if not path or not os.path.exists(path):
+                self.fail("the e2e cartridge binaries are not built (NURV_E2E_* unset)")
+        self.dir = tempfile.mkdtemp(prefix="nurv-e2e-")
+        self.xdg = os.path.join(self.dir, "xdg")
+        os.mkdir(self.xdg)
+        self.cwd = os.path.join(self.dir, "work")
+        os.mkdir(self.cwd)
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    @property
+    def user(self):
+        return os.path.join(self.xdg, "brenquil", "NURV")
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def write(self, name, text):
+        p = self.path(name)
+        with open(p, "w") as f:
+            f.write(text)
+        return p
+
+    def run_nurv(self, binary, *args, env=None, timeout=90, no_stderr=False):
+        environment = dict(os.environ)
+        environment["XDG_DATA_HOME"] = self.xdg
+        environment["SDL_AUDIODRIVER"] = "dummy"
+        environment.pop("SDL_VIDEODRIVER", None)
+        if env:
+            environment.update(env)
+        # no_stderr starts the program with its standard error closed, as a
+        # program launched without a console.
+        proc = subprocess.run([binary, *args], cwd=self.cwd, env=environment,
+                              stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL if no_stderr else subprocess.PIPE,
+                              preexec_fn=(lambda: os.close(2)) if no_stderr else None,
+                              text=True, timeout=timeout)
+        return Run(proc)
+
+    def review(self, binary, cartridge, frames, *args, **kw):
+        """A headless benchmark run of `frames` frames with statistics."""
+        stats = self.path("stats.json")
+        if os.path.exists(stats):
+            os.remove(stats)
+        run = self.run_nurv(binary, "--rom", image(cartridge), *REVIEW, "--frames", str(frames),
+                            "--stats", stats, *args, **kw)
+        run.stats = self.read_stats(stats) if os.path.exists(stats) else None
+        return run
+
+    def read_stats(self, path):
+        with open(path) as f:
+            text = f.read()
+        self.assertTrue(text.endswith("}\n"), text)
+        self.assertEqual(text.count("\n"), 1, "statistics are one line")
+        return json.loads(text, object_pairs_hook=lambda pairs: pairs)
+
+    def stats_dict(self, run):
+        self.assertIsNotNone(run.stats, run.err)
+        return dict(run.stats)
+
+    def quit_script(self):
+        return self.write("quit.txt", "0 quit\n")
+
+    def assertOk(self, run):
+        self.assertEqual(run.status, 0, run.err)
+
+
+class CommandLine(E2E):
+    def test_help_is_the_twelve_lines_and_ends_with_status_zero(self):
+        for args in (["--help"], ["--mute", "--help", "--bogus"]):
+            run = self.run_nurv(KEYS, *args)
+            self.assertEqual(run.status, 0)
+            self.assertEqual(run.out, HELP)
+            self.assertEqual(len(run.out.splitlines()), 12)
+        # An argument rejected before --help ends the program first.
+        run = self.run_nurv(KEYS, "--bogus", "--help")
+        self.assertEqual(run.status, 2)
+        self.assertEqual(run.out, "")
+
+    def test_unknown_options_end_with_status_two(self):
+        cases = [
+            (["--bogus"], "--bogus"),
+            (["-x"], "-x"),
+            (["--rom", "a.gba", "b.gba"], "b.gba"),
+            (["a.gba", "b.gba"], "b.gba"),
+            (["--frames"], "--frames"),  # a value option without its value
+            (["--save"], "--save"),
+            (["--Mute"], "--Mute"),  # names are case-sensitive
+        ]
+        for args, named in cases:
+            with self.subTest(args=args):
+                run = self.run_nurv(KEYS, *args)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(f"Unknown option: {named}\n", run.err)
+                self.assertFalse(os.path.exists(self.user), "nothing starts after a bad option")
+
+    def test_a_value_that_looks_like_an_option_is_taken_as_the_value(self):
+        # "--save --mute" names a save file "--mute"; the run is not muted.
+        quit_script = self.quit_script()
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), "--headless", "--save", "--mute",
+                            "--ui-script", quit_script)
+        self.assertOk(run)
+        self.assertIn("Save: --mute\n", run.err)
+        self.assertRegex(run.err, r"Audio: 32768 Hz stereo -> \d+ Hz stereo|SDL audio: ")
+
+    def test_bad_input_scripts_end_with_status_two(self):
+        quit_script = self.quit_script()
+        message = "Invalid input script or more than 8192 events\n"
+        cases = {
+            "mask above 0x3ff": "0 10 400\n",
+            "first frame equals end": "5 5 1\n",
+            "first frame after end": "6 5 1\n",
+            "missing field": "0 10\n",
+            "not a number": "0 ten 1\n",
+            "too many events": "0 1 1\n" * 8193,
+            "number beyond 32 bits as mask": "0 10 100000001\n",
+        }
+        for name, text in cases.items():
+            with self.subTest(name):
+                script = self.write("input.txt", text)
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW,
+                                    "--input-script", script, "--ui-script", quit_script)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(message, run.err)
+        # The limit itself is accepted, and so is an empty script.
+        for text in ("0 1 1\n" * 8192, "", "\n  \n", "0 1 0x3ff 1\n2 0x10\n"):
+            script = self.write("input.txt", text)
+            run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW,
+                                "--input-script", script, "--ui-script", quit_script)
+            self.assertOk(run)
+
+    def test_missing_script_files_end_with_status_one(self):
+        missing = self.path("absent.txt")
+        for option in ("--ui-script", "--input-script"):
+            with self.subTest(option):
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, option, missing)
+                self.assertEqual(run.status, 1, run.err)
+                self.assertIn(f"{missing}: No such file or directory\n", run.err)
+
+    def test_a_review_stream_that_cannot_be_opened_ends_with_status_one(self):
+        hashes = self.path("hashes.txt")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frame-hashes", hashes,
+                            "--video", self.path("no/such/folder/video.raw"))
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Cannot open capture output\n", run.err)
+        self.assertTrue(os.path.exists(hashes), "the other review files are created first")
+
+    def test_unwritable_outputs_are_reported(self):
+        quit_script = self.quit_script()
+        stats = self.path("no/such/folder/stats.json")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--stats", stats,
+                            "--ui-script", quit_script)
+        self.assertOk(run)
+        self.assertIn(stats, run.err)
+        self.assertIn("No such file or directory", run.err)
+        if os.path.exists("/dev/full"):
+            run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--stats",
+                                "/dev/full", "--ui-script", quit_script)
+            self.assertOk(run)
+            self.assertIn("/dev/full: No space left on device", run.err)
+
+
+class RomCheck(E2E):
+    def assertRefusedBeforeSdl(self, run, message):
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn(message, run.err)
+        self.assertNotIn("Save: ", run.err)
+        self.assertFalse(os.path.exists(self.user), "the user folder comes after the ROM check")
+
+    def test_missing_rom(self):
+        missing = self.path("absent.gba")
+        self.assertRefusedBeforeSdl(self.run_nurv(KEYS, "--rom", missing, *REVIEW),
+                                    f"Player ROM: No such file or directory\n{missing}\n")
+        self.assertRefusedBeforeSdl(self.run_nurv(KEYS, missing, *REVIEW),
+                                    f"Player ROM: No such file or directory\n{missing}\n")
+        # Without a path the program looks for baserom.gba in the working directory.
+        self.assertRefusedBeforeSdl(
+            self.run_nurv(KEYS, *REVIEW),
+            "Player ROM: No such file or directory\nDrop your own cartridge .gba file onto "
+            "nurv-pc, or run nurv-pc --rom FILE.\n")
+
+    def test_size_and_identity(self):
+        with open(image("e2e_keys"), "rb") as f:
+            rom = f.read()
+        self.assertEqual(len(rom), ROM_SIZE)
+        cases = {
+            "short.gba": (rom[:-1], "Expected a 4 MiB ROM\n"),
+            "long.gba": (rom + b"\xff", "Expected a 4 MiB ROM\n"),
+            "empty.gba": (b"", "Expected a 4 MiB ROM\n"),
+            "changed.gba": (rom[:100] + bytes([rom[100] ^ 1]) + rom[101:],
+                            "ROM does not match this recompiled build; rebuild with the "
+                            "supported player ROM.\n"),
+            "other.gba": (read_file(image("e2e_save")),
+                          "ROM does not match this recompiled build; rebuild with the "
+                          "supported player ROM.\n"),
+        }
+        for name, (data, message) in cases.items():
+            with self.subTest(name):
+                with open(self.path(name), "wb") as f:
+                    f.write(data)
+                self.assertRefusedBeforeSdl(self.run_nurv(KEYS, self.path(name), *REVIEW),
+                                            message)
+        # The image itself passes, also from the default name in the working directory.
+        shutil.copy(image("e2e_keys"), os.path.join(self.cwd, "baserom.gba"))
+        run = self.run_nurv(KEYS, *REVIEW, "--ui-script", self.quit_script())
+        self.assertOk(run)
+        self.assertTrue(os.path.isdir(self.user))
+
+    def test_the_two_images_really_differ_in_crc(self):
+        # Guards the refusal case above: a refusal must come from the CRC.
+        with open(image("e2e_keys"), "rb") as a, open(image("e2e_save"), "rb") as b:
+            self.assertNotEqual(crc32_reference(a.read()), crc32_reference(b.read()))
+
+
+class Statistics(E2E):
+    def test_a_run_quit_in_its_first_input_pass(self):
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW,
+                            "--ui-script", self.quit_script())
+        self.assertOk(run)
+        default_stats = os.path.join(self.user, "last-run.json")
+        stats = self.read_stats(default_stats)
+        self.assertEqual([k for k, _ in stats], STATS_KEYS)
+        s = dict(stats)
+        self.assertEqual(s["frames"], 0)
+        self.assertEqual(s["pc"], "08000000")
+        self.assertEqual(s["instructions"], 0)
+        self.assertEqual(s["cycles"], 0)
+        self.assertEqual(s["audio_hash"], "cbf29ce484222325")
+        self.assertEqual(s["functions_compiled"], function_count("e2e_keys"))
+        self.assertIs(s["stopped"], False)
+        self.assertEqual(s["audio_max_queue_ms"], 0)
+        self.assertEqual(s["audio_underruns"], 0)
+        lines = run.err.splitlines()
+        self.assertIn(f"Save: {os.path.join(self.user, 'nurv.sav')}", lines)
+        self.assertIn(f"Bindings: {os.path.join(self.user, 'bindings.ini')}", lines)
+        self.assertTrue(any(re.fullmatch(
+            r"timers=[0-9a-f]{4}/[0-9a-f]{4} [0-9a-f]{4}/[0-9a-f]{4} IE=[0-9a-f]{4} "
+            r"IF=[0-9a-f]{4} irq=[01] lr=[0-9a-f]{8}", line) for line in lines), run.err)
+        self.assertTrue(any(re.fullmatch(
+            r"interrupted=[0-9a-f]{8} return=[0-9a-f]{8} hook=[0-9a-f]{8}", line)
+            for line in lines), run.err)
+        self.assertIn("frames=0 pc=08000000 cpsr=000000d3 instructions=0 compiled=0 fallback=0 "
+                      "unknown=0 unsupported=0 dispcnt=0000", lines)
+        self.assertTrue(any(re.fullmatch(
+            r"Performance: [0-9.]+ fps, [0-9.]+ CPU seconds, [0-9.]+% of one CPU; "
+            r"audio underruns=0 max_queue=0\.0 ms", line) for line in lines), run.err)
+        # The statistics file's format: exact number forms.
+        with open(default_stats) as f:
+            text = f.read()
+        self.assertRegex(text, r'"state_hash":"[0-9a-f]{8}"')
+        self.assertRegex(text, r'"elapsed_seconds":\d+\.\d{6},"cpu_seconds":\d+\.\d{6},')
+        self.assertRegex(text, r'"audio_max_queue_ms":0\.000,"audio_backpressure_seconds":'
+                               r'0\.000000,"stopped":false\}\n$')
+        self.assertTrue(os.path.exists(os.path.join(self.user, "unknown-targets.log")))
+
+    def test_without_a_console_stderr_goes_to_the_log_file(self):
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                            self.quit_script(), no_stderr=True)
+        self.assertOk(run)
+        with open(os.path.join(self.user, "last-run.log")) as f:
+            log = f.read()
+        self.assertTrue(log.startswith(f"Save: {os.path.join(self.user, 'nurv.sav')}\n"), log)
+        self.assertIn("\nframes=0 pc=08000000 ", log)
+        self.assertIn("\nPerformance: ", log)
+        # With a console nothing goes there.
+        os.remove(os.path.join(self.user, "last-run.log"))
+        self.assertOk(self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                                    self.quit_script()))
+        self.assertFalse(os.path.exists(os.path.join(self.user, "last-run.log")))
+
+    def test_counters_after_running_frames(self):
+        for frames in (1, 5):
+            with self.subTest(frames=frames):
+                run = self.review(KEYS, "e2e_keys", frames)
+                self.assertOk(run)
+                self.assertEqual([k for k, _ in run.stats], STATS_KEYS)
+                s = dict(run.stats)
+                self.assertEqual(s["frames"], frames)
+                self.assertIs(s["stopped"], False)
+                self.assertEqual(s["unsupported"], 0)
+                self.assertEqual(s["instructions"], s["compiled_steps"] + s["fallback_steps"])
+                # Frame N ends (N - 1) frames after the first line 160; the run stops
+                # at the end of the slice in which it ended.
+                first = FIRST_FRAME_CYCLES + (frames - 1) * FRAME_CYCLES
+                self.assertGreaterEqual(s["cycles"], first)
+                self.assertLess(s["cycles"], first + SLICE_CYCLES + 3)
+                # The keys cartridge never halts: every 3 cycles are one instruction.
+                self.assertEqual(s["cycles"], 3 * s["instructions"])
+                # One stereo sample every 512 cycles.
+                self.assertEqual(s["audio_samples"], s["cycles"] // 512)
+                self.assertIn(f"frames={frames} ", run.err)
+                self.assertIn(f"instructions={s['instructions']} ", run.err)
+
+
+    def test_a_halted_guest_still_moves_time_on(self):
+        run = self.review(HALT, "e2e_halt", 5)
+        self.assertOk(run)
+        s = self.stats_dict(run)
+        self.assertEqual(s["frames"], 5)
+        first = FIRST_FRAME_CYCLES + 4 * FRAME_CYCLES
+        self.assertGreaterEqual(s["cycles"], first)
+        self.assertLess(s["cycles"], first + SLICE_CYCLES + 3)
+        # Only the start-up code and the halt call ran as instructions.
+        self.assertLess(s["instructions"], 1000)
+        self.assertEqual(s["audio_samples"], s["cycles"] // 512)
+
+    def test_a_paced_run_keeps_the_guest_frame_rate(self):
+        # A paced run cannot end before its frames' deadlines: frame N is due
+        # N x 280896 / 2^24 seconds after the loop began.
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), "--headless", "--mute",
+                            "--frames", "30", "--stats", self.path("paced.json"))
+        self.assertOk(run)
+        paced = dict(self.read_stats(self.path("paced.json")))["elapsed_seconds"]
+        self.assertGreaterEqual(paced, 30 * FRAME_CYCLES / 2 ** 24)
+
+
+class Coverage(E2E):
+    def test_coverage_file_written_at_exit(self):
+        cover = self.path("coverage.json")
+        run = self.review(KEYS, "e2e_keys", 2, "--coverage", cover)
+        self.assertOk(run)
+        with open(cover) as f:
+            doc = json.load(f)
+        self.assertEqual(doc["version"], 1)
+        self.assertEqual(int(doc["rom_crc32"], 16), crc32_reference(read_file(image("e2e_keys"))))
+        for key in ("overflow", "pcs", "branches", "entries", "transfers", "reads"):
+            self.assertIn(key, doc)
+        # Coverage must not change what the guest does.
+        plain = self.review(KEYS, "e2e_keys", 2)
+        for key in ("state_hash", "cycles", "instructions", "audio_hash"):
+            self.assertEqual(dict(run.stats)[key], dict(plain.stats)[key], key)
+
+    def test_incomplete_coverage_output_ends_with_status_one(self):
+        cover = self.path("no/such/folder/coverage.json")
+        run = self.review(KEYS, "e2e_keys", 1, "--coverage", cover)
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Coverage output incomplete\n", run.err)
+        self.assertIsNotNone(run.stats, "the statistics are still written")
+
+
+class ReviewOutputs(E2E):
+    def test_video_sound_hashes_times_and_screenshot(self):
+        video = self.path("video.raw")
+        sound = self.path("sound.raw")
+        hashes = self.path("hashes.txt")
+        times = self.path("times.csv")
+        shot = self.path("shot.ppm")
+        script = self.write("input.txt", counting_script(10))
+        run = self.review(KEYS, "e2e_keys", 10, "--video", video, "--audio-dump", sound,
+                          "--frame-hashes", hashes, "--frame-times", times, "--screenshot", shot,
+                          "--input-script", script)
+        self.assertOk(run)
+        s = self.stats_dict(run)
+
+        # Video: the even frames 2 to 10, whole pictures back to back; each
+        # picture shows its own frame number.
+        with open(video, "rb") as f:
+            raw = f.read()
+        self.assertEqual(len(raw), 5 * FRAME_BYTES)
+        blocks = {2 * (i + 1): raw[i * FRAME_BYTES:(i + 1) * FRAME_BYTES] for i in range(5)}
+        for frame, block in blocks.items():
+            self.assertEqual(shown_number(band_colours(bgra_to_rgb(block))), frame)
+
+        # Frame hashes: one line per frame, "%u %08x", the hash of that frame's picture.
+        with open(hashes, "rb") as f:
+            text = f.read().decode()
+        lines = text.splitlines()
+        self.assertTrue(text.endswith("\n"))
+        self.assertEqual([int(l.split()[0]) for l in lines], list(range(1, 11)))
+        for line in lines:
+            self.assertRegex(line, r"^\d+ [0-9a-f]{8}$")
+        recorded = {int(a): int(b, 16) for a, b in (l.split() for l in lines)}
+        for frame, block in blocks.items():
+            self.assertEqual(recorded[frame], fnv1a_pixels(block), f"frame {frame}")
+        self.assertEqual(len(set(recorded.values())), 10, "every picture differs")
+
+        # Screenshot: the picture of the last frame as binary PPM.
+        with open(shot, "rb") as f:
+            ppm = f.read()
+        self.assertEqual(len(ppm), len(PPM_HEADER) + 240 * 160 * 3)
+        self.assertTrue(ppm.startswith(PPM_HEADER))
+        self.assertEqual(ppm[len(PPM_HEADER):], bgra_to_rgb(blocks[10]))
+
+        # Sound: every generated stereo sample, 16-bit little-endian, and the running
+        # hash of exactly those values.
+        with open(sound, "rb") as f:
+            pcm = f.read()
+        self.assertEqual(len(pcm), 4 * s["audio_samples"])
+        self.assertGreater(s["audio_samples"], 0)
+        self.assertEqual(int(s["audio_hash"], 16), fnv1a64_samples(pcm))
+        self.assertTrue(any(pcm), "the tone is audible in the dump")
+
+        # Frame times: the header, then one row per frame whose parts add up.
+        with open(times) as f:
+            rows = f.read().splitlines()
+        self.assertEqual(rows[0], "frame,interval_ms,work_ms,host_guest_ms,present_ms,capture_ms,"
+                                  "audio_ms,pace_ms,audio_underruns,audio_underruns_delta,"
+                                  "audio_backpressure_ms")
+        self.assertEqual(len(rows), 11)
+        for n, row in enumerate(rows[1:], start=1):
+            fields = row.split(",")
+            self.assertEqual(len(fields), 11, row)
+            self.assertEqual(int(fields[0]), n)
+            for v in fields[1:8] + fields[10:]:
+                self.assertRegex(v, r"^\d+\.\d{6}$")
+            interval, work, guest, present, capture, audio, pace = map(float, fields[1:8])
+            self.assertAlmostEqual(interval, work + pace, delta=3e-6)
+            self.assertAlmostEqual(work, guest + present + capture + audio, delta=5e-6)
+            self.assertEqual(fields[8:10], ["0", "0"])
+
+    def test_video_range(self):
+        video = self.path("video.raw")
+        hashes = self.path("hashes.txt")
+        script = self.write("input.txt", counting_script(10))
+        run = self.review(KEYS, "e2e_keys", 10, "--video", video, "--video-start", "4",
+                          "--video-end", "8", "--frame-hashes", hashes, "--input-script", script)
+        self.assertOk(run)
+        with open(video, "rb") as f:
+            raw = f.read()
+        self.assertEqual(len(raw), 2 * FRAME_BYTES)
+        self.assertEqual(shown_number(band_colours(bgra_to_rgb(raw[:FRAME_BYTES]))), 4)
+        self.assertEqual(shown_number(band_colours(bgra_to_rgb(raw[FRAME_BYTES:]))), 6)
+        with open(hashes) as f:
+            recorded = {int(a): int(b, 16) for a, b in (l.split() for l in f)}
+        self.assertEqual(fnv1a_pixels(raw[:FRAME_BYTES]), recorded[4])
+        self.assertEqual(fnv1a_pixels(raw[FRAME_BYTES:]), recorded[6])
+
+    def test_failed_stream_writes_are_reported(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full")
+        run = self.review(KEYS, "e2e_keys", 2, "--frame-hashes", "/dev/full")
+        self.assertOk(run)
+        self.assertEqual(run.err.count("/dev/full: No space left on device"), 1, run.err)
+
+
+class Snapshots(E2E):
+    def test_a_snapshot_every_300th_frame(self):
+        folder = self.path("snaps")
+        os.mkdir(folder)
+        shot = self.path("shot.ppm")
+        run = self.review(KEYS, "e2e_keys", 300, "--snapshots", folder, "--screenshot", shot)
+        self.assertOk(run)
+        self.assertEqual(os.listdir(folder), ["000300.ppm"])
+        with open(os.path.join(folder, "000300.ppm"), "rb") as f:
+            snap = f.read()
+        with open(shot, "rb") as f:
+            self.assertEqual(snap, f.read(), "frame 300 is the last frame")
+        self.assertEqual(len(snap), 15 + 240 * 160 * 3)
+        self.assertEqual(band_colours(snap[15:]), [RED] * 10)
+        # A missing folder is reported and the run goes on.
+        run = self.review(KEYS, "e2e_keys", 300, "--snapshots", self.path("absent"))
+        self.assertOk(run)
+        self.assertIn(self.path("absent") + "/000300.ppm: No such file or directory", run.err)
+        # A name too long for the path buffer is skipped, not cut to another file.
+        long_folder = os.path.join(self.cwd, "s" * 1015)
+        run = self.review(KEYS, "e2e_keys", 300, "--snapshots", long_folder)
+        self.assertOk(run)
+        self.assertIn("/000300.ppm: File name too long", run.err)
+        self.assertEqual(os.listdir(self.cwd), [])
+
+
+class InputScripts(E2E):
+    def screenshot_bands(self, *args):
+        shot = self.path("shot.ppm")
+        run = self.review(KEYS, "e2e_keys", 4, "--screenshot", shot, *args)
+        self.assertOk(run)
+        with open(shot, "rb") as f:
+            return band_colours(f.read()[15:]), dict(run.stats)
+
+    def test_scripted_keys_reach_the_guest(self):
+        idle, idle_stats = self.screenshot_bands()
+        self.assertEqual(idle, [RED] * 10)
+        # a, start and l (bits 0, 3, 9), in hexadecimal with and without a prefix.
+        for text in ("0 100 209\n", "0 100 0x201\n1 2 8\n2 100 8\n"):
+            with self.subTest(text):
+                script = self.write("input.txt", text)
+                pressed, stats = self.screenshot_bands("--input-script", script)
+                expected = [GREEN if i in (0, 3, 9) else RED for i in range(10)]
+                self.assertEqual(pressed, expected)
+                self.assertNotEqual(stats["state_hash"], idle_stats["state_hash"])
+                self.assertNotEqual(stats["audio_hash"], idle_stats["audio_hash"])
+
+    def video_frames(self, frames, *args):
+        video = self.path("video.raw")
+        run = self.review(KEYS, "e2e_keys", frames, "--video", video, *args)
+        self.assertOk(run)
+        with open(video, "rb") as f:
+            raw = f.read()
+        return {2 * (i + 1): band_colours(bgra_to_rgb(raw[i * FRAME_BYTES:(i + 1) * FRAME_BYTES]))
+                for i in range(len(raw) // FRAME_BYTES)}
+
+    def test_events_hold_from_first_frame_to_before_end_frame(self):
+        # The picture of frame F shows the keys written at the input pass after
+        # frame F - 1 ended, so an event [0, 5) shows in frames 1 to 5.
+        script = self.write("input.txt", "0 5 1\n6 7 2\n")
+        shown = self.video_frames(10, "--input-script", script)
+        for frame, bands in shown.items():
+            self.assertEqual(bands[0], GREEN if frame <= 5 else RED, f"frame {frame}")
+            self.assertEqual(bands[1], GREEN if frame == 7 else RED, f"frame {frame}")
+
+    def test_auto_start_holds_start_for_ten_frames(self):
+        shown = self.video_frames(16, "--auto-start", "3")
+        for frame, bands in shown.items():
+            # Passes 3 to 12 hold START: pictures 4 to 13.
+            self.assertEqual(bands[3], GREEN if 4 <= frame <= 13 else RED, f"frame {frame}")
+            self.assertEqual(bands[:3] + bands[4:], [RED] * 9)
+
+
+class Determinism(E2E):
+    FRAMES = 20
+
+    def fingerprint(self, binary, cartridge, *args, env=None):
+        # Every run starts from the same (absent) save file.
+        if os.path.isdir(self.user):
+            for f in os.listdir(self.user):
+                if f.startswith("nurv.sav"):
+                    os.remove(os.path.join(self.user, f))
+        hashes = self.path("hashes.txt")
+        script = self.write("input.txt", "3 9 10\n8 15 3\n")
+        run = self.run_nurv(binary, "--rom", image(cartridge), "--frames", str(self.FRAMES),
+                            "--stats", self.path("stats.json"), "--frame-hashes", hashes,
+                            "--input-script", script, *args, env=env)
+        self.assertOk(run)
+        s = dict(self.read_stats(self.path("stats.json")))
+        with open(hashes) as f:
+            frame_hashes = f.read()
+        keep = ("frames", "pc", "instructions", "state_hash", "cycles", "audio_samples",
+                "audio_hash", "stopped")
+        return {k: s[k] for k in keep}, frame_hashes
+
+    def test_same_results_whatever_the_host_does(self):
+        for binary, cartridge in ((KEYS, "e2e_keys"), (SAVE, "e2e_save")):
+            with self.subTest(cartridge):
+                base = self.fingerprint(binary, cartridge, *REVIEW)
+                self.assertEqual(base[0]["frames"], self.FRAMES)
+                self.assertEqual(self.fingerprint(binary, cartridge, *REVIEW), base, "repeat")
+                # Paced, with sound, and with a (dummy) display and no --headless.
+                variants = {
+                    "paced": ["--headless", "--mute"],
+                    "sound": ["--headless", "--benchmark"],
+                    "windowed": ["--benchmark", "--mute"],
+                }
+                for name, args in variants.items():
+                    env = {"SDL_VIDEODRIVER": "dummy"} if name == "windowed" else None
+                    self.assertEqual(self.fingerprint(binary, cartridge, *args, env=env), base,
+                                     name)
+
+    def test_interpreter_gives_the_same_guest_results(self):
+        base = self.fingerprint(KEYS, "e2e_keys", *REVIEW)
+        self.assertEqual(self.fingerprint(KEYS, "e2e_keys", *REVIEW, "--interpreter"), base)
+
+
+class Interrupts(E2E):
+    def test_halt_and_interrupt_return_alike_with_and_without_interpreter(self):
+        results = []
+        for extra in ([], ["--interpreter"]):
+            shot = self.path("shot.ppm")
+            run = self.review(IRQ, "e2e_irq", 10, "--screenshot", shot, *extra)
+            self.assertOk(run)
+            s = self.stats_dict(run)
+            with open(shot, "rb") as f:
+                pixels = f.read()[15:]
+            # The picture of frame 10 shows 9 interrupts: BGR555 red 9 = floor(9 * 255 / 31).
+            self.assertEqual(pixels[:3], bytes((74, 0, 0)))
+            self.assertEqual(pixels, pixels[:3] * (240 * 160))
+            # Halted most of the time: far fewer instructions than cycles / 3.
+            self.assertLess(3 * s["instructions"], s["cycles"] // 10)
+            results.append({k: s[k] for k in ("frames", "pc", "instructions", "state_hash",
+                                               "cycles", "audio_hash", "stopped")})
+        self.assertEqual(results[0], results[1])
+
+
+class Trace(E2E):
+    def traced_lines(self, frames):
+        os.makedirs(os.path.join(self.cwd, "build"), exist_ok=True)
+        log = os.path.join(self.cwd, "build", "trace.log")
+        if os.path.exists(log):
+            os.remove(log)
+        run = self.review(KEYS, "e2e_keys", frames, "--trace")
+        self.assertOk(run)
+        with open(log) as f:
+            lines = f.read().splitlines()
+        for line in lines[:50] + lines[-50:]:
+            self.assertRegex(line, r"^[0-9a-f]{8}( [0-9a-f]{8}){16}$")
+        return len(lines), self.stats_dict(run)["instructions"]
+
+    def test_trace_covers_the_whole_short_run_or_the_last_frame(self):
+        # Up to 12 frames every step is traced.
+        lines, instructions = self.traced_lines(1)
+        self.assertEqual(lines, instructions)
+        # With 13 frames only slices that begin at frame 12 or later are traced:
+        # exactly the steps after the slice in which frame 12 ended, which is
+        # where a 12-frame run stops.
+        lines, instructions = self.traced_lines(13)
+        twelve = self.review(KEYS, "e2e_keys", 12)
+        self.assertEqual(lines, instructions - self.stats_dict(twelve)["instructions"])
+
+
+class Unsupported(E2E):
+    def test_an_undecodable_instruction_ends_the_run_with_status_one(self):
+        hashes = self.path("hashes.txt")
+        run = self.review(UNDEF, "e2e_undef", 0, "--frame-hashes", hashes)
+        self.assertEqual(run.status, 1, run.err)
+        s = self.stats_dict(run)
+        self.assertIs(s["stopped"], True)
+        self.assertEqual(s["unsupported"], 1)
+        # The cartridge waits for three frames first; the frame-end work of the
+        # slice that stopped still ran.
+        self.assertEqual(s["frames"], 3)
+        with open(hashes) as f:
+            self.assertEqual([int(l.split()[0]) for l in f], [1, 2, 3])
+        self.assertIn("unsupported=1 ", run.err)
+
+
+class SaveFile(E2E):
+    def save_image(self, path=None):
+        with open(path or os.path.join(self.user, "nurv.sav"), "rb") as f:
+            return f.read()
+
+    def expected_image(self, runs, frames):
+        block0 = bytes([runs]) + b"NURVSAV"
+        block1 = struct.pack("<I", frames) + bytes(4)
+        return block0 + block1 + b"\xff" * (8192 - 16)
+
+    def test_periodic_and_final_flush_and_reload(self):
+        shot = self.path("shot.ppm")
+        # Flushes at frames 60 and 120; the guest writes no more before the end.
+        run = self.review(SAVE, "e2e_save", 120)
+        self.assertOk(run)
+        self.assertEqual(self.stats_dict(run)["save_writes"], 2)
+        self.assertEqual(self.save_image(), self.expected_image(1, 120))
+        self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav.tmp")))
+        # The next run loads it: the run count goes on. 60 and 120, then the
+        # final flush of what frames 121 to 130 wrote.
+        run = self.review(SAVE, "e2e_save", 130, "--screenshot", shot)
+        self.assertOk(run)
+        self.assertEqual(self.stats_dict(run)["save_writes"], 3)
+        self.assertEqual(self.save_image(), self.expected_image(2, 130))
+        with open(shot, "rb") as f:
+            # The picture shows the run count 2 as BGR555 red 2: floor(2 * 255 / 31).
+            self.assertEqual(f.read()[15:18], bytes((16, 0, 0)))
+
+    def test_the_periodic_flush_lands_at_frame_60(self):
+        # A paced run lasts about 1.5 s; the save file first appears at the flush
+        # of frame 60 and is replaced only at exit.
+        save = self.path("paced.sav")
+        environment = dict(os.environ, XDG_DATA_HOME=self.xdg)
+        proc = subprocess.Popen([SAVE, "--rom", image("e2e_save"), "--headless", "--mute",
+                                 "--frames", "90", "--save", save], cwd=self.cwd,
+                                env=environment, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True)
+        first = None
+        while proc.poll() is None:
+            if first is None and os.path.exists(save):
+                first = self.save_image(save)
+            time.sleep(0.01)
+        err = proc.stderr.read()
+        proc.stderr.close()
+        self.assertEqual(proc.returncode, 0, err)
+        self.assertIsNotNone(first, "the save appeared only at exit")
+        self.assertEqual(first, self.expected_image(1, 60))
+        self.assertEqual(self.save_image(save), self.expected_image(1, 90))
+
+    def test_final_flush_only_before_frame_60(self):
+        save = self.path("my.sav")
+        run = self.review(SAVE, "e2e_save", 59, "--save", save)
+        self.assertOk(run)
+        self.assertEqual(self.stats_dict(run)["save_writes"], 1)
+        self.assertEqual(self.save_image(save), self.expected_image(1, 59))
+        self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
+
+    def test_a_save_that_cannot_be_written_ends_with_status_one(self):
+        save = self.path("no/such/folder/nurv.sav")
+        run = self.review(SAVE, "e2e_save", 61, "--save", save)
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Save write: No such file or directory", run.err)
+        self.assertEqual(self.stats_dict(run)["save_writes"], 0)
+
+
+class LegacyImport(E2E):
+    def legacy(self, runs):
+        data = bytes([runs]) + b"NURVSAV" + bytes(range(256)) * 31 + b"\x5a" * (8192 - 8 - 7936)
+        self.assertEqual(len(data), 8192)
+        with open(os.path.join(self.cwd, "nurv.sav"), "wb") as f:
+            f.write(data)
+        return data
+
+    def user_save(self):
+        with open(os.path.join(self.user, "nurv.sav"), "rb") as f:
+            return f.read()
+
+    def test_import_copies_once_and_keeps_the_original(self):
+        data = self.legacy(5)
+        quit_script = self.quit_script()
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                            quit_script)
+        self.assertOk(run)
+        self.assertIn("Imported legacy save; original retained\n", run.err)
+        self.assertEqual(self.user_save(), data)
+        self.assertEqual(os.stat(os.path.join(self.user, "nurv.sav")).st_mode & 0o777, 0o600)
+        # The cartridge then runs on the imported save.
+        run = self.review(SAVE, "e2e_save", 2)
+        self.assertOk(run)
+        self.assertNotIn("Imported", run.err)
+        self.assertEqual(self.user_save()[:8], bytes([6]) + b"NURVSAV")
+        with open(os.path.join(self.cwd, "nurv.sav"), "rb") as f:
+            self.assertEqual(f.read(), data, "the original is never changed")
+
+    def test_no_import_with_save_option_or_reset(self):
+        self.legacy(5)
+        quit_script = self.quit_script()
+        for args in (["--save", self.path("other.sav")], ["--reset-save"]):
+            with self.subTest(args):
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, *args,
+                                    "--ui-script", quit_script)
+                self.assertOk(run)
+                self.assertNotIn("Imported", run.err)
+                self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
+
+    def test_reset_save_moves_the_save_aside(self):
+        run = self.review(SAVE, "e2e_save", 2)
+        self.assertOk(run)
+        old = self.user_save()
+        self.assertEqual(old[0], 1)
+        run = self.review(SAVE, "e2e_save", 2, "--reset-save")
+        self.assertOk(run)
+        backups = [f for f in os.listdir(self.user) if f.startswith("nurv.sav.reset-")]
+        self.assertEqual(len(backups), 1, os.listdir(self.user))
+        self.assertRegex(backups[0], r"^nurv\.sav\.reset-\d+-\d+\.bak$")
+        with open(os.path.join(self.user, backups[0]), "rb") as f:
+            self.assertEqual(f.read(), old)
+        self.assertEqual(self.user_save()[0], 1, "the machine started from a blank save")
+
+    def test_reset_save_failure_reports_the_real_error(self):
+        blocker = self.write("file", "not a folder")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--reset-save",
+                            "--save", os.path.join(blocker, "nurv.sav"))
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Save backup: Not a directory\n", run.err)
+
+
+class BindingsFile(E2E):
+    DEFAULT = """# SDL scancode names and standard controller button names. Restart to reload.
+# a/b are south/east on both controller families; guide opens the PC menu.
+deadzone=12000
+key.a=X
+pad.a=a
+key.b=Z
+pad.b=b
+key.select=Backspace
+pad.select=back
+key.start=Return
+pad.start=start
+key.right=Right
+pad.right=dpright
+key.left=Left
+pad.left=dpleft
+key.up=Up
+pad.up=dpup
+key.down=Down
+pad.down=dpdown
+key.r=S
+pad.r=rightshoulder
+key.l=A
+pad.l=leftshoulder
+"""
+
+    def start(self, *args):
+        return self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                             self.quit_script(), *args)
+
+    def test_defaults_written_when_absent_and_kept_when_present(self):
+        run = self.start()
+        self.assertOk(run)
+        path = os.path.join(self.user, "bindings.ini")
+        with open(path) as f:
+            self.assertEqual(f.read(), self.DEFAULT)
+        custom = "# mine\n\ndeadzone= 5\nkey.a=Space\npad.l=x\n"
+        with open(path, "w") as f:
+            f.write(custom)
+        self.assertOk(self.start())
+        with open(path) as f:
+            self.assertEqual(f.read(), custom, "an accepted file is never rewritten")
+
+    def test_a_bad_line_rejects_the_file(self):
+        cases = {
+            "unknown action": ("# a\n# b\nkey.jump=X\n", 3),
+            "unknown key name": ("key.a=NoSuchKey\n", 1),
+            "blank before =": ("deadzone=0\nkey.a =X\n", 2),
+            "dead zone too large": ("deadzone=30001\n", 1),
+            "trailing blank": ("deadzone=10 \n", 1),
+            "no =": ("\n\nkey.a\n", 3),
+        }
+        for name, (text, line) in cases.items():
+            with self.subTest(name):
+                path = self.write("bindings.ini", text)
+                run = self.start("--bindings", path)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(f"Invalid binding at line {line}; file rejected\n", run.err)
+                self.assertIn(f"Bindings file rejected: {path}\n", run.err)
+                with open(path) as f:
+                    self.assertEqual(f.read(), text)
+
+    def test_an_unreadable_file_is_an_error_not_replaced(self):
+        folder = self.path("folder.ini")
+        os.mkdir(folder)
+        run = self.start("--bindings", folder)
+        self.assertEqual(run.status, 2, run.err)
+        self.assertIn(f"Bindings file rejected: {folder}\n", run.err)
+        if os.geteuid() != 0:
+            path = self.write("locked.ini", "deadzone=1\n")
+            os.chmod(path, 0)
+            run = self.start("--bindings", path)
+            self.assertEqual(run.status, 2, run.err)
+            os.chmod(path, 0o600)
+            with open(path) as f:
+                self.assertEqual(f.read(), "deadzone=1\n")
+
+    def test_a_bindings_file_that_cannot_be_created(self):
+        path = self.path("no/such/folder/bindings.ini")
+        run = self.start("--bindings", path)
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Bindings: No such file or directory\n", run.err)
+
+
+if __name__ == "__main__":
+    argv = [sys.argv[0]] + sys.argv[1:]
+    unittest.main(argv=argv, verbosity=2)

@@ -1,0 +1,423 @@
+// Host files: the bindings file, the save backup, the scripts and the hashes
+// of the review outputs.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "host/bindings.h"
+#include "host/desktop.h"
+#include "host/review.h"
+#include "host/stats.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nurv-host-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    void write(const std::string& p, const std::string& text) const {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    std::string read(const std::string& p) const {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir;
+};
+
+// ---- Bindings file ----
+
+using BindingsFile = TempDir;
+
+bool same(const bindings& a, const bindings& b) {
+    return std::memcmp(a.keys, b.keys, sizeof a.keys) == 0 &&
+           std::memcmp(a.buttons, b.buttons, sizeof a.buttons) == 0 && a.deadzone == b.deadzone;
+}
+
+TEST_F(BindingsFile, DefaultsFollowTheButtonOrder) {
+    bindings b;
+    bindings_default(&b);
+    // SDL's scancode and button numbers of the default table.
+    const uint32_t keys[10] = {27, 29, 42, 40, 79, 80, 82, 81, 22, 4};
+    const uint32_t buttons[10] = {0, 1, 4, 6, 14, 13, 11, 12, 10, 9};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(b.keys[i], keys[i]) << actions[i];
+        EXPECT_EQ(b.buttons[i], buttons[i]) << actions[i];
+    }
+    EXPECT_EQ(b.deadzone, 12000);
+    const char* names[10] = {"a", "b", "select", "start", "right", "left", "up", "down", "r", "l"};
+    for (int i = 0; i < 10; ++i) EXPECT_STREQ(actions[i], names[i]);
+}
+
+TEST_F(BindingsFile, WrittenFileLoadsBackToTheSameRecord) {
+    bindings b;
+    bindings_default(&b);
+    b.deadzone = 30000;
+    b.keys[3] = SDL_SCANCODE_SPACE;
+    b.buttons[9] = SDL_CONTROLLER_BUTTON_Y;
+    ASSERT_TRUE(bindings_write(&b, path("b.ini").c_str()));
+    std::string text = read(path("b.ini"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_NE(text.find("deadzone=30000\n"), std::string::npos);
+    EXPECT_NE(text.find("key.start=Space\n"), std::string::npos);
+    EXPECT_NE(text.find("pad.l=y\n"), std::string::npos);
+
+    bindings loaded;
+    bindings_default(&loaded);
+    ASSERT_TRUE(bindings_load(&loaded, path("b.ini").c_str()));
+    EXPECT_TRUE(same(loaded, b));
+}
+
+TEST_F(BindingsFile, LineRules) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool accepted;
+        int32_t deadzone;  // when accepted
+    } cases[] = {
+        {"empty file", "", true, 12000},
+        {"comments only", "# x\n#\n\n", true, 12000},
+        {"top of range", "deadzone=30000\n", true, 30000},
+        {"above range", "deadzone=30001\n", false, 0},
+        {"negative", "deadzone=-1\n", false, 0},
+        {"empty value reads 0", "deadzone=\n", true, 0},
+        {"blank before number", "deadzone= 5\n", true, 5},
+        {"blank after number", "deadzone=5 \n", false, 0},
+        {"beyond 32 bits", "deadzone=99999999999999999999\n", false, 0},
+        {"CRLF line end", "deadzone=7\r\n", true, 7},
+        {"blank before =", "deadzone =7\n", false, 0},
+        {"upper-case prefix", "KEY.a=X\n", false, 0},
+        {"upper-case action", "key.A=X\n", false, 0},
+        {"unknown action", "key.jump=X\n", false, 0},
+        {"unknown key name", "key.a=NotAKey\n", false, 0},
+        {"unknown button", "pad.a=trigger\n", false, 0},
+        {"no =", "deadzone\n", false, 0},
+        {"later line wins", "deadzone=1\ndeadzone=2\n", true, 2},
+        {"no final newline", "deadzone=3", true, 3},
+    };
+    for (const Case& c : cases) {
+        write(path("b.ini"), c.text);
+        bindings b;
+        bindings_default(&b);
+        bindings before = b;
+        bool ok = bindings_load(&b, path("b.ini").c_str());
+        EXPECT_EQ(ok, c.accepted) << c.name;
+        if (ok) {
+            EXPECT_EQ(b.deadzone, c.deadzone) << c.name;
+        } else {
+            EXPECT_TRUE(same(b, before)) << c.name << ": a rejected file changes nothing";
+        }
+    }
+}
+
+TEST_F(BindingsFile, RejectionIsAllOrNothingAndCountsEveryLine) {
+    write(path("b.ini"), "# one\n\nkey.a=Space\ndeadzone=5\nkey.b=Nope\n");
+    bindings b;
+    bindings_default(&b);
+    bindings before = b;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(bindings_load(&b, path("b.ini").c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Invalid binding at line 5; file rejected\n");
+    EXPECT_TRUE(same(b, before));
+
+    // A comment longer than 255 characters goes on as a further line of its own.
+    write(path("b.ini"), "#" + std::string(254, 'x') + "key.a=Space\n");
+    bindings_default(&b);
+    EXPECT_TRUE(bindings_load(&b, path("b.ini").c_str()));
+    EXPECT_EQ(b.keys[0], static_cast<uint32_t>(SDL_SCANCODE_SPACE));
+    write(path("b.ini"), "#" + std::string(300, 'x') + "\ndeadzone=1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(bindings_load(&b, path("b.ini").c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Invalid binding at line 2; file rejected\n");
+
+    EXPECT_FALSE(bindings_load(&b, path("absent.ini").c_str()));
+    EXPECT_FALSE(bindings_write(&b, path("no/such/folder.ini").c_str()));
+}
+
+TEST_F(BindingsFile, KeyboardMask) {
+    bindings b;
+    bindings_default(&b);
+    uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+    EXPECT_EQ(bindings_keys(&b, nullptr, keyboard), 0u);
+    keyboard[SDL_SCANCODE_X] = 1;       // a
+    keyboard[SDL_SCANCODE_RETURN] = 1;  // start
+    keyboard[SDL_SCANCODE_A] = 1;       // l
+    keyboard[SDL_SCANCODE_Q] = 1;       // not bound
+    EXPECT_EQ(bindings_keys(&b, nullptr, keyboard), 0x209u);
+}
+
+// ---- Save backup ----
+
+using SaveBackup = TempDir;
+
+TEST_F(SaveBackup, MissingSaveCountsAsDone) {
+    EXPECT_TRUE(desktop_backup(path("nurv.sav").c_str()));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SaveBackup, MovesTheSaveUnderAUniqueName) {
+    write(path("nurv.sav"), "old image");
+    ASSERT_TRUE(desktop_backup(path("nurv.sav").c_str()));
+    EXPECT_FALSE(fs::exists(path("nurv.sav")));
+    int found = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        unsigned long long seconds;
+        unsigned ticks;
+        char tail[8] = {};
+        ASSERT_EQ(std::sscanf(name.c_str(), "nurv.sav.reset-%llu-%u%7s", &seconds, &ticks, tail),
+                  3)
+            << name;
+        EXPECT_STREQ(tail, ".bak");
+        EXPECT_EQ(read(e.path().string()), "old image");
+        ++found;
+    }
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(SaveBackup, FailuresLeaveTheSaveAndSayWhy) {
+    write(path("file"), "x");
+    errno = 0;
+    EXPECT_FALSE(desktop_backup(path("file/nurv.sav").c_str()));
+    EXPECT_EQ(errno, ENOTDIR);
+
+    // A save path so long that its backup name would be cut is refused.
+    const std::string part(70, 'd');
+    std::string deep = dir.string();
+    while (deep.size() + part.size() + 1 < 4070) {
+        deep += "/" + part;
+        std::error_code e;
+        fs::create_directory(deep, e);
+        ASSERT_FALSE(e) << e.message();
+    }
+    std::string save = deep + "/nurv.sav";
+    write(save, "keep");
+    ASSERT_EQ(read(save), "keep");
+    errno = 0;
+    EXPECT_FALSE(desktop_backup(save.c_str()));
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(read(save), "keep");
+}
+
+// ---- Scripts ----
+
+FILE* text_file(const std::string& text) {
+    FILE* f = tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    return f;
+}
+
+TEST(Scripts, InputScriptFieldsAndLimits) {
+    auto s = std::make_unique<input_script>();
+    struct Case {
+        const char* text;
+        bool ok;
+        uint32_t count;
+    } cases[] = {
+        {"", true, 0},
+        {"0 10 3ff\n", true, 1},
+        {"0\n10\n0x3FF", true, 1},  // line breaks carry no meaning
+        {"0 10 400\n", false, 0},
+        {"5 5 1\n", false, 0},
+        {"0 10\n", false, 0},
+        {"0 10 g\n", false, 0},
+        {"0 10 1 2\n", false, 0},
+        {"0 10 1000000001\n", false, 0},  // too large for 32 bits: not cut to 1
+        {"-1 10 1\n", false, 0},           // reads as 0xFFFFFFFF, after the end frame
+        {"0 99999999999 1\n", true, 1},    // saturates to the largest frame
+    };
+    for (const Case& c : cases) {
+        FILE* f = text_file(c.text);
+        bool ok = input_script_read(s.get(), f);
+        std::fclose(f);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (ok) {
+            EXPECT_EQ(s->count, c.count) << c.text;
+        }
+    }
+    FILE* f = text_file("0 99999999999 1\n");
+    ASSERT_TRUE(input_script_read(s.get(), f));
+    std::fclose(f);
+    EXPECT_EQ(s->events[0].end, 0xffffffffu);
+
+    std::string full;
+    for (int i = 0; i < 8192; ++i) full += "1 2 1\n";
+    f = text_file(full);
+    EXPECT_TRUE(input_script_read(s.get(), f));
+    std::fclose(f);
+    EXPECT_EQ(s->count, 8192u);
+    f = text_file(full + "1 2 1\n");
+    EXPECT_FALSE(input_script_read(s.get(), f));
+    std::fclose(f);
+}
+
+TEST(Scripts, InputMaskHoldsFromFirstToBeforeEnd) {
+    auto s = std::make_unique<input_script>();
+    FILE* f = text_file("100 101 8\n90 110 1\n105 200 201\n");
+    ASSERT_TRUE(input_script_read(s.get(), f));
+    std::fclose(f);
+    EXPECT_EQ(input_script_mask(s.get(), 89), 0u);
+    EXPECT_EQ(input_script_mask(s.get(), 90), 1u);
+    EXPECT_EQ(input_script_mask(s.get(), 100), 9u);
+    EXPECT_EQ(input_script_mask(s.get(), 101), 1u);
+    EXPECT_EQ(input_script_mask(s.get(), 105), 0x201u);
+    EXPECT_EQ(input_script_mask(s.get(), 110), 0x201u);
+    EXPECT_EQ(input_script_mask(s.get(), 200), 0u);
+}
+
+TEST(Scripts, MenuScriptStopsQuietlyAndKeepsOrder) {
+    auto s = std::make_unique<menu_script>();
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += std::to_string(i) + " down\n";
+    FILE* f = text_file(text);
+    menu_script_read(s.get(), f);
+    std::fclose(f);
+    EXPECT_EQ(s->count, 256u);
+
+    // A word of more than 31 characters is cut; its rest is no frame number,
+    // so reading stops there.
+    f = text_file("10 pause 5 down\n5 " + std::string(40, 'w') + " 7 quit\n");
+    menu_script_read(s.get(), f);
+    std::fclose(f);
+    ASSERT_EQ(s->count, 3u);
+    EXPECT_STREQ(s->entries[1].word, "down");
+    EXPECT_EQ(std::strlen(s->entries[2].word), 31u);
+
+    // Entries are taken one at a time, in file order, once due.
+    EXPECT_EQ(menu_script_take(s.get(), 9), nullptr);
+    EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "pause");
+    EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "down");
+    EXPECT_NE(menu_script_take(s.get(), 10), nullptr);
+    EXPECT_EQ(menu_script_take(s.get(), 1000), nullptr);
+}
+
+// ---- Hashes, CRC and layout ----
+
+struct free_deleter {
+    void operator()(machine* m) const { std::free(m); }
+};
+using machine_ptr = std::unique_ptr<machine, free_deleter>;
+
+machine_ptr zeroed_machine() { return machine_ptr(static_cast<machine*>(std::calloc(1, sizeof(machine)))); }
+
+TEST(Hashes, CrcOfTheCheckString) {
+    const char* check = "123456789";
+    EXPECT_EQ(rom_crc32(reinterpret_cast<const uint8_t*>(check), 9), 0xCBF43926u);
+    EXPECT_EQ(rom_crc32(nullptr, 0), 0u);
+}
+
+TEST(Hashes, FrameHashTakesWholePixels) {
+    std::unique_ptr<uint32_t[]> white(new uint32_t[38400]);
+    std::fill_n(white.get(), 38400, 0xFFFFFFFFu);
+    // Independent model: 38,400 steps of the pixel-wise rule, in 64-bit then cut.
+    uint64_t h = 0x811C9DC5u;
+    for (int i = 0; i < 38400; ++i) h = ((h ^ 0xFFFFFFFFu) * 16777619u) & 0xFFFFFFFFu;
+    EXPECT_EQ(frame_hash(white.get()), static_cast<uint32_t>(h));
+    // The byte-wise form of the same bytes differs.
+    uint64_t bytes = 0x811C9DC5u;
+    for (int i = 0; i < 38400 * 4; ++i) bytes = ((bytes ^ 0xFFu) * 16777619u) & 0xFFFFFFFFu;
+    EXPECT_NE(frame_hash(white.get()), static_cast<uint32_t>(bytes));
+}
+
+TEST(Hashes, StateHashCoversMemoriesRegistersAndStatusOnly) {
+    machine_ptr m = zeroed_machine();
+    const uint32_t base = state_hash(m.get());
+    // Empty memories and registers: all zero bytes, by the byte-wise rule.
+    uint64_t h = 0x811C9DC5u;
+    for (size_t i = 0; i < 262144 + 32768 + 1024 + 1024 + 98304 + 1024 + 68; ++i)
+        h = (h * 16777619u) & 0xFFFFFFFFu;
+    EXPECT_EQ(base, static_cast<uint32_t>(h));
+
+    uint8_t* changes[] = {&m->ewram[7], &m->iwram[32767], &m->io[0x130], &m->palette[1],
+                          &m->vram[98303], &m->oam[512]};
+    for (uint8_t* p : changes) {
+        *p = 1;
+        EXPECT_NE(state_hash(m.get()), base);
+        *p = 0;
+    }
+    m->regs[15] = 4;
+    EXPECT_NE(state_hash(m.get()), base);
+    m->regs[15] = 0;
+    m->cpsr = 0x1f;
+    EXPECT_NE(state_hash(m.get()), base);
+    m->cpsr = 0;
+    // Not covered: the cartridge, the save image, banked registers, counters.
+    m->rom[0] = 1;
+    m->eeprom[0] = 1;
+    m->spsr = 1;
+    m->banked_sp[0x12] = 1;
+    m->cycles = 99;
+    m->framebuffer[0] = 1;
+    EXPECT_EQ(state_hash(m.get()), base);
+}
+
+TEST(Layout, ScaledAndCentred) {
+    struct Case {
+        int w, h;
+        bool integer;
+        desktop_rect r;
+    } cases[] = {
+        {960, 640, true, {0, 0, 960, 640}},     {960, 640, false, {0, 0, 960, 640}},
+        {1000, 640, true, {20, 0, 960, 640}},   {1000, 640, false, {20, 0, 960, 640}},
+        {1000, 700, false, {0, 17, 1000, 666}}, {1000, 700, true, {20, 30, 960, 640}},
+        {200, 100, true, {25, 0, 150, 100}},    {200, 100, false, {25, 0, 150, 100}},
+    };
+    for (const Case& c : cases) {
+        desktop_rect r = desktop_layout(c.w, c.h, c.integer);
+        EXPECT_EQ(r.x, c.r.x) << c.w << "x" << c.h << " " << c.integer;
+        EXPECT_EQ(r.y, c.r.y) << c.w << "x" << c.h << " " << c.integer;
+        EXPECT_EQ(r.w, c.r.w) << c.w << "x" << c.h << " " << c.integer;
+        EXPECT_EQ(r.h, c.r.h) << c.w << "x" << c.h << " " << c.integer;
+    }
+}
+
+// ---- Statistics line ----
+
+TEST(Statistics, KeysInOrderAndNumberForms) {
+    machine_ptr m = zeroed_machine();
+    m->frames = 7;
+    m->regs[15] = 0x080001d4;
+    m->instructions = 10;
+    m->compiled_steps = 4;
+    m->fallback_steps = 6;
+    m->audio_hash = 0xcbf29ce484222325ull;
+    m->stopped = 1;
+    run_times t{1.5, 0.25, 12.3456, 0.0};
+    char line[1024];
+    stats_format(line, sizeof line, m.get(), 0xabc, t, 3);
+    EXPECT_STREQ(line,
+                 "{\"frames\":7,\"pc\":\"080001d4\",\"instructions\":10,\"compiled_steps\":4,"
+                 "\"fallback_steps\":6,\"unknown_targets\":0,\"unsupported\":0,"
+                 "\"functions_compiled\":0,\"state_hash\":\"00000abc\",\"cycles\":0,"
+                 "\"audio_samples\":0,\"audio_hash\":\"cbf29ce484222325\",\"save_writes\":0,"
+                 "\"elapsed_seconds\":1.500000,\"cpu_seconds\":0.250000,\"audio_underruns\":3,"
+                 "\"audio_max_queue_ms\":12.346,\"audio_backpressure_seconds\":0.000000,"
+                 "\"stopped\":true}\n");
+}
+
+}  // namespace
