@@ -4,7 +4,8 @@
 @ masked. The cartridge sets its own stacks, copies its RAM-resident code and
 @ data into work RAM, clears its zeroed data, installs the interrupt entry at
 @ 0x03007FFC, opens the result block and calls main in system mode. When main
-@ returns the result block is marked done.
+@ returns the result block is marked done; if a check failed the run is then
+@ stopped, so that a headless run's exit status tells pass from fail.
 
     .include "kit.inc"
 
@@ -69,6 +70,12 @@ reset:
     ldr     r1, =RESULT_BASE
     mov     r0, #RESULT_DONE
     str     r0, [r1, #RESULT_STATE_OFF]
+    @ A failed check ends the run on an undecodable instruction (a coprocessor
+    @ operation), so that the runtime's exit status reports it too.
+    ldr     r0, [r1, #RESULT_FAILURES_OFF]
+    cmp     r0, #0
+    beq     2f
+    .word   0xee000000
 2:  b       2b
 
 @ Copies words from [r0] to [r1] until r1 reaches r2.

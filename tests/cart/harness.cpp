@@ -106,10 +106,11 @@ std::string describe(const result& r) {
         return ::testing::AssertionFailure() << describe(res) << text;
     };
     if (r.stalled) return fail() << " -- the runtime made no progress";
-    if (m->stopped) return fail() << " -- the run stopped";
     if (res.magic != result_magic) return fail() << " -- no result block";
+    if (res.failures != 0) return fail();
+    if (m->stopped) return fail() << " -- the run stopped";
     if (!r.done) return fail() << " -- did not finish in time";
-    if (res.checks == 0 || res.failures != 0 || res.last_id != last_id) return fail();
+    if (res.checks == 0 || res.last_id != last_id) return fail() << " -- checks skipped";
     return ::testing::AssertionSuccess();
 }
 
