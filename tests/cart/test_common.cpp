@@ -17,9 +17,11 @@ struct cartridge {
 };
 
 const cartridge cartridges[] = {
-    {"arm_alu", 10, 807, outcome::passes},
+    {"arm_alu", 10, 419, outcome::passes},
+    {"arm_misc", 10, 807, outcome::passes},
     {"arm_mem", 10, 705, outcome::passes},
-    {"thumb_ops", 10, 2403, outcome::passes},
+    {"thumb_alu", 10, 1307, outcome::passes},
+    {"thumb_mem", 10, 2403, outcome::passes},
     {"interwork", 10, 113, outcome::passes},
     {"bios", 20, 508, outcome::passes},
     {"bad_swi", 5, 1, outcome::stops},
