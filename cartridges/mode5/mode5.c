@@ -1,4 +1,4 @@
-/* Mode 5 with sprites: the small 160x128 bitmap on page 1 moved by the BG2 reference point, samples outside it showing the backdrop, affine sprites (double size, magnified), a sprite whose tiles lie in the bitmap area staying invisible; checked by the harness in the framebuffer. */
+/* Mode 5 with sprites: the small 160x128 bitmap on page 1 moved by the BG2 reference point, samples outside it showing the backdrop, affine sprites (double size, magnified), an OBJ-window sprite darkening the bitmap under it, a sprite whose tiles lie in the bitmap area staying invisible; checked by the harness in the framebuffer. */
 #include "hw.h"
 
 static void sprite(u32 n, u16 a0, u16 a1, u16 a2) {
@@ -41,10 +41,17 @@ int main(void) {
     sprite(0, 60 | 0x0300, 180 | (0 << 9), 512);  /* affine, double size: 16x16 box at (180, 60) */
     sprite(1, 100 | 0x0100, 200 | (1 << 9), 513); /* affine group 1, magnified twice, at (200, 100) */
     sprite(2, 20, 20, 0);                         /* tile 0 lies in the bitmap: not drawn */
+    sprite(3, 40 | 0x0800, 40, 512);              /* OBJ window over (40-47, 40-47) */
 
-    REG_DISPCNT = 5 | (1 << 4) | (1 << 6) | (1 << 10) | (1 << 12);
+    /* Inside the OBJ window only BG2, with effects: darkened by EVY 8. Outside
+       every layer, no effects. */
+    REG_WINOUT = (0x24 << 8) | 0x1f;
+    REG_BLDCNT = 0x00c4;
+    REG_BLDY = 8;
+
+    REG_DISPCNT = 5 | (1 << 4) | (1 << 6) | (1 << 10) | (1 << 12) | (1 << 15);
     wait_vblank_start();
     wait_vblank_start();
-    check(1, REG_DISPCNT, 0x1455);
+    check(1, REG_DISPCNT, 0x9455);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The mode 5 picture: the 160x128 bitmap on page 1 seen through the reference
-// point (40, -8), the backdrop outside it, affine sprites.
+// point (40, -8), the backdrop outside it, affine sprites, an OBJ window in
+// which the bitmap is darkened.
 #include <vector>
 
 #include "tests/cart/harness.h"
@@ -16,6 +17,12 @@ uint32_t bitmap_at(int x, int y) {
     const int bx = x + 40, by = y - 8;
     if (bx < 0 || bx >= 160 || by < 0 || by >= 128) return backdrop;
     return argb(static_cast<uint16_t>((bx & 31) | (by & 31) << 5));
+}
+
+// Inside the OBJ window (40-47, 40-47) each channel c becomes (c * 8) >> 4.
+uint32_t darkened_bitmap_at(int x, int y) {
+    const int bx = x + 40, by = y - 8;
+    return argb(static_cast<uint16_t>(((bx & 31) / 2) | ((by & 31) / 2) << 5));
 }
 
 const cart::pixel picture[] = {
@@ -38,6 +45,10 @@ const cart::pixel picture[] = {
     {207, 107, blue, "magnified sprite, texture column 5"},
     {208, 100, backdrop, "right of the magnified sprite"},
     {199, 100, backdrop, "left of the magnified sprite"},
+    {40, 40, 0xff410000, "OBJ window: bitmap (80, 32) = 16, 0 darkened to 8, 0"},
+    {47, 47, 0xff5a1800, "OBJ window: bitmap (87, 39) = 23, 7 darkened to 11, 3"},
+    {39, 40, argb(15), "left of the OBJ window: bitmap (79, 32)"},
+    {48, 47, argb(24 | 7 << 5), "right of the OBJ window: bitmap (88, 39)"},
 };
 
 TEST(Mode5, Picture) {
@@ -49,7 +60,10 @@ TEST(Mode5, Picture) {
     std::vector<cart::pixel> grid;
     for (int y = 0; y < 160; y += 7)
         for (int x = 0; x < 176; x += 5)
-            if (!(x >= 20 && x < 28 && y >= 20 && y < 28)) grid.push_back({x, y, bitmap_at(x, y), "grid"});
+            if (x >= 40 && x < 48 && y >= 40 && y < 48)
+                grid.push_back({x, y, darkened_bitmap_at(x, y), "grid, OBJ window"});
+            else if (!(x >= 20 && x < 28 && y >= 20 && y < 28))
+                grid.push_back({x, y, bitmap_at(x, y), "grid"});
     EXPECT_EQ(cart::pixel_mismatches(r.m.get(), grid.data(), grid.size()), "");
 }
 
