@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "coverage_state.h"
+#include "runtime/crc32.h"
 
 namespace {
 
@@ -58,16 +59,6 @@ void release(machine* m) {
     std::free(m->coverage->tuples);
     std::free(m->coverage);
     m->coverage = nullptr;
-}
-
-// Reflected CRC-32 (polynomial 0xEDB88320), the cartridge's identity.
-uint32_t image_crc32(const uint8_t* p, size_t n) {
-    uint32_t crc = 0xffffffffu;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
 }
 
 // The length walks of the BIOS compressed streams. Positions are offsets in
@@ -244,7 +235,7 @@ bool coverage_finish(machine* m, const char* path) {
         return false;
     }
 
-    std::fprintf(f, "{\"rom_crc32\":\"%08x\",", image_crc32(m->rom, sizeof(m->rom)));
+    std::fprintf(f, "{\"rom_crc32\":\"%08x\",", crc32(m->rom, sizeof(m->rom)));
     std::fprintf(f, "\"version\":1,\"overflow\":%s,\"pcs\":[", s->overflow ? "true" : "false");
 
     const coverage_tuple* table = s->tuples;

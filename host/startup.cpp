@@ -8,6 +8,7 @@
 #include "host/app.h"
 #include "host/fatal.h"
 #include "host/stats.h"
+#include "runtime/crc32.h"
 #include "coverage/coverage.h"
 #include "platform/platform.h"
 
@@ -69,7 +70,7 @@ bool load_rom(machine* m, const char* path, bool given) {
         fatal("Expected a 4 MiB ROM");
         return false;
     }
-    if (rom_crc32(m->rom, rom_size) != recompiled_rom_crc) {
+    if (crc32(m->rom, rom_size) != recompiled_rom_crc) {
         fatal("ROM does not match this recompiled build; rebuild with the supported player ROM.");
         return false;
     }

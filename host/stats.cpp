@@ -7,15 +7,6 @@
 #include "generated/generated.h"
 #include "platform/platform.h"
 
-uint32_t rom_crc32(const uint8_t* data, size_t size) {
-    uint32_t crc = 0xffffffffu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
-    }
-    return ~crc;
-}
-
 namespace {
 
 uint32_t fnv1a(uint32_t h, const uint8_t* p, size_t n) {

@@ -8,9 +8,6 @@
 
 struct audio_output;
 
-// CRC-32 (reflected 0xEDB88320, initial value and final complement 0xFFFFFFFF).
-uint32_t rom_crc32(const uint8_t* data, size_t size);
-
 // 32-bit FNV-1a over the six guest memories, r0-r15 and the CPSR.
 uint32_t state_hash(const machine* m);
 

@@ -325,12 +325,6 @@ using machine_ptr = std::unique_ptr<machine, free_deleter>;
 
 machine_ptr zeroed_machine() { return machine_ptr(static_cast<machine*>(std::calloc(1, sizeof(machine)))); }
 
-TEST(Hashes, CrcOfTheCheckString) {
-    const char* check = "123456789";
-    EXPECT_EQ(rom_crc32(reinterpret_cast<const uint8_t*>(check), 9), 0xCBF43926u);
-    EXPECT_EQ(rom_crc32(nullptr, 0), 0u);
-}
-
 TEST(Hashes, FrameHashTakesWholePixels) {
     std::unique_ptr<uint32_t[]> white(new uint32_t[38400]);
     std::fill_n(white.get(), 38400, 0xFFFFFFFFu);

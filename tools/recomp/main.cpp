@@ -8,18 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/crc32.h"
+
 namespace {
 
 constexpr size_t rom_size = 4194304;
-
-uint32_t crc32(const uint8_t* data, size_t size) {
-    uint32_t crc = 0xffffffffu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
 
 }  // namespace
 
