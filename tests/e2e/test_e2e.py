@@ -497,6 +497,17 @@ class Coverage(E2E):
         self.assertEqual(int(doc["rom_crc32"], 16), crc32_reference(read_file(image("e2e_keys"))))
         for key in ("overflow", "pcs", "branches", "entries", "transfers", "reads"):
             self.assertIn(key, doc)
+        self.assertFalse(doc["overflow"])
+        # The file names the cartridge's own code: the ARM reset instruction at
+        # the cartridge entry, the Thumb code that crt0 calls, the jump into it,
+        # and the ROM bytes the interpreter fetched from the entry on.
+        pcs = {tuple(item) for item in doc["pcs"]}
+        self.assertIn((0x08000000, 0), pcs)
+        self.assertTrue(any(t == 1 and 0x08000000 <= pc < 0x08400000 for pc, t in pcs))
+        self.assertTrue(any(target & 1 and 0x08000000 <= target < 0x08400000
+                            for _, target in doc["branches"]), "a jump into Thumb code")
+        self.assertEqual(doc["reads"][0][0], 0)
+        self.assertGreaterEqual(doc["reads"][0][1], 4)
         # Coverage must not change what the guest does.
         plain = self.review(KEYS, "e2e_keys", 2)
         for key in ("state_hash", "cycles", "instructions", "audio_hash"):
