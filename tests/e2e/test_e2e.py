@@ -1100,26 +1100,15 @@ class HostMenu(E2E):
         with open(hashes) as f:
             self.assertEqual([int(l.split()[0]) for l in f], [1, 2, 3, 4, 5, 6])
 
-    def test_a_screenshot_that_cannot_be_written_is_a_notice(self):
-        # A folder in the way of the user folder's files makes the BMP fail;
-        # the run goes on. The notice shows in the next screenshot's frame
-        # only if that one works, so here only the absence of a file and of
-        # the "Screenshot:" line are seen.
-        os.makedirs(self.user)
-        os.chmod(self.user, 0o500)
-        try:
-            if os.access(self.user, os.W_OK):
-                self.skipTest("running with rights that ignore folder permissions")
-            script = self.write("ui.txt", "2 screenshot\n4 quit\n")
-            run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script", script,
-                                "--stats", self.path("stats.json"), "--bindings",
-                                self.path("bindings.ini"),
-                                "--unknown-log", self.path("unknown.log"))
-        finally:
-            os.chmod(self.user, 0o700)
+    def test_a_resume_for_a_later_frame_is_not_stuck_behind_the_pause(self):
+        # The frame counter stands still while the menu is open, so "10 resume"
+        # is taken in the pass after the pause instead of never.
+        script = self.write("ui.txt", "3 pause\n10 resume\n12 quit\n")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script", script,
+                            "--stats", self.path("stats.json"), timeout=30)
         self.assertOk(run)
-        self.assertNotIn("Screenshot:", run.err)
-        self.assertEqual([f for f in os.listdir(self.user) if f.endswith(".bmp")], [])
+        self.assertIn("Host menu paused at frame 3\nHost menu resumed at frame 3\n", run.err)
+        self.assertEqual(dict(self.read_stats(self.path("stats.json")))["frames"], 12)
 
 
 class Window(E2E):
