@@ -83,8 +83,16 @@ void host_run(host_app* h);
 int host_shutdown(host_app* h);
 
 // The command step of an input pass: menu script, events, chord, menu state,
-// speed keys and change detection. Sets *quit for a quit request.
+// speed keys, change detection and the screenshot. Sets *quit for a quit
+// request. Returns the pass's command (screenshot when one was taken).
 host_command host_command_step(host_app* h, bool* quit);
+// The host command of one SDL event (none for most); a closed window sets
+// *quit, and losing the focus opens the menu directly.
+host_command host_event_command(host_app* h, const SDL_Event* event, bool* quit);
+// Runs one command through the host menu's state machine and carries out the
+// chosen action. Returns the command for the rest of the pass: screenshot
+// when the SCREENSHOT item was chosen, else the command given.
+host_command host_apply(host_app* h, host_command command, bool* quit);
 // Restarts the frame schedule from now.
 void host_rebase(host_app* h);
 // The key mask for the guest's KEYINPUT register this pass (1 = pressed).

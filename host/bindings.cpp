@@ -143,3 +143,29 @@ uint32_t bindings_keys(const bindings* b, SDL_GameController* controller, const 
     }
     return mask;
 }
+
+void controller_scan(SDL_GameController** slot) {
+    // The device count is asked again at every step: devices can come and go
+    // while the list is walked.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        if (SDL_GameController* c = SDL_GameControllerOpen(i)) {
+            *slot = c;
+            return;
+        }
+    }
+}
+
+void controller_event(SDL_GameController** slot, const SDL_Event* event) {
+    if (event->type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (*slot) {
+            SDL_Joystick* joystick = SDL_GameControllerGetJoystick(*slot);
+            if (SDL_JoystickInstanceID(joystick) != event->cdevice.which) return;
+            SDL_GameControllerClose(*slot);
+            *slot = nullptr;
+        }
+        controller_scan(slot);
+    } else if (event->type == SDL_CONTROLLERDEVICEADDED) {
+        if (!*slot) controller_scan(slot);
+    }
+}

@@ -5,6 +5,7 @@
 
 struct _SDL_GameController;
 typedef struct _SDL_GameController SDL_GameController;
+union SDL_Event;
 
 // The guest buttons in the bit order of the key input register.
 constexpr uint32_t action_count = 10;
@@ -25,3 +26,11 @@ bool bindings_load(bindings* b, const char* path);
 // The pressed mask (bit i = actions[i] held) from the keyboard state array and
 // the controller, when one is given and attached.
 uint32_t bindings_keys(const bindings* b, SDL_GameController* controller, const uint8_t* keyboard);
+
+// Keeps the host's one controller slot up to date as controllers come and go:
+// the open controller stays until it is removed, then the first game
+// controller that opens takes its place.
+void controller_event(SDL_GameController** slot, const SDL_Event* event);
+// Opens the first device that SDL reports as a game controller and that
+// opens, or leaves the slot empty.
+void controller_scan(SDL_GameController** slot);

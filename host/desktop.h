@@ -1,4 +1,6 @@
-// Presentation of the picture in the window, and the save backup.
+// Presentation of the picture in the window: the overlay frame with the host
+// menu, the speed badge and the notice line, scaling, BMP screenshots and the
+// save backup.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +17,37 @@ struct desktop_state {
     int32_t selection;
     double speed;
     char notice[64];
-    uint32_t notice_deadline;
+    uint32_t notice_deadline;  // SDL tick count until which the notice shows
 };
 
 // The overlay frame has the framebuffer's layout: 240x160 0xAARRGGBB pixels.
-constexpr uint32_t overlay_pixels = 240 * 160;
+constexpr int overlay_width = 240;
+constexpr int overlay_height = 160;
+constexpr uint32_t overlay_pixels = overlay_width * overlay_height;
 
-// Composes the overlay frame from the machine's framebuffer and the state.
+// How long a notice stays on screen, in milliseconds.
+constexpr uint32_t notice_lifetime = 2500;
+
+// The 5x7 font: A-Z then 0-9. Byte k of a glyph is column k, bit r of it row
+// r (bit 0 at the top).
+extern const uint8_t glyphs[36][5];
+
+// Draws a NUL-terminated string with its first cell's top-left corner at
+// (x, y) in colour 0xFF000000 | rgb. Cells are 6 pixels wide; letters, digits
+// and - . : / draw, every other byte only advances.
+void text(uint32_t* pixels, int x, int y, const char* string, uint32_t rgb);
+
+// Sets the notice line and restarts its display time (from SDL's tick count,
+// or from `now`).
+void desktop_notice(desktop_state* state, const char* message);
+void desktop_notice_at(desktop_state* state, const char* message, uint32_t now);
+
+// Composes the overlay frame from the machine's framebuffer and the state; the
+// notice is judged against SDL's tick count, or against `now`. The framebuffer
+// is only read.
 void desktop_pixels(const desktop_state* state, const uint32_t* framebuffer, uint32_t* overlay);
+void desktop_pixels_at(const desktop_state* state, const uint32_t* framebuffer, uint32_t* overlay,
+                       uint32_t now);
 
 // Where the picture lands in an output of w x h device pixels.
 struct desktop_rect {
@@ -34,6 +59,10 @@ desktop_rect desktop_layout(int output_w, int output_h, bool integer_scale);
 // and centred.
 void desktop_present(SDL_Renderer* renderer, SDL_Texture* texture, const uint32_t* overlay,
                      bool integer_scale);
+
+// Writes a 240x160 ARGB8888 frame as a BMP file; true when the BMP writer
+// reported success.
+bool desktop_screenshot(const uint32_t* pixels, const char* path);
 
 // Moves the save file aside to "<save>.reset-<seconds>-<ticks>.bak". True when
 // it was moved or there was no save; false with errno set otherwise. An

@@ -151,7 +151,10 @@ void host_run(host_app* h) {
             bool quit = false;
             host_command command = host_command_step(h, &quit);
             if (h->desk.menu_open) {
-                desktop_pixels(&h->desk, m->framebuffer, h->overlay);
+                // A screenshot of this pass already composed the frame; it is
+                // shown as saved, and its notice follows from the next pass.
+                if (command != command_screenshot)
+                    desktop_pixels(&h->desk, m->framebuffer, h->overlay);
                 if (quit) break;
                 desktop_present(h->renderer, h->texture, h->overlay, h->desk.integer_scale != 0);
                 SDL_Delay(8);

@@ -18,8 +18,13 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import overlay_model  # noqa: E402
+import x11_session  # noqa: E402
 
 def _given(name):
     value = os.environ.get(name, "")
@@ -1004,6 +1009,298 @@ pad.l=leftshoulder
         run = self.start("--bindings", path)
         self.assertEqual(run.status, 1, run.err)
         self.assertIn("Bindings: No such file or directory\n", run.err)
+
+
+
+def save_colour(runs):
+    """The save cartridge's picture colour: BGR555 red = runs, widened to 8 bits
+    as floor(c * 255 / 31)."""
+    return ((runs & 31) * 255 // 31, 0, 0)
+
+
+def keys_picture(mask):
+    """The keys cartridge's picture for a pressed mask: band i green when bit i."""
+    rows = b""
+    for band in range(10):
+        colour = bytes(GREEN if mask >> band & 1 else RED)
+        rows += colour * (240 * 16)
+    return rows
+
+
+class HostMenu(E2E):
+    """Scripted host-menu runs, checked through the files they leave."""
+
+    def run_script(self, text, *args):
+        script = self.write("ui.txt", text)
+        stats = self.path("stats.json")
+        run = self.run_nurv(SAVE, "--rom", image("e2e_save"), *REVIEW, "--ui-script", script,
+                            "--stats", stats, *args)
+        run.stats = self.read_stats(stats) if os.path.exists(stats) else None
+        return run
+
+    def screenshots(self, run):
+        paths = re.findall(r"^Screenshot: (.*)$", run.err, re.M)
+        for p in paths:
+            self.assertEqual(os.path.dirname(p), self.user)
+            self.assertRegex(os.path.basename(p), r"^shot-\d+-\d+\.bmp$")
+        self.assertEqual(sorted(paths), sorted(
+            os.path.join(self.user, f) for f in os.listdir(self.user) if f.endswith(".bmp")))
+        return paths
+
+    def assertBmp(self, path, expected):
+        width, height, rgb = overlay_model.read_bmp(path)
+        self.assertEqual((width, height), (240, 160))
+        self.assertIsNone(overlay_model.first_difference(rgb, expected), path)
+
+    def save_image(self, path=None):
+        with open(path or os.path.join(self.user, "nurv.sav"), "rb") as f:
+            return f.read()
+
+    def expected_image(self, runs, frames):
+        return bytes([runs]) + b"NURVSAV" + struct.pack("<I", frames) + bytes(4) + \
+            b"\xff" * (8192 - 16)
+
+    def test_screenshots_and_a_confirmed_save_reset(self):
+        self.assertOk(self.review(SAVE, "e2e_save", 3))
+        self.assertEqual(self.save_image(), self.expected_image(1, 3))
+        # The menu opens at frame 3; the entries after it are taken one per
+        # pass while the frame counter stands still. After the reset the
+        # frame counter starts again, so "5 quit" ends the run at frame 5.
+        run = self.run_script("3 pause\n3 down\n3 down\n3 down\n3 down\n3 accept\n"
+                              "3 down\n3 accept\n3 screenshot\n3 accept\n5 quit\n")
+        self.assertOk(run)
+        lines = run.err.splitlines()
+        paused = lines.index("Host menu paused at frame 3")
+        resumed = lines.index("Host menu resumed at frame 0")
+        shots = self.screenshots(run)
+        self.assertEqual(len(shots), 2)
+        self.assertTrue(paused < lines.index("Screenshot: " + shots[0]) < resumed)
+        picture = overlay_model.uniform(save_colour(2))
+        # The SCREENSHOT item: the menu with that item highlighted.
+        self.assertBmp(shots[0], overlay_model.compose(picture, menu_open=True, selection=4,
+                                                       muted=True))
+        # The confirmation page, with the notice of the first screenshot.
+        self.assertBmp(shots[1], overlay_model.compose(picture, menu_open=True,
+                                                       reset_confirm=True, selection=5,
+                                                       muted=True, notice="SCREENSHOT SAVED"))
+        backups = [f for f in os.listdir(self.user) if f.startswith("nurv.sav.reset-")]
+        self.assertEqual(len(backups), 1)
+        self.assertRegex(backups[0], r"^nurv\.sav\.reset-\d+-\d+\.bak$")
+        # The backup holds the image flushed at the reset; the game then
+        # started from a blank save: its first run again.
+        self.assertEqual(self.save_image(os.path.join(self.user, backups[0])),
+                         self.expected_image(2, 3))
+        self.assertEqual(self.save_image(), self.expected_image(1, 5))
+        self.assertEqual(self.stats_dict(run)["frames"], 5)
+
+    def test_reset_is_refused_while_recording(self):
+        self.assertOk(self.review(SAVE, "e2e_save", 3))
+        hashes = self.path("hashes.txt")
+        run = self.run_script("3 pause\n3 up\n3 up\n3 accept\n3 accept\n3 screenshot\n"
+                              "3 resume\n6 quit\n", "--frame-hashes", hashes)
+        self.assertOk(run)
+        self.assertIn("Host menu resumed at frame 3\n", run.err)
+        self.assertNotIn("at frame 0", run.err)
+        shots = self.screenshots(run)
+        self.assertEqual(len(shots), 1)
+        self.assertBmp(shots[0], overlay_model.compose(
+            overlay_model.uniform(save_colour(2)), menu_open=True, selection=5, muted=True,
+            notice="RESET DISABLED DURING CAPTURE"))
+        self.assertEqual([f for f in os.listdir(self.user) if ".reset-" in f], [])
+        self.assertEqual(self.save_image(), self.expected_image(2, 6))
+        with open(hashes) as f:
+            self.assertEqual([int(l.split()[0]) for l in f], [1, 2, 3, 4, 5, 6])
+
+    def test_a_resume_for_a_later_frame_is_not_stuck_behind_the_pause(self):
+        # The frame counter stands still while the menu is open, so "10 resume"
+        # is taken in the pass after the pause instead of never.
+        script = self.write("ui.txt", "3 pause\n10 resume\n12 quit\n")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script", script,
+                            "--stats", self.path("stats.json"), timeout=30)
+        self.assertOk(run)
+        self.assertIn("Host menu paused at frame 3\nHost menu resumed at frame 3\n", run.err)
+        self.assertEqual(dict(self.read_stats(self.path("stats.json")))["frames"], 12)
+
+
+class Window(E2E):
+    """The program in a real window on a private X server, driven by real key
+    events; what it shows is read back from the window."""
+
+    def setUp(self):
+        super().setUp()
+        reason = x11_session.unavailable()
+        if reason:
+            self.skipTest(reason)
+        self.x = x11_session.XSession()
+        self.addCleanup(self.x.close)
+        self.lines = []
+        self.proc = None
+
+    def tearDown(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        super().tearDown()
+
+    def start(self, *args):
+        environment = dict(os.environ, XDG_DATA_HOME=self.xdg, DISPLAY=self.x.display_name,
+                           SDL_AUDIODRIVER="dummy")
+        environment.pop("SDL_VIDEODRIVER", None)
+        self.proc = subprocess.Popen([KEYS, "--rom", image("e2e_keys"), *args], cwd=self.cwd,
+                                     env=environment, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.PIPE, text=True)
+
+        def read():
+            for line in self.proc.stderr:
+                self.lines.append(line.rstrip("\n"))
+        self.reader = threading.Thread(target=read, daemon=True)
+        self.reader.start()
+        self.window = self.x.find_window("NURV")
+        self.assertIsNotNone(self.window, "no window appeared")
+        self.x.focus(self.window)
+
+    def wait_line(self, pattern, after=0, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for i in range(after, len(self.lines)):
+                m = re.fullmatch(pattern, self.lines[i])
+                if m:
+                    return i, m
+            time.sleep(0.01)
+        self.fail(f"no line {pattern!r} in:\n" + "\n".join(self.lines))
+
+    def placed(self, frame, width, height, scale, x0, y0):
+        """A window of width x height showing the frame scaled by a whole
+        factor with its top-left corner at (x0, y0), black around it."""
+        black = b"\0\0\0"
+        rows = []
+        for y in range(height):
+            source = (y - y0) // scale if y >= y0 else 160
+            if source >= 160:
+                rows.append(black * width)
+                continue
+            row = frame[720 * source:720 * (source + 1)]
+            wide = black * x0 + b"".join(row[3 * x:3 * x + 3] * scale for x in range(240))
+            wide = wide[:3 * width]
+            rows.append(wide + black * (width - len(wide) // 3))
+        return b"".join(rows)
+
+    def wait_window(self, *frames, layout=(4, 0, 0), timeout=8.0):
+        """Waits until the window shows one of the overlay frames, scaled and
+        placed as `layout` (factor, x, y) says; returns its index."""
+        deadline = time.monotonic() + timeout
+        last = None
+        while time.monotonic() < deadline:
+            picture = self.x.picture(self.window)
+            if picture:
+                width, height, rgb = picture
+                for i, f in enumerate(frames):
+                    if rgb == self.placed(f, width, height, *layout):
+                        return i
+                last = picture
+            time.sleep(0.05)
+        detail = "no picture"
+        if last is not None:
+            width, height, rgb = last
+            want = self.placed(frames[0], width, height, *layout)
+            for i in range(0, len(rgb), 3):
+                if rgb[i:i + 3] != want[i:i + 3]:
+                    p = i // 3
+                    detail = (f"{width}x{height}, first difference at ({p % width}, "
+                              f"{p // width}): {tuple(rgb[i:i + 3])} instead of "
+                              f"{tuple(want[i:i + 3])}")
+                    break
+        self.fail("the window never showed the expected frame: " + detail)
+
+    def screenshot(self, after):
+        i, m = self.wait_line(r"Screenshot: (.*)", after)
+        width, height, rgb = overlay_model.read_bmp(m.group(1))
+        self.assertEqual((width, height), (240, 160))
+        return i, rgb
+
+    def test_hot_keys_menu_and_focus_in_a_window(self):
+        self.start("--mute")
+        compose = overlay_model.compose
+        idle = keys_picture(0)
+        self.wait_window(idle)
+        # The renderer depends on the machine's graphics stack (an accelerated
+        # one with vsync, or the software fallback); only its report is fixed.
+        self.wait_line(r"Renderer: \S+, vsync (on|off)")
+
+        # A bound key reaches the guest: X is the guest's A (band 0).
+        self.x.key("x", True)
+        self.wait_window(keys_picture(0x001))
+        self.x.key("x", False)
+        self.wait_window(idle)
+
+        # Tab held: 3x speed and its badge; F8 saves the overlay with it.
+        self.x.key("Tab", True)
+        self.wait_window(compose(idle, muted=True, speed=3.0))
+        self.x.tap("F8")
+        n, shot = self.screenshot(0)
+        self.x.key("Tab", False)
+        self.assertIsNone(overlay_model.first_difference(shot, compose(idle, muted=True,
+                                                                        speed=3.0)))
+        # The notice of that screenshot follows, not in the file itself.
+        saved = "SCREENSHOT SAVED"
+        self.x.key("grave", True)
+        self.wait_window(compose(idle, muted=True, speed=0.5, notice=saved),
+                         compose(idle, muted=True, speed=0.5))
+        self.x.key("grave", False)
+
+        # Esc opens the menu; the arrows move, Return accepts.
+        self.x.tap("Escape")
+        p, _ = self.wait_line(r"Host menu paused at frame \d+", n)
+        # One command counts per input pass (the last one), so each key is
+        # seen through before the next.
+        menu = dict(menu_open=True, selection=0, muted=True)
+        for _ in range(2):
+            self.x.tap("Down")
+            menu["selection"] += 1
+            self.wait_window(compose(idle, **menu), compose(idle, notice=saved, **menu))
+        self.x.tap("Return")
+        menu["integer_scale"] = False
+        self.wait_window(compose(idle, **menu), compose(idle, notice=saved, **menu))
+        self.x.tap("F8")
+        n, shot = self.screenshot(n + 1)
+        self.assertIn(shot, (compose(idle, **menu), compose(idle, notice=saved, **menu)))
+        # Esc resumes; losing the focus pauses again.
+        self.x.tap("Escape")
+        r, _ = self.wait_line(r"Host menu resumed at frame \d+", p)
+        self.x.focus(self.x.root)
+        p, _ = self.wait_line(r"Host menu paused at frame \d+", r)
+        self.x.focus(self.window)
+
+        # QUIT is three items up from SCALE: up wraps from RESUME.
+        for selection in (1, 0, 6):
+            self.x.tap("Up")
+            menu["selection"] = selection
+            self.wait_window(compose(idle, **menu), compose(idle, notice=saved, **menu))
+        # Alt+Return switches fullscreen and does not accept the highlighted
+        # QUIT. Without a window manager the X window cannot really change its
+        # size (and SDL's idea of it stays off afterwards), so from here the
+        # state is read from the menu item in the saved overlay.
+        # Keys of one input pass yield one command, so the next key waits a
+        # while; nothing can be seen meanwhile: the program must just not quit.
+        self.x.tap("Alt_L", "Return")
+        menu["fullscreen"] = True
+        time.sleep(0.5)
+        self.assertIsNone(self.proc.poll(), "Alt+Return accepted QUIT")
+        self.x.tap("F8")
+        n, shot = self.screenshot(n + 1)
+        self.assertIn(shot, (compose(idle, **menu), compose(idle, notice=saved, **menu)))
+        self.x.tap("F11")
+        menu["fullscreen"] = False
+        time.sleep(0.5)
+        self.x.tap("F8")
+        n, shot = self.screenshot(n + 1)
+        self.assertIn(shot, (compose(idle, **menu), compose(idle, notice=saved, **menu)))
+        self.assertIsNone(self.proc.poll())
+
+        self.x.tap("Return")
+        self.assertEqual(self.proc.wait(timeout=10), 0, "\n".join(self.lines))
+        self.reader.join(timeout=5)
+        self.assertTrue(any(l.startswith("Performance: ") for l in self.lines))
 
 
 if __name__ == "__main__":
