@@ -2,6 +2,7 @@
 // controller chord become one host command, which drives the host menu and
 // its actions (fullscreen, scaling, sound, screenshot, save reset, quit).
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "host/app.h"
@@ -37,10 +38,20 @@ enum menu_item : int32_t {
 // counter stands still, so an entry meant for a later frame could never come
 // due and a "resume" after a "pause" would hold the run for good: with the
 // menu open the next entry is taken at once.
+//
+// A headless run has no one to close the menu, so once the script has no
+// entries left an open menu would hold the run for ever: it is resumed.
 host_command script_command(host_app* h, bool* quit) {
     uint32_t now = h->desk.menu_open ? UINT32_MAX : h->m->frames;
     const menu_entry* e = menu_script_take(&h->menu, now);
-    if (!e) return command_none;
+    if (!e) {
+        if (h->desk.menu_open && h->opt.headless) {
+            std::fprintf(stderr, "Host menu left open by the menu script; resuming the headless run\n");
+            h->desk.menu_open = 0;
+            h->desk.reset_confirm = 0;
+        }
+        return command_none;
+    }
     if (std::strcmp(e->word, "quit") == 0) {
         *quit = true;
     } else if (std::strcmp(e->word, "resume") == 0) {

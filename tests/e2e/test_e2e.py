@@ -1121,6 +1121,18 @@ class HostMenu(E2E):
         self.assertIn("Host menu paused at frame 3\nHost menu resumed at frame 3\n", run.err)
         self.assertEqual(dict(self.read_stats(self.path("stats.json")))["frames"], 12)
 
+    def test_a_headless_run_is_not_held_by_a_menu_the_script_leaves_open(self):
+        # No one can close the menu of a headless run: once the script is used
+        # up, the run resumes and reaches its frame limit.
+        script = self.write("ui.txt", "3 pause\n3 down\n")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script", script,
+                            "--frames", "8", "--stats", self.path("stats.json"), timeout=30)
+        self.assertOk(run)
+        self.assertIn("Host menu left open by the menu script; resuming the headless run\n",
+                      run.err)
+        self.assertIn("Host menu resumed at frame 3\n", run.err)
+        self.assertEqual(dict(self.read_stats(self.path("stats.json")))["frames"], 8)
+
 
 class Window(E2E):
     """The program in a real window on a private X server, driven by real key
