@@ -1142,6 +1142,9 @@ class Window(E2E):
         super().setUp()
         reason = x11_session.unavailable()
         if reason:
+            # CI installs the X server and libraries, so there a missing one is a failure.
+            if os.environ.get("CI"):
+                self.fail(reason)
             self.skipTest(reason)
         self.x = x11_session.XSession()
         self.addCleanup(self.x.close)
