@@ -143,7 +143,11 @@ uint32_t rd32(machine* m, uint32_t address) {
             for (uint32_t i = 0; i < 4; ++i) coverage_read(m, base + i);
         v = load32(ptr(m, base));
     } else {
-        v = rd8(m, base) | rd8(m, base + 1) << 8 | rd8(m, base + 2) << 16 | rd8(m, base + 3) << 24;
+        // One byte lane after another, lowest first: on the EEPROM serial port
+        // each load takes the next bit, so the order of the calls is the
+        // order of the bits (the operands of | would leave it to the compiler).
+        v = 0;
+        for (uint32_t i = 0; i < 4; ++i) v |= rd8(m, base + i) << (8 * i);
     }
     return std::rotr(v, static_cast<int>(8 * (address & 3)));
 }

@@ -15,18 +15,33 @@ namespace {
 // restarts the count but does not log known keys again.
 constexpr uint32_t seen_slots = 65536;
 uint32_t seen[seen_slots];
+// The Thumb key at the top of the address space, 0xffffffff, would be stored
+// as 0, the empty mark: it is remembered apart, so that it too is counted and
+// logged once.
+bool seen_top_key = false;
+
+void dispatch_note(machine* m, uint32_t key) {
+    m->unknown_targets += 1;
+    if (m->unknown_log) std::fprintf(m->unknown_log, "%08x\n", key);
+}
 
 // Records a key the first time it is met: counts it and writes its log line.
 // A full set gives up silently; the instruction still runs.
 void dispatch_record(machine* m, uint32_t key) {
+    if (key == 0xFFFFFFFFu) {
+        if (!seen_top_key) {
+            seen_top_key = true;
+            dispatch_note(m, key);
+        }
+        return;
+    }
     uint32_t slot = (key * 0x9E3779B1u) >> 16;
     for (uint32_t probes = 0; probes <= seen_slots; ++probes) {
         const uint32_t held = seen[slot];
         if (held == key + 1) return;
         if (held == 0) {
             seen[slot] = key + 1;
-            m->unknown_targets += 1;
-            if (m->unknown_log) std::fprintf(m->unknown_log, "%08x\n", key);
+            dispatch_note(m, key);
             return;
         }
         slot = (slot + 1) & (seen_slots - 1);

@@ -92,6 +92,21 @@ TEST_F(dispatcher, KeysSurviveASaveResetButTheCountRestarts) {
     EXPECT_EQ(log_text(), "02003000\n02003004\n02003008\n");
 }
 
+// The Thumb key at the very top of the address space is 0xffffffff; one more
+// than it does not fit in a slot. It is still a key like any other: counted
+// and logged the first time, known afterwards.
+TEST_F(dispatcher, TopmostThumbKeyIsRecordedOnce) {
+    for (int i = 0; i < 3; ++i) {
+        thumb_state(0xFFFFFFFE);
+        dispatch(m);
+        // Unmapped space reads 0, a shift by 0 that moves on by 2 (and wraps).
+        EXPECT_EQ(m->regs[reg_pc], 0u);
+    }
+    EXPECT_EQ(m->fallback_steps, 3u);
+    EXPECT_EQ(m->unknown_targets, 1u);
+    EXPECT_EQ(log_text(), "ffffffff\n");
+}
+
 TEST_F(dispatcher, WithoutALogKeysAreStillCounted) {
     m->unknown_log = nullptr;
     arm_state(ewram + 0x4000);
