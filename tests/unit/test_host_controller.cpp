@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -279,6 +280,79 @@ TEST_F(ControllerMenu, StartWithBackTogglesOncePerChord) {
     EXPECT_EQ(step(), command_menu) << "with the menu open Start would accept";
     EXPECT_EQ(h->desk.integer_scale, 1);
     EXPECT_EQ(h->desk.menu_open, 0);
+}
+
+// The guest key mask of an input pass: the bound buttons, withheld while a
+// host command was handled in the pass, while Alt is held and while the input
+// latch waits for every bound input to be released; scripted events and the
+// auto-start hold reach the guest regardless. KEYINPUT holds the complement.
+TEST_F(ControllerMenu, GuestKeysAreWithheldButScriptedKeysAreNot) {
+    plug("pad");
+    step();
+    ASSERT_NE(h->controller, nullptr);
+    auto keys = [&](host_command command) {
+        SDL_GameControllerUpdate();
+        uint32_t mask = host_guest_keys(h.get(), command);
+        EXPECT_EQ(io_read16(h->m, reg_keyinput), (~mask & 0x3ffu)) << "mask " << mask;
+        return mask;
+    };
+    press(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(keys(command_none), 0x001u);
+    EXPECT_EQ(io_read16(h->m, reg_keyinput), 0x3feu);
+    for (host_command c : {command_menu, command_fullscreen, command_screenshot, command_up,
+                           command_down, command_accept, command_cancel})
+        EXPECT_EQ(keys(c), 0u) << "command " << c;
+    SDL_SetModState(KMOD_LALT);
+    EXPECT_EQ(keys(command_none), 0u);
+    SDL_SetModState(KMOD_RALT);
+    EXPECT_EQ(keys(command_none), 0u);
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(keys(command_none), 0x001u);
+
+    // The latch holds while anything bound is still pressed, and opens only
+    // once every bound input was seen released.
+    h->loop.input_latch = true;
+    EXPECT_EQ(keys(command_none), 0u);
+    press(SDL_CONTROLLER_BUTTON_B, true);
+    press(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_EQ(keys(command_none), 0u);
+    EXPECT_TRUE(h->loop.input_latch);
+    press(SDL_CONTROLLER_BUTTON_B, false);
+    EXPECT_EQ(keys(command_none), 0u);
+    EXPECT_FALSE(h->loop.input_latch);
+    press(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(keys(command_none), 0x001u);
+
+    // Script events [first, end) and the auto-start hold of frames N to N + 9
+    // are added even while the bound keys are withheld.
+    FILE* f = std::tmpfile();
+    std::fputs("4 6 80\n5 7 2\n", f);
+    std::rewind(f);
+    ASSERT_TRUE(input_script_read(&h->input, f));
+    std::fclose(f);
+    h->opt.auto_start = 10;
+    SDL_SetModState(KMOD_LALT);
+    struct Case {
+        uint32_t frame;
+        uint32_t mask;
+    } cases[] = {
+        {3, 0}, {4, 0x080}, {5, 0x082}, {6, 0x002}, {7, 0},
+        {9, 0}, {10, 0x008}, {19, 0x008}, {20, 0},
+    };
+    for (const Case& c : cases) {
+        h->m->frames = c.frame;
+        EXPECT_EQ(keys(command_none), c.mask) << "frame " << c.frame;
+    }
+    SDL_SetModState(KMOD_NONE);
+    h->m->frames = 5;
+    EXPECT_EQ(keys(command_none), 0x083u);
+    // The hold's end is N + 10 in 32-bit arithmetic: near the top it wraps
+    // and no frame is held.
+    h->opt.auto_start = -3;
+    for (uint32_t frame : {0xfffffffdu, 0xfffffffeu, 0xffffffffu, 0u, 8u}) {
+        h->m->frames = frame;
+        EXPECT_EQ(keys(command_accept), 0u) << "frame " << frame;
+    }
 }
 
 }  // namespace
