@@ -80,7 +80,7 @@ void frame_end(host_app* h) {
         f < static_cast<uint32_t>(o.video_end))
         review_write(&h->video, m->framebuffer, sizeof m->framebuffer);
     review_write(&h->sound, m->samples, m->sample_count * sizeof(int16_t));
-    review_printf(&h->hashes, "%u %08x\n", f, frame_hash(m->framebuffer));
+    if (h->hashes.file) review_printf(&h->hashes, "%u %08x\n", f, frame_hash(m->framebuffer));
     if (o.snapshots && f % 300 == 0) {
         char path[1024];
         int n = std::snprintf(path, sizeof path, "%s/%06u.ppm", o.snapshots, f);

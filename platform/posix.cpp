@@ -37,7 +37,9 @@ static bool sync_parent_folder(const char* path) {
     }
     int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
+    // Some file systems cannot sync a folder at all; the rename has happened
+    // and there is nothing more to make durable, so that is not a failure.
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     int e = errno;
     ::close(fd);
     errno = e;
