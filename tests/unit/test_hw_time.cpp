@@ -428,6 +428,64 @@ TEST(HwTimeTimers, CounterFarPastTheTopOverflowsOncePerSubStep) {
     EXPECT_LT(m->cycles, 4096u);
 }
 
+// A cascade timer left past 0xffff (it got there counting cycles, then was
+// switched to cascade while running) overflows in every sub-step without a
+// single count from below, and the timer above it counts those overflows.
+TEST(HwTimeTimers, CascadeTimerPastTheTopOverflowsWithoutACountFromBelow) {
+    auto m = new_machine();
+    // As above: cycles 3697 to 4096 are quiet, one sub-step per 3-cycle call.
+    hardware_advance(m.get(), 2697);
+    store(m.get(), tm_cnt_l(1), 0xfff0);
+    store(m.get(), tm_cnt_h(1), 0x83);
+    hardware_advance(m.get(), 1000);
+    store(m.get(), tm_cnt_h(1), 0xc0);
+    hardware_advance(m.get(), 3);  // 0xfff0 + 1003 = 0x103db, one overflow: 0x103cb
+    ASSERT_EQ(m->timer_counter[1], 0x103cbu);
+    ack_all(m.get());
+
+    store(m.get(), tm_cnt_h(1), 0xc4);  // cascade now, still running; timer 0 is stopped
+    store(m.get(), tm_cnt_l(2), 0);
+    store(m.get(), tm_cnt_h(2), 0x84);  // counts timer 1's overflows
+    const uint16_t irq_timer1 = irq_timer0 << 1;
+    // 0x3cb = 971 above the top, 16 (= 0x10000 - reload) less per overflow:
+    // 61 overflows end at 0xfffb.
+    for (uint32_t i = 1; i <= 61; ++i) {
+        hardware_advance(m.get(), 3);
+        ASSERT_EQ(m->timer_counter[1], 0x103cbu - 16u * i) << i;
+        ASSERT_EQ(m->timer_counter[2], i) << i;
+        ASSERT_EQ(reg(m.get(), reg_if) & irq_timer1, irq_timer1) << i;
+        ack_all(m.get());
+    }
+    EXPECT_EQ(m->timer_counter[1], 0xfffbu);
+    hardware_advance(m.get(), 3);
+    EXPECT_EQ(m->timer_counter[1], 0xfffbu);
+    EXPECT_EQ(m->timer_counter[2], 61u);
+    EXPECT_EQ(reg(m.get(), reg_if) & irq_timer1, 0);
+    EXPECT_LT(m->cycles, 4096u);
+}
+
+// A prescaler change can leave a timer exactly at its overflow: the cycles
+// still to go come out as 0, so the call starts with a sub-step of no cycles
+// in which the timer overflows, and the cycles of the call are then cut at
+// each following overflow as usual.
+TEST(HwTimeTimers, OverflowDueNowIsASubStepOfNoCycles) {
+    auto m = new_machine();
+    store(m.get(), tm_cnt_l(0), 0xfff0);
+    store(m.get(), tm_cnt_h(0), 0x83);
+    hardware_advance(m.get(), 16);  // 16 cycles toward a count of 1024
+    ASSERT_EQ(m->timer_prescale[0], 16u);
+    store(m.get(), tm_cnt_l(0), 0xffff);  // new reload; the counter stays 0xfff0
+    store(m.get(), tm_cnt_h(0), 0x80);    // one cycle per count: (0x10 << 0) - 16 = 0 to go
+    store(m.get(), tm_cnt_h(1), 0x84);    // counts timer 0's overflows
+
+    // Sub-steps of 0, 1, 1 and 1 cycles, each ending in an overflow.
+    hardware_advance(m.get(), 3);
+    EXPECT_EQ(m->timer_counter[1], 4u);
+    EXPECT_EQ(m->timer_counter[0], 0xffffu);
+    EXPECT_EQ(m->timer_prescale[0], 0u);
+    EXPECT_EQ(m->cycles, 19u);
+}
+
 // ------------------------------------------------------------------- FIFOs
 
 void push_bytes(machine* m, uint32_t c, uint32_t n, uint8_t first) {

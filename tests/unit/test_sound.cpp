@@ -287,6 +287,35 @@ TEST(SoundEnvelope, ClockFollowsTheSampleCountNotTheTrigger) {
     EXPECT_EQ(v[11], 160);  // sample 512: the first clock, 12 samples after the trigger
 }
 
+// The envelope is clocked whether the channel runs or not: a channel whose
+// length ran out, and one that was never triggered, still step their volume.
+TEST(SoundEnvelope, StepsStoppedChannelsToo) {
+    auto m = new_machine();
+    loud_mixer(m.get());
+    store(m.get(), reg_sound1cnt_h, 0x093f);  // volume 0, up, step 1, length 64 - 63 = 1
+    store(m.get(), reg_sound1cnt_x, 0xc000 | 1792);  // length enable, trigger
+    store(m.get(), reg_sound2cnt_l, 0x3a00);  // volume 3, up, step 2; no trigger
+    store(m.get(), reg_sound4cnt_l, 0x7100);  // volume field 7, down, step 1; no trigger
+    left_values(m.get(), 128);
+    ASSERT_EQ(m->psg_on[0], 0);  // stopped at sample 128
+    left_values(m.get(), 383);   // up to sample 511: no envelope clock yet
+    EXPECT_EQ(m->psg_volume[0], 0u);
+    EXPECT_EQ(m->psg_volume[1], 0u);
+    EXPECT_EQ(m->psg_volume[3], 0u);
+
+    // Channel 2 never took its volume field (no trigger) and starts from 0;
+    // channel 4 has nothing to fall from.
+    const uint32_t want[][3] = {{1, 0, 0}, {2, 1, 0}, {3, 1, 0}, {4, 2, 0}};
+    for (const auto& w : want) {
+        left_values(m.get(), 512);
+        EXPECT_EQ(m->psg_volume[0], w[0]);
+        EXPECT_EQ(m->psg_volume[1], w[1]);
+        EXPECT_EQ(m->psg_volume[3], w[2]);
+    }
+    EXPECT_EQ(m->psg_on[0] | m->psg_on[1] | m->psg_on[3], 0);
+    EXPECT_EQ(reg(m.get(), reg_soundcnt_x) & 0x0f, 0);
+}
+
 // ------------------------------------------------------------------ length
 
 TEST(SoundLength, ExpiresAtMultiplesOf128Samples) {

@@ -516,6 +516,43 @@ TEST_F(Video, SpriteVerticalAndHorizontalWrap) {
     expect_row(159, [](uint32_t x) { return x < 16 ? out_red : out_black; });
 }
 
+// The last line and column a sprite can start on. Y values up to 159 are
+// lines; 160 already means -96, which a 128-line double-size box brings down
+// to lines 0-31. X = 239 shows one column, X = 240 none.
+TEST_F(Video, SpriteStartsOnTheLastLineAndColumn) {
+    pal(0, 0);
+    obj_pal(1, red);
+    fill_tiles4(0, 1024, 1);
+    io(reg_dispcnt, obj_on);
+    // 32x64 in a 64x128 box; PD = 0 samples texture row 32 on every box row
+    // and PA = 1.0 maps box column i to texture column i - 16.
+    affine_group(0, 0x100, 0, 0, 0);
+    auto box_cols = [](uint32_t x) { return x >= 16 && x < 48 ? out_red : out_black; };
+
+    sprite(0, static_cast<uint16_t>(a0_affine | a0_double | shape(2) | 160), static_cast<uint16_t>(size(3) | group(0) | xpos(0)), 0);
+    for (uint32_t line : {0u, 31u}) {
+        draw(line);
+        expect_row(line, box_cols);
+    }
+    for (uint32_t line : {32u, 159u}) {
+        draw(line);
+        expect_row(line, [](uint32_t) { return out_black; });
+    }
+
+    sprite(0, static_cast<uint16_t>(a0_affine | a0_double | shape(2) | 159), static_cast<uint16_t>(size(3) | group(0) | xpos(0)), 0);
+    draw(159);
+    expect_row(159, box_cols);
+    draw(0);
+    expect_row(0, [](uint32_t) { return out_black; });
+
+    sprite(0, shape(0), xpos(239), 0);
+    draw(0);
+    expect_row(0, [](uint32_t x) { return x == 239 ? out_red : out_black; });
+    sprite(0, shape(0), xpos(240), 0);
+    draw(0);
+    expect_row(0, [](uint32_t) { return out_black; });
+}
+
 TEST_F(Video, SpriteFlips) {
     pal(0, 0);
     obj_pal(1, red);
@@ -989,6 +1026,42 @@ TEST_F(VideoWindows, WindowsClipSprites) {
         if (x >= 92 && x < 108) return out_green;
         return x < 100 ? out_blue : out_red;
     });
+}
+
+// Where the window hides background 2, the pixel goes back to the backdrop
+// before the sprites are drawn, priority included: a sprite of any priority
+// then lands on it.
+TEST_F(VideoWindows, HiddenBackgroundDoesNotHoldBackSprites) {
+    fill_tiles4(512, 2, 1);
+    obj_pal(1, green);
+    io(reg_dispcnt, 3 | bg2_on | obj_on | win0_on);
+    io(reg_bg2cnt, 0);  // background 2 at the front priority
+    io(reg_win0h, 0 << 8 | 240);
+    io(reg_win0v, 0 << 8 | 160);
+    io(reg_winin, 0x0010);  // sprites only
+    for (uint32_t p = 0; p < 4; ++p) {
+        sprite(0, static_cast<uint16_t>(shape(1) | 0), static_cast<uint16_t>(size(0) | 92), static_cast<uint16_t>(prio(p) | 512));
+        draw(0);
+        expect_row(0, [](uint32_t x) { return x >= 92 && x < 108 ? out_green : out_blue; });
+    }
+}
+
+// An OBJ-window pixel on a line outside window 1's vertical range is not in
+// window 1, however its columns compare.
+TEST_F(VideoWindows, ObjWindowPixelsOutsideWindowOneVertically) {
+    fill_tiles4(512, 1, 1);
+    io(reg_dispcnt, 3 | bg2_on | obj_on | win1_on | objwin_on);
+    io(reg_win1h, 0 << 8 | 240);
+    io(reg_win1v, 0 << 8 | 20);
+    io(reg_winin, 0x0000);   // nothing inside window 1
+    io(reg_winout, 0x0400);  // BG2 in the OBJ window only
+    sprite(0, static_cast<uint16_t>(a0_objwin | shape(0) | 30), xpos(20), 512);
+    draw(30);
+    expect_row(30, [](uint32_t x) { return x >= 20 && x < 28 ? out_red : out_blue; });
+
+    sprite(0, static_cast<uint16_t>(a0_objwin | shape(0) | 10), xpos(20), 512);
+    draw(10);
+    expect_row(10, [](uint32_t) { return out_blue; });
 }
 
 // ---------------------------------------------------------------------------
