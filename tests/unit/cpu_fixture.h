@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "machine_fixture.h"
 #include "runtime/bus.h"
 #include "runtime/machine.h"
 
@@ -16,18 +17,10 @@ namespace cpu_test {
 constexpr uint32_t ewram = 0x02000000;
 constexpr uint32_t iwram = 0x03000000;
 
-struct machine_deleter {
-    void operator()(machine* m) const { ::operator delete(m); }
-};
-using machine_ptr = std::unique_ptr<machine, machine_deleter>;
+using test_support::machine_ptr;
 
 // Zeroed record, reset by boot; cartridge space reads 0.
-inline machine_ptr make_machine() {
-    machine_ptr m(static_cast<machine*>(::operator new(sizeof(machine))));
-    std::memset(m.get(), 0, sizeof(machine));
-    boot(m.get(), nullptr, nullptr, 0);
-    return m;
-}
+inline machine_ptr make_machine() { return test_support::booted_machine(); }
 
 class cpu : public ::testing::Test {
 protected:

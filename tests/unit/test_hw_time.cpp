@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "machine_fixture.h"
 #include "runtime/bus.h"
 #include "runtime/hw_time.h"
 #include "runtime/machine.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr uint32_t io_base = 0x04000000;
-
-std::unique_ptr<machine> new_machine() {
-    auto m = std::unique_ptr<machine>(static_cast<machine*>(::operator new(sizeof(machine))));
-    std::memset(m.get(), 0, sizeof(machine));
-    boot(m.get(), nullptr, nullptr, 0);
-    return m;
-}
 
 // What the system does: 3 cycles per instruction.
 void run_steps(machine* m, uint64_t steps) {
@@ -36,7 +30,7 @@ uint64_t step_end(uint64_t c) { return (c + 2) / 3 * 3; }
 // ---------------------------------------------------------------- frames
 
 TEST(HwTimeFrames, FirstFrameAfter197120CyclesThenEvery280896) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     hardware_advance(m.get(), 160 * 1232 - 1);
     EXPECT_EQ(m->frames, 0u);
     EXPECT_EQ(m->line, 159u);
@@ -53,7 +47,7 @@ TEST(HwTimeFrames, FirstFrameAfter197120CyclesThenEvery280896) {
 }
 
 TEST(HwTimeFrames, ThreeCycleStepsSeeEachFrameInTheStepThatReachesIt) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     std::vector<uint64_t> seen;
     uint32_t frames = 0;
     while (seen.size() < 4) {
@@ -69,7 +63,7 @@ TEST(HwTimeFrames, ThreeCycleStepsSeeEachFrameInTheStepThatReachesIt) {
 }
 
 TEST(HwTimeFrames, ZeroCyclesDoNothing) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     hardware_advance(m.get(), 1007);
     store(m.get(), tm_cnt_h(0), 0x80);
     auto before = std::make_unique<machine>();
@@ -100,7 +94,7 @@ TEST(HwTimeHblank, BeginsExactlyAtCycle1008) {
         {0, 1007, false},
     };
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         store(m.get(), reg_dispstat, 0x10);  // horizontal-blank interrupt enabled
         store(m.get(), reg_bg2pb, 5);
         hardware_advance(m.get(), c.start);
@@ -118,7 +112,7 @@ TEST(HwTimeHblank, BeginsExactlyAtCycle1008) {
 }
 
 TEST(HwTimeHblank, FlagClearedAtTheLineEndAndInterruptOnlyWhenEnabled) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     hardware_advance(m.get(), 1008);
     EXPECT_EQ(reg(m.get(), reg_dispstat) & 2, 2);
     EXPECT_EQ(reg(m.get(), reg_if), 0);  // bit 4 clear: flag only
@@ -184,7 +178,7 @@ TEST(HwTimeStatus, FlagsAndRequestsOverTwoFramesForEachLineMatchSetting) {
     const uint32_t settings[] = {0, 1, 100, 159, 160, 161, 226, 227, 228, 255};
     for (uint32_t setting : settings) {
         SCOPED_TRACE(testing::Message() << "setting " << setting);
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         store(m.get(), reg_dispstat, setting << 8 | 0x38);
         frame_walk w = walk_frames(m.get(), 2, setting << 8 | 0x38);
         EXPECT_EQ(w.hblank_requests, 2u * 228);
@@ -200,7 +194,7 @@ TEST(HwTimeStatus, FlagsAndRequestsOverTwoFramesForEachLineMatchSetting) {
 }
 
 TEST(HwTimeStatus, RequestsNeedTheirEnableBitsButFlagsDoNot) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), reg_dispstat, 5u << 8);  // match line 5, no interrupt enables
     frame_walk w = walk_frames(m.get(), 1, 5u << 8);
     EXPECT_EQ(w.hblank_requests + w.vblank_requests + w.vcount_requests, 0u);
@@ -208,7 +202,7 @@ TEST(HwTimeStatus, RequestsNeedTheirEnableBitsButFlagsDoNot) {
 }
 
 TEST(HwTimeStatus, GuestStoreReplacesStatusBitsUntilTheNextUpdate) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     hardware_advance(m.get(), 10);
     store(m.get(), reg_dispstat, 0x0007);
     EXPECT_EQ(reg(m.get(), reg_dispstat), 0x0007);
@@ -219,7 +213,7 @@ TEST(HwTimeStatus, GuestStoreReplacesStatusBitsUntilTheNextUpdate) {
 }
 
 TEST(HwTimeStatus, VblankRequestComesWithLine160AndTheFrameCount) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), reg_dispstat, 0x08);
     hardware_advance(m.get(), 160 * 1232 - 1);
     EXPECT_EQ(reg(m.get(), reg_if) & irq_vblank, 0);
@@ -230,7 +224,7 @@ TEST(HwTimeStatus, VblankRequestComesWithLine160AndTheFrameCount) {
 }
 
 TEST(HwTimeStatus, OtherRequestBitsSurvive) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     io_write16(m.get(), reg_if, 0x0f00);
     store(m.get(), reg_dispstat, 0x10);
     hardware_advance(m.get(), 1008);
@@ -269,7 +263,7 @@ TEST(HwTimeTimers, CountingMatchesACycleByCycleModel) {
     const uint32_t shifts[] = {0, 6, 8, 10};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "prescaler " << c.prescaler << " reload " << c.reload);
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         store(m.get(), tm_cnt_l(0), c.reload);
         store(m.get(), tm_cnt_h(0), 0x80 | c.prescaler);
         store(m.get(), tm_cnt_h(1), 0x84);  // cascade: counts timer 0's overflows
@@ -291,7 +285,7 @@ TEST(HwTimeTimers, CountingMatchesACycleByCycleModel) {
 }
 
 TEST(HwTimeTimers, Reload0xFF00AtPrescaler1024OverflowsEvery262144Cycles) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), tm_cnt_l(0), 0xff00);
     store(m.get(), tm_cnt_h(0), 0xc3);  // enable, interrupt, 1024 cycles per count
     for (uint64_t n = 1; n <= 3; ++n) {
@@ -309,7 +303,7 @@ TEST(HwTimeTimers, Reload0xFF00AtPrescaler1024OverflowsEvery262144Cycles) {
 }
 
 TEST(HwTimeTimers, Reload0xFFFFOverflowsOnEveryCycleEachItsOwnSubStep) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), tm_cnt_l(0), 0xffff);
     store(m.get(), tm_cnt_h(0), 0xc0);
     store(m.get(), tm_cnt_h(1), 0x84);  // one count per overflow of timer 0
@@ -325,7 +319,7 @@ TEST(HwTimeTimers, Reload0xFFFFOverflowsOnEveryCycleEachItsOwnSubStep) {
 }
 
 TEST(HwTimeTimers, CascadeChainsAndItsExceptions) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     // Timer 0 overflows every 4 cycles; timer 1 (cascade) every 2 of those;
     // timer 2 (cascade) counts timer 1's overflows; timer 3 counts cycles.
     store(m.get(), tm_cnt_l(0), 0xfffc);
@@ -357,7 +351,7 @@ TEST(HwTimeTimers, CascadeChainsAndItsExceptions) {
 }
 
 TEST(HwTimeTimers, StoppedTimerKeepsItsStateAndLoadsSeeTheLiveCounter) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), tm_cnt_l(2), 0x1000);
     store(m.get(), tm_cnt_h(2), 0x81);  // 64 cycles per count
     hardware_advance(m.get(), 64 * 5 + 7);
@@ -372,7 +366,7 @@ TEST(HwTimeTimers, StoppedTimerKeepsItsStateAndLoadsSeeTheLiveCounter) {
 // the old one; they can exceed the new period, so the counter goes past 0xffff
 // in one sub-step and the excess carries over onto the reload value.
 TEST(HwTimeTimers, ExcessPastTheTopCarriesOntoTheReloadValue) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), tm_cnt_l(0), 0xfff0);
     store(m.get(), tm_cnt_h(0), 0x83);
     hardware_advance(m.get(), 20);
@@ -396,7 +390,7 @@ TEST(HwTimeTimers, ExcessPastTheTopCarriesOntoTheReloadValue) {
 // A counter still past 0xffff after its overflow overflows again in every
 // following sub-step, each time losing 0x10000 - reload, until it is in range.
 TEST(HwTimeTimers, CounterFarPastTheTopOverflowsOncePerSubStep) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     // Cycles 3697 to 4096 hold no line event and no sample boundary, so every
     // 3-cycle call there is a single sub-step.
     hardware_advance(m.get(), 2697);
@@ -432,7 +426,7 @@ TEST(HwTimeTimers, CounterFarPastTheTopOverflowsOncePerSubStep) {
 // switched to cascade while running) overflows in every sub-step without a
 // single count from below, and the timer above it counts those overflows.
 TEST(HwTimeTimers, CascadeTimerPastTheTopOverflowsWithoutACountFromBelow) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     // As above: cycles 3697 to 4096 are quiet, one sub-step per 3-cycle call.
     hardware_advance(m.get(), 2697);
     store(m.get(), tm_cnt_l(1), 0xfff0);
@@ -469,7 +463,7 @@ TEST(HwTimeTimers, CascadeTimerPastTheTopOverflowsWithoutACountFromBelow) {
 // in which the timer overflows, and the cycles of the call are then cut at
 // each following overflow as usual.
 TEST(HwTimeTimers, OverflowDueNowIsASubStepOfNoCycles) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), tm_cnt_l(0), 0xfff0);
     store(m.get(), tm_cnt_h(0), 0x83);
     hardware_advance(m.get(), 16);  // 16 cycles toward a count of 1024
@@ -506,7 +500,7 @@ void clock_every_cycle(machine* m, uint32_t soundcnt_h) {
 }
 
 TEST(HwTimeFifo, EachOverflowPopsOneByteInOrderAroundTheRing) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     clock_every_cycle(m.get(), 0x0000);  // both FIFOs on timer 0, A first
     push_bytes(m.get(), 0, 32, 0x10);
     push_bytes(m.get(), 1, 8, 0x80);
@@ -535,7 +529,7 @@ TEST(HwTimeFifo, EachOverflowPopsOneByteInOrderAroundTheRing) {
 }
 
 TEST(HwTimeFifo, TimerSelectPicksTheClock) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     clock_every_cycle(m.get(), 0x0400);  // A on timer 1 (stopped), B on timer 0
     push_bytes(m.get(), 0, 4, 1);
     push_bytes(m.get(), 1, 4, 9);
@@ -558,7 +552,7 @@ TEST(HwTimeFifo, PopTakesTheNextByteAndAnEmptyFifoKeepsItsSample) {
     };
     const pop_case cases[] = {{18, 17, 0x20}, {17, 16, 0x20}, {1, 0, 0x20}, {0, 0, -7}};
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         m->fifo_sample[0] = -7;
         push_bytes(m.get(), 0, c.held, 0x20);
         clock_every_cycle(m.get(), 0x0000);
@@ -573,7 +567,7 @@ TEST(HwTimeFifo, PopTakesTheNextByteAndAnEmptyFifoKeepsItsSample) {
 // Whether dma_event and scanline do their work in this build (they are other
 // modules; until they are in, the tests that need them are skipped).
 bool dma_linked() {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     wr32(m.get(), 0x02000000, 0x1234);
     wr32(m.get(), io_base + dma_sad(3), 0x02000000);
     wr32(m.get(), io_base + dma_dad(3), 0x02000010);
@@ -582,7 +576,7 @@ bool dma_linked() {
 }
 
 bool scanline_linked() {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), reg_dispcnt, 0x80);
     scanline(m.get());
     return m->framebuffer[0] != 0;
@@ -609,7 +603,7 @@ TEST(HwTimeFifo, RefillRequestedAt16OrFewerAndWhenEmpty) {
         {0, 16, -7},          // nothing to pop: request, output unchanged
     };
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         m->fifo_sample[0] = -7;
         push_bytes(m.get(), 0, c.held, 0x20);
         arm_fifo_refill(m.get());
@@ -622,7 +616,7 @@ TEST(HwTimeFifo, RefillRequestedAt16OrFewerAndWhenEmpty) {
 
 TEST(HwTimeDma, HblankDmaOnVisibleLinesAndVblankDmaAtLine160) {
     if (!dma_linked()) GTEST_SKIP() << "DMA not linked in this build";
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     // Channel 0 copies VCOUNT to successive halfwords at each horizontal blank.
     wr32(m.get(), io_base + dma_sad(0), io_base + reg_vcount);
     wr32(m.get(), io_base + dma_dad(0), 0x02000000);
@@ -643,7 +637,7 @@ TEST(HwTimeDma, HblankDmaOnVisibleLinesAndVblankDmaAtLine160) {
 
 TEST(HwTimeScanline, EachVisibleLineIsDrawnAtCycle1008FromTheRegistersThen) {
     if (!scanline_linked()) GTEST_SKIP() << "renderer not linked in this build";
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     // Forced blank (white) is switched on 1 cycle before the blank of line 3
     // and off 1 cycle after it; every other row shows the red backdrop.
     m->palette[0] = 0x1f;
@@ -664,7 +658,7 @@ TEST(HwTimeScanline, EachVisibleLineIsDrawnAtCycle1008FromTheRegistersThen) {
 // ------------------------------------------------------ reference points
 
 TEST(HwTimeAffine, ReloadedAtLine0SignExtendedFromBit27) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     // Stored straight into the block so that only the line-0 reload sees them.
     auto set32 = [&](uint32_t off, uint32_t v) {
         io_write16(m.get(), off, uint16_t(v));
@@ -687,7 +681,7 @@ TEST(HwTimeAffine, ReloadedAtLine0SignExtendedFromBit27) {
 }
 
 TEST(HwTimeAffine, SteppedBySignedPbPdAfterEachVisibleLine) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     wr32(m.get(), io_base + reg_bg2x, 0x00001000);
     wr32(m.get(), io_base + reg_bg2y, 0x0ffff000);  // -0x1000
     wr32(m.get(), io_base + reg_bg3x, 0x00000000);
@@ -741,9 +735,9 @@ void make_busy(machine* m) {
 }
 
 TEST(HwTimeEquivalence, HowTheCyclesAreCutIntoCallsChangesNothing) {
-    auto a = new_machine();
-    auto b = new_machine();
-    auto c = new_machine();
+    auto a = test_support::booted_machine();
+    auto b = test_support::booted_machine();
+    auto c = test_support::booted_machine();
     for (machine* m : {a.get(), b.get(), c.get()}) make_busy(m);
     const uint64_t total = 2 * uint64_t(frame_cycles) + 3 * 12345;
     run_steps(a.get(), total / 3);

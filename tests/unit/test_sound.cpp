@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "machine_fixture.h"
 #include "runtime/bus.h"
 #include "runtime/hw_time.h"
 #include "runtime/machine.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr uint32_t io_base = 0x04000000;
-
-std::unique_ptr<machine> new_machine() {
-    auto m = std::unique_ptr<machine>(static_cast<machine*>(::operator new(sizeof(machine))));
-    std::memset(m.get(), 0, sizeof(machine));
-    boot(m.get(), nullptr, nullptr, 0);
-    return m;
-}
 
 void store(machine* m, uint32_t off, uint32_t v) { wr16(m, io_base + off, v); }
 uint16_t reg(const machine* m, uint32_t off) { return io_read16(m, off); }
@@ -51,7 +45,7 @@ uint64_t fnv(uint64_t h, int16_t v) { return (h ^ uint16_t(v)) * 0x100000001b3ul
 // ----------------------------------------------------------- master switch
 
 TEST(SoundMaster, OffStillProducesHashedSilenceEvery512Cycles) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     m->fifo_sample[0] = 100;  // not heard while the master is off
     store(m.get(), reg_soundcnt_h, 0x0304);
     io_write16(m.get(), reg_soundcnt_x, 0x000f);  // status bits stay as they are
@@ -72,7 +66,7 @@ TEST(SoundMaster, OffStillProducesHashedSilenceEvery512Cycles) {
 }
 
 TEST(SoundMaster, OffStoreStopsChannelsButKeepsTheirRegisters) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound1cnt_h, 0xf080);
     store(m.get(), reg_sound1cnt_x, 0x8700);
@@ -99,7 +93,7 @@ TEST(SoundMaster, OffStoreStopsChannelsButKeepsTheirRegisters) {
 // ------------------------------------------------------------ square waves
 
 TEST(SoundSquare, Duty50At512HzIs32SamplesHighThen32Low) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), reg_soundcnt_x, 0x80);
     store(m.get(), reg_soundcnt_l, 0x1177);
     store(m.get(), reg_soundcnt_h, 0x0002);
@@ -121,7 +115,7 @@ TEST(SoundSquare, DutySettingsAndChannel2) {
     const int high_per_period[4] = {8, 16, 32, 48};
     for (uint32_t ch = 0; ch < 2; ++ch) {
         for (uint32_t d = 0; d < 4; ++d) {
-            auto m = new_machine();
+            auto m = test_support::booted_machine();
             loud_mixer(m.get());
             uint32_t env = ch == 0 ? reg_sound1cnt_h : reg_sound2cnt_l;
             uint32_t ctl = ch == 0 ? reg_sound1cnt_x : reg_sound2cnt_h;
@@ -137,7 +131,7 @@ TEST(SoundSquare, DutySettingsAndChannel2) {
 }
 
 TEST(SoundSquare, RetriggerRestartsThePhase) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound2cnt_l, 0xf080);
     store(m.get(), reg_sound2cnt_h, 0x8000 | 1792);
@@ -163,7 +157,7 @@ TEST(SoundMixer, PsgAndSideVolumesTruncateTowardZero) {
         {0, 2, 112, -112},  {1, 0, 75, -75},     {2, 4, 750, -750},   {0, 0, 37, -37},
     };
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         store(m.get(), reg_soundcnt_x, 0x80);
         store(m.get(), reg_soundcnt_l, 0x0100 | c.side_r);  // channel 1 to the right only
         store(m.get(), reg_soundcnt_h, c.psg);
@@ -195,7 +189,7 @@ TEST(SoundMixer, FifoOutputsByVolumeAndRouting) {
         {0x1204, 10, 20, 480, 480},          // A left, B right
     };
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         store(m.get(), reg_soundcnt_x, 0x80);
         store(m.get(), reg_soundcnt_h, c.soundcnt_h);
         m->fifo_sample[0] = c.a;
@@ -206,7 +200,7 @@ TEST(SoundMixer, FifoOutputsByVolumeAndRouting) {
 }
 
 TEST(SoundMixer, StatusBitsReplaceTheLowNibbleOfSoundcntX) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), reg_soundcnt_l, 0xff77);
     store(m.get(), reg_sound3cnt_l, 0x80);
     store(m.get(), reg_sound3cnt_x, 0x8000);
@@ -232,7 +226,7 @@ TEST(SoundEnvelope, TriggerStartsOnlyWithVolumeOrRisingDirection) {
         for (uint32_t ch : {0u, 1u, 3u}) {
             const uint32_t env[] = {reg_sound1cnt_h, reg_sound2cnt_l, 0, reg_sound4cnt_l};
             const uint32_t ctl[] = {reg_sound1cnt_x, reg_sound2cnt_h, 0, reg_sound4cnt_h};
-            auto m = new_machine();
+            auto m = test_support::booted_machine();
             store(m.get(), env[ch], c.env);
             store(m.get(), ctl[ch], 0x8000);
             EXPECT_EQ(m->psg_on[ch], c.on) << std::hex << c.env << " channel " << ch + 1;
@@ -262,7 +256,7 @@ TEST(SoundEnvelope, StepsAt64HzUntilTheEnd) {
         {0x5b00, 5, 3, true},
     };
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         loud_mixer(m.get());
         store(m.get(), reg_sound1cnt_h, c.env | 0x80);  // duty 2
         store(m.get(), reg_sound1cnt_x, 0x8000 | 1792);
@@ -277,7 +271,7 @@ TEST(SoundEnvelope, StepsAt64HzUntilTheEnd) {
 }
 
 TEST(SoundEnvelope, ClockFollowsTheSampleCountNotTheTrigger) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     left_values(m.get(), 500);
     store(m.get(), reg_sound1cnt_h, 0x1980);  // volume 1, up, step 1
@@ -290,7 +284,7 @@ TEST(SoundEnvelope, ClockFollowsTheSampleCountNotTheTrigger) {
 // The envelope is clocked whether the channel runs or not: a channel whose
 // length ran out, and one that was never triggered, still step their volume.
 TEST(SoundEnvelope, StepsStoppedChannelsToo) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound1cnt_h, 0x093f);  // volume 0, up, step 1, length 64 - 63 = 1
     store(m.get(), reg_sound1cnt_x, 0xc000 | 1792);  // length enable, trigger
@@ -338,7 +332,7 @@ TEST(SoundLength, ExpiresAtMultiplesOf128Samples) {
     const uint32_t ctl[] = {reg_sound1cnt_x, reg_sound2cnt_h, reg_sound3cnt_x, reg_sound4cnt_h};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "channel " << c.ch + 1 << " env " << std::hex << c.env);
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         loud_mixer(m.get());
         store(m.get(), reg_sound3cnt_l, 0x80);
         left_values(m.get(), c.before);
@@ -357,7 +351,7 @@ TEST(SoundLength, ExpiresAtMultiplesOf128Samples) {
 }
 
 TEST(SoundLength, IgnoredWithoutLengthEnable) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound1cnt_h, 0xf03f);
     store(m.get(), reg_sound1cnt_x, 0x8000);
@@ -395,7 +389,7 @@ TEST(SoundWave, PlaysTheTableHighNibbleFirstAtEachVolume) {
         {0x2000, 80, 0}, {0x4000, 80, 1}, {0x6000, 80, 2}, {0x8000, 60, 0}, {0xe000, 60, 0},
     };
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         loud_mixer(m.get());
         ramp_wave(m.get());
         store(m.get(), reg_sound3cnt_l, 0x80);
@@ -411,7 +405,7 @@ TEST(SoundWave, PlaysTheTableHighNibbleFirstAtEachVolume) {
 }
 
 TEST(SoundWave, HalfAPositionPerSampleAndLargeSteps) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     ramp_wave(m.get());
     store(m.get(), reg_sound3cnt_l, 0x80);
@@ -427,7 +421,7 @@ TEST(SoundWave, HalfAPositionPerSampleAndLargeSteps) {
 }
 
 TEST(SoundWave, VolumeCode0IsSilentButRunningAndStopOnlyAtTrigger) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     ramp_wave(m.get());
     store(m.get(), reg_sound3cnt_l, 0x80);
@@ -455,7 +449,7 @@ TEST(SoundWave, VolumeCode0IsSilentButRunningAndStopOnlyAtTrigger) {
 constexpr uint32_t noise_one_per_sample = 0x0031;
 
 TEST(SoundNoise, RegisterStartsAt7FFFAndShiftsInTheTapXor) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound4cnt_l, 0xf000);
     store(m.get(), reg_sound4cnt_h, 0x8000 | noise_one_per_sample);
@@ -477,7 +471,7 @@ TEST(SoundNoise, RegisterStartsAt7FFFAndShiftsInTheTapXor) {
 }
 
 TEST(SoundNoise, SevenBitModeCopiesTheNewBitIntoBit6) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound4cnt_l, 0xf000);
     store(m.get(), reg_sound4cnt_h, 0x8000 | 0x08 | noise_one_per_sample);
@@ -496,7 +490,7 @@ TEST(SoundNoise, ClocksPerSampleFollowTheRate) {
     // r = 1, s = 2: 2 clocks.  r = 0, s = 15: 1/2048 of a clock: none yet.
     const case_t cases[] = {{0x00, 0x2000}, {0x22, 0x3fff}, {0x21, 0x1fff}, {0xf0, 0x7fff}};
     for (const auto& c : cases) {
-        auto m = new_machine();
+        auto m = test_support::booted_machine();
         loud_mixer(m.get());
         store(m.get(), reg_sound4cnt_l, 0xf000);
         store(m.get(), reg_sound4cnt_h, 0x8000 | c.ctl);
@@ -504,7 +498,7 @@ TEST(SoundNoise, ClocksPerSampleFollowTheRate) {
         EXPECT_EQ(m->noise_lfsr, c.lfsr_after_one) << std::hex << c.ctl;
     }
     // The slow one clocks after exactly 2048 samples (2^-11 adds up exactly).
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     loud_mixer(m.get());
     store(m.get(), reg_sound4cnt_l, 0xf000);
     store(m.get(), reg_sound4cnt_h, 0x80f0);
@@ -517,7 +511,7 @@ TEST(SoundNoise, ClocksPerSampleFollowTheRate) {
 // ---------------------------------------------------------- sample buffer
 
 TEST(SoundBuffer, FullBufferDropsValuesButStillHashesThem) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     store(m.get(), reg_soundcnt_x, 0x80);
     store(m.get(), reg_soundcnt_h, 0x0304);
     m->fifo_sample[0] = 127;
@@ -544,7 +538,7 @@ TEST(SoundBuffer, FullBufferDropsValuesButStillHashesThem) {
 }
 
 TEST(SoundBuffer, OneCallMayProduceSeveralSamplesAndKeepsTheRemainder) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     audio_tick(m.get(), 511);
     EXPECT_EQ(m->audio_samples, 0u);
     audio_tick(m.get(), 512 * 3 + 2);
@@ -629,7 +623,7 @@ constexpr script_op golden_script[] = {
 // golden script end
 
 TEST(SoundGolden, ScriptHashMatchesTheIndependentModel) {
-    auto m = new_machine();
+    auto m = test_support::booted_machine();
     for (const auto& op : golden_script) {
         switch (op.kind) {
         case op_write: store(m.get(), uint32_t(op.a), uint32_t(op.b)); break;
