@@ -206,7 +206,7 @@
 @ literal pool: the last word is read by the flat quad routine
     at      0x080005cc
     .word   0x02000000
-    .word   0x02000080
+    .word   0x02000000
     .word   0x02000ff0
 
     ends_at 0x080005d8
