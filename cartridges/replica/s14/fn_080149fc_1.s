@@ -1,0 +1,146 @@
+@ Two-pass save-block update with BIOS copies (CpuSet through 0x08018a58).
+@
+@ In: r0 a buffer (kept in the first stack word). Four words of the pool's
+@ two-word table region are swapped pairwise (the one LDMIA of these routines).
+@ Then for each of two passes: the sum of ten halfwords of the pass's table
+@ entry; when the pass's byte is not zero and the sum is 0xffff, the entry
+@ (+4) is copied to the buffer + 16 x pass; in every pass a zero stack word
+@ fills the entry (+4). Returns the last pass's byte. Out: r4-r10 kept.
+
+    .include "replica.inc"
+    routine fn_080149fc_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, r5, r6, r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5, r6, r7}
+    sub     sp, #16
+    str     r0, [sp, #0]            @ the buffer
+    ldr_lit r4, 0x08014acc          @ the two-word table
+    adds    r5, r4, #0
+    movs    r3, #3
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr     r0, [r4, #60]
+    ldrh    r1, [r4, #48]
+    mov     r2, r11
+    cmp     r0, #153
+    adds    r1, r2, r0
+    cmn     r2, r0
+    ldr     r0, [r4, #52]
+    mov     r12, r1
+    subs    r2, #2
+    at      0x08014a22
+swap:
+    ldmia   r5!, {r0}
+    ldr     r1, [r4, #16]
+    str     r0, [r4, #16]
+
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r1, #79
+    lsrs    r2, r0, #2
+    subs    r3, #1
+    at      0x08014a2e
+    bge     swap
+    movs    r7, #0                  @ pass
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x08014acc
+    ldr     r2, [r1, #0]
+    cmp     r2, #153
+    bgt     1f
+    adds    r3, r0, r1
+1:
+    str     r0, [r4, #48]
+    cmp     r1, r10
+    cmp     r2, #101
+    adds    r3, r0, #2
+    muls    r0, r1
+    ldr     r1, [r4, #52]
+    cmp     r2, #49
+    at      0x08014a4a
+pass:
+    lsls    r0, r7, #2
+    adds    r6, r4, r0
+    ldr     r6, [r6, #0]            @ the pass's table entry
+    mov     r10, r6
+    movs    r2, #0
+    movs    r3, #0
+    at      0x08014a56
+sum:
+    ldrh    r0, [r6, #0]
+    adds    r6, #2
+    adds    r2, r2, r0
+    adds    r3, #1
+    cmp     r3, #9
+    at      0x08014a60
+    bls     sum
+    lsls    r2, r2, #16
+    lsrs    r2, r2, #16
+    mov     r6, r10                 @ the entry again
+    ldr_lit r0, 0x08014ad0          @ the pass bytes
+    adds    r0, r0, r7
+    ldrb    r1, [r0, #0]
+    mov     r8, r1                  @ the pass's byte
+    cmp     r1, #0
+    beq     no_copy
+    ldr_lit r0, 0x08014adc          @ the full sum
+    cmp     r2, r0
+    bne     no_copy
+    adds    r0, r6, #4              @ source: the entry
+    lsls    r1, r7, #4
+    ldr     r3, [sp, #0]
+    adds    r1, r3, r1              @ destination: the buffer + 16 x pass
+    ldr_lit r2, 0x08014ad4          @ control: 4 halfwords
+    mov     r9, r2
+    at      0x08014a86
+    bl      0x08018a58              @ CpuSet
+no_copy:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    str     r2, [r4, #56]
+    strh    r3, [r4, #60]
+    add     r0, r9
+    adds    r1, #7
+    lsls    r2, r3, #27
+    eors    r3, r0
+    str     r0, [r4, #48]
+    adds    r1, #4
+    movs    r0, #0
+    str     r0, [sp, #4]            @ the fill word
+    add     r0, sp, #4              @ source: the zero word
+    adds    r1, r6, #4              @ destination: the entry
+    ldr_lit r2, 0x08014ad8          @ control: fill, 4 halfwords
+    mov     r9, r7
+    at      0x08014aa6
+    bl      0x08018a58              @ CpuSet
+    adds    r7, #1
+    cmp     r7, #1
+    at      0x08014aae
+    ble     pass
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r3, #5
+    asrs    r0, r1, #17
+    ands    r1, r2
+    cmp     r2, #101
+    adds    r3, r0, #2
+    mov     r0, r8                  @ the last pass's byte
+    add     sp, #16
+    pop     {r3, r4, r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4, r5, r6, r7}
+    pop     {r1}
+    at      0x08014aca
+    bx      r1
+    at      0x08014acc
+    .word   0x020213b0              @ two-word table
+    .word   0x020213d8              @ pass bytes
+    .word   0x00000004              @ control: 4 halfwords
+    .word   0x01000004              @ control: fill, 4 halfwords
+    .word   0x0000ffff              @ the full sum
+
+    ends_at 0x08014ae0
