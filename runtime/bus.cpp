@@ -5,6 +5,7 @@
 #include "coverage/coverage.h"
 #include "dma.h"
 #include "eeprom.h"
+#include "hw_time.h"
 #include "sound.h"
 
 namespace {
@@ -63,6 +64,10 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
     }
     if (off == reg_keyinput || off == reg_vcount) return;
     if (off >= 0x100 && off <= 0x10e) {
+        // The timers count up to now under their old settings; the quiet
+        // stretch ahead is measured again under the new ones.
+        hardware_sync(m);
+        m->quiet_end = 0;
         uint32_t t = (off - 0x100) / 4;
         bool running = io_read16(m, tm_cnt_h(t)) & 0x80;
         if (!(off & 2)) {
@@ -113,8 +118,10 @@ uint32_t rd8(machine* m, uint32_t address) {
     if (m->coverage) coverage_read(m, address);
     if ((address >> 24) == 0x0d) return ee_read(m);
     // The live counters answer only at the timers' own addresses, not at mirrors.
-    if ((address & ~0xfu) == 0x04000100u && !(address & 2))
+    if ((address & ~0xfu) == 0x04000100u && !(address & 2)) {
+        hardware_sync(m);
         return (m->timer_counter[(address >> 2) & 3] >> (8 * (address & 1))) & 0xff;
+    }
     const uint8_t* p = ptr(m, address);
     return p ? *p : 0;
 }
