@@ -1,0 +1,52 @@
+@ Save-slot check: reads block r0 through the routine at 0x08005e84 (r1 the
+@ pool's buffer); on success (r0 = 0) counts r0 up from 5 while it is at most
+@ the pool's bound (signed), else returns the failure. r0 is the result.
+@ Out: r4 kept.
+
+    .include "replica.inc"
+    routine fn_08014208_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, lr}
+    ldr_lit r1, 0x08014248          @ the buffer
+    at      0x0801420c
+    bl      0x08005e84              @ read a block
+    mov     r2, sp
+    adds    r3, r4, #0
+    cmp     r0, #0
+    bne     done                    @ the failure is the result
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r2, r3, #7
+    subs    r3, #1
+    cmp     r0, r1
+    lsrs    r1, r2, #2
+    cmp     r2, #153
+    adds    r3, r0, r1
+    movs    r0, #27
+    subs    r1, r2, #7
+    cmp     r2, #101
+    subs    r3, #2
+    movs    r0, #175
+    adds    r1, #4
+    cmp     r2, #49
+    beq     1f
+    asrs    r3, r0, #21
+1:
+    movs    r0, #5
+    ldr_lit r1, 0x0801424c          @ the bound
+    at      0x0801423a
+count:
+    adds    r0, #1
+    cmp     r0, r1
+    ble     count
+done:
+    pop     {r4}
+    pop     {r1}
+    at      0x08014244
+    bx      r1
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08014248
+    .word   0x020215b0              @ buffer
+    .word   0x0000000c              @ the bound
+
+    ends_at 0x08014250

@@ -1,0 +1,53 @@
+@ Three blocks of the same outline (a pool value stored at its slot, the next
+@ slot read back), then a loop of 32 passes that writes each pass number as a
+@ byte into the slots' 32-byte row.
+
+    .include "replica.inc"
+    routine fn_080142ac_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, lr}
+    ldr_lit r4, 0x080142f0          @ the slots
+    ldr_lit r0, 0x080142f4          @ block 0's value
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    ldr_lit r0, 0x080142f8          @ block 1's value
+    str     r0, [r4, #4]
+    ldr     r1, [r4, #8]
+    ldr_lit r0, 0x080142fc          @ block 2's value
+    str     r0, [r4, #8]
+    ldr     r1, [r4, #12]
+
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r0, #6
+    ldrsh   r3, [r4, r0]
+    ldrh    r0, [r4, #16]
+    ldr     r1, [r4, #20]
+    cmp     r2, #177
+    asrs    r3, r0, #20
+    negs    r0, r1
+    strh    r1, [r4, #20]
+    strb    r2, [r4, #24]
+    subs    r3, #3
+    subs    r0, r1, r2
+    ldr     r1, [r4, #20]
+    cmp     r2, #73
+    adds    r4, #32                 @ the row
+    movs    r3, #0
+row:
+    adds    r2, r4, r3
+    strb    r3, [r2, #0]
+    adds    r3, #1
+    cmp     r3, #31
+    at      0x080142e8
+    bls     row
+    pop     {r4}
+    pop     {r0}
+    at      0x080142ee
+    bx      r0
+    at      0x080142f0
+    .word   0x020215f0              @ slots
+    .word   0x00000101              @ block 0 value
+    .word   0x00000202              @ block 1 value
+    .word   0x00000303              @ block 2 value
+
+    ends_at 0x08014300

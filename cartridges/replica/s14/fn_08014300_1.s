@@ -1,0 +1,65 @@
+@ Three nested loops (2 x 2 x 32) over the pool's 64-byte grid: each inner pass
+@ adds the pass numbers into one grid byte. r8 and r12 keep the outer counts.
+@ Out: r4-r8 kept.
+
+    .include "replica.inc"
+    routine fn_08014300_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, r5, r6, r7, lr}
+    mov     r7, r8
+    push    {r7}
+    ldr_lit r4, 0x08014360          @ the grid
+    movs    r5, #0
+    mov     r8, r5                  @ r8 = outer pass
+outer:
+    movs    r6, #0
+    mov     r12, r6                 @ r12 = middle pass
+middle:
+    movs    r3, #0                  @ inner pass
+inner:
+    adds    r2, r4, r3
+    ldrb    r0, [r2, #0]
+    adds    r0, r0, r3
+    add     r0, r8
+    strb    r0, [r2, #0]
+    adds    r3, #1
+    cmp     r3, #31
+    bls     inner
+    mov     r6, r12
+    adds    r6, #1
+    mov     r12, r6
+    cmp     r6, #1
+    bls     middle
+    mov     r5, r8
+    adds    r5, #1
+    mov     r8, r5
+    cmp     r5, #1
+    bls     outer
+
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r3, #12
+    ldrsh   r2, [r4, r3]
+    strh    r3, [r4, #44]
+    str     r0, [r4, #32]
+    adds    r1, #7
+    lsls    r2, r3, #27
+    eors    r3, r0
+    ldrh    r0, [r4, #32]
+    ldr     r1, [r4, #36]
+    cmp     r2, #49
+    asrs    r3, r0, #21
+    mvns    r0, r1
+    ldr     r1, [r4, #36]
+    cmp     r2, #197
+    lsrs    r3, r0, #10
+    pop     {r3}
+    mov     r8, r3
+    pop     {r4, r5, r6, r7}
+    pop     {r0}
+    at      0x0801435c
+    bx      r0
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08014360
+    .word   0x02021630              @ grid
+
+    ends_at 0x08014364

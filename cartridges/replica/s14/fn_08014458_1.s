@@ -1,0 +1,104 @@
+@ Six passes (r6 = 0-5): each turns the pass's code (the pool's code table)
+@ into a glyph class with 0x080157a0 and, when the class is not 0 and the pool's
+@ switch word is not 0 either, draws four blocks of the glyph table with
+@ 0x08015c2c at the pass's column. Out: r4-r9 kept.
+
+    .include "replica.inc"
+    routine fn_08014458_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, r5, r6, r7, lr}
+    mov     r7, r9
+    mov     r6, r8
+    push    {r6, r7}
+    ldr_lit r7, 0x080144e4          @ the codes
+    ldr_lit r0, 0x080144e8          @ the glyphs
+    mov     r9, r0
+    movs    r6, #0                  @ pass
+pass:
+    adds    r0, r7, r6
+    ldrb    r0, [r0, #0]            @ the code
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r3, #27
+    ble     1f
+    subs    r1, r2, #7
+1:
+    at      0x08014472
+    bl      0x080157a0              @ its class
+    mov     r8, r0
+    cmp     r0, #0
+    bne     draw
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080144f0
+    cmp     r2, #101
+    bne     1f
+    adds    r3, r0, #2
+1:
+    lsrs    r0, r1, #6
+    adds    r1, #4
+    negs    r2, r3
+    asrs    r3, r0, #21
+    movs    r0, #123
+    adds    r1, #1
+draw:
+    ldr_lit r1, 0x080144ec          @ the switch word
+    ldr     r1, [r1, #0]
+    cmp     r1, #0
+    bls     next                    @ switched off
+    lsls    r4, r6, #1              @ the column
+    mov     r5, r9                  @ the glyph
+    adds    r0, r5, #0
+    adds    r1, r4, #0
+    movs    r2, #0
+    at      0x080144a2
+    bl      0x08015c2c              @ one block
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r2, #101
+    bne     1f
+    adds    r3, r0, #2
+1:
+    adds    r0, r5, #0
+    adds    r1, r4, #4
+    movs    r2, #0
+    at      0x080144b2
+    bl      0x08015c2c              @ one block
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r3, #2
+    adds    r0, r5, #0
+    adds    r1, r4, #0
+    movs    r2, #4
+    at      0x080144be
+    bl      0x08015c2c              @ one block
+
+    @ Work on free registers and the frame that leaves the results alone.
+    lsrs    r0, r1, #6
+    adds    r0, r5, #0
+    adds    r1, r4, #4
+    movs    r2, #4
+    at      0x080144ca
+    bl      0x08015c2c              @ one block
+next:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    adds    r1, #4
+    adds    r6, #1
+    cmp     r6, #5
+    ble     pass
+    pop     {r6, r7}
+    mov     r8, r6
+    mov     r9, r7
+    pop     {r4, r5, r6, r7}
+    pop     {r0}
+    at      0x080144e0
+    bx      r0
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x080144e4
+    .word   0x020216b0              @ codes
+    .word   0x020216d0              @ glyphs
+    .word   0x020216b8              @ switch word
+    .word   0x020216bc              @ (spare)
+
+    ends_at 0x080144f4

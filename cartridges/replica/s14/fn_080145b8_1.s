@@ -1,0 +1,60 @@
+@ The same outline with r4 only: a group of values through the in-span pool
+@ when the switch word is 0, else one block converted with 0x0800a8a0 (the
+@ stack word written from r0). Out: r4 kept.
+
+    .include "replica.inc"
+    routine fn_080145b8_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, lr}
+    sub     sp, #4
+    ldr_lit r4, 0x080145d8          @ the switch word
+    ldr     r0, [r4, #0]
+    cmp     r0, #0
+    bne     convert
+
+    @ The group of values.
+    ldr_lit r1, 0x080145dc          @ group value 1
+    str     r1, [r4, #4]
+    ldr_lit r2, 0x080145e0          @ group value 2
+    str     r2, [r4, #8]
+    ldr_lit r3, 0x080145e4          @ group value 3
+    str     r3, [r4, #12]
+    ldr_lit r1, 0x080145e8          @ group value 4
+    str     r1, [r4, #16]
+    cmp     r2, #25
+    at      0x080145d6
+    b       done
+    at      0x080145d8
+    .word   0x020217a0              @ switch word
+    .word   0x020217a4              @ group value 1
+    .word   0x020217a8              @ group value 2
+    .word   0x020217ac              @ group value 3
+    .word   0x020217b0              @ group value 4
+convert:
+    ldr_lit r1, 0x0801460c          @ the block
+    adds    r2, r1, #0
+    adds    r2, #32
+    movs    r3, #16
+    str     r0, [sp, #0]
+
+    @ Work on free registers and the frame that leaves the results alone.
+    adds    r0, #4
+    cmp     r0, #49
+    at      0x080145fa
+    bl      0x0800a8a0
+done:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r2, 0x08014610
+    asrs    r3, r0, #21
+    movs    r0, #123
+    add     sp, #4
+    pop     {r4}
+    pop     {r0}
+    at      0x0801460a
+    bx      r0
+    at      0x0801460c
+    .word   0x020217c0              @ block
+    .word   0x020217f8              @ (spare)
+
+    ends_at 0x08014614

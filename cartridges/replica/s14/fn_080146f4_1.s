@@ -1,0 +1,60 @@
+@ Fills the pool's 8 x 8 byte grid (two nested loops) and its 8-byte row
+@ (one loop), then clears the save area through 0x080147d0. Out: r4-r6 kept.
+
+    .include "replica.inc"
+    routine fn_080146f4_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, r5, r6, lr}
+    ldr_lit r4, 0x08014740          @ the grid
+    movs    r5, #0                  @ row
+row:
+    movs    r6, #0                  @ column
+column:
+    lsls    r0, r5, #3
+    adds    r0, r0, r6
+    adds    r1, r4, r0
+    strb    r0, [r1, #0]
+    adds    r6, #1
+    cmp     r6, #7
+    ble     column
+    adds    r5, #1
+    cmp     r5, #7
+    ble     row
+    ldr_lit r4, 0x08014744          @ the row
+    movs    r5, #0
+fill:
+    adds    r1, r4, r5
+    strb    r5, [r1, #0]
+    adds    r5, #1
+    cmp     r5, #7
+    bls     fill
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x08014748
+    cmp     r0, #123
+    bne     1f
+    lsls    r1, r2, #31
+    b       2f
+1:
+    adds    r2, r3, #2
+2:
+    subs    r3, #3
+    subs    r0, r1, r2
+    at      0x0801472e
+    bl      0x080147d0              @ clear the save area
+    mov     r0, sp
+
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #123
+    lsls    r3, r1, #31
+    pop     {r4, r5, r6}
+    pop     {r0}
+    at      0x0801473c
+    bx      r0
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08014740
+    .word   0x02021840              @ grid
+    .word   0x02021880              @ row
+    .word   0x02021888              @ (note)
+
+    ends_at 0x0801474c
