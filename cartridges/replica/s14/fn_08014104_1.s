@@ -1,0 +1,105 @@
+@ Two nested counted loops: 48 rows (r1 against r8 = 48, signed) of 120
+@ passes (r5 counting down from r7 = 120) over this routine's window (r9,
+@ copied into r4 per row). Each pass loads the window's first byte: 0 takes
+@ the short path; otherwise bit 0 and bit 1 choose one of three longer paths.
+@ Out: r4-r9 kept.
+
+    .include "replica.inc"
+    routine fn_08014104_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, r5, r6, r7, lr}
+    mov     r7, r9
+    mov     r6, r8
+    push    {r6, r7}
+    movs    r0, #48
+    mov     r8, r0                  @ 48 rows
+    movs    r7, #120                @ 120 passes a row
+    ldr_lit r0, 0x08014160          @ the window
+    mov     r9, r0
+
+    @ Work on free registers and the frame that leaves the results alone.
+    adds    r2, #1
+    adds    r3, r6, #2
+    subs    r6, #3
+    subs    r0, r2, r3
+    movs    r1, #0                  @ row 0
+row:
+    at      0x08014120
+    mov     r4, r9
+    cmp     r7, #0
+    at      0x08014124
+    beq     next_row
+    adds    r5, r7, #0
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x08014164
+    add     r6, r9
+    ldrh    r0, [r4, #12]
+    adds    r2, #5
+    asrs    r3, r6, #25
+    subs    r6, #7
+    lsls    r0, r2, #4
+pass:
+    at      0x08014136
+    ldrb    r0, [r4, #0]
+    cmp     r0, #0
+    beq     tail                    @ the short path
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r3, #3
+    subs    r6, r2, r3
+    adds    r2, #5
+    asrs    r3, r6, #25
+    movs    r2, #1
+    ands    r2, r0
+    beq     third                   @ bit 0 clear
+    movs    r2, #2
+    ands    r2, r0
+    bne     last                    @ bits 0 and 1 set
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r0, r2, r3
+    adds    r2, r3, r6
+third:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r2, 0x08014168
+    cmp     r3, #145
+    subs    r6, r0, #7
+    lsls    r0, r2, #4
+    at      0x0801415c
+    b       tail
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08014160
+    .word   0x02022080              @ the window
+    .word   0x02022090              @ a second word
+    .word   0x02022094              @ a third word
+last:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    asrs    r3, r6, #25
+tail:
+    at      0x0801416e
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r6, #7
+    lsls    r0, r2, #4
+    adds    r2, r3, #2
+    subs    r5, #1
+    at      0x08014176
+    bne     pass
+next_row:
+    adds    r1, #1
+    cmp     r1, r8
+    at      0x0801417c
+    blt     row
+    pop     {r3, r4}
+    mov     r8, r3
+    mov     r9, r4
+    pop     {r4, r5, r6, r7}
+    pop     {r0}
+    at      0x08014188
+    bx      r0
+    .hword  0x46c0                  @ alignment, never executed or read
+
+    ends_at 0x0801418c
