@@ -1,0 +1,864 @@
+@ Index-driven set-up and main loop with two ten-way guest jump tables.
+@
+@ In: r0 the index (kept in r10 and in the stack word at sp+8). Saves r4-r10
+@ and three stack words, calls 0x08016078 with r0 = 0, then runs the set-up
+@ (the same as the routine at 0x080130bc: 0x08005ee0, a 16-word clear, the
+@ frame wait twice, the DMA code loader through the interworking stub at
+@ 0x08018e84, the frame wait, 0x08015e34, 0x08015200); r9, the pass counter,
+@ starts at 0.
+@
+@ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
+@ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
+@ 9 to the join) to one of six text blocks (each calls 0x080154ac), calls
+@ 0x0801251c / 0x080160c4 twice on the first pass, tests a halfword (0 here:
+@ the pass goes on), and jumps through the second table to one of six blocks
+@ that set r10: index 0 gives 1, 1 gives 4, 2 gives 5, and so on (the bit
+@ tests guard calls of 0x0801604c; 0x08013b38, 0x08016078 and 0x08013c08 are
+@ called by two of them). The end of the pass updates the pass word and r9;
+@ while the index equals r10 the loop goes on. Otherwise r10 = 1, 3, 8 or 9
+@ becomes the index and the routine starts again at its set-up; any other
+@ value ends it: the tail calls the frame wait and 0x08016078 (r0 = 2) and
+@ returns r10 in r0 by pop {r1}; bx r1.
+
+    .include "replica.inc"
+    routine fn_08013594_1
+    .p2align 2                      @ literal loads need a word-aligned section
+    push    {r4, r5, r6, r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5, r6, r7}
+    sub     sp, #12
+    mov     r10, r0                 @ the index, also the result
+    str     r0, [sp, #8]            @ the index word
+    movs    r0, #0
+    at      0x080135a6
+    bl      0x08016078
+setup:
+    at      0x080135aa
+    bl      0x08005ee0
+    ldr_lit r4, 0x080136c8          @ this routine's window
+    movs    r5, #0                  @ kept 0 through the set-up
+    ldr_lit r1, 0x080136cc          @ an area of 16 words
+    movs    r2, #15
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080136d8
+    mov     r2, sp
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+clear:
+    at      0x080135be
+    str     r5, [r1, #0]
+    adds    r1, #4
+    subs    r2, #1
+    at      0x080135c4
+    bge     clear
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r2, 0x080136dc
+    ldr_lit r3, 0x080136e0
+    ldr_lit r0, 0x080136e4
+    mov     r1, sp
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    at      0x080135ec
+    bl      0x08015e20              @ wait for the frame
+    bl      0x08015e20              @ wait for the frame
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x080136e8
+    ldr_lit r0, 0x080136ec
+    ldr_lit r1, 0x080136f0
+    mov     r2, r11
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    at      0x08013618
+    bl      0x08018e84              @ the DMA code loader, through the interworking stub
+
+    @ The ARM code comes back here (through the entries).
+    ldr_lit r4, 0x080136c8          @ the window, again
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r0, 0x080136f4
+    ldr_lit r1, 0x080136f8
+    mov     r2, r11
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    at      0x0801363a
+    bl      0x08015e20              @ wait for the frame
+    bl      0x08015e34
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080136fc
+    ldr_lit r2, 0x08013700
+    ldr_lit r3, 0x08013704
+    mov     r0, sp
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    strb    r2, [r4, #8]
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    ldr     r1, [r4, #4]
+    at      0x08013664
+    bl      0x08015200
+
+    @ Work on free registers and the frame that leaves the results alone.
+    mov     r2, r11
+    ldrb    r3, [r4, #12]
+    str     r0, [r4, #0]
+    adds    r6, r4, #0              @ the window for the loop
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r2, #145
+    mov     r9, r5                  @ the pass counter: 0
+main:
+    at      0x08013674
+    bl      0x08015d78              @ keys
+    bl      0x08015e20              @ wait for the frame
+    bl      0x080161e8              @ display control
+    bl      0x08013cf4              @ the plane upload
+    bl      0x08015e34
+    movs    r1, #0
+    ldr_lit r0, 0x080136d0          @ the bits halfword
+    movs    r1, #255
+    strh    r1, [r0, #0]            @ all eight bits set
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x08013708
+    ldr_lit r2, 0x0801370c
+    ldr_lit r3, 0x08013710
+    ldr_lit r0, 0x08013714
+    mov     r1, sp
+    ldr     r2, [sp, #0]
+    add     r3, sp, #4
+    str     r0, [r6, #0]
+    strh    r1, [r6, #4]
+    cmp     r2, #197
+    ldr     r3, [sp, #4]
+    ldr     r0, [sp, #0]
+    at      0x080136a8
+    bl      0x08015200
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r2, #101
+    ldr_lit r0, 0x080136d4          @ the frame to show
+    at      0x080136b0
+    bl      0x08016134
+
+    @ First computed jump: the text block of the index.
+    ldr     r0, [sp, #8]            @ the index
+    cmp     r0, #9
+    bls     1f
+    at      0x080136ba
+    b       join
+1:
+    lsls    r0, r0, #2
+    ldr_lit r1, 0x08013718          @ the first jump table
+    adds    r0, r0, r1
+    ldr     r0, [r0, #0]
+    at      0x080136c4
+    mov     pc, r0
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x080136c8
+    .word   0x02022440              @ window
+    .word   0x02022480              @ an area of 16 words
+    .word   0x020224c0              @ the bits halfword
+    .word   0x08000000              @ the frame to show
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+    .word   0x0202244c              @ a word of the window
+    .word   0x02022450              @ a word of the window
+    .word   0x02022454              @ a word of the window
+    .word   0x02022458              @ a word of the window
+    .word   0x0202245c              @ a word of the window
+    .word   0x02022460              @ a word of the window
+    .word   0x02022464              @ a word of the window
+    .word   0x02022468              @ a word of the window
+    .word   0x0202246c              @ a word of the window
+    .word   0x02022470              @ a word of the window
+    .word   0x02022474              @ a word of the window
+    .word   0x02022478              @ a word of the window
+    .word   0x020224c8              @ a zero byte: the text record's string
+    .word   0x0801371c              @ the first jump table
+    .word   0x0801376c              @ index 0: the text block at 0x0801376c
+    .word   0x08013798              @ index 1: the text block at 0x08013798
+    .word   0x08013744              @ index 2: the text block at 0x08013744
+    .word   0x080137c4              @ index 3: the text block at 0x080137c4
+    .word   0x080137f0              @ index 4: the text block at 0x080137f0
+    .word   0x0801387c              @ index 5: the text block at 0x0801387c
+    .word   0x0801376c              @ index 6: the text block at 0x0801376c
+    .word   0x08013798              @ index 7: the text block at 0x08013798
+    .word   0x080137c4              @ index 8: the text block at 0x080137c4
+    .word   0x080137f0              @ index 9: the text block at 0x080137f0
+
+    @ Text block 1: stores, then into block 5 at its first call.
+    at      0x08013744
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r2, 0x08013760
+    ldr_lit r3, 0x08013764
+    ldr_lit r0, 0x08013768
+    ldr_lit r1, 0x08013760
+    ldr_lit r2, 0x08013764
+    add     r3, r9
+    str     r0, [r6, #0]
+    strh    r1, [r6, #4]
+    cmp     r2, #101
+    ldr_lit r0, 0x0801375c          @ the text record
+    at      0x08013758
+    b       text_5_call
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x0801375c
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+
+    @ Text block 2: stores, one text.
+    at      0x0801376c
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x0801378c
+    ldr_lit r0, 0x08013790
+    ldr_lit r1, 0x08013794
+    ldr_lit r2, 0x0801378c
+    cmp     r3, #190
+    bne     1f
+    asrs    r0, r1, #17
+1:
+    mov     r1, r8
+    cmp     r2, #101
+    ldr_lit r0, 0x08013788          @ the text record
+    at      0x08013780
+    bl      0x080154ac              @ draw the text
+    b       join
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08013788
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+
+    @ Text block 3: stores, one text.
+    at      0x08013798
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r0, 0x080137b8
+    ldr_lit r1, 0x080137bc
+    ldr_lit r2, 0x080137c0
+    ldr_lit r3, 0x080137b8
+    cmp     r0, #27
+    bne     1f
+    str     r1, [r6, #4]
+1:
+    mov     r2, sp
+    subs    r3, #2
+    ldr_lit r0, 0x080137b4          @ the text record
+    at      0x080137ac
+    bl      0x080154ac              @ draw the text
+    b       join
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x080137b4
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+
+    @ Text block 4: stores, one text.
+    at      0x080137c4
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080137e4
+    ldr_lit r2, 0x080137e8
+    ldr_lit r3, 0x080137ec
+    ldr_lit r0, 0x080137e4
+    cmp     r1, #64
+    bne     1f
+    str     r2, [r6, #8]
+1:
+    mov     r3, r11
+    movs    r0, #175
+    ldr_lit r0, 0x080137e0          @ the text record
+    at      0x080137d8
+    bl      0x080154ac              @ draw the text
+    b       join
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x080137e0
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+
+    @ Text block 5: one text, and up to two more after tests.
+    at      0x080137f0
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r2, 0x0801386c
+    ldr_lit r3, 0x08013870
+    ldr_lit r0, 0x0801386c
+    ldr_lit r1, 0x08013870
+    cmp     r2, #101
+    bhi     1f
+    str     r3, [r6, #12]
+1:
+    mov     r0, r8
+    adds    r1, #4
+    ldr_lit r0, 0x0801385c          @ the text record
+text_5_call:
+    at      0x08013804
+    bl      0x080154ac              @ draw the text
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r0, 0x08013874
+    cmp     r1, #16
+    beq     1f
+    asrs    r2, r3, #11
+1:
+    cmp     r3, #90
+    bne     1f
+    lsls    r0, r1, #21
+1:
+    mov     r1, sp
+    eors    r2, r3
+    subs    r3, #4
+    ldr_lit r0, 0x08013860          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #64
+    ands    r1, r0
+    beq     1f
+    ldr_lit r0, 0x08013864          @ the text record
+    adds    r1, r0, #0
+    at      0x0801382a
+    bl      0x080154ac              @ draw the text
+1:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x08013878
+    cmp     r2, #53
+    bne     1f
+    subs    r3, r0, #7
+    b       2f
+1:
+    lsls    r0, r1, #21
+2:
+    cmp     r1, #164
+    bne     1f
+    lsrs    r2, r3, #31
+1:
+    mov     r3, r8
+    str     r0, [r6, #0]
+    adds    r1, #6
+    cmp     r2, #149
+    ldr_lit r0, 0x08013860          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #128
+    ands    r1, r0
+    beq     1f
+    ldr_lit r0, 0x08013868          @ the text record
+    adds    r1, r0, #0
+    at      0x08013856
+    bl      0x080154ac              @ draw the text
+1:
+    at      0x0801385a
+    b       join
+    at      0x0801385c
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x020224c0              @ the bits halfword
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+    .word   0x0202244c              @ a word of the window
+
+    @ Text block 6: stores, one text, then the join.
+    at      0x0801387c
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x08013910
+    ldr_lit r0, 0x08013914
+    ldr_lit r1, 0x08013910
+    ldr_lit r2, 0x08013914
+    cmp     r3, #138
+    bne     1f
+    lsrs    r0, r1, #6
+1:
+    adds    r1, #4
+    cmp     r2, #49
+    ldr_lit r0, 0x08013908          @ the text record
+    at      0x08013890
+    bl      0x080154ac              @ draw the text
+join:
+    at      0x08013894
+    mov     r0, r9
+    cmp     r0, #0
+    at      0x08013898
+    bne     not_first               @ first pass only
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x08013918
+    ldr     r0, [sp, #0]
+    add     r1, sp, #4
+    strb    r2, [r6, #8]
+    subs    r3, #2
+    movs    r0, #175
+    bl      0x0801251c
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr     r0, [sp, #0]
+    add     r1, sp, #4
+    strb    r2, [r6, #8]
+    subs    r3, #2
+    ldr     r0, [sp, #0]
+    adds    r1, #4
+    ldr_lit r1, 0x080138f8          @ source
+    ldr_lit r2, 0x080138fc          @ destination
+    ldr_lit r3, 0x08013900          @ byte count
+    at      0x080138bc
+    bl      0x080160c4              @ copy in chunks
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x0801391c
+    cmp     r2, #101
+    subs    r3, #2
+    bl      0x0801251c
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r2, #101
+    subs    r3, #2
+    ldr_lit r1, 0x08013904          @ source
+    ldr_lit r2, 0x080138fc          @ destination
+    ldr_lit r3, 0x08013900          @ byte count
+    at      0x080138d4
+    bl      0x080160c4              @ copy in chunks
+not_first:
+    at      0x080138d8
+
+    @ A halfword test that ends the pass at once when the halfword is not 0.
+    ldr_lit r0, 0x0801390c          @ the halfword
+    ldrh    r0, [r0, #0]
+    cmp     r0, #0
+    beq     second_jump
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r3, #7
+    at      0x080138e2
+    b       end_of_pass
+second_jump:
+
+    @ Second computed jump: the block of the index, which sets r10.
+    ldr     r0, [sp, #8]            @ the index
+    cmp     r0, #9
+    bls     1f
+    at      0x080138ea
+    b       end_of_pass
+1:
+    lsls    r0, r0, #2
+    ldr_lit r1, 0x08013920          @ the second jump table
+    adds    r0, r0, r1
+    ldr     r0, [r0, #0]
+    at      0x080138f4
+    mov     pc, r0
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x080138f8
+    .word   0x08000000              @ source
+    .word   0x02022440              @ destination
+    .word   0x00000400              @ byte count
+    .word   0x08001000              @ source
+    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x020224c2              @ the halfword
+    .word   0x02022440              @ a word of the window
+    .word   0x02022444              @ a word of the window
+    .word   0x02022448              @ a word of the window
+    .word   0x0202244c              @ a word of the window
+    .word   0x08013924              @ the second jump table
+    .word   0x080139f7              @ index 0: the block at 0x080139f6
+    .word   0x080139ed              @ index 1: the block at 0x080139ec
+    .word   0x0801394d              @ index 2: the block at 0x0801394c
+    .word   0x08013a03              @ index 3: the block at 0x08013a02
+    .word   0x080139b9              @ index 4: the block at 0x080139b8
+    .word   0x08013a75              @ index 5: the block at 0x08013a74
+    .word   0x080139ed              @ index 6: the block at 0x080139ec
+    .word   0x0801394d              @ index 7: the block at 0x0801394c
+    .word   0x08013a03              @ index 8: the block at 0x08013a02
+    .word   0x080139ed              @ index 9: the block at 0x080139ec
+
+    @ Block 1: two bit tests guarding calls; r10 = 5, or 3 when bit 5 is clear.
+    at      0x0801394c
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r1, #160
+    beq     1f
+    adds    r2, r3, #2
+1:
+    cmp     r3, #34
+    bhi     1f
+    str     r0, [r6, #0]
+1:
+    adds    r1, #5
+    ldr_lit r0, 0x080139b0          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #1
+    ands    r1, r0
+    beq     1f                      @ bit clear: no call
+    movs    r0, #1
+    movs    r1, #0
+    at      0x08013968
+    bl      0x0801604c
+1:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r2, #197
+    beq     1f
+    lsrs    r3, r0, #10
+1:
+    cmp     r0, #71
+    ble     1f
+    str     r1, [r6, #4]
+1:
+    cmp     r2, #145
+    ldr_lit r0, 0x080139b0          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #2
+    ands    r1, r0
+    beq     1f                      @ bit clear: no call
+    movs    r0, #2
+    movs    r1, #1
+    at      0x08013988
+    bl      0x0801604c
+1:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r3, 0x080139b4
+    cmp     r0, #71
+    bne     1f
+    adds    r1, r2, r3
+1:
+    add     r2, sp, #0
+    ldrb    r3, [r6, #12]
+    movs    r0, #19
+    adds    r1, #2
+    movs    r0, #5
+    mov     r10, r0                 @ r10 = 5
+    ldr_lit r0, 0x080139b0          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #32
+    ands    r1, r0
+    bne     1f
+    movs    r0, #3
+    mov     r10, r0                 @ r10 = 3
+1:
+    at      0x080139ae
+    b       end_of_pass
+    at      0x080139b0
+    .word   0x020224c0              @ the bits halfword
+    .word   0x02022448              @ a word of the window
+
+    @ Block 2: the save-slot load, then 0x08016078 with r0 = 0; r10 = 6 when
+    @ the load gave 0, else 7.
+    at      0x080139b8
+
+    @ Work on free registers and the frame that leaves the results alone.
+    strb    r2, [r6, #8]
+    subs    r3, #3
+    movs    r0, #71
+    at      0x080139be
+    bl      0x08013b38              @ load a save slot
+    adds    r4, r0, #0              @ the result
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldrb    r3, [r6, #12]
+    movs    r0, #71
+    ldr     r1, [r6, #4]
+    cmp     r2, #145
+    movs    r0, #0
+    at      0x080139ce
+    bl      0x08016078
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r0, 0x080139e8
+    adds    r1, #5
+    cmp     r2, #145
+    movs    r0, #7
+    mov     r10, r0                 @ r10 = 7
+    cmp     r4, #0
+    bne     1f
+    movs    r0, #6
+    mov     r10, r0                 @ r10 = 6
+1:
+    at      0x080139e4
+    b       end_of_pass
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x080139e8
+    .word   0x0202244c              @ a word of the window
+
+    @ Block 3: r10 = 4.
+    at      0x080139ec
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r3, #3
+    movs    r0, #71
+    movs    r0, #4
+    mov     r10, r0                 @ r10 = 4
+    at      0x080139f4
+    b       end_of_pass
+
+    @ Block 4: r10 = 1 (a restart with index 1).
+    at      0x080139f6
+
+    @ Work on free registers and the frame that leaves the results alone.
+    str     r0, [r6, #0]
+    adds    r1, #5
+    cmp     r2, #145
+    movs    r0, #1
+    mov     r10, r0                 @ r10 = 1
+    at      0x08013a00
+    b       end_of_pass
+
+    @ Block 5: three bit tests guarding calls; r10 = 5 while the pass counter
+    @ is below 2, else 9.
+    at      0x08013a02
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r0, 0x08013a70
+    cmp     r1, #108
+    bne     1f
+    asrs    r2, r3, #25
+1:
+    ldrb    r3, [r6, #12]
+    movs    r0, #19
+    adds    r1, #2
+    ldr_lit r0, 0x08013a6c          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #4
+    ands    r1, r0
+    beq     1f                      @ bit clear: no call
+    movs    r0, #3
+    movs    r1, #2
+    at      0x08013a1e
+    bl      0x0801604c
+1:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r1, #108
+    bne     1f
+    asrs    r2, r3, #25
+1:
+    ldrb    r3, [r6, #12]
+    movs    r0, #19
+    ldr     r1, [r6, #4]
+    cmp     r2, #93
+    ldr_lit r0, 0x08013a6c          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #8
+    ands    r1, r0
+    beq     1f                      @ bit clear: no call
+    movs    r0, #4
+    movs    r1, #3
+    at      0x08013a3e
+    bl      0x0801604c
+1:
+    movs    r0, #5
+    mov     r10, r0                 @ r10 = 5
+    mov     r0, r9
+    cmp     r0, #1
+    ble     1f                      @ the first two passes
+    movs    r0, #9
+    mov     r10, r0                 @ r10 = 9
+1:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    strb    r2, [r6, #8]
+    subs    r3, #7
+    str     r0, [r6, #0]
+    adds    r1, #2
+    ldr_lit r0, 0x08013a6c          @ the bits halfword
+    ldrh    r0, [r0, #0]
+    movs    r1, #16
+    ands    r1, r0
+    beq     1f                      @ bit clear: no call
+    movs    r0, #5
+    movs    r1, #4
+    at      0x08013a66
+    bl      0x0801604c
+1:
+    at      0x08013a6a
+    b       end_of_pass
+    at      0x08013a6c
+    .word   0x020224c0              @ the bits halfword
+    .word   0x02022450              @ a word of the window
+
+    @ Block 6: the save-slot write; r10 = 8 when it gave non-zero, else 4.
+    at      0x08013a74
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr     r1, [r6, #4]
+    cmp     r2, #93
+    subs    r3, #4
+    at      0x08013a7a
+    bl      0x08013c08              @ write a save slot
+    adds    r4, r0, #0              @ the result
+    movs    r0, #4
+    mov     r10, r0                 @ r10 = 4
+    cmp     r4, #0
+    beq     1f
+    movs    r0, #8
+    mov     r10, r0                 @ r10 = 8
+1:
+
+    @ Work on free registers and the frame that leaves the results alone.
+    strb    r2, [r6, #8]
+    subs    r3, #4
+    movs    r0, #167
+end_of_pass:
+    at      0x08013a92
+
+    @ End of the pass: the pass word becomes (word + 1) AND 1.
+    ldr_lit r1, 0x08013b28          @ the pass word
+    ldr     r0, [r1, #0]
+    adds    r0, #1
+    movs    r2, #1
+    ands    r0, r2
+    str     r0, [r1, #0]
+    mov     r0, r9
+    adds    r0, #1
+    cmp     r0, #255
+    ble     1f
+    movs    r0, #64
+1:
+    mov     r9, r0                  @ the pass counter
+    ldr     r0, [sp, #8]            @ the index
+    cmp     r0, r10
+    bne     restart_chain
+    at      0x08013ab0
+    b       main
+restart_chain:
+
+    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again.
+    ldr_lit r1, 0x08013ac0          @ 1
+    mov     r0, r10
+    cmp     r0, r1
+    bne     1f
+    str     r0, [sp, #8]
+    at      0x08013abc
+    b       setup
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08013ac0
+    .word   0x00000001              @ 1
+1:
+    cmp     r0, #3
+    bne     1f
+
+    @ Work on free registers and the frame that leaves the results alone.
+    cmp     r3, #93
+    subs    r1, #4
+    str     r0, [sp, #8]
+    at      0x08013ace
+    b       setup
+1:
+    cmp     r0, #8
+    bne     1f
+
+    @ Work on free registers and the frame that leaves the results alone.
+    subs    r1, #4
+    movs    r2, #167
+    str     r0, [sp, #8]
+    at      0x08013ada
+    b       setup
+1:
+    cmp     r0, #9
+    bne     tail
+
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #167
+    adds    r3, #6
+    str     r0, [sp, #8]
+    at      0x08013ae6
+    b       setup
+tail:
+    at      0x08013ae8
+
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r2, 0x08013b2c
+    ldr_lit r3, 0x08013b30
+    ldr_lit r0, 0x08013b34
+    ldr_lit r1, 0x08013b2c
+    ldr_lit r2, 0x08013b30
+    ldr_lit r3, 0x08013b2c
+    ldr_lit r0, 0x08013b30
+    movs    r2, #2
+    ldrsh   r1, [r6, r2]
+    mov     r2, sp
+    ldr     r3, [sp, #4]
+    add     r0, sp, #0
+    ldr     r1, [r6, #4]
+    ldrh    r2, [r6, #8]
+    subs    r3, #2
+    ldr     r0, [sp, #0]
+    adds    r1, #4
+    at      0x08013b0a
+    bl      0x08015e20              @ wait for the frame
+    movs    r0, #2
+    bl      0x08016078
+    at      0x08013b14
+    mov     r0, r10                 @ the result
+    add     sp, #12
+    pop     {r3, r4, r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4, r5, r6, r7}
+    pop     {r1}
+    at      0x08013b24
+    bx      r1
+    .hword  0x46c0                  @ alignment, never executed or read
+    at      0x08013b28
+    .word   0x020224bc              @ the pass word
+    .word   0x02022454              @ a word of the window
+    .word   0x02022458              @ a word of the window
+    .word   0x0202245c              @ a word of the window
+
+    ends_at 0x08013b38
