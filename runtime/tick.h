@@ -27,7 +27,7 @@ bool tick_slow(machine* m);
 // written out in line: budget left, not stopped, no enabled interrupt request
 // pending, no coverage and no trace, and hardware time quiet for the next 3
 // cycles. Then the step is what tick_slow does in that case: one budget unit,
-// one instruction and 3 cycles, the timers left to count later.
+// one instruction and 3 cycles, the clocks and timers left to catch up later.
 [[gnu::always_inline]] inline bool tick(machine* m) {
     // budget, then the flag bytes stopped, irq_active, halted and trace.
     uint64_t control;
@@ -38,8 +38,6 @@ bool tick_slow(machine* m);
         m->budget -= 1;
         m->instructions += 1;
         m->cycles += 3;
-        m->line_cycle += 3;
-        m->sample_cycles += 3;
         return true;
     }
     return tick_slow(m);
