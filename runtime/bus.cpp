@@ -114,7 +114,7 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
 
 }  // namespace
 
-uint32_t rd8(machine* m, uint32_t address) {
+uint32_t bus_rd8(machine* m, uint32_t address) {
     if (m->coverage) coverage_read(m, address);
     if ((address >> 24) == 0x0d) return ee_read(m);
     // The live counters answer only at the timers' own addresses, not at mirrors.
@@ -126,7 +126,7 @@ uint32_t rd8(machine* m, uint32_t address) {
     return p ? *p : 0;
 }
 
-uint32_t rd16(machine* m, uint32_t address) {
+uint32_t bus_rd16(machine* m, uint32_t address) {
     if ((address >> 24) == 0x0d) return ee_read(m);  // one serial bit per halfword load
     uint32_t base = address & ~1u;
     if (plain_load_region(address)) {
@@ -142,7 +142,7 @@ uint32_t rd16(machine* m, uint32_t address) {
     return (address & 1) ? (lo << 8) | hi : (hi << 8) | lo;
 }
 
-uint32_t rd32(machine* m, uint32_t address) {
+uint32_t bus_rd32(machine* m, uint32_t address) {
     uint32_t base = address & ~3u;
     uint32_t v;
     if (plain_load_region(address)) {
@@ -159,7 +159,7 @@ uint32_t rd32(machine* m, uint32_t address) {
     return std::rotr(v, static_cast<int>(8 * (address & 3)));
 }
 
-void wr8(machine* m, uint32_t address, uint32_t value) {
+void bus_wr8(machine* m, uint32_t address, uint32_t value) {
     uint32_t v = value & 0xff;
     switch (address >> 24) {
     case 0x0d: ee_write(m, v); return;
@@ -184,7 +184,7 @@ void wr8(machine* m, uint32_t address, uint32_t value) {
     }
 }
 
-void wr16(machine* m, uint32_t address, uint32_t value) {
+void bus_wr16(machine* m, uint32_t address, uint32_t value) {
     uint32_t v = value & 0xffff;
     uint32_t top = address >> 24;
     if (top == 0x0d) {
@@ -198,7 +198,7 @@ void wr16(machine* m, uint32_t address, uint32_t value) {
     if (plain_store_region(address)) store16(ptr(m, address & ~1u), static_cast<uint16_t>(v));
 }
 
-void wr32(machine* m, uint32_t address, uint32_t value) {
+void bus_wr32(machine* m, uint32_t address, uint32_t value) {
     if ((address & ~7u) == 0x040000a0u) {
         fifo_push(m, (address >> 2) & 1, value);
         return;

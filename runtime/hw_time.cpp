@@ -145,10 +145,13 @@ void line_end(machine* m) {
 
 }  // namespace
 
-void hardware_sync_timers(machine* m) {
-    // No overflow falls within these cycles: the quiet stretch ends before one.
-    const uint32_t lag = static_cast<uint32_t>(m->cycles - m->timer_synced);
-    m->timer_synced = m->cycles;
+void hardware_sync_slow(machine* m) {
+    // No line event, sample or overflow falls within these cycles: the quiet
+    // stretch ends before one.
+    const uint32_t lag = static_cast<uint32_t>(m->cycles - m->clock_synced);
+    m->clock_synced = m->cycles;
+    m->line_cycle += lag;
+    m->sample_cycles += lag;
     for (uint32_t t = 0; t < 4; ++t) {
         uint32_t ctl = io_read16(m, tm_cnt_h(t));
         if (!timer_counts_cycles(t, ctl)) continue;
@@ -188,7 +191,7 @@ void hardware_advance_substeps(machine* m, uint32_t cycles) {
         m->cycles += len;
         // The timers count these cycles right here (a timer register that a
         // transfer below touches sees them as they stand at that moment).
-        m->timer_synced = m->cycles;
+        m->clock_synced = m->cycles;
         timers_step(m, len);
         audio_tick(m, len);
         uint32_t before = m->line_cycle;

@@ -20,12 +20,12 @@ constexpr bool timer_counts_cycles(uint32_t t, uint32_t ctl) {
 // what happens at each of them.
 void hardware_advance_substeps(machine* m, uint32_t cycles);
 
-// Brings the timers' counters and prescalers up to date with the cycles the
-// per-instruction step left them to count. Everything that reads or changes
-// timer state calls it first.
-void hardware_sync_timers(machine* m);
+// Brings the line position, the sample clock and the timers' counters and
+// prescalers up to date with the cycles the per-instruction step left them to
+// count. Everything that reads or changes them calls it first.
+void hardware_sync_slow(machine* m);
 inline void hardware_sync(machine* m) {
-    if (m->timer_synced != m->cycles) hardware_sync_timers(m);
+    if (m->clock_synced != m->cycles) hardware_sync_slow(m);
 }
 
 // The slow side of hardware_step: out of line.
@@ -80,7 +80,7 @@ inline void hardware_advance(machine* m, uint32_t cycles) {
     }
 
     m->cycles += cycles;
-    m->timer_synced = m->cycles;
+    m->clock_synced = m->cycles;
     m->sample_cycles = sample_cycles;  // what the mixer does between samples
     m->line_cycle = line_cycle;
 }
@@ -88,13 +88,12 @@ inline void hardware_advance(machine* m, uint32_t cycles) {
 // One instruction's 3 cycles, with the same effect as hardware_advance(m, 3).
 // Within a quiet stretch (no line event, sample or timer overflow due within
 // the next 3 cycles, which is exactly when hardware_advance takes its own
-// fast path) only the clocks move, and the timers count later; anything else
-// goes through hardware_advance and measures the next quiet stretch.
+// fast path) only the cycle count moves, and the clocks and timers catch up
+// later; anything else goes through hardware_advance and measures the next
+// quiet stretch.
 inline void hardware_step(machine* m) {
     if (m->cycles + 3 < m->quiet_end) {
         m->cycles += 3;
-        m->line_cycle += 3;
-        m->sample_cycles += 3;
         return;
     }
     hardware_step_slow(m);
