@@ -40,8 +40,8 @@ setup:
     movs    r2, #15
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x0801341c
-    mov     r2, sp
+    ldr_lit r3, 0x0801341c
+    mov     r0, sp
     ldrb    r3, [r4, #12]
     str     r0, [r4, #0]
 clear:
@@ -149,7 +149,7 @@ clear:
     movs    r2, #15
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #145
+    cmp     r0, #145
     subs    r3, #7
 clear2:
     at      0x08013194
@@ -657,7 +657,7 @@ count:
     movs    r2, #7
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #145
+    cmp     r1, #145
     subs    r3, r0, #7
     movs    r0, #19
 mark:

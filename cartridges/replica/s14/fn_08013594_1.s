@@ -43,8 +43,8 @@ setup:
     movs    r2, #15
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x080136d8
-    mov     r2, sp
+    ldr_lit r3, 0x080136d8
+    mov     r0, sp
     ldrb    r3, [r4, #12]
     str     r0, [r4, #0]
 clear:

@@ -1,5 +1,5 @@
-@ Stores r0 at the pool's address unless it is negative (signed); r0 comes back
-@ as stored or as 0.
+@ Stores r0 at the pool's address, or 0 when r0 is negative (signed); r0
+@ comes back as stored.
 
     .include "replica.inc"
     routine fn_08014408_1

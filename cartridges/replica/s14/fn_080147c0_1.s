@@ -1,4 +1,4 @@
-@ Straight line: returns the word at the pool's address plus r0.
+@ Straight line: returns r0 plus the word at the pool's address.
 @ Entered only through `entries`.
 
     .include "replica.inc"

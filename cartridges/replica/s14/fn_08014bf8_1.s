@@ -1,5 +1,5 @@
-@ Stores the low byte of r0 at the pool's address when r0 is not 0; r0 comes
-@ back as its low byte.
+@ Stores the low byte of r0 at the pool's address when that byte is not 0;
+@ r0 comes back as its low byte.
 
     .include "replica.inc"
     routine fn_08014bf8_1

@@ -8,11 +8,13 @@
 @ entries, at most 4) is walked first and its used entries counted. The outer
 @ loop runs once per box (one, or two when the box count word and the walk's
 @ count add up odd), the middle loop twice, once per line; each line is measured
-@ first (the routine at 0x080157a0 gives each character's class; code 10 ends
-@ the line) and then drawn: each character's glyph (64 bytes of the glyph
-@ table, chosen by class AND 7) goes to the routine at 0x08015c2c as four blocks
-@ (modes 0 and 2) or one (mode 1); the mode word is read again before each
-@ test. At most 4 characters per line, and a line stops at a zero byte. The exit
+@ first (the routine at 0x080157a0 gives each character's class) and then
+@ drawn: each character's glyph (64 bytes of the glyph table, chosen by class
+@ AND 7) goes to the routine at 0x08015c2c as four blocks (modes 0 and 2) or one
+@ (mode 1); the mode word is read again before each test. At most 4 characters
+@ per line, and a line stops at a zero byte. The measure compares each code with
+@ the pool's end-of-line word, 0x100, which no byte equals: a match would send
+@ it back to its test without moving on, so none may happen. The exit
 @ stores the number of characters drawn and the last class through the trailing
 @ pool words. The column and row that reach 0x08015c2c are masked there.
 @ Out: r4-r10 kept.
@@ -96,7 +98,7 @@ box:
     str     r0, [sp, #4]            @ line 0
     ldr_lit r0, 0x08015528          @ the glyph table
     str     r0, [sp, #0]
-    ldr_lit r7, 0x0801552c          @ the end-of-line code
+    ldr_lit r7, 0x0801552c          @ the end-of-line word
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r1, sp
@@ -107,7 +109,7 @@ box:
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015528
     .word   0x02020d90              @ glyph table
-    .word   0x0000000a              @ the end-of-line code
+    .word   0x00000100              @ the end-of-line word: no byte equals it
     at      0x08015530
 line:
     mov     r1, r8
