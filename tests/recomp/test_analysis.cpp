@@ -136,6 +136,22 @@ TEST(Reachability, ArmForms) {
     EXPECT_EQ(b.pcs("fn_08000200_0"), (pcs{0x08000200}));  // a load into r15 ends the run
 }
 
+// mov lr, pc (or add lr, pc, #0) then a jump: a call, whose return point is
+// the instruction after the jump.
+TEST(Reachability, ArmCallsThroughARegister) {
+    const uint32_t mov_lr_pc = 0xE1A0E00F, add_lr_pc_0 = 0xE28FE000;
+    image_builder b;
+    b.arm(0x08000300, {mov_lr_pc, a_bx(1), a_mov(0, 1), a_bx(14)});
+    b.arm(0x08000400, {a_mov(1, 0), a_bx(1), a_mov(0, 1), a_bx(14)});
+    b.arm(0x08000500, {add_lr_pc_0, a_bx(0)});
+    b.arm(0x08000508, {a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000300_0\nfn_08000400_0\nfn_08000500_0\nfn_08000508_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000300_0"), (pcs{0x08000300, 0x08000304, 0x08000308, 0x0800030c}));
+    EXPECT_EQ(b.pcs("fn_08000400_0"), (pcs{0x08000400, 0x08000404}));
+    EXPECT_EQ(b.pcs("fn_08000500_0"), (pcs{0x08000500, 0x08000504}));  // the return point starts a function
+}
+
 TEST(Reachability, DataIsNeverTranslated) {
     image_builder b;
     b.thumb(A, {t_movs(0, 1), t_movs(1, 2), t_movs(2, 3), t_bx(14)});
