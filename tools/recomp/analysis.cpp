@@ -242,20 +242,6 @@ bool in_data(const context& cx, uint32_t address, uint32_t size) {
     return false;
 }
 
-// Whether the ARM instruction at `at` (an image address) leaves lr equal to
-// `value`, the address after the instruction that follows it: mov lr, pc and
-// add lr, pc, #0 do (the PC reads 8 ahead).
-bool sets_lr_past(const context& cx, uint32_t at, uint32_t value) {
-    if (!cx.img.holds(at, 4)) return false;
-    const arm_decoded d = decode_arm(cx.img.read32(at));
-    if (d.form != arm_form::dp || d.cond != 14 || d.args[4] != 14) return false;
-    if (at + 8 != value) return false;
-    const uint32_t* a = d.args;
-    const bool mov_pc = a[0] == 0 && a[1] == 13 && a[5] == 15;                   // mov lr, pc
-    const bool add_pc = a[0] == 1 && a[1] == 4 && a[3] == 15 && a[5] == 0;       // add lr, pc, #0
-    return mov_pc || add_pc;
-}
-
 // The end of the stretch that begins at `start`: the next function's first
 // instruction (in the image), or the end of the image.
 uint32_t stretch_end(const context& cx, uint32_t start) {
@@ -329,10 +315,6 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                     if (!always) follow(p + 4);
                 }
             } else if (!arm_writes_pc(a) || !always || arm_call_through_register(cx.img, start, p)) {
-                follow(p + 4);
-            } else if (a.form == arm_form::bx && sets_lr_past(cx, p - 4, p + 4)) {
-                // A call through a register: the instruction before the BX
-                // left lr at the instruction after it, where the callee returns.
                 follow(p + 4);
             }
             table_found table;
