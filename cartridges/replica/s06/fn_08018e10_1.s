@@ -1,0 +1,11 @@
+@ Call veneer: Thumb code that holds a routine's address in r12 calls it by BL
+@ to this veneer, which jumps there with lr still the caller's return
+@ address (ARM state when bit 0 of r12 is clear).
+
+    .include "replica.inc"
+    routine fn_08018e10_1
+
+    bx      r12
+    nop                             @ never executed
+
+    ends_at 0x08018e14

@@ -1,0 +1,58 @@
+// The replica cartridge in a machine record: booting it, stepping it one
+// instruction at a time through the dispatcher or the interpreter, calling
+// one of its routines with chosen registers, and reading what its driver
+// reports.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/cart/harness.h"
+
+namespace replica {
+
+std::string image_path();
+
+// A record with the replica's image loaded and `boot` done (PC 0x08000000,
+// ARM supervisor state). Empty when the image cannot be read.
+cart::machine_ptr boot_replica();
+
+// One step as the host's slice loop would take it with a budget of one unit:
+// exactly one instruction runs (or an interrupt is entered or ended).
+void step(machine* m, cart::mode how);
+
+// Steps until the PC equals `pc` (state ignored), at most `limit`
+// instructions; returns the instructions executed, or -1 when the limit was
+// reached first.
+int64_t run_to(machine* m, uint32_t pc, cart::mode how, uint64_t limit);
+
+// Where a called routine returns to: an address in external work RAM with no
+// code, so reaching it ends the call before anything runs there.
+constexpr uint32_t return_sentinel = 0x0203e000;
+
+// Puts the CPU in system mode (ARM state, interrupts unmasked, flags clear)
+// with the replica's stacks, the given registers and PC, and lr at the
+// sentinel.
+void prepare_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs);
+
+// The driver's status block (cartridges/replica/driver/replica.h).
+struct status {
+    uint32_t passes, vblanks, irqs, last_irq;
+    uint32_t irq_count[14];
+    uint32_t main_calls, log_pos;
+    uint8_t log[64];
+    uint32_t bad_sp, bad_regs, last_bad;
+};
+constexpr uint32_t status_address = 0x0203ff40;
+status read_status(const machine* m);
+
+// Per-frame FNV-1a hashes of the framebuffer, taken whenever a slice ended a
+// frame, with the run's final record.
+struct frame_run {
+    cart::machine_ptr m;
+    std::vector<uint32_t> frame_hashes;
+};
+frame_run run_frames(cart::mode how, uint32_t frames);
+
+}  // namespace replica

@@ -1,0 +1,92 @@
+// The replica cartridge as a whole: its image, the reset path into the
+// driver, and whole runs of the driver, whose entries check the routines'
+// results inside the guest.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/bus.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using replica::boot_replica;
+
+TEST(Image, IsFourMebibytes) {
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::file_size(replica::image_path(), ec), 4194304u) << ec.message();
+    EXPECT_TRUE(boot_replica() != nullptr);
+}
+
+// After boot the reset branch, then the start-up code: IRQ stack, system
+// stack, the hook word, the call of the driver's main through r1; the first
+// call returns and start-up runs again from its B at 0x080000f0.
+TEST(ResetPath, SetsStacksAndHookAndCallsTheDriverTwice) {
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        SCOPED_TRACE(how == cart::mode::dispatch ? "dispatch" : "interpreter");
+        cart::machine_ptr p = boot_replica();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_EQ(m->regs[reg_pc], 0x08000000u);
+
+        replica::step(m, how);
+        EXPECT_EQ(m->instructions, 1u);
+        EXPECT_EQ(m->regs[reg_pc], 0x080000c0u);
+        EXPECT_EQ(m->cpsr & 0x3f, 0x13u);  // still ARM supervisor
+
+        bool looped = false;
+        int starts = 0;
+        uint32_t previous = 0;
+        for (int i = 0; i < 200000 && replica::read_status(m).main_calls < 2; ++i) {
+            const uint32_t pc = m->regs[reg_pc];
+            if (pc == 0x080000c0u) ++starts;
+            if (previous == 0x080000f0u && pc == 0x080000c0u) looped = true;
+            previous = pc;
+            replica::step(m, how);
+        }
+        EXPECT_EQ(replica::read_status(m).main_calls, 2u);
+        EXPECT_TRUE(looped) << "the B at 0x080000f0 back to the start";
+        EXPECT_EQ(starts, 2);
+        EXPECT_EQ(m->cpsr & 0x1f, 0x1fu);                // system mode (in main: Thumb)
+        EXPECT_EQ(m->banked_sp[0x12], 0x0203ff00u);      // the IRQ stack, banked by the mode switch
+        EXPECT_EQ(rd32(m, 0x03007ffc), 0x080000fcu);     // the ROM interrupt dispatcher
+        EXPECT_EQ(m->cpsr & 0xc0, 0u);                   // IRQ and FIQ unmasked
+        EXPECT_LE(m->regs[reg_sp], 0x0203f000u);
+        EXPECT_GT(m->regs[reg_sp], 0x0203c000u);
+    }
+}
+
+// 600 frames: the driver's checks pass, it never found a routine that lost
+// sp or r4-r11, and it kept pace with the frames.
+TEST(WholeRun, ChecksPassForSixHundredFrames) {
+    cart::run r = cart::run_cartridge(replica::image_path(), cart::mode::dispatch, 600);
+    ASSERT_TRUE(r.loaded);
+    ASSERT_FALSE(r.stalled);
+    const machine* m = r.m.get();
+    EXPECT_FALSE(m->stopped);
+    EXPECT_EQ(m->frames, 600u);
+    const cart::result res = cart::read_result(m);
+    EXPECT_EQ(res.magic, cart::result_magic);
+    EXPECT_EQ(res.failures, 0u) << cart::describe(res);
+    EXPECT_GT(res.checks, 1000u);
+    const replica::status s = replica::read_status(m);
+    EXPECT_EQ(s.main_calls, 2u);
+    EXPECT_EQ(s.bad_sp, 0u) << std::hex << s.last_bad;
+    EXPECT_EQ(s.bad_regs, 0u) << std::hex << s.last_bad;
+    EXPECT_GE(s.vblanks, 598u);
+    EXPECT_GE(s.passes, 300u);
+}
+
+// The same run through the interpreter alone: the same frames, the same state,
+// the same time.
+TEST(WholeRun, InterpreterAloneGivesTheSameRun) {
+    replica::frame_run a = replica::run_frames(cart::mode::dispatch, 600);
+    replica::frame_run b = replica::run_frames(cart::mode::interpreter, 600);
+    ASSERT_TRUE(a.m && b.m);
+    EXPECT_EQ(a.frame_hashes, b.frame_hashes);
+    EXPECT_EQ(a.m->instructions, b.m->instructions);
+    EXPECT_EQ(a.m->cycles, b.m->cycles);
+    EXPECT_EQ(cart::state_differences(a.m.get(), b.m.get()), "");
+}
+
+}  // namespace
