@@ -28,80 +28,84 @@
     mov     r8, r8, lsl #1
     mov     r10, r10, lsl #1
 
-    @ Sort by y. (i) a and b exchange when ya > yb.
+    @ Sort by y: V0, V1, V2 with y0 <= y1 <= y2; vertices of equal y keep
+    @ their order. (i) a and b exchange when ya > yb.
     cmp     r7, r9
-    eorgt   r6, r6, r8
-    eorgt   r8, r8, r6
-    eorgt   r6, r6, r8
-    eorgt   r7, r7, r9
-    eorgt   r9, r9, r7
-    eorgt   r7, r7, r9
-    @ (ii) b and c exchange when yb > yc ...
-    cmp     r9, r11
-    ble     .Lsorted_bc
-    eor     r8, r8, r10
-    eor     r10, r10, r8
-    eor     r8, r8, r10
-    eor     r9, r9, r11
-    eor     r11, r11, r9
-    eor     r9, r9, r11
-.Lsorted_bc:
-    @ (iii) ... and then a and the new b when ya > yb: a vertex below both
-    @ others ends first; vertices of equal y keep their order.
-    cmp     r7, r9
-    ble     .Lsorted
+    ble     .Lsort_ii
     eor     r6, r6, r8
     eor     r8, r8, r6
     eor     r6, r6, r8
     eor     r7, r7, r9
     eor     r9, r9, r7
     eor     r7, r7, r9
+.Lsort_ii:
+    @ (ii) When now ya > yc the order becomes c, a, b: a and c exchange, and
+    @ then b and c.
+    cmp     r7, r11
+    ble     .Lsort_iii
+    eor     r6, r6, r10
+    eor     r10, r10, r6
+    eor     r6, r6, r10
+    eor     r7, r7, r11
+    eor     r11, r11, r7
+    eor     r7, r7, r11
+    b       .Lswap_bc
+.Lsort_iii:
+    @ (iii) Otherwise b and c exchange when yb > yc.
+    cmp     r9, r11
+    ble     .Lsorted
+.Lswap_bc:
+    eor     r8, r8, r10
+    eor     r10, r10, r8
+    eor     r8, r8, r10
+    eor     r9, r9, r11
+    eor     r11, r11, r9
+    eor     r9, r9, r11
 .Lsorted:
-    @ V0 = (r6, r7), V1 = (r8, r9), V2 = (r10, r11), y0 <= y1 <= y2.
+    @ V0 = (r6, r7), V1 = (r8, r9), V2 = (r10, r11).
     str     r7, [sp, #-4]           @ the top row, below sp
     ldr_lit r0, 0x080005cc          @ address of draw_buffer
     ldr     r0, [r0]
     rsb     r12, r7, r7, lsl #4     @ 15 * y0
     add     r0, r0, r12, lsl #4     @ row address: base + 240 * y0
     ldr_lit r12, 0x080005d0         @ address of reciprocal_table
-    subs    r4, r11, r7             @ H = y2 - y0
+    sub     r4, r11, r7             @ H = y2 - y0
     add     r11, r4, #1             @ rows y0 ... y2
-    mov     r1, r4, lsl #1
-    ldrh    r2, [r12, r1]           @ e = entry H
-    beq     .Lreturn                @ all three y equal: nothing to fill
+    mov     r4, r4, lsl #1          @ 2 H
+    ldrh    r2, [r12, r4]           @ e = entry H
     subs    r5, r9, r7              @ h1 = y1 - y0
     bne     .Lnot_flat_top
+    cmp     r4, #0
+    beq     .Lreturn                @ all three y equal: nothing to fill
 
     @ Flat top (y0 = y1 < y2): the smaller x of V0, V1 is the left edge.
-    sub     r9, r8, r6
-    and     r9, r9, r9, asr #31     @ x1 - x0 when x1 < x0, else 0
-    add     r6, r6, r9              @ left x
-    sub     r8, r8, r9              @ right x
+    cmp     r6, r8
+    eorgt   r6, r6, r8
+    eorgt   r8, r8, r6
+    eorgt   r6, r6, r8
     sub     r9, r10, r6
-    mul     r4, r9, r2              @ left step = 2 (x2 - xl) e
+    mul     r4, r9, r2              @ left step = 2 (x2 - x0) e
     sub     r9, r10, r8
-    mul     r5, r9, r2              @ right step = 2 (x2 - xr) e
+    mul     r5, r9, r2              @ right step = 2 (x2 - x1) e
     mov     r1, r6, lsl #15
     mov     r2, r8, lsl #15
     b       .Lflat_run
 
 .Lnot_flat_top:
-    cmp     r5, r4
+    mov     r1, r6, lsl #15         @ both edges start at x0
+    cmp     r4, r5, lsl #1
     bne     .Lmiddle
 
-    @ Flat bottom (y0 < y1 = y2): both edges start at x0; the edge towards
-    @ the smaller of x1, x2 is the left one (C = sign of x2 - x1; equal x
-    @ give equal steps).
+    @ Flat bottom (y0 < y1 = y2): the smaller x of V1, V2 takes the left
+    @ edge.
+    cmp     r8, r10
+    eorgt   r8, r8, r10
+    eorgt   r10, r10, r8
+    eorgt   r8, r8, r10
     sub     r9, r8, r6
-    mul     r4, r9, r2              @ step towards V1
+    mul     r4, r9, r2              @ left step = 2 (x1 - x0) e
     sub     r9, r10, r6
-    mul     r5, r9, r2              @ step towards V2
-    sub     r9, r10, r8
-    movs    r9, r9, lsl #1
-    mov     r9, r4
-    movcs   r4, r5
-    movcs   r5, r9
-    mov     r1, r6, lsl #15
+    mul     r5, r9, r2              @ right step = 2 (x2 - x0) e
     mov     r2, r1
 
     @ Row loop: r11 rows from the row number in r7, then return.
@@ -157,24 +161,26 @@
     @ Middle vertex (y0 < y1 < y2): a long edge V0-V2 on one side, the
     @ upper short edge V0-V1 and then the lower one V1-V2 on the other.
 .Lmiddle:
-    sub     r9, r1, r5, lsl #1
-    ldrh    r9, [r12, r9]           @ entry h2 (h2 = y2 - y1)
-    mov     r1, r5, lsl #1
-    ldrh    r1, [r12, r1]           @ entry h1
+    sub     r9, r4, r5, lsl #1      @ 2 h2 (h2 = y2 - y1)
+    sub     r4, r10, r6
+    mul     r4, r2, r4              @ long step, entry H
+    ldrh    r9, [r12, r9]           @ entry h2
+    mov     r2, r5, lsl #1
+    ldrh    r2, [r12, r2]           @ entry h1
     mov     r12, r5                 @ first run: rows y0 ... y1 - 1
     sub     r11, r11, r5            @ second run: rows y1 ... y2
-    sub     r5, r10, r6
-    mul     r5, r2, r5              @ long step, entry H
     sub     r10, r10, r8
     mul     r10, r9, r10            @ lower short step
     sub     r8, r8, r6
-    mul     r9, r8, r1              @ upper short step
-    mov     r4, r9                  @ the short edge on the left ...
-    cmp     r5, r9
-    movle   r4, r5                  @ ... unless it is not steeper to the
-    movle   r5, r9                  @ left than the long one
-    mov     r1, r6, lsl #15
+    mul     r9, r8, r2              @ upper short step
     mov     r2, r1
+    @ The short edge is the left one when its step is the smaller (signed:
+    @ C takes the sign of upper - long); otherwise the long one is.
+    mov     r5, r9
+    sub     r8, r9, r4
+    movs    r8, r8, lsl #1
+    movcs   r5, r4
+    movcs   r4, r9
 
     @ Row loop of the first run: as above, then on to the edge switch.
     str     r7, [sp, #-4]!
@@ -226,11 +232,8 @@
     @ stopped. With equal upper steps it is the left (long) edge.
 .Lswitch:
     cmp     r9, r4
-    bgt     .Lswitch_right
-    mov     r4, r10
-    b       .Lflat_run
-.Lswitch_right:
-    mov     r5, r10
+    movle   r4, r10
+    movgt   r5, r10
     at      0x080005c8
     b       .Lflat_run
 
