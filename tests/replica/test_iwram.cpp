@@ -608,3 +608,204 @@ TEST(IwramTexturedSetup, BandsOfASquareAndADiamond) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Mesh renderer (from its IWRAM copy and from the cartridge).
+
+namespace mesh {
+
+constexpr uint32_t rom = 0x08016da8, iwram = 0x03003540;
+constexpr uint32_t vertex_table = 0x02014000;
+
+uint32_t row(int i) { return 0x02033b70 + 1344 * i; }
+
+struct world {
+    uint32_t ring, cursor, extent_count, extent_table, ordering, corners, depths, origin, offset, r[4], perspective;
+};
+
+// Where the routine's literal pools point (guest data of the image).
+world read_pools(machine* m) {
+    world w;
+    w.ring = rd32(m, 0x08017198);
+    w.corners = rd32(m, 0x0801719c);
+    w.origin = rd32(m, 0x080176b4);
+    w.offset = rd32(m, 0x080176bc);
+    for (int k = 0; k < 4; ++k) w.r[k] = rd32(m, 0x080176c0 + 4 * k);
+    w.depths = rd32(m, 0x080176d0);
+    w.perspective = rd32(m, 0x080176d4);
+    w.cursor = rd32(m, 0x08017e0c);
+    w.extent_count = rd32(m, 0x08017e10);
+    w.extent_table = rd32(m, 0x08017e14);
+    w.ordering = rd32(m, 0x08017e1c);
+    return w;
+}
+
+void vertex(machine* m, uint32_t n, int x, int y, int z, int sx, int sy, int depth) {
+    const uint32_t a = vertex_table + 28 * n;
+    wr32(m, a, x);
+    wr32(m, a + 4, y);
+    wr32(m, a + 8, z);
+    wr32(m, a + 16, sx);
+    wr32(m, a + 20, sy);
+    wr32(m, a + 24, depth);
+}
+
+void quad(machine* m, uint32_t at, int kind, const uint32_t (&v)[4], const int (&u)[4], const int (&t)[4], int texture) {
+    wr16(m, at, kind);
+    for (int k = 0; k < 4; ++k) {
+        wr32(m, at + 4 + 4 * k, v[k]);
+        wr32(m, at + 0x14 + 4 * k, u[k]);
+        wr32(m, at + 0x24 + 4 * k, t[k]);
+    }
+    wr16(m, at + 0x34, texture);
+}
+
+}  // namespace mesh
+
+TEST(IwramMesh, WholeQuadsSubQuadsBucketsAndLists) {
+    using namespace mesh;
+    for (uint32_t entry : {iwram, rom}) {
+        SCOPED_TRACE(testing::Message() << std::hex << entry);
+        cart::machine_ptr p = replica::boot_replica();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        copy_block(m, 0x08016da8, 0x03003540, 0x10c0);
+        const world w = read_pools(m);
+        const uint32_t screen = 0x02006100;
+        wr32(m, w.ring, 31 + 64);  // rows 2 ... 24; only the low five bits count
+        wr32(m, w.cursor, screen);
+        wr32(m, w.extent_count, 0);
+        for (int b = 0; b < 256; ++b) wr32(m, w.ordering + 4 * b, 0);
+        // The view: identity rotation, view_offset z 512, so depth = 512 - z
+        // and x, y pass through; perspective word 8192 at depth 512.
+        for (int k = 0; k < 3; ++k) {
+            wr32(m, w.origin + 4 * k, 0);
+            wr32(m, w.offset + 4 * k, k == 2 ? 512 : 0);
+        }
+        wr32(m, w.r[0], 4096);
+        wr32(m, w.r[1], 0);
+        wr32(m, w.r[2], 0);
+        wr32(m, w.r[3], 4096);
+        wr32(m, w.perspective + 4 * (256 + 0x10000), 8192);
+
+        // Row 2: a whole square (depths 0x400: bucket 64), a whole kind-3
+        // quad (depths 0x300: bucket 56, an extent record), a quad facing
+        // away, a quad off screen, and a near kind-4 quad split into four
+        // sub-quads (depths 0x100: bucket 40).
+        vertex(m, 0, 0, 0, 0, 10, 10, 0x400);
+        vertex(m, 1, 0, 0, 0, 40, 10, 0x400);
+        vertex(m, 2, 0, 0, 0, 40, 40, 0x400);
+        vertex(m, 3, 0, 0, 0, 10, 40, 0x400);
+        vertex(m, 4, 0, 0, 0, 50, 20, 0x300);
+        vertex(m, 5, 0, 0, 0, 90, 20, 0x300);
+        vertex(m, 6, 0, 0, 0, 90, 60, 0x300);
+        vertex(m, 7, 0, 0, 0, 50, 60, 0x300);
+        vertex(m, 8, 0, 0, 0, 200, 10, 0x400);
+        vertex(m, 9, 0, 0, 0, 230, 10, 0x400);
+        vertex(m, 10, 0, 0, 0, 230, 30, 0x400);
+        vertex(m, 11, 0, 0, 0, 200, 30, 0x400);
+        vertex(m, 12, -20, 10, 0, 0, 0, 0x100);
+        vertex(m, 13, 20, 10, 0, 0, 0, 0x100);
+        vertex(m, 14, 20, -10, 0, 0, 0, 0x100);
+        vertex(m, 15, -20, -10, 0, 0, 0, 0x100);
+        const int zero[4] = {0, 0, 0, 0}, us[4] = {0, 64, 128, 32}, vs[4] = {0x1ff, 1, 2, 3};
+        uint32_t q = row(2);
+        quad(m, q, 1, {0, 1, 2, 3}, us, zero, 0x2323);
+        quad(m, q += 56, 3, {4, 5, 6, 7}, zero, zero, 0x4545);
+        quad(m, q += 56, 2, {3, 2, 1, 0}, zero, zero, 0x6767);   // faces away
+        quad(m, q += 56, 2, {8, 9, 10, 11}, zero, zero, 0x6767); // off screen
+        quad(m, q += 56, 4, {12, 13, 14, 15}, us, vs, 9);
+        wr16(m, q += 56, 0);
+        for (int i = 0; i < 32; ++i)
+            if (i != 2) wr16(m, row(i), 0);
+
+        replica::prepare_call(m, entry, {});
+        ASSERT_GT(replica::run_to(m, return_sentinel, cart::mode::dispatch, 200000), 0);
+        EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+
+        // Whole square: bucket 64, mode 0, its own coordinates and u bytes.
+        const uint32_t a = rd32(m, w.ordering + 4 * 64);
+        EXPECT_EQ(a, screen);
+        EXPECT_EQ(rd16(m, a), 10u);
+        EXPECT_EQ(rd16(m, a + 2), 40u);
+        EXPECT_EQ(rd16(m, a + 12), 40u);
+        EXPECT_EQ(rd8(m, a + 0x12), 128u);
+        EXPECT_EQ(rd16(m, a + 0x18), 0x2323u);
+        EXPECT_EQ(rd16(m, a + 0x1a), 0u);
+        EXPECT_EQ(rd32(m, a + 0x1c), 0u);
+        // Kind 3: bucket 56, mode 0, and one extent record.
+        const uint32_t b = rd32(m, w.ordering + 4 * 56);
+        EXPECT_EQ(b, screen + 32);
+        EXPECT_EQ(rd16(m, b + 0x1a), 0u);
+        EXPECT_EQ(rd32(m, w.extent_count), 1u);
+        EXPECT_EQ(rd32(m, w.extent_table), 1u);
+        EXPECT_EQ(rd32(m, w.extent_table + 4), 140u);     // 50 + 90
+        EXPECT_EQ(rd32(m, w.extent_table + 8), 40u);      // (20 + 60) >> 1
+        EXPECT_EQ(rd32(m, rd32(m, 0x08017e18)), 80u);     // (90 - 50) << 1
+        // Sub-quads: bucket 40 holds 3, 2, 1, 0; the cursor moved 4 x 32.
+        uint32_t s = rd32(m, w.ordering + 4 * 40);
+        std::vector<uint32_t> list;
+        for (int k = 0; k < 8 && s; ++k, s = rd32(m, s + 0x1c)) list.push_back(s);
+        ASSERT_EQ(list.size(), 4u);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(list[k], screen + 64 + 32 * (3 - k));
+        EXPECT_EQ(rd32(m, w.cursor), screen + 64 + 128);
+        // Sub-quad 0: P0 (-20, 10) -> (40, 60) moved to (39, 59); its
+        // neighbour midpoint (0, 10) -> (60, 60) moved to (61, 59).
+        const uint32_t s0 = screen + 64;
+        EXPECT_EQ(rd16(m, s0), 39u);
+        EXPECT_EQ(rd16(m, s0 + 8), 59u);
+        EXPECT_EQ(rd16(m, s0 + 2), 61u);
+        EXPECT_EQ(rd16(m, s0 + 10), 59u);
+        EXPECT_EQ(rd16(m, s0 + 4), 60u);  // centre (0, 0) -> (60, 80)
+        EXPECT_EQ(rd16(m, s0 + 12), 80u);
+        EXPECT_EQ(rd16(m, s0 + 0x1a), 2u);  // kind 4
+        // Sub-quad 2's u bytes: 48, 96, 128, 80; sub-quad 0's v bytes take
+        // whole words: (0x1ff + 1) >> 1 = 0x100 -> 0.
+        const uint32_t s2 = screen + 128;
+        EXPECT_EQ(rd8(m, s2 + 0x10), 48u);
+        EXPECT_EQ(rd8(m, s2 + 0x11), 96u);
+        EXPECT_EQ(rd8(m, s2 + 0x12), 128u);
+        EXPECT_EQ(rd8(m, s2 + 0x13), 80u);
+        EXPECT_EQ(rd8(m, s0 + 0x15), 0u);
+        EXPECT_EQ(rd32(m, w.depths), 512u);
+        // Nothing else was pushed.
+        int heads = 0;
+        for (int bk = 0; bk < 256; ++bk) heads += rd32(m, w.ordering + 4 * bk) != 0;
+        EXPECT_EQ(heads, 3);
+    }
+}
+
+// The worked projection example: R1 = R4 = 4096, view_offset (0, 0, 512),
+// corner (100, -50, -200): depth 712, index 65892, word 8192 there gives
+// (160, 180), off screen: the sub-quad is dropped with its corners written.
+TEST(IwramMesh, ProjectionWorkedExample) {
+    using namespace mesh;
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    copy_block(m, 0x08016da8, 0x03003540, 0x10c0);
+    const world w = read_pools(m);
+    const uint32_t screen = 0x02006100;
+    wr32(m, w.ring, 0);  // rows 3 ... 25
+    wr32(m, w.cursor, screen);
+    for (int k = 0; k < 3; ++k) {
+        wr32(m, w.origin + 4 * k, 0);
+        wr32(m, w.offset + 4 * k, k == 2 ? 512 : 0);
+    }
+    wr32(m, w.r[0], 4096);
+    wr32(m, w.r[1], 0);
+    wr32(m, w.r[2], 0);
+    wr32(m, w.r[3], 4096);
+    wr32(m, w.perspective + 4 * 65892, 8192);
+    for (uint32_t n = 0; n < 4; ++n) vertex(m, n, 100, -50, -200, 0, 0, 0x100);
+    for (int i = 0; i < 32; ++i) wr16(m, row(i), 0);
+    const int zero[4] = {0, 0, 0, 0};
+    quad(m, row(3), 1, {0, 1, 2, 3}, zero, zero, 1);
+    wr16(m, row(3) + 56, 0);
+    replica::prepare_call(m, iwram, {});
+    ASSERT_GT(replica::run_to(m, return_sentinel, cart::mode::dispatch, 100000), 0);
+    EXPECT_EQ(rd16(m, screen), 160u);
+    EXPECT_EQ(rd16(m, screen + 8), 180u);
+    EXPECT_EQ(rd32(m, w.depths + 12 * 3), 712u);
+    EXPECT_EQ(rd32(m, w.cursor), screen);  // dropped: the cursor stays
+}
