@@ -35,8 +35,8 @@ const u32 s07_perspective_rom[100] = {
 
 /* texture_table: 64 texture addresses (the loader's eighth transfer). The
    textures are cartridge bytes: any 256 x 256 bytes make a texture, and the
-   code and data of the cartridge make colourful ones. */
-#define T1(n) (0x08000000u + 0x400u * (n))
+   code of the cartridge makes colourful ones. */
+#define T1(n) (0x08003000u + 0x100u * (n))
 #define T8(n) T1(n), T1((n) + 1), T1((n) + 2), T1((n) + 3), T1((n) + 4), T1((n) + 5), T1((n) + 6), T1((n) + 7)
 const u32 s07_texture_table_rom[64] = {
     T8(0), T8(8), T8(16), T8(24), T8(32), T8(40), T8(48), T8(56),

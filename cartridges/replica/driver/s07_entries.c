@@ -322,6 +322,10 @@ static void mesh_prepare(const struct replica_call *c, struct replica_regs *r, u
     *(volatile u32 *)S07_RING_POSITION = 31; /* rows 2 ... 24 */
     *(volatile u32 *)S07_QUAD_CURSOR = S07_SCREEN_QUADS;
     *(volatile u32 *)S07_EXTENT_COUNT = 0;
+    /* The cartridge copy of the renderer (set 6's entries call it too) may
+       have left lists behind: start from an empty table. */
+    volatile u32 *heads = (volatile u32 *)S07_ORDERING_TABLE;
+    for (u32 b = 0; b < 256; ++b) heads[b] = 0;
     volatile u32 *view = (volatile u32 *)S07_VIEW_ORIGIN;
     for (u32 i = 0; i < 10; ++i) view[i] = 0;
     view[5] = 600;   /* view_offset z */
@@ -363,6 +367,11 @@ static void mesh_check(const struct replica_call *c, const struct replica_regs *
         }
     }
     hook_rom();
+    /* The mesh: four quads kept whole (one with an extent record), two
+       dropped, and one near quad split into four sub-quads. */
+    check(ID(50), drawn, 8);
+    check(ID(51), *(volatile u32 *)S07_EXTENT_COUNT, 1);
+    check(ID(52), *(volatile u32 *)S07_QUAD_CURSOR, S07_SCREEN_QUADS + 8u * 32u);
 }
 
 REPLICA_ENTRY(s07_f_mesh) = {
