@@ -521,7 +521,7 @@
     bhi     .Lon_1
     ldrsh   r2, [r3, #8]
     cmp     r2, #0
-    bmi     .Lon_1
+    blt     .Lon_1
     cmp     r2, #0x9f
     ble     .Lshift
 .Lon_1:
@@ -990,7 +990,7 @@
     ldr     r3, [r10]
     ldrsh   r2, [r3, #8]
     cmp     r2, #0
-    blt     .Lwon_1
+    bmi     .Lwon_1
     cmp     r2, #0x9f
     ble     .Lwback
 .Lwon_1:
