@@ -917,7 +917,7 @@ main:                               @ region 11: the main loop
     .word   0x5a5a0500
     .word   0x02011f00              @ the word at +0x20 and the signed halfword at +2
     .word   0x00001ff8
-    .word   0x02011f80              @ T: rows of 32 bytes
+    .word   0x02012380              @ T: rows of 32 bytes
     .word   0x02011ef8              @ the byte at +0x19
     .word   0x02011f20
     .word   0x02011f24              @ the wait word
