@@ -741,10 +741,10 @@ s1x24:
     at      0x08006a0c
     b       1f
     .hword  0                       @ alignment halfword
-    .word   0x02013080              @ entry 0 outputs
-    .word   0x02013084              @ entry 1 outputs
-    .word   0x0201308c              @ entry 2 outputs
-    .word   0x02013090              @ entry 3 outputs
+    .word   0x02013e80              @ entry 0 outputs
+    .word   0x02013e84              @ entry 1 outputs
+    .word   0x02013e8c              @ entry 2 outputs
+    .word   0x02013e90              @ entry 3 outputs
     .word   0x02012428              @ accumulator
     .word   0x0201242c              @ step word
     .word   0x00000100              @ wrap value
@@ -756,8 +756,8 @@ s1x24:
     .word   0x02012f80              @ descriptor table, records 0 and 1
     .word   0x08000000              @ tA
     .word   0x08000100              @ tB
-    .word   0x020130a0              @ out
-    .word   0x020130a4              @ out
+    .word   0x02013ea0              @ out
+    .word   0x02013ea4              @ out
     at      0x08006a54
 1:
     ldr_lit r7, 0x08006cc0
@@ -1079,17 +1079,17 @@ st3:
     str     r1, [r7, #0]
     b       r3s10
     .hword  0                       @ alignment halfword
-    .word   0x020130a8              @ out
+    .word   0x02013ea8              @ out
     .word   0x02012b10              @ X of the +0x10 scripts (72 apart)
-    .word   0x020130ac              @ outA
+    .word   0x02013eac              @ outA
     .word   0x02012b14              @ accumulators (72 apart)
     .word   0x02012fa0              @ descriptor table, records 2 and 3
     .word   0x08000200              @ tA
     .word   0x08000300              @ tB
-    .word   0x020130b0              @ outV
-    .word   0x020130b4              @ out
+    .word   0x02013eb0              @ outV
+    .word   0x02013eb4              @ out
     .word   0x02012b18              @ K of the +0x18 scripts (72 apart)
-    .word   0x020130b8              @ outA
+    .word   0x02013eb8              @ outA
     at      0x08006ce8
 r3a18:
     str     r1, [r7, #0]
@@ -1130,7 +1130,7 @@ r3s10:
     lsls    r3, r3, #1              @ filler
     at      0x08006d2e
     b       join
-    .word   0x020130bc              @ out
+    .word   0x02013ebc              @ out
     .word   0x02012b1c              @ X of record 3 (72 apart)
     at      0x08006d38
 r3a10:
@@ -1188,8 +1188,8 @@ fetch:                              @ the command loop
     at      0x08006d94
     b       cbody
     .hword  0                       @ alignment halfword
-    .word   0x020130c0              @ halfword
-    .word   0x020130c4              @ halfword
+    .word   0x02013ec0              @ halfword
+    .word   0x02013ec4              @ halfword
     .word   0x02012d40              @ command records
     at      0x08006da4
 ctest:
@@ -1382,18 +1382,18 @@ bstream:                            @ the byte-stream step
     at      0x08006f04
     b       3f
     .hword  0                       @ alignment halfword
-    .word   0x020130c8              @ X
-    .word   0x020130cc
-    .word   0x020130d0
-    .word   0x020130d4
-    .word   0x020130d8
-    .word   0x020130dc
-    .word   0x020130e0
-    .word   0x020130e4
-    .word   0x020130e8
-    .word   0x020130ec
-    .word   0x020130f0
-    .word   0x020130f4
+    .word   0x02013ec8              @ X
+    .word   0x02013ecc
+    .word   0x02013ed0
+    .word   0x02013ed4
+    .word   0x02013ed8
+    .word   0x02013edc
+    .word   0x02013ee0
+    .word   0x02013ee4
+    .word   0x02013ee8
+    .word   0x02013eec
+    .word   0x02013ef0
+    .word   0x02013ef4
     .word   0x02012b20              @ stream address words (72 apart)
     at      0x08006f3c
 1:  str     r2, [r5, #0]            @ the stream ends
@@ -1559,13 +1559,13 @@ bstream:                            @ the byte-stream step
     at      0x08007070
     b       rw1
     .hword  0                       @ alignment halfword
-    .word   0x02013100              @ the countdown table pointer word
+    .word   0x02013f00              @ the countdown table pointer word
     .word   0x08000400              @ high bytes by value
     .word   0x08000500              @ low bytes by value
     .word   0x02012f80              @ descriptor table
-    .word   0x02013108              @ outA
+    .word   0x02013f08              @ outA
     .word   0x00000000              @ offset of e
-    .word   0x0201310c              @ outB
+    .word   0x02013f0c              @ outB
     at      0x08007090
 4:  movs    r0, #0x80
     lsls    r0, r0, #8
@@ -1670,9 +1670,9 @@ rw1:
     movs    r3, #1                  @ filler
     at      0x0800714e
     b       rw2
-    .word   0x02013110              @ outC
+    .word   0x02013f10              @ outC
     .word   0x02012f80              @ descriptor table
-    .word   0x02013114              @ outA
+    .word   0x02013f14              @ outA
     .word   0x08000600              @ tA
     at      0x08007160
 4:  movs    r0, #0x80
@@ -1792,12 +1792,12 @@ rw2:
     at      0x08007238
     b       rw3
     .hword  0                       @ alignment halfword
-    .word   0x02013118              @ outB, outC
+    .word   0x02013f18              @ outB, outC
     .word   0x02012fa0              @ descriptor table
-    .word   0x0201311c              @ outA
+    .word   0x02013f1c              @ outA
     .word   0x08000700              @ tA
-    .word   0x02013120              @ outW
-    .word   0x02013124              @ outB
+    .word   0x02013f20              @ outW
+    .word   0x02013f24              @ outB
     at      0x08007254
 4:  movs    r0, #0x80
     lsls    r0, r0, #8
@@ -1957,13 +1957,13 @@ done:
     pop     {r4-r7}
     pop     {r0}
     bx      r0
-    .word   0x02013128              @ second OR source
-    .word   0x0201312c              @ outC
+    .word   0x02013f28              @ second OR source
+    .word   0x02013f2c              @ outC
     .word   0x02012fa0              @ descriptor table
-    .word   0x02013130              @ outA
+    .word   0x02013f30              @ outA
     .word   0x00000000              @ offset of e
-    .word   0x02013134              @ outB
-    .word   0x02013140              @ lookup table
-    .word   0x02013180              @ rows of 16 bytes
+    .word   0x02013f34              @ outB
+    .word   0x02013f40              @ lookup table
+    .word   0x02013f80              @ rows of 16 bytes
 
     ends_at 0x08007398
