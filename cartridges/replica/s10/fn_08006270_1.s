@@ -74,7 +74,7 @@
     cmp     r7, #0
     bne     7f
     cmp     r4, #0
-    beq     10f
+    beq     exit                    @ index 0 and no pointer: nothing more
     ldr_lit r7, 0x08006354          @ resampling: the position word
     ldr     r5, [r7, #0]
     movs    r1, #0xb0
@@ -171,6 +171,7 @@
     adds    r0, r0, r6
     str     r4, [r0, #0]
     at      0x080063be
+exit:
     pop     {r3-r5}
     mov     r8, r3
     mov     r9, r4
