@@ -309,8 +309,11 @@ inline void arm_block(machine* m, uint32_t p, uint32_t u, uint32_t s, uint32_t w
     const uint32_t final_base = u ? base + 4 * count : base - 4 * count;
     const bool base_listed = (list >> rn) & 1;
 
+    // The loops over the sixteen registers unroll: with the list fixed, as in
+    // generated code, only the listed registers remain.
     if (l) {
         uint32_t pc_value = 0;
+#pragma GCC unroll 16
         for (uint32_t r = 0; r < 16; ++r) {
             if (!((list >> r) & 1)) continue;
             uint32_t value = rd32(m, address & ~3u);
@@ -330,6 +333,7 @@ inline void arm_block(machine* m, uint32_t p, uint32_t u, uint32_t s, uint32_t w
         m->regs[reg_pc] += 4;
         return;
     }
+#pragma GCC unroll 16
     for (uint32_t r = 0; r < 16; ++r) {
         if (!((list >> r) & 1)) continue;
         wr32(m, address, r == reg_pc ? pc_read(m) + 4 : m->regs[r]);
