@@ -15,24 +15,27 @@
     stmdb   sp!, {r4-r10, r11, r12, lr, pc}
     add     r2, r3, r2, lsl #1
     sub     r11, r12, #4
-    ldr_lit r10, 0x080169bc
     rsb     r1, r2, r3
-    add     r3, r7, r0, lsl #15
+    ldr_lit r10, 0x080169bc
+    at      0x080165d8
+    ldr_lit r4, 0x080169bc          @ ldr r4, [pc, #0x3dc]
     bls     .Ls12
     mov     r4, r7, asr #25
     mul     r5, r6, r6
     ldr     r8, [r10, #180]
 .Ls12:
     ldr     r8, [r10, #116]
-    ldr     r8, [r10, #160]
-    ldr_lit r1, 0x080169c4
+    mov     r2, r10
+    at      0x080165f4
+    ldrh    r3, [r2, #0x4e]
     subge   r7, r2, r4
     ldr     r5, [r10, #28]
     strb    r6, [r10, #54]
-    ldrsh   r3, [r10, #174]
-    add     r7, r7, #189
+    add     r3, r7, r0, lsl #15
+    ldr     r8, [r10, #160]
     ldr     r2, [r10, #60]
-    strb    r6, [r10, #130]
+    at      0x08016610
+    movle   r3, #2
     strh    r4, [r10, #4]
     add     r6, r0, r12, lsl #8
     ldrsh   r2, [r10, #106]
@@ -83,7 +86,7 @@
     add     r3, r1, #0x190000
     and     r1, r3, r2
     add     r1, r12, #0x79000
-    movle   r5, #12
+    strb    r6, [r10, #130]
     mov     r8, r2
     ldr     r8, [r10, #184]
     cmp     r1, r3
@@ -105,7 +108,8 @@
     str     r7, [r10, #84]
     ands    r0, r5, r7
     ldr     r2, [r10, #44]
-    rsb     r6, r4, r2, asr #19
+    at      0x08016720
+    mul     r6, r2, r12
     add     r1, r0, #173
     cmp     r1, r3
     str     r6, [r10, #252]
@@ -122,7 +126,7 @@
     ldr     r2, [r10, #72]
     mov     r6, r12, asr #5
     str     r6, [r10, #56]
-    mul     r7, r6, r1
+    rsb     r7, r4, r2, asr #19
     ldr     r0, [r10, #60]
     ldr     r2, [r10, #164]
     mul     r0, r3, r12
@@ -198,7 +202,7 @@
     ldr     r5, [r10, #88]
 .Ls178:
     ldrb    r6, [r10, #35]
-    ldr_lit r2, 0x080169f8
+    ldr_lit r2, 0x080169c4
     ldrh    r1, [r10, #148]
     mov     r7, r2, lsl #13
     ldr     r8, [r10, #160]
