@@ -411,6 +411,43 @@ TEST(SetEightThumb, HubBlLeavesThroughTheMirrorAndItsLongBranchStaysInside) {
     }
 }
 
+// The computed jump (mov pc, r0 at 0x03006ffa) goes on in the same call when
+// its target is one of the member's instructions (the head of an arm) and
+// ends the call otherwise; the final bx r1 leaves Thumb state on an even r1.
+TEST(SetEightThumb, HubComputedJumpAndFinalBx) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03006ed4, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    put(m, block_6aa0);
+    const struct {
+        uint32_t r0, pc_after;
+        uint64_t steps;
+    } cases[] = {
+        {0x03007075, 0x03007076, 2},  // arm 0's head, then its first instruction
+        {0x03007131, 0x03007132, 2},  // arm 5's head
+        {0x03007001, 0x03007000, 1},  // a literal word: no case there
+    };
+    for (const auto& c : cases) {
+        replica::prepare_call(m, 0x03006ffa, {c.r0});
+        m->cpsr |= 0x20u;
+        m->budget = 2;
+        const uint64_t start = m->compiled_steps;
+        EXPECT_TRUE(generated_dispatch(m));
+        EXPECT_EQ(m->compiled_steps - start, c.steps) << std::hex << c.r0;
+        EXPECT_EQ(m->regs[reg_pc], c.pc_after) << std::hex << c.r0;
+        EXPECT_TRUE(m->cpsr & 0x20u);
+    }
+    replica::prepare_call(m, 0x030077c6, {0, sentinel});
+    m->cpsr |= 0x20u;
+    m->budget = 5;
+    const uint64_t start = m->compiled_steps;
+    EXPECT_TRUE(generated_dispatch(m));
+    EXPECT_EQ(m->compiled_steps - start, 1u);
+    EXPECT_EQ(m->regs[reg_pc], sentinel);
+    EXPECT_FALSE(m->cpsr & 0x20u);
+}
+
 // ---------------------------------------------------------------------------
 // 600 frames: the driver's set-8 checks pass, and every function of the set
 // ran as generated code (its first instruction executed in its state).
