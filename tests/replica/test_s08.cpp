@@ -10,9 +10,10 @@
 // Expected values come from the routines' definitions: which instructions
 // each copy has (its cartridge routine's, moved down by the displacement),
 // the step counts and memory effects of the two buffer routines (1445 steps
-// for the halving path with an empty slot, 423 for the switch; each signed
-// byte halved or averaged by an arithmetic shift), and the link values of a
-// Thumb BL (first half address + 4 + offset, return address | 1).
+// for the halving path with an empty slot, 2157 for the averaging path after
+// a countdown, 423 for the switch; each signed byte halved or averaged by an
+// arithmetic shift), and the link values of a Thumb BL (first half address +
+// 4 + offset, return address | 1).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -280,6 +281,51 @@ TEST(SetEightArm, CopiesAndTwinsRunTheCartridgeRoutinesOperations) {
     }
 }
 
+// Twins step for step: one instruction at a time through the dispatcher, the
+// two copies of a routine pass through the same offsets from their entries
+// with the same registers (lr aside, which a call through a register sets
+// from the PC), and so does the cartridge routine.
+std::vector<std::vector<uint32_t>> stream(machine* m, uint32_t entry, uint32_t window, uint32_t seed) {
+    for (uint32_t i = 0; i < 256; i += 4) wr32(m, window + i, mix(seed + i));
+    std::vector<uint32_t> regs;
+    for (uint32_t i = 0; i < 12; ++i) regs.push_back(mix(seed * 16 + i));
+    replica::prepare_call(m, entry, regs);
+    std::vector<std::vector<uint32_t>> out;
+    while (m->regs[reg_pc] != sentinel && out.size() < 5000) {
+        std::vector<uint32_t> state(m->regs, m->regs + 13);
+        const uint32_t pc = m->regs[reg_pc];  // inside the routine: its offset
+        state.push_back(pc >= entry && pc - entry < 0x1000 ? pc - entry : pc);
+        state.push_back(m->cpsr);
+        out.push_back(state);
+        replica::step(m, cart::mode::dispatch);
+    }
+    return out;
+}
+
+TEST(SetEightArm, TwinsRunTheSameOperationStream) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03000020, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (const arm_routine& a : arm_routines) {
+        if (!a.copies[1]) continue;
+        SCOPED_TRACE(testing::Message() << std::hex << a.rom);
+        const auto rom = stream(m, a.rom, a.window, 5);
+        put(m, a.blocks[0]);
+        put(m, a.blocks[1]);
+        const uint64_t compiled = m->compiled_steps, instructions = m->instructions;
+        const auto first = stream(m, a.copies[0], a.window, 5);
+        const auto second = stream(m, a.copies[1], a.window, 5);
+        ASSERT_GT(rom.size(), 20u);
+        for (const auto* twin : {&first, &second}) {
+            ASSERT_EQ(twin->size(), rom.size());
+            for (size_t i = 0; i < rom.size(); ++i)
+                ASSERT_EQ((*twin)[i], rom[i]) << "step " << i;
+        }
+        EXPECT_EQ(m->compiled_steps - compiled, m->instructions - instructions);  // all translated
+    }
+}
+
 // Cut into slices of 1, 5 or 7 units (every loop of the routines stopped and
 // resumed many times over), a copy ends exactly as in one run.
 TEST(SetEightArm, ResumedAfterEveryBudgetStop) {
@@ -319,45 +365,67 @@ void move_thumb_literals(machine* m) {
 }
 
 TEST(SetEightThumb, BufferRoutinesStepsAndBytes) {
-    cart::machine_ptr p = replica::boot_replica();
-    ASSERT_TRUE(p);
-    machine* m = p.get();
-    if (!translated(m, 0x030068a0, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
-    put(m, block_68a0);
-    move_thumb_literals(m);
+    cart::machine_ptr probe = replica::boot_replica();
+    ASSERT_TRUE(probe);
+    if (!translated(probe.get(), 0x030068a0, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    // Slices of 96 units as the host runs them, and of 1 and 7 units: the
+    // 176-iteration loops stopped and resumed at every instruction.
+    for (int32_t slice : {96, 7, 1}) {
+        SCOPED_TRACE(testing::Message() << "slices of " << slice);
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        put(m, block_68a0);
+        move_thumb_literals(m);
 
-    // Halving, index 1, empty pointer slot: 1445 steps, cut into slices of
-    // 96 units as the host runs them.
-    const uint32_t parity = moved(0x02011220), halved = moved(0x02011550), out1 = moved(0x020111c4);
-    wr32(m, parity, 4);  // the selected half is (4 + 1) & 1 = 1
-    wr32(m, moved(0x02011184), 0);
-    wr32(m, out1, 0x12345678);
-    const uint8_t bytes[] = {0x90, 0xff, 0x01, 0x40, 0x7f, 0x80, 0x00, 0xfe};
-    for (uint32_t j = 0; j < 176; ++j) wr8(m, halved + 176 + j, bytes[j % 8]);
-    replica::prepare_call(m, 0x030068a0, {1});
-    m->cpsr |= 0x20u;
-    const uint64_t compiled = m->compiled_steps;
-    EXPECT_EQ(run_sliced(m, 96), 1445);
-    EXPECT_EQ(m->compiled_steps - compiled, 1445u);
-    const uint8_t want[] = {0xc8, 0xff, 0x00, 0x20, 0x3f, 0xc0, 0x00, 0xff};
-    for (uint32_t j = 0; j < 176; ++j) EXPECT_EQ(rd8(m, halved + 176 + j), want[j % 8]) << j;
-    EXPECT_EQ(rd32(m, out1), 0u);
+        // Halving, index 1, empty pointer slot: 1445 steps.
+        const uint32_t parity = moved(0x02011220), halved = moved(0x02011550), out1 = moved(0x020111c4);
+        wr32(m, parity, 4);  // the selected half is (4 + 1) & 1 = 1
+        wr32(m, moved(0x02011184), 0);
+        wr32(m, out1, 0x12345678);
+        const uint8_t bytes[] = {0x90, 0xff, 0x01, 0x40, 0x7f, 0x80, 0x00, 0xfe};
+        for (uint32_t j = 0; j < 176; ++j) wr8(m, halved + 176 + j, bytes[j % 8]);
+        replica::prepare_call(m, 0x030068a0, {1});
+        m->cpsr |= 0x20u;
+        const uint64_t compiled = m->compiled_steps;
+        EXPECT_EQ(run_sliced(m, slice), 1445);
+        EXPECT_EQ(m->compiled_steps - compiled, 1445u);
+        const uint8_t want[] = {0xc8, 0xff, 0x00, 0x20, 0x3f, 0xc0, 0x00, 0xff};
+        for (uint32_t j = 0; j < 176; ++j) EXPECT_EQ(rd8(m, halved + 176 + j), want[j % 8]) << j;
+        EXPECT_EQ(rd32(m, out1), 0u);
 
-    // The switch: 423 steps; parity 0 selects the upper halves and clears
-    // the lower ones.
-    const uint32_t f_parity = moved(0x020116c0), area1 = moved(0x020116f0), area2 = moved(0x020118a0);
-    wr32(m, f_parity, 0);
-    for (uint32_t i = 0; i < 352; i += 4) wr32(m, area1 + i, 0xa5a5a5a5), wr32(m, area2 + i, 0xa5a5a5a5);
-    replica::prepare_call(m, 0x03006a04, {});
-    m->cpsr |= 0x20u;
-    EXPECT_EQ(run_sliced(m, 96), 423);
-    EXPECT_EQ(rd32(m, f_parity), 1u);
-    EXPECT_EQ(rd32(m, moved(0x020116e0)), area1 + 176);
-    EXPECT_EQ(rd32(m, moved(0x02011884)), area2 + 176);
-    for (uint32_t i = 0; i < 176; i += 4) {
-        EXPECT_EQ(rd32(m, area1 + i), 0u);
-        EXPECT_EQ(rd32(m, area2 + i), 0u);
-        EXPECT_EQ(rd32(m, area1 + 176 + i), 0xa5a5a5a5u);
+        // Averaging with a source of our own, countdown 3: 0x40 and 0x90
+        // give 0xe8, 0xff and 0x00 give 0xff; the countdown word becomes 2
+        // and the output slot p + 176.
+        const uint32_t averaged = moved(0x020113f0), source = scratch + 0x300;
+        for (uint32_t j = 0; j < 176; ++j) {
+            wr8(m, averaged + 176 + j, (j & 1) ? 0xff : 0x40);
+            wr8(m, source + j, (j & 1) ? 0x00 : 0x90);
+        }
+        wr32(m, moved(0x02011184), source);
+        wr32(m, moved(0x02011194), 3);
+        replica::prepare_call(m, 0x030068a0, {1});
+        m->cpsr |= 0x20u;
+        EXPECT_EQ(run_sliced(m, slice), 2157);
+        for (uint32_t j = 0; j < 176; ++j) EXPECT_EQ(rd8(m, averaged + 176 + j), (j & 1) ? 0xffu : 0xe8u) << j;
+        EXPECT_EQ(rd32(m, moved(0x02011194)), 2u);
+        EXPECT_EQ(rd32(m, out1), source + 176);
+
+        // The switch: 423 steps; parity 0 selects the upper halves and
+        // clears the lower ones.
+        const uint32_t f_parity = moved(0x020116c0), area1 = moved(0x020116f0), area2 = moved(0x020118a0);
+        wr32(m, f_parity, 0);
+        for (uint32_t i = 0; i < 352; i += 4) wr32(m, area1 + i, 0xa5a5a5a5), wr32(m, area2 + i, 0xa5a5a5a5);
+        replica::prepare_call(m, 0x03006a04, {});
+        m->cpsr |= 0x20u;
+        EXPECT_EQ(run_sliced(m, slice), 423);
+        EXPECT_EQ(rd32(m, f_parity), 1u);
+        EXPECT_EQ(rd32(m, moved(0x020116e0)), area1 + 176);
+        EXPECT_EQ(rd32(m, moved(0x02011884)), area2 + 176);
+        for (uint32_t i = 0; i < 176; i += 4) {
+            EXPECT_EQ(rd32(m, area1 + i), 0u);
+            EXPECT_EQ(rd32(m, area2 + i), 0u);
+            EXPECT_EQ(rd32(m, area1 + 176 + i), 0xa5a5a5a5u);
+        }
     }
 }
 
@@ -408,6 +476,80 @@ TEST(SetEightThumb, HubBlLeavesThroughTheMirrorAndItsLongBranchStaysInside) {
         EXPECT_EQ(m->compiled_steps - start, static_cast<uint64_t>(budget));
         EXPECT_EQ(m->regs[reg_pc], budget == 2 ? 0x03006eecu : 0x03006eeeu);
         EXPECT_EQ(m->regs[reg_lr], budget == 2 ? 0x0300776bu : 0x03014ef0u);
+    }
+}
+
+// The whole hub, as the driver's entry runs it: its copy with the literal
+// words moved into this set's area, the jump table naming the copy's arms,
+// and small Thumb routines at the places its BL pairs reach (the frame wait
+// sets the wait word to 4; the result routine returns 99, then 3). Cut into
+// slices of 1 unit (a stop between the halves of every BL pair) or 7, it
+// ends as in slices of 96: r0 = 3 after two passes of its main loop (the
+// long branch inside it in between), the chosen arm's words stored.
+void prepare_hub(machine* m, uint32_t arm) {
+    put(m, block_6aa0);
+    const uint32_t pools[][2] = {{0x03006ffc, 24}, {0x03007088, 5}, {0x030070b0, 5},  {0x030070d8, 5}, {0x03007100, 5},
+                                 {0x03007120, 4},  {0x03007504, 35}, {0x03007664, 19}, {0x03007794, 9}};
+    for (const auto& pool : pools)
+        for (uint32_t i = 0; i < pool[1]; ++i) {
+            const uint32_t a = pool[0] + 4 * i, v = rd32(m, a);
+            if (v >= 0x02010000 && v < 0x02014000) wr32(m, a, moved(v));
+        }
+    wr32(m, 0x03007058, 0x0300705c);
+    for (uint32_t i = 0; i < 6; ++i) wr32(m, 0x0300705c + 4 * i, rd32(m, 0x0300705c + 4 * i) - 0x05000c54);
+    const uint32_t targets[] = {0x03000230, 0x03000990, 0x03000c88, 0x03001140, 0x03001330, 0x030013b8, 0x03001528,
+                                0x030019d8, 0x03001a38, 0x03001b24, 0x03001c00, 0x030022f8, 0x03002600, 0x03002cb4,
+                                0x03002f80, 0x030035c8, 0x03004008, 0x03004090, 0x0300454c, 0x030045ac, 0x030045c0,
+                                0x03004760, 0x03004868, 0x03005068, 0x03005124, 0x030051cc, 0x030051e0, 0x0300528c,
+                                0x030052a4, 0x030052b8, 0x030052cc, 0x030052e0, 0x030053f8, 0x03005470, 0x030055bc,
+                                0x03005610, 0x030061a0, 0x030077c8, 0x0300798c, 0x03007e34};
+    for (uint32_t t : targets) wr16(m, t, 0x4770);
+    const uint16_t wait[] = {0x4801, 0x2104, 0x6001, 0x4770};
+    for (uint32_t i = 0; i < 4; ++i) wr16(m, 0x030051cc + 2 * i, wait[i]);
+    wr32(m, 0x030051d4, moved(0x02011f24));
+    const uint16_t result[] = {0x4902, 0x680a, 0x6810, 0x3204, 0x600a, 0x4770};
+    for (uint32_t i = 0; i < 6; ++i) wr16(m, 0x03007e34 + 2 * i, result[i]);
+    const uint32_t results = scratch + 0x400;
+    wr32(m, 0x03007e40, results);
+    wr32(m, results, results + 0x14);
+    wr32(m, results + 0x14, 99);
+    for (uint32_t i = 0x18; i < 0x40; i += 4) wr32(m, results + i, 3);
+    wr16(m, moved(0x02011dd0), arm);
+    wr32(m, moved(0x02011e74), 40);
+}
+
+TEST(SetEightThumb, HubResumedAfterEveryBudgetStop) {
+    cart::machine_ptr probe = replica::boot_replica();
+    ASSERT_TRUE(probe);
+    if (!translated(probe.get(), 0x03006ed4, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (uint32_t arm : {1u, 2u}) {
+        std::vector<uint32_t> outcomes[3];
+        int n = 0;
+        for (int32_t slice : {96, 7, 1}) {
+            SCOPED_TRACE(testing::Message() << "arm " << arm << ", slices of " << slice);
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            prepare_hub(m, arm);
+            replica::prepare_call(m, 0x03006ed4, {0, 0, 0, 0, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb});
+            m->cpsr |= 0x20u;
+            const int64_t steps = run_sliced(m, slice);
+            ASSERT_GT(steps, 0);
+            EXPECT_EQ(m->regs[0], 3u);
+            EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+            EXPECT_EQ(m->regs[4], 0x44u);
+            EXPECT_EQ(m->regs[8], 0x88u);
+            EXPECT_EQ(m->regs[11], 0xbbu);
+            EXPECT_EQ(rd32(m, scratch + 0x400), scratch + 0x41c);  // two results taken
+            const uint32_t words = moved(arm == 1 ? 0x02011e00 : 0x02011e20);
+            EXPECT_EQ(rd32(m, words), arm == 1 ? 0x5a5a0202u : 0x5a5a0204u);
+            EXPECT_EQ(rd32(m, words + 4), arm == 1 ? 0x5a5a0203u : 0x5a5a0205u);
+            EXPECT_EQ(rd32(m, words + 8), arm == 1 ? 1u : 3u);
+            outcomes[n] = {static_cast<uint32_t>(steps), static_cast<uint32_t>(m->fallback_steps)};
+            for (uint32_t a = moved(0x02011c00); a < moved(0x02012000); a += 4) outcomes[n].push_back(rd32(m, a));
+            ++n;
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]);
+        EXPECT_EQ(outcomes[2], outcomes[0]);
     }
 }
 
