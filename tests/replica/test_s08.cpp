@@ -614,7 +614,9 @@ TEST(SetEightRun, EveryFunctionIsEnteredAndTheChecksPass) {
     std::string missing;
     for (const auto& s : starts) {
         const uint8_t ran = m->coverage->iwram_executed[s.pc & 0x7fff];
-        if (!(ran & (s.thumb ? coverage_ran_thumb : coverage_ran_arm))) missing += " " + std::to_string(s.pc);
+        char item[16];
+        std::snprintf(item, sizeof item, " %08x", s.pc);
+        if (!(ran & (s.thumb ? coverage_ran_thumb : coverage_ran_arm))) missing += item;
     }
     EXPECT_EQ(missing, "");
     std::string failed;
