@@ -215,6 +215,29 @@ TEST(SetEightOverlay, NewCopyRunsInTheInterpreterAndIsRecordedOnce) {
     EXPECT_EQ(m->compiled_steps, before + 1);
 }
 
+// Nothing copied yet (IWRAM zero after boot): the row is found, its guard
+// fails, nothing runs. A copy in place but the PC in the IWRAM mirror: no
+// row at all, although the bytes there are the member's instructions.
+TEST(SetEightOverlay, EmptyRamAndMirrorAddresses) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03000020, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (uint32_t pc : {0x03000020u, 0x03002340u, 0x03005a8cu}) {
+        const probe r = enter(m, pc, false, 5);
+        EXPECT_TRUE(r.row && r.compiled == 0 && r.pc == pc) << std::hex << pc;
+    }
+    EXPECT_EQ(enter(m, 0x03006ed4, true, 5).compiled, 0u);
+    put(m, block_2340);
+    EXPECT_EQ(enter(m, 0x03002340, false, 1).compiled, 1u);
+    EXPECT_FALSE(translated(m, 0x0300a340, false));  // 0x03002340 + 0x8000
+    EXPECT_FALSE(translated(m, 0x0300a99c, false));  // 0x0300299c + 0x8000
+    EXPECT_FALSE(translated(m, 0x03002344 + 0x10000, false));
+    // Holes (literal pools) have no row either.
+    EXPECT_FALSE(translated(m, 0x03002740, false));
+    EXPECT_FALSE(translated(m, 0x03002b00, false));
+}
+
 // ---------------------------------------------------------------------------
 // The ARM copies against their cartridge routines.
 
