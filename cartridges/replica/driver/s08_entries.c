@@ -16,9 +16,12 @@
       this set: their literal words, which name set 10's area, are moved
       (literal words are data, which the guards do not cover); their
       results are worked out here from the routines' rules.
-   d  block 0x05000c54 again, and the call hub at 0x03006ed4: its BL targets
-      (IWRAM addresses, 45 of them in the mirror above 0x03008000) hold
-      small Thumb stand-ins written here, which the interpreter runs. */
+   d  block 0x05000c54 again, and the call hub at 0x03006ed4, its data
+      moved the same way and its jump table pointed at the copy's arms: its
+      BL targets (IWRAM addresses, 45 of them in the mirror above
+      0x03008000) hold small Thumb stand-ins written here, which the
+      interpreter runs; the one for its result gives 99 (start again, by the
+      long branch inside the hub) and then 3 (return). */
 #include "s08.h"
 
 #define ID(n) (0x080000u + (n))
