@@ -34,7 +34,7 @@
     movs    r5, #0                  @ r5: passes made
     ldr_lit r7, 0x08002254          @ r7: the state record
     str     r4, [sp, #0]
-    @ Takes 1 constant from the pool, reads and updates the record at r7, mixes the values.
+    @ Reads and updates the record at r7, mixes the values.
     adds    r3, #5
     cmp     r1, #45
     ldrb    r1, [r7, #6]
@@ -45,9 +45,9 @@
     strh    r4, [r7, #0]
     strb    r4, [r7, #19]
     cmp     r5, #74
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r2/r7, parks values in high registers, mixes the values.
     lsls    r1, r0, #8
     ldr_lit r2, 0x080022ac
-    @ Takes 1 constant from the pool, reads and updates the records at r2/r7, parks values in the high registers, mixes the values.
     ldr     r1, [r2, #112]
     mov     r8, r4
     cmp     r2, #67
@@ -56,13 +56,13 @@
     ldr_lit r1, 0x080022bc
     ldr     r0, [r7, #52]
     str     r2, [r2, #24]
+    @ Updates the records at r2/r7, parks values in high registers, mixes the values.
     movs    r0, #46
     cmp     r2, #248
     movs    r0, #6
     orrs    r3, r5
     add     r3, r8
     str     r5, [r2, #44]
-    @ Reads and updates the records at r1/r2/r7, parks values in the high registers, mixes the values.
     strb    r6, [r2, #12]
     movs    r0, #40
     adds    r0, r4, #0
@@ -70,10 +70,10 @@
     strb    r2, [r7, #23]
     strb    r7, [r7, #8]
     mov     r0, r9
+    @ Reads and updates the records at r1/r7, parks values in high registers, mixes the values.
     ldr     r0, [r1, #80]
     mov     r2, r8
     adds    r0, r6, r5
-    @ Updates the record at r7, mixes the values.
     cmp     r4, #81
     strh    r7, [r7, #36]
     strb    r2, [r7, #22]
@@ -81,7 +81,7 @@
     @ Reset the two tables (set 10).
     at      0x0800211c
     bl      0x08007398
-    @ Takes 3 constants from the pool, reads and updates the records at r1/r7, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, takes 2 constants, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
     cmp     r3, #145
     ldr_lit r1, 0x08002284
     lsls    r3, r0, #29
@@ -93,7 +93,7 @@
     mov     r1, r12
     ldr_lit r3, 0x08002278
     bl      0x08007398
-    @ Takes 2 constants from the pool, updates the record at r7, mixes the values, with 1 short forward branch.
+    @ Takes 2 constants, updates the record at r7, mixes the values, 1 short forward branch.
     strb    r0, [r7, #29]
     movs    r3, #250
     bne     0x08002140
@@ -103,14 +103,14 @@
     @ Copy the work block (set 14).
     at      0x08002142
     bl      0x080146f4
-    @ Takes 1 constant from the pool, updates the record at r1.
+    @ Takes 1 record address from the pool, updates the record at r1.
     ldr_lit r1, 0x080022cc
     strb    r1, [r1, #22]
 
     @ Three passes over the record, counted in r3.
     at      0x0800214a
     movs    r3, #3
-    @ Takes 4 constants from the pool, reads and updates the record at r7, mixes the values.
+    @ Takes 4 constants, reads and updates the record at r7, mixes the values.
     ldr_lit r1, 0x080022b0
     ldr_lit r1, 0x080022b4
     adds    r0, #86
@@ -120,7 +120,7 @@
     ldr_lit r0, 0x0800227c
     subs    r3, #1
     bne     0x0800214c
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r1, [r7, #20]
     ldr     r1, [r7, #108]
     mov     r1, r9
@@ -132,10 +132,10 @@
     movs    r1, #242
     str     r5, [r7, #56]
     movs    r0, #6
+    @ Takes 2 constants, reads and updates the record at r7, mixes the values.
     adds    r1, #156
     lsls    r1, r6, #9
     subs    r0, #148
-    @ Takes 3 constants from the pool, reads and updates the record at r7, mixes the values.
     strh    r2, [r7, #16]
     strh    r7, [r7, #6]
     ldr_lit r0, 0x08002284
@@ -143,11 +143,11 @@
     movs    r1, #2
     ldr     r1, [r7, #108]
     str     r2, [r7, #52]
+    @ Takes 2 constants, updates the records at r2/r7, parks values in high registers, mixes the values.
     subs    r3, #104
     movs    r1, #43
     ldr_lit r1, 0x080022a8
     movs    r3, #18
-    @ Takes 1 constant from the pool, reads and updates the records at r2/r7, parks values in the high registers, mixes the values.
     mov     r0, r8
     str     r0, [r7, #28]
     mov     r3, r9
@@ -157,6 +157,7 @@
     strb    r5, [r2, #23]
     strh    r4, [r7, #34]
     ldr_lit r0, 0x08002298
+    @ Reads and updates the records at r2/r7, parks values in high registers, mixes the values.
     movs    r3, #46
     strb    r7, [r2, #28]
     cmp     r5, #48
@@ -164,20 +165,19 @@
     mov     r8, r5
     strh    r4, [r7, #42]
     ldrb    r1, [r7, #12]
-    @ Updates the record at r7, mixes the values.
     movs    r0, #194
     str     r5, [r7, #48]
 
     @ Two outer passes (r3), each with two inner ones (r2).
     at      0x080021b4
     movs    r3, #2
-    @ Takes 1 constant from the pool, parks values in the high registers, mixes the values, with 1 short forward branch.
+    @ Takes 1 constant, parks values in high registers, mixes the values, 1 short forward branch.
     mov     r9, r1
     bne     0x080021bc
     adds    r0, r5, r3
     ldr_lit r0, 0x08002270
     movs    r2, #2
-    @ Takes 3 constants from the pool, reads and updates the records at r1/r7.
+    @ Takes 1 record address from the pool, takes 2 constants, reads and updates the records at r1/r7.
     ldr_lit r1, 0x0800225c
     ldr_lit r0, 0x080022c0
     ldr_lit r0, 0x080022a0
@@ -185,11 +185,11 @@
     strh    r0, [r1, #2]
     subs    r2, #1
     bne     0x080021c0
-    @ Takes 1 constant from the pool.
+    @ Takes 1 constant.
     ldr_lit r1, 0x080022bc
     subs    r3, #1
     bne     0x080021b6
-    @ Takes 2 constants from the pool, updates the record at r1.
+    @ Takes 2 record addresses from the pool, updates the record at r1.
     ldr_lit r1, 0x080022c8
     ldr_lit r1, 0x080022ac
     strb    r6, [r1, #8]
@@ -197,12 +197,12 @@
     @ Four short passes.
     at      0x080021da
     movs    r3, #4
-    @ Takes 2 constants from the pool.
+    @ Takes 2 constants.
     ldr_lit r1, 0x080022d0
     ldr_lit r1, 0x080022a4
     subs    r3, #1
     bne     0x080021dc
-    @ Takes 3 constants from the pool, reads and updates the records at r1/r7, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, mixes the values.
     ldrh    r0, [r7, #36]
     strb    r1, [r7, #0]
     ldr     r2, [r7, #48]
@@ -213,6 +213,7 @@
     ldrb    r0, [r7, #7]
     ldr_lit r3, 0x08002268
     movs    r1, #10
+    @ Takes 1 constant, reads the record at r7, mixes the values.
     ldr_lit r3, 0x080022b8
     cmp     r4, #249
     ldr     r1, [r7, #36]
@@ -224,7 +225,7 @@
     cmp     r4, #0
     ble     0x08002244
     bl      0x0800f008
-    @ Takes 1 constant from the pool, reads and updates the record at r7, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, mixes the values.
     str     r3, [r7, #112]
     ldr     r2, [r7, #48]
     movs    r1, #222
@@ -246,111 +247,111 @@
     adds    r5, #1
     cmp     r5, r6
     bge     0x08002244
-    @ Takes 1 constant from the pool, updates the record at r1, mixes the values.
+    @ Takes 1 record address from the pool, updates the record at r1, mixes the values.
     ands    r2, r5
     ldr_lit r1, 0x0800228c
     strb    r1, [r1, #29]
     movs    r3, #2
-    @ Takes 2 constants from the pool.
+    @ Takes 2 constants.
     ldr_lit r1, 0x08002294
     ldr_lit r0, 0x080022c4
     subs    r3, #1
     bne     0x08002230
-    @ Takes 1 constant from the pool.
+    @ Takes 1 constant.
     ldr_lit r2, 0x08002280
 
     @ Two channel updates (set 14) around the sound step (set 12).
     at      0x0800223a
     bl      0x08016078
-    @ Takes 1 constant from the pool.
+    @ Takes 1 constant.
     ldr_lit r2, 0x08002274
     bl      0x0800d51c
 
     @ All passes made: the four channel updates and the end test.
     at      0x08002244
     cmp     r5, r6
-    @ Takes 2 constants from the pool.
+    @ Takes 2 constants.
     ldr_lit r1, 0x08002264
     ldr_lit r3, 0x08002258
     bge     0x080022dc
-    @ Takes 1 constant from the pool.
+    @ Takes 1 constant.
     ldr_lit r1, 0x080022d4
     bl      0x08016078
     b       0x08002318
     at      0x08002254
-    .word  0x0200c000  @ a record at 0x0200c000
+    .word   0x0200c000              @ a record at 0x0200c000
     at      0x08002258
-    .word  0x00009621
+    .word   0x00009621
     at      0x0800225c
-    .word  0x0200c000  @ a record at 0x0200c000
+    .word   0x0200c000              @ a record at 0x0200c000
     at      0x08002260
-    .word  0x00005cca
+    .word   0x00005cca
     at      0x08002264
-    .word  0x0200c080  @ a record at 0x0200c080
+    .word   0x0200c080              @ a record at 0x0200c080
     at      0x08002268
-    .word  0x00001635
+    .word   0x00001635
     at      0x0800226c
-    .word  0x0200c100  @ a record at 0x0200c100
+    .word   0x0200c100              @ a record at 0x0200c100
     at      0x08002270
-    .word  0x000091a4
+    .word   0x000091a4
     at      0x08002274
-    .word  0x0200c180  @ a record at 0x0200c180
+    .word   0x0200c180              @ a record at 0x0200c180
     at      0x08002278
-    .word  0x00009ebf
+    .word   0x00009ebf
     at      0x0800227c
-    .word  0x0200c200  @ a record at 0x0200c200
+    .word   0x0200c200              @ a record at 0x0200c200
     at      0x08002280
-    .word  0x0040c100
+    .word   0x0040c100
     at      0x08002284
-    .word  0x0200c280  @ a record at 0x0200c280
+    .word   0x0200c280              @ a record at 0x0200c280
     at      0x08002288
-    .word  0x000026d8
+    .word   0x000026d8
     at      0x0800228c
-    .word  0x0200c300  @ a record at 0x0200c300
+    .word   0x0200c300              @ a record at 0x0200c300
     at      0x08002290
-    .word  0x00a44a00
+    .word   0x00a44a00
     at      0x08002294
-    .word  0x0200c380  @ a record at 0x0200c380
+    .word   0x0200c380              @ a record at 0x0200c380
     at      0x08002298
-    .word  0x15df15df
+    .word   0x15df15df
     at      0x0800229c
-    .word  0x0200c000  @ a record at 0x0200c000
+    .word   0x0200c000              @ a record at 0x0200c000
     at      0x080022a0
-    .word  0x0000edc9
+    .word   0x0000edc9
     at      0x080022a4
-    .word  0x0200c080  @ a record at 0x0200c080
+    .word   0x0200c080              @ a record at 0x0200c080
     at      0x080022a8
-    .word  0x006f8d00
+    .word   0x006f8d00
     at      0x080022ac
-    .word  0x0200c100  @ a record at 0x0200c100
+    .word   0x0200c100              @ a record at 0x0200c100
     at      0x080022b0
-    .word  0xa935a935
+    .word   0xa935a935
     at      0x080022b4
-    .word  0x0200c180  @ a record at 0x0200c180
+    .word   0x0200c180              @ a record at 0x0200c180
     at      0x080022b8
-    .word  0x004d0e00
+    .word   0x004d0e00
     at      0x080022bc
-    .word  0x0200c200  @ a record at 0x0200c200
+    .word   0x0200c200              @ a record at 0x0200c200
     at      0x080022c0
-    .word  0x00006ab1
+    .word   0x00006ab1
     at      0x080022c4
-    .word  0x0200c280  @ a record at 0x0200c280
+    .word   0x0200c280              @ a record at 0x0200c280
     at      0x080022c8
-    .word  0x0078ba00
+    .word   0x0078ba00
     at      0x080022cc
-    .word  0x0200c300  @ a record at 0x0200c300
+    .word   0x0200c300              @ a record at 0x0200c300
     at      0x080022d0
-    .word  0x00004115
+    .word   0x00004115
     at      0x080022d4
-    .word  0x0200c380  @ a record at 0x0200c380
+    .word   0x0200c380              @ a record at 0x0200c380
     at      0x080022d8
-    .word  0x00762800
+    .word   0x00762800
 
     @ Mode 0 leaves without the four updates and the game step.
     at      0x080022dc
     cmp     r4, #0
     beq     0x08002360
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers.
     strh    r7, [r7, #2]
     ldr     r1, [r7, #76]
     ldr_lit r0, 0x08002348
@@ -375,8 +376,8 @@
     ldr     r0, [r7, #108]
     strb    r5, [r7, #30]
     adds    r3, r5, #0
-    movs    r3, #22
-    ldrsh   r2, [r7, r3]
+    movs    r3, #28
+    ldrsh   r0, [r7, r3]
     bl      0x08016078
 
     @ The game step (set 10); its result 3 stays here, anything else goes on below.
@@ -389,44 +390,44 @@
     bge     0x08002360
     cmp     r4, #2
     bne     0x08002354
-    @ Takes 1 constant from the pool, updates the record at r7, mixes the values, with 1 short forward branch.
-    str     r5, [r7, #92]
-    bne     0x08002332
-    subs    r1, #20
-    strh    r3, [r7, #10]
-    cmp     r1, #5
-    ldr_lit r2, 0x08002344
-    str     r3, [r7, #36]
-    strb    r2, [r7, #0]
+    @ Takes 1 constant, updates the record at r7, mixes the values, 1 short forward branch.
+    strh    r4, [r7, #46]
+    str     r7, [r7, #20]
+    cmp     r1, #13
+    bne     0x08002334
+    subs    r2, #168
+    ldr_lit r0, 0x08002344
+    strb    r4, [r7, #28]
+    str     r0, [r7, #72]
     cmp     r4, #3
     bne     0x0800233e
     b       0x08002222
     @ Updates the record at r7.
-    strb    r5, [r7, #1]
+    strb    r0, [r7, #0]
     b       0x08002222
     at      0x08002342
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x08002344
-    .word  0x0200c100  @ a record at 0x0200c100
+    .word   0x0200c100              @ a record at 0x0200c100
     at      0x08002348
-    .word  0x003fc800
+    .word   0x003fc800
 
     @ Any other result: the end test after the last pass, else the next pass.
     at      0x0800234c
     cmp     r5, r6
     bge     0x08002360
     @ Mixes the values.
-    cmp     r3, #71
+    cmp     r2, #9
     b       0x08002222
-    @ Updates the record at r7, parks values in the high registers.
-    strh    r6, [r7, #44]
-    mov     r0, r10
+    @ Updates the record at r7, parks values in high registers.
+    mov     r9, r1
+    strh    r4, [r7, #42]
 
     @ The overlay pass (set 14; it leaves through an interworking stub).
     at      0x08002358
     bl      0x08012cc8
     @ Mixes the values.
-    movs    r3, #131
+    movs    r0, #10
     b       0x08002222
 
     @ The end: mode 3 runs the second overlay pass (set 14) once more first.

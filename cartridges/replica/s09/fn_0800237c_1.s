@@ -28,7 +28,7 @@
     cmp     r4, #0
     bne     0x08002396
     b       0x080024ee
-    @ Parks values in the high registers, mixes the values, with 1 short forward branch.
+    @ Parks values in high registers, mixes the values, 1 short forward branch.
     bls     0x0800239a
     cmp     r0, #7
     mov     r3, r9
@@ -38,7 +38,7 @@
     cmp     r5, #0
     bne     0x080023a2
     b       0x080024ee
-    @ Reads and updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values, with 2 short forward branches.
+    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
     str     r6, [sp, #36]
     bls     0x080023ae
     mov     r12, r6
@@ -51,7 +51,7 @@
     mov     r6, r12
     mov     r3, r9
     mov     r9, r0
-    @ Parks values in the high registers, mixes the values, with 3 short forward branches.
+    @ Parks values in high registers, mixes the values, 3 short forward branches.
     ble     0x080023c6
     add     r10, r3
     adds    r1, r6, r4
@@ -63,7 +63,7 @@
     movs    r7, #2
     blt     0x080023d4
     lsls    r6, r3, #19
-    @ Reads and updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values, with 3 short forward branches.
+    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values, 3 short forward branches.
     lsls    r2, r3, #30
     negs    r1, r4
     subs    r3, r2, r0
@@ -84,7 +84,7 @@
     cmp     r0, #255
     movs    r0, #22
     movs    r0, #49
-    @ Reads the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
     cmp     r0, #200
     cmp     r3, #112
     negs    r0, r5
@@ -95,7 +95,7 @@
     ldr     r7, [sp, #12]
     cmp     r4, #120
     movs    r1, #96
-    @ Updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Updates the record at , uses its stack slots, parks values in high registers, mixes the values.
     str     r2, [sp, #12]
     str     r3, [sp, #32]
     movs    r2, #113
@@ -108,7 +108,7 @@
     negs    r1, r4
     cmp     r5, #200
     movs    r7, #2
-    @ Reads and updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values.
     movs    r7, #26
     str     r0, [sp, #20]
     ldr     r0, [sp, #16]
@@ -119,7 +119,7 @@
     movs    r0, #42
     str     r5, [sp, #12]
     mov     r8, r3
-    @ Parks values in the high registers, mixes the values.
+    @ Parks values in high registers, mixes the values.
     cmp     r6, #223
     mov     r3, r10
     movs    r0, #44
@@ -132,7 +132,7 @@
     cmp     r3, #108
     negs    r1, r0
     cmp     r0, r4
-    @ Updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Updates the record at , uses its stack slots, parks values in high registers, mixes the values.
     str     r6, [sp, #8]
     negs    r3, r6
     movs    r1, #101
@@ -145,7 +145,7 @@
     mov     r1, r9
     muls    r3, r6, r3
     str     r4, [sp, #36]
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     subs    r0, r5, r6
     ldr     r3, [sp, #16]
     movs    r7, #42
@@ -157,14 +157,14 @@
     movs    r6, #3
     ands    r6, r4
     adds    r6, #1
-    @ Mixes the values, with 2 short forward branches.
+    @ Mixes the values, 2 short forward branches.
     bge     0x0800247e
     movs    r1, #254
     b       0x08002480
     movs    r3, #26
     lsls    r1, r0, #1
     bl      0x08005d9c
-    @ Reads the record at , keeps values in its stack slots, parks values in the high registers, mixes the values, with 4 short forward branches.
+    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values, 4 short forward branches.
     bge     0x0800248c
     add     r3, r8
     b       0x0800248e
@@ -183,7 +183,7 @@
     at      0x0800249e
     cmp     r5, #0xc0
     bhi     0x080024ee
-    @ Reads and updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values, with 6 short forward branches.
+    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values, 6 short forward branches.
     bge     0x080024a6
     cmp     r3, #132
     negs    r1, r1
@@ -203,7 +203,7 @@
     at      0x080024be
     cmp     r4, r5
     blt     0x080024ee
-    @ Parks values in the high registers, mixes the values, with 1 short forward branch.
+    @ Parks values in high registers, mixes the values, 1 short forward branch.
     blt     0x080024c6
     movs    r7, #14
     add     r8, r4
@@ -211,14 +211,14 @@
     @ Second loop: two passes, counted in r7, each calling 0x08005d9c.
     at      0x080024c8
     movs    r7, #1
-    @ Reads and updates the record at , keeps values in its stack slots, mixes the values, with 2 short forward branches.
+    @ Reads and updates the record at , uses its stack slots, mixes the values, 2 short forward branches.
     bhi     0x080024ce
     ldr     r6, [sp, #24]
     bge     0x080024d2
     cmp     r2, r1
     str     r4, [sp, #28]
     bl      0x08005d9c
-    @ Updates the record at , keeps values in its stack slots, mixes the values, with 4 short forward branches.
+    @ Updates the record at , uses its stack slots, mixes the values, 4 short forward branches.
     bne     0x080024dc
     cmp     r1, #231
     bge     0x080024e0
@@ -242,6 +242,6 @@
     pop     {r0}
     bx      r0
     at      0x080024fe
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
 
     ends_at 0x08002500

@@ -37,7 +37,7 @@
     ldr_lit r6, 0x080028c0          @ r6: the control block
     movs    r0, #0
     str     r0, [sp, #0x108]        @ no pass of the tail yet
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     ldr     r5, [sp, #0]
     lsls    r2, r2, #20
 
@@ -46,7 +46,7 @@
     ldrb    r0, [r6, #7]
     cmp     r0, #0
     beq     0x08002898
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r4, #19
     adds    r5, r4, r2
     ldr     r5, [r7, #28]
@@ -57,7 +57,7 @@
     adds    r0, #25
     str     r2, [r7, #8]
     movs    r5, #26
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r1, r4, #0
     lsls    r4, r0, #24
     adds    r3, r7, r6
@@ -75,7 +75,7 @@
     ldrb    r0, [r6, #0]
     cmp     r0, #0
     beq     0x080028cc
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r1, r2, #9
     adds    r0, #132
     str     r7, [r7, #108]
@@ -91,17 +91,17 @@
     str     r3, [r7, #16]
     b       0x08002928
     at      0x080028bc
-    .word  0x0200c800  @ a record at 0x0200c800
+    .word   0x0200c800              @ a record at 0x0200c800
     at      0x080028c0
-    .word  0x0200c880
+    .word   0x0200c880
     at      0x080028c4
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x080028c8
-    .word  0x0016f700
+    .word   0x0016f700
 
     at      0x080028cc
     ldr_lit r1, 0x080029a8
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, r6, r4
     adds    r0, #64
     ldr     r0, [r7, #0]
@@ -113,7 +113,7 @@
     ldr     r1, [sp, #192]
     ldr     r5, [sp, #220]
     adds    r2, r3, #0
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     lsls    r0, r1, #24
     adds    r5, #134
     strh    r5, [r7, #10]
@@ -124,7 +124,7 @@
     mov     r0, r12
     adds    r0, r1, r3
     adds    r5, r1, r1
-    @ Reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads the record at r7, uses its stack slots, mixes the values.
     adds    r3, r4, #0
     ldr     r3, [sp, #8]
     ldrb    r3, [r7, #15]
@@ -136,7 +136,7 @@
     adds    r4, r2, r7
     lsls    r0, r5, #6
     ldr     r3, [sp, #60]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, #88
     strh    r4, [r7, #24]
     adds    r4, r2, r0
@@ -158,7 +158,7 @@
     ldrb    r0, [r6, #29]
     cmp     r0, #1
     blt     0x08002946
-    @ Takes 1 constant from the pool, updates the record at r0, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, updates the record at r0, uses its stack slots, mixes the values.
     lsls    r4, r0, #12
     str     r1, [sp, #184]
     movs    r2, #174
@@ -169,7 +169,7 @@
     adds    r5, #157
     str     r5, [r0, #88]
     b       0x08002960
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r7, #88]
     ldr_lit r1, 0x080029ac
     str     r3, [sp, #20]
@@ -180,7 +180,7 @@
     adds    r3, r5, #0
     mov     r12, r6
     lsls    r0, r2, #11
-    @ Takes 1 constant from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     adds    r3, r7, r5
     add     r9, r5
     ldr_lit r1, 0x080029b4
@@ -188,7 +188,7 @@
     adds    r3, r6, r0
     adds    r1, r6, r7
     ldr_lit r2, 0x080029b8
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r4, [r7, #26]
     lsls    r3, r0, #19
     lsls    r0, r6, #8
@@ -217,7 +217,7 @@
     ldr     r5, [r6, #0x40]
     movs    r4, #7
     ands    r5, r4
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r4, #27
     adds    r0, r6, #6
     adds    r3, r5, r2
@@ -229,20 +229,20 @@
     bge     0x08002992
     b       0x080029f0
     at      0x080029a6
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x080029a8
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x080029ac
-    .word  0x00e7d800
+    .word   0x00e7d800
     at      0x080029b0
-    .word  0x0200c980  @ a record at 0x0200c980
+    .word   0x0200c980              @ a record at 0x0200c980
     at      0x080029b4
-    .word  0x000086d4
+    .word   0x000086d4
     at      0x080029b8
-    .word  0x0200ca00  @ a record at 0x0200ca00
+    .word   0x0200ca00              @ a record at 0x0200ca00
 
     at      0x080029bc
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r5, [r7, #16]
     ldrb    r4, [r7, #30]
     str     r1, [r7, #92]
@@ -264,7 +264,7 @@
     ldr     r5, [r6, #0x44]
     movs    r4, #7
     ands    r5, r4
-    @ Reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads the record at r7, uses its stack slots, mixes the values.
     ldrb    r2, [r7, #2]
     ldr     r4, [sp, #108]
     lsls    r1, r2, #8
@@ -275,7 +275,7 @@
     subs    r5, #1
     bge     0x080029de
     ldr_lit r1, 0x08002c14
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r0, r7, r6
     str     r2, [r7, #52]
     adds    r3, r7, #0
@@ -292,7 +292,7 @@
     str     r0, [sp, #112]
     movs    r0, #218
     movs    r1, #85
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r3, [r7, #4]
     adds    r3, #188
     str     r0, [r7, #68]
@@ -304,7 +304,7 @@
     lsls    r0, r3, #24
     ldr     r1, [r7, #48]
     str     r5, [r7, #28]
-    @ Updates the record at , keeps values in its stack slots, mixes the values.
+    @ Updates the record at , uses its stack slots, mixes the values.
     str     r7, [sp, #112]
     adds    r4, r2, r0
 
@@ -313,7 +313,7 @@
     ldrb    r0, [r6, #8]
     cmp     r0, #0
     beq     0x08002a80
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr_lit r3, 0x08002c18
     ldr     r0, [sp, #104]
     ldr     r1, [r7, #120]
@@ -326,7 +326,7 @@
     adds    r5, r0, r7
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r4, [r7, #1]
     ldr     r5, [sp, #232]
     subs    r2, r6, #4
@@ -340,7 +340,7 @@
     ldr     r4, [r7, #72]
     adds    r0, r1, r3
     add     r10, r3
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r7, #12
     movs    r4, #34
     lsls    r2, r0, #15
@@ -352,7 +352,7 @@
     movs    r1, #16
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     add     r2, r10
     ldr_lit r2, 0x08002c18
     str     r4, [r7, #72]
@@ -366,7 +366,7 @@
     movs    r1, #0
     cmp     r0, r1
     beq     0x08002b30
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     adds    r4, #20
     adds    r0, r4, r1
     mov     r5, r9
@@ -377,7 +377,7 @@
     lsls    r0, r5, #10
     ldr     r1, [r7, #52]
     add     r10, r1
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #64]
     adds    r1, r2, #0
     movs    r1, #60
@@ -394,7 +394,7 @@
     adds    r2, r1, #7
     ldr     r0, [sp, #152]
     adds    r4, #122
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r4, [r7, #72]
     lsls    r4, r4, #15
     str     r4, [r7, #80]
@@ -406,7 +406,7 @@
     adds    r5, r1, r7
     adds    r3, r4, r6
     str     r2, [r7, #92]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r2, r7, #26
     str     r3, [r7, #80]
     movs    r0, #12
@@ -417,7 +417,7 @@
     ldr     r0, [sp, #4]
     ldr     r1, [r7, #32]
     str     r0, [sp, #128]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r0, r2
     lsls    r2, r6, #7
     adds    r5, r6, r4
@@ -434,7 +434,7 @@
     ldr     r0, [sp, #92]
     str     r4, [sp, #92]
     adds    r4, r0, r4
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r1, r7, #21
     lsls    r3, r2, #20
     adds    r0, #112
@@ -448,7 +448,7 @@
     adds    r3, #164
     adds    r4, #191
     ldr     r0, [sp, #0]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r5, [r7, #60]
     lsls    r0, r0, #22
     str     r0, [r7, #0]
@@ -464,14 +464,14 @@
     ldrb    r0, [r6, #9]
     cmp     r0, #0
     bne     0x08002b74
-    @ Takes 1 constant from the pool, updates the record at r7, mixes the values.
+    @ Takes 1 constant, updates the record at r7, mixes the values.
     str     r1, [r7, #36]
     str     r1, [r7, #76]
     ldr_lit r2, 0x08002c14
     lsls    r0, r6, #8
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, r1, r0
     adds    r5, r2, r4
     strh    r3, [r7, #22]
@@ -483,7 +483,7 @@
     adds    r4, r4, r4
     movs    r5, #14
     movs    r0, #2
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r1, [sp, #72]
     ldrb    r3, [r7, #22]
     lsls    r3, r2, #4
@@ -499,7 +499,7 @@
     ldrb    r0, [r6, #25]
     cmp     r0, #0
     beq     0x08002b90
-    @ Takes 2 constants from the pool, reads the record at r7, mixes the values.
+    @ Takes 2 constants, reads the record at r7, mixes the values.
     adds    r2, #152
     lsls    r1, r2, #2
     ldr_lit r2, 0x08002c18
@@ -509,7 +509,7 @@
     ldr_lit r0, 0x08002c1c
     adds    r3, r5, r7
     b       0x08002ba8
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     subs    r0, r5, r2
     str     r5, [r7, #60]
     ldr     r4, [sp, #84]
@@ -534,7 +534,7 @@
     ldrb    r0, [r6, #11]
     cmp     r0, #1
     blt     0x08002c00
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldrb    r2, [r7, #28]
     ands    r1, r2
     ldr     r4, [sp, #76]
@@ -545,7 +545,7 @@
     adds    r2, r4, #0
     ldr     r0, [sp, #216]
     str     r1, [sp, #236]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r0, #66
     adds    r5, r6, r4
     str     r7, [sp, #164]
@@ -558,7 +558,7 @@
     adds    r4, r5, r5
     adds    r5, r3, r4
     str     r1, [r7, #76]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r3, r6
     strh    r4, [r7, #4]
     ldrb    r3, [r7, #26]
@@ -569,7 +569,7 @@
     mov     r5, r12
     adds    r1, r7, r2
     str     r1, [sp, #12]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r0, r4, r3
     lsls    r1, r7, #8
     adds    r3, r4, r0
@@ -590,16 +590,16 @@
     adds    r0, #24
     b       0x08002c96
     at      0x08002c14
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x08002c18
-    .word  0x001dd900
+    .word   0x001dd900
     at      0x08002c1c
-    .word  0x0200c980  @ a record at 0x0200c980
+    .word   0x0200c980              @ a record at 0x0200c980
     at      0x08002c20
-    .word  0x0000ba34
+    .word   0x0000ba34
 
     at      0x08002c24
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r4, r4, #9
     str     r1, [r7, #36]
     lsls    r0, r7, #13
@@ -616,7 +616,7 @@
     adds    r1, r6, #0
     lsls    r1, r7, #12
     adds    r4, r5, r7
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     adds    r1, #23
     movs    r4, #55
     ldr     r0, [sp, #108]
@@ -640,13 +640,13 @@
     adds    r3, r5, r5
     adds    r4, r5, r2
     adds    r3, r6, #4
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     ldr     r4, [sp, #240]
     adds    r1, r7, r6
     adds    r0, r6, #0
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r2, [sp, #28]
     ldr     r0, [sp, #128]
     str     r3, [r7, #28]
@@ -659,7 +659,7 @@
     ldr     r3, [r7, #108]
     adds    r1, #92
     ldr     r1, [sp, #196]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r1, [r7, #104]
     lsls    r2, r4, #7
     ldrb    r0, [r7, #7]
@@ -679,7 +679,7 @@
     ldrb    r0, [r6, #12]
     cmp     r0, #0
     beq     0x08002d1c
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r0, [sp, #124]
     ldr     r5, [sp, #176]
     str     r4, [r7, #84]
@@ -692,7 +692,7 @@
     ldr_lit r4, 0x08002ea4
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Updates the record at r7, uses its stack slots, mixes the values.
     lsls    r4, r7, #28
     movs    r5, #154
     adds    r4, r2, #0
@@ -703,7 +703,7 @@
     adds    r2, r3, r2
     movs    r0, #131
     strh    r0, [r7, #50]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r0, #12
     mov     r1, r10
     str     r1, [r7, #108]
@@ -716,7 +716,7 @@
     strh    r0, [r7, #46]
     add     r12, r3
     subs    r3, r6, r4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r3, r7
     adds    r0, r2, r5
     lsls    r5, r6, #17
@@ -733,7 +733,7 @@
     ldr     r4, [r7, #32]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, reads and updates the record at , keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads and updates the record at , uses its stack slots, mixes the values.
     ldr_lit r3, 0x08002ea4
     lsls    r1, r3, #21
     ldr     r3, [sp, #84]
@@ -749,7 +749,7 @@
     ldrb    r0, [r6, #14]
     cmp     r0, #1
     bge     0x08002d74
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r2, [sp, #248]
     ldr     r3, [sp, #4]
     add     r8, r4
@@ -763,7 +763,7 @@
     movs    r3, #182
     adds    r2, #23
     adds    r2, r6, r4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r0, r6, r0
     lsls    r5, r0, #27
     str     r2, [r7, #100]
@@ -784,7 +784,7 @@
     strh    r4, [r7, #12]
     adds    r0, r4, r7
     ldr     r2, [sp, #28]
-    @ Takes 1 constant from the pool, reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads the record at r7, uses its stack slots, mixes the values.
     subs    r0, r6, r1
     adds    r0, r2, #0
     adds    r1, #32
@@ -797,7 +797,7 @@
     lsls    r1, r1, #14
     ldr_lit r1, 0x08002ea4
     adds    r0, r5, r5
-    @ Reads and updates the record at r1, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r1, uses its stack slots, mixes the values.
     str     r2, [sp, #168]
     ldr     r3, [sp, #84]
     str     r7, [r1, #108]
@@ -811,7 +811,7 @@
     ldrb    r5, [r1, #3]
     ldr     r2, [r1, #80]
     movs    r4, #36
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r6, #21
     ldr     r2, [r7, #100]
     ldr     r5, [sp, #128]
@@ -829,7 +829,7 @@
     movs    r1, #0
     cmp     r0, r1
     bne     0x08002e02
-    @ Takes 4 constants from the pool, reads and updates the record at r7, keeps values in its stack slots.
+    @ Takes 4 constants, reads and updates the record at r7, uses its stack slots.
     ldr     r1, [sp, #180]
     ldr     r4, [sp, #152]
     str     r1, [sp, #240]
@@ -842,7 +842,7 @@
     ldr     r3, [sp, #12]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r2, [sp, #36]
     subs    r4, r7, r7
     mov     r2, r9
@@ -855,13 +855,13 @@
     str     r3, [r7, #48]
     lsls    r0, r7, #6
     adds    r2, #4
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     ldr     r0, [sp, #36]
     lsls    r4, r6, #14
     ldr     r4, [sp, #148]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r4, #15
     ldr     r0, [sp, #152]
     add     r9, r5
@@ -874,7 +874,7 @@
     ldrb    r0, [r6, #26]
     cmp     r0, #0
     bne     0x08002e22
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r7, #92]
     adds    r4, #37
     str     r7, [sp, #256]
@@ -883,7 +883,7 @@
     ldr     r4, [sp, #96]
     mov     r4, r8
     b       0x08002e34
-    @ Takes 2 constants from the pool, reads the record at r5, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads the record at r5, uses its stack slots, mixes the values.
     ldr     r5, [sp, #72]
     adds    r1, r7, r6
     ldr_lit r5, 0x08002ea4
@@ -906,7 +906,7 @@
     ldrb    r0, [r6, #15]
     cmp     r0, #0
     beq     0x08002e90
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r1, [sp, #136]
     str     r4, [r7, #72]
     str     r6, [r7, #28]
@@ -920,7 +920,7 @@
     adds    r0, #146
     lsls    r1, r2, #4
     ldr     r0, [r7, #36]
-    @ Updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Updates the record at r7, uses its stack slots, mixes the values.
     str     r6, [sp, #12]
     movs    r3, #58
     lsls    r4, r3, #3
@@ -931,7 +931,7 @@
     adds    r4, r2, r2
     movs    r5, #4
     str     r7, [sp, #96]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r0, r5, r5
     adds    r4, r7, r2
     str     r6, [sp, #168]
@@ -943,7 +943,7 @@
     ldr     r0, [sp, #232]
     adds    r0, r2, r4
     ldr     r3, [r7, #4]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r0, [r7, #0]
     mov     r10, r4
     mov     r2, r9
@@ -962,18 +962,18 @@
     ldr     r2, [r7, #64]
     b       0x08002f2c
     at      0x08002ea4
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x08002ea8
-    .word  0x0000d33d
+    .word   0x0000d33d
     at      0x08002eac
-    .word  0x0200c980  @ a record at 0x0200c980
+    .word   0x0200c980              @ a record at 0x0200c980
     at      0x08002eb0
-    .word  0x321c321c
+    .word   0x321c321c
     at      0x08002eb4
-    .word  0x0200ca00  @ a record at 0x0200ca00
+    .word   0x0200ca00              @ a record at 0x0200ca00
 
     at      0x08002eb8
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, r4, r1
     adds    r0, #191
     str     r4, [r7, #20]
@@ -984,7 +984,7 @@
     movs    r4, #119
     ldrb    r4, [r7, #20]
     ldr_lit r1, 0x08002f64
-    @ Takes 1 constant from the pool, reads and updates the record at r0, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the record at r0, parks values in high registers, mixes the values.
     ldr_lit r0, 0x08002f64
     mov     r4, r8
     str     r2, [r0, #64]
@@ -994,7 +994,7 @@
     ldr     r1, [r0, #88]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r5, [sp, #44]
     lsls    r3, r0, #18
     adds    r0, #99
@@ -1008,7 +1008,7 @@
     ldrb    r3, [r7, #4]
     adds    r4, r6, r5
     lsls    r3, r4, #19
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, #132
     mov     r9, r1
     str     r0, [sp, #112]
@@ -1021,7 +1021,7 @@
     add     r0, r8
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r3, [r7, #36]
     subs    r5, #17
     adds    r2, r1, r0
@@ -1032,7 +1032,7 @@
     lsls    r5, r6, #15
     str     r6, [sp, #216]
     adds    r5, r2, r4
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
     strh    r0, [r7, #44]
     adds    r4, r3, r1
     ldr     r0, [sp, #16]
@@ -1041,7 +1041,7 @@
     adds    r2, r2, r1
     str     r2, [sp, #172]
     ldr_lit r2, 0x08002f6c
-    @ Reads and updates the record at r7, keeps values in its stack slots.
+    @ Reads and updates the record at r7, uses its stack slots.
     ldrb    r3, [r7, #14]
     str     r6, [sp, #56]
 
@@ -1050,12 +1050,12 @@
     ldrb    r0, [r6, #30]
     cmp     r0, #0
     beq     0x08002f4a
-    @ Reads and updates the record at r7, keeps values in its stack slots.
+    @ Reads and updates the record at r7, uses its stack slots.
     str     r3, [sp, #76]
     strh    r0, [r7, #56]
     ldr     r0, [sp, #172]
     b       0x08002f54
-    @ Reads the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     mov     r1, r9
     ldr     r2, [sp, #176]
     adds    r3, r3, r2
@@ -1073,16 +1073,16 @@
     adds    r4, r6, r2
     b       0x08002f8e
     at      0x08002f62
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x08002f64
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x08002f68
-    .word  0x00006bee
+    .word   0x00006bee
     at      0x08002f6c
-    .word  0x0200c980  @ a record at 0x0200c980
+    .word   0x0200c980              @ a record at 0x0200c980
 
     at      0x08002f70
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #2
     str     r5, [r7, #92]
     mov     r4, r12
@@ -1097,7 +1097,7 @@
     ldr     r4, [sp, #44]
     mov     r10, r7
     ldr     r3, [sp, #104]
-    @ Updates the record at , keeps values in its stack slots.
+    @ Updates the record at , uses its stack slots.
     str     r4, [sp, #0]
     ldr_lit r1, 0x08002fbc
     @ Updates the record at r7.
@@ -1108,12 +1108,12 @@
     ldrb    r0, [r6, #31]
     cmp     r0, #0
     bne     0x08002fa0
-    @ Reads the record at r7, keeps values in its stack slots, parks values in the high registers.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers.
     add     r4, r9
     ldrb    r5, [r7, #23]
     ldr     r3, [sp, #256]
     b       0x08002fac
-    @ Reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads the record at r7, uses its stack slots, mixes the values.
     movs    r5, #16
     adds    r1, r4, r0
     ldr     r4, [sp, #72]
@@ -1132,12 +1132,12 @@
     lsls    r4, r4, #29
     b       0x08002fde
     at      0x08002fba
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x08002fbc
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
 
     at      0x08002fc0
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r1, r3, #18
     str     r4, [r7, #76]
     mov     r0, r8
@@ -1149,7 +1149,7 @@
     lsls    r3, r1, #24
     adds    r2, r6, r2
     movs    r5, #30
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r5, [sp, #52]
     adds    r5, #179
     ldr     r0, [sp, #156]
@@ -1160,7 +1160,7 @@
     ldr     r1, [r7, #104]
     ldr     r0, [sp, #236]
     ldr_lit r1, 0x080033d0
-    @ Takes 1 constant from the pool, reads the records at r3/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, reads the records at r3/r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr_lit r3, 0x080033d0
     adds    r4, r5, r0
     lsls    r2, r4, #1
@@ -1174,7 +1174,7 @@
     ldrb    r1, [r7, #22]
     ldr     r0, [sp, #116]
     bl      0x08005dd4
-    @ Parks values in the high registers, mixes the values.
+    @ Parks values in high registers, mixes the values.
     mov     r4, r12
     lsls    r4, r5, #17
     lsls    r5, r5, #6
@@ -1184,7 +1184,7 @@
     ldrb    r0, [r6, #16]
     cmp     r0, #0
     beq     0x0800304c
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     adds    r4, r2, r7
     ldrb    r0, [r7, #14]
     adds    r5, #177
@@ -1195,7 +1195,7 @@
     lsls    r5, r4, #18
     adds    r0, r6, r1
     add     r4, r12
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #40]
     adds    r3, #237
     adds    r3, r0, r1
@@ -1206,7 +1206,7 @@
     adds    r4, #201
     adds    r4, r2, r6
     str     r0, [r7, #84]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r10, r3
     ldrb    r4, [r7, #23]
     str     r7, [r7, #16]
@@ -1218,7 +1218,7 @@
     lsls    r0, r7, #28
     lsls    r5, r5, #26
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     strh    r6, [r7, #56]
     lsls    r5, r2, #20
     subs    r1, #111
@@ -1230,7 +1230,7 @@
     movs    r1, #1
     cmp     r0, r1
     blt     0x08003090
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r3, [r7, #72]
     str     r4, [r7, #28]
     lsls    r1, r3, #13
@@ -1241,7 +1241,7 @@
     ldr     r1, [sp, #4]
     movs    r4, #16
     lsls    r3, r7, #25
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     movs    r2, #18
     str     r2, [r7, #0]
     ldrb    r5, [r7, #26]
@@ -1256,7 +1256,7 @@
     adds    r3, #211
     str     r4, [sp, #212]
     adds    r1, r4, #0
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     movs    r5, #28
     str     r0, [sp, #132]
     adds    r5, r7, r0
@@ -1267,7 +1267,7 @@
     str     r0, [r7, #16]
     ldrb    r1, [r7, #23]
     ldr     r1, [sp, #52]
-    @ Takes 1 constant from the pool, reads the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads the record at , uses its stack slots, parks values in high registers, mixes the values.
     movs    r5, #138
     mov     r12, r0
     ldr     r5, [sp, #88]
@@ -1278,7 +1278,7 @@
     adds    r1, #69
     mov     r2, r10
     adds    r5, r2, r1
-    @ Reads and updates the records at r0/r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the records at r0/r7, uses its stack slots, mixes the values.
     ldrb    r4, [r7, #27]
     str     r3, [r0, #52]
     lsls    r2, r3, #9
@@ -1289,7 +1289,7 @@
     ldr     r4, [sp, #232]
     lsls    r1, r2, #18
     str     r2, [sp, #260]
-    @ Takes 2 constants from the pool, reads and updates the records at r0/r4/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r4/r7, uses its stack slots, mixes the values.
     ldr     r5, [sp, #188]
     movs    r3, #32
     ldr_lit r4, 0x080033d0
@@ -1305,7 +1305,7 @@
     adds    r3, #242
     ldr     r1, [r4, #112]
     lsls    r3, r5, #30
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r2, r7, r4
     ldr_lit r1, 0x080033d4
     adds    r5, r4, r6
@@ -1317,7 +1317,7 @@
     str     r7, [sp, #144]
     lsls    r2, r7, #24
     ldr     r4, [r7, #80]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r0, [r7, #2]
     lsls    r4, r1, #13
     str     r3, [r7, #100]
@@ -1329,7 +1329,7 @@
     lsls    r3, r3, #7
     lsls    r0, r6, #2
     adds    r1, r7, r1
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r5, [sp, #88]
     str     r4, [sp, #36]
     adds    r4, r6, r5
@@ -1343,7 +1343,7 @@
     movs    r5, #12
     str     r7, [sp, #184]
     ldrb    r0, [r7, #2]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, #72
     ldrb    r3, [r7, #10]
     ldr     r3, [sp, #244]
@@ -1352,7 +1352,7 @@
     ldr     r3, [r7, #40]
     ldr     r4, [r7, #72]
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r0, [sp, #20]
     subs    r0, r3, r3
     movs    r2, #10
@@ -1363,7 +1363,7 @@
     ldrb    r0, [r6, #18]
     cmp     r0, #0
     bne     0x08003180
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r2, [sp, #156]
     adds    r1, r2, r0
     str     r3, [sp, #96]
@@ -1375,7 +1375,7 @@
     str     r6, [r7, #104]
     lsls    r5, r2, #17
     movs    r0, #104
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #128]
     adds    r3, r0, r6
     adds    r0, r5, r6
@@ -1391,7 +1391,7 @@
     ldr     r0, [sp, #84]
     movs    r0, #174
     adds    r0, r2, #0
-    @ Updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r0, [sp, #216]
     movs    r3, #4
     str     r2, [r7, #48]
@@ -1405,7 +1405,7 @@
     movs    r1, #23
     adds    r5, r7, r0
     str     r5, [r7, #8]
-    @ Takes 1 constant from the pool, reads and updates the records at r2/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r2/r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r3, #44
     str     r6, [sp, #252]
     ldr     r4, [r7, #112]
@@ -1421,7 +1421,7 @@
     ldr     r0, [sp, #220]
     adds    r1, r6, r1
     ldr     r5, [r2, #68]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r3, r4, #1
     cmp     r0, r2
     ldr     r3, [r7, #112]
@@ -1432,7 +1432,7 @@
     ldr     r0, [r7, #104]
     str     r0, [r7, #56]
     str     r7, [sp, #236]
-    @ Reads and updates the records at r2/r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the records at r2/r7, uses its stack slots, mixes the values.
     str     r7, [r2, #88]
     str     r5, [r2, #84]
     ldr     r5, [r7, #84]
@@ -1447,7 +1447,7 @@
     adds    r0, r6, #0
     ldr     r0, [r7, #64]
     ldr     r1, [sp, #88]
-    @ Takes 1 constant from the pool, reads and updates the records at r2/r5/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r2/r5/r7, uses its stack slots, mixes the values.
     ldr     r0, [r7, #112]
     ldr     r4, [sp, #84]
     str     r7, [sp, #232]
@@ -1462,7 +1462,7 @@
     strh    r6, [r5, #34]
     lsls    r4, r6, #22
     adds    r0, #156
-    @ Reads and updates the records at r2/r5, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the records at r2/r5, uses its stack slots, parks values in high registers, mixes the values.
     adds    r1, r6, r4
     adds    r3, #140
     str     r1, [sp, #104]
@@ -1478,7 +1478,7 @@
     movs    r3, #54
     adds    r3, r6, #0
     bl      0x08005dd4
-    @ Reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r0, #21
     adds    r3, r4, r4
     subs    r3, #84
@@ -1495,7 +1495,7 @@
     ldrb    r0, [r6, #19]
     cmp     r0, #0
     beq     0x08003268
-    @ Updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Updates the record at r7, uses its stack slots, mixes the values.
     str     r4, [sp, #116]
     str     r3, [r7, #100]
     adds    r5, r0, r7
@@ -1506,7 +1506,7 @@
     str     r3, [r7, #72]
     str     r4, [r7, #36]
     str     r3, [r7, #60]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r5, r2
     adds    r1, r4, r7
     str     r4, [r7, #92]
@@ -1523,7 +1523,7 @@
     str     r0, [r7, #12]
     ldrb    r5, [r7, #18]
     str     r2, [r7, #40]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     mov     r8, r0
     adds    r4, #209
     add     r12, r6
@@ -1534,7 +1534,7 @@
     str     r5, [r7, #24]
     ldr     r0, [r7, #104]
     ldrb    r4, [r7, #20]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r0, [sp, #4]
     mov     r0, r8
     ldrb    r0, [r7, #16]
@@ -1547,7 +1547,7 @@
     ldr     r0, [sp, #52]
     mov     r1, r10
     ldr     r3, [sp, #132]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r1, r3, #23
     str     r2, [r7, #28]
     str     r2, [sp, #28]
@@ -1560,7 +1560,7 @@
     ldrb    r5, [r7, #30]
     str     r0, [sp, #24]
     subs    r3, #96
-    @ Reads the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #12]
     adds    r2, r7, #0
     lsls    r4, r7, #28
@@ -1575,7 +1575,7 @@
     ldr     r1, [r7, #124]
     ldr     r1, [sp, #80]
     mov     r1, r12
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r0, [r7, #116]
     lsls    r5, r6, #22
     adds    r2, #110
@@ -1586,7 +1586,7 @@
     strh    r1, [r7, #42]
     adds    r3, #168
     mov     r1, r12
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r5, [sp, #56]
     lsls    r1, r1, #1
     ldr     r3, [sp, #164]
@@ -1601,7 +1601,7 @@
     str     r0, [sp, #100]
     ldrb    r1, [r7, #18]
     adds    r5, r3, r5
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r0, [r7, #40]
     adds    r1, r1, r7
     ldr     r2, [r7, #120]
@@ -1617,7 +1617,7 @@
     ldr     r5, [sp, #128]
     adds    r2, r1, r1
     lsls    r3, r1, #25
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #204]
     adds    r5, r5, r2
     ldr     r0, [sp, #240]
@@ -1637,7 +1637,7 @@
     str     r5, [r7, #52]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r3, [r7, #0]
     ldr     r3, [r7, #0]
     lsls    r2, r4, #15
@@ -1655,13 +1655,13 @@
     adds    r3, r1, r0
     lsls    r0, r4, #9
     ldr     r5, [sp, #20]
-    @ Takes 1 constant from the pool, reads the record at r7, mixes the values.
+    @ Takes 1 constant, reads the record at r7, mixes the values.
     ldrb    r3, [r7, #28]
     ldr_lit r2, 0x080033e0
     adds    r4, r1, r0
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool.
+    @ Takes 2 constants.
     ldr_lit r5, 0x080033e4
     ldr_lit r4, 0x080033d4
 
@@ -1670,7 +1670,7 @@
     ldrb    r0, [r6, #27]
     cmp     r0, #1
     bge     0x08003392
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r3, [r7, #124]
     movs    r0, #153
     str     r7, [sp, #212]
@@ -1679,7 +1679,7 @@
     ldr     r2, [r7, #68]
     ldr     r0, [r7, #40]
     b       0x0800339e
-    @ Takes 2 constants from the pool, reads and updates the record at , keeps values in its stack slots, mixes the values.
+    @ Takes 2 constants, reads and updates the record at , uses its stack slots, mixes the values.
     movs    r2, #34
     ldr     r3, [sp, #4]
     str     r5, [sp, #100]
@@ -1688,7 +1688,7 @@
     movs    r1, #6
     ldr_lit r0, 0x080033d8
     ldr_lit r2, 0x080033ec
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     mov     r4, r12
     adds    r4, r0, r7
     ldr     r1, [r7, #120]
@@ -1713,26 +1713,26 @@
     ldr     r5, [r7, #120]
     b       0x080033f0
     at      0x080033ce
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x080033d0
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x080033d4
-    .word  0x0000412f
+    .word   0x0000412f
     at      0x080033d8
-    .word  0x0200c980  @ a record at 0x0200c980
+    .word   0x0200c980              @ a record at 0x0200c980
     at      0x080033dc
-    .word  0x0000f95d
+    .word   0x0000f95d
     at      0x080033e0
-    .word  0x0200ca00  @ a record at 0x0200ca00
+    .word   0x0200ca00              @ a record at 0x0200ca00
     at      0x080033e4
-    .word  0x00001438
+    .word   0x00001438
     at      0x080033e8
-    .word  0x0200ca80  @ a record at 0x0200ca80
+    .word   0x0200ca80              @ a record at 0x0200ca80
     at      0x080033ec
-    .word  0x0000fdb0
+    .word   0x0000fdb0
 
     at      0x080033f0
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r1, r1, r3
     str     r1, [r7, #112]
     add     r2, r8
@@ -1745,7 +1745,7 @@
     ldrb    r0, [r6, #23]
     cmp     r0, #0
     bne     0x08003490
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r3, [sp, #100]
     ldr     r3, [sp, #152]
     str     r7, [r7, #16]
@@ -1756,7 +1756,7 @@
     ldrb    r5, [r7, #28]
     str     r1, [r7, #72]
     str     r5, [sp, #36]
-    @ Reads the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r3, r4, #0
     ldr     r4, [sp, #64]
     lsls    r5, r4, #30
@@ -1771,7 +1771,7 @@
     lsls    r0, r2, #13
     ldr     r1, [r7, #100]
     mov     r10, r3
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     subs    r4, r0, r6
     ldr     r2, [sp, #144]
     ldr     r2, [sp, #232]
@@ -1786,7 +1786,7 @@
     adds    r5, r3, r4
     ldr     r0, [r7, #60]
     str     r1, [r7, #112]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [r7, #104]
     ldrb    r2, [r7, #22]
     adds    r2, #70
@@ -1807,7 +1807,7 @@
     adds    r1, #120
     lsls    r5, r3, #28
     ldrb    r2, [r7, #14]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r0, r5, r7
     ldrb    r2, [r7, #22]
     ldr     r2, [r7, #0]
@@ -1818,7 +1818,7 @@
     strh    r7, [r7, #6]
     movs    r1, #42
     ldr     r3, [sp, #60]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r1, #193
     ldr     r2, [sp, #120]
     strh    r5, [r7, #14]
@@ -1843,7 +1843,7 @@
     strh    r0, [r7, #50]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r0, [r7, #108]
     ldr_lit r5, 0x080036ec
     adds    r0, r4, r2
@@ -1855,7 +1855,7 @@
     ldr     r4, [sp, #4]
     ldr     r1, [sp, #252]
     adds    r2, r2, r7
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r4, r0, r2
     str     r7, [sp, #248]
     ldrb    r4, [r7, #10]
@@ -1879,7 +1879,7 @@
     movs    r1, #0
     cmp     r0, r1
     beq     0x08003524
-    @ Reads the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r1, [sp, #232]
     adds    r1, r6, r2
     ldr     r0, [r7, #64]
@@ -1891,7 +1891,7 @@
     adds    r2, r1, r2
     ldr     r0, [sp, #76]
     adds    r2, r1, r1
-    @ Takes 1 constant from the pool, reads and updates the records at r0/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r0/r7, uses its stack slots, mixes the values.
     adds    r3, r3, r4
     ldr     r3, [r7, #48]
     ldr     r3, [r7, #32]
@@ -1904,7 +1904,7 @@
     str     r7, [r7, #84]
     str     r4, [r0, #4]
     subs    r2, r2, r7
-    @ Reads and updates the records at r0/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the records at r0/r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [r0, #36]
     str     r6, [r0, #28]
     str     r0, [r7, #72]
@@ -1915,7 +1915,7 @@
     ldr     r4, [r7, #88]
     mov     r0, r9
     lsls    r5, r2, #18
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r1, r7, #0
     ldr     r3, [sp, #96]
     lsls    r2, r1, #18
@@ -1928,7 +1928,7 @@
     ldr     r3, [sp, #108]
     lsls    r4, r0, #19
     ldr     r2, [sp, #36]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     mov     r10, r1
     str     r2, [sp, #176]
     adds    r3, #61
@@ -1940,7 +1940,7 @@
     movs    r2, #30
     ldr     r0, [sp, #228]
     mov     r1, sp
-    @ Reads the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r0, #31
     ldr     r1, [r7, #92]
     ldrb    r0, [r7, #30]
@@ -1951,7 +1951,7 @@
     ldr     r2, [sp, #48]
     ldrb    r4, [r7, #22]
     mov     r10, r4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r1, [sp, #100]
     adds    r2, #77
     ldr     r5, [r7, #44]
@@ -1963,7 +1963,7 @@
     lsls    r3, r7, #18
     subs    r5, r2, r5
     str     r1, [sp, #164]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, #131
     add     r10, r0
     ldrb    r1, [r7, #20]
@@ -1975,7 +1975,7 @@
     ldrb    r2, [r7, #1]
     adds    r4, r0, r3
     adds    r5, r5, r2
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r3, r6, #1
     adds    r2, r5, r6
     adds    r2, r1, #0
@@ -1996,7 +1996,7 @@
     movs    r1, #0
     cmp     r0, r1
     beq     0x08003628
-    @ Takes 2 constants from the pool, reads and updates the records at r1/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r3, [r7, #20]
     lsls    r0, r4, #4
     lsls    r4, r7, #23
@@ -2010,7 +2010,7 @@
     ldr_lit r2, 0x080036e8
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r2, r1
     lsls    r2, r4, #24
     str     r4, [sp, #252]
@@ -2024,7 +2024,7 @@
     movs    r5, #131
     mov     r10, r2
     str     r3, [sp, #24]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r2, [r7, #16]
     str     r0, [sp, #116]
     lsls    r2, r7, #28
@@ -2035,7 +2035,7 @@
     add     r9, r1
     str     r1, [sp, #52]
     ldr     r3, [sp, #172]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r0, r7
     add     r0, r8
     str     r6, [r7, #84]
@@ -2048,7 +2048,7 @@
     ldr     r2, [r7, #0]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads the record at r7, uses its stack slots, mixes the values.
     movs    r3, #2
     ldr     r3, [sp, #12]
     lsls    r2, r3, #3
@@ -2062,7 +2062,7 @@
     movs    r1, #0
     cmp     r0, r1
     beq     0x08003652
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r1, #14
     str     r6, [r7, #104]
     ldr_lit r0, 0x080036ec
@@ -2075,7 +2075,7 @@
     movs    r1, #8
     adds    r5, #144
     b       0x08003680
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #228]
     strh    r4, [r7, #22]
     mov     r0, r8
@@ -2086,7 +2086,7 @@
     movs    r0, #27
     ldr     r2, [sp, #40]
     ldr     r1, [sp, #184]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r3, [sp, #192]
     subs    r2, #4
     lsls    r1, r4, #18
@@ -2100,7 +2100,7 @@
     adds    r4, r5, r0
     ldrb    r2, [r7, #12]
     adds    r2, r7, #0
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     subs    r4, r1, r0
     lsls    r2, r4, #17
     strh    r6, [r7, #62]
@@ -2113,13 +2113,13 @@
     ldrb    r0, [r6, #22]
     cmp     r0, #1
     blt     0x080036a0
-    @ Takes 1 constant from the pool, mixes the values.
+    @ Takes 1 constant, mixes the values.
     ldr_lit r5, 0x080036f0
     adds    r3, #88
     lsls    r0, r4, #16
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads the record at r7, uses its stack slots, mixes the values.
     ldrb    r3, [r7, #4]
     ldrb    r0, [r7, #9]
     adds    r4, r7, r4
@@ -2131,7 +2131,7 @@
     ldr_lit r2, 0x080036f8
     adds    r3, r4, r4
     lsls    r1, r1, #12
-    @ Reads and updates the records at r2/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the records at r2/r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r5, #55
     adds    r0, r7, r4
     mov     r5, r8
@@ -2144,11 +2144,11 @@
     adds    r1, r5, r1
     ldr     r1, [r7, #116]
     lsls    r1, r4, #16
-    @ Takes 1 constant from the pool, updates the record at r2.
+    @ Takes 1 constant, updates the record at r2.
     ldr_lit r0, 0x080036f4
     str     r3, [r2, #92]
     ldr_lit r2, 0x080036f8
-    @ Reads and updates the record at r7, keeps values in its stack slots.
+    @ Reads and updates the record at r7, uses its stack slots.
     ldr     r5, [sp, #8]
     ldr     r0, [r7, #92]
     ldr     r0, [sp, #208]
@@ -2164,27 +2164,27 @@
     movs    r0, #51
     b       0x0800375a
     at      0x080036e6
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x080036e8
-    .word  0x0200c900  @ a record at 0x0200c900
+    .word   0x0200c900              @ a record at 0x0200c900
     at      0x080036ec
-    .word  0x006b0000
+    .word   0x006b0000
     at      0x080036f0
-    .word  0x0200c980  @ a record at 0x0200c980
+    .word   0x0200c980              @ a record at 0x0200c980
     at      0x080036f4
-    .word  0x4a1b4a1b
+    .word   0x4a1b4a1b
     at      0x080036f8
-    .word  0x0200ca00  @ a record at 0x0200ca00
+    .word   0x0200ca00              @ a record at 0x0200ca00
 
     at      0x080036fc
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     adds    r1, r5, r0
     ldr     r4, [sp, #232]
     ldr     r0, [sp, #104]
     lsls    r5, r1, #8
     lsls    r2, r2, #10
     ldr_lit r5, 0x08003a40
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     mov     r9, r0
     ldr     r5, [r7, #120]
     str     r5, [r7, #0]
@@ -2192,13 +2192,13 @@
     ldr     r1, [r7, #72]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     subs    r3, #7
     str     r4, [r7, #116]
     ldr     r5, [sp, #104]
     adds    r0, #155
     ldr_lit r1, 0x08003a44
-    @ Reads the record at r7, parks values in the high registers, mixes the values.
+    @ Reads the record at r7, parks values in high registers, mixes the values.
     ldrb    r5, [r7, #25]
     subs    r5, #156
     lsls    r2, r5, #22
@@ -2213,7 +2213,7 @@
     lsls    r4, r6, #4
     adds    r4, r5, r5
     ldr_lit r4, 0x08003a44
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     mov     r3, r12
     ldr     r4, [sp, #156]
     movs    r3, #60
@@ -2239,7 +2239,7 @@
     adds    r3, r5, #0
     lsls    r2, r0, #4
     b       0x08003770
-    @ Reads the record at , keeps values in its stack slots, mixes the values.
+    @ Reads the record at , uses its stack slots, mixes the values.
     lsls    r5, r0, #17
     adds    r1, r7, r1
     movs    r5, #46

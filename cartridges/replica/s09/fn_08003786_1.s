@@ -28,7 +28,7 @@
     adds    r6, r1, #0              @ r6: the control block
     ldr_lit r0, 0x08003a40
     adds    r7, r0, #0              @ r7: the record
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr_lit r1, 0x08003a44
     str     r4, [r7, #52]
     add     r8, r2
@@ -43,7 +43,7 @@
     cmp     r0, #0
     bls     0x080037a4
     b       0x08003974
-    @ Takes 1 constant from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     str     r7, [r7, #120]
     str     r5, [r7, #76]
     ldr_lit r5, 0x08003a44
@@ -53,7 +53,7 @@
     mov     r5, r8
     str     r5, [r7, #16]
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, #18
     movs    r1, #194
     movs    r3, #101
@@ -64,7 +64,7 @@
     lsls    r5, r3, #23
     adds    r5, #176
     ldr     r3, [sp, #220]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r9, r3
     movs    r4, #54
     movs    r3, #22
@@ -73,7 +73,7 @@
     str     r4, [r7, #60]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 3 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     strh    r3, [r7, #10]
     adds    r0, r4, #0
     str     r5, [r7, #120]
@@ -90,7 +90,7 @@
     movs    r0, #40
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     strh    r5, [r7, #56]
     movs    r4, #155
     strh    r5, [r7, #40]
@@ -101,7 +101,7 @@
     str     r4, [r7, #108]
     str     r0, [r7, #36]
     lsls    r4, r6, #14
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r3, [sp, #76]
     lsls    r2, r5, #28
     adds    r3, r4, #0
@@ -112,7 +112,7 @@
     add     r10, r3
     lsls    r3, r7, #15
     str     r3, [r7, #92]
-    @ Reads and updates the record at r5, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r5, uses its stack slots, parks values in high registers, mixes the values.
     adds    r1, #180
     movs    r0, #16
     adds    r1, #232
@@ -124,7 +124,7 @@
     str     r7, [r5, #92]
     movs    r0, #60
     movs    r4, #0
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r9, r2
     add     r4, r10
     str     r4, [r7, #16]
@@ -136,7 +136,7 @@
     ldr     r2, [sp, #72]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [r7, #88]
     add     r1, r9
     movs    r2, #52
@@ -147,7 +147,7 @@
     ldr     r4, [sp, #4]
     adds    r4, #161
     strh    r4, [r7, #14]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r0, #218
     str     r1, [r7, #32]
     ldr     r1, [sp, #8]
@@ -159,7 +159,7 @@
     str     r4, [r7, #20]
     ldr     r2, [r7, #100]
     ldr     r2, [r7, #72]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, r3, #0
     str     r4, [r7, #0]
     str     r5, [r7, #92]
@@ -170,7 +170,7 @@
     add     r1, r10
     movs    r0, #249
     movs    r1, #0
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r8, r4
     ldr     r3, [sp, #104]
     lsls    r2, r6, #16
@@ -193,7 +193,7 @@
     ldr     r3, [sp, #144]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     adds    r3, r2, #0
     add     r1, r9
     adds    r2, r7, r3
@@ -207,7 +207,7 @@
     lsls    r4, r4, #4
     movs    r5, #44
     movs    r0, #8
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [r7, #32]
     strh    r5, [r7, #10]
     str     r7, [r7, #8]
@@ -218,7 +218,7 @@
     movs    r4, #187
     add     r3, r8
     add     r10, r3
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r2, #4
     lsls    r4, r4, #20
     ldrb    r5, [r7, #6]
@@ -239,7 +239,7 @@
     str     r6, [r7, #76]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     str     r6, [r7, #16]
     str     r3, [r7, #40]
     add     r0, r10
@@ -260,7 +260,7 @@
     str     r2, [r7, #56]
     movs    r3, #47
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r3, r8
     adds    r2, r3, #0
     str     r2, [r7, #0]
@@ -271,7 +271,7 @@
     str     r5, [r7, #76]
     ldr     r1, [sp, #84]
     ldr     r2, [r7, #8]
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     adds    r0, #213
     movs    r1, #103
     str     r7, [r7, #0]
@@ -283,13 +283,13 @@
     ldr     r4, [r7, #64]
     str     r2, [r7, #64]
     movs    r1, #34
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     add     r2, r10
     add     r2, r8
     str     r5, [r7, #92]
     adds    r5, r2, r3
     adds    r2, r3, #0
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r2, r10
     adds    r4, r2, #0
     str     r6, [r7, #12]
@@ -306,7 +306,7 @@
     beq     0x0800398e
     cmp     r0, #2
     bne     0x08003a76
-    @ Takes 1 constant from the pool, updates the record at r7, mixes the values.
+    @ Takes 1 constant, updates the record at r7, mixes the values.
     ldr_lit r3, 0x08003a44
     str     r0, [r7, #0]
     movs    r1, #254
@@ -315,7 +315,7 @@
     movs    r2, #207
     str     r4, [r7, #0]
     bl      0x08005dd4
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r5, r9
     str     r4, [r7, #60]
     ldr_lit r2, 0x08003a44
@@ -329,11 +329,11 @@
     adds    r1, r2, #0
     mov     r4, r9
     strh    r3, [r7, #54]
-    @ Reads the record at r7, parks values in the high registers.
+    @ Reads the record at r7, parks values in high registers.
     add     r3, r9
     ldr     r3, [r7, #36]
     bl      0x08005dd4
-    @ Takes 1 constant from the pool, reads and updates the records at r4/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r4/r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, #82
     ldr     r3, [sp, #176]
     add     r2, r10
@@ -344,14 +344,14 @@
     str     r2, [r4, #108]
     add     r9, r4
     ldr     r1, [sp, #200]
-    @ Takes 1 constant from the pool, updates the record at r4, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r4, parks values in high registers, mixes the values.
     add     r9, r3
     movs    r2, #21
     str     r5, [r4, #4]
     ldr_lit r5, 0x08003a44
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r6, [r7, #116]
     ldr     r2, [sp, #232]
     movs    r4, #42
@@ -369,7 +369,7 @@
     str     r7, [r7, #116]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, parks values in high registers, mixes the values.
     adds    r5, r0, r5
     adds    r2, r5, #0
     str     r4, [r7, #36]
@@ -390,7 +390,7 @@
     ldr     r0, [r6, #0x48]
     cmp     r0, #0
     bne     0x08003a50
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     strh    r4, [r7, #48]
     adds    r0, r4, r3
     movs    r1, #167
@@ -404,18 +404,18 @@
     adds    r4, #116
     b       0x08003a66
     at      0x08003a3e
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x08003a40
-    .word  0x0200c800  @ the record; also read by fn_08002854_1 at 0x08003706
+    .word   0x0200c800              @ the record; also read by fn_08002854_1 at 0x08003706
     at      0x08003a44
-    .word  0x0200c880  @ the control block; also read by fn_08002854_1 at 0x08003720, 0x0800373c
+    .word   0x0200c880              @ the control block; also read by fn_08002854_1 at 0x08003720, 0x0800373c
     at      0x08003a48
-    .word  0x0200ca00  @ read by fn_08002854_1 at 0x08003774 only
+    .word   0x0200ca00              @ read by fn_08002854_1 at 0x08003774 only
     at      0x08003a4c
-    .word  0x0200cb00  @ a record
+    .word   0x0200cb00              @ a record
 
     at      0x08003a50
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r5, #4
     str     r7, [r7, #68]
     movs    r4, #60
@@ -427,7 +427,7 @@
     adds    r0, #229
     movs    r5, #52
     movs    r4, #22
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, #91
     mov     r10, r4
     str     r6, [r7, #28]
@@ -436,7 +436,7 @@
     str     r1, [r7, #120]
     ldr     r2, [r7, #24]
     ldr_lit r1, 0x08003b48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     strh    r4, [r7, #58]
     add     r0, r10
     adds    r4, r7, #0
@@ -455,7 +455,7 @@
     beq     0x08003a94
     cmp     r0, #2
     bne     0x08003b7a
-    @ Takes 1 constant from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     add     r8, r2
     add     r4, r8
     ldr_lit r5, 0x08003b4c
@@ -465,7 +465,7 @@
     add     r9, r5
     str     r6, [r7, #100]
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #152]
     str     r5, [r7, #72]
     add     r1, r10
@@ -481,7 +481,7 @@
     str     r7, [r7, #40]
     str     r5, [r7, #16]
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r0, r2, #0
     str     r3, [r7, #112]
     adds    r3, #24
@@ -501,7 +501,7 @@
     movs    r3, #14
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, reads and updates the records at r2/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 2 record addresses from the pool, reads and updates the records at r2/r7, uses its stack slots, mixes the values.
     subs    r2, r6, #3
     ldr     r1, [sp, #232]
     adds    r1, r3, #0
@@ -512,14 +512,14 @@
     movs    r2, #235
     ldr_lit r2, 0x08003b48
     ldr     r0, [r2, #44]
-    @ Parks values in the high registers, mixes the values.
+    @ Parks values in high registers, mixes the values.
     mov     r10, r3
     movs    r3, #10
     adds    r4, #65
     adds    r5, #45
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r4, [r7, #80]
     movs    r3, #30
     movs    r0, #208
@@ -539,7 +539,7 @@
     ldr     r0, [r6, #0x50]
     cmp     r0, #0
     bne     0x08003b54
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r0, r9
     ldr     r4, [sp, #0]
     strh    r1, [r7, #52]
@@ -555,14 +555,14 @@
     lsls    r4, r2, #23
     b       0x08003b6a
     at      0x08003b48
-    .word  0x0200cb80  @ a record
+    .word   0x0200cb80              @ a record
     at      0x08003b4c
-    .word  0x00012345
+    .word   0x00012345
     at      0x08003b50
-    .word  0x0000ff00
+    .word   0x0000ff00
 
     at      0x08003b54
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     strh    r6, [r7, #52]
     adds    r1, r5, #0
     add     r10, r5
@@ -574,7 +574,7 @@
     add     r8, r1
     ldr     r5, [sp, #84]
     lsls    r5, r3, #21
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     lsls    r3, r4, #14
     movs    r1, #142
     str     r3, [r7, #76]
@@ -583,7 +583,7 @@
     add     r2, r9
     movs    r1, #14
     add     r9, r4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r3, [r7, #56]
     add     r9, r3
     add     r8, r3
@@ -601,14 +601,14 @@
     cmp     r0, #0
     beq     0x08003b96
     b       0x08003cec
-    @ Takes 1 constant from the pool, reads and updates the records at r4/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r4/r7, uses its stack slots, mixes the values.
     str     r3, [r7, #76]
     ldr_lit r4, 0x08003f60
     ldr     r5, [sp, #172]
     strh    r0, [r4, #6]
     adds    r0, r1, #0
     bl      0x08005dd4
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     strh    r2, [r7, #54]
     ldr     r0, [sp, #12]
     ldr     r0, [sp, #220]
@@ -624,7 +624,7 @@
     str     r0, [r7, #124]
     ldr_lit r4, 0x08003f60
     bl      0x08005dd4
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r0, [r7, #4]
     ldrb    r5, [r7, #17]
     lsls    r2, r2, #28
@@ -642,7 +642,7 @@
     lsls    r0, r1, #25
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, updates the record at r7, parks values in high registers, mixes the values.
     add     r5, r8
     adds    r2, r1, r4
     movs    r3, #56
@@ -660,7 +660,7 @@
     str     r1, [r7, #8]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, updates the record at r5, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r5, parks values in high registers, mixes the values.
     movs    r5, #22
     mov     r5, r8
     add     r4, r8
@@ -672,7 +672,7 @@
     movs    r3, #36
     adds    r0, #223
     str     r4, [r5, #40]
-    @ Reads and updates the records at r4/r5/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the records at r4/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r0, [r7, #60]
     add     r9, r3
     str     r3, [r4, #88]
@@ -686,7 +686,7 @@
     str     r5, [r5, #44]
     str     r0, [r5, #24]
     add     r4, r8
-    @ Takes 1 constant from the pool, reads and updates the records at r5/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the records at r5/r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r5, #56]
     adds    r0, #242
     str     r6, [r7, #84]
@@ -698,7 +698,7 @@
     str     r6, [r5, #16]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     add     r0, r8
     ldr     r3, [r7, #84]
     str     r1, [r7, #12]
@@ -709,7 +709,7 @@
     str     r7, [r7, #116]
     str     r3, [r7, #28]
     movs    r1, #151
-    @ Reads the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
     adds    r1, r5, r1
     movs    r1, #18
     add     r2, r8
@@ -717,7 +717,7 @@
     add     r3, r10
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #96]
     mov     r5, r9
     adds    r1, r2, #0
@@ -734,7 +734,7 @@
     str     r5, [r7, #124]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r1, #105
     ldr     r2, [sp, #232]
     strh    r1, [r7, #20]
@@ -747,13 +747,13 @@
     ldr     r3, [r7, #16]
     add     r9, r4
     movs    r5, #56
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r5, [r7, #116]
     ldr     r5, [sp, #148]
     lsls    r3, r6, #3
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, reads and updates the records at r1/r7, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
     movs    r0, #6
     ldr_lit r1, 0x08003f60
     adds    r2, r3, #0
@@ -766,7 +766,7 @@
     adds    r3, #181
     adds    r3, #179
     ldr_lit r2, 0x08003f60
-    @ Takes 2 constants from the pool, reads and updates the records at r1/r2/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, reads and updates the records at r1/r2/r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, r1, #0
     ldrb    r4, [r7, #29]
     str     r6, [r7, #52]
@@ -779,7 +779,7 @@
     subs    r3, r2, #3
     ldr_lit r3, 0x08003f60
     ldr_lit r4, 0x08003f60
-    @ Takes 2 constants from the pool, reads the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 2 constants, reads the record at r7, uses its stack slots, mixes the values.
     movs    r2, #36
     ldr     r0, [r7, #60]
     ldr     r4, [sp, #196]
@@ -796,7 +796,7 @@
     cmp     r0, #0
     beq     0x08003d06
     b       0x08003e5c
-    @ Takes 1 constant from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     movs    r2, #0
     movs    r1, #14
     movs    r4, #48
@@ -807,7 +807,7 @@
     add     r5, r8
     lsls    r5, r3, #20
     bl      0x08005dd4
-    @ Takes 2 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     strh    r1, [r7, #26]
     str     r4, [r7, #92]
     ldr     r4, [sp, #248]
@@ -823,7 +823,7 @@
     ldr_lit r2, 0x08003f6c
     ldr_lit r1, 0x08003f60
     bl      0x08005dd4
-    @ Takes 3 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r7, #16]
     str     r4, [r7, #0]
     add     r10, r1
@@ -836,13 +836,13 @@
     ldr_lit r0, 0x08003f74
     adds    r1, r5, #0
     ldr_lit r5, 0x08003f60
-    @ Takes 1 constant from the pool, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, parks values in high registers, mixes the values.
     add     r4, r8
     ldr_lit r1, 0x08003f68
     adds    r4, r0, r3
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #8
     ldr     r0, [sp, #68]
     str     r3, [r7, #40]
@@ -859,7 +859,7 @@
     ldr     r5, [sp, #88]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     str     r2, [r7, #16]
     movs    r1, #179
     str     r7, [r7, #8]
@@ -870,7 +870,7 @@
     str     r1, [r7, #56]
     adds    r5, #44
     str     r1, [r7, #100]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r7, #124]
     adds    r5, r0, #0
     adds    r2, r4, r1
@@ -884,7 +884,7 @@
     movs    r1, #186
     add     r10, r2
     str     r7, [r7, #92]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [r7, #76]
     movs    r5, #2
     ldr     r3, [sp, #144]
@@ -896,7 +896,7 @@
     add     r4, r8
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r4, r7, #1
     str     r4, [r7, #12]
     adds    r2, #175
@@ -907,14 +907,14 @@
     str     r1, [r7, #88]
     str     r0, [r7, #48]
     adds    r5, r2, #0
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers.
     mov     r10, r5
     ldr     r3, [sp, #192]
     ldr     r2, [sp, #244]
     str     r5, [r7, #88]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r3, [r7, #108]
     adds    r2, r2, r5
     adds    r4, r6, #0
@@ -932,7 +932,7 @@
     str     r6, [r7, #16]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #200]
     add     r10, r2
     adds    r0, r3, r0
@@ -948,7 +948,7 @@
     str     r3, [r7, #76]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #136]
     ldr     r1, [r7, #76]
     lsls    r0, r0, #9
@@ -966,7 +966,7 @@
     add     r8, r4
     str     r7, [r7, #24]
     strh    r0, [r7, #44]
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr_lit r3, 0x08003f74
     ldr     r3, [sp, #200]
     add     r9, r4
@@ -974,7 +974,7 @@
     lsls    r0, r3, #8
     str     r2, [r7, #60]
     str     r7, [r7, #56]
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r9, r3
     str     r5, [r7, #104]
     ldr_lit r4, 0x08003f6c
@@ -993,14 +993,14 @@
     cmp     r0, #0
     bls     0x08003e7a
     b       0x08004160
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     movs    r2, #60
     mov     r8, r3
     str     r6, [r7, #44]
     add     r4, r9
     add     r4, r8
     bl      0x08005dd4
-    @ Updates the record at r7, parks values in the high registers, mixes the values.
+    @ Updates the record at r7, parks values in high registers, mixes the values.
     movs    r3, #22
     movs    r3, #23
     movs    r3, #50
@@ -1011,12 +1011,12 @@
     mov     r9, r4
     add     r8, r2
     str     r5, [r7, #124]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r1, [r7, #20]
     ldr     r1, [sp, #232]
     adds    r2, r6, r6
     bl      0x08005dd4
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r5, r8
     adds    r5, #111
     str     r6, [r7, #84]
@@ -1034,7 +1034,7 @@
     adds    r3, r1, #0
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r7, #112]
     movs    r2, #32
     movs    r3, #4
@@ -1046,12 +1046,12 @@
     adds    r0, #131
     movs    r2, #32
     str     r0, [r7, #0]
-    @ Parks values in the high registers, mixes the values.
+    @ Parks values in high registers, mixes the values.
     mov     r0, r9
     adds    r2, #15
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r10, r1
     str     r4, [r7, #60]
     adds    r5, r6, #0
@@ -1062,7 +1062,7 @@
     add     r10, r3
     lsls    r1, r3, #9
     str     r4, [r7, #80]
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, #133
     ldr     r0, [sp, #24]
     ldr     r3, [sp, #172]
@@ -1078,7 +1078,7 @@
     str     r1, [r7, #96]
     ldr     r4, [sp, #0]
     str     r2, [r7, #96]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r6, [r7, #124]
     str     r6, [r7, #52]
     ldr     r3, [sp, #140]
@@ -1086,7 +1086,7 @@
     ldr     r3, [sp, #56]
     ldr     r5, [sp, #204]
     bl      0x08005dd4
-    @ Takes 1 constant from the pool, reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r2, [r7, #4]
     strh    r3, [r7, #42]
     movs    r2, #238
@@ -1097,13 +1097,13 @@
     ldr_lit r2, 0x08003f70
     str     r0, [r7, #108]
     movs    r4, #6
-    @ Takes 1 constant from the pool, updates the record at r7, mixes the values.
+    @ Takes 1 constant, updates the record at r7, mixes the values.
     str     r6, [r7, #4]
     movs    r4, #205
     ldr_lit r4, 0x08003f68
     subs    r3, #234
     bl      0x08005dd4
-    @ Reads and updates the record at r7, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     adds    r4, #4
     movs    r5, #28
     str     r3, [r7, #8]
@@ -1114,22 +1114,22 @@
     str     r0, [r7, #4]
     b       0x08003f78
     at      0x08003f5e
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x08003f60
-    .word  0x0200cc00  @ a record
+    .word   0x0200cc00              @ a record
     at      0x08003f64
-    .word  0x00000321
+    .word   0x00000321
     at      0x08003f68
-    .word  0x0200cc80  @ a record
+    .word   0x0200cc80              @ a record
     at      0x08003f6c
-    .word  0x7fff0001
+    .word   0x7fff0001
     at      0x08003f70
-    .word  0x0200cd00  @ a record
+    .word   0x0200cd00              @ a record
     at      0x08003f74
-    .word  0x00000080
+    .word   0x00000080
 
     at      0x08003f78
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r3, r7, #0
     movs    r3, #154
     str     r6, [r7, #44]
@@ -1138,7 +1138,7 @@
     lsls    r5, r4, #10
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, updates the record at r7, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     add     r8, r3
     movs    r5, #33
     movs    r0, #154
@@ -1155,7 +1155,7 @@
     str     r7, [r7, #104]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r3, #136
     subs    r2, #41
     movs    r0, #6
@@ -1170,7 +1170,7 @@
     add     r1, r10
     lsls    r3, r1, #11
     str     r3, [r7, #68]
-    @ Takes 1 constant from the pool, reads and updates the records at r1/r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #64]
     lsls    r5, r6, #3
     lsls    r3, r1, #22
@@ -1182,7 +1182,7 @@
     add     r5, r10
     strh    r6, [r7, #2]
     strh    r4, [r1, #12]
-    @ Reads and updates the records at r1/r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the records at r1/r7, uses its stack slots, mixes the values.
     str     r4, [r1, #108]
     ldr     r4, [sp, #120]
     adds    r2, r5, #0
@@ -1193,14 +1193,14 @@
     adds    r3, r6, #0
     str     r7, [r1, #100]
     str     r7, [r7, #0]
-    @ Takes 1 constant from the pool, updates the record at r1, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r1, parks values in high registers, mixes the values.
     movs    r3, #14
     str     r1, [r1, #116]
     add     r10, r1
     ldr_lit r0, 0x08004184
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants from the pool, reads and updates the records at r0/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, mixes the values.
     adds    r3, r1, r3
     ldr_lit r2, 0x08004184
     ldr     r3, [sp, #140]
@@ -1218,7 +1218,7 @@
     movs    r4, #15
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #218
     str     r1, [r7, #4]
     movs    r2, #103
@@ -1230,14 +1230,14 @@
     adds    r0, r3, r4
     ldr     r5, [sp, #264]
     str     r4, [r7, #84]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r1, [sp, #236]
     movs    r0, #20
     str     r5, [r7, #36]
     adds    r2, #192
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r3, [sp, #148]
     movs    r3, #252
     movs    r2, #14
@@ -1248,7 +1248,7 @@
     mov     r3, r10
     str     r2, [r7, #116]
     ldr_lit r2, 0x08004188
-    @ Updates the records at r2/r7, parks values in the high registers, mixes the values.
+    @ Updates the records at r2/r7, parks values in high registers, mixes the values.
     add     r1, r9
     movs    r4, #223
     str     r0, [r2, #20]
@@ -1259,7 +1259,7 @@
     adds    r5, r4, #0
     str     r4, [r2, #84]
     movs    r1, #28
-    @ Takes 1 constant from the pool, reads the record at r2, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads the record at r2, parks values in high registers, mixes the values.
     ldr     r5, [r2, #16]
     movs    r5, #32
     movs    r0, #52
@@ -1277,7 +1277,7 @@
     adds    r3, r7, #0
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     movs    r3, #60
     movs    r4, #139
     str     r6, [sp, #64]
@@ -1288,7 +1288,7 @@
     ldr     r3, [r7, #72]
     str     r0, [r7, #88]
     movs    r4, #50
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r9, r2
     add     r8, r4
     movs    r2, #3
@@ -1298,7 +1298,7 @@
     ldr_lit r2, 0x08004180
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, updates the records at r2/r7, mixes the values.
+    @ Takes 1 record address from the pool, updates the records at r2/r7, mixes the values.
     lsls    r1, r7, #4
     adds    r5, r4, #0
     movs    r3, #0
@@ -1311,7 +1311,7 @@
     movs    r0, #63
     str     r2, [r2, #112]
     adds    r0, r5, r3
-    @ Reads the record at , keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, #197
     movs    r1, #20
     ldr     r0, [sp, #20]
@@ -1323,7 +1323,7 @@
     ldr     r0, [sp, #176]
     adds    r5, #168
     adds    r5, #227
-    @ Takes 1 constant from the pool, reads and updates the records at r2/r4/r7, keeps values in its stack slots, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r2/r4/r7, uses its stack slots, mixes the values.
     strh    r7, [r2, #32]
     ldr_lit r4, 0x08004180
     movs    r1, #63
@@ -1339,7 +1339,7 @@
     movs    r3, #44
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 3 constants from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r0, #35
     movs    r4, #231
     strh    r3, [r7, #0]
@@ -1352,7 +1352,7 @@
     ldr_lit r4, 0x08004188
     add     r5, r10
     str     r7, [r7, #0]
-    @ Reads and updates the record at r7, keeps values in its stack slots, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r2, [sp, #256]
     str     r3, [r7, #36]
     ldr     r5, [sp, #220]
@@ -1360,7 +1360,7 @@
     str     r1, [r7, #28]
     str     r3, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant from the pool, reads and updates the record at r7, keeps values in its stack slots, parks values in the high registers, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     add     r9, r2
     add     r4, r8
     adds    r1, r5, r7
@@ -1379,7 +1379,7 @@
     str     r5, [r7, #108]
     adds    r3, #208
     adds    r4, #130
-    @ Takes 1 constant from the pool, reads and updates the record at r7, mixes the values.
+    @ Takes 1 constant, reads and updates the record at r7, mixes the values.
     movs    r2, #211
     ldr     r3, [r7, #120]
     adds    r1, #230
@@ -1410,12 +1410,12 @@
     pop     {r0}
     bx      r0
     at      0x0800417e
-    .hword 0x46c0  @ alignment, never executed
+    .hword  0x46c0              @ alignment, never executed
     at      0x08004180
-    .word  0x0200cd80  @ a record
+    .word   0x0200cd80              @ a record
     at      0x08004184
-    .word  0x00010001
+    .word   0x00010001
     at      0x08004188
-    .word  0x0200ce00  @ a record
+    .word   0x0200ce00              @ a record
 
     ends_at 0x0800418c
