@@ -34,7 +34,7 @@
     movs    r5, #0                  @ r5: passes made
     ldr_lit r7, 0x08002254          @ r7: the state record
     str     r4, [sp, #0]
-    @ Reads and updates the record at r7, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the records at r2/r7, parks values in high registers, mixes the values.
     adds    r3, #5
     cmp     r1, #45
     ldrb    r1, [r7, #6]
@@ -45,179 +45,179 @@
     strh    r4, [r7, #0]
     strb    r4, [r7, #19]
     cmp     r5, #74
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r2/r7, parks values in high registers, mixes the values.
     lsls    r1, r0, #8
-    ldr_lit r2, 0x080022ac
+    ldr_lit r2, 0x08002274
     ldr     r1, [r2, #112]
     mov     r8, r4
+    @ Takes 1 constant, reads and updates the records at r2/r7, mixes the values.
     cmp     r2, #67
     strh    r3, [r7, #36]
     cmp     r0, #243
-    ldr_lit r1, 0x080022bc
-    ldr     r0, [r7, #52]
+    ldr_lit r1, 0x08002280
+    ldr     r0, [r2, #76]
     str     r2, [r2, #24]
-    @ Updates the records at r2/r7, parks values in high registers, mixes the values.
-    movs    r0, #46
+    movs    r3, #4
     cmp     r2, #248
-    movs    r0, #6
-    orrs    r3, r5
-    add     r3, r8
-    str     r5, [r2, #44]
-    strb    r6, [r2, #12]
-    movs    r0, #40
-    adds    r0, r4, #0
-    strh    r7, [r2, #40]
-    strb    r2, [r7, #23]
-    strb    r7, [r7, #8]
-    mov     r0, r9
-    @ Reads and updates the records at r1/r7, parks values in high registers, mixes the values.
-    ldr     r0, [r1, #80]
-    mov     r2, r8
-    adds    r0, r6, r5
-    cmp     r4, #81
-    strh    r7, [r7, #36]
-    strb    r2, [r7, #22]
+    movs    r3, #46
+    orrs    r1, r6
+    @ Reads and updates the records at r2/r7, parks values in high registers, mixes the values.
+    add     r9, r0
+    str     r3, [r2, #68]
+    strb    r4, [r2, #6]
+    movs    r3, #200
+    adds    r0, r6, #0
+    strh    r3, [r7, #60]
+    strb    r3, [r2, #11]
+    strb    r0, [r7, #18]
+    mov     r0, r8
+    ldr     r1, [r2, #16]
+    mov     r12, r2
+    adds    r3, r1, r3
+    @ Updates the records at r2/r7, mixes the values.
+    cmp     r0, #39
+    strh    r6, [r7, #36]
+    strb    r4, [r2, #28]
 
     @ Reset the two tables (set 10).
     at      0x0800211c
     bl      0x08007398
-    @ Takes 1 record address from the pool, takes 2 constants, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
-    cmp     r3, #145
-    ldr_lit r1, 0x08002284
-    lsls    r3, r0, #29
-    ldrb    r1, [r1, #16]
+    @ Takes 3 constants, reads and updates the record at r7, parks values in high registers, mixes the values.
+    movs    r3, #163
+    str     r2, [r7, #100]
+    ldrb    r3, [r7, #19]
+    cmp     r1, #206
+    mov     r9, r3
     str     r3, [r7, #28]
-    ldr_lit r0, 0x08002288
-    str     r6, [r7, #8]
-    movs    r3, #2
-    mov     r1, r12
-    ldr_lit r3, 0x08002278
+    ldr_lit r1, 0x080022bc
+    ldr_lit r2, 0x080022bc
+    ldr_lit r0, 0x080022c0
+    lsls    r3, r2, #31
     bl      0x08007398
     @ Takes 2 constants, updates the record at r7, mixes the values, 1 short forward branch.
-    strb    r0, [r7, #29]
-    movs    r3, #250
+    ldr_lit r2, 0x080022c8
+    strb    r2, [r7, #31]
     bne     0x08002140
-    ldr_lit r3, 0x08002260
-    ldr_lit r2, 0x08002290
+    ldr_lit r0, 0x080022cc
+    movs    r0, #38
 
     @ Copy the work block (set 14).
     at      0x08002142
     bl      0x080146f4
-    @ Takes 1 record address from the pool, updates the record at r1.
-    ldr_lit r1, 0x080022cc
-    strb    r1, [r1, #22]
+    @ Takes 1 constant, updates the record at r7.
+    ldr_lit r3, 0x080022d4
+    strb    r7, [r7, #3]
 
     @ Three passes over the record, counted in r3.
     at      0x0800214a
     movs    r3, #3
     @ Takes 4 constants, reads and updates the record at r7, mixes the values.
-    ldr_lit r1, 0x080022b0
-    ldr_lit r1, 0x080022b4
-    adds    r0, #86
-    ldrb    r0, [r7, #13]
-    strh    r6, [r7, #30]
-    ldr_lit r2, 0x0800229c
-    ldr_lit r0, 0x0800227c
+    ldr_lit r0, 0x080022d8
+    adds    r0, #147
+    ldr_lit r1, 0x080022d0
+    ldrb    r2, [r7, #20]
+    strh    r7, [r7, #6]
+    ldr_lit r1, 0x080022c4
+    ldr_lit r2, 0x080022b8
     subs    r3, #1
     bne     0x0800214c
-    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
-    ldr     r1, [r7, #20]
-    ldr     r1, [r7, #108]
-    mov     r1, r9
-    movs    r0, #208
-    strb    r3, [r7, #10]
-    strb    r4, [r7, #28]
-    ldr     r0, [r7, #88]
-    movs    r2, #120
-    movs    r1, #242
+    @ Takes 1 record address from the pool, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
+    movs    r3, #38
+    movs    r2, #39
+    mov     r2, r10
+    adds    r1, #247
+    ldr     r1, [r7, #4]
+    movs    r3, #12
+    lsls    r0, r6, #6
+    ldr_lit r1, 0x080022b4
+    strh    r2, [r1, #52]
+    str     r7, [r1, #52]
+    @ Takes 2 constants, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
+    movs    r3, #52
+    subs    r3, #221
+    str     r0, [r7, #112]
+    ldr_lit r0, 0x080022b0
+    ldr     r1, [r1, #48]
+    strh    r0, [r7, #60]
+    ldr_lit r1, 0x080022ac
+    movs    r0, #211
+    movs    r0, #223
+    strb    r2, [r7, #1]
+    mov     r9, r3
+    subs    r1, #128
+    @ Takes 1 record address from the pool, reads and updates the records at r0/r7, parks values in high registers, mixes the values.
+    mov     r12, r0
+    strh    r0, [r7, #54]
+    strb    r3, [r7, #2]
+    str     r2, [r7, #4]
+    strb    r3, [r7, #12]
+    movs    r3, #36
+    ldr_lit r0, 0x080022ac
+    mov     r3, r12
+    movs    r1, #50
+    ldr     r0, [r0, #72]
+    movs    r0, #42
+    strb    r4, [r7, #20]
+    cmp     r5, #40
+    lsls    r2, r5, #4
+    @ Reads and updates the record at r7, mixes the values.
+    strb    r7, [r7, #3]
+    strb    r5, [r7, #30]
+    movs    r0, #140
     str     r5, [r7, #56]
-    movs    r0, #6
-    @ Takes 2 constants, reads and updates the record at r7, mixes the values.
-    adds    r1, #156
-    lsls    r1, r6, #9
-    subs    r0, #148
-    strh    r2, [r7, #16]
-    strh    r7, [r7, #6]
-    ldr_lit r0, 0x08002284
-    ldr_lit r2, 0x0800226c
-    movs    r1, #2
-    ldr     r1, [r7, #108]
-    str     r2, [r7, #52]
-    @ Takes 2 constants, updates the records at r2/r7, parks values in high registers, mixes the values.
-    subs    r3, #104
-    movs    r1, #43
-    ldr_lit r1, 0x080022a8
-    movs    r3, #18
-    mov     r0, r8
-    str     r0, [r7, #28]
-    mov     r3, r9
-    movs    r3, #166
-    strb    r1, [r7, #16]
-    lsls    r1, r5, #10
-    strb    r5, [r2, #23]
-    strh    r4, [r7, #34]
-    ldr_lit r0, 0x08002298
-    @ Reads and updates the records at r2/r7, parks values in high registers, mixes the values.
-    movs    r3, #46
-    strb    r7, [r2, #28]
-    cmp     r5, #48
-    strb    r0, [r2, #19]
-    mov     r8, r5
-    strh    r4, [r7, #42]
-    ldrb    r1, [r7, #12]
-    movs    r0, #194
-    str     r5, [r7, #48]
+    ldr     r0, [r7, #124]
+    strh    r4, [r7, #26]
+    ldrb    r2, [r7, #17]
 
     @ Two outer passes (r3), each with two inner ones (r2).
     at      0x080021b4
     movs    r3, #2
     @ Takes 1 constant, parks values in high registers, mixes the values, 1 short forward branch.
-    mov     r9, r1
-    bne     0x080021bc
-    adds    r0, r5, r3
-    ldr_lit r0, 0x08002270
+    bne     0x080021ba
+    adds    r0, r5, r5
+    mov     r1, r12
+    ldr_lit r2, 0x080022a8
     movs    r2, #2
-    @ Takes 1 record address from the pool, takes 2 constants, reads and updates the records at r1/r7.
-    ldr_lit r1, 0x0800225c
-    ldr_lit r0, 0x080022c0
+    @ Takes 1 record address from the pool, takes 2 constants, reads and updates the record at r1.
+    ldr_lit r1, 0x080022a4
     ldr_lit r0, 0x080022a0
-    ldr     r0, [r7, #8]
-    strh    r0, [r1, #2]
+    ldr     r0, [r1, #40]
+    ldr_lit r0, 0x0800229c
+    strh    r6, [r1, #4]
     subs    r2, #1
     bne     0x080021c0
     @ Takes 1 constant.
-    ldr_lit r1, 0x080022bc
+    ldr_lit r1, 0x08002298
     subs    r3, #1
     bne     0x080021b6
-    @ Takes 2 record addresses from the pool, updates the record at r1.
-    ldr_lit r1, 0x080022c8
-    ldr_lit r1, 0x080022ac
-    strb    r6, [r1, #8]
+    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r0.
+    ldr_lit r0, 0x08002294
+    ldr_lit r1, 0x08002290
+    strb    r5, [r0, #8]
 
     @ Four short passes.
     at      0x080021da
     movs    r3, #4
     @ Takes 2 constants.
-    ldr_lit r1, 0x080022d0
-    ldr_lit r1, 0x080022a4
+    ldr_lit r1, 0x0800228c
+    ldr_lit r2, 0x08002288
     subs    r3, #1
     bne     0x080021dc
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, mixes the values.
-    ldrh    r0, [r7, #36]
-    strb    r1, [r7, #0]
-    ldr     r2, [r7, #48]
-    ldr_lit r1, 0x08002254
-    strb    r2, [r1, #13]
-    movs    r2, #230
-    movs    r2, #48
-    ldrb    r0, [r7, #7]
-    ldr_lit r3, 0x08002268
-    movs    r1, #10
-    @ Takes 1 constant, reads the record at r7, mixes the values.
-    ldr_lit r3, 0x080022b8
-    cmp     r4, #249
-    ldr     r1, [r7, #36]
-    movs    r3, #32
+    @ Takes 3 constants, reads and updates the record at r7, mixes the values.
+    strb    r5, [r7, #18]
+    movs    r3, #56
+    movs    r3, #28
+    movs    r1, #178
+    ldr     r2, [r7, #52]
+    movs    r2, #69
+    ldr_lit r0, 0x08002284
+    strb    r0, [r7, #6]
+    ldr_lit r1, 0x08002284
+    ldr_lit r2, 0x0800227c
+    @ Reads the records at r1/r2/r7, mixes the values.
+    cmp     r3, #116
+    ldr     r3, [r1, #76]
+    ldrh    r3, [r7, #20]
+    ldrb    r3, [r2, #7]
 
     @ Mode 0 or below skips the set-up calls and the main loop.
     @ Load the code overlay (set 12; it leaves through an interworking stub).
@@ -226,17 +226,18 @@
     ble     0x08002244
     bl      0x0800f008
     @ Takes 1 constant, reads and updates the record at r7, mixes the values.
-    str     r3, [r7, #112]
-    ldr     r2, [r7, #48]
-    movs    r1, #222
-    adds    r0, r2, #1
-    strb    r0, [r7, #8]
-    strh    r1, [r7, #38]
-    strb    r5, [r7, #13]
-    ldr     r1, [r7, #64]
-    ldr_lit r0, 0x080022d8
-    cmp     r0, #65
-    cmp     r0, #100
+    ldr_lit r2, 0x08002278
+    adds    r3, r2, #2
+    str     r5, [r7, #64]
+    ldr     r0, [r7, #120]
+    cmp     r3, #159
+    cmp     r2, #172
+    strb    r1, [r7, #13]
+    ldr     r3, [r7, #52]
+    movs    r2, #86
+    strb    r2, [r7, #9]
+    @ Updates the record at r7.
+    strh    r0, [r7, #38]
 
     @ Start the frame (set 14); it returns to the main loop.
     at      0x0800221e
@@ -247,35 +248,35 @@
     adds    r5, #1
     cmp     r5, r6
     bge     0x08002244
-    @ Takes 1 record address from the pool, updates the record at r1, mixes the values.
-    ands    r2, r5
-    ldr_lit r1, 0x0800228c
-    strb    r1, [r1, #29]
+    @ Takes 1 constant, updates the record at r7, mixes the values.
+    ands    r2, r1
+    strb    r4, [r7, #22]
+    ldr_lit r3, 0x08002270
     movs    r3, #2
     @ Takes 2 constants.
-    ldr_lit r1, 0x08002294
-    ldr_lit r0, 0x080022c4
+    ldr_lit r0, 0x0800226c
+    ldr_lit r0, 0x08002268
     subs    r3, #1
     bne     0x08002230
     @ Takes 1 constant.
-    ldr_lit r2, 0x08002280
+    ldr_lit r0, 0x08002264
 
     @ Two channel updates (set 14) around the sound step (set 12).
     at      0x0800223a
     bl      0x08016078
     @ Takes 1 constant.
-    ldr_lit r2, 0x08002274
+    ldr_lit r0, 0x08002260
     bl      0x0800d51c
 
     @ All passes made: the four channel updates and the end test.
     at      0x08002244
     cmp     r5, r6
     @ Takes 2 constants.
-    ldr_lit r1, 0x08002264
-    ldr_lit r3, 0x08002258
+    ldr_lit r1, 0x0800225c
+    ldr_lit r2, 0x08002258
     bge     0x080022dc
     @ Takes 1 constant.
-    ldr_lit r1, 0x080022d4
+    ldr_lit r2, 0x08002254
     bl      0x08016078
     b       0x08002318
     at      0x08002254
@@ -352,32 +353,32 @@
     cmp     r4, #0
     beq     0x08002360
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers.
-    strh    r7, [r7, #2]
-    ldr     r1, [r7, #76]
-    ldr_lit r0, 0x08002348
-    mov     r8, r6
-    ldr     r1, [sp, #4]
+    ldr     r1, [sp, #0]
+    strh    r5, [r7, #10]
+    ldr_lit r2, 0x08002348
+    mov     r0, r10
+    ldr     r0, [r7, #92]
     bl      0x08016078
     @ Reads and updates the record at r7, mixes the values.
-    movs    r1, #58
-    ldrh    r3, [r7, #12]
+    ldrh    r3, [r7, #20]
+    movs    r3, #40
+    ldrb    r1, [r7, #1]
+    strh    r3, [r7, #6]
+    lsls    r0, r0, #13
+    bl      0x08016078
+    @ Reads and updates the record at r7, mixes the values.
+    ldr     r1, [r7, #84]
+    cmp     r7, #182
+    ldr     r3, [r7, #92]
     strh    r1, [r7, #54]
-    lsls    r3, r7, #15
-    ldrb    r3, [r7, #29]
-    bl      0x08016078
-    @ Reads and updates the record at r7, mixes the values.
-    strh    r3, [r7, #40]
-    ldr     r3, [r7, #28]
-    cmp     r0, #69
-    ldr     r1, [r7, #24]
-    cmp     r2, #0
+    cmp     r7, #236
     bl      0x08016078
     @ Reads and updates the record at r7, reads signed table entries, mixes the values.
-    ldr     r0, [r7, #108]
-    strb    r5, [r7, #30]
-    adds    r3, r5, #0
-    movs    r3, #28
-    ldrsh   r0, [r7, r3]
+    ldr     r3, [r7, #116]
+    adds    r2, r7, #0
+    strb    r1, [r7, #15]
+    movs    r1, #20
+    ldrsh   r1, [r7, r1]
     bl      0x08016078
 
     @ The game step (set 10); its result 3 stays here, anything else goes on below.
@@ -391,19 +392,19 @@
     cmp     r4, #2
     bne     0x08002354
     @ Takes 1 constant, updates the record at r7, mixes the values, 1 short forward branch.
-    strh    r4, [r7, #46]
-    str     r7, [r7, #20]
-    cmp     r1, #13
-    bne     0x08002334
-    subs    r2, #168
     ldr_lit r0, 0x08002344
-    strb    r4, [r7, #28]
-    str     r0, [r7, #72]
+    bne     0x0800232e
+    cmp     r7, #93
+    str     r2, [r7, #40]
+    str     r7, [r7, #108]
+    strh    r0, [r7, #42]
+    subs    r0, #194
+    strb    r7, [r7, #22]
     cmp     r4, #3
     bne     0x0800233e
     b       0x08002222
     @ Updates the record at r7.
-    strb    r0, [r7, #0]
+    strb    r0, [r7, #14]
     b       0x08002222
     at      0x08002342
     .hword  0x46c0              @ alignment, never executed
@@ -417,17 +418,17 @@
     cmp     r5, r6
     bge     0x08002360
     @ Mixes the values.
-    cmp     r2, #9
+    cmp     r2, #82
     b       0x08002222
     @ Updates the record at r7, parks values in high registers.
-    mov     r9, r1
-    strh    r4, [r7, #42]
+    strh    r2, [r7, #44]
+    mov     r3, r10
 
     @ The overlay pass (set 14; it leaves through an interworking stub).
     at      0x08002358
     bl      0x08012cc8
     @ Mixes the values.
-    movs    r0, #10
+    movs    r1, #39
     b       0x08002222
 
     @ The end: mode 3 runs the second overlay pass (set 14) once more first.
