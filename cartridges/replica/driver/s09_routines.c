@@ -10,7 +10,9 @@
    its routine only when every routine it may call is in the image (its first
    halfword is not erased ROM), so the set can be run before the others
    exist: the entry itself is the bx lr veneer, and its check makes the real
-   call through bx r12 and checks sp and r4-r11 itself. */
+   call through bx r12 and checks sp and r4-r11 itself. Two routines have a
+   way without calls (0x0800237c with a zero operand, 0x0800421c with a mode
+   other than 0) and take it while their callees are missing. */
 #include "replica.h"
 
 #define ID(n) (0x090000u + (n))
@@ -42,7 +44,7 @@ extern u32 replica_call_sp, replica_returned_sp;
 
 /* Callees by routine: set 6's stubs and routines are always there. */
 static const u32 needs_command[] = {0x08015da4, 0};
-static const u32 needs_list[] = {0};
+static const u32 needs_nothing[] = {0};
 static const u32 needs_operands[] = {0x08005d9c, 0};
 static const u32 needs_record[] = {0x0801533c, 0};
 static const u32 needs_long[] = {0x08005f48, 0x08005dd4, 0};
@@ -136,7 +138,7 @@ static void b_list_call(const struct replica_call *c, const struct replica_regs 
     (void)unused;
     struct replica_regs r = {{0}};
     list_args(c, &r, pass);
-    if (call_routine(0x08002779, needs_list, &r, ID(0x82))) list_check(c, &r, pass);
+    if (call_routine(0x08002779, needs_nothing, &r, ID(0x82))) list_check(c, &r, pass);
 }
 
 REPLICA_ENTRY(s09_b_list) = {
@@ -159,7 +161,8 @@ static void c_operands_call(const struct replica_call *c, const struct replica_r
     (void)unused;
     struct replica_regs r = {{0}};
     operand_args(c, &r, pass);
-    (void)call_routine(0x0800237d, needs_operands, &r, ID(0x84));
+    if (!present(needs_operands)) r.r[0] = 0;  /* a zero operand returns before any call */
+    (void)call_routine(0x0800237d, present(needs_operands) ? needs_operands : needs_nothing, &r, ID(0x84));
 }
 
 REPLICA_ENTRY(s09_c_operands) = {
@@ -243,7 +246,8 @@ static void f_main_call(const struct replica_call *c, const struct replica_regs 
     (void)unused;
     struct replica_regs r = {{0}};
     main_args(c, &r, pass);
-    (void)call_routine(0x0800421d, needs_main, &r, ID(0x8a));
+    if (!present(needs_main)) r.r[0] = 1;  /* a mode other than 0 leaves by the local BL */
+    (void)call_routine(0x0800421d, present(needs_main) ? needs_main : needs_nothing, &r, ID(0x8a));
 }
 
 REPLICA_ENTRY(s09_f_main) = {
