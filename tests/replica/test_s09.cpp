@@ -12,6 +12,7 @@
 #include "generated/generated.h"
 #include "runtime/bus.h"
 #include "runtime/dispatch.h"
+#include "runtime/irq.h"
 #include "tests/replica/replica_fixture.h"
 
 namespace {
@@ -295,6 +296,41 @@ TEST(Set9CommandRoutine, VeneerCalls) {
         ASSERT_GE(replica::run_to(m, sentinel, how, 200), 0);
         expect_returned(m, sp);
         EXPECT_EQ(m->regs[1], 0xa0u);
+    }
+}
+
+// Slices of the host loop with small budgets stop the long routine at every
+// kind of place (inside its counted loops, between BL halves, inside the
+// callees and the tail's call of itself); each slice resumes through the
+// dispatcher where the last one stopped, and the run ends as one
+// instruction-by-instruction run in the interpreter does.
+TEST(Set9LongRoutine, SlicedRunsEndLikeTheInterpreter) {
+    auto start = [](machine* m) {
+        shortest_way(m);
+        wr32(m, control_block + 0x40, 3);  // four passes of each loop
+        wr32(m, control_block + 0x44, 2);
+        wr8(m, control_block + 1, 1);      // the first run's way in at its start
+        thumb_call(m, 0x08002854, {7, 8, 9, 10});
+    };
+    cart::machine_ptr ref = replica::boot_replica();
+    start(ref.get());
+    ASSERT_GE(replica::run_to(ref.get(), sentinel, mode::interpreter, 200000), 0);
+    for (int32_t budget : {1, 2, 3, 5, 7, 13, 96}) {
+        SCOPED_TRACE(budget);
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        start(m);
+        for (int slices = 0; slices < 200000 && m->regs[reg_pc] != sentinel; ++slices) {
+            m->budget = budget;
+            irq_check(m);
+            while (m->budget > 0 && !m->stopped && m->regs[reg_pc] != sentinel) {
+                dispatch(m);
+                irq_check(m);
+            }
+        }
+        EXPECT_EQ(m->instructions, ref->instructions);
+        m->budget = ref->budget;  // what is left of the last slice
+        EXPECT_EQ(cart::state_differences(m, ref.get()), "");
     }
 }
 
