@@ -19,7 +19,6 @@
     .include "s09/literal.inc"
     routine fn_080020b8_1
 
-
     @ Save r4-r7, r8, r9 and the return address; two stack slots.
     @ r0 is the mode, r1 & 3 the number of passes of the main loop.
     at      0x080020b8

@@ -11,7 +11,6 @@
     .include "s09/literal.inc"
     routine fn_0800237c_1
 
-
     @ Save r4-r7, r8-r10 and the return address; ten stack slots.
     @ A zero first operand: nothing to do.
     at      0x0800237c

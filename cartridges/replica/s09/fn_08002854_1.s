@@ -9,8 +9,8 @@
 @ decides the k-th controlled branch in address order (taken when the byte
 @ is non-zero for BNE and BGE, zero for BEQ and BLT; the GE and LT tests
 @ compare with 1; the 33rd branch reads the word at 0x48 instead), and the
-@ words at 0x40 and 0x44 give
-@ the passes of the two counted loops (& 7, plus one). With the bytes
+@ words at 0x40 and 0x44 give the passes of the two counted loops (& 7, plus
+@ one). With the bytes
 @ set to 1: 0, 2, 3, 4, 6, 9, 13, 14, 18, 20, 23, 25, 27, 28, 29, 30
 @ (all others zero) it takes its shortest way: 894 instructions of its own
 @ and six calls (the four of 0x08005dd4 and those at 0x08003348 and
@@ -20,7 +20,6 @@
     .include "replica.inc"
     .include "s09/literal.inc"
     routine fn_08002854_1
-
 
     @ Save r4-r7, r8-r10 and the return address and reserve 268 bytes: the frame
     @ that the tail at 0x08003786 works in and releases. r7 is the record,

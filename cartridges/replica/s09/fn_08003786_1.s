@@ -21,7 +21,6 @@
     .include "s09/literal.inc"
     routine fn_08003786_1
 
-
     @ The control block and the record again: the tail may be entered on its own.
     at      0x08003786
     ldr_lit r1, 0x08003a44

@@ -18,7 +18,6 @@
     .include "s09/literal.inc"
     routine fn_0800421c_1
 
-
     @ Save r4-r7, r8-r10 and the return address; nine stack words.
     @ A mode other than 0 goes straight to the epilogue by a BL (no call: the
     @ target lies inside this routine).
