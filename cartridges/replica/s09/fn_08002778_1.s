@@ -72,10 +72,11 @@
     movs    r2, #0
     cmp     r0, #0x40
 
-    @ above 0x40 nothing is called; otherwise bias the entry by the block's
-    @ halfwords and call the handler with r0 = biased entry, r1 = divisor
+    @ above 0x40 nothing is called (on to the next entry); otherwise bias the
+    @ entry by the block's halfwords and call the handler with r0 = biased
+    @ entry, r1 = divisor
     at      0x080027e0
-    bgt     0x08002816
+    bgt     0x0800281e
     adds    r1, r5, #0
     movs    r3, #6
     ldrsh   r2, [r4, r3]
