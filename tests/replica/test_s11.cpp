@@ -1,0 +1,180 @@
+// The routines of set 11 (Thumb ROM routines 0x08008780-0x0800bbd3) on the
+// replica: whole-routine step counts that their descriptions state, budget
+// stops anywhere (inside loops, between the halves of a BL, inside callees)
+// resumed through the dispatcher, and translated against interpreted runs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/dispatch.h"
+#include "runtime/hw_time.h"
+#include "runtime/interp.h"
+#include "runtime/irq.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using cart::mode;
+
+constexpr uint32_t sentinel = replica::return_sentinel;
+constexpr uint32_t call_sp = 0x0203e800;  // the routines' stack: words above it are stack arguments
+
+void poke16(machine* m, uint32_t a, uint16_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 2); }
+void poke32(machine* m, uint32_t a, uint32_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 4); }
+// A literal word of the replica: the routines' data addresses are theirs.
+uint32_t word_at(const machine* m, uint32_t a) {
+    uint32_t v;
+    std::memcpy(&v, m->rom + (a & 0x3fffff), 4);
+    return v;
+}
+
+// One slice of `budget` steps as the host runs it, ending early when the
+// guest reaches the return sentinel (nothing is translated or run there).
+void slice(machine* m, mode how, int budget) {
+    m->budget = budget;
+    irq_check(m);
+    for (int passes = 0; m->budget > 0 && !m->stopped && m->regs[reg_pc] != sentinel; ++passes) {
+        if (passes > budget * 8 + 64) {
+            ADD_FAILURE() << "a slice made no progress at " << std::hex << m->regs[reg_pc];
+            m->stopped = 1;
+            return;
+        }
+        if (m->halted) {
+            hardware_advance(m, 3);
+            m->budget -= 1;
+        } else if (how == mode::interpreter && !(m->irq_active && m->regs[reg_pc] == irq_return_address)) {
+            fallback(m);
+        } else {
+            dispatch(m);
+        }
+        irq_check(m);
+    }
+}
+
+// Calls the Thumb routine at `pc` with r0-r12 as given, lr at the sentinel
+// (Thumb) and sp at call_sp, in slices of `budget` steps. Returns the steps
+// until it returned, or -1 when it did not within `limit` steps.
+int64_t call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs, mode how, int budget,
+             uint64_t limit = 2000000) {
+    replica::prepare_call(m, pc & ~1u, regs);
+    m->cpsr |= 0x20;
+    m->regs[reg_sp] = call_sp;
+    m->regs[reg_lr] = sentinel | 1;
+    const uint64_t start = m->instructions;
+    while (m->regs[reg_pc] != sentinel) {
+        if (m->instructions - start > limit || m->stopped) return -1;
+        slice(m, how, budget);
+    }
+    m->budget = 0;  // what a slice leaves is no part of the routine's effect
+    return static_cast<int64_t>(m->instructions - start);
+}
+
+// A call of one routine: its registers and the memory it is given.
+struct call_case {
+    const char* what;
+    uint32_t pc;
+    std::vector<uint32_t> regs;
+    std::function<void(machine*)> setup;
+    int64_t steps;  // stated by the routine's description; -1: not stated
+};
+
+void no_setup(machine*) {}
+
+// Stack words of fn_08008914_1: destination column and row, order flag,
+// column offset, row offset.
+std::function<void(machine*)> rect_words(uint32_t order) {
+    return [order](machine* m) {
+        const uint32_t w[5] = {3, 2, order, 1, 1};
+        for (int i = 0; i < 5; ++i) poke32(m, call_sp + 4 * i, w[i]);
+    };
+}
+
+// The fade level halfword of fn_0800a8a0_1 and a source of `n` colours.
+std::function<void(machine*)> fade_source(uint16_t colour, int n) {
+    return [colour, n](machine* m) {
+        poke16(m, 0x02016800, 9);
+        for (int i = 0; i < n; ++i) poke16(m, 0x02017c00 + 2 * i, colour);
+    };
+}
+
+// The mode halfword of fn_0800a62c_1 (at its base + 0x20).
+std::function<void(machine*)> mode_halfword(int16_t v) {
+    return [v](machine* m) { poke16(m, word_at(m, 0x0800a684) + 0x20, static_cast<uint16_t>(v)); };
+}
+
+std::vector<call_case> whole_routines() {
+    return {
+        {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
+        {"0x08008838 with r1 = 0: 7 and 6", 0x08008839, {5, 0}, no_setup, 13},
+        {"0x08008914, no rows, forward nest", 0x08008915, {1, 2, 3, 0}, rect_words(0), 31},
+        {"0x08008914, no rows, reversed nest", 0x08008915, {1, 2, 3, 0}, rect_words(1), 30},
+        {"0x0800a8a0 with a size of 0", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 0}, fade_source(0, 4), 19},
+        {"0x0800a8a0 with a negative size", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 0xfffffffe},
+         fade_source(0, 4), 19},
+        // White stays white: every BGE skips its step, 51 steps a pass.
+        {"0x0800a8a0, three white colours", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 6}, fade_source(0x7fff, 3),
+         23 + 3 * 51},
+        // Black moves: no BGE is taken, 54 steps a pass.
+        {"0x0800a8a0, three black colours", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 6}, fade_source(0, 3),
+         23 + 3 * 54},
+        {"0x0800a62c, mode 3", 0x0800a62d, {}, mode_halfword(3), 23},
+        {"0x0800a62c, mode 2", 0x0800a62d, {}, mode_halfword(2), 23},
+        {"0x0800a62c, mode 5", 0x0800a62d, {}, mode_halfword(5), 23},
+        {"0x0800a62c, mode 6", 0x0800a62d, {}, mode_halfword(6), 18},
+        {"0x0800a62c, mode 0", 0x0800a62d, {}, mode_halfword(0), 23},
+        {"0x0800a5c4", 0x0800a5c5, {}, no_setup, 44},
+        {"0x08008780, three rectangles", 0x08008781, {5, 1}, no_setup, -1},
+        {"0x08008838, four rectangles", 0x08008839, {2, 7}, no_setup, -1},
+        {"0x08008914, reversed 3 x 2", 0x08008915, {9, 4, 3, 2}, rect_words(1), -1},
+        {"0x08009d38", 0x08009d39, {}, no_setup, -1},
+        {"0x08009f84", 0x08009f85, {}, no_setup, -1},
+    };
+}
+
+cart::machine_ptr booted() {
+    cart::machine_ptr m = replica::boot_replica();
+    if (m) {
+        // A tile map with something in it for fn_08008914_1 to edit.
+        for (uint32_t i = 0; i < 0x800; i += 2) poke16(m.get(), 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
+    }
+    return m;
+}
+
+TEST(Set11, WholeRoutinesTakeTheirStatedSteps) {
+    for (const call_case& c : whole_routines()) {
+        if (c.steps < 0) continue;
+        SCOPED_TRACE(c.what);
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            c.setup(p.get());
+            EXPECT_EQ(call(p.get(), c.pc, c.regs, how, 96), c.steps);
+        }
+    }
+}
+
+// Every call ends with the same guest state whatever the slices' budgets
+// (stops inside loops, between BL halves, inside callees, all resumed
+// through the dispatcher) and whether translated or interpreted.
+TEST(Set11, BudgetStopsResumeToTheSameState) {
+    for (const call_case& c : whole_routines()) {
+        SCOPED_TRACE(c.what);
+        cart::machine_ptr ref = booted();
+        ASSERT_TRUE(ref);
+        c.setup(ref.get());
+        const int64_t steps = call(ref.get(), c.pc, c.regs, mode::interpreter, 96);
+        ASSERT_GT(steps, 0);
+        for (int budget : {1, 2, 3, 5, 7, 13, 96}) {
+            SCOPED_TRACE(budget);
+            cart::machine_ptr p = booted();
+            c.setup(p.get());
+            EXPECT_EQ(call(p.get(), c.pc, c.regs, mode::dispatch, budget), steps);
+            EXPECT_EQ(cart::state_differences(p.get(), ref.get()), "");
+        }
+    }
+}
+
+}  // namespace
