@@ -105,6 +105,11 @@ std::function<void(machine*)> mode_halfword(int16_t v) {
     return [v](machine* m) { poke16(m, word_at(m, 0x0800a684) + 0x20, static_cast<uint16_t>(v)); };
 }
 
+// The countdown halfword of fn_0800a68c_1 (its literal word at 0x0800a750).
+std::function<void(machine*)> countdown(int16_t v) {
+    return [v](machine* m) { poke16(m, word_at(m, 0x0800a750), static_cast<uint16_t>(v)); };
+}
+
 std::vector<call_case> whole_routines() {
     return {
         {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
@@ -130,6 +135,21 @@ std::vector<call_case> whole_routines() {
         {"0x08008838, four rectangles", 0x08008839, {2, 7}, no_setup, -1},
         {"0x08008914, reversed 3 x 2", 0x08008915, {9, 4, 3, 2}, rect_words(1), -1},
         {"0x08009d38", 0x08009d39, {}, no_setup, -1},
+        // The guest switch: 8 or more, and negative indices, return at once.
+        {"0x0800af4c, index 8", 0x0800af4d, {8}, no_setup, 8},
+        {"0x0800af4c, index -1", 0x0800af4d, {0xffffffff}, no_setup, 8},
+        // Index 3's table word names the common exit: the entry block (its
+        // 11 instructions but the B that the BLS jumps over) and the exit.
+        {"0x0800af4c, index 3", 0x0800af4d, {3}, no_setup, 10 + 3},
+        // Index 1's word names the straight block of 78 that ends in a B to the exit.
+        {"0x0800af4c, index 1", 0x0800af4d, {1}, no_setup, 10 + 78 + 3},
+        {"0x0800af4c, index 0 (block A: fn_0800a940_1 and 13 divisions)", 0x0800af4d, {0}, no_setup, -1},
+        {"0x0800af4c, index 2 (block C: a division, fn_0800ac3c_1 and 14 more)", 0x0800af4d, {2}, no_setup, -1},
+        {"0x0800a940 on its own", 0x0800a941, {6}, no_setup, -1},
+        {"0x0800ac3c on its own", 0x0800ac3d, {0xfffffff9}, no_setup, -1},
+        {"0x0800b254 (fn_0800af4c_1 with index 4)", 0x0800b255, {}, no_setup, -1},
+        {"0x0800a68c, countdown at zero: the set-up path", 0x0800a68d, {}, no_setup, -1},
+        {"0x0800a68c, countdown 2: nine fades", 0x0800a68d, {}, countdown(2), -1},
         {"0x08009f84", 0x08009f85, {}, no_setup, -1},
     };
 }

@@ -129,14 +129,14 @@
     strh    r7, [r0]
 
 @ fold the values at hand into the check value
-    subs    r6, r7, #2
-    asrs    r6, r6, #1
-    orrs    r6, r7
+    add     r6, r12
+    subs    r6, r7, #3
+    add     r6, r12
+    subs    r6, r7, #5
     eors    r6, r7
-    subs    r6, r7, #6
-    strh    r6, [r0, #60]
     add     r6, r12
-    add     r6, r12
+    subs    r6, r7, #1
+    strh    r6, [r0, #16]
     at      0x080089c4
 .Lfwd_next:
     adds    r2, #1                  @ columns forward
@@ -249,14 +249,14 @@
     strh    r7, [r0]
 
 @ fold the values at hand into the check value
-    subs    r6, r7, #2
-    asrs    r6, r6, #1
-    orrs    r6, r7
+    add     r6, r12
+    subs    r6, r7, #3
+    add     r6, r12
+    subs    r6, r7, #5
     eors    r6, r7
-    subs    r6, r7, #6
-    strh    r6, [r0, #60]
     add     r6, r12
-    add     r6, r12
+    subs    r6, r7, #1
+    strh    r6, [r0, #16]
     at      0x08008a62
 .Lrev_next:
     subs    r2, #1                  @ columns backwards
@@ -267,8 +267,8 @@
 .Lrev_rowdone:
 
 @ fold the values at hand into the check value
-    add     r0, r12
-    add     r0, r12
+    negs    r0, r1
+    orrs    r0, r1
     ldr     r0, [sp, #8]            @ row counter
     adds    r0, #1
     str     r0, [sp, #8]

@@ -40,11 +40,11 @@
     str     r3, [r4, #8]
 
 @ r1-r3 as the callee finds them
+    cmp     r1, #3
+    adds    r1, #1
     subs    r1, #7
-    subs    r1, #12
-    subs    r1, #17
-    subs    r1, #22
-    subs    r1, #27
+    cmp     r1, #16
+    adds    r1, #8
     at      0x08009d7a
     bl      0x080154ac              @ r0: the record
     pop     {r4, r5}

@@ -33,11 +33,11 @@
 
 @ fold the values at hand into the check value
     strh    r3, [r2, #24]
-    ldrb    r3, [r2, #24]
+    strb    r3, [r2, #24]
     subs    r3, #2
-    cmp     r3, #3
-    adds    r3, #1
-    subs    r3, #7
+    subs    r3, r0, #1
+    lsrs    r3, r3, #1
+    asrs    r3, r3, #1
 
 @ the first counter advances by the step
     at      0x0800a5f4
@@ -62,9 +62,9 @@
     strb    r3, [r2, #14]
 
 @ fold the values at hand into the check value
-    asrs    r3, r3, #1
-    subs    r3, r1, #1
-    subs    r3, r3, r1
+    cmp     r3, #3
+    subs    r3, #7
+    cmp     r3, #16
     mov     r0, r12
     bx      lr
     at      0x0800a61c

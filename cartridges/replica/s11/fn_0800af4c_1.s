@@ -1,0 +1,424 @@
+@ A guest switch on the index in r0 (0 to 7; anything else returns at once):
+@ its eight-word jump table names three blocks. Block A counts its use, copies
+@ a row of halfwords into the source row of fn_0800a940_1 and calls it with
+@ the index; block B updates a record of halfwords; block C divides a value
+@ (ARM division routine, through the interworking stub), lets the quotient
+@ (1 to 5) pick the offset of the later reads, copies another row into the
+@ source row of fn_0800ac3c_1 and calls it with the index. Only halfword and
+@ signed-halfword accesses besides the table read.
+
+    .include "replica.inc"
+    routine fn_0800af4c_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ the index in r7; 0 to 7 go through the table
+    push    {r4-r7, lr}
+    adds    r7, r0, #0
+    cmp     r7, #7
+    bls     .Lswitch
+    b       .Ldone
+    at      0x0800af56
+.Lswitch:
+    lsls    r0, r7, #2
+    ldr_lit r1, 0x0800af64          @ the jump table
+    adds    r1, r1, r0
+    ldr     r1, [r1, #0]            @ the block for this index
+    adds    r4, r0, #0              @ index * 4, kept in r4
+    mov     pc, r1
+    .hword  0x0000                  @ alignment
+    at      0x0800af64
+    .word   0x0800af68              @ the jump table
+    .word   0x0800af88              @ index 0: block A
+    .word   0x0800b080              @ index 1: block B
+    .word   0x0800b130              @ index 2: block C
+    .word   0x0800b242              @ index 3: nothing
+    .word   0x0800af88              @ index 4: block A
+    .word   0x0800b080              @ index 5: block B
+    .word   0x0800b130              @ index 6: block C
+    .word   0x0800b080              @ index 7: block B
+    at      0x0800af88
+.Lblock_a:
+
+@ block A: count its use
+    ldr_lit r0, 0x0800b074          @ the use counts
+    ldrh    r1, [r0, #0]
+    adds    r1, #1
+    strh    r1, [r0, #0]
+    strh    r2, [r0, #8]
+    strh    r2, [r0, #18]
+    strh    r2, [r0, #28]
+    ldrh    r2, [r0, #8]
+
+@ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
+    at      0x0800af98
+    ldr_lit r5, 0x0800b078          @ the row to copy
+    subs    r1, r1, r0
+    subs    r1, r0, #5
+    subs    r1, r1, r0
+    subs    r1, r0, #7
+    ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
+    ldrh    r0, [r5, #0]
+    subs    r0, r0, r1
+    subs    r0, r1, #5
+    strh    r0, [r6, #0]
+    ldrh    r0, [r5, #2]
+    subs    r0, r0, r1
+    subs    r0, r1, #6
+    strh    r0, [r6, #2]
+    ldrh    r0, [r5, #4]
+    subs    r0, r0, r1
+    subs    r0, r1, #7
+    strh    r0, [r6, #4]
+    ldrh    r0, [r5, #6]
+    subs    r0, r0, r1
+    subs    r0, r1, #1
+    strh    r0, [r6, #6]
+    ldrh    r0, [r5, #8]
+    subs    r0, r0, r1
+    subs    r0, r1, #2
+    strh    r0, [r6, #8]
+    ldrh    r0, [r5, #10]
+    subs    r0, r0, r1
+    subs    r0, r1, #3
+    strh    r0, [r6, #10]
+    ldrh    r0, [r5, #12]
+    subs    r0, r0, r1
+    subs    r0, r1, #4
+    strh    r0, [r6, #12]
+    ldrh    r0, [r5, #14]
+    subs    r0, r0, r1
+    subs    r0, r1, #5
+    strh    r0, [r6, #14]
+
+@ mix the copied values into the check value
+    subs    r1, #62
+    subs    r1, r1, r0
+    subs    r1, #72
+    subs    r1, r0, #2
+    subs    r1, #82
+    subs    r1, r1, r0
+    subs    r1, #92
+    subs    r1, r0, #6
+    subs    r1, #102
+    subs    r1, r1, r0
+    subs    r1, #51
+    subs    r1, r0, #7
+    subs    r1, #61
+    asrs    r1, r1, #1
+    subs    r1, #71
+    subs    r1, r1, r0
+    subs    r1, #81
+    subs    r1, r0, #6
+    subs    r1, #91
+    asrs    r1, r1, #1
+    subs    r1, #56
+    subs    r1, r1, r0
+    subs    r1, #66
+    subs    r1, r0, #3
+    subs    r1, #76
+    asrs    r1, r1, #2
+    subs    r1, #86
+    subs    r1, r1, r0
+    subs    r1, #96
+    subs    r1, r0, #2
+    subs    r1, #61
+    asrs    r1, r1, #1
+    subs    r1, #71
+    subs    r1, r1, r0
+    subs    r1, #81
+    subs    r1, r0, #6
+    subs    r1, #91
+    asrs    r1, r1, #1
+    subs    r1, #101
+    subs    r1, r1, r0
+    subs    r1, #66
+    subs    r1, r0, #3
+    subs    r1, #76
+    lsrs    r1, r1, #4
+    subs    r1, #86
+    asrs    r1, r1, #2
+    subs    r1, #96
+    subs    r1, r1, r0
+    subs    r1, #106
+    subs    r1, r0, #4
+    subs    r1, #71
+    lsrs    r1, r1, #3
+    subs    r1, #81
+    asrs    r1, r1, #1
+    subs    r1, #91
+    subs    r1, r1, r0
+    add     r1, r12
+    cmp     r1, #171
+    strh    r1, [r6, #26]
+    subs    r1, r0, #5
+    add     r1, r12
+    subs    r1, #81
+    strh    r1, [r6, #24]
+    lsrs    r1, r1, #2
+    add     r1, r12
+    cmp     r1, #158
+    strh    r1, [r6, #16]
+    adds    r0, r7, #0              @ the index
+    bl      0x0800a940
+    at      0x0800b070
+    b       .Ldone
+    .hword  0x0000                  @ alignment
+    at      0x0800b074
+    .word   0x02015700              @ the use counts
+    .word   0x02015720              @ the row for fn_0800a940_1
+    .word   0x02015740              @ the source row of fn_0800a940_1
+    at      0x0800b080
+.Lblock_b:
+
+@ block B: a record of halfwords, stepped by the values in a second record
+    ldr_lit r0, 0x0800b11c          @ the record
+    ldrh    r1, [r0, #2]
+    adds    r1, #1
+    strh    r1, [r0, #2]
+
+@ fold the values at hand into the check value
+    strh    r2, [r0, #26]
+    ldrh    r2, [r0, #10]
+    strh    r2, [r0, #36]
+    ldrh    r2, [r0, #20]
+    strh    r2, [r0, #46]
+    ldrh    r2, [r0, #30]
+    strh    r2, [r0, #56]
+    ldrh    r2, [r0, #40]
+    strh    r2, [r0, #2]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    add     r2, r12
+    add     r2, r12
+    add     r2, r12
+    ldr_lit r1, 0x0800b120          @ the second record
+    ldrh    r3, [r1, #0]
+    ldrh    r2, [r0, #4]
+    adds    r2, r2, r3
+    strh    r2, [r0, #4]
+    add     r2, r12
+    add     r2, r12
+    add     r2, r12
+    ands    r2, r3
+    eors    r2, r3
+    ldr_lit r1, 0x0800b124          @ the step
+    ldrh    r3, [r0, #6]
+    adds    r3, r3, r1
+    strh    r3, [r0, #6]
+    negs    r2, r3
+    cmp     r2, #55
+    adds    r2, #1
+    subs    r2, #36
+    cmp     r2, #68
+    adds    r2, #8
+    ldr_lit r1, 0x0800b128          @ the limit
+    ldrh    r2, [r0, #6]
+    ldr_lit r3, 0x0800b12c          @ the third record
+    strh    r2, [r3, #0]
+    strh    r1, [r3, #2]
+
+@ fold the values at hand into the check value
+    subs    r2, #41
+    cmp     r2, #81
+    adds    r2, #15
+    subs    r2, #46
+    cmp     r2, #94
+    adds    r2, #22
+    subs    r2, #51
+    cmp     r2, #107
+    lsrs    r2, r2, #3
+    asrs    r2, r2, #1
+    lsrs    r2, r2, #4
+    asrs    r2, r2, #2
+    lsrs    r2, r2, #1
+    asrs    r2, r2, #1
+    lsrs    r2, r2, #2
+    asrs    r2, r2, #2
+    lsrs    r2, r2, #3
+    asrs    r2, r2, #1
+    lsrs    r2, r2, #4
+    asrs    r2, r2, #2
+    lsrs    r2, r2, #1
+    asrs    r2, r2, #1
+    b       .Ldone
+    at      0x0800b11c
+    .word   0x020157a0              @ the record
+    .word   0x020157c0              @ the second record
+    .word   0x00000003              @ the step
+    .word   0x00000100              @ the limit
+    .word   0x020157e0              @ the third record
+    at      0x0800b130
+.Lblock_c:
+
+@ block C: the value over 40 (the division routine, in ARM code)
+    ldr_lit r0, 0x0800b248          @ the value
+    ldrh    r0, [r0, #0]
+    movs    r1, #40
+    adds    r0, #50
+    add     r2, r12
+    add     r2, r12
+    add     r2, r12
+    add     r2, r12
+    add     r2, r12
+    bl      0x08018e7c
+
+@ the quotient, 1 to 5, sets the offset of the later reads (r4)
+    add     r2, r12
+    add     r2, r12
+    add     r2, r12
+    cmp     r0, #1
+    bne     .Lq1
+    movs    r4, #2
+.Lq1:
+    cmp     r0, #2
+    bne     .Lq2
+    movs    r4, #4
+.Lq2:
+    cmp     r0, #3
+    bne     .Lq3
+    movs    r4, #6
+.Lq3:
+    cmp     r0, #4
+    bne     .Lq4
+    movs    r4, #8
+.Lq4:
+    cmp     r0, #5
+    bne     .Lq5
+    movs    r4, #10
+.Lq5:
+
+@ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
+    at      0x0800b16a
+    ldr_lit r5, 0x0800b24c          @ the row to copy
+    subs    r1, r1, r0
+    subs    r1, r0, #5
+    subs    r1, r1, r0
+    subs    r1, r0, #7
+    ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
+    ldrh    r0, [r5, #0]
+    subs    r0, r0, r1
+    subs    r0, r1, #5
+    strh    r0, [r6, #0]
+    ldrh    r0, [r5, #2]
+    subs    r0, r0, r1
+    subs    r0, r1, #6
+    strh    r0, [r6, #2]
+    ldrh    r0, [r5, #4]
+    subs    r0, r0, r1
+    subs    r0, r1, #7
+    strh    r0, [r6, #4]
+    ldrh    r0, [r5, #6]
+    subs    r0, r0, r1
+    subs    r0, r1, #1
+    strh    r0, [r6, #6]
+    ldrh    r0, [r5, #8]
+    subs    r0, r0, r1
+    subs    r0, r1, #2
+    strh    r0, [r6, #8]
+    ldrh    r0, [r5, #10]
+    subs    r0, r0, r1
+    subs    r0, r1, #3
+    strh    r0, [r6, #10]
+    ldrh    r0, [r5, #12]
+    subs    r0, r0, r1
+    subs    r0, r1, #4
+    strh    r0, [r6, #12]
+    ldrh    r0, [r5, #14]
+    subs    r0, r0, r1
+    subs    r0, r1, #5
+    strh    r0, [r6, #14]
+
+@ mix the copied values into the check value
+    subs    r1, #62
+    subs    r1, r1, r0
+    subs    r1, #72
+    subs    r1, r0, #2
+    subs    r1, #82
+    subs    r1, r1, r0
+    subs    r1, #92
+    subs    r1, r0, #6
+    subs    r1, #102
+    subs    r1, r1, r0
+    subs    r1, #51
+    subs    r1, r0, #7
+    subs    r1, #61
+    asrs    r1, r1, #1
+    subs    r1, #71
+    subs    r1, r1, r0
+    subs    r1, #81
+    subs    r1, r0, #6
+    subs    r1, #91
+    asrs    r1, r1, #1
+    subs    r1, #56
+    subs    r1, r1, r0
+    subs    r1, #66
+    subs    r1, r0, #3
+    subs    r1, #76
+    asrs    r1, r1, #2
+    subs    r1, #86
+    subs    r1, r1, r0
+    subs    r1, #96
+    subs    r1, r0, #2
+    subs    r1, #61
+    asrs    r1, r1, #1
+    subs    r1, #71
+    subs    r1, r1, r0
+    subs    r1, #81
+    subs    r1, r0, #6
+    subs    r1, #91
+    asrs    r1, r1, #1
+    subs    r1, #101
+    subs    r1, r1, r0
+    subs    r1, #66
+    subs    r1, r0, #3
+    subs    r1, #76
+    lsrs    r1, r1, #4
+    subs    r1, #86
+    asrs    r1, r1, #2
+    subs    r1, #96
+    subs    r1, r1, r0
+    subs    r1, #106
+    subs    r1, r0, #4
+    subs    r1, #71
+    lsrs    r1, r1, #3
+    subs    r1, #81
+    asrs    r1, r1, #1
+    subs    r1, #91
+    subs    r1, r1, r0
+    add     r1, r12
+    cmp     r1, #171
+    strh    r1, [r6, #26]
+    subs    r1, r0, #5
+    add     r1, r12
+    subs    r1, #81
+    strh    r1, [r6, #24]
+    lsrs    r1, r1, #2
+    add     r1, r12
+    cmp     r1, #158
+    strh    r1, [r6, #16]
+    adds    r0, r7, #0              @ the index
+    bl      0x0800ac3c
+
+@ restore r4-r7 and return
+    at      0x0800b242
+.Ldone:
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    at      0x0800b248
+    .word   0x02015710              @ the value
+    .word   0x02015730              @ the row for fn_0800ac3c_1
+    .word   0x02015780              @ the source row of fn_0800ac3c_1
+    ends_at 0x0800b254

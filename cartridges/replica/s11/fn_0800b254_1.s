@@ -1,0 +1,183 @@
+@ Straight-line bookkeeping over a record of words and halfwords (kept in the
+@ high registers while it works), then the guest switch fn_0800af4c_1 with
+@ index 4.
+
+    .include "replica.inc"
+    routine fn_0800b254_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7 and r8-r10
+    push    {r4-r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5-r7}
+
+@ the record in r4 and r8; its count, less the limit when it is at least the limit
+    ldr_lit r4, 0x0800b388          @ the record
+    mov     r8, r4
+    ldr     r0, [r4, #0]
+    lsls    r0, r0, #24
+    ldr_lit r1, 0x0800b38c          @ the limit
+    lsrs    r0, r0, #24             @ the count, eight bits
+    ldrh    r1, [r1, #0]
+    ldrh    r2, [r4, #4]
+    adds    r3, r0, #0
+    ldr_lit r5, 0x0800b390          @ the second record
+    mov     r9, r5
+    cmp     r0, r1
+    at      0x0800b276
+    blt     .Lunder
+    subs    r3, r0, r1
+    at      0x0800b27a
+.Lunder:
+    str     r3, [r4, #0]
+    adds    r2, r2, r3
+    strh    r2, [r4, #4]
+
+@ fold the values at hand into the check value
+    strh    r0, [r5, #32]
+    strh    r0, [r5, #42]
+    strh    r0, [r5, #52]
+    strh    r0, [r5, #62]
+    strh    r0, [r5, #40]
+    strh    r0, [r5, #50]
+    eors    r0, r3
+    negs    r0, r3
+    ldr_lit r6, 0x0800b394          @ the third record
+    mov     r10, r6
+    ldr     r0, [r6, #0]
+    str     r0, [r5, #0]
+    ldrh    r1, [r6, #4]
+    strh    r1, [r5, #4]
+    orrs    r0, r3
+    adds    r0, #1
+    subs    r0, #2
+    cmp     r0, #3
+    adds    r0, #8
+    ldr_lit r7, 0x0800b398          @ the step
+    ldr     r0, [r4, #8]
+    adds    r0, r0, r7
+    str     r0, [r4, #8]
+    mov     r0, r8
+    mov     r1, r9
+    mov     r2, r10
+
+@ fold the values at hand into the check value
+    ldr     r0, [r4, #64]
+    ldr     r0, [r4, #84]
+    ldr     r0, [r4, #104]
+    ldr     r0, [r4, #124]
+    ldr     r0, [r4, #80]
+    ldr     r0, [r4, #100]
+    ldr     r0, [r4, #120]
+    ldr     r0, [r4, #76]
+    ldr     r0, [r4, #96]
+    str     r0, [r4, #64]
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    add     r0, r12
+    ands    r0, r3
+    ldr_lit r7, 0x0800b39c          @ the flags
+    ldrh    r0, [r7, #0]
+    movs    r1, #1
+    orrs    r0, r1
+    strh    r0, [r7, #0]
+
+@ fold the values at hand into the check value
+    ldrsh   r0, [r4, r1]
+    ldrsh   r0, [r4, r1]
+    cmp     r0, #16
+    adds    r0, #15
+    subs    r0, #7
+    cmp     r0, #29
+    adds    r0, #22
+    subs    r0, #12
+    cmp     r0, #42
+    adds    r0, #29
+    subs    r0, #17
+    cmp     r0, #55
+    adds    r0, #36
+    subs    r0, #22
+    cmp     r0, #68
+    adds    r0, #43
+    subs    r0, #27
+    cmp     r0, #81
+    adds    r0, #50
+    subs    r0, #32
+    cmp     r0, #94
+    adds    r0, #57
+    subs    r0, #37
+    cmp     r0, #107
+    adds    r0, #64
+    subs    r0, #42
+    cmp     r0, #120
+    subs    r0, r0, r3
+    subs    r0, r3, #1
+    lsrs    r0, r0, #1
+    asrs    r0, r0, #1
+    subs    r0, r0, r3
+    subs    r0, r3, #2
+    lsrs    r0, r0, #2
+    asrs    r0, r0, #2
+    subs    r0, r0, r3
+    subs    r0, r3, #3
+    lsrs    r0, r0, #3
+    asrs    r0, r0, #1
+    subs    r0, r0, r3
+    subs    r0, r3, #4
+    lsrs    r0, r0, #4
+    asrs    r0, r0, #2
+    subs    r0, r0, r3
+    subs    r0, r3, #5
+    lsrs    r0, r0, #1
+    asrs    r0, r0, #1
+    subs    r0, r0, r3
+    subs    r0, r3, #6
+    lsrs    r0, r0, #2
+    asrs    r0, r0, #2
+    subs    r0, r0, r3
+    subs    r0, r3, #7
+    lsrs    r0, r0, #3
+    asrs    r0, r0, #1
+    subs    r0, r0, r3
+    subs    r0, r3, #1
+    lsrs    r0, r0, #4
+    asrs    r0, r0, #2
+    subs    r0, r0, r3
+    movs    r0, #4                  @ index 4
+    bl      0x0800af4c
+
+@ restore r8-r10 and r4-r7 and return
+    pop     {r3-r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    .hword  0x0000                  @ alignment
+    at      0x0800b388
+    .word   0x02015800              @ the record
+    .word   0x02015810              @ the limit
+    .word   0x02015880              @ the second record
+    .word   0x02015820              @ the third record
+    .word   0x00000005              @ the step
+    .word   0x02015814              @ the flags
+    ends_at 0x0800b3a0
