@@ -4,6 +4,7 @@
 // resumed through the dispatcher, and translated against interpreted runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -110,6 +111,21 @@ std::function<void(machine*)> countdown(int16_t v) {
     return [v](machine* m) { poke16(m, word_at(m, 0x0800a750), static_cast<uint16_t>(v)); };
 }
 
+// The pass of fn_0800b3a0_1: the bound word (top ten bits), the mode byte
+// and `n` entries, some out of range, some with a zero first halfword.
+std::function<void(machine*)> b3a0_table(uint32_t n, uint8_t mode) {
+    return [n, mode](machine* m) {
+        poke32(m, word_at(m, 0x0800b498), n * 8 << 22 | 0x3fffff);
+        m->ewram[word_at(m, 0x0800b48c) & 0x3ffff] = mode;
+        const uint32_t table = word_at(m, 0x0800b49c);
+        for (uint32_t i = 0; i < n && i < 128; ++i) {
+            poke16(m, table + 8 * i, static_cast<uint16_t>(i % 5 == 0 ? 0 : i * 23));
+            poke16(m, table + 8 * i + 2, static_cast<uint16_t>(i * 11 % 130));
+            poke32(m, table + 8 * i + 4, i * 0x01010101u);
+        }
+    };
+}
+
 std::vector<call_case> whole_routines() {
     return {
         {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
@@ -149,6 +165,10 @@ std::vector<call_case> whole_routines() {
         {"0x0800ac3c on its own", 0x0800ac3d, {0xfffffff9}, no_setup, -1},
         {"0x0800b254 (fn_0800af4c_1 with index 4)", 0x0800b255, {}, no_setup, -1},
         {"0x0800a68c, countdown at zero: the set-up path", 0x0800a68d, {}, no_setup, -1},
+        {"0x0800a00c: four passes, each with the switch", 0x0800a00d, {}, no_setup, -1},
+        {"0x0800b3a0: no entries", 0x0800b3a1, {}, no_setup, -1},
+        {"0x0800b3a0: twelve entries, mode 3", 0x0800b3a1, {}, b3a0_table(12, 3), -1},
+        {"0x0800b3a0: the largest bound", 0x0800b3a1, {}, b3a0_table(128, 5), -1},
         {"0x0800a68c, countdown 2: nine fades", 0x0800a68d, {}, countdown(2), -1},
         {"0x08009f84", 0x08009f85, {}, no_setup, -1},
     };
@@ -194,6 +214,35 @@ TEST(Set11, BudgetStopsResumeToTheSameState) {
             EXPECT_EQ(call(p.get(), c.pc, c.regs, mode::dispatch, budget), steps);
             EXPECT_EQ(cart::state_differences(p.get(), ref.get()), "");
         }
+    }
+}
+
+// The routines write only set 11's scratch area (0x02014000-0x02017fff) and
+// their stack; everything else in work RAM, internal RAM, video and palette
+// memory stays as it was.
+TEST(Set11, WritesStayInTheScratchAreaAndTheStack) {
+    for (const call_case& c : whole_routines()) {
+        SCOPED_TRACE(c.what);
+        cart::machine_ptr p = booted();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        c.setup(m);
+        std::vector<uint8_t> ewram(m->ewram, m->ewram + sizeof m->ewram);
+        std::vector<uint8_t> iwram(m->iwram, m->iwram + sizeof m->iwram);
+        std::vector<uint8_t> vram(m->vram, m->vram + sizeof m->vram);
+        std::vector<uint8_t> pal(m->palette, m->palette + sizeof m->palette);
+        ASSERT_GT(call(m, c.pc, c.regs, mode::interpreter, 96), 0);
+        for (uint32_t a = 0; a < sizeof m->ewram; ++a) {
+            const bool scratch = a >= 0x14000 && a < 0x18000;
+            const bool stack = a >= 0x3c000 && a < (call_sp & 0x3ffff);
+            if (!scratch && !stack && m->ewram[a] != ewram[a]) {
+                ADD_FAILURE() << "work RAM changed at " << std::hex << 0x02000000 + a;
+                break;
+            }
+        }
+        EXPECT_TRUE(std::equal(iwram.begin(), iwram.end(), m->iwram));
+        EXPECT_TRUE(std::equal(vram.begin(), vram.end(), m->vram));
+        EXPECT_TRUE(std::equal(pal.begin(), pal.end(), m->palette));
     }
 }
 

@@ -59,7 +59,7 @@
 @ the flag word again: the mark (a constant and the second word) goes into
 @ the first word when it is clear, into the second otherwise
     cmp     r1, #0
-    subs    r3, #2
+    cmp     r3, #3
     at      0x08009fd0
     bne     .Lsecond
     ldr_lit r0, 0x08009ff0          @ the first word

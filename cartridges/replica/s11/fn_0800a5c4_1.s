@@ -34,7 +34,7 @@
 @ fold the values at hand into the check value
     strh    r3, [r2, #24]
     strb    r3, [r2, #24]
-    subs    r3, #2
+    adds    r3, #1
     subs    r3, r0, #1
     lsrs    r3, r3, #1
     asrs    r3, r3, #1
@@ -62,9 +62,9 @@
     strb    r3, [r2, #14]
 
 @ fold the values at hand into the check value
+    subs    r3, #2
     cmp     r3, #3
-    subs    r3, #7
-    cmp     r3, #16
+    adds    r3, #8
     mov     r0, r12
     bx      lr
     at      0x0800a61c

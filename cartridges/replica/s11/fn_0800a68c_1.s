@@ -204,8 +204,8 @@
 @ fade 2: 3 colours
     at      0x0800a7bc
     ldr_lit r1, 0x0800a87c          @ source
-    cmp     r0, #3
     adds    r0, #1
+    subs    r0, #2
     movs    r0, #3
     adds    r2, r4, #2
     movs    r3, #6                  @ size in bytes
@@ -222,8 +222,8 @@
 @ fade 3: 3 colours
     at      0x0800a7d4
     ldr_lit r1, 0x0800a880          @ source
-    subs    r0, #2
-    cmp     r0, #16
+    cmp     r0, #3
+    adds    r0, #8
     movs    r0, #3
     adds    r2, r4, #3
     movs    r3, #7                  @ size in bytes
@@ -240,8 +240,8 @@
 @ fade 4: 4 colours
     at      0x0800a7ec
     ldr_lit r1, 0x0800a884          @ source
-    adds    r0, #8
     subs    r0, #7
+    cmp     r0, #16
     movs    r0, #3
     adds    r2, r4, #4
     movs    r3, #8                  @ size in bytes
@@ -258,8 +258,8 @@
 @ fade 5: 4 colours
     at      0x0800a804
     ldr_lit r1, 0x0800a888          @ source
-    cmp     r0, #29
     adds    r0, #15
+    subs    r0, #12
     movs    r0, #3
     adds    r2, r4, #5
     movs    r3, #9                  @ size in bytes
@@ -271,8 +271,8 @@
 
 @ fade 6: 5 colours
     ldr_lit r1, 0x0800a88c          @ source
-    subs    r0, #12
-    cmp     r0, #42
+    cmp     r0, #29
+    adds    r0, #22
     movs    r0, #3
     adds    r2, r4, #6
     movs    r3, #10                 @ size in bytes
@@ -283,8 +283,8 @@
 @ fade 7: 2 colours
     at      0x0800a828
     ldr_lit r1, 0x0800a890          @ source
-    adds    r0, #22
     subs    r0, #17
+    cmp     r0, #42
     movs    r0, #3
     adds    r2, r4, #7
     movs    r3, #4                  @ size in bytes
@@ -307,8 +307,8 @@
     at      0x0800a84a
     ldr_lit r1, 0x0800a89c          @ source
     add     r4, r8                  @ the next row
+    subs    r0, r1, #6
     lsrs    r0, r0, #2
-    asrs    r0, r0, #2
     movs    r0, #3
     adds    r2, r4, #1
     movs    r3, #6                  @ size in bytes

@@ -75,15 +75,15 @@
     ldrsh   r3, [r5, r1]
     adds    r3, r1, #1
     subs    r3, r1, #1
+    adds    r3, r3, r1
     subs    r3, r3, r1
-    adds    r3, r1, #2
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
+    adds    r3, r1, #2
     subs    r3, r1, #2
+    adds    r3, r3, r1
     subs    r3, r3, r1
     adds    r3, r1, #3
     subs    r3, r1, #3
-    subs    r3, r3, r1
-    adds    r3, r1, #4
     movs    r1, #3                  @ divisor
     at      0x0800a9b4
     bl      0x08018e7c
@@ -103,9 +103,9 @@
 @ divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #0
-    adds    r3, #1
-    adds    r3, #8
     subs    r3, #2
+    subs    r3, #7
+    subs    r3, #12
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -131,9 +131,9 @@
 @ divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #2
-    subs    r3, #7
-    subs    r3, #12
     subs    r3, #17
+    subs    r3, #22
+    adds    r3, #1
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
@@ -159,7 +159,7 @@
 @ divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #4
-    subs    r3, #22
+    adds    r3, #8
     movs    r3, #11
     movs    r3, #48
     movs    r1, #6
@@ -416,11 +416,11 @@
     subs    r3, r3, r0
     subs    r3, r0, #6
     subs    r3, r3, r0
+    adds    r3, r0, #4
     subs    r3, r0, #7
     subs    r3, r3, r0
+    adds    r3, r0, #5
     subs    r3, r0, #1
-    subs    r3, r3, r0
-    subs    r3, r0, #2
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8

@@ -47,7 +47,7 @@
     strh    r2, [r0, #8]
     strh    r2, [r0, #18]
     strh    r2, [r0, #28]
-    ldrh    r2, [r0, #8]
+    strh    r2, [r0, #38]
 
 @ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
     at      0x0800af98
@@ -134,29 +134,29 @@
     subs    r1, #66
     subs    r1, r0, #3
     subs    r1, #76
-    lsrs    r1, r1, #4
-    subs    r1, #86
     asrs    r1, r1, #2
+    subs    r1, #86
+    subs    r1, r1, r0
     subs    r1, #96
-    subs    r1, r1, r0
+    subs    r1, r0, #2
     subs    r1, #106
-    subs    r1, r0, #4
+    asrs    r1, r1, #2
     subs    r1, #71
-    lsrs    r1, r1, #3
-    subs    r1, #81
-    asrs    r1, r1, #1
-    subs    r1, #91
     subs    r1, r1, r0
+    subs    r1, #81
+    subs    r1, r0, #6
+    subs    r1, #91
+    lsrs    r1, r1, #3
     add     r1, r12
-    cmp     r1, #171
+    subs    r1, #106
     strh    r1, [r6, #26]
-    subs    r1, r0, #5
+    asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
-    lsrs    r1, r1, #2
+    subs    r1, r1, r0
     add     r1, r12
-    cmp     r1, #158
+    subs    r1, #101
     strh    r1, [r6, #16]
     adds    r0, r7, #0              @ the index
     bl      0x0800a940
@@ -177,15 +177,15 @@
     strh    r1, [r0, #2]
 
 @ fold the values at hand into the check value
-    strh    r2, [r0, #26]
-    ldrh    r2, [r0, #10]
     strh    r2, [r0, #36]
-    ldrh    r2, [r0, #20]
     strh    r2, [r0, #46]
-    ldrh    r2, [r0, #30]
+    ldrh    r2, [r0, #0]
     strh    r2, [r0, #56]
-    ldrh    r2, [r0, #40]
+    ldrh    r2, [r0, #10]
     strh    r2, [r0, #2]
+    ldrh    r2, [r0, #20]
+    strh    r2, [r0, #12]
+    ldrh    r2, [r0, #30]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
@@ -218,11 +218,11 @@
     adds    r3, r3, r1
     strh    r3, [r0, #6]
     negs    r2, r3
-    cmp     r2, #55
+    subs    r2, #56
+    cmp     r2, #3
     adds    r2, #1
-    subs    r2, #36
-    cmp     r2, #68
-    adds    r2, #8
+    subs    r2, #61
+    cmp     r2, #16
     ldr_lit r1, 0x0800b128          @ the limit
     ldrh    r2, [r0, #6]
     ldr_lit r3, 0x0800b12c          @ the third record
@@ -230,14 +230,14 @@
     strh    r1, [r3, #2]
 
 @ fold the values at hand into the check value
-    subs    r2, #41
-    cmp     r2, #81
+    adds    r2, #8
+    subs    r2, #66
+    cmp     r2, #29
     adds    r2, #15
-    subs    r2, #46
-    cmp     r2, #94
+    subs    r2, #71
+    cmp     r2, #42
     adds    r2, #22
-    subs    r2, #51
-    cmp     r2, #107
+    subs    r2, #76
     lsrs    r2, r2, #3
     asrs    r2, r2, #1
     lsrs    r2, r2, #4
@@ -384,29 +384,29 @@
     subs    r1, #66
     subs    r1, r0, #3
     subs    r1, #76
-    lsrs    r1, r1, #4
-    subs    r1, #86
     asrs    r1, r1, #2
+    subs    r1, #86
+    subs    r1, r1, r0
     subs    r1, #96
-    subs    r1, r1, r0
+    subs    r1, r0, #2
     subs    r1, #106
-    subs    r1, r0, #4
+    asrs    r1, r1, #2
     subs    r1, #71
-    lsrs    r1, r1, #3
-    subs    r1, #81
-    asrs    r1, r1, #1
-    subs    r1, #91
     subs    r1, r1, r0
+    subs    r1, #81
+    subs    r1, r0, #6
+    subs    r1, #91
+    lsrs    r1, r1, #3
     add     r1, r12
-    cmp     r1, #171
+    subs    r1, #106
     strh    r1, [r6, #26]
-    subs    r1, r0, #5
+    asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
-    lsrs    r1, r1, #2
+    subs    r1, r1, r0
     add     r1, r12
-    cmp     r1, #158
+    subs    r1, #101
     strh    r1, [r6, #16]
     adds    r0, r7, #0              @ the index
     bl      0x0800ac3c

@@ -51,10 +51,10 @@
     ldrh    r1, [r6, #4]
     strh    r1, [r5, #4]
     orrs    r0, r3
+    cmp     r0, #3
     adds    r0, #1
     subs    r0, #2
-    cmp     r0, #3
-    adds    r0, #8
+    cmp     r0, #16
     ldr_lit r7, 0x0800b398          @ the step
     ldr     r0, [r4, #8]
     adds    r0, r0, r7
@@ -73,7 +73,7 @@
     ldr     r0, [r4, #120]
     ldr     r0, [r4, #76]
     ldr     r0, [r4, #96]
-    str     r0, [r4, #64]
+    ldr     r0, [r4, #116]
     add     r0, r12
     add     r0, r12
     add     r0, r12
@@ -103,31 +103,31 @@
 @ fold the values at hand into the check value
     ldrsh   r0, [r4, r1]
     ldrsh   r0, [r4, r1]
-    cmp     r0, #16
-    adds    r0, #15
     subs    r0, #7
     cmp     r0, #29
-    adds    r0, #22
+    adds    r0, #8
     subs    r0, #12
     cmp     r0, #42
-    adds    r0, #29
+    adds    r0, #15
     subs    r0, #17
     cmp     r0, #55
-    adds    r0, #36
+    adds    r0, #22
     subs    r0, #22
     cmp     r0, #68
-    adds    r0, #43
+    adds    r0, #29
     subs    r0, #27
     cmp     r0, #81
-    adds    r0, #50
+    adds    r0, #36
     subs    r0, #32
     cmp     r0, #94
-    adds    r0, #57
+    adds    r0, #43
     subs    r0, #37
     cmp     r0, #107
-    adds    r0, #64
+    adds    r0, #50
     subs    r0, #42
     cmp     r0, #120
+    adds    r0, #57
+    subs    r0, #47
     subs    r0, r0, r3
     subs    r0, r3, #1
     lsrs    r0, r0, #1
