@@ -126,6 +126,19 @@ std::function<void(machine*)> b3a0_table(uint32_t n, uint8_t mode) {
     };
 }
 
+// fn_080095e4_1's busy halfword (its literal word at 0x08009624).
+void busy_095e4(machine* m) { poke16(m, word_at(m, 0x08009624), 1); }
+
+// fn_08009d94_1's halfwords, one per pass (literal word 0x08009ddc): passes
+// 4 and 6 set, and words that give a distance in range.
+void halfwords_09d94(machine* m) {
+    const uint32_t h = word_at(m, 0x08009ddc);
+    poke16(m, h + 8, 0x30);
+    poke16(m, h + 12, 0x50);
+    poke32(m, word_at(m, 0x08009de8), 0x40);
+    poke32(m, word_at(m, 0x08009dec), 0x10);
+}
+
 std::vector<call_case> whole_routines() {
     return {
         {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
@@ -167,6 +180,9 @@ std::vector<call_case> whole_routines() {
         {"0x0800a68c, countdown at zero: the set-up path", 0x0800a68d, {}, no_setup, -1},
         {"0x0800a00c: four passes, each with the switch", 0x0800a00d, {}, no_setup, -1},
         {"0x0800b3a0: no entries", 0x0800b3a1, {}, no_setup, -1},
+        {"0x080095e4: seven entities through the jump table", 0x080095e5, {}, no_setup, -1},
+        {"0x080095e4: busy, straight to the epilogue", 0x080095e5, {}, busy_095e4, -1},
+        {"0x08009d94: four passes", 0x08009d95, {}, halfwords_09d94, -1},
         {"0x0800b3a0: twelve entries, mode 3", 0x0800b3a1, {}, b3a0_table(12, 3), -1},
         {"0x0800b3a0: the largest bound", 0x0800b3a1, {}, b3a0_table(128, 5), -1},
         {"0x0800a68c, countdown 2: nine fades", 0x0800a68d, {}, countdown(2), -1},

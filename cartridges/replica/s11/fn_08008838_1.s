@@ -27,21 +27,21 @@
     add     r4, r12
     add     r4, r12
     add     r4, r12
-    eors    r4, r1
+    negs    r4, r1
     subs    r4, #2
-    cmp     r4, #3
     subs    r4, #7
-    cmp     r4, #16
-    adds    r4, #1
+    subs    r4, #12
+    subs    r4, #17
+    subs    r4, #22
 
 @ the table of source positions
     ldr_lit r7, 0x08008910
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 2
+    asrs    r4, r4, #1
     subs    r4, r4, r6
     subs    r4, r6, #1
-    lsrs    r4, r4, #1
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #2]            @ source column
     ldrh    r2, [r0, #4]            @ source row
@@ -63,7 +63,7 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 3
-    asrs    r4, r4, #1
+    asrs    r4, r4, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #6]            @ source column
     ldrh    r2, [r0, #8]            @ source row

@@ -67,11 +67,11 @@
 @ fold the values at hand into the check value
     strh    r3, [r7, #42]
     ldrh    r3, [r7, #42]
-    str     r3, [r7, #32]
     ldr     r3, [r7, #32]
-    str     r3, [r7, #52]
+    str     r3, [r7, #32]
     ldr     r3, [r7, #52]
-    str     r3, [r7, #40]
+    str     r3, [r7, #52]
+    ldr     r3, [r7, #40]
     ldr_lit r2, 0x0800a16c          @ the limits
     ldrh    r1, [r2, #0]
     ldrh    r3, [r7, #16]
@@ -79,10 +79,10 @@
     strh    r3, [r7, #16]
 
 @ fold the values at hand into the check value
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #60]
+    str     r3, [r7, #40]
     ldr     r3, [r7, #60]
-    str     r3, [r7, #48]
+    str     r3, [r7, #60]
+    ldr     r3, [r7, #48]
     ldrsh   r3, [r7, r4]
     add     r3, r12
     add     r3, r12
@@ -101,10 +101,10 @@
     add     r3, r12
     add     r3, r12
     add     r3, r12
+    negs    r3, r1
     orrs    r3, r1
     ands    r3, r1
     eors    r3, r1
-    negs    r3, r1
     cmp     r3, #3
     adds    r3, #1
     subs    r3, #2
@@ -155,22 +155,22 @@
     asrs    r3, r3, #2
     lsrs    r3, r3, #3
     asrs    r3, r3, #1
+    subs    r3, r1, #1
     lsrs    r3, r3, #4
     asrs    r3, r3, #2
+    subs    r3, r3, r1
     adds    r3, r1, #1
-    subs    r3, r1, #1
-    lsls    r3, r3, #1
+    subs    r3, r1, #2
     lsrs    r3, r3, #1
     asrs    r3, r3, #1
     subs    r3, r3, r1
     adds    r3, r1, #2
-    subs    r3, r1, #2
-    lsls    r3, r3, #2
+    subs    r3, r1, #3
     lsrs    r3, r3, #2
     asrs    r3, r3, #2
     subs    r3, r3, r1
     adds    r3, r1, #3
-    subs    r3, r1, #3
+    subs    r3, r1, #4
     ldr     r0, [sp, #4]            @ the switch index
     at      0x0800a128
     bl      0x0800af4c
@@ -185,10 +185,10 @@
     strh    r0, [r7, #18]
 
 @ fold the values at hand into the check value
-    lsls    r3, r3, #3
     lsrs    r3, r3, #3
     asrs    r3, r3, #1
     subs    r3, r3, r1
+    adds    r3, r1, #4
     at      0x0800a142
 .Lnext:
 

@@ -32,12 +32,12 @@
     strb    r3, [r2, #12]
 
 @ fold the values at hand into the check value
-    strh    r3, [r2, #24]
-    strb    r3, [r2, #24]
+    ldrh    r3, [r2, #24]
+    ldrb    r3, [r2, #24]
     adds    r3, #1
-    subs    r3, r0, #1
     lsrs    r3, r3, #1
     asrs    r3, r3, #1
+    subs    r3, r3, r0
 
 @ the first counter advances by the step
     at      0x0800a5f4
@@ -63,8 +63,8 @@
 
 @ fold the values at hand into the check value
     subs    r3, #2
-    cmp     r3, #3
-    adds    r3, #8
+    subs    r3, #7
+    subs    r3, #12
     mov     r0, r12
     bx      lr
     at      0x0800a61c

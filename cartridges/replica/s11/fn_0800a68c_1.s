@@ -204,8 +204,8 @@
 @ fade 2: 3 colours
     at      0x0800a7bc
     ldr_lit r1, 0x0800a87c          @ source
-    adds    r0, #1
     subs    r0, #2
+    subs    r0, #7
     movs    r0, #3
     adds    r2, r4, #2
     movs    r3, #6                  @ size in bytes
@@ -222,8 +222,8 @@
 @ fade 3: 3 colours
     at      0x0800a7d4
     ldr_lit r1, 0x0800a880          @ source
-    cmp     r0, #3
-    adds    r0, #8
+    subs    r0, #12
+    adds    r0, #1
     movs    r0, #3
     adds    r2, r4, #3
     movs    r3, #7                  @ size in bytes
@@ -240,8 +240,8 @@
 @ fade 4: 4 colours
     at      0x0800a7ec
     ldr_lit r1, 0x0800a884          @ source
-    subs    r0, #7
-    cmp     r0, #16
+    subs    r0, #17
+    adds    r0, #8
     movs    r0, #3
     adds    r2, r4, #4
     movs    r3, #8                  @ size in bytes
@@ -258,8 +258,8 @@
 @ fade 5: 4 colours
     at      0x0800a804
     ldr_lit r1, 0x0800a888          @ source
+    subs    r0, #22
     adds    r0, #15
-    subs    r0, #12
     movs    r0, #3
     adds    r2, r4, #5
     movs    r3, #9                  @ size in bytes
@@ -271,7 +271,7 @@
 
 @ fade 6: 5 colours
     ldr_lit r1, 0x0800a88c          @ source
-    cmp     r0, #29
+    subs    r0, #27
     adds    r0, #22
     movs    r0, #3
     adds    r2, r4, #6
@@ -283,8 +283,8 @@
 @ fade 7: 2 colours
     at      0x0800a828
     ldr_lit r1, 0x0800a890          @ source
-    subs    r0, #17
-    cmp     r0, #42
+    subs    r0, #32
+    adds    r0, #29
     movs    r0, #3
     adds    r2, r4, #7
     movs    r3, #4                  @ size in bytes

@@ -73,17 +73,17 @@
     muls    r0, r4
     adds    r0, r0, r2
     ldrsh   r3, [r5, r1]
+    subs    r3, r3, r1
     adds    r3, r1, #1
     subs    r3, r1, #1
-    adds    r3, r3, r1
     subs    r3, r3, r1
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
     adds    r3, r1, #2
     subs    r3, r1, #2
-    adds    r3, r3, r1
     subs    r3, r3, r1
     adds    r3, r1, #3
     subs    r3, r1, #3
+    subs    r3, r3, r1
     movs    r1, #3                  @ divisor
     at      0x0800a9b4
     bl      0x08018e7c
@@ -385,7 +385,7 @@
     adds    r0, r3, #0
     adds    r0, r0, r2
     lsls    r3, r3, #1
-    subs    r3, r3, r0
+    adds    r3, r0, #4
     subs    r3, r0, #4
     subs    r3, r3, r0
     movs    r1, #7                  @ divisor
@@ -412,15 +412,15 @@
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
+    adds    r3, r0, #5
     subs    r3, r0, #5
     subs    r3, r3, r0
+    adds    r3, r0, #6
     subs    r3, r0, #6
     subs    r3, r3, r0
-    adds    r3, r0, #4
+    adds    r3, r0, #7
     subs    r3, r0, #7
     subs    r3, r3, r0
-    adds    r3, r0, #5
-    subs    r3, r0, #1
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -451,7 +451,7 @@
 @ block 13: x and y from the source row, x times the multiplier plus y,
 @ divided by 11 (the division routine, in ARM code)
     adds    r7, #26
-    subs    r3, r3, r0
+    adds    r3, r0, #1
     movs    r1, #10
     ldrsh   r0, [r5, r1]
     movs    r2, #12

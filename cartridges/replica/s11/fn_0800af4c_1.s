@@ -44,15 +44,15 @@
     ldrh    r1, [r0, #0]
     adds    r1, #1
     strh    r1, [r0, #0]
+    ldrh    r2, [r0, #8]
     strh    r2, [r0, #8]
+    ldrh    r2, [r0, #18]
     strh    r2, [r0, #18]
-    strh    r2, [r0, #28]
-    strh    r2, [r0, #38]
 
 @ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, r0, #5
     subs    r1, r1, r0
     subs    r1, r0, #7
@@ -146,15 +146,15 @@
     subs    r1, #81
     subs    r1, r0, #6
     subs    r1, #91
-    lsrs    r1, r1, #3
+    asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #106
     strh    r1, [r6, #26]
-    asrs    r1, r1, #1
+    subs    r1, r1, r0
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
-    subs    r1, r1, r0
+    subs    r1, r0, #7
     add     r1, r12
     subs    r1, #101
     strh    r1, [r6, #16]
@@ -177,15 +177,15 @@
     strh    r1, [r0, #2]
 
 @ fold the values at hand into the check value
-    strh    r2, [r0, #36]
-    strh    r2, [r0, #46]
-    ldrh    r2, [r0, #0]
-    strh    r2, [r0, #56]
-    ldrh    r2, [r0, #10]
-    strh    r2, [r0, #2]
     ldrh    r2, [r0, #20]
-    strh    r2, [r0, #12]
+    strh    r2, [r0, #16]
     ldrh    r2, [r0, #30]
+    strh    r2, [r0, #26]
+    ldrh    r2, [r0, #40]
+    strh    r2, [r0, #36]
+    ldrh    r2, [r0, #50]
+    strh    r2, [r0, #46]
+    ldrh    r2, [r0, #60]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
@@ -211,13 +211,13 @@
     add     r2, r12
     add     r2, r12
     add     r2, r12
+    orrs    r2, r3
     ands    r2, r3
-    eors    r2, r3
     ldr_lit r1, 0x0800b124          @ the step
     ldrh    r3, [r0, #6]
     adds    r3, r3, r1
     strh    r3, [r0, #6]
-    negs    r2, r3
+    eors    r2, r3
     subs    r2, #56
     cmp     r2, #3
     adds    r2, #1
@@ -238,10 +238,6 @@
     cmp     r2, #42
     adds    r2, #22
     subs    r2, #76
-    lsrs    r2, r2, #3
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #4
-    asrs    r2, r2, #2
     lsrs    r2, r2, #1
     asrs    r2, r2, #1
     lsrs    r2, r2, #2
@@ -251,6 +247,10 @@
     lsrs    r2, r2, #4
     asrs    r2, r2, #2
     lsrs    r2, r2, #1
+    asrs    r2, r2, #1
+    lsrs    r2, r2, #2
+    asrs    r2, r2, #2
+    lsrs    r2, r2, #3
     asrs    r2, r2, #1
     b       .Ldone
     at      0x0800b11c
@@ -302,7 +302,7 @@
 @ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, r0, #5
     subs    r1, r1, r0
     subs    r1, r0, #7
@@ -396,15 +396,15 @@
     subs    r1, #81
     subs    r1, r0, #6
     subs    r1, #91
-    lsrs    r1, r1, #3
+    asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #106
     strh    r1, [r6, #26]
-    asrs    r1, r1, #1
+    subs    r1, r1, r0
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
-    subs    r1, r1, r0
+    subs    r1, r0, #7
     add     r1, r12
     subs    r1, #101
     strh    r1, [r6, #16]

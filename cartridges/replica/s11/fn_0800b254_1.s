@@ -36,21 +36,21 @@
     strh    r2, [r4, #4]
 
 @ fold the values at hand into the check value
+    ldrh    r0, [r5, #32]
+    ldrh    r0, [r5, #42]
     strh    r0, [r5, #32]
+    ldrh    r0, [r5, #52]
     strh    r0, [r5, #42]
-    strh    r0, [r5, #52]
-    strh    r0, [r5, #62]
-    strh    r0, [r5, #40]
-    strh    r0, [r5, #50]
-    eors    r0, r3
-    negs    r0, r3
+    ldrh    r0, [r5, #62]
+    orrs    r0, r3
+    ands    r0, r3
     ldr_lit r6, 0x0800b394          @ the third record
     mov     r10, r6
     ldr     r0, [r6, #0]
     str     r0, [r5, #0]
     ldrh    r1, [r6, #4]
     strh    r1, [r5, #4]
-    orrs    r0, r3
+    eors    r0, r3
     cmp     r0, #3
     adds    r0, #1
     subs    r0, #2
@@ -64,16 +64,16 @@
     mov     r2, r10
 
 @ fold the values at hand into the check value
+    str     r0, [r4, #64]
+    str     r0, [r4, #84]
+    str     r0, [r4, #104]
+    str     r0, [r4, #124]
+    str     r0, [r4, #80]
+    str     r0, [r4, #100]
     ldr     r0, [r4, #64]
+    str     r0, [r4, #120]
     ldr     r0, [r4, #84]
-    ldr     r0, [r4, #104]
-    ldr     r0, [r4, #124]
-    ldr     r0, [r4, #80]
-    ldr     r0, [r4, #100]
-    ldr     r0, [r4, #120]
-    ldr     r0, [r4, #76]
-    ldr     r0, [r4, #96]
-    ldr     r0, [r4, #116]
+    str     r0, [r4, #76]
     add     r0, r12
     add     r0, r12
     add     r0, r12
@@ -93,7 +93,7 @@
     add     r0, r12
     add     r0, r12
     add     r0, r12
-    ands    r0, r3
+    negs    r0, r3
     ldr_lit r7, 0x0800b39c          @ the flags
     ldrh    r0, [r7, #0]
     movs    r1, #1
@@ -103,30 +103,30 @@
 @ fold the values at hand into the check value
     ldrsh   r0, [r4, r1]
     ldrsh   r0, [r4, r1]
-    subs    r0, #7
-    cmp     r0, #29
     adds    r0, #8
-    subs    r0, #12
-    cmp     r0, #42
+    subs    r0, #7
     adds    r0, #15
-    subs    r0, #17
-    cmp     r0, #55
+    subs    r0, #12
+    cmp     r0, #29
     adds    r0, #22
-    subs    r0, #22
-    cmp     r0, #68
+    subs    r0, #17
+    cmp     r0, #42
     adds    r0, #29
-    subs    r0, #27
-    cmp     r0, #81
+    subs    r0, #22
+    cmp     r0, #55
     adds    r0, #36
-    subs    r0, #32
-    cmp     r0, #94
+    subs    r0, #27
+    cmp     r0, #68
     adds    r0, #43
-    subs    r0, #37
-    cmp     r0, #107
+    subs    r0, #32
+    cmp     r0, #81
     adds    r0, #50
-    subs    r0, #42
-    cmp     r0, #120
+    subs    r0, #37
+    cmp     r0, #94
     adds    r0, #57
+    subs    r0, #42
+    cmp     r0, #107
+    adds    r0, #64
     subs    r0, #47
     subs    r0, r0, r3
     subs    r0, r3, #1

@@ -119,17 +119,17 @@
     mov     r10, r6                 @ the offset
 
 @ fold the values at hand into the check value
-    negs    r2, r1
     orrs    r2, r1
     eors    r2, r1
-    adds    r2, #1
+    negs    r2, r1
     subs    r2, #2
-    cmp     r2, #3
-    adds    r2, #8
+    adds    r2, #1
     subs    r2, #7
+    adds    r2, #8
+    subs    r2, #12
     ldr_lit r3, 0x0800b4a0          @ the mark
-    cmp     r2, #16
     adds    r2, #15
+    subs    r2, #17
     at      0x0800b438
 .Lentry:
 
@@ -140,7 +140,6 @@
     movs    r5, #2
     ldrsh   r5, [r2, r5]            @ second halfword
     movs    r1, #0xff
-    subs    r6, r6, r1
     subs    r6, r1, #1
     lsrs    r6, r6, #1
     asrs    r6, r6, #1
@@ -151,6 +150,7 @@
     subs    r6, r6, r1
     subs    r6, r1, #3
     lsrs    r6, r6, #3
+    asrs    r6, r6, #1
     cmp     r0, r1
     at      0x0800b45c
     bhi     .Lstep
@@ -158,8 +158,8 @@
     ble     .Lstep
     cmp     r5, #99
     bgt     .Lstep
-    asrs    r6, r6, #1
     subs    r6, r6, r5
+    subs    r6, r5, #4
     cmp     r0, #0
     at      0x0800b46c
     beq     .Lmark
@@ -170,10 +170,10 @@
     muls    r0, r1
     add     r0, r10
     str     r0, [r2, #4]
-    subs    r6, r0, #4
     lsrs    r6, r6, #4
     asrs    r6, r6, #2
     subs    r6, r6, r0
+    subs    r6, r0, #5
     b       .Lstep
     .hword  0x0000                  @ alignment
     at      0x0800b484
@@ -192,17 +192,17 @@
     str     r3, [r2, #4]
 
 @ fold the values at hand into the check value
-    subs    r6, r5, #5
     lsrs    r6, r6, #1
     asrs    r6, r6, #1
     subs    r6, r6, r5
+    adds    r6, r5, #1
     subs    r6, r5, #6
     lsrs    r6, r6, #2
     asrs    r6, r6, #2
     subs    r6, r6, r5
+    adds    r6, r5, #2
     subs    r6, r5, #7
     lsrs    r6, r6, #3
-    asrs    r6, r6, #1
     at      0x0800b4bc
 .Lstep:
 
@@ -210,7 +210,7 @@
     adds    r4, #8
     ldr     r0, [r7, #0]
     lsrs    r0, r0, #22
-    asrs    r6, r6, #2
+    asrs    r6, r6, #1
     cmp     r4, r0
     at      0x0800b4c6
     blt     .Lentry
