@@ -139,6 +139,22 @@ void halfwords_09d94(machine* m) {
     poke32(m, word_at(m, 0x08009dec), 0x10);
 }
 
+// fn_080098dc_1's countdown and mode halfwords (literal words 0x08009910
+// and 0x08009914), the stage halfword and the entries of its pass.
+std::function<void(machine*)> countdown_098dc(uint16_t count, uint16_t mode) {
+    return [count, mode](machine* m) {
+        poke16(m, word_at(m, 0x08009910), count);
+        poke16(m, word_at(m, 0x08009914), mode);
+        poke16(m, word_at(m, 0x08009c04), 2);
+        const uint32_t entries = word_at(m, 0x08009bf0);
+        for (uint32_t i = 4; i < 8; ++i) {
+            poke16(m, entries + 4 * i, static_cast<uint16_t>(10 * i));
+            poke16(m, entries + 4 * i + 2, static_cast<uint16_t>(3 * i));
+        }
+        poke16(m, word_at(m, 0x08009be8) + 2, 60);
+    };
+}
+
 std::vector<call_case> whole_routines() {
     return {
         {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
@@ -183,6 +199,10 @@ std::vector<call_case> whole_routines() {
         {"0x080095e4: seven entities through the jump table", 0x080095e5, {}, no_setup, -1},
         {"0x080095e4: busy, straight to the epilogue", 0x080095e5, {}, busy_095e4, -1},
         {"0x08009d94: four passes", 0x08009d95, {}, halfwords_09d94, -1},
+        {"0x080098dc: countdown running, mode 0 sections", 0x080098dd, {}, countdown_098dc(5, 0), -1},
+        {"0x080098dc: countdown ends, mode 1", 0x080098dd, {}, countdown_098dc(1, 1), -1},
+        {"0x080098dc: countdown ends, mode 2", 0x080098dd, {}, countdown_098dc(1, 2), -1},
+        {"0x080098dc: countdown ends, mode 0", 0x080098dd, {}, countdown_098dc(1, 0), -1},
         {"0x0800b3a0: twelve entries, mode 3", 0x0800b3a1, {}, b3a0_table(12, 3), -1},
         {"0x0800b3a0: the largest bound", 0x0800b3a1, {}, b3a0_table(128, 5), -1},
         {"0x0800a68c, countdown 2: nine fades", 0x0800a68d, {}, countdown(2), -1},

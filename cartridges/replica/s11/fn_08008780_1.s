@@ -27,19 +27,19 @@
     add     r5, r12
     orrs    r5, r1
     eors    r5, r1
+    adds    r5, #1
     subs    r5, #2
+    adds    r5, #8
     subs    r5, #7
-    subs    r5, #12
-    subs    r5, #17
-    subs    r5, #22
+    adds    r5, #15
 
 @ the table of source positions
     ldr_lit r7, 0x08008834
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 2
-    subs    r5, #27
-    subs    r5, #32
+    subs    r5, #12
+    adds    r5, #22
     subs    r5, r6, #1
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #0]            @ source column
@@ -63,7 +63,7 @@
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 3
     subs    r5, r6, #2
-    asrs    r5, r5, #1
+    subs    r5, r6, #3
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #4]            @ source column
     ldrh    r2, [r0, #6]            @ source row
@@ -85,8 +85,8 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 4 x 1
+    asrs    r5, r5, #1
     subs    r5, r5, r6
-    subs    r5, r6, #3
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #8]            @ source column
     ldrh    r2, [r0, #10]           @ source row

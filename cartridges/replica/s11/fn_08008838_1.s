@@ -29,19 +29,19 @@
     add     r4, r12
     negs    r4, r1
     subs    r4, #2
+    adds    r4, #1
     subs    r4, #7
+    adds    r4, #8
     subs    r4, #12
-    subs    r4, #17
-    subs    r4, #22
 
 @ the table of source positions
     ldr_lit r7, 0x08008910
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 2
+    subs    r4, r6, #1
     asrs    r4, r4, #1
     subs    r4, r4, r6
-    subs    r4, r6, #1
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #2]            @ source column
     ldrh    r2, [r0, #4]            @ source row
@@ -63,7 +63,7 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 3
-    asrs    r4, r4, #2
+    subs    r4, r6, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #6]            @ source column
     ldrh    r2, [r0, #8]            @ source row
@@ -85,7 +85,7 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 1 x 4
-    subs    r4, r4, r6
+    lsrs    r4, r4, #1
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #10]           @ source column
     ldrh    r2, [r0, #12]           @ source row
@@ -107,7 +107,7 @@
 
 @ call 4: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 1
-    subs    r4, r6, #2
+    asrs    r4, r4, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #12]           @ source column
     ldrh    r2, [r0, #14]           @ source row

@@ -18,7 +18,7 @@
     strb    r1, [r0, #2]
     movs    r1, #12
     strb    r1, [r0, #3]            @ the record's size
-    subs    r1, #2
+    adds    r1, #1
     ldr_lit r5, 0x08009d90          @ the row of four bytes
 
 @ the four bytes into both blocks
@@ -40,11 +40,11 @@
     str     r3, [r4, #8]
 
 @ r1-r3 as the callee finds them
+    subs    r1, #2
+    adds    r1, #8
     subs    r1, #7
+    adds    r1, #15
     subs    r1, #12
-    subs    r1, #17
-    subs    r1, #22
-    subs    r1, #27
     at      0x08009d7a
     bl      0x080154ac              @ r0: the record
     pop     {r4, r5}

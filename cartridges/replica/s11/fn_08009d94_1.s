@@ -92,16 +92,16 @@
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
-    subs    r3, #2
     cmp     r3, #3
     adds    r3, #1
-    subs    r3, #7
+    subs    r3, #2
     cmp     r3, #16
-    subs    r3, r2, #1
-    lsrs    r3, r3, #1
+    adds    r3, #8
     asrs    r3, r3, #1
     subs    r3, r3, r2
-    subs    r3, r2, #2
+    subs    r3, r2, #1
+    lsrs    r3, r3, #1
+    asrs    r3, r3, #2
     ldr_lit r4, 0x08009f50          @ the row block
     str     r5, [r4, #0]
     str     r6, [r4, #4]
@@ -114,11 +114,11 @@
     lsls    r3, r6, #1
     str     r3, [r4, #4]
     str     r7, [r4, #8]
-    strb    r3, [r4, #12]
     ldrb    r3, [r4, #12]
-    strb    r3, [r4, #17]
+    strb    r3, [r4, #12]
     ldrb    r3, [r4, #17]
-    strb    r3, [r4, #22]
+    strb    r3, [r4, #17]
+    ldrb    r3, [r4, #22]
     movs    r0, #1
     at      0x08009e48
     bl      0x080164d0
@@ -215,9 +215,9 @@
     add     r0, r12
     add     r0, r12
     negs    r0, r1
-    adds    r0, #8
-    subs    r0, #12
+    subs    r0, #7
     cmp     r0, #29
+    adds    r0, #15
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
@@ -240,13 +240,13 @@
     strb    r3, [r2, #26]
     movs    r0, #0x40
     strb    r0, [r2, #27]
-    adds    r3, #15
-    subs    r3, #17
+    subs    r3, #12
     cmp     r3, #42
     adds    r3, #22
-    subs    r3, #22
+    subs    r3, #17
     cmp     r3, #55
     adds    r3, #29
+    subs    r3, #22
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 

@@ -36,7 +36,7 @@
     str     r1, [r2, #4]
     ldr     r1, [r3, #8]
     str     r1, [r2, #8]
-    ldrb    r1, [r3, #0]
+    strb    r1, [r3, #0]
     at      0x08009fb2
     movs    r0, #0                  @ row 0
     bl      0x080164d0
@@ -59,7 +59,7 @@
 @ the flag word again: the mark (a constant and the second word) goes into
 @ the first word when it is clear, into the second otherwise
     cmp     r1, #0
-    subs    r3, #2
+    adds    r3, #1
     at      0x08009fd0
     bne     .Lsecond
     ldr_lit r0, 0x08009ff0          @ the first word

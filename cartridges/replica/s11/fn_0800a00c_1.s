@@ -105,41 +105,41 @@
     orrs    r3, r1
     ands    r3, r1
     eors    r3, r1
-    cmp     r3, #3
     adds    r3, #1
     subs    r3, #2
-    cmp     r3, #16
+    cmp     r3, #3
     adds    r3, #8
     subs    r3, #7
-    cmp     r3, #29
+    cmp     r3, #16
+    adds    r3, #15
     ldr_lit r2, 0x0800a170          @ the flags
     ldrb    r1, [r2, #0]
     adds    r1, #1
     strb    r1, [r2, #0]
 
 @ fold the values at hand into the check value
-    adds    r3, #15
     subs    r3, #12
-    cmp     r3, #42
+    cmp     r3, #29
     adds    r3, #22
     subs    r3, #17
-    cmp     r3, #55
+    cmp     r3, #42
     adds    r3, #29
     subs    r3, #22
-    cmp     r3, #68
+    cmp     r3, #55
     adds    r3, #36
     subs    r3, #27
-    cmp     r3, #81
+    cmp     r3, #68
     adds    r3, #43
     subs    r3, #32
-    cmp     r3, #94
+    cmp     r3, #81
     adds    r3, #50
+    subs    r3, #37
+    asrs    r3, r3, #1
     lsrs    r3, r3, #1
-    asrs    r3, r3, #1
-    lsrs    r3, r3, #2
     asrs    r3, r3, #2
-    lsrs    r3, r3, #3
+    lsrs    r3, r3, #2
     asrs    r3, r3, #1
+    lsrs    r3, r3, #3
     ldr_lit r2, 0x0800a174          @ the second record
     ldr     r1, [r7, #12]
     str     r1, [r2, #0]
@@ -147,30 +147,30 @@
     strh    r1, [r2, #4]
 
 @ fold the values at hand into the check value
+    asrs    r3, r3, #2
     lsrs    r3, r3, #4
-    asrs    r3, r3, #2
+    asrs    r3, r3, #1
     lsrs    r3, r3, #1
-    asrs    r3, r3, #1
-    lsrs    r3, r3, #2
     asrs    r3, r3, #2
-    lsrs    r3, r3, #3
+    lsrs    r3, r3, #2
     asrs    r3, r3, #1
+    lsrs    r3, r3, #3
+    asrs    r3, r3, #2
+    adds    r3, r1, #1
     subs    r3, r1, #1
     lsrs    r3, r3, #4
-    asrs    r3, r3, #2
-    subs    r3, r3, r1
-    adds    r3, r1, #1
-    subs    r3, r1, #2
-    lsrs    r3, r3, #1
     asrs    r3, r3, #1
     subs    r3, r3, r1
     adds    r3, r1, #2
-    subs    r3, r1, #3
-    lsrs    r3, r3, #2
+    subs    r3, r1, #2
+    lsrs    r3, r3, #1
     asrs    r3, r3, #2
     subs    r3, r3, r1
     adds    r3, r1, #3
-    subs    r3, r1, #4
+    subs    r3, r1, #3
+    lsrs    r3, r3, #2
+    asrs    r3, r3, #1
+    subs    r3, r3, r1
     ldr     r0, [sp, #4]            @ the switch index
     at      0x0800a128
     bl      0x0800af4c
@@ -185,10 +185,10 @@
     strh    r0, [r7, #18]
 
 @ fold the values at hand into the check value
-    lsrs    r3, r3, #3
-    asrs    r3, r3, #1
-    subs    r3, r3, r1
     adds    r3, r1, #4
+    subs    r3, r1, #4
+    lsrs    r3, r3, #3
+    asrs    r3, r3, #2
     at      0x0800a142
 .Lnext:
 

@@ -32,12 +32,12 @@
     strb    r3, [r2, #12]
 
 @ fold the values at hand into the check value
-    ldrh    r3, [r2, #24]
+    strh    r3, [r2, #24]
     ldrb    r3, [r2, #24]
-    adds    r3, #1
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #1
+    subs    r3, #2
     subs    r3, r3, r0
+    adds    r3, r0, #1
+    subs    r3, r0, #1
 
 @ the first counter advances by the step
     at      0x0800a5f4
@@ -62,9 +62,9 @@
     strb    r3, [r2, #14]
 
 @ fold the values at hand into the check value
-    subs    r3, #2
+    adds    r3, #1
     subs    r3, #7
-    subs    r3, #12
+    adds    r3, #8
     mov     r0, r12
     bx      lr
     at      0x0800a61c

@@ -103,9 +103,9 @@
 @ divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #0
+    adds    r3, #1
+    adds    r3, #8
     subs    r3, #2
-    subs    r3, #7
-    subs    r3, #12
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -131,9 +131,9 @@
 @ divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #2
+    subs    r3, #7
+    subs    r3, #12
     subs    r3, #17
-    subs    r3, #22
-    adds    r3, #1
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
@@ -159,7 +159,7 @@
 @ divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #4
-    adds    r3, #8
+    subs    r3, #22
     movs    r3, #11
     movs    r3, #48
     movs    r1, #6
@@ -385,9 +385,9 @@
     adds    r0, r3, #0
     adds    r0, r0, r2
     lsls    r3, r3, #1
+    subs    r3, r3, r0
     adds    r3, r0, #4
     subs    r3, r0, #4
-    subs    r3, r3, r0
     movs    r1, #7                  @ divisor
     at      0x0800ab9a
     bl      0x08018e7c
@@ -412,6 +412,7 @@
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
+    subs    r3, r3, r0
     adds    r3, r0, #5
     subs    r3, r0, #5
     subs    r3, r3, r0
@@ -420,7 +421,6 @@
     subs    r3, r3, r0
     adds    r3, r0, #7
     subs    r3, r0, #7
-    subs    r3, r3, r0
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -451,7 +451,7 @@
 @ block 13: x and y from the source row, x times the multiplier plus y,
 @ divided by 11 (the division routine, in ARM code)
     adds    r7, #26
-    adds    r3, r0, #1
+    subs    r3, r3, r0
     movs    r1, #10
     ldrsh   r0, [r5, r1]
     movs    r2, #12

@@ -54,107 +54,107 @@
     ldr_lit r5, 0x0800b078          @ the row to copy
     subs    r1, r0, #4
     subs    r1, r0, #5
+    subs    r1, r0, #6
     subs    r1, r1, r0
-    subs    r1, r0, #7
     ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
     ldrh    r0, [r5, #0]
+    subs    r0, r1, #4
     subs    r0, r0, r1
-    subs    r0, r1, #5
     strh    r0, [r6, #0]
     ldrh    r0, [r5, #2]
+    subs    r0, r1, #5
     subs    r0, r0, r1
-    subs    r0, r1, #6
     strh    r0, [r6, #2]
     ldrh    r0, [r5, #4]
+    subs    r0, r1, #6
     subs    r0, r0, r1
-    subs    r0, r1, #7
     strh    r0, [r6, #4]
     ldrh    r0, [r5, #6]
+    subs    r0, r1, #7
     subs    r0, r0, r1
-    subs    r0, r1, #1
     strh    r0, [r6, #6]
     ldrh    r0, [r5, #8]
+    subs    r0, r1, #1
     subs    r0, r0, r1
-    subs    r0, r1, #2
     strh    r0, [r6, #8]
     ldrh    r0, [r5, #10]
+    subs    r0, r1, #2
     subs    r0, r0, r1
-    subs    r0, r1, #3
     strh    r0, [r6, #10]
     ldrh    r0, [r5, #12]
+    subs    r0, r1, #3
     subs    r0, r0, r1
-    subs    r0, r1, #4
     strh    r0, [r6, #12]
     ldrh    r0, [r5, #14]
+    subs    r0, r1, #4
     subs    r0, r0, r1
-    subs    r0, r1, #5
     strh    r0, [r6, #14]
 
 @ mix the copied values into the check value
     subs    r1, #62
-    subs    r1, r1, r0
-    subs    r1, #72
-    subs    r1, r0, #2
-    subs    r1, #82
-    subs    r1, r1, r0
-    subs    r1, #92
-    subs    r1, r0, #6
-    subs    r1, #102
-    subs    r1, r1, r0
-    subs    r1, #51
     subs    r1, r0, #7
+    subs    r1, #72
+    subs    r1, r1, r0
+    subs    r1, #82
+    subs    r1, r0, #4
+    subs    r1, #92
+    subs    r1, r1, r0
+    subs    r1, #102
+    subs    r1, r0, #1
+    subs    r1, #51
+    subs    r1, r1, r0
     subs    r1, #61
     asrs    r1, r1, #1
     subs    r1, #71
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, #81
-    subs    r1, r0, #6
+    subs    r1, r1, r0
     subs    r1, #91
     asrs    r1, r1, #1
     subs    r1, #56
-    subs    r1, r1, r0
+    subs    r1, r0, #1
     subs    r1, #66
-    subs    r1, r0, #3
+    subs    r1, r1, r0
     subs    r1, #76
     asrs    r1, r1, #2
     subs    r1, #86
-    subs    r1, r1, r0
+    subs    r1, r0, #7
     subs    r1, #96
-    subs    r1, r0, #2
+    subs    r1, r1, r0
     subs    r1, #61
     asrs    r1, r1, #1
     subs    r1, #71
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, #81
-    subs    r1, r0, #6
+    subs    r1, r1, r0
     subs    r1, #91
     asrs    r1, r1, #1
     subs    r1, #101
-    subs    r1, r1, r0
-    subs    r1, #66
     subs    r1, r0, #3
+    subs    r1, #66
+    subs    r1, r1, r0
     subs    r1, #76
     asrs    r1, r1, #2
     subs    r1, #86
-    subs    r1, r1, r0
+    subs    r1, r0, #7
     subs    r1, #96
-    subs    r1, r0, #2
+    subs    r1, r1, r0
     subs    r1, #106
     asrs    r1, r1, #2
     subs    r1, #71
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, #81
-    subs    r1, r0, #6
+    subs    r1, r1, r0
     subs    r1, #91
     asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #106
     strh    r1, [r6, #26]
-    subs    r1, r1, r0
+    subs    r1, r0, #5
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
-    subs    r1, r0, #7
+    subs    r1, r1, r0
     add     r1, r12
     subs    r1, #101
     strh    r1, [r6, #16]
@@ -218,11 +218,11 @@
     adds    r3, r3, r1
     strh    r3, [r0, #6]
     eors    r2, r3
-    subs    r2, #56
     cmp     r2, #3
     adds    r2, #1
-    subs    r2, #61
+    subs    r2, #56
     cmp     r2, #16
+    adds    r2, #8
     ldr_lit r1, 0x0800b128          @ the limit
     ldrh    r2, [r0, #6]
     ldr_lit r3, 0x0800b12c          @ the third record
@@ -230,28 +230,28 @@
     strh    r1, [r3, #2]
 
 @ fold the values at hand into the check value
-    adds    r2, #8
-    subs    r2, #66
+    subs    r2, #61
     cmp     r2, #29
     adds    r2, #15
-    subs    r2, #71
+    subs    r2, #66
     cmp     r2, #42
     adds    r2, #22
-    subs    r2, #76
+    subs    r2, #71
+    cmp     r2, #55
+    asrs    r2, r2, #1
     lsrs    r2, r2, #1
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #2
     asrs    r2, r2, #2
-    lsrs    r2, r2, #3
+    lsrs    r2, r2, #2
     asrs    r2, r2, #1
+    lsrs    r2, r2, #3
+    asrs    r2, r2, #2
     lsrs    r2, r2, #4
-    asrs    r2, r2, #2
+    asrs    r2, r2, #1
     lsrs    r2, r2, #1
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #2
     asrs    r2, r2, #2
-    lsrs    r2, r2, #3
+    lsrs    r2, r2, #2
     asrs    r2, r2, #1
+    lsrs    r2, r2, #3
     b       .Ldone
     at      0x0800b11c
     .word   0x020157a0              @ the record
@@ -304,107 +304,107 @@
     ldr_lit r5, 0x0800b24c          @ the row to copy
     subs    r1, r0, #4
     subs    r1, r0, #5
+    subs    r1, r0, #6
     subs    r1, r1, r0
-    subs    r1, r0, #7
     ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
     ldrh    r0, [r5, #0]
+    subs    r0, r1, #4
     subs    r0, r0, r1
-    subs    r0, r1, #5
     strh    r0, [r6, #0]
     ldrh    r0, [r5, #2]
+    subs    r0, r1, #5
     subs    r0, r0, r1
-    subs    r0, r1, #6
     strh    r0, [r6, #2]
     ldrh    r0, [r5, #4]
+    subs    r0, r1, #6
     subs    r0, r0, r1
-    subs    r0, r1, #7
     strh    r0, [r6, #4]
     ldrh    r0, [r5, #6]
+    subs    r0, r1, #7
     subs    r0, r0, r1
-    subs    r0, r1, #1
     strh    r0, [r6, #6]
     ldrh    r0, [r5, #8]
+    subs    r0, r1, #1
     subs    r0, r0, r1
-    subs    r0, r1, #2
     strh    r0, [r6, #8]
     ldrh    r0, [r5, #10]
+    subs    r0, r1, #2
     subs    r0, r0, r1
-    subs    r0, r1, #3
     strh    r0, [r6, #10]
     ldrh    r0, [r5, #12]
+    subs    r0, r1, #3
     subs    r0, r0, r1
-    subs    r0, r1, #4
     strh    r0, [r6, #12]
     ldrh    r0, [r5, #14]
+    subs    r0, r1, #4
     subs    r0, r0, r1
-    subs    r0, r1, #5
     strh    r0, [r6, #14]
 
 @ mix the copied values into the check value
     subs    r1, #62
-    subs    r1, r1, r0
-    subs    r1, #72
-    subs    r1, r0, #2
-    subs    r1, #82
-    subs    r1, r1, r0
-    subs    r1, #92
-    subs    r1, r0, #6
-    subs    r1, #102
-    subs    r1, r1, r0
-    subs    r1, #51
     subs    r1, r0, #7
+    subs    r1, #72
+    subs    r1, r1, r0
+    subs    r1, #82
+    subs    r1, r0, #4
+    subs    r1, #92
+    subs    r1, r1, r0
+    subs    r1, #102
+    subs    r1, r0, #1
+    subs    r1, #51
+    subs    r1, r1, r0
     subs    r1, #61
     asrs    r1, r1, #1
     subs    r1, #71
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, #81
-    subs    r1, r0, #6
+    subs    r1, r1, r0
     subs    r1, #91
     asrs    r1, r1, #1
     subs    r1, #56
-    subs    r1, r1, r0
+    subs    r1, r0, #1
     subs    r1, #66
-    subs    r1, r0, #3
+    subs    r1, r1, r0
     subs    r1, #76
     asrs    r1, r1, #2
     subs    r1, #86
-    subs    r1, r1, r0
+    subs    r1, r0, #7
     subs    r1, #96
-    subs    r1, r0, #2
+    subs    r1, r1, r0
     subs    r1, #61
     asrs    r1, r1, #1
     subs    r1, #71
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, #81
-    subs    r1, r0, #6
+    subs    r1, r1, r0
     subs    r1, #91
     asrs    r1, r1, #1
     subs    r1, #101
-    subs    r1, r1, r0
-    subs    r1, #66
     subs    r1, r0, #3
+    subs    r1, #66
+    subs    r1, r1, r0
     subs    r1, #76
     asrs    r1, r1, #2
     subs    r1, #86
-    subs    r1, r1, r0
+    subs    r1, r0, #7
     subs    r1, #96
-    subs    r1, r0, #2
+    subs    r1, r1, r0
     subs    r1, #106
     asrs    r1, r1, #2
     subs    r1, #71
-    subs    r1, r1, r0
+    subs    r1, r0, #4
     subs    r1, #81
-    subs    r1, r0, #6
+    subs    r1, r1, r0
     subs    r1, #91
     asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #106
     strh    r1, [r6, #26]
-    subs    r1, r1, r0
+    subs    r1, r0, #5
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
-    subs    r1, r0, #7
+    subs    r1, r1, r0
     add     r1, r12
     subs    r1, #101
     strh    r1, [r6, #16]

@@ -36,12 +36,12 @@
     strh    r2, [r4, #4]
 
 @ fold the values at hand into the check value
-    ldrh    r0, [r5, #32]
-    ldrh    r0, [r5, #42]
     strh    r0, [r5, #32]
-    ldrh    r0, [r5, #52]
     strh    r0, [r5, #42]
-    ldrh    r0, [r5, #62]
+    strh    r0, [r5, #52]
+    strh    r0, [r5, #62]
+    strh    r0, [r5, #40]
+    strh    r0, [r5, #50]
     orrs    r0, r3
     ands    r0, r3
     ldr_lit r6, 0x0800b394          @ the third record
@@ -51,10 +51,10 @@
     ldrh    r1, [r6, #4]
     strh    r1, [r5, #4]
     eors    r0, r3
-    cmp     r0, #3
     adds    r0, #1
     subs    r0, #2
-    cmp     r0, #16
+    cmp     r0, #3
+    adds    r0, #8
     ldr_lit r7, 0x0800b398          @ the step
     ldr     r0, [r4, #8]
     adds    r0, r0, r7
@@ -70,10 +70,10 @@
     str     r0, [r4, #124]
     str     r0, [r4, #80]
     str     r0, [r4, #100]
-    ldr     r0, [r4, #64]
     str     r0, [r4, #120]
-    ldr     r0, [r4, #84]
     str     r0, [r4, #76]
+    ldr     r0, [r4, #64]
+    str     r0, [r4, #96]
     add     r0, r12
     add     r0, r12
     add     r0, r12
@@ -103,64 +103,64 @@
 @ fold the values at hand into the check value
     ldrsh   r0, [r4, r1]
     ldrsh   r0, [r4, r1]
-    adds    r0, #8
-    subs    r0, #7
     adds    r0, #15
-    subs    r0, #12
-    cmp     r0, #29
+    subs    r0, #7
     adds    r0, #22
-    subs    r0, #17
-    cmp     r0, #42
+    subs    r0, #12
     adds    r0, #29
-    subs    r0, #22
-    cmp     r0, #55
+    subs    r0, #17
     adds    r0, #36
-    subs    r0, #27
-    cmp     r0, #68
+    subs    r0, #22
     adds    r0, #43
-    subs    r0, #32
-    cmp     r0, #81
+    subs    r0, #27
     adds    r0, #50
-    subs    r0, #37
-    cmp     r0, #94
+    subs    r0, #32
     adds    r0, #57
-    subs    r0, #42
-    cmp     r0, #107
+    subs    r0, #37
     adds    r0, #64
+    subs    r0, #42
+    adds    r0, #71
     subs    r0, #47
-    subs    r0, r0, r3
-    subs    r0, r3, #1
+    adds    r0, #78
+    subs    r0, #52
+    adds    r0, #85
+    subs    r0, #57
+    adds    r0, #92
+    subs    r0, #62
+    cmp     r0, #16
     lsrs    r0, r0, #1
     asrs    r0, r0, #1
+    subs    r0, r0, r3
+    subs    r0, r3, #1
+    lsrs    r0, r0, #2
+    asrs    r0, r0, #2
     subs    r0, r0, r3
     subs    r0, r3, #2
-    lsrs    r0, r0, #2
-    asrs    r0, r0, #2
-    subs    r0, r0, r3
-    subs    r0, r3, #3
     lsrs    r0, r0, #3
     asrs    r0, r0, #1
     subs    r0, r0, r3
-    subs    r0, r3, #4
+    subs    r0, r3, #3
     lsrs    r0, r0, #4
     asrs    r0, r0, #2
     subs    r0, r0, r3
-    subs    r0, r3, #5
+    subs    r0, r3, #4
     lsrs    r0, r0, #1
     asrs    r0, r0, #1
     subs    r0, r0, r3
-    subs    r0, r3, #6
+    subs    r0, r3, #5
     lsrs    r0, r0, #2
     asrs    r0, r0, #2
     subs    r0, r0, r3
-    subs    r0, r3, #7
+    subs    r0, r3, #6
     lsrs    r0, r0, #3
     asrs    r0, r0, #1
     subs    r0, r0, r3
-    subs    r0, r3, #1
+    subs    r0, r3, #7
     lsrs    r0, r0, #4
     asrs    r0, r0, #2
     subs    r0, r0, r3
+    subs    r0, r3, #1
+    lsrs    r0, r0, #1
     movs    r0, #4                  @ index 4
     bl      0x0800af4c
 

@@ -140,17 +140,17 @@
     movs    r5, #2
     ldrsh   r5, [r2, r5]            @ second halfword
     movs    r1, #0xff
-    subs    r6, r1, #1
     lsrs    r6, r6, #1
     asrs    r6, r6, #1
     subs    r6, r6, r1
-    subs    r6, r1, #2
+    adds    r6, r1, #1
+    subs    r6, r1, #1
     lsrs    r6, r6, #2
     asrs    r6, r6, #2
     subs    r6, r6, r1
-    subs    r6, r1, #3
+    adds    r6, r1, #2
+    subs    r6, r1, #2
     lsrs    r6, r6, #3
-    asrs    r6, r6, #1
     cmp     r0, r1
     at      0x0800b45c
     bhi     .Lstep
@@ -158,8 +158,8 @@
     ble     .Lstep
     cmp     r5, #99
     bgt     .Lstep
+    asrs    r6, r6, #1
     subs    r6, r6, r5
-    subs    r6, r5, #4
     cmp     r0, #0
     at      0x0800b46c
     beq     .Lmark
@@ -170,10 +170,10 @@
     muls    r0, r1
     add     r0, r10
     str     r0, [r2, #4]
+    adds    r6, r0, #3
+    subs    r6, r0, #3
     lsrs    r6, r6, #4
     asrs    r6, r6, #2
-    subs    r6, r6, r0
-    subs    r6, r0, #5
     b       .Lstep
     .hword  0x0000                  @ alignment
     at      0x0800b484
@@ -192,17 +192,17 @@
     str     r3, [r2, #4]
 
 @ fold the values at hand into the check value
+    subs    r6, r6, r5
+    adds    r6, r5, #4
+    subs    r6, r5, #4
     lsrs    r6, r6, #1
     asrs    r6, r6, #1
     subs    r6, r6, r5
-    adds    r6, r5, #1
-    subs    r6, r5, #6
+    adds    r6, r5, #5
+    subs    r6, r5, #5
     lsrs    r6, r6, #2
     asrs    r6, r6, #2
     subs    r6, r6, r5
-    adds    r6, r5, #2
-    subs    r6, r5, #7
-    lsrs    r6, r6, #3
     at      0x0800b4bc
 .Lstep:
 
@@ -210,7 +210,7 @@
     adds    r4, #8
     ldr     r0, [r7, #0]
     lsrs    r0, r0, #22
-    asrs    r6, r6, #1
+    subs    r6, r5, #6
     cmp     r4, r0
     at      0x0800b4c6
     blt     .Lentry
