@@ -155,6 +155,18 @@ std::function<void(machine*)> countdown_098dc(uint16_t count, uint16_t mode) {
     };
 }
 
+// fn_0800a17c_1's control record (literal word 0x0800a244): on, with a mode;
+// the channel bytes (0x0800a308) give the inner loops some passes.
+std::function<void(machine*)> control_a17c(uint16_t mode) {
+    return [mode](machine* m) {
+        const uint32_t control = word_at(m, 0x0800a244);
+        poke16(m, control, 1);
+        poke16(m, control + 2, mode);
+        const uint32_t bytes = word_at(m, 0x0800a308);
+        for (uint32_t i = 0; i < 16; ++i) m->ewram[(bytes + i) & 0x3ffff] = static_cast<uint8_t>(i * 37 + 3);
+    };
+}
+
 std::vector<call_case> whole_routines() {
     return {
         {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
@@ -199,6 +211,9 @@ std::vector<call_case> whole_routines() {
         {"0x080095e4: seven entities through the jump table", 0x080095e5, {}, no_setup, -1},
         {"0x080095e4: busy, straight to the epilogue", 0x080095e5, {}, busy_095e4, -1},
         {"0x08009d94: four passes", 0x08009d95, {}, halfwords_09d94, -1},
+        {"0x0800a17c: off", 0x0800a17d, {}, no_setup, -1},
+        {"0x0800a17c: set-up, copies, channel passes, checks", 0x0800a17d, {}, control_a17c(0), -1},
+        {"0x0800a17c: mode 3, straight to the copies", 0x0800a17d, {}, control_a17c(3), -1},
         {"0x080098dc: countdown running, mode 0 sections", 0x080098dd, {}, countdown_098dc(5, 0), -1},
         {"0x080098dc: countdown ends, mode 1", 0x080098dd, {}, countdown_098dc(1, 1), -1},
         {"0x080098dc: countdown ends, mode 2", 0x080098dd, {}, countdown_098dc(1, 2), -1},
@@ -229,6 +244,21 @@ TEST(Set11, WholeRoutinesTakeTheirStatedSteps) {
             c.setup(p.get());
             EXPECT_EQ(call(p.get(), c.pc, c.regs, how, 96), c.steps);
         }
+    }
+}
+
+// Each word copy of fn_0800a17c_1 is 56 passes of five instructions: a
+// load-multiple, a store-multiple, the decrement, its test and the BGE.
+TEST(Set11, WordCopyLoopTakes280Steps) {
+    for (uint32_t loop : {0x0800a282u, 0x0800a29au, 0x0800a394u, 0x0800a3a8u}) {
+        SCOPED_TRACE(loop);
+        cart::machine_ptr p = booted();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        replica::prepare_call(m, loop, {0x02015c00, 0x02016000, 55, 0, 0x02015c00, 0, 0, 0x02016000});
+        m->cpsr |= 0x20;
+        EXPECT_EQ(replica::run_to(m, loop + 10, mode::dispatch, 1000), 280);
+        EXPECT_EQ(m->regs[2], 0xffffffffu);
     }
 }
 

@@ -62,8 +62,8 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 3
+    subs    r5, r5, r6
     subs    r5, r6, #2
-    subs    r5, r6, #3
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #4]            @ source column
     ldrh    r2, [r0, #6]            @ source row

@@ -85,7 +85,7 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 1 x 4
-    lsrs    r4, r4, #1
+    asrs    r4, r4, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #10]           @ source column
     ldrh    r2, [r0, #12]           @ source row
@@ -107,7 +107,7 @@
 
 @ call 4: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 1
-    asrs    r4, r4, #2
+    subs    r4, r4, r6
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #12]           @ source column
     ldrh    r2, [r0, #14]           @ source row

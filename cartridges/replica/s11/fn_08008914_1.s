@@ -267,8 +267,8 @@
 .Lrev_rowdone:
 
 @ fold the values at hand into the check value
-    ands    r0, r1
-    eors    r0, r1
+    negs    r0, r1
+    orrs    r0, r1
     ldr     r0, [sp, #8]            @ row counter
     adds    r0, #1
     str     r0, [sp, #8]

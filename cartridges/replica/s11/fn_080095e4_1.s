@@ -104,7 +104,7 @@
     adds    r6, r6, r3
     ldrb    r3, [r7, #14]
     ldrb    r3, [r7, #11]
-    ldrb    r3, [r7, #8]
+    strb    r3, [r7, #8]
     ldr_lit r2, 0x080096a0          @ offset 2
     ldr     r3, [r7, #4]
     adds    r3, r3, r2
@@ -127,17 +127,17 @@
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #1
-    strh    r3, [r7, #8]
+    ldrh    r3, [r7, #8]
     ldr_lit r2, 0x080096d0          @ offset 1
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
+    strh    r3, [r7, #8]
+    ldrh    r3, [r7, #10]
     strh    r3, [r7, #10]
-    strh    r3, [r7, #12]
-    strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    ldrh    r3, [r7, #8]
+    ldrh    r3, [r7, #12]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -152,7 +152,7 @@
     adds    r7, #48
     ldr     r6, [r0, #0]
     movs    r5, #0
-    strh    r3, [r7, #8]
+    strh    r3, [r7, #12]
     b       .Ldrawn_pos
     at      0x080096e4
     .word   0x02014a28              @ entity 3: x source
@@ -167,17 +167,17 @@
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #2
-    ldrh    r3, [r7, #10]
+    ldrh    r3, [r7, #14]
     ldr_lit r2, 0x08009714          @ offset 1
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
-    strh    r3, [r7, #10]
-    ldrh    r3, [r7, #12]
-    ldrb    r3, [r7, #8]
+    strh    r3, [r7, #14]
+    ldrh    r3, [r7, #8]
+    ldrb    r3, [r7, #14]
     ldr_lit r2, 0x08009718          @ offset 2
     adds    r5, r5, r2
-    strb    r3, [r7, #8]
+    strb    r3, [r7, #10]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -201,7 +201,7 @@
     adds    r6, r6, r3
     ldrb    r3, [r7, #14]
     ldrb    r3, [r7, #11]
-    ldrb    r3, [r7, #8]
+    strb    r3, [r7, #8]
     ldr_lit r2, 0x08009750          @ offset 2
     ldr     r3, [r7, #4]
     adds    r3, r3, r2
@@ -240,8 +240,8 @@
     ldr_lit r2, 0x080098a4          @ the scroll word
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
-    ldrb    r3, [r7, #13]
-    strb    r3, [r7, #13]
+    ldrb    r3, [r7, #11]
+    strb    r3, [r7, #15]
     at      0x0800977e
 .Le6_near:
     adds    r6, #8                  @ near entities sit 8 further right
@@ -253,8 +253,8 @@
     asrs    r6, r6, #23
     lsls    r5, r5, #24
     asrs    r5, r5, #24
-    ldrb    r3, [r7, #10]
-    strb    r3, [r7, #10]
+    ldrb    r3, [r7, #8]
+    strb    r3, [r7, #12]
     at      0x0800978c
 .Ldrawn_pos:
 
@@ -263,9 +263,9 @@
     str     r6, [r4, #0]
     str     r5, [r4, #4]
     str     r7, [r4, #8]
-    ldrb    r3, [r4, #27]
-    strb    r3, [r4, #27]
-    ldrb    r3, [r4, #12]
+    ldrb    r3, [r4, #17]
+    strb    r3, [r4, #17]
+    ldrb    r3, [r4, #22]
     movs    r0, #0
     bl      0x080164d0
     adds    r3, r6, #1
@@ -334,7 +334,7 @@
     blt     .Lg3
     cmp     r5, #0xa0
     ble     .Lshown
-    asrs    r3, r3, #2
+    lsrs    r3, r3, #2
     at      0x08009818
 .Lg3:
     subs    r0, r6, #7
@@ -344,9 +344,9 @@
     blt     .Lg4
     cmp     r5, #0x98
     ble     .Lshown
-    asrs    r3, r3, #1
-    subs    r3, r3, r3
     asrs    r3, r3, #2
+    subs    r3, r3, r0
+    subs    r3, r0, #3
     at      0x0800982c
 .Lg4:
     movs    r0, #16
@@ -377,13 +377,13 @@
     strb    r3, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    strb    r3, [r7, #12]
-    ldrb    r3, [r7, #9]
-    strb    r3, [r7, #9]
-    ldrb    r3, [r7, #14]
     strb    r3, [r7, #14]
+    ldrb    r3, [r7, #15]
+    strb    r3, [r7, #11]
+    ldrb    r3, [r7, #12]
+    strb    r3, [r7, #8]
     adds    r3, r1, #2
-    subs    r3, r1, #3
+    subs    r3, r1, #4
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e

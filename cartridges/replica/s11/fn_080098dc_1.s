@@ -311,11 +311,11 @@
     lsrs    r3, r3, #1
     asrs    r3, r3, #1
     subs    r3, r3, r2
-    adds    r3, r2, #1
+    subs    r3, r2, #2
     ldr_lit r0, 0x08009c00          @ value H
-    subs    r1, r0, #2
     lsrs    r1, r1, #2
     asrs    r1, r1, #2
+    subs    r1, r1, r0
     bl      0x08016078
     at      0x08009ae6
 .Lcont:
@@ -517,9 +517,9 @@
     beq     .Lb3
     adds    r3, r0, r1
     strh    r3, [r2, #2]
-    subs    r1, #197
     adds    r1, #99
-    subs    r1, #202
+    subs    r1, #197
+    adds    r1, #106
     at      0x08009c50
 .Lb3:
     ldrh    r0, [r6, #0]
@@ -530,7 +530,7 @@
     bhi     .Lb4
     movs    r3, #2
     ands    r3, r0
-    subs    r1, #207
+    subs    r1, #202
     cmp     r3, #0
     at      0x08009c62
     beq     .Lb4
@@ -549,7 +549,7 @@
     bhi     .Lb5
     movs    r3, #4
     ands    r3, r0
-    subs    r1, r1, r1
+    asrs    r1, r1, #2
     cmp     r3, #0
     at      0x08009c80
     beq     .Lb5
@@ -557,7 +557,7 @@
     strh    r3, [r2, #6]
     subs    r1, r3, #3
     lsrs    r1, r1, #1
-    asrs    r1, r1, #2
+    asrs    r1, r1, #1
     at      0x08009c8c
 .Lb5:
     ldr_lit r1, 0x08009d2c          @ the last limit
@@ -578,7 +578,7 @@
     strh    r3, [r2, #8]
     subs    r1, r3, #4
     lsrs    r1, r1, #2
-    asrs    r1, r1, #1
+    asrs    r1, r1, #2
     at      0x08009cae
 .Lpause:
 
@@ -611,7 +611,7 @@
     ldrb    r0, [r1, #2]
     subs    r0, #1
     strb    r0, [r1, #2]
-    asrs    r2, r2, #2
+    asrs    r2, r2, #1
     cmp     r0, #0
     at      0x08009ce6
     ble     .Ldone

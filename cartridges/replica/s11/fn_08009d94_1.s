@@ -34,7 +34,7 @@
     lsls    r0, r0, #1
     add     r0, r10
     ldrh    r6, [r0, #0]
-    strh    r3, [r7, #32]
+    ldrh    r3, [r7, #32]
     ldr     r3, [r7, #32]
     str     r3, [r7, #32]
     ldr     r3, [r7, #36]
@@ -214,10 +214,10 @@
     str     r0, [r7, #44]
     add     r0, r12
     add     r0, r12
-    negs    r0, r1
-    subs    r0, #7
-    cmp     r0, #29
+    ands    r0, r1
     adds    r0, #15
+    subs    r0, #7
+    adds    r0, #22
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
@@ -241,12 +241,12 @@
     movs    r0, #0x40
     strb    r0, [r2, #27]
     subs    r3, #12
-    cmp     r3, #42
-    adds    r3, #22
-    subs    r3, #17
-    cmp     r3, #55
     adds    r3, #29
+    subs    r3, #17
+    adds    r3, #36
     subs    r3, #22
+    adds    r3, #43
+    subs    r3, #27
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 

@@ -101,39 +101,39 @@
     add     r3, r12
     add     r3, r12
     add     r3, r12
-    negs    r3, r1
-    orrs    r3, r1
     ands    r3, r1
     eors    r3, r1
-    adds    r3, #1
+    negs    r3, r1
+    orrs    r3, r1
     subs    r3, #2
     cmp     r3, #3
-    adds    r3, #8
+    adds    r3, #1
     subs    r3, #7
     cmp     r3, #16
-    adds    r3, #15
+    adds    r3, #8
+    subs    r3, #12
     ldr_lit r2, 0x0800a170          @ the flags
     ldrb    r1, [r2, #0]
     adds    r1, #1
     strb    r1, [r2, #0]
 
 @ fold the values at hand into the check value
-    subs    r3, #12
     cmp     r3, #29
-    adds    r3, #22
+    adds    r3, #15
     subs    r3, #17
     cmp     r3, #42
-    adds    r3, #29
+    adds    r3, #22
     subs    r3, #22
     cmp     r3, #55
-    adds    r3, #36
+    adds    r3, #29
     subs    r3, #27
     cmp     r3, #68
-    adds    r3, #43
+    adds    r3, #36
     subs    r3, #32
     cmp     r3, #81
-    adds    r3, #50
+    adds    r3, #43
     subs    r3, #37
+    cmp     r3, #94
     asrs    r3, r3, #1
     lsrs    r3, r3, #1
     asrs    r3, r3, #2

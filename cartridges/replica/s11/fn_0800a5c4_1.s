@@ -34,10 +34,10 @@
 @ fold the values at hand into the check value
     strh    r3, [r2, #24]
     ldrb    r3, [r2, #24]
-    subs    r3, #2
+    cmp     r3, #3
+    lsrs    r3, r3, #1
+    asrs    r3, r3, #1
     subs    r3, r3, r0
-    adds    r3, r0, #1
-    subs    r3, r0, #1
 
 @ the first counter advances by the step
     at      0x0800a5f4
@@ -63,7 +63,7 @@
 
 @ fold the values at hand into the check value
     adds    r3, #1
-    subs    r3, #7
+    subs    r3, #2
     adds    r3, #8
     mov     r0, r12
     bx      lr

@@ -14,7 +14,7 @@
 
 @ fold the values at hand into the check value
     subs    r2, #2
-    subs    r2, r2, r1
+    subs    r2, r1, #1
     at      0x0800a636
     cmp     r0, #1
     bgt     .Lmode2

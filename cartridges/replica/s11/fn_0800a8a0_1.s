@@ -53,8 +53,8 @@
     muls    r3, r4
     lsrs    r3, r3, #5
     adds    r7, r7, r3
-    subs    r3, r1, #1
-    lsrs    r3, r3, #1
+    asrs    r3, r3, #1
+    subs    r3, r3, r1
     cmp     r7, #31
     at      0x0800a8e2
     bge     .Ltop_red
@@ -66,7 +66,7 @@
     muls    r3, r4
     lsrs    r3, r3, #5
     adds    r2, r2, r3
-    asrs    r3, r3, #1
+    subs    r3, r1, #1
     cmp     r2, #31
     at      0x0800a8f2
     bge     .Ltop_green
@@ -78,7 +78,7 @@
     muls    r3, r4
     lsrs    r3, r3, #5
     adds    r0, r0, r3
-    subs    r3, r3, r1
+    asrs    r3, r3, #2
     cmp     r0, #31
     at      0x0800a902
     bge     .Ltop_blue
@@ -95,7 +95,7 @@
     add     r3, r8
     strh    r7, [r3]
     adds    r5, #2
-    subs    r3, r7, #2
+    subs    r3, r3, r7
 
 @ bytes done, as a 16-bit value, against the size
     at      0x0800a91a
@@ -106,7 +106,7 @@
     mov     r12, r0
     lsls    r0, r0, #16
     asrs    r0, r0, #16
-    lsrs    r3, r3, #2
+    subs    r3, r1, #2
     at      0x0800a92a
     cmp     r0, r9
     blt     .Lpass

@@ -104,59 +104,59 @@
     subs    r1, #51
     subs    r1, r1, r0
     subs    r1, #61
-    asrs    r1, r1, #1
+    subs    r1, r0, #2
     subs    r1, #71
-    subs    r1, r0, #4
+    asrs    r1, r1, #1
     subs    r1, #81
     subs    r1, r1, r0
     subs    r1, #91
-    asrs    r1, r1, #1
-    subs    r1, #56
     subs    r1, r0, #1
+    subs    r1, #56
+    asrs    r1, r1, #2
     subs    r1, #66
     subs    r1, r1, r0
     subs    r1, #76
-    asrs    r1, r1, #2
+    subs    r1, r0, #5
     subs    r1, #86
-    subs    r1, r0, #7
+    asrs    r1, r1, #2
     subs    r1, #96
     subs    r1, r1, r0
     subs    r1, #61
-    asrs    r1, r1, #1
+    subs    r1, r0, #2
     subs    r1, #71
-    subs    r1, r0, #4
+    asrs    r1, r1, #1
     subs    r1, #81
     subs    r1, r1, r0
     subs    r1, #91
-    asrs    r1, r1, #1
+    subs    r1, r0, #1
     subs    r1, #101
-    subs    r1, r0, #3
-    subs    r1, #66
+    asrs    r1, r1, #1
+    adds    r1, #193
     subs    r1, r1, r0
     subs    r1, #76
+    subs    r1, r0, #5
+    adds    r1, #221
     asrs    r1, r1, #2
-    subs    r1, #86
-    subs    r1, r0, #7
     subs    r1, #96
     subs    r1, r1, r0
-    subs    r1, #106
-    asrs    r1, r1, #2
-    subs    r1, #71
+    adds    r1, #249
     subs    r1, r0, #4
-    subs    r1, #81
+    subs    r1, #71
+    asrs    r1, r1, #1
+    adds    r1, #214
     subs    r1, r1, r0
     subs    r1, #91
-    asrs    r1, r1, #1
+    subs    r1, r0, #1
     add     r1, r12
-    subs    r1, #106
+    adds    r1, #249
     strh    r1, [r6, #26]
-    subs    r1, r0, #5
+    asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
     subs    r1, r1, r0
     add     r1, r12
-    subs    r1, #101
+    adds    r1, #242
     strh    r1, [r6, #16]
     adds    r0, r7, #0              @ the index
     bl      0x0800a940
@@ -211,18 +211,18 @@
     add     r2, r12
     add     r2, r12
     add     r2, r12
-    orrs    r2, r3
-    ands    r2, r3
+    eors    r2, r3
+    negs    r2, r3
     ldr_lit r1, 0x0800b124          @ the step
     ldrh    r3, [r0, #6]
     adds    r3, r3, r1
     strh    r3, [r0, #6]
-    eors    r2, r3
+    orrs    r2, r3
+    adds    r2, #85
+    subs    r2, #252
     cmp     r2, #3
-    adds    r2, #1
-    subs    r2, #56
-    cmp     r2, #16
-    adds    r2, #8
+    adds    r2, #92
+    subs    r2, #1
     ldr_lit r1, 0x0800b128          @ the limit
     ldrh    r2, [r0, #6]
     ldr_lit r3, 0x0800b12c          @ the third record
@@ -230,14 +230,14 @@
     strh    r1, [r3, #2]
 
 @ fold the values at hand into the check value
-    subs    r2, #61
+    cmp     r2, #16
+    adds    r2, #99
+    subs    r2, #6
     cmp     r2, #29
-    adds    r2, #15
-    subs    r2, #66
+    adds    r2, #106
+    subs    r2, #11
     cmp     r2, #42
-    adds    r2, #22
-    subs    r2, #71
-    cmp     r2, #55
+    adds    r2, #113
     asrs    r2, r2, #1
     lsrs    r2, r2, #1
     asrs    r2, r2, #2
@@ -354,59 +354,59 @@
     subs    r1, #51
     subs    r1, r1, r0
     subs    r1, #61
-    asrs    r1, r1, #1
+    subs    r1, r0, #2
     subs    r1, #71
-    subs    r1, r0, #4
+    asrs    r1, r1, #1
     subs    r1, #81
     subs    r1, r1, r0
     subs    r1, #91
-    asrs    r1, r1, #1
-    subs    r1, #56
     subs    r1, r0, #1
+    subs    r1, #56
+    asrs    r1, r1, #2
     subs    r1, #66
     subs    r1, r1, r0
     subs    r1, #76
-    asrs    r1, r1, #2
+    subs    r1, r0, #5
     subs    r1, #86
-    subs    r1, r0, #7
+    asrs    r1, r1, #2
     subs    r1, #96
     subs    r1, r1, r0
     subs    r1, #61
-    asrs    r1, r1, #1
+    subs    r1, r0, #2
     subs    r1, #71
-    subs    r1, r0, #4
+    asrs    r1, r1, #1
     subs    r1, #81
     subs    r1, r1, r0
     subs    r1, #91
-    asrs    r1, r1, #1
+    subs    r1, r0, #1
     subs    r1, #101
-    subs    r1, r0, #3
-    subs    r1, #66
+    asrs    r1, r1, #1
+    adds    r1, #193
     subs    r1, r1, r0
     subs    r1, #76
+    subs    r1, r0, #5
+    adds    r1, #221
     asrs    r1, r1, #2
-    subs    r1, #86
-    subs    r1, r0, #7
     subs    r1, #96
     subs    r1, r1, r0
-    subs    r1, #106
-    asrs    r1, r1, #2
-    subs    r1, #71
+    adds    r1, #249
     subs    r1, r0, #4
-    subs    r1, #81
+    subs    r1, #71
+    asrs    r1, r1, #1
+    adds    r1, #214
     subs    r1, r1, r0
     subs    r1, #91
-    asrs    r1, r1, #1
+    subs    r1, r0, #1
     add     r1, r12
-    subs    r1, #106
+    adds    r1, #249
     strh    r1, [r6, #26]
-    subs    r1, r0, #5
+    asrs    r1, r1, #1
     add     r1, r12
     subs    r1, #81
     strh    r1, [r6, #24]
     subs    r1, r1, r0
     add     r1, r12
-    subs    r1, #101
+    adds    r1, #242
     strh    r1, [r6, #16]
     adds    r0, r7, #0              @ the index
     bl      0x0800ac3c

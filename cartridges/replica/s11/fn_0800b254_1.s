@@ -36,25 +36,25 @@
     strh    r2, [r4, #4]
 
 @ fold the values at hand into the check value
+    ldrh    r0, [r5, #32]
     strh    r0, [r5, #32]
+    ldrh    r0, [r5, #42]
     strh    r0, [r5, #42]
+    ldrh    r0, [r5, #52]
     strh    r0, [r5, #52]
-    strh    r0, [r5, #62]
-    strh    r0, [r5, #40]
-    strh    r0, [r5, #50]
-    orrs    r0, r3
-    ands    r0, r3
+    eors    r0, r3
+    negs    r0, r3
     ldr_lit r6, 0x0800b394          @ the third record
     mov     r10, r6
     ldr     r0, [r6, #0]
     str     r0, [r5, #0]
     ldrh    r1, [r6, #4]
     strh    r1, [r5, #4]
-    eors    r0, r3
+    orrs    r0, r3
     adds    r0, #1
     subs    r0, #2
-    cmp     r0, #3
     adds    r0, #8
+    subs    r0, #7
     ldr_lit r7, 0x0800b398          @ the step
     ldr     r0, [r4, #8]
     adds    r0, r0, r7
@@ -69,11 +69,11 @@
     str     r0, [r4, #104]
     str     r0, [r4, #124]
     str     r0, [r4, #80]
-    str     r0, [r4, #100]
-    str     r0, [r4, #120]
-    str     r0, [r4, #76]
     ldr     r0, [r4, #64]
-    str     r0, [r4, #96]
+    str     r0, [r4, #100]
+    ldr     r0, [r4, #84]
+    str     r0, [r4, #120]
+    ldr     r0, [r4, #104]
     add     r0, r12
     add     r0, r12
     add     r0, r12
@@ -93,7 +93,7 @@
     add     r0, r12
     add     r0, r12
     add     r0, r12
-    negs    r0, r3
+    ands    r0, r3
     ldr_lit r7, 0x0800b39c          @ the flags
     ldrh    r0, [r7, #0]
     movs    r1, #1
@@ -103,31 +103,31 @@
 @ fold the values at hand into the check value
     ldrsh   r0, [r4, r1]
     ldrsh   r0, [r4, r1]
-    adds    r0, #15
-    subs    r0, #7
-    adds    r0, #22
     subs    r0, #12
-    adds    r0, #29
+    adds    r0, #15
     subs    r0, #17
-    adds    r0, #36
+    adds    r0, #22
     subs    r0, #22
-    adds    r0, #43
+    adds    r0, #29
     subs    r0, #27
-    adds    r0, #50
+    adds    r0, #36
     subs    r0, #32
-    adds    r0, #57
+    adds    r0, #43
     subs    r0, #37
-    adds    r0, #64
+    adds    r0, #50
     subs    r0, #42
-    adds    r0, #71
+    adds    r0, #57
     subs    r0, #47
-    adds    r0, #78
+    adds    r0, #64
     subs    r0, #52
-    adds    r0, #85
+    adds    r0, #71
     subs    r0, #57
-    adds    r0, #92
+    adds    r0, #78
     subs    r0, #62
-    cmp     r0, #16
+    adds    r0, #85
+    subs    r0, #67
+    adds    r0, #92
+    subs    r0, #72
     lsrs    r0, r0, #1
     asrs    r0, r0, #1
     subs    r0, r0, r3

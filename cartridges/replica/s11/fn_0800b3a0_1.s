@@ -140,16 +140,16 @@
     movs    r5, #2
     ldrsh   r5, [r2, r5]            @ second halfword
     movs    r1, #0xff
+    subs    r6, r1, #1
     lsrs    r6, r6, #1
     asrs    r6, r6, #1
     subs    r6, r6, r1
-    adds    r6, r1, #1
-    subs    r6, r1, #1
+    subs    r6, r1, #2
     lsrs    r6, r6, #2
     asrs    r6, r6, #2
     subs    r6, r6, r1
-    adds    r6, r1, #2
-    subs    r6, r1, #2
+    adds    r6, r1, #1
+    subs    r6, r1, #3
     lsrs    r6, r6, #3
     cmp     r0, r1
     at      0x0800b45c
@@ -170,8 +170,8 @@
     muls    r0, r1
     add     r0, r10
     str     r0, [r2, #4]
-    adds    r6, r0, #3
-    subs    r6, r0, #3
+    adds    r6, r0, #2
+    subs    r6, r0, #4
     lsrs    r6, r6, #4
     asrs    r6, r6, #2
     b       .Lstep
@@ -193,13 +193,13 @@
 
 @ fold the values at hand into the check value
     subs    r6, r6, r5
-    adds    r6, r5, #4
-    subs    r6, r5, #4
+    adds    r6, r5, #3
+    subs    r6, r5, #5
     lsrs    r6, r6, #1
     asrs    r6, r6, #1
     subs    r6, r6, r5
-    adds    r6, r5, #5
-    subs    r6, r5, #5
+    adds    r6, r5, #4
+    subs    r6, r5, #6
     lsrs    r6, r6, #2
     asrs    r6, r6, #2
     subs    r6, r6, r5
@@ -210,7 +210,7 @@
     adds    r4, #8
     ldr     r0, [r7, #0]
     lsrs    r0, r0, #22
-    subs    r6, r5, #6
+    subs    r6, r5, #7
     cmp     r4, r0
     at      0x0800b4c6
     blt     .Lentry
