@@ -167,6 +167,30 @@ std::function<void(machine*)> control_a17c(uint16_t mode) {
     };
 }
 
+// fn_08008a88_1's halfwords: the enable (literal word 0x08008abc), the
+// first index (0x08008ac0), the second index and its guard (0x08008cb0,
+// 0x08008cb4), the third index and the copy mode (0x08008f58, 0x08008f5c).
+std::function<void(machine*)> switches_08a88(uint16_t enable, uint16_t first, uint16_t second, uint16_t third) {
+    return [=](machine* m) {
+        poke16(m, word_at(m, 0x08008abc), enable);
+        poke16(m, word_at(m, 0x08008ac0), first);
+        poke16(m, word_at(m, 0x08008cb0), second);
+        poke16(m, word_at(m, 0x08008cb4), 1);
+        poke16(m, word_at(m, 0x08008f58), third);
+        poke16(m, word_at(m, 0x08008f5c), 1);
+    };
+}
+
+// fn_0800b908_1's header (literal word 0x0800bb80) with the mark
+// (0x0800bb88) and cells that all hit (0x0800bb84), a zero "done" halfword.
+void header_b908(machine* m) {
+    poke32(m, word_at(m, 0x0800bb80), word_at(m, 0x0800bb88));
+    poke32(m, word_at(m, 0x0800bb80) + 4, 4);
+    const uint32_t cells = word_at(m, 0x0800bb84);
+    for (uint32_t i = 1; i <= 3; ++i) poke32(m, cells + 4 * i, 20 * i);
+    poke16(m, word_at(m, 0x0800bb94), 50);
+}
+
 std::vector<call_case> whole_routines() {
     return {
         {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
@@ -215,6 +239,13 @@ std::vector<call_case> whole_routines() {
         {"0x0800a17c: set-up, copies, channel passes, checks", 0x0800a17d, {}, control_a17c(0), -1},
         {"0x0800a17c: mode 3, straight to the copies", 0x0800a17d, {}, control_a17c(3), -1},
         {"0x080098dc: countdown running, mode 0 sections", 0x080098dd, {}, countdown_098dc(5, 0), -1},
+        {"0x08008a88: first switch, index 0 (the long branch out)", 0x08008a89, {}, switches_08a88(1, 0, 0, 0), -1},
+        {"0x08008a88: first switch, index 5; second 3; third 7", 0x08008a89, {}, switches_08a88(1, 5, 3, 7), -1},
+        {"0x08008a88: no first switch; second 11; copies; third 1", 0x08008a89, {}, switches_08a88(0, 0, 11, 1), -1},
+        {"0x08008a88: every index out of range", 0x08008a89, {}, switches_08a88(1, 12, 12, 12), -1},
+        {"0x0800b908: the header carries no mark", 0x0800b909, {}, no_setup, -1},
+        {"0x0800b908: marked, cells hit in the first pass", 0x0800b909, {}, header_b908, -1},
+        {"0x0800b4d8: the frame driver, two passes", 0x0800b4d9, {}, no_setup, -1},
         {"0x080098dc: countdown ends, mode 1", 0x080098dd, {}, countdown_098dc(1, 1), -1},
         {"0x080098dc: countdown ends, mode 2", 0x080098dd, {}, countdown_098dc(1, 2), -1},
         {"0x080098dc: countdown ends, mode 0", 0x080098dd, {}, countdown_098dc(1, 0), -1},
@@ -300,8 +331,11 @@ TEST(Set11, WritesStayInTheScratchAreaAndTheStack) {
         ASSERT_GT(call(m, c.pc, c.regs, mode::interpreter, 96), 0);
         for (uint32_t a = 0; a < sizeof m->ewram; ++a) {
             const bool scratch = a >= 0x14000 && a < 0x18000;
+            // fn_0800b4d8_1 runs the DMA code loader of set 6, whose copies
+            // land in that set's scratch area.
+            const bool loader = c.pc == 0x0800b4d9 && a >= 0x01000 && a < 0x03a00;
             const bool stack = a >= 0x3c000 && a < (call_sp & 0x3ffff);
-            if (!scratch && !stack && m->ewram[a] != ewram[a]) {
+            if (!scratch && !stack && !loader && m->ewram[a] != ewram[a]) {
                 ADD_FAILURE() << "work RAM changed at " << std::hex << 0x02000000 + a;
                 break;
             }

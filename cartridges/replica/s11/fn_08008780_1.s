@@ -14,39 +14,39 @@
     mov     r6, r8
     push    {r6, r7}
     sub     sp, #0x14
-    lsls    r4, r0, #29             @ row number, three bits
+    movs    r4, #7                  @ row numbers: three bits
     at      0x0800878c
     cmp     r1, #0
     beq     .Ldone                  @ nothing to do
-    lsrs    r4, r4, #25             @ byte offset of the row: 16 bytes a row
+    ands    r4, r0                  @ the row
+    lsls    r4, r4, #4              @ its offset: 16 bytes a row
 
 @ fold the values at hand into the check value
-    add     r5, r12
-    add     r5, r12
-    add     r5, r12
-    add     r5, r12
-    orrs    r5, r1
-    eors    r5, r1
-    adds    r5, #1
-    subs    r5, #2
-    adds    r5, #8
-    subs    r5, #7
-    adds    r5, #15
+    mov     r12, r5
+    mov     r5, r12
+    mov     r12, r5
+    mov     r5, r12
+    ands    r5, r1
+    movs    r5, #11
+    movs    r5, #48
+    movs    r5, #85
+    movs    r5, #122
+    movs    r5, #159
 
 @ the table of source positions
     ldr_lit r7, 0x08008834
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 2
-    subs    r5, #12
-    adds    r5, #22
-    subs    r5, r6, #1
+    movs    r5, #196
+    lsls    r5, r5, #1
+    adds    r5, r5, r6
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #0]            @ source column
     ldrh    r2, [r0, #2]            @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
@@ -62,14 +62,14 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 3
-    subs    r5, r5, r6
-    subs    r5, r6, #2
+    adds    r5, r6, #1
+    lsls    r5, r5, #2
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #4]            @ source column
     ldrh    r2, [r0, #6]            @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #1                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
@@ -85,14 +85,14 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 4 x 1
-    asrs    r5, r5, #1
-    subs    r5, r5, r6
+    adds    r5, r5, r6
+    adds    r5, r6, #2
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #8]            @ source column
     ldrh    r2, [r0, #10]           @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]

@@ -11,43 +11,43 @@
     mov     r7, r8
     push    {r7}
     sub     sp, #0x14
-    lsls    r5, r0, #29             @ row number, three bits
+    movs    r5, #7                  @ row numbers: three bits
     at      0x08008842
     cmp     r1, #0
     beq     .Ldone                  @ nothing to do
-    lsrs    r5, r5, #25             @ byte offset of the row: 16 bytes a row
+    ands    r5, r0                  @ the row
+    lsls    r5, r5, #4              @ its offset: 16 bytes a row
 
 @ fold the values at hand into the check value
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    add     r4, r12
-    negs    r4, r1
-    subs    r4, #2
-    adds    r4, #1
-    subs    r4, #7
-    adds    r4, #8
-    subs    r4, #12
+    mov     r12, r4
+    mov     r4, r12
+    mov     r12, r4
+    mov     r4, r12
+    mov     r12, r4
+    mov     r4, r12
+    mov     r12, r4
+    mov     r4, r12
+    mov     r12, r4
+    movs    r4, #11
+    movs    r4, #48
+    movs    r4, #85
+    movs    r4, #122
+    lsls    r4, r4, #1
 
 @ the table of source positions
     ldr_lit r7, 0x08008910
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 2
-    subs    r4, r6, #1
-    asrs    r4, r4, #1
-    subs    r4, r4, r6
+    adds    r4, r4, r6
+    adds    r4, r6, #1
+    lsls    r4, r4, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #2]            @ source column
     ldrh    r2, [r0, #4]            @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #1                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
@@ -63,13 +63,13 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 3
-    subs    r4, r6, #2
+    adds    r4, r4, r6
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #6]            @ source column
     ldrh    r2, [r0, #8]            @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
@@ -85,13 +85,13 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 1 x 4
-    asrs    r4, r4, #2
+    adds    r4, r6, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #10]           @ source column
     ldrh    r2, [r0, #12]           @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #1                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
@@ -107,13 +107,13 @@
 
 @ call 4: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 1
-    subs    r4, r4, r6
+    lsls    r4, r4, #3
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #12]           @ source column
     ldrh    r2, [r0, #14]           @ source row
-    lsrs    r3, r1, #3              @ destination column
+    asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    lsrs    r3, r2, #3              @ destination row
+    asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]

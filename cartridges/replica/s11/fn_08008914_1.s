@@ -3,8 +3,9 @@
 @ destination column, destination row, order flag, column offset, row offset.
 @ Each cell of the rectangle is read and, unless it is empty or would not
 @ change, written back in place (see the body). Order flag 0: rows and columns
-@ forward; otherwise both reversed. Width and height are taken modulo 16, rows
-@ modulo 8 and the first column modulo 64, so every cell lies inside the map.
+@ forward; otherwise both reversed. Width and height are taken as signed
+@ 4-bit values (a negative one means none), rows modulo 8 and the first
+@ column modulo 64, so every cell lies inside the map.
 @ Frame: sp+0 width, sp+4 height, sp+8 row counter, sp+12 spare.
 
     .include "replica.inc"
@@ -18,10 +19,10 @@
     push    {r5-r7}
     sub     sp, #16
 
-@ arguments: width (mod 16) in the frame, source column and row in r8 and r9,
+@ arguments: width (signed, 4 bits) in the frame, source column and row in r8 and r9,
 @ the stack words in r4-r7 and r0
     lsls    r2, r2, #28
-    lsrs    r2, r2, #28
+    asrs    r2, r2, #28
     str     r2, [sp, #0]            @ width
     at      0x08008926
     ldr     r4, [sp, #48]           @ destination column
@@ -37,7 +38,7 @@
 
 @ forward order; nothing to do without rows
     lsls    r3, r3, #28
-    lsrs    r3, r3, #28             @ height
+    asrs    r3, r3, #28             @ height
     negs    r1, r3                  @ flags of 0 - height
     at      0x0800893e
     blt     .Lfwd
@@ -45,12 +46,12 @@
     b       .Lepilogue
     at      0x08008942
 .Lfwd:
-    movs    r1, #0
+    subs    r1, r1, r1              @ 0
     str     r1, [sp, #8]            @ row counter
     str     r3, [sp, #4]            @ height
 
 @ fold the values at hand into the check value
-    add     r0, r12
+    mov     r12, r0
     at      0x0800894a
 .Lfwd_row:
 
@@ -59,7 +60,7 @@
     add     r1, r9
     ldr     r2, [sp, #64]           @ row offset
     adds    r1, r1, r2
-    movs    r2, #0                  @ first column index
+    subs    r2, r2, r2              @ first column index: 0
     ldr     r3, [sp, #0]            @ width
     cmp     r2, r3
     at      0x08008958
@@ -69,8 +70,9 @@
 @ this row of the map (0x02014000 + 256 * (row mod 8)) in r10, the first
 @ column of the rectangle as a byte offset in r3
     lsls    r0, r1, #8
-    lsls    r0, r0, #21
-    lsrs    r0, r0, #21             @ row mod 8, times 256
+    movs    r3, #7
+    lsls    r3, r3, #8
+    ands    r0, r3                  @ row mod 8, times 256
     movs    r3, #0x80
     lsls    r3, r3, #6
     adds    r3, #0x14
@@ -79,8 +81,9 @@
     mov     r10, r3
     ldr     r3, [sp, #60]           @ column offset
     add     r3, r8                  @ plus source column
-    lsls    r3, r3, #26
-    lsrs    r3, r3, #25             @ mod 64, as a byte offset
+    movs    r1, #63
+    ands    r3, r1
+    lsls    r3, r3, #1              @ mod 64, as a byte offset
 .Lfwd_cell:
 
 @ one cell; an empty cell stays as it is
@@ -93,13 +96,13 @@
 
 @ the flip bits (10 and 11) decide how the tile changes
     lsls    r7, r1, #20
-    lsrs    r7, r7, #30             @ flip bits
+    asrs    r7, r7, #30             @ flip bits
     cmp     r7, #0
     bne     .Lfwd_flip
 
 @ not flipped: the attribute bits with the destination tile (row * 32 +
 @ column) plus the right-hand neighbour, unless that is what the cell holds
-    lsrs    r7, r1, #10             @ attribute bits
+    asrs    r7, r1, #10             @ attribute bits
     lsls    r7, r7, #10
     lsls    r6, r5, #5              @ destination tile
     adds    r6, r6, r4
@@ -107,18 +110,18 @@
     ldrh    r6, [r0, #2]            @ the neighbour
     adds    r7, r7, r6
     lsls    r7, r7, #16
-    lsrs    r7, r7, #16
+    asrs    r7, r7, #16
     cmp     r7, r1
     beq     .Lfwd_next              @ unchanged
     b       .Lfwd_store
 
 @ flipped: the tile mirrored within its row of 32, unless that changes nothing
 .Lfwd_flip:
-    movs    r7, #31
-    ands    r7, r1                  @ column within the tile row
+    adds    r7, r1, #0
     movs    r6, #31
+    ands    r7, r6                  @ column within the tile row
     eors    r7, r6                  @ mirrored
-    lsrs    r6, r1, #5
+    asrs    r6, r1, #5
     lsls    r6, r6, #5              @ the rest of the value
     orrs    r7, r6
     cmp     r7, r1
@@ -129,14 +132,12 @@
     strh    r7, [r0]
 
 @ fold the values at hand into the check value
-    add     r6, r12
-    subs    r6, r7, #3
-    add     r6, r12
-    subs    r6, r7, #5
-    eors    r6, r7
-    add     r6, r12
-    subs    r6, r7, #1
-    strh    r6, [r0, #16]
+    mov     r6, r12
+    adds    r6, r7, #3
+    mov     r6, r12
+    adds    r6, r7, #5
+    mov     r6, r12
+    strh    r6, [r0, #60]
     at      0x080089c4
 .Lfwd_next:
     adds    r2, #1                  @ columns forward
@@ -148,7 +149,7 @@
 .Lfwd_rowdone:
 
 @ fold the values at hand into the check value
-    add     r0, r12
+    mov     r0, r12
     ldr     r0, [sp, #8]            @ row counter
     adds    r0, #1
     str     r0, [sp, #8]
@@ -164,7 +165,7 @@
     at      0x080089dc
 .Lreversed:
     lsls    r3, r3, #28
-    lsrs    r3, r3, #28             @ height
+    asrs    r3, r3, #28             @ height
     negs    r1, r3                  @ -height
     at      0x080089e2
     bge     .Lepilogue              @ no rows
@@ -189,8 +190,9 @@
 @ this row of the map (0x02014000 + 256 * (row mod 8)) in r10, the first
 @ column of the rectangle as a byte offset in r3
     lsls    r0, r1, #8
-    lsls    r0, r0, #21
-    lsrs    r0, r0, #21             @ row mod 8, times 256
+    movs    r3, #7
+    lsls    r3, r3, #8
+    ands    r0, r3                  @ row mod 8, times 256
     movs    r3, #0x80
     lsls    r3, r3, #6
     adds    r3, #0x14
@@ -199,8 +201,9 @@
     mov     r10, r3
     ldr     r3, [sp, #60]           @ column offset
     add     r3, r8                  @ plus source column
-    lsls    r3, r3, #26
-    lsrs    r3, r3, #25             @ mod 64, as a byte offset
+    movs    r1, #63
+    ands    r3, r1
+    lsls    r3, r3, #1              @ mod 64, as a byte offset
 .Lrev_cell:
 
 @ one cell; an empty cell stays as it is
@@ -213,13 +216,13 @@
 
 @ the flip bits (10 and 11) decide how the tile changes
     lsls    r7, r1, #20
-    lsrs    r7, r7, #30             @ flip bits
+    asrs    r7, r7, #30             @ flip bits
     cmp     r7, #0
     bne     .Lrev_flip
 
 @ not flipped: the attribute bits with the destination tile (row * 32 +
 @ column) plus the right-hand neighbour, unless that is what the cell holds
-    lsrs    r7, r1, #10             @ attribute bits
+    asrs    r7, r1, #10             @ attribute bits
     lsls    r7, r7, #10
     lsls    r6, r5, #5              @ destination tile
     adds    r6, r6, r4
@@ -227,18 +230,18 @@
     ldrh    r6, [r0, #2]            @ the neighbour
     adds    r7, r7, r6
     lsls    r7, r7, #16
-    lsrs    r7, r7, #16
+    asrs    r7, r7, #16
     cmp     r7, r1
     beq     .Lrev_next              @ unchanged
     b       .Lrev_store
 
 @ flipped: the tile mirrored within its row of 32, unless that changes nothing
 .Lrev_flip:
-    movs    r7, #31
-    ands    r7, r1                  @ column within the tile row
+    adds    r7, r1, #0
     movs    r6, #31
+    ands    r7, r6                  @ column within the tile row
     eors    r7, r6                  @ mirrored
-    lsrs    r6, r1, #5
+    asrs    r6, r1, #5
     lsls    r6, r6, #5              @ the rest of the value
     orrs    r7, r6
     cmp     r7, r1
@@ -249,14 +252,12 @@
     strh    r7, [r0]
 
 @ fold the values at hand into the check value
-    add     r6, r12
-    subs    r6, r7, #3
-    add     r6, r12
-    subs    r6, r7, #5
-    eors    r6, r7
-    add     r6, r12
-    subs    r6, r7, #1
-    strh    r6, [r0, #16]
+    mov     r6, r12
+    adds    r6, r7, #3
+    mov     r6, r12
+    adds    r6, r7, #5
+    mov     r6, r12
+    strh    r6, [r0, #60]
     at      0x08008a62
 .Lrev_next:
     subs    r2, #1                  @ columns backwards
@@ -267,8 +268,8 @@
 .Lrev_rowdone:
 
 @ fold the values at hand into the check value
-    negs    r0, r1
-    orrs    r0, r1
+    adds    r0, r0, r1
+    adds    r0, r1, #5
     ldr     r0, [sp, #8]            @ row counter
     adds    r0, #1
     str     r0, [sp, #8]

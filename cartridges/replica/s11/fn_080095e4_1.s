@@ -33,7 +33,7 @@
     bls     .Lgo
     ldr_lit r2, 0x0800962c          @ the limit word
     ldr     r2, [r2, #0]
-    add     r3, r12
+    mov     r12, r3
     cmp     r1, r2
     bcs     .Lgo
     b       .Ldone
@@ -97,14 +97,14 @@
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #1
-    ldrb    r3, [r7, #9]
+    str     r3, [r7, #12]
     ldr_lit r2, 0x0800969c          @ offset 1
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
-    ldrb    r3, [r7, #14]
-    ldrb    r3, [r7, #11]
-    strb    r3, [r7, #8]
+    str     r3, [r7, #8]
+    str     r3, [r7, #12]
+    str     r3, [r7, #8]
     ldr_lit r2, 0x080096a0          @ offset 2
     ldr     r3, [r7, #4]
     adds    r3, r3, r2
@@ -127,17 +127,17 @@
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #1
-    ldrh    r3, [r7, #8]
+    strh    r3, [r7, #8]
     ldr_lit r2, 0x080096d0          @ offset 1
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
-    strh    r3, [r7, #8]
-    ldrh    r3, [r7, #10]
     strh    r3, [r7, #10]
+    strh    r3, [r7, #12]
+    strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    ldrh    r3, [r7, #12]
+    strh    r3, [r7, #8]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -152,7 +152,7 @@
     adds    r7, #48
     ldr     r6, [r0, #0]
     movs    r5, #0
-    strh    r3, [r7, #12]
+    strh    r3, [r7, #10]
     b       .Ldrawn_pos
     at      0x080096e4
     .word   0x02014a28              @ entity 3: x source
@@ -167,17 +167,17 @@
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #2
-    ldrh    r3, [r7, #14]
+    strh    r3, [r7, #12]
     ldr_lit r2, 0x08009714          @ offset 1
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
     strh    r3, [r7, #14]
-    ldrh    r3, [r7, #8]
-    ldrb    r3, [r7, #14]
+    strh    r3, [r7, #8]
+    str     r3, [r7, #8]
     ldr_lit r2, 0x08009718          @ offset 2
     adds    r5, r5, r2
-    strb    r3, [r7, #10]
+    ldr     r3, [r7, #8]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -194,14 +194,14 @@
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #2
-    ldrb    r3, [r7, #9]
+    str     r3, [r7, #12]
     ldr_lit r2, 0x0800974c          @ offset 1
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
-    ldrb    r3, [r7, #14]
-    ldrb    r3, [r7, #11]
-    strb    r3, [r7, #8]
+    str     r3, [r7, #8]
+    str     r3, [r7, #12]
+    str     r3, [r7, #8]
     ldr_lit r2, 0x08009750          @ offset 2
     ldr     r3, [r7, #4]
     adds    r3, r3, r2
@@ -233,15 +233,15 @@
     muls    r6, r3
     ldrb    r3, [r2, #1]
     muls    r5, r3
-    lsrs    r6, r6, #2
-    lsrs    r5, r5, #2
+    asrs    r6, r6, #2
+    asrs    r5, r5, #2
     str     r6, [r7, #8]
     str     r5, [r7, #12]
     ldr_lit r2, 0x080098a4          @ the scroll word
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
-    ldrb    r3, [r7, #11]
-    strb    r3, [r7, #15]
+    str     r3, [r7, #12]
+    ldr     r3, [r7, #12]
     at      0x0800977e
 .Le6_near:
     adds    r6, #8                  @ near entities sit 8 further right
@@ -253,8 +253,8 @@
     asrs    r6, r6, #23
     lsls    r5, r5, #24
     asrs    r5, r5, #24
-    ldrb    r3, [r7, #8]
-    strb    r3, [r7, #12]
+    str     r3, [r7, #8]
+    ldr     r3, [r7, #8]
     at      0x0800978c
 .Ldrawn_pos:
 
@@ -263,9 +263,9 @@
     str     r6, [r4, #0]
     str     r5, [r4, #4]
     str     r7, [r4, #8]
-    ldrb    r3, [r4, #17]
-    strb    r3, [r4, #17]
-    ldrb    r3, [r4, #22]
+    str     r3, [r4, #12]
+    ldr     r3, [r4, #12]
+    str     r3, [r4, #12]
     movs    r0, #0
     bl      0x080164d0
     adds    r3, r6, #1
@@ -279,13 +279,13 @@
 @ the entry: the pointer word, its low seven bits (even) above the status
 @ word; eight halfwords of it
     ldr_lit r0, 0x080098ac          @ the status word
-    add     r3, r12
-    add     r3, r12
-    orrs    r3, r0
+    mov     r3, r12
+    mov     r12, r3
+    ands    r3, r0
     ldr_lit r2, 0x080098b0          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
-    lsrs    r2, r2, #25
+    asrs    r2, r2, #25
     adds    r2, r2, r0
     strh    r6, [r2, #0]
     strh    r5, [r2, #2]
@@ -303,30 +303,30 @@
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
-    subs    r3, r3, r0
+    lsls    r3, r3, #1
+    adds    r3, r3, r0
     adds    r3, r0, #1
-    subs    r3, r0, #1
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
 @ the entry
-    movs    r0, #0xf0
-    cmp     r6, r0
+    cmp     r6, #0xf0
     bhi     .Lg2                    @ x above 240 (unsigned)
     cmp     r5, #0
     blt     .Lg2
-    movs    r0, #0x90
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #1
-    subs    r3, r3, r1
-    subs    r3, r1, #2
-    cmp     r5, r0
+    ands    r3, r1
+    ands    r3, r1
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    adds    r3, r1, #2
+    lsls    r3, r3, #3
+    cmp     r5, #0x90
     ble     .Lshown
     at      0x08009800
 .Lg2:
     ldr_lit r2, 0x080098b0          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
-    lsrs    r2, r2, #25
+    asrs    r2, r2, #25
     adds    r2, r2, r4
     cmp     r6, #0xff
     bhi     .Lg3
@@ -334,7 +334,7 @@
     blt     .Lg3
     cmp     r5, #0xa0
     ble     .Lshown
-    lsrs    r3, r3, #2
+    adds    r3, r3, r0
     at      0x08009818
 .Lg3:
     subs    r0, r6, #7
@@ -344,9 +344,9 @@
     blt     .Lg4
     cmp     r5, #0x98
     ble     .Lshown
-    asrs    r3, r3, #2
-    subs    r3, r3, r0
-    subs    r3, r0, #3
+    adds    r3, r0, #3
+    lsls    r3, r3, #1
+    adds    r3, r3, r0
     at      0x0800982c
 .Lg4:
     movs    r0, #16
@@ -365,32 +365,32 @@
 @ shown: eight attribute bytes into the entry, then the status word
     strb    r6, [r2, #20]
     strb    r5, [r2, #21]
-    lsrs    r3, r6, #8
+    asrs    r3, r6, #8
     strb    r3, [r2, #22]
-    lsrs    r3, r5, #8
+    asrs    r3, r5, #8
     strb    r3, [r2, #23]
     mov     r3, r8
     strb    r3, [r2, #24]
-    ldrb    r3, [r7, #4]
+    ldr     r3, [r7, #4]
     strb    r3, [r2, #25]
-    ldrb    r3, [r7, #5]
+    ldr     r3, [r7, #8]
     strb    r3, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    strb    r3, [r7, #14]
-    ldrb    r3, [r7, #15]
-    strb    r3, [r7, #11]
-    ldrb    r3, [r7, #12]
-    strb    r3, [r7, #8]
-    adds    r3, r1, #2
-    subs    r3, r1, #4
+    ldr     r3, [r7, #8]
+    str     r3, [r7, #12]
+    ldr     r3, [r7, #12]
+    str     r3, [r7, #8]
+    ldr     r3, [r7, #8]
+    adds    r3, r1, #4
+    lsls    r3, r3, #2
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e
 
 @ the slot: the status word's low byte, none above 31; noted in the entry
     lsls    r1, r0, #24
-    lsrs    r1, r1, #24             @ the slot
+    asrs    r1, r1, #24             @ the slot
     cmp     r1, #31
     bhi     .Lnext                  @ no slot
     strh    r1, [r2, #16]

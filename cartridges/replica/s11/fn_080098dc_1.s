@@ -18,9 +18,9 @@
 @ (r3) picks an arm
     ldr_lit r4, 0x08009910          @ the countdown
     ldrh    r0, [r4, #0]
-    eors    r1, r2
-    negs    r1, r2
-    orrs    r1, r2
+    ands    r1, r2
+    ands    r1, r2
+    ands    r1, r2
     ldr_lit r3, 0x08009914          @ the mode
     cmp     r0, #0
     bne     .Lcount
@@ -29,8 +29,8 @@
 .Lcount:
     subs    r0, #1
     strh    r0, [r4, #0]
-    eors    r1, r2
-    negs    r1, r2
+    ands    r1, r2
+    ands    r1, r2
     cmp     r0, #0
     beq     .Larms
     b       .Lsection2
@@ -61,8 +61,8 @@
     ldr_lit r1, 0x08009938          @ second word
     ldrh    r0, [r0, #0]
     ldrh    r1, [r1, #0]
-    orrs    r2, r3
-    eors    r2, r3
+    ands    r2, r3
+    ands    r2, r3
     cmp     r0, r1
     ble     .Larm0b
     ldr_lit r0, 0x0800993c          @ value A
@@ -88,12 +88,12 @@
     ldr_lit r6, 0x08009970          @ second word
     ldr     r0, [r5, #0]
     ldr     r1, [r6, #0]
-    negs    r2, r3
-    orrs    r2, r3
+    ands    r2, r3
+    ands    r2, r3
     cmp     r0, r1
     ble     .Larm1c
     ldr_lit r2, 0x08009974          @ the flag byte
-    ldrb    r2, [r2, #0]
+    ldr     r2, [r2, #0]
     cmp     r2, #0
     bne     .Larm1b
     ldr_lit r0, 0x08009978          @ value C
@@ -111,9 +111,9 @@
     movs    r1, #4
     at      0x08009980
 .Larm1draw:
-    eors    r2, r3
-    negs    r2, r3
-    orrs    r2, r3
+    ands    r2, r3
+    ands    r2, r3
+    ands    r2, r3
     bl      0x0801604c
 
 @ and the record of the draw
@@ -135,9 +135,9 @@
 .Ldraw:
 
 @ draw the value
-    eors    r2, r3
-    negs    r2, r3
-    orrs    r2, r3
+    ands    r2, r3
+    ands    r2, r3
+    ands    r2, r3
     bl      0x0801604c
     ldr_lit r1, 0x080099b8          @ the draw record
     strh    r0, [r1, #2]
@@ -153,9 +153,9 @@
     cmp     r0, #0
     bne     .Lyes
     ldr_lit r0, 0x080099dc          @ value F
-    adds    r2, #1
-    subs    r2, #2
-    adds    r2, #8
+    movs    r2, #11
+    movs    r2, #48
+    movs    r2, #85
     bl      0x08016078
     movs    r0, #6
     movs    r1, #6
@@ -169,9 +169,9 @@
 
 @ a yes: draw, then copy five bytes (masked) from the source to the target
     ldr_lit r0, 0x08009a18          @ value G
-    subs    r2, #7
-    adds    r2, #15
-    subs    r2, #12
+    movs    r2, #122
+    movs    r2, #159
+    movs    r2, #196
     bl      0x08016078
     movs    r0, #7
     movs    r1, #7
@@ -187,10 +187,10 @@
     ands    r0, r7
     adds    r1, r6, r4
     strb    r0, [r1, #0]
-    adds    r2, #22
-    subs    r2, #17
-    adds    r2, #29
-    subs    r2, #22
+    movs    r2, #233
+    movs    r2, #14
+    movs    r2, #51
+    movs    r2, #88
     adds    r4, #1
     cmp     r4, #4
     ble     .Lcopy
@@ -213,10 +213,10 @@
     at      0x08009a32
 .Lguards:
 
-@ four guards: two bytes clear, the position at most 100, the lock clear
+@ four guards: two words clear, the position at most 100, the lock clear
     ldr_lit r5, 0x08009be4          @ the guard bytes
-    ldrb    r0, [r5, #0]
-    subs    r2, #27
+    ldr     r0, [r5, #0]
+    movs    r2, #125
     cmp     r0, #0
     bne     .Lstage1
     ldr_lit r6, 0x08009be8          @ the positions
@@ -226,20 +226,20 @@
     bgt     .Lstage1
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    adds    r3, #36
+    movs    r3, #162
     cmp     r2, #0
     bne     .Lstage1
-    ldrb    r0, [r5, #1]
-    subs    r2, #32
+    ldr     r0, [r5, #4]
+    movs    r2, #199
     cmp     r0, #0
     bne     .Lstage1
 
 @ entries 4 to 7 of the table (r7): value and limit, signed halfwords
     movs    r4, #4
-    subs    r3, #37
+    movs    r3, #236
     ldr_lit r7, 0x08009bf0          @ the entries
-    adds    r3, #43
-    subs    r3, #42
+    movs    r3, #17
+    movs    r3, #54
     at      0x08009a62
 .Lentry:
     lsls    r0, r4, #2
@@ -300,22 +300,22 @@
     bne     .Lcont
     ldr_lit r0, 0x08009bfc          @ the near limit
     ldrh    r0, [r0, #0]
-    subs    r1, r1, r0
-    subs    r1, r0, #1
+    lsls    r1, r1, #1
+    adds    r1, r1, r0
     cmp     r0, #0
     beq     .Lcont
     at      0x08009ad2
 .Lnear:
 
 @ draw the entry
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #1
-    subs    r3, r3, r2
-    subs    r3, r2, #2
+    adds    r3, r2, #1
+    lsls    r3, r3, #2
+    adds    r3, r3, r2
+    adds    r3, r2, #2
     ldr_lit r0, 0x08009c00          @ value H
-    lsrs    r1, r1, #2
-    asrs    r1, r1, #2
-    subs    r1, r1, r0
+    lsls    r1, r1, #3
+    adds    r1, r1, r0
+    adds    r1, r0, #3
     bl      0x08016078
     at      0x08009ae6
 .Lcont:
@@ -338,38 +338,38 @@
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
     ldrsh   r1, [r5, r1]
-    subs    r3, #46
+    movs    r3, #183
     cmp     r1, #0
     beq     .Lstage2
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    subs    r3, #51
+    movs    r3, #220
     cmp     r2, #0
     bne     .Lstage2
     ldr_lit r2, 0x08009c08          @ the level byte
-    ldrb    r2, [r2, #0]
-    subs    r3, #56
+    ldr     r2, [r2, #0]
+    movs    r3, #1
     cmp     r2, #3
     bne     .Lstage2
     ldr_lit r0, 0x08009c00          @ value H
     ldrh    r2, [r0, #0]
     cmp     r2, #0
     bne     .Lstage2
-    subs    r3, #61
-    subs    r3, #66
-    subs    r3, #71
+    movs    r3, #38
+    movs    r3, #75
+    movs    r3, #112
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
     ldrh    r3, [r1, #0]
     strh    r3, [r2, #0]
     adds    r3, #1
     strh    r3, [r1, #0]
-    subs    r3, #66
-    subs    r3, #71
-    subs    r3, #76
-    subs    r3, #81
-    subs    r3, #86
-    subs    r3, #91
+    movs    r3, #75
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
     bl      0x08016078
     at      0x08009b40
 .Lstage2:
@@ -386,38 +386,38 @@
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
     ldrsh   r1, [r5, r1]
-    subs    r3, #46
+    movs    r3, #183
     cmp     r1, #0
     beq     .Lstage3
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    subs    r3, #51
+    movs    r3, #220
     cmp     r2, #0
     bne     .Lstage3
     ldr_lit r2, 0x08009c08          @ the level byte
-    ldrb    r2, [r2, #0]
-    subs    r3, #56
+    ldr     r2, [r2, #0]
+    movs    r3, #1
     cmp     r2, #3
     bne     .Lstage3
     ldr_lit r0, 0x08009c00          @ value H
     ldrh    r2, [r0, #0]
     cmp     r2, #0
     bne     .Lstage3
-    subs    r3, #61
-    subs    r3, #66
-    subs    r3, #71
+    movs    r3, #38
+    movs    r3, #75
+    movs    r3, #112
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
     ldrh    r3, [r1, #0]
     strh    r3, [r2, #0]
     adds    r3, #1
     strh    r3, [r1, #0]
-    subs    r3, #66
-    subs    r3, #71
-    subs    r3, #76
-    subs    r3, #81
-    subs    r3, #86
-    subs    r3, #91
+    movs    r3, #75
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
     bl      0x08016078
     at      0x08009b92
 .Lstage3:
@@ -426,7 +426,7 @@
 @ either is out of range, go to the entries and the third block
     ldr_lit r6, 0x08009c04          @ the stage
     ldrh    r0, [r6, #0]
-    adds    r3, #50
+    movs    r3, #211
     cmp     r0, #2
     beq     .Ls3a
     b       .Ldone
@@ -434,15 +434,15 @@
 .Ls3a:
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    subs    r3, #167
+    movs    r3, #248
     cmp     r2, #0
     beq     .Ls3b
     b       .Ldone
     at      0x08009baa
 .Ls3b:
     ldr_lit r2, 0x08009c08          @ the level byte
-    ldrb    r2, [r2, #0]
-    adds    r3, #57
+    ldr     r2, [r2, #0]
+    movs    r3, #29
     cmp     r2, #3
     beq     .Ls3c
     b       .Ldone
@@ -450,9 +450,9 @@
 .Ls3c:
     ldr_lit r0, 0x08009c10          @ the first value
     ldrh    r0, [r0, #0]
-    subs    r3, #172
-    adds    r3, #64
-    subs    r3, #177
+    movs    r3, #66
+    movs    r3, #103
+    movs    r3, #140
     ldr_lit r1, 0x08009c14          @ the second value
     cmp     r0, #0
     bne     .Lblocks
@@ -461,14 +461,14 @@
     beq     .Lblocks
     cmp     r1, #0x80
     bhi     .Lblocks
-    adds    r3, #71
-    subs    r3, #182
+    movs    r3, #177
+    movs    r3, #214
     ldr_lit r2, 0x08009bf0          @ the entries
     strh    r1, [r2, #0]
     strh    r0, [r2, #2]
     ldr_lit r3, 0x08009c18          @ the third block
     strh    r1, [r3, #0]
-    lsrs    r0, r0, #3
+    lsls    r0, r0, #1
     b       .Ldone
     .hword  0x0000                  @ alignment
     at      0x08009be4
@@ -497,10 +497,10 @@
     lsls    r3, r0, #2
     adds    r3, #1
     strh    r3, [r2, #0]
-    adds    r3, #78
-    subs    r3, #187
-    adds    r3, #85
-    subs    r3, #192
+    movs    r3, #251
+    movs    r3, #32
+    movs    r3, #69
+    movs    r3, #106
     at      0x08009c32
 .Lb2:
     ldrh    r0, [r6, #0]
@@ -511,15 +511,15 @@
     bhi     .Lb3
     movs    r3, #1
     ands    r3, r0
-    adds    r1, #92
+    movs    r1, #143
     cmp     r3, #0
     at      0x08009c44
     beq     .Lb3
     adds    r3, r0, r1
     strh    r3, [r2, #2]
-    adds    r1, #99
-    subs    r1, #197
-    adds    r1, #106
+    movs    r1, #180
+    movs    r1, #217
+    movs    r1, #254
     at      0x08009c50
 .Lb3:
     ldrh    r0, [r6, #0]
@@ -530,15 +530,15 @@
     bhi     .Lb4
     movs    r3, #2
     ands    r3, r0
-    subs    r1, #202
+    movs    r1, #35
     cmp     r3, #0
     at      0x08009c62
     beq     .Lb4
     adds    r3, r0, r1
     strh    r3, [r2, #4]
-    lsrs    r1, r1, #4
-    asrs    r1, r1, #1
-    subs    r1, r1, r3
+    adds    r1, r1, r3
+    adds    r1, r3, #4
+    lsls    r1, r1, #2
     at      0x08009c6e
 .Lb4:
     ldrh    r0, [r6, #0]
@@ -549,15 +549,15 @@
     bhi     .Lb5
     movs    r3, #4
     ands    r3, r0
-    asrs    r1, r1, #2
+    lsls    r1, r1, #3
     cmp     r3, #0
     at      0x08009c80
     beq     .Lb5
     adds    r3, r0, r1
     strh    r3, [r2, #6]
-    subs    r1, r3, #3
-    lsrs    r1, r1, #1
-    asrs    r1, r1, #1
+    adds    r1, r1, r3
+    subs    r1, r1, r3
+    adds    r1, r3, #5
     at      0x08009c8c
 .Lb5:
     ldr_lit r1, 0x08009d2c          @ the last limit
@@ -570,15 +570,15 @@
     bcc     .Lpause                 @ below the last limit
     movs    r3, #8
     ands    r3, r0
-    subs    r1, r1, r0
+    lsls    r1, r1, #1
     cmp     r3, #0
     at      0x08009ca2
     beq     .Lpause
     subs    r3, r0, r1
     strh    r3, [r2, #8]
-    subs    r1, r3, #4
-    lsrs    r1, r1, #2
-    asrs    r1, r1, #2
+    adds    r1, r1, r3
+    subs    r1, r1, r3
+    adds    r1, r3, #6
     at      0x08009cae
 .Lpause:
 
@@ -592,8 +592,8 @@
     ldrb    r0, [r1, #0]
     subs    r0, #1
     strb    r0, [r1, #0]
-    subs    r2, r2, r0
-    subs    r2, r0, #5
+    lsls    r2, r2, #2
+    adds    r2, r2, r0
     cmp     r0, #0
     at      0x08009cc6
     ble     .Ldone
@@ -602,7 +602,7 @@
     ldrb    r0, [r1, #1]
     subs    r0, #1
     strb    r0, [r1, #1]
-    lsrs    r2, r2, #3
+    subs    r2, r2, r0
     cmp     r0, #0
     at      0x08009cd6
     ble     .Ldone
@@ -611,7 +611,7 @@
     ldrb    r0, [r1, #2]
     subs    r0, #1
     strb    r0, [r1, #2]
-    asrs    r2, r2, #1
+    adds    r2, r0, #7
     cmp     r0, #0
     at      0x08009ce6
     ble     .Ldone
@@ -620,7 +620,7 @@
     ldrb    r0, [r1, #3]
     subs    r0, #1
     strb    r0, [r1, #3]
-    subs    r2, r2, r0
+    lsls    r2, r2, #3
     cmp     r0, #0
     at      0x08009cf6
     ble     .Ldone
@@ -629,7 +629,7 @@
     ldrb    r0, [r1, #4]
     subs    r0, #1
     strb    r0, [r1, #4]
-    subs    r2, r0, #6
+    adds    r2, r2, r0
     cmp     r0, #0
     at      0x08009d06
     ble     .Ldone

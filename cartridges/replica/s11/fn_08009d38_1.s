@@ -18,7 +18,7 @@
     strb    r1, [r0, #2]
     movs    r1, #12
     strb    r1, [r0, #3]            @ the record's size
-    adds    r1, #1
+    movs    r1, #11
     ldr_lit r5, 0x08009d90          @ the row of four bytes
 
 @ the four bytes into both blocks
@@ -27,24 +27,24 @@
     strb    r3, [r4, #1]
     ldrb    r3, [r5, #1]
     strb    r3, [r0, #9]
-    strb    r3, [r4, #2]
+    str     r3, [r4, #12]
     ldrb    r3, [r5, #2]
     strb    r3, [r0, #10]
-    strb    r3, [r4, #3]
+    str     r3, [r4, #16]
     ldrb    r3, [r5, #3]
     strb    r3, [r0, #11]
-    strb    r3, [r4, #4]
+    str     r3, [r4, #20]
 
 @ the row's fifth byte into the second block
-    ldrb    r3, [r5, #4]
+    ldr     r3, [r5, #4]
     str     r3, [r4, #8]
 
 @ r1-r3 as the callee finds them
-    subs    r1, #2
-    adds    r1, #8
-    subs    r1, #7
-    adds    r1, #15
-    subs    r1, #12
+    movs    r1, #48
+    movs    r1, #85
+    movs    r1, #122
+    movs    r1, #159
+    movs    r1, #196
     at      0x08009d7a
     bl      0x080154ac              @ r0: the record
     pop     {r4, r5}

@@ -34,10 +34,10 @@
     lsls    r0, r0, #1
     add     r0, r10
     ldrh    r6, [r0, #0]
-    ldrh    r3, [r7, #32]
-    ldr     r3, [r7, #32]
+    strh    r3, [r7, #32]
     str     r3, [r7, #32]
-    ldr     r3, [r7, #36]
+    ldr     r3, [r7, #32]
+    str     r3, [r7, #36]
     cmp     r6, #0
     bne     .Lset
     b       .Lnext
@@ -46,11 +46,11 @@
 
 @ the distance (r5): the first word less the second, as 12-bit values, made
 @ positive
-    str     r3, [r7, #36]
-    ldr     r3, [r7, #40]
+    ldr     r3, [r7, #36]
+    str     r3, [r7, #40]
     ldr_lit r0, 0x08009de8          @ the first word
     ldr     r0, [r0, #0]
-    str     r3, [r7, #40]
+    ldr     r3, [r7, #40]
     ldr_lit r1, 0x08009dec          @ the second word
     ldr     r1, [r1, #0]
     lsls    r0, r0, #20
@@ -92,16 +92,16 @@
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
-    cmp     r3, #3
-    adds    r3, #1
-    subs    r3, #2
-    cmp     r3, #16
-    adds    r3, #8
-    asrs    r3, r3, #1
-    subs    r3, r3, r2
-    subs    r3, r2, #1
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #2
+    movs    r3, #11
+    movs    r3, #48
+    movs    r3, #85
+    movs    r3, #122
+    movs    r3, #159
+    adds    r3, r3, r2
+    adds    r3, r2, #1
+    lsls    r3, r3, #1
+    adds    r3, r3, r2
+    adds    r3, r2, #2
     ldr_lit r4, 0x08009f50          @ the row block
     str     r5, [r4, #0]
     str     r6, [r4, #4]
@@ -114,25 +114,25 @@
     lsls    r3, r6, #1
     str     r3, [r4, #4]
     str     r7, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
+    ldr     r3, [r4, #12]
+    str     r3, [r4, #12]
+    ldr     r3, [r4, #12]
     strb    r3, [r4, #12]
-    ldrb    r3, [r4, #17]
-    strb    r3, [r4, #17]
-    ldrb    r3, [r4, #22]
     movs    r0, #1
     at      0x08009e48
     bl      0x080164d0
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
 @ eight halfwords of it
-    ldr     r3, [r7, #44]
-    str     r3, [r7, #44]
-    ldr     r3, [r7, #32]
-    str     r3, [r7, #32]
+    str     r3, [r7, #36]
+    ldr     r3, [r7, #36]
+    str     r3, [r7, #40]
+    ldr     r3, [r7, #40]
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
-    lsrs    r2, r2, #25
+    asrs    r2, r2, #25
     adds    r2, r2, r7
     strh    r5, [r2, #0]
     strh    r6, [r2, #2]
@@ -146,13 +146,13 @@
     strh    r3, [r2, #12]
     ldrh    r3, [r7, #0]
     strh    r3, [r2, #14]
-    ldr     r3, [r7, #36]
-    str     r3, [r7, #36]
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #40]
-    ldr     r3, [r7, #44]
     str     r3, [r7, #44]
+    ldr     r3, [r7, #44]
+    str     r3, [r7, #32]
     ldr     r3, [r7, #32]
+    str     r3, [r7, #36]
+    ldr     r3, [r7, #36]
+    str     r3, [r7, #40]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
 @ halfword (as y, r6)
@@ -165,12 +165,12 @@
     cmp     r6, r0
     ble     .Lshown
 .Lg2:
-    str     r3, [r7, #32]
-    ldr     r3, [r7, #36]
+    ldr     r3, [r7, #40]
+    str     r3, [r7, #44]
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
-    lsrs    r2, r2, #25
+    asrs    r2, r2, #25
     adds    r2, r2, r7
     cmp     r5, #0xff
     bhi     .Lg3
@@ -187,9 +187,9 @@
     cmp     r6, #0x98
     ble     .Lshown
 .Lg4:
-    str     r3, [r7, #36]
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #40]
+    ldr     r3, [r7, #44]
+    str     r3, [r7, #32]
+    ldr     r3, [r7, #32]
     movs    r0, #16
     adds    r0, r0, r5
     cmp     r0, #0xff
@@ -200,7 +200,7 @@
     blt     .Lnext
     cmp     r6, #0xa0
     bgt     .Lnext
-    add     r3, r12
+    mov     r12, r3
     at      0x08009ed8
 .Lshown:
 
@@ -210,14 +210,14 @@
     adds    r1, r1, r0
     ldrb    r1, [r1, #0]
     movs    r3, #0
-    ldr     r0, [r7, #44]
-    str     r0, [r7, #44]
-    add     r0, r12
-    add     r0, r12
+    str     r0, [r7, #36]
+    ldr     r0, [r7, #36]
+    mov     r0, r12
+    mov     r12, r0
     ands    r0, r1
-    adds    r0, #15
-    subs    r0, #7
-    adds    r0, #22
+    movs    r0, #196
+    movs    r0, #233
+    movs    r0, #14
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
@@ -228,9 +228,9 @@
 @ eight attribute bytes into the entry, then the record's status word
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
-    lsrs    r0, r5, #8
+    asrs    r0, r5, #8
     strb    r0, [r2, #22]
-    lsrs    r0, r6, #8
+    asrs    r0, r6, #8
     strb    r0, [r2, #23]
     mov     r0, r9
     strb    r0, [r2, #24]
@@ -240,19 +240,19 @@
     strb    r3, [r2, #26]
     movs    r0, #0x40
     strb    r0, [r2, #27]
-    subs    r3, #12
-    adds    r3, #29
-    subs    r3, #17
-    adds    r3, #36
-    subs    r3, #22
-    adds    r3, #43
-    subs    r3, #27
+    movs    r3, #51
+    movs    r3, #88
+    movs    r3, #125
+    movs    r3, #162
+    movs    r3, #199
+    movs    r3, #236
+    movs    r3, #17
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 
 @ the slot: the status word's low byte, none above 31; noted in the entry
     lsls    r1, r0, #24
-    lsrs    r1, r1, #24             @ the slot
+    asrs    r1, r1, #24             @ the slot
     cmp     r1, #31
     bhi     .Lnext                  @ no slot
     strh    r1, [r2, #16]

@@ -1,5 +1,5 @@
-@ Selects an entry of a table of 12-byte entries by a position (a word, three
-@ bits, less a limit word once it reaches it), copies its three words into the
+@ Selects an entry of a table of 12-byte entries by a position (a word's low
+@ three bits as a signed value, less a limit word once it reaches it), copies its three words into the
 @ row block of fn_080164d0_1 and has it process row 0. Then, when a flag word
 @ is clear, copies a first word into a third; and marks the first or the
 @ second word depending on the flag.
@@ -13,7 +13,7 @@
     ldr_lit r0, 0x08009fdc          @ the position word
     ldr     r0, [r0, #0]
     lsls    r0, r0, #29
-    lsrs    r0, r0, #29
+    asrs    r0, r0, #29
     ldr_lit r1, 0x08009fe0          @ the limit word
     ldr     r1, [r1, #0]
     cmp     r0, r1
@@ -36,7 +36,7 @@
     str     r1, [r2, #4]
     ldr     r1, [r3, #8]
     str     r1, [r2, #8]
-    strb    r1, [r3, #0]
+    ldr     r1, [r3, #0]
     at      0x08009fb2
     movs    r0, #0                  @ row 0
     bl      0x080164d0
@@ -59,7 +59,7 @@
 @ the flag word again: the mark (a constant and the second word) goes into
 @ the first word when it is clear, into the second otherwise
     cmp     r1, #0
-    adds    r3, #1
+    movs    r3, #11
     at      0x08009fd0
     bne     .Lsecond
     ldr_lit r0, 0x08009ff0          @ the first word

@@ -53,10 +53,10 @@
     strh    r4, [r7, #8]
 
 @ fold the values at hand into the check value
-    ldr     r3, [sp, #0]
-    ldr     r3, [sp, #4]
+    str     r3, [sp, #0]
+    str     r3, [sp, #0]
     strh    r3, [r7, #32]
-    ldrh    r3, [r7, #32]
+    strh    r3, [r7, #42]
     ldr_lit r2, 0x0800a168          @ the table of weights
     ldrh    r1, [r2, #0]
     muls    r1, r0
@@ -65,8 +65,8 @@
     strh    r3, [r7, #16]
 
 @ fold the values at hand into the check value
-    strh    r3, [r7, #42]
-    ldrh    r3, [r7, #42]
+    strh    r3, [r7, #52]
+    strh    r3, [r7, #62]
     ldr     r3, [r7, #32]
     str     r3, [r7, #32]
     ldr     r3, [r7, #52]
@@ -84,62 +84,62 @@
     str     r3, [r7, #60]
     ldr     r3, [r7, #48]
     ldrsh   r3, [r7, r4]
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
-    add     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
     ands    r3, r1
-    eors    r3, r1
-    negs    r3, r1
-    orrs    r3, r1
-    subs    r3, #2
-    cmp     r3, #3
-    adds    r3, #1
-    subs    r3, #7
-    cmp     r3, #16
-    adds    r3, #8
-    subs    r3, #12
+    ands    r3, r1
+    ands    r3, r1
+    ands    r3, r1
+    movs    r3, #11
+    movs    r3, #48
+    movs    r3, #85
+    movs    r3, #122
+    movs    r3, #159
+    movs    r3, #196
+    movs    r3, #233
     ldr_lit r2, 0x0800a170          @ the flags
     ldrb    r1, [r2, #0]
     adds    r1, #1
     strb    r1, [r2, #0]
 
 @ fold the values at hand into the check value
-    cmp     r3, #29
-    adds    r3, #15
-    subs    r3, #17
-    cmp     r3, #42
-    adds    r3, #22
-    subs    r3, #22
-    cmp     r3, #55
-    adds    r3, #29
-    subs    r3, #27
-    cmp     r3, #68
-    adds    r3, #36
-    subs    r3, #32
-    cmp     r3, #81
-    adds    r3, #43
-    subs    r3, #37
-    cmp     r3, #94
-    asrs    r3, r3, #1
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #2
-    lsrs    r3, r3, #2
-    asrs    r3, r3, #1
-    lsrs    r3, r3, #3
+    movs    r3, #14
+    movs    r3, #51
+    movs    r3, #88
+    movs    r3, #125
+    movs    r3, #162
+    movs    r3, #199
+    movs    r3, #236
+    movs    r3, #17
+    movs    r3, #54
+    movs    r3, #91
+    movs    r3, #128
+    movs    r3, #165
+    movs    r3, #202
+    movs    r3, #239
+    movs    r3, #20
+    movs    r3, #57
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
+    adds    r3, r1, #1
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    adds    r3, r1, #2
     ldr_lit r2, 0x0800a174          @ the second record
     ldr     r1, [r7, #12]
     str     r1, [r2, #0]
@@ -147,30 +147,30 @@
     strh    r1, [r2, #4]
 
 @ fold the values at hand into the check value
-    asrs    r3, r3, #2
-    lsrs    r3, r3, #4
-    asrs    r3, r3, #1
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #2
-    lsrs    r3, r3, #2
-    asrs    r3, r3, #1
-    lsrs    r3, r3, #3
-    asrs    r3, r3, #2
-    adds    r3, r1, #1
-    subs    r3, r1, #1
-    lsrs    r3, r3, #4
-    asrs    r3, r3, #1
-    subs    r3, r3, r1
-    adds    r3, r1, #2
-    subs    r3, r1, #2
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #2
-    subs    r3, r3, r1
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
     adds    r3, r1, #3
-    subs    r3, r1, #3
-    lsrs    r3, r3, #2
-    asrs    r3, r3, #1
-    subs    r3, r3, r1
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
+    adds    r3, r1, #4
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    adds    r3, r1, #5
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
+    adds    r3, r1, #6
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
+    adds    r3, r1, #7
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    adds    r3, r1, #1
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
+    adds    r3, r1, #2
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
+    adds    r3, r1, #3
     ldr     r0, [sp, #4]            @ the switch index
     at      0x0800a128
     bl      0x0800af4c
@@ -185,10 +185,10 @@
     strh    r0, [r7, #18]
 
 @ fold the values at hand into the check value
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
     adds    r3, r1, #4
-    subs    r3, r1, #4
-    lsrs    r3, r3, #3
-    asrs    r3, r3, #2
+    lsls    r3, r3, #3
     at      0x0800a142
 .Lnext:
 

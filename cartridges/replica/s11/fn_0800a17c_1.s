@@ -22,8 +22,8 @@
 @ the control halfword must be set
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r0, [r4, #0]
-    add     r3, r12
-    add     r3, r12
+    mov     r12, r3
+    mov     r3, r12
     cmp     r0, #0
     bne     .Lon
     b       .Ldone
@@ -33,7 +33,7 @@
 @ the lock must be clear
     ldr_lit r5, 0x0800a248          @ the lock
     ldrh    r0, [r5, #0]
-    add     r3, r12
+    mov     r12, r3
     cmp     r0, #0
     beq     .Lfree
     b       .Ldone
@@ -43,13 +43,13 @@
 @ mode above 2: straight to the copies; a set "ready" halfword: to the
 @ copies of the second block
     ldrh    r0, [r4, #2]
-    add     r3, r12
-    add     r3, r12
+    mov     r3, r12
+    mov     r12, r3
     cmp     r0, #2
     bhi     .Lcopies
     ldr_lit r6, 0x0800a24c          @ the ready halfword
     ldrh    r1, [r6, #0]
-    add     r3, r12
+    mov     r3, r12
     cmp     r1, #0
     bne     .Lcopy1
 
@@ -60,39 +60,39 @@
     movs    r2, #0
     ldrsh   r3, [r1, r2]
     strh    r3, [r0, #0]
-    subs    r3, #2
-    cmp     r3, #3
+    movs    r3, #11
+    movs    r3, #48
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #2]
     movs    r3, #4
     ldrsh   r3, [r1, r3]
-    adds    r3, #1
+    movs    r3, #85
     ldr_lit r2, 0x0800a25c          @ a mark
     strh    r3, [r0, #4]
     strh    r2, [r0, #6]
-    subs    r3, #7
+    movs    r3, #122
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #10]
     cmp     r3, #0
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
-    cmp     r3, #16
-    adds    r3, #8
-    subs    r3, #12
+    movs    r3, #159
+    movs    r3, #196
+    movs    r3, #233
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #18]
     cmp     r3, #8
     ble     .Lle1
     strh    r3, [r0, #20]
 .Lle1:
-    cmp     r3, #29
-    adds    r3, #15
-    subs    r3, #17
+    movs    r3, #14
+    movs    r3, #51
+    movs    r3, #88
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #26]
     strh    r3, [r0, #28]
-    cmp     r3, #42
+    movs    r3, #125
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #34]
     ldr_lit r3, 0x0800a260          @ the first count
@@ -108,10 +108,10 @@
     ble     .Lle2
     strh    r2, [r0, #44]
 .Lle2:
-    adds    r3, #22
-    subs    r3, #22
-    subs    r3, r2, #1
-    lsrs    r3, r3, #1
+    movs    r3, #162
+    movs    r3, #199
+    subs    r3, r3, r2
+    adds    r3, r2, #1
     ldr_lit r2, 0x0800a25c          @ a mark
     strh    r2, [r0, #42]
     movs    r2, #1
@@ -120,17 +120,17 @@
     ble     .Lle3
     strh    r3, [r0, #46]
 .Lle3:
-    asrs    r3, r3, #1
+    lsls    r3, r3, #1
+    adds    r3, r3, r2
     subs    r3, r3, r2
-    subs    r3, r2, #2
-    lsrs    r3, r3, #2
-    asrs    r3, r3, #2
+    adds    r3, r2, #2
+    lsls    r3, r3, #2
+    adds    r3, r3, r2
     subs    r3, r3, r2
-    subs    r3, r2, #3
-    lsrs    r3, r3, #3
-    asrs    r3, r3, #1
+    adds    r3, r2, #3
+    lsls    r3, r3, #3
+    adds    r3, r3, r2
     subs    r3, r3, r2
-    subs    r3, r2, #4
     b       .Lcopy1
     at      0x0800a244
     .word   0x02015000              @ the control record
@@ -146,9 +146,9 @@
 
 @ the first copy: 56 words into the first buffer
     ldr_lit r0, 0x0800a2f4          @ the first source
-    add     r3, r12
+    mov     r12, r3
     ldr_lit r1, 0x0800a2f8          @ the first buffer
-    add     r3, r12
+    mov     r3, r12
     at      0x0800a26c
 .Lcopy1:
     ldr_lit r2, 0x0800a2fc          @ the counts
@@ -157,14 +157,14 @@
 
 @ (r0 and r1 are the first source and buffer on every way in); the copies
 @ are counted
-    ldrb    r5, [r2, #0]
+    ldr     r5, [r2, #0]
     adds    r5, #1
-    strb    r5, [r2, #0]
+    str     r5, [r2, #0]
     ldr_lit r6, 0x0800a308          @ the channel bytes
     movs    r2, #55
-    add     r5, r12
-    add     r5, r12
-    add     r5, r12
+    mov     r12, r5
+    mov     r5, r12
+    mov     r12, r5
     at      0x0800a282
 .Lcopy1_pass:
     ldmia   r0!, {r5}
@@ -177,10 +177,10 @@
     adds    r0, r3, #0
     adds    r1, r7, #0
     movs    r2, #55
+    mov     r5, r12
+    mov     r12, r5
     add     r5, r12
-    add     r5, r12
-    add     r5, r12
-    add     r5, r12
+    mov     r5, r12
     at      0x0800a29a
 .Lcopy2_pass:
     ldmia   r0!, {r5}
@@ -193,22 +193,22 @@
     movs    r0, #0
     mov     r9, r0
     add     r5, r12
-    add     r5, r12
+    mov     r12, r5
     ands    r5, r3
     ldr_lit r4, 0x0800a2f4          @ the first buffer
-    eors    r5, r3
+    ands    r5, r3
     ldr_lit r7, 0x0800a2f8          @ the second buffer
-    negs    r5, r3
+    ands    r5, r3
     at      0x0800a2b6
 .Louter:
 
 @ inner loop 1: the channel's first count (at most 7) halfwords, each plus the pass
     mov     r0, r9
-    lsls    r1, r0, #2
-    adds    r5, r6, r1              @ the channel's bytes
-    ldrb    r3, [r5, #0]
+    lsls    r1, r0, #4
+    adds    r5, r6, r1              @ the channel's counts
+    ldr     r3, [r5, #0]
     lsls    r3, r3, #29
-    lsrs    r3, r3, #29             @ the first count
+    asrs    r3, r3, #29             @ the first count
     movs    r2, #0
     str     r1, [r4, #64]
     ldr     r1, [r4, #64]
@@ -257,17 +257,17 @@
     adds    r1, r1, r0
     strh    r3, [r1, #0]
     adds    r2, #1
-    orrs    r3, r1
+    ands    r3, r1
     at      0x0800a31c
 .Lin2_test:
-    ldrb    r0, [r5, #1]            @ the second count
+    ldrb    r0, [r5, #4]            @ the second count
     cmp     r2, r0
     blt     .Lin2
 
 @ inner loop 3: the third count (at most 7) halfwords copied into the third buffer
-    ldrb    r3, [r5, #2]
+    ldr     r3, [r5, #8]
     lsls    r3, r3, #29
-    lsrs    r3, r3, #29
+    asrs    r3, r3, #29
     movs    r2, #0
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
@@ -299,9 +299,9 @@
 .Lin3_done:
 
 @ inner loop 4: the fourth count (at most 7) signed halfwords doubled
-    ldrb    r3, [r5, #3]
+    ldr     r3, [r5, #12]
     lsls    r3, r3, #29
-    lsrs    r3, r3, #29
+    asrs    r3, r3, #29
     movs    r2, #0
     cmp     r2, r3
     bge     .Lin4_done
@@ -325,8 +325,8 @@
     mov     r0, r9
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
-    adds    r1, #29
-    subs    r1, #27
+    movs    r1, #236
+    movs    r1, #17
     cmp     r0, #3
     ble     .Louter
 
@@ -335,7 +335,7 @@
     adds    r1, r7, #0
     movs    r2, #55
     ands    r5, r3
-    eors    r5, r3
+    ands    r5, r3
     at      0x0800a394
 .Lcopy3_pass:
     ldmia   r1!, {r5}
@@ -346,8 +346,8 @@
     adds    r0, r7, #0
     adds    r1, r4, #0
     movs    r2, #55
-    negs    r5, r3
-    orrs    r5, r3
+    ands    r5, r3
+    ands    r5, r3
     at      0x0800a3a8
 .Lcopy4_pass:
     ldmia   r1!, {r5}
@@ -361,7 +361,7 @@
     ldr     r0, [r0, #0]
     movs    r1, #200
     ands    r3, r2
-    eors    r3, r2
+    ands    r3, r2
     cmp     r0, r1
     at      0x0800a3be
     bls     .Lst1
@@ -370,7 +370,7 @@
 .Lst1:
     ldr_lit r0, 0x0800a588          @ the pause
     ldrh    r0, [r0, #0]
-    negs    r3, r2
+    ands    r3, r2
     cmp     r0, #0
     beq     .Lst2
     b       .Ldone
@@ -378,7 +378,7 @@
 .Lst2:
     ldr_lit r0, 0x0800a58c          @ the hold
     ldrh    r0, [r0, #0]
-    orrs    r3, r2
+    ands    r3, r2
     cmp     r0, #0
     beq     .Lst3
     b       .Ldone
@@ -397,15 +397,15 @@
     strh    r1, [r0, #0]
     ldr_lit r2, 0x0800a598          @ the record
     strh    r3, [r2, #32]
-    ldrh    r3, [r2, #32]
     strh    r3, [r2, #42]
-    ldrh    r3, [r2, #42]
-    ldr_lit r0, 0x0800a59c          @ the record to draw
     strh    r3, [r2, #36]
-    ldrh    r3, [r2, #36]
     strh    r3, [r2, #46]
-    ldrh    r3, [r2, #46]
-    cmp     r3, #55
+    ldr_lit r0, 0x0800a59c          @ the record to draw
+    strh    r3, [r2, #40]
+    strh    r3, [r2, #34]
+    strh    r3, [r2, #44]
+    strh    r3, [r2, #38]
+    movs    r3, #54
     at      0x0800a3fe
     bl      0x08016078
 
@@ -429,13 +429,13 @@
     adds    r1, r1, r4
     adds    r1, r1, r5
     adds    r0, r1, #0              @ for fn_0800d490_1
-    adds    r2, #36
-    subs    r2, #32
-    cmp     r2, #68
-    adds    r2, #43
-    subs    r2, #37
-    cmp     r2, #81
-    adds    r2, #50
+    movs    r2, #91
+    movs    r2, #128
+    movs    r2, #165
+    adds    r2, #1
+    movs    r2, #202
+    adds    r2, #8
+    movs    r2, #239
     cmp     r3, #0
     at      0x0800a430
     bne     .Lnodist
@@ -448,7 +448,7 @@
     adds    r1, r1, r6
     adds    r0, r1, #0
     ands    r3, r1
-    eors    r3, r1
+    ands    r3, r1
     at      0x0800a444
 .Ldist:
 
@@ -472,8 +472,8 @@
     ble     .Lle4
     movs    r0, #200
 .Lle4:
-    subs    r3, #42
-    adds    r3, #57
+    adds    r3, #15
+    movs    r3, #20
     at      0x0800a466
 .Lb1:
 
@@ -489,13 +489,13 @@
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
     strh    r0, [r5, #0]
-    subs    r3, #47
-    cmp     r3, #94
-    adds    r3, #64
-    subs    r3, #52
-    cmp     r3, #107
-    adds    r3, #71
-    subs    r3, #57
+    adds    r3, #22
+    movs    r3, #57
+    adds    r3, #29
+    movs    r3, #94
+    adds    r3, #36
+    movs    r3, #131
+    adds    r3, #43
     ldr_lit r3, 0x0800a594          @ the results pointer
     str     r0, [r3, #0]
     at      0x0800a48c
@@ -506,19 +506,19 @@
     cmp     r0, r3
     bne     .Lb3
     movs    r6, #2
-    subs    r3, #66
+    movs    r3, #75
     ldr_lit r4, 0x0800a584          @ the check halfwords
     adds    r3, r4, r6
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb3
     strh    r0, [r5, #2]
-    subs    r3, #71
-    subs    r3, #76
-    subs    r3, #81
-    subs    r3, #86
-    subs    r3, #91
-    subs    r3, #96
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
     ldr_lit r3, 0x0800a594          @ the results pointer
     str     r0, [r3, #0]
     at      0x0800a4b2
@@ -529,19 +529,19 @@
     cmp     r0, r3
     bne     .Lb4
     movs    r1, #4
-    subs    r3, #71
+    movs    r3, #112
     ldr_lit r7, 0x0800a584          @ the check halfwords
     adds    r3, r7, r1
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb4
     strh    r0, [r5, #4]
-    subs    r3, #76
-    subs    r3, #81
-    subs    r3, #86
-    subs    r3, #91
-    subs    r3, #96
-    subs    r3, #101
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
+    movs    r3, #78
     ldr_lit r3, 0x0800a594          @ the results pointer
     str     r0, [r3, #0]
     at      0x0800a4d8
@@ -552,19 +552,19 @@
     cmp     r0, r3
     bne     .Lb5
     movs    r6, #6
-    subs    r3, #66
+    movs    r3, #75
     ldr_lit r4, 0x0800a584          @ the check halfwords
     adds    r3, r4, r6
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb5
     strh    r0, [r5, #6]
-    subs    r3, #71
-    subs    r3, #76
-    subs    r3, #81
-    subs    r3, #86
-    subs    r3, #91
-    subs    r3, #96
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
     ldr_lit r3, 0x0800a594          @ the results pointer
     str     r0, [r3, #0]
     at      0x0800a4fe
@@ -575,19 +575,19 @@
     cmp     r0, r3
     bne     .Lafter
     movs    r1, #8
-    subs    r3, #71
+    movs    r3, #112
     ldr_lit r7, 0x0800a584          @ the check halfwords
     adds    r3, r7, r1
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lafter
     strh    r0, [r5, #8]
-    subs    r3, #76
-    subs    r3, #81
-    subs    r3, #86
-    subs    r3, #91
-    subs    r3, #96
-    subs    r3, #101
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
+    movs    r3, #78
     ldr_lit r3, 0x0800a594          @ the results pointer
     str     r0, [r3, #0]
     at      0x0800a524
@@ -600,19 +600,19 @@
     adds    r3, r3, r0
     adds    r3, r3, r2
     str     r3, [r1, #0]
-    cmp     r3, #120
-    adds    r3, #78
-    subs    r3, #202
-    cmp     r3, #133
-    adds    r3, #85
-    subs    r3, #207
-    cmp     r3, #146
+    movs    r3, #180
+    adds    r3, #50
+    movs    r3, #217
+    adds    r3, #57
+    movs    r3, #254
+    adds    r3, #64
+    movs    r3, #35
     ldr_lit r1, 0x0800a5a0          @ the far flag
     strh    r0, [r1, #4]
     ldr_lit r2, 0x0800a5bc          @ a mark
-    adds    r3, #92
-    subs    r3, #212
-    cmp     r3, #159
+    adds    r3, #71
+    movs    r3, #72
+    adds    r3, #78
     at      0x0800a54a
 .Llast:
 
@@ -625,16 +625,16 @@
     ldr_lit r2, 0x0800a5a0          @ the far flag
     strh    r1, [r0, #0]
     ldr_lit r3, 0x0800a598          @ the draw value
-    adds    r1, #99
-    subs    r1, #217
-    cmp     r1, #172
+    movs    r1, #109
+    adds    r1, #85
+    movs    r1, #146
     ldr_lit r1, 0x0800a59c          @ the record
-    adds    r2, #106
-    subs    r2, #222
+    adds    r2, #92
+    movs    r2, #183
     ldr_lit r0, 0x0800a58c          @ the hold
-    cmp     r2, #185
-    adds    r2, #113
-    subs    r2, #227
+    adds    r2, #99
+    movs    r2, #220
+    adds    r2, #106
     bl      0x08016078
 
 @ restore r8-r10 and r4-r7 and return

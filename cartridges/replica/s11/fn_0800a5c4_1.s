@@ -33,11 +33,11 @@
 
 @ fold the values at hand into the check value
     strh    r3, [r2, #24]
-    ldrb    r3, [r2, #24]
-    cmp     r3, #3
-    lsrs    r3, r3, #1
-    asrs    r3, r3, #1
-    subs    r3, r3, r0
+    str     r3, [r2, #24]
+    movs    r3, #11
+    lsls    r3, r3, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #1
 
 @ the first counter advances by the step
     at      0x0800a5f4
@@ -62,9 +62,9 @@
     strb    r3, [r2, #14]
 
 @ fold the values at hand into the check value
-    adds    r3, #1
-    subs    r3, #2
-    adds    r3, #8
+    movs    r3, #48
+    movs    r3, #85
+    movs    r3, #122
     mov     r0, r12
     bx      lr
     at      0x0800a61c

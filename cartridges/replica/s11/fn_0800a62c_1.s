@@ -13,8 +13,8 @@
     ldrsh   r0, [r3, r1]            @ the mode
 
 @ fold the values at hand into the check value
-    subs    r2, #2
-    subs    r2, r1, #1
+    movs    r2, #11
+    lsls    r2, r2, #1
     at      0x0800a636
     cmp     r0, #1
     bgt     .Lmode2

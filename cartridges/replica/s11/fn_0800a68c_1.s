@@ -45,9 +45,9 @@
 @ set-up 2
     at      0x0800a6b8
     ldr_lit r0, 0x0800a768
-    lsrs    r1, r1, #1
-    asrs    r1, r1, #1
-    subs    r1, r1, r0
+    adds    r1, r1, r0
+    adds    r1, r0, #1
+    lsls    r1, r1, #1
     str     r0, [r2, #16]
     ldr     r1, [r2, #28]
     at      0x0800a6c4
@@ -65,9 +65,9 @@
 @ set-up 3
     at      0x0800a6d0
     ldr_lit r0, 0x0800a770
-    subs    r1, r0, #1
-    lsrs    r1, r1, #2
-    asrs    r1, r1, #2
+    adds    r1, r1, r0
+    adds    r1, r0, #2
+    lsls    r1, r1, #2
     str     r0, [r2, #32]
     ldr     r1, [r2, #44]
     at      0x0800a6dc
@@ -82,9 +82,9 @@
 @ set-up 4
     at      0x0800a6e6
     ldr_lit r0, 0x0800a774
-    subs    r1, r1, r0
-    subs    r1, r0, #2
-    lsrs    r1, r1, #3
+    adds    r1, r1, r0
+    adds    r1, r0, #3
+    lsls    r1, r1, #3
     str     r0, [r2, #48]
     ldr     r1, [r2, #60]
     at      0x0800a6f2
@@ -99,9 +99,9 @@
 @ set-up 5
     at      0x0800a6fc
     ldr_lit r0, 0x0800a778
-    asrs    r1, r1, #1
-    subs    r1, r1, r0
-    subs    r1, r0, #3
+    adds    r1, r1, r0
+    adds    r1, r0, #4
+    lsls    r1, r1, #1
     str     r0, [r2, #64]
     ldr     r1, [r2, #76]
     at      0x0800a708
@@ -113,9 +113,9 @@
 @ set-up 6
     at      0x0800a70e
     ldr_lit r0, 0x0800a77c
-    lsrs    r1, r1, #4
-    asrs    r1, r1, #2
-    subs    r1, r1, r0
+    adds    r1, r1, r0
+    adds    r1, r0, #5
+    lsls    r1, r1, #2
     str     r0, [r2, #80]
     ldr     r1, [r2, #92]
     at      0x0800a71a
@@ -126,9 +126,9 @@
 @ set-up 7
     at      0x0800a720
     ldr_lit r0, 0x0800a784
-    subs    r1, r0, #4
-    lsrs    r1, r1, #1
-    asrs    r1, r1, #1
+    adds    r1, r1, r0
+    adds    r1, r0, #6
+    lsls    r1, r1, #3
     str     r0, [r2, #92]
     ldr     r1, [r2, #104]
     at      0x0800a72c
@@ -150,8 +150,8 @@
     ldr_lit r0, 0x0800a794
     str     r0, [r2, #0x74]
     ldr     r1, [r2, #0]
-    subs    r1, r1, r0
-    subs    r1, r0, #5
+    adds    r1, r1, r0
+    adds    r1, r0, #7
     ldr_lit r0, 0x0800a798
     str     r0, [r2, #0x78]
     str     r1, [r2, #0x7c]
@@ -187,7 +187,7 @@
     movs    r5, #32
     movs    r0, #0x40
     mov     r8, r0                  @ the row step
-    add     r0, r12
+    mov     r12, r0
     movs    r0, #3
     adds    r2, r4, #0
     movs    r3, #8                  @ size in bytes
@@ -204,8 +204,8 @@
 @ fade 2: 3 colours
     at      0x0800a7bc
     ldr_lit r1, 0x0800a87c          @ source
-    subs    r0, #2
-    adds    r0, #1
+    movs    r0, #11
+    movs    r0, #48
     movs    r0, #3
     adds    r2, r4, #2
     movs    r3, #6                  @ size in bytes
@@ -222,8 +222,8 @@
 @ fade 3: 3 colours
     at      0x0800a7d4
     ldr_lit r1, 0x0800a880          @ source
-    subs    r0, #7
-    adds    r0, #8
+    movs    r0, #85
+    movs    r0, #122
     movs    r0, #3
     adds    r2, r4, #3
     movs    r3, #7                  @ size in bytes
@@ -240,8 +240,8 @@
 @ fade 4: 4 colours
     at      0x0800a7ec
     ldr_lit r1, 0x0800a884          @ source
-    subs    r0, #12
-    adds    r0, #15
+    movs    r0, #159
+    movs    r0, #196
     movs    r0, #3
     adds    r2, r4, #4
     movs    r3, #8                  @ size in bytes
@@ -258,8 +258,8 @@
 @ fade 5: 4 colours
     at      0x0800a804
     ldr_lit r1, 0x0800a888          @ source
-    subs    r0, #17
-    adds    r0, #22
+    movs    r0, #233
+    movs    r0, #14
     movs    r0, #3
     adds    r2, r4, #5
     movs    r3, #9                  @ size in bytes
@@ -271,8 +271,8 @@
 
 @ fade 6: 5 colours
     ldr_lit r1, 0x0800a88c          @ source
-    subs    r0, #22
-    adds    r0, #29
+    movs    r0, #51
+    movs    r0, #88
     movs    r0, #3
     adds    r2, r4, #6
     movs    r3, #10                 @ size in bytes
@@ -283,8 +283,8 @@
 @ fade 7: 2 colours
     at      0x0800a828
     ldr_lit r1, 0x0800a890          @ source
-    subs    r0, #27
-    adds    r0, #36
+    movs    r0, #125
+    movs    r0, #162
     movs    r0, #3
     adds    r2, r4, #7
     movs    r3, #4                  @ size in bytes
@@ -307,8 +307,8 @@
     at      0x0800a84a
     ldr_lit r1, 0x0800a89c          @ source
     add     r4, r8                  @ the next row
-    asrs    r0, r0, #2
-    subs    r0, r0, r1
+    lsls    r0, r0, #1
+    adds    r0, r0, r1
     movs    r0, #3
     adds    r2, r4, #1
     movs    r3, #6                  @ size in bytes

@@ -2,7 +2,8 @@
 @ onward and written at r2 onward, each of its three channels moved by
 @ (31 - channel) * level / 32 towards 31, and one step more while below 31.
 @ The level is the halfword at 0x02016800 (bits 0-4). The destination lies in
-@ the 1 KiB window above that halfword: only r2's low ten bits are used. r0
+@ the 1 KiB window around 0x02016802: only r2's low ten bits are used (as a
+@ signed offset). r0
 @ and the caller's stack word are not read. The pass counter is a 16-bit
 @ value compared signed with r3, so r3 must stay below 0x7fff (every caller's
 @ does); r3 of 0 or less makes no pass.
@@ -51,10 +52,10 @@
 @ red: (31 - red) * level / 32 closer to 31, one step more below 31
     subs    r3, r1, r7
     muls    r3, r4
-    lsrs    r3, r3, #5
+    asrs    r3, r3, #5
     adds    r7, r7, r3
-    asrs    r3, r3, #1
-    subs    r3, r3, r1
+    adds    r3, r3, r1
+    adds    r3, r1, #1
     cmp     r7, #31
     at      0x0800a8e2
     bge     .Ltop_red
@@ -64,9 +65,9 @@
 @ green: (31 - green) * level / 32 closer to 31, one step more below 31
     subs    r3, r1, r2
     muls    r3, r4
-    lsrs    r3, r3, #5
+    asrs    r3, r3, #5
     adds    r2, r2, r3
-    subs    r3, r1, #1
+    lsls    r3, r3, #1
     cmp     r2, #31
     at      0x0800a8f2
     bge     .Ltop_green
@@ -76,9 +77,9 @@
 @ blue: (31 - blue) * level / 32 closer to 31, one step more below 31
     subs    r3, r1, r0
     muls    r3, r4
-    lsrs    r3, r3, #5
+    asrs    r3, r3, #5
     adds    r0, r0, r3
-    asrs    r3, r3, #2
+    adds    r3, r3, r1
     cmp     r0, #31
     at      0x0800a902
     bge     .Ltop_blue
@@ -91,11 +92,11 @@
     lsls    r0, r0, #10
     adds    r7, r7, r0
     lsls    r3, r5, #22
-    lsrs    r3, r3, #22             @ ten bits of the destination
+    asrs    r3, r3, #22             @ ten bits of the destination, signed
     add     r3, r8
     strh    r7, [r3]
     adds    r5, #2
-    subs    r3, r3, r7
+    adds    r3, r7, #2
 
 @ bytes done, as a 16-bit value, against the size
     at      0x0800a91a
@@ -106,7 +107,7 @@
     mov     r12, r0
     lsls    r0, r0, #16
     asrs    r0, r0, #16
-    subs    r3, r1, #2
+    lsls    r3, r3, #2
     at      0x0800a92a
     cmp     r0, r9
     blt     .Lpass

@@ -73,17 +73,17 @@
     muls    r0, r4
     adds    r0, r0, r2
     ldrsh   r3, [r5, r1]
-    subs    r3, r3, r1
-    adds    r3, r1, #1
-    subs    r3, r1, #1
-    subs    r3, r3, r1
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
-    adds    r3, r1, #2
-    subs    r3, r1, #2
-    subs    r3, r3, r1
-    adds    r3, r1, #3
-    subs    r3, r1, #3
-    subs    r3, r3, r1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
     movs    r1, #3                  @ divisor
     at      0x0800a9b4
     bl      0x08018e7c
@@ -103,9 +103,9 @@
 @ divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #0
-    adds    r3, #1
-    adds    r3, #8
-    subs    r3, #2
+    movs    r3, #11
+    movs    r3, #48
+    movs    r3, #85
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -131,9 +131,9 @@
 @ divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #2
-    subs    r3, #7
-    subs    r3, #12
-    subs    r3, #17
+    movs    r3, #122
+    adds    r3, #1
+    adds    r3, #8
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
@@ -159,9 +159,9 @@
 @ divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #4
-    subs    r3, #22
-    movs    r3, #11
-    movs    r3, #48
+    subs    r3, #2
+    subs    r3, #7
+    subs    r3, #12
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -187,9 +187,9 @@
 @ divided by 6 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #6
-    movs    r3, #85
-    movs    r3, #122
-    lsls    r3, r3, #1
+    subs    r3, #17
+    subs    r3, #22
+    lsls    r3, r3, #2
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
@@ -222,8 +222,8 @@
 @ divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #8
-    lsls    r3, r3, #2
     lsls    r3, r3, #3
+    lsls    r3, r3, #1
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #14
@@ -251,9 +251,9 @@
 @ divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #10
-    lsls    r3, r3, #1
     lsls    r3, r3, #2
     lsls    r3, r3, #3
+    lsls    r3, r3, #1
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
@@ -281,9 +281,9 @@
 @ divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #12
-    lsls    r3, r3, #1
     lsls    r3, r3, #2
     lsls    r3, r3, #3
+    lsls    r3, r3, #1
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
@@ -311,9 +311,9 @@
 @ divided by 6 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #14
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #2
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -341,9 +341,9 @@
 @ divided by 7 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #16
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
@@ -368,9 +368,9 @@
     strh    r2, [r7, #0]
 
 @ block 11: in the second row, from the rows again; y plus the argument
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
+    adds    r3, r0, #4
+    adds    r3, r3, r0
+    adds    r3, r0, #5
     ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
     adds    r7, #38                 @ the second row, its fourth halfword
     movs    r1, #2
@@ -384,10 +384,10 @@
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    lsls    r3, r3, #1
-    subs    r3, r3, r0
-    adds    r3, r0, #4
-    subs    r3, r0, #4
+    adds    r3, r3, r0
+    adds    r3, r0, #6
+    adds    r3, r3, r0
+    adds    r3, r0, #7
     movs    r1, #7                  @ divisor
     at      0x0800ab9a
     bl      0x08018e7c
@@ -412,15 +412,15 @@
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
-    subs    r3, r3, r0
-    adds    r3, r0, #5
-    subs    r3, r0, #5
-    subs    r3, r3, r0
-    adds    r3, r0, #6
-    subs    r3, r0, #6
-    subs    r3, r3, r0
-    adds    r3, r0, #7
-    subs    r3, r0, #7
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
+    adds    r3, r0, #4
+    adds    r3, r3, r0
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -451,7 +451,7 @@
 @ block 13: x and y from the source row, x times the multiplier plus y,
 @ divided by 11 (the division routine, in ARM code)
     adds    r7, #26
-    subs    r3, r3, r0
+    adds    r3, r0, #5
     movs    r1, #10
     ldrsh   r0, [r5, r1]
     movs    r2, #12

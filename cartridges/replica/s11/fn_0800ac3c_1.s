@@ -68,9 +68,9 @@
     strh    r0, [r6, #0]
     mov     r9, r0
     ldrsh   r3, [r5, r1]
-    adds    r3, r2, #1
-    subs    r3, r2, #1
-    subs    r3, r3, r2
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
 
 @ block 1: x and y from the source row, x times the first multiplier plus y,
@@ -264,9 +264,9 @@
 @ block 7: x and y from the source row, x times the multiplier plus y,
 @ divided by 5 (the division routine, in ARM code)
     adds    r7, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
@@ -294,9 +294,9 @@
 @ divided by 6 (the division routine, in ARM code)
     adds    r7, #2
     adds    r3, r0, #2
-    subs    r3, r0, #2
-    subs    r3, r3, r0
+    adds    r3, r3, r0
     adds    r3, r0, #3
+    adds    r3, r3, r0
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
@@ -323,10 +323,10 @@
 @ block 9: x and y from the source row, x times the multiplier plus y,
 @ divided by 7 (the division routine, in ARM code)
     adds    r7, #2
-    subs    r3, r0, #3
-    subs    r3, r3, r0
     adds    r3, r0, #4
-    subs    r3, r0, #4
+    adds    r3, r3, r0
+    adds    r3, r0, #5
+    adds    r3, r3, r0
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -351,13 +351,13 @@
     strh    r2, [r7, #0]
 
 @ block 10 updates the halfword of block 1 again
-    subs    r3, r3, r0
-    adds    r3, r0, #5
-    subs    r3, r0, #5
-    subs    r3, r3, r0
     adds    r3, r0, #6
-    subs    r3, r0, #6
-    subs    r3, r3, r0
+    adds    r3, r3, r0
+    adds    r3, r0, #7
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #2
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
 
 @ block 10: x and y from the source row, x times the multiplier plus y,
@@ -386,19 +386,19 @@
     strh    r2, [r7, #0]
 
 @ blocks 11 to 13: in the second row
-    adds    r3, r0, #7
-    subs    r3, r0, #7
-    subs    r3, r3, r0
-    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
+    adds    r3, r0, #4
     ldr_lit r7, 0x0800af40          @ the rows of halfwords
     adds    r7, #36
 
 @ block 11: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
-    subs    r3, r0, #1
-    subs    r3, r3, r0
-    adds    r3, r0, #2
-    subs    r3, r0, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #5
+    adds    r3, r3, r0
+    adds    r3, r0, #6
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
@@ -425,8 +425,8 @@
 @ the extra block: h divided by 3 gives the third multiplier
     movs    r1, #14
     ldrsh   r0, [r5, r1]            @ h
-    subs    r3, r3, r0
-    adds    r3, r0, #3
+    adds    r3, r3, r0
+    adds    r3, r0, #7
     movs    r1, #3                  @ divisor
     at      0x0800aec8
     bl      0x08018e7c
@@ -438,9 +438,9 @@
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 11 (the division routine, in ARM code)
     adds    r7, #2
-    subs    r3, r0, #3
-    subs    r3, r3, r0
-    adds    r3, r0, #4
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
@@ -476,8 +476,8 @@
 @ block 13: x and y from the source row, x times the multiplier plus y,
 @ divided by 13 (the division routine, in ARM code)
     adds    r7, #2
-    subs    r3, r0, #4
-    subs    r3, r3, r0
+    adds    r3, r0, #2
+    adds    r3, r3, r0
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #0

@@ -44,119 +44,119 @@
     ldrh    r1, [r0, #0]
     adds    r1, #1
     strh    r1, [r0, #0]
-    ldrh    r2, [r0, #8]
     strh    r2, [r0, #8]
-    ldrh    r2, [r0, #18]
     strh    r2, [r0, #18]
+    strh    r2, [r0, #28]
+    strh    r2, [r0, #38]
 
 @ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
-    subs    r1, r0, #4
-    subs    r1, r0, #5
-    subs    r1, r0, #6
-    subs    r1, r1, r0
+    adds    r1, r0, #4
+    adds    r1, r0, #5
+    adds    r1, r0, #6
+    adds    r1, r0, #7
     ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
     ldrh    r0, [r5, #0]
-    subs    r0, r1, #4
-    subs    r0, r0, r1
+    adds    r0, r1, #4
+    adds    r0, r1, #5
     strh    r0, [r6, #0]
     ldrh    r0, [r5, #2]
-    subs    r0, r1, #5
-    subs    r0, r0, r1
+    adds    r0, r1, #5
+    lsls    r0, r0, #2
     strh    r0, [r6, #2]
     ldrh    r0, [r5, #4]
-    subs    r0, r1, #6
-    subs    r0, r0, r1
+    adds    r0, r1, #6
+    lsls    r0, r0, #3
     strh    r0, [r6, #4]
     ldrh    r0, [r5, #6]
-    subs    r0, r1, #7
-    subs    r0, r0, r1
+    adds    r0, r1, #7
+    lsls    r0, r0, #1
     strh    r0, [r6, #6]
     ldrh    r0, [r5, #8]
-    subs    r0, r1, #1
-    subs    r0, r0, r1
+    adds    r0, r0, r1
+    adds    r0, r1, #2
     strh    r0, [r6, #8]
     ldrh    r0, [r5, #10]
-    subs    r0, r1, #2
-    subs    r0, r0, r1
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
     strh    r0, [r6, #10]
     ldrh    r0, [r5, #12]
-    subs    r0, r1, #3
-    subs    r0, r0, r1
+    adds    r0, r1, #3
+    lsls    r0, r0, #1
     strh    r0, [r6, #12]
     ldrh    r0, [r5, #14]
-    subs    r0, r1, #4
-    subs    r0, r0, r1
+    adds    r0, r0, r1
+    adds    r0, r1, #5
     strh    r0, [r6, #14]
 
 @ mix the copied values into the check value
-    subs    r1, #62
-    subs    r1, r0, #7
-    subs    r1, #72
-    subs    r1, r1, r0
-    subs    r1, #82
-    subs    r1, r0, #4
-    subs    r1, #92
-    subs    r1, r1, r0
-    subs    r1, #102
-    subs    r1, r0, #1
-    subs    r1, #51
-    subs    r1, r1, r0
-    subs    r1, #61
-    subs    r1, r0, #2
-    subs    r1, #71
-    asrs    r1, r1, #1
-    subs    r1, #81
-    subs    r1, r1, r0
-    subs    r1, #91
-    subs    r1, r0, #1
-    subs    r1, #56
-    asrs    r1, r1, #2
-    subs    r1, #66
-    subs    r1, r1, r0
-    subs    r1, #76
-    subs    r1, r0, #5
-    subs    r1, #86
-    asrs    r1, r1, #2
-    subs    r1, #96
-    subs    r1, r1, r0
-    subs    r1, #61
-    subs    r1, r0, #2
-    subs    r1, #71
-    asrs    r1, r1, #1
-    subs    r1, #81
-    subs    r1, r1, r0
-    subs    r1, #91
-    subs    r1, r0, #1
-    subs    r1, #101
-    asrs    r1, r1, #1
-    adds    r1, #193
-    subs    r1, r1, r0
-    subs    r1, #76
-    subs    r1, r0, #5
-    adds    r1, #221
-    asrs    r1, r1, #2
-    subs    r1, #96
-    subs    r1, r1, r0
-    adds    r1, #249
-    subs    r1, r0, #4
-    subs    r1, #71
-    asrs    r1, r1, #1
-    adds    r1, #214
-    subs    r1, r1, r0
-    subs    r1, #91
-    subs    r1, r0, #1
-    add     r1, r12
-    adds    r1, #249
+    movs    r1, #199
+    lsls    r1, r1, #2
+    movs    r1, #17
+    adds    r1, r1, r0
+    movs    r1, #91
+    adds    r1, r0, #4
+    movs    r1, #165
+    lsls    r1, r1, #2
+    movs    r1, #239
+    adds    r1, r1, r0
+    movs    r1, #220
+    adds    r1, r0, #7
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #1
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #78
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #115
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    mov     r1, r12
+    movs    r1, #115
     strh    r1, [r6, #26]
-    asrs    r1, r1, #1
-    add     r1, r12
-    subs    r1, #81
+    adds    r1, r1, r0
+    mov     r12, r1
+    movs    r1, #186
     strh    r1, [r6, #24]
-    subs    r1, r1, r0
-    add     r1, r12
-    adds    r1, #242
+    adds    r1, r0, #7
+    mov     r12, r1
+    movs    r1, #78
     strh    r1, [r6, #16]
     adds    r0, r7, #0              @ the index
     bl      0x0800a940
@@ -177,15 +177,15 @@
     strh    r1, [r0, #2]
 
 @ fold the values at hand into the check value
-    ldrh    r2, [r0, #20]
-    strh    r2, [r0, #16]
-    ldrh    r2, [r0, #30]
-    strh    r2, [r0, #26]
-    ldrh    r2, [r0, #40]
     strh    r2, [r0, #36]
-    ldrh    r2, [r0, #50]
     strh    r2, [r0, #46]
-    ldrh    r2, [r0, #60]
+    strh    r2, [r0, #56]
+    strh    r2, [r0, #2]
+    strh    r2, [r0, #12]
+    strh    r2, [r0, #22]
+    strh    r2, [r0, #32]
+    strh    r2, [r0, #42]
+    strh    r2, [r0, #52]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
@@ -200,29 +200,29 @@
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
     ldrsh   r2, [r0, r4]
-    add     r2, r12
-    add     r2, r12
-    add     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    mov     r12, r2
     ldr_lit r1, 0x0800b120          @ the second record
     ldrh    r3, [r1, #0]
     ldrh    r2, [r0, #4]
     adds    r2, r2, r3
     strh    r2, [r0, #4]
-    add     r2, r12
-    add     r2, r12
-    add     r2, r12
-    eors    r2, r3
-    negs    r2, r3
+    mov     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    ands    r2, r3
+    ands    r2, r3
     ldr_lit r1, 0x0800b124          @ the step
     ldrh    r3, [r0, #6]
     adds    r3, r3, r1
     strh    r3, [r0, #6]
-    orrs    r2, r3
-    adds    r2, #85
-    subs    r2, #252
-    cmp     r2, #3
-    adds    r2, #92
-    subs    r2, #1
+    ands    r2, r3
+    movs    r2, #1
+    movs    r2, #38
+    movs    r2, #75
+    movs    r2, #112
+    movs    r2, #149
     ldr_lit r1, 0x0800b128          @ the limit
     ldrh    r2, [r0, #6]
     ldr_lit r3, 0x0800b12c          @ the third record
@@ -230,28 +230,28 @@
     strh    r1, [r3, #2]
 
 @ fold the values at hand into the check value
-    cmp     r2, #16
-    adds    r2, #99
-    subs    r2, #6
-    cmp     r2, #29
-    adds    r2, #106
-    subs    r2, #11
-    cmp     r2, #42
-    adds    r2, #113
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #1
-    asrs    r2, r2, #2
-    lsrs    r2, r2, #2
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #3
-    asrs    r2, r2, #2
-    lsrs    r2, r2, #4
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #1
-    asrs    r2, r2, #2
-    lsrs    r2, r2, #2
-    asrs    r2, r2, #1
-    lsrs    r2, r2, #3
+    movs    r2, #186
+    movs    r2, #223
+    movs    r2, #4
+    movs    r2, #41
+    movs    r2, #78
+    movs    r2, #115
+    movs    r2, #152
+    movs    r2, #189
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
     b       .Ldone
     at      0x0800b11c
     .word   0x020157a0              @ the record
@@ -267,17 +267,17 @@
     ldrh    r0, [r0, #0]
     movs    r1, #40
     adds    r0, #50
-    add     r2, r12
-    add     r2, r12
-    add     r2, r12
-    add     r2, r12
-    add     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    mov     r12, r2
     bl      0x08018e7c
 
 @ the quotient, 1 to 5, sets the offset of the later reads (r4)
-    add     r2, r12
-    add     r2, r12
-    add     r2, r12
+    mov     r2, r12
+    mov     r12, r2
+    mov     r2, r12
     cmp     r0, #1
     bne     .Lq1
     movs    r4, #2
@@ -302,111 +302,111 @@
 @ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
-    subs    r1, r0, #4
-    subs    r1, r0, #5
-    subs    r1, r0, #6
-    subs    r1, r1, r0
+    adds    r1, r0, #4
+    adds    r1, r0, #5
+    adds    r1, r0, #6
+    adds    r1, r0, #7
     ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
     ldrh    r0, [r5, #0]
-    subs    r0, r1, #4
-    subs    r0, r0, r1
+    adds    r0, r1, #4
+    adds    r0, r1, #5
     strh    r0, [r6, #0]
     ldrh    r0, [r5, #2]
-    subs    r0, r1, #5
-    subs    r0, r0, r1
+    adds    r0, r1, #5
+    lsls    r0, r0, #2
     strh    r0, [r6, #2]
     ldrh    r0, [r5, #4]
-    subs    r0, r1, #6
-    subs    r0, r0, r1
+    adds    r0, r1, #6
+    lsls    r0, r0, #3
     strh    r0, [r6, #4]
     ldrh    r0, [r5, #6]
-    subs    r0, r1, #7
-    subs    r0, r0, r1
+    adds    r0, r1, #7
+    lsls    r0, r0, #1
     strh    r0, [r6, #6]
     ldrh    r0, [r5, #8]
-    subs    r0, r1, #1
-    subs    r0, r0, r1
+    adds    r0, r0, r1
+    adds    r0, r1, #2
     strh    r0, [r6, #8]
     ldrh    r0, [r5, #10]
-    subs    r0, r1, #2
-    subs    r0, r0, r1
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
     strh    r0, [r6, #10]
     ldrh    r0, [r5, #12]
-    subs    r0, r1, #3
-    subs    r0, r0, r1
+    adds    r0, r1, #3
+    lsls    r0, r0, #1
     strh    r0, [r6, #12]
     ldrh    r0, [r5, #14]
-    subs    r0, r1, #4
-    subs    r0, r0, r1
+    adds    r0, r0, r1
+    adds    r0, r1, #5
     strh    r0, [r6, #14]
 
 @ mix the copied values into the check value
-    subs    r1, #62
-    subs    r1, r0, #7
-    subs    r1, #72
-    subs    r1, r1, r0
-    subs    r1, #82
-    subs    r1, r0, #4
-    subs    r1, #92
-    subs    r1, r1, r0
-    subs    r1, #102
-    subs    r1, r0, #1
-    subs    r1, #51
-    subs    r1, r1, r0
-    subs    r1, #61
-    subs    r1, r0, #2
-    subs    r1, #71
-    asrs    r1, r1, #1
-    subs    r1, #81
-    subs    r1, r1, r0
-    subs    r1, #91
-    subs    r1, r0, #1
-    subs    r1, #56
-    asrs    r1, r1, #2
-    subs    r1, #66
-    subs    r1, r1, r0
-    subs    r1, #76
-    subs    r1, r0, #5
-    subs    r1, #86
-    asrs    r1, r1, #2
-    subs    r1, #96
-    subs    r1, r1, r0
-    subs    r1, #61
-    subs    r1, r0, #2
-    subs    r1, #71
-    asrs    r1, r1, #1
-    subs    r1, #81
-    subs    r1, r1, r0
-    subs    r1, #91
-    subs    r1, r0, #1
-    subs    r1, #101
-    asrs    r1, r1, #1
-    adds    r1, #193
-    subs    r1, r1, r0
-    subs    r1, #76
-    subs    r1, r0, #5
-    adds    r1, #221
-    asrs    r1, r1, #2
-    subs    r1, #96
-    subs    r1, r1, r0
-    adds    r1, #249
-    subs    r1, r0, #4
-    subs    r1, #71
-    asrs    r1, r1, #1
-    adds    r1, #214
-    subs    r1, r1, r0
-    subs    r1, #91
-    subs    r1, r0, #1
-    add     r1, r12
-    adds    r1, #249
+    movs    r1, #199
+    lsls    r1, r1, #2
+    movs    r1, #17
+    adds    r1, r1, r0
+    movs    r1, #91
+    adds    r1, r0, #4
+    movs    r1, #165
+    lsls    r1, r1, #2
+    movs    r1, #239
+    adds    r1, r1, r0
+    movs    r1, #220
+    adds    r1, r0, #7
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #1
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #78
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #115
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    mov     r1, r12
+    movs    r1, #115
     strh    r1, [r6, #26]
-    asrs    r1, r1, #1
-    add     r1, r12
-    subs    r1, #81
+    adds    r1, r1, r0
+    mov     r12, r1
+    movs    r1, #186
     strh    r1, [r6, #24]
-    subs    r1, r1, r0
-    add     r1, r12
-    adds    r1, #242
+    adds    r1, r0, #7
+    mov     r12, r1
+    movs    r1, #78
     strh    r1, [r6, #16]
     adds    r0, r7, #0              @ the index
     bl      0x0800ac3c

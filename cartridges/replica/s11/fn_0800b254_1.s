@@ -19,7 +19,7 @@
     ldr     r0, [r4, #0]
     lsls    r0, r0, #24
     ldr_lit r1, 0x0800b38c          @ the limit
-    lsrs    r0, r0, #24             @ the count, eight bits
+    asrs    r0, r0, #24             @ the count, eight bits, signed
     ldrh    r1, [r1, #0]
     ldrh    r2, [r4, #4]
     adds    r3, r0, #0
@@ -36,25 +36,25 @@
     strh    r2, [r4, #4]
 
 @ fold the values at hand into the check value
-    ldrh    r0, [r5, #32]
     strh    r0, [r5, #32]
-    ldrh    r0, [r5, #42]
     strh    r0, [r5, #42]
-    ldrh    r0, [r5, #52]
     strh    r0, [r5, #52]
-    eors    r0, r3
-    negs    r0, r3
+    strh    r0, [r5, #62]
+    strh    r0, [r5, #40]
+    strh    r0, [r5, #50]
+    ands    r0, r3
+    ands    r0, r3
     ldr_lit r6, 0x0800b394          @ the third record
     mov     r10, r6
     ldr     r0, [r6, #0]
     str     r0, [r5, #0]
     ldrh    r1, [r6, #4]
     strh    r1, [r5, #4]
-    orrs    r0, r3
-    adds    r0, #1
-    subs    r0, #2
-    adds    r0, #8
-    subs    r0, #7
+    ands    r0, r3
+    movs    r0, #11
+    movs    r0, #48
+    movs    r0, #85
+    movs    r0, #122
     ldr_lit r7, 0x0800b398          @ the step
     ldr     r0, [r4, #8]
     adds    r0, r0, r7
@@ -69,30 +69,30 @@
     str     r0, [r4, #104]
     str     r0, [r4, #124]
     str     r0, [r4, #80]
-    ldr     r0, [r4, #64]
     str     r0, [r4, #100]
-    ldr     r0, [r4, #84]
     str     r0, [r4, #120]
-    ldr     r0, [r4, #104]
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
-    add     r0, r12
+    str     r0, [r4, #76]
+    str     r0, [r4, #96]
+    str     r0, [r4, #116]
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
     ands    r0, r3
     ldr_lit r7, 0x0800b39c          @ the flags
     ldrh    r0, [r7, #0]
@@ -103,64 +103,64 @@
 @ fold the values at hand into the check value
     ldrsh   r0, [r4, r1]
     ldrsh   r0, [r4, r1]
-    subs    r0, #12
-    adds    r0, #15
-    subs    r0, #17
-    adds    r0, #22
-    subs    r0, #22
-    adds    r0, #29
-    subs    r0, #27
-    adds    r0, #36
-    subs    r0, #32
-    adds    r0, #43
-    subs    r0, #37
-    adds    r0, #50
-    subs    r0, #42
-    adds    r0, #57
-    subs    r0, #47
-    adds    r0, #64
-    subs    r0, #52
-    adds    r0, #71
-    subs    r0, #57
-    adds    r0, #78
-    subs    r0, #62
-    adds    r0, #85
-    subs    r0, #67
-    adds    r0, #92
-    subs    r0, #72
-    lsrs    r0, r0, #1
-    asrs    r0, r0, #1
-    subs    r0, r0, r3
-    subs    r0, r3, #1
-    lsrs    r0, r0, #2
-    asrs    r0, r0, #2
-    subs    r0, r0, r3
-    subs    r0, r3, #2
-    lsrs    r0, r0, #3
-    asrs    r0, r0, #1
-    subs    r0, r0, r3
-    subs    r0, r3, #3
-    lsrs    r0, r0, #4
-    asrs    r0, r0, #2
-    subs    r0, r0, r3
-    subs    r0, r3, #4
-    lsrs    r0, r0, #1
-    asrs    r0, r0, #1
-    subs    r0, r0, r3
-    subs    r0, r3, #5
-    lsrs    r0, r0, #2
-    asrs    r0, r0, #2
-    subs    r0, r0, r3
-    subs    r0, r3, #6
-    lsrs    r0, r0, #3
-    asrs    r0, r0, #1
-    subs    r0, r0, r3
-    subs    r0, r3, #7
-    lsrs    r0, r0, #4
-    asrs    r0, r0, #2
-    subs    r0, r0, r3
-    subs    r0, r3, #1
-    lsrs    r0, r0, #1
+    movs    r0, #159
+    movs    r0, #196
+    movs    r0, #233
+    movs    r0, #14
+    movs    r0, #51
+    movs    r0, #88
+    movs    r0, #125
+    movs    r0, #162
+    movs    r0, #199
+    movs    r0, #236
+    movs    r0, #17
+    movs    r0, #54
+    movs    r0, #91
+    movs    r0, #128
+    movs    r0, #165
+    movs    r0, #202
+    movs    r0, #239
+    movs    r0, #20
+    movs    r0, #57
+    movs    r0, #94
+    movs    r0, #131
+    movs    r0, #168
+    movs    r0, #205
+    movs    r0, #242
+    movs    r0, #23
+    lsls    r0, r0, #1
+    lsls    r0, r0, #2
+    lsls    r0, r0, #3
+    lsls    r0, r0, #1
+    lsls    r0, r0, #2
+    lsls    r0, r0, #3
+    lsls    r0, r0, #1
+    lsls    r0, r0, #2
+    lsls    r0, r0, #3
+    lsls    r0, r0, #1
+    lsls    r0, r0, #2
+    lsls    r0, r0, #3
+    lsls    r0, r0, #1
+    lsls    r0, r0, #2
+    adds    r0, r3, #1
+    lsls    r0, r0, #3
+    adds    r0, r0, r3
+    adds    r0, r3, #2
+    lsls    r0, r0, #1
+    adds    r0, r0, r3
+    adds    r0, r3, #3
+    lsls    r0, r0, #2
+    adds    r0, r0, r3
+    adds    r0, r3, #4
+    lsls    r0, r0, #3
+    adds    r0, r0, r3
+    adds    r0, r3, #5
+    lsls    r0, r0, #1
+    adds    r0, r0, r3
+    adds    r0, r3, #6
+    lsls    r0, r0, #2
+    adds    r0, r0, r3
+    adds    r0, r3, #7
     movs    r0, #4                  @ index 4
     bl      0x0800af4c
 

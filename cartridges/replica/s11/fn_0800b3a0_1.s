@@ -1,7 +1,8 @@
 @ First calls the handler whose address fn_08005f0c_1 finds in guest memory.
 @ Then a mode byte (0 to 5) picks the scale and the offset of a pass over a
 @ table of 8-byte entries at 0x02017400: from 0 in steps of 8 while below the
-@ bound (a word read each time, its top ten bits, so at most 128 passes). An
+@ bound (a word read each time, its top ten bits as a signed value, so at
+@ most 128 passes). An
 @ entry whose first halfword is above 255 (unsigned), or whose second
 @ halfword (signed) is not from 1 to 99, is left alone; otherwise its second
 @ word is scaled and offset, or, when the first halfword is 0, set to the
@@ -45,7 +46,7 @@
     movs    r5, #2
     movs    r6, #1
     lsls    r6, r6, #1
-    add     r2, r12
+    mov     r12, r2
     at      0x0800b3d2
 .Lmode1:
     cmp     r3, #1
@@ -56,7 +57,7 @@
     movs    r5, #3
     movs    r6, #11
     lsls    r6, r6, #1
-    add     r2, r12
+    mov     r2, r12
     at      0x0800b3de
 .Lmode2:
     cmp     r3, #2
@@ -67,8 +68,8 @@
     movs    r5, #4
     movs    r6, #21
     lsls    r6, r6, #1
-    add     r2, r12
-    add     r2, r12
+    mov     r12, r2
+    mov     r2, r12
     at      0x0800b3ec
 .Lmode3:
     cmp     r3, #3
@@ -100,7 +101,7 @@
     movs    r5, #7
     movs    r6, #9
     ldr_lit r6, 0x0800b494          @ a large offset
-    lsrs    r6, r6, #16
+    asrs    r6, r6, #16
     at      0x0800b40e
 .Lmode6:
 
@@ -109,7 +110,7 @@
     movs    r4, #0
     ldr_lit r7, 0x0800b498          @ the bound word
     ldr     r0, [r7, #0]
-    lsrs    r0, r0, #22             @ the bound
+    asrs    r0, r0, #22             @ the bound
     cmp     r4, r0
     at      0x0800b418
     bge     .Ldone                  @ no entries
@@ -119,17 +120,17 @@
     mov     r10, r6                 @ the offset
 
 @ fold the values at hand into the check value
-    orrs    r2, r1
-    eors    r2, r1
-    negs    r2, r1
-    subs    r2, #2
-    adds    r2, #1
-    subs    r2, #7
-    adds    r2, #8
-    subs    r2, #12
+    ands    r2, r1
+    ands    r2, r1
+    ands    r2, r1
+    movs    r2, #11
+    movs    r2, #48
+    movs    r2, #85
+    movs    r2, #122
+    movs    r2, #159
     ldr_lit r3, 0x0800b4a0          @ the mark
-    adds    r2, #15
-    subs    r2, #17
+    movs    r2, #196
+    movs    r2, #233
     at      0x0800b438
 .Lentry:
 
@@ -140,17 +141,17 @@
     movs    r5, #2
     ldrsh   r5, [r2, r5]            @ second halfword
     movs    r1, #0xff
-    subs    r6, r1, #1
-    lsrs    r6, r6, #1
-    asrs    r6, r6, #1
-    subs    r6, r6, r1
-    subs    r6, r1, #2
-    lsrs    r6, r6, #2
-    asrs    r6, r6, #2
-    subs    r6, r6, r1
+    adds    r6, r6, r1
     adds    r6, r1, #1
-    subs    r6, r1, #3
-    lsrs    r6, r6, #3
+    lsls    r6, r6, #1
+    adds    r6, r6, r1
+    adds    r6, r1, #2
+    lsls    r6, r6, #2
+    adds    r6, r6, r1
+    adds    r6, r1, #3
+    lsls    r6, r6, #3
+    adds    r6, r6, r1
+    adds    r6, r1, #4
     cmp     r0, r1
     at      0x0800b45c
     bhi     .Lstep
@@ -158,8 +159,8 @@
     ble     .Lstep
     cmp     r5, #99
     bgt     .Lstep
-    asrs    r6, r6, #1
-    subs    r6, r6, r5
+    lsls    r6, r6, #1
+    adds    r6, r6, r5
     cmp     r0, #0
     at      0x0800b46c
     beq     .Lmark
@@ -170,10 +171,10 @@
     muls    r0, r1
     add     r0, r10
     str     r0, [r2, #4]
-    adds    r6, r0, #2
-    subs    r6, r0, #4
-    lsrs    r6, r6, #4
-    asrs    r6, r6, #2
+    adds    r6, r0, #5
+    lsls    r6, r6, #2
+    adds    r6, r6, r0
+    adds    r6, r0, #6
     b       .Lstep
     .hword  0x0000                  @ alignment
     at      0x0800b484
@@ -192,25 +193,25 @@
     str     r3, [r2, #4]
 
 @ fold the values at hand into the check value
-    subs    r6, r6, r5
-    adds    r6, r5, #3
-    subs    r6, r5, #5
-    lsrs    r6, r6, #1
-    asrs    r6, r6, #1
-    subs    r6, r6, r5
-    adds    r6, r5, #4
-    subs    r6, r5, #6
-    lsrs    r6, r6, #2
-    asrs    r6, r6, #2
-    subs    r6, r6, r5
+    lsls    r6, r6, #3
+    adds    r6, r6, r5
+    adds    r6, r5, #7
+    lsls    r6, r6, #1
+    adds    r6, r6, r5
+    adds    r6, r5, #1
+    lsls    r6, r6, #2
+    adds    r6, r6, r5
+    adds    r6, r5, #2
+    lsls    r6, r6, #3
+    adds    r6, r6, r5
     at      0x0800b4bc
 .Lstep:
 
 @ the next entry while below the bound, read again
     adds    r4, #8
     ldr     r0, [r7, #0]
-    lsrs    r0, r0, #22
-    subs    r6, r5, #7
+    asrs    r0, r0, #22
+    adds    r6, r5, #3
     cmp     r4, r0
     at      0x0800b4c6
     blt     .Lentry
