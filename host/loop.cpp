@@ -23,7 +23,7 @@ void run_slice(host_app* h) {
     while (m->budget > 0 && !m->stopped) {
         if (m->halted) {
             // A halted CPU still lets time pass, so frames keep ending.
-            hardware_advance(m, 3);
+            hardware_step(m);
             m->budget -= 1;
         } else if (o.interpreter && !(m->irq_active && m->regs[reg_pc] == irq_return_address)) {
             fallback(m);

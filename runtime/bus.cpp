@@ -5,6 +5,7 @@
 #include "coverage/coverage.h"
 #include "dma.h"
 #include "eeprom.h"
+#include "hw_time.h"
 #include "sound.h"
 
 namespace {
@@ -63,6 +64,10 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
     }
     if (off == reg_keyinput || off == reg_vcount) return;
     if (off >= 0x100 && off <= 0x10e) {
+        // The timers count up to now under their old settings; the quiet
+        // stretch ahead is measured again under the new ones.
+        hardware_sync(m);
+        m->quiet_end = 0;
         uint32_t t = (off - 0x100) / 4;
         bool running = io_read16(m, tm_cnt_h(t)) & 0x80;
         if (!(off & 2)) {
@@ -109,17 +114,19 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
 
 }  // namespace
 
-uint32_t rd8(machine* m, uint32_t address) {
+uint32_t bus_rd8(machine* m, uint32_t address) {
     if (m->coverage) coverage_read(m, address);
     if ((address >> 24) == 0x0d) return ee_read(m);
     // The live counters answer only at the timers' own addresses, not at mirrors.
-    if ((address & ~0xfu) == 0x04000100u && !(address & 2))
+    if ((address & ~0xfu) == 0x04000100u && !(address & 2)) {
+        hardware_sync(m);
         return (m->timer_counter[(address >> 2) & 3] >> (8 * (address & 1))) & 0xff;
+    }
     const uint8_t* p = ptr(m, address);
     return p ? *p : 0;
 }
 
-uint32_t rd16(machine* m, uint32_t address) {
+uint32_t bus_rd16(machine* m, uint32_t address) {
     if ((address >> 24) == 0x0d) return ee_read(m);  // one serial bit per halfword load
     uint32_t base = address & ~1u;
     if (plain_load_region(address)) {
@@ -135,7 +142,7 @@ uint32_t rd16(machine* m, uint32_t address) {
     return (address & 1) ? (lo << 8) | hi : (hi << 8) | lo;
 }
 
-uint32_t rd32(machine* m, uint32_t address) {
+uint32_t bus_rd32(machine* m, uint32_t address) {
     uint32_t base = address & ~3u;
     uint32_t v;
     if (plain_load_region(address)) {
@@ -152,7 +159,7 @@ uint32_t rd32(machine* m, uint32_t address) {
     return std::rotr(v, static_cast<int>(8 * (address & 3)));
 }
 
-void wr8(machine* m, uint32_t address, uint32_t value) {
+void bus_wr8(machine* m, uint32_t address, uint32_t value) {
     uint32_t v = value & 0xff;
     switch (address >> 24) {
     case 0x0d: ee_write(m, v); return;
@@ -177,7 +184,7 @@ void wr8(machine* m, uint32_t address, uint32_t value) {
     }
 }
 
-void wr16(machine* m, uint32_t address, uint32_t value) {
+void bus_wr16(machine* m, uint32_t address, uint32_t value) {
     uint32_t v = value & 0xffff;
     uint32_t top = address >> 24;
     if (top == 0x0d) {
@@ -191,7 +198,7 @@ void wr16(machine* m, uint32_t address, uint32_t value) {
     if (plain_store_region(address)) store16(ptr(m, address & ~1u), static_cast<uint16_t>(v));
 }
 
-void wr32(machine* m, uint32_t address, uint32_t value) {
+void bus_wr32(machine* m, uint32_t address, uint32_t value) {
     if ((address & ~7u) == 0x040000a0u) {
         fifo_push(m, (address >> 2) & 1, value);
         return;

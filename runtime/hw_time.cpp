@@ -3,6 +3,8 @@
 // the affine reference points, and the blanking DMA.
 #include "hw_time.h"
 
+#include <algorithm>
+
 #include "bus.h"
 #include "dma.h"
 #include "sound.h"
@@ -143,10 +145,53 @@ void line_end(machine* m) {
 
 }  // namespace
 
+void hardware_sync_slow(machine* m) {
+    // No line event, sample or overflow falls within these cycles: the quiet
+    // stretch ends before one.
+    const uint32_t lag = static_cast<uint32_t>(m->cycles - m->clock_synced);
+    m->clock_synced = m->cycles;
+    m->line_cycle += lag;
+    m->sample_cycles += lag;
+    for (uint32_t t = 0; t < 4; ++t) {
+        uint32_t ctl = io_read16(m, tm_cnt_h(t));
+        if (!timer_counts_cycles(t, ctl)) continue;
+        uint32_t shift = timer_shift[ctl & 3];
+        uint32_t acc = m->timer_prescale[t] + lag;
+        m->timer_counter[t] += acc >> shift;
+        m->timer_prescale[t] = acc & ((1u << shift) - 1);
+    }
+}
+
+void hardware_step_slow(machine* m) {
+    hardware_advance(m, 3);
+    // The cycles from now to the next line event, sample or overflow of a
+    // cycle-counting timer; a step of 3 is quiet while more than 3 remain.
+    uint64_t quiet = m->line_cycle < hblank_cycle ? hblank_cycle - m->line_cycle
+                                                  : line_cycles - m->line_cycle;
+    quiet = std::min<uint64_t>(quiet, sample_period - m->sample_cycles);
+    for (uint32_t t = 0; t < 4; ++t) {
+        uint32_t ctl = io_read16(m, tm_cnt_h(t));
+        if (!timer_counts_cycles(t, ctl)) continue;
+        // The counter overflows once prescale + n reaches (0x10000 - counter)
+        // << shift; a counter already past its range overflows at once.
+        int64_t room = m->timer_counter[t] > 0xffff
+                           ? 0
+                           : (static_cast<int64_t>(0x10000u - m->timer_counter[t]) << timer_shift[ctl & 3]) -
+                                 m->timer_prescale[t];
+        quiet = std::min<uint64_t>(quiet, room > 0 ? static_cast<uint64_t>(room) : 0);
+    }
+    m->quiet_end = m->cycles + quiet;
+}
+
 void hardware_advance_substeps(machine* m, uint32_t cycles) {
+    hardware_sync(m);
+    m->quiet_end = 0;
     while (cycles != 0) {
         uint32_t len = substep_length(m, cycles);
         m->cycles += len;
+        // The timers count these cycles right here (a timer register that a
+        // transfer below touches sees them as they stand at that moment).
+        m->clock_synced = m->cycles;
         timers_step(m, len);
         audio_tick(m, len);
         uint32_t before = m->line_cycle;

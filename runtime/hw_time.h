@@ -20,12 +20,27 @@ constexpr bool timer_counts_cycles(uint32_t t, uint32_t ctl) {
 // what happens at each of them.
 void hardware_advance_substeps(machine* m, uint32_t cycles);
 
+// Brings the line position, the sample clock and the timers' counters and
+// prescalers up to date with the cycles the per-instruction step left them to
+// count. Everything that reads or changes them calls it first.
+void hardware_sync_slow(machine* m);
+inline void hardware_sync(machine* m) {
+    if (m->clock_synced != m->cycles) hardware_sync_slow(m);
+}
+
+// The slow side of hardware_step: out of line.
+void hardware_step_slow(machine* m);
+
 // Every guest instruction passes here with 3 cycles, and nearly all of those
 // calls cross no boundary at all: the line goes on, no sample is due and no
 // timer overflows. That case is one sub-step with nothing to trigger, so it is
 // done here in line; anything else goes to the sub-step loop, which gives the
 // same result for the quiet case too.
 inline void hardware_advance(machine* m, uint32_t cycles) {
+    hardware_sync(m);
+    // The quiet stretch was measured before this advance; the step measures
+    // it anew.
+    m->quiet_end = 0;
     uint32_t line_cycle = m->line_cycle + cycles;
     uint32_t sample_cycles = m->sample_cycles + cycles;
     uint32_t line_edge = m->line_cycle < hblank_cycle ? hblank_cycle : line_cycles;
@@ -65,6 +80,21 @@ inline void hardware_advance(machine* m, uint32_t cycles) {
     }
 
     m->cycles += cycles;
+    m->clock_synced = m->cycles;
     m->sample_cycles = sample_cycles;  // what the mixer does between samples
     m->line_cycle = line_cycle;
+}
+
+// One instruction's 3 cycles, with the same effect as hardware_advance(m, 3).
+// Within a quiet stretch (no line event, sample or timer overflow due within
+// the next 3 cycles, which is exactly when hardware_advance takes its own
+// fast path) only the cycle count moves, and the clocks and timers catch up
+// later; anything else goes through hardware_advance and measures the next
+// quiet stretch.
+inline void hardware_step(machine* m) {
+    if (m->cycles + 3 < m->quiet_end) {
+        m->cycles += 3;
+        return;
+    }
+    hardware_step_slow(m);
 }

@@ -70,6 +70,14 @@ struct machine {
     uint32_t timer_reload[4];
     uint32_t timer_counter[4];
     uint32_t timer_prescale[4];
+    // The per-instruction step moves only `cycles` on: the position in the
+    // line, the cycles towards the next sample and the counters and
+    // prescalers of the cycle-counting timers are those of the cycle count
+    // clock_synced, and hardware_sync brings them up to `cycles` before
+    // anything looks at them. Until the cycle count quiet_end no line event,
+    // sample or timer overflow is due (0: not measured).
+    uint64_t clock_synced;
+    uint64_t quiet_end;
 
     // Block 10, DMA (channel registers stay in io).
     uint32_t dma_source[4];

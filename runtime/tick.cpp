@@ -1,4 +1,4 @@
-// The per-instruction trace log.
+// The timing step's slow side and the per-instruction trace log.
 #include "tick.h"
 
 #include <cerrno>
@@ -16,6 +16,24 @@ FILE* trace_file = nullptr;
 bool trace_failed = false;
 
 }  // namespace
+
+bool tick_slow(machine* m) {
+    if (m->budget <= 0) return false;
+    if (m->stopped) return false;
+    // irq_check changes nothing unless an enabled request is pending, so the
+    // call is skipped on the common path.
+    if (io_read16(m, reg_ie) & io_read16(m, reg_if)) {
+        const uint32_t pc = m->regs[reg_pc];
+        irq_check(m);
+        if (m->regs[reg_pc] != pc) return false;
+    }
+    if (m->coverage) coverage_pc(m);
+    m->budget -= 1;
+    m->instructions += 1;
+    if (m->trace) tick_trace(m);
+    hardware_step(m);
+    return true;
+}
 
 void tick_trace(machine* m) {
     if (!trace_file) {

@@ -13,25 +13,36 @@
 // a review aid, not the common path).
 void tick_trace(machine* m);
 
+// The whole step, out of line: tick's way when anything but the common case
+// holds.
+bool tick_slow(machine* m);
+
 // Admits the instruction at the PC and charges it as one step, or refuses it
 // (false: the caller must not execute it now). It refuses when the slice's
 // budget is spent, when the machine has stopped, and when a pending
 // interrupt has just been entered, in which case the PC stands at the handler
 // and the refused instruction resumes after the interrupt returns.
-inline bool tick(machine* m) {
-    if (m->budget <= 0) return false;
-    if (m->stopped) return false;
-    // irq_check changes nothing unless an enabled request is pending, so the
-    // call is skipped on the common path.
-    if (io_read16(m, reg_ie) & io_read16(m, reg_if)) {
-        const uint32_t pc = m->regs[reg_pc];
-        irq_check(m);
-        if (m->regs[reg_pc] != pc) return false;
+//
+// Every instruction of generated code passes here, so the common case is
+// written out in line: budget left, not stopped, no enabled interrupt request
+// pending, no coverage and no trace, and hardware time quiet for the next 3
+// cycles. Then the step is what tick_slow does in that case: one budget unit,
+// one instruction and 3 cycles, the clocks and timers left to catch up later.
+[[gnu::always_inline]] inline bool tick(machine* m) {
+    // budget, then the flag bytes stopped, irq_active, halted and trace.
+    uint64_t control;
+    std::memcpy(&control, &m->budget, sizeof control);
+    const uint32_t requests = io_read32(m, reg_ie);  // IE, and IF in the high half
+    if (static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
+        !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end) [[likely]] {
+        m->budget -= 1;
+        m->instructions += 1;
+        m->cycles += 3;
+        return true;
     }
-    if (m->coverage) coverage_pc(m);
-    m->budget -= 1;
-    m->instructions += 1;
-    if (m->trace) tick_trace(m);
-    hardware_advance(m, 3);
-    return true;
+    return tick_slow(m);
 }
+
+static_assert(offsetof(machine, stopped) == offsetof(machine, budget) + 4 &&
+              offsetof(machine, trace) == offsetof(machine, budget) + 7,
+              "tick reads the budget and the flags after it as one word");
