@@ -185,6 +185,20 @@ bool in_data(const context& cx, uint32_t address, uint32_t size) {
     return false;
 }
 
+// Whether the ARM instruction at `at` (an image address) leaves lr equal to
+// `value`, the address after the instruction that follows it: mov lr, pc and
+// add lr, pc, #0 do (the PC reads 8 ahead).
+bool sets_lr_past(const context& cx, uint32_t at, uint32_t value) {
+    if (!cx.img.holds(at, 4)) return false;
+    const arm_decoded d = decode_arm(cx.img.read32(at));
+    if (d.form != arm_form::dp || d.cond != 14 || d.args[4] != 14) return false;
+    if (at + 8 != value) return false;
+    const uint32_t* a = d.args;
+    const bool mov_pc = a[0] == 0 && a[1] == 13 && a[5] == 15;                   // mov lr, pc
+    const bool add_pc = a[0] == 1 && a[1] == 4 && a[3] == 15 && a[5] == 0;       // add lr, pc, #0
+    return mov_pc || add_pc;
+}
+
 // The end of the stretch that begins at `start`: the next function's first
 // instruction (in the image), or the end of the image.
 uint32_t stretch_end(const context& cx, uint32_t start) {
@@ -246,6 +260,10 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                     if (!always) follow(p + 4);
                 }
             } else if (!arm_writes_pc(a) || !always) {
+                follow(p + 4);
+            } else if (a.form == arm_form::bx && sets_lr_past(cx, p - 4, p + 4)) {
+                // A call through a register: the instruction before the BX
+                // left lr at the instruction after it, where the callee returns.
                 follow(p + 4);
             }
         } else {
@@ -315,6 +333,20 @@ bool analyse(const image& img, const description& desc, analysis& out,
     const size_t before = errors.size();
     context cx{img, desc, {}, {}};
     for (const function_desc& f : desc.functions) cx.starts.push_back(f.first + f.displacement());
+    // A callee named in a calls= fact begins a function even while its own set
+    // is not described yet: no stretch runs over it, and a BL to it is a call.
+    std::map<std::pair<uint32_t, bool>, std::string> named;
+    for (const function_desc& f : desc.functions)
+        for (const fact& x : f.facts)
+            if (x.key == "calls")
+                for (const auto& [callee, sites] : x.calls) {
+                    uint32_t first = 0;
+                    bool thumb = false;
+                    if (function_name_parse(callee, first, thumb) && first >= cartridge_base) {
+                        named.emplace(std::make_pair(first, thumb), callee);
+                        cx.starts.push_back(first);
+                    }
+                }
     std::sort(cx.starts.begin(), cx.starts.end());
     cx.starts.erase(std::unique(cx.starts.begin(), cx.starts.end()), cx.starts.end());
     for (const data_desc& d : desc.data) cx.data.emplace_back(d.start, d.start + d.bytes);
@@ -345,7 +377,12 @@ bool analyse(const image& img, const description& desc, analysis& out,
             instruction& ins = w.ins;
             if (ins.bl && ins.bl_static) {
                 auto callee = by_start.find({ins.bl_target, f.thumb});
-                if (callee != by_start.end()) ins.callee = static_cast<int>(callee->second);
+                if (callee != by_start.end()) {
+                    ins.callee = static_cast<int>(callee->second);
+                } else {
+                    auto name = named.find({ins.bl_target, f.thumb});
+                    if (name != named.end()) ins.named_callee = name->second;
+                }
             }
             r.code.push_back(ins);
         }
