@@ -256,9 +256,28 @@ std::vector<call_case> whole_routines() {
     };
 }
 
+// The routines of other sets that set 11 calls. Where the image does not
+// hold one yet (erased ROM), a bx lr stands in for it, so that the call
+// returns to its return address as the real routine does.
+void stand_in_callees(machine* m) {
+    static const uint32_t callees[] = {0x08002778, 0x08005ee0, 0x08005ef8, 0x08005f0c, 0x080085e0, 0x080086c0,
+                                       0x0800bbd4, 0x0800d1b8, 0x0800d290, 0x0800d2f4, 0x0800d37c, 0x0800d3f8,
+                                       0x0800d490, 0x0800d4b0, 0x08010910, 0x08015200, 0x080154ac, 0x08015cbc,
+                                       0x08015d78, 0x08015e20, 0x08015e34, 0x0801604c, 0x08016078, 0x08016134,
+                                       0x08016264, 0x080164d0, 0x08018e1c};
+    for (uint32_t a : callees) {
+        uint8_t* h = &m->rom[a & 0x3fffff];
+        if (h[0] == 0xff && h[1] == 0xff) {
+            h[0] = 0x70;  // bx lr
+            h[1] = 0x47;
+        }
+    }
+}
+
 cart::machine_ptr booted() {
     cart::machine_ptr m = replica::boot_replica();
     if (m) {
+        stand_in_callees(m.get());
         // A tile map with something in it for fn_08008914_1 to edit.
         for (uint32_t i = 0; i < 0x800; i += 2) poke16(m.get(), 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
     }

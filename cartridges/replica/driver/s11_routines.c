@@ -6,7 +6,13 @@
    cartridge, so nothing here depends on where a routine keeps its data.
    The inputs vary with the pass so that, over a few hundred passes, every
    block of the three guest switches at 0x08008a88, of the switch at
-   0x080095e4 and of the one at 0x0800af4c is entered. */
+   0x080095e4 and of the one at 0x0800af4c is entered.
+
+   Eleven of the routines call routines of sets 9, 10, 12, 13 and 14. Their
+   entries are the bx lr veneer, and the entry's check makes the real call
+   (through bx r12, checking sp and r4-r11 itself) only when every routine of
+   another set that the call may reach is in the image (its first halfword is
+   not erased ROM), so the set can run before the others exist. */
 #include "replica.h"
 
 #define ID(n) (0x0b0000u + (n))
@@ -16,6 +22,47 @@ static void put16(u32 address, u32 v) { *(volatile u16 *)address = (u16)v; }
 static void put32(u32 address, u32 v) { *(volatile u32 *)address = v; }
 static u32 get16(u32 address) { return *(const volatile u16 *)address; }
 static u32 get32(u32 address) { return *(const volatile u32 *)address; }
+
+extern u32 replica_call_sp, replica_returned_sp;
+
+static int present(const u32 *needs) {
+    for (; *needs; ++needs)
+        if (*(const volatile u16 *)*needs == 0xffffu) return 0;
+    return 1;
+}
+
+/* The real call of a gated entry: its arguments and `prepare`, the call
+   through bx r12 when `needs` are all there, the driver's sp and r4-r11
+   checks, then `after`. */
+static void gated_call(const struct replica_call *c, u32 pass, const u32 *needs, replica_prepare_fn *prepare,
+                       replica_check_fn *after) {
+    if (!present(needs)) return;
+    struct replica_regs r = {{0}};
+    for (int i = 0; i < 4; ++i) r.r[i] = c->args[i];
+    for (int i = 4; i <= 11; ++i) r.r[i] = 0x0b000000u + (u32)i * 0x01010101u + pass;
+    if (prepare) prepare(c, &r, pass);
+    r.r[12] = c->target;
+    const struct replica_regs before = r;
+    replica_invoke(&r, REPLICA_VIA_R12);
+    check(ID(0x40), replica_returned_sp == replica_call_sp, 1);
+    u32 same = 1;
+    for (int i = 4; i <= 11; ++i) same &= r.r[i] == before.r[i];
+    check(ID(0x41), same, 1);
+    if (after) after(c, &r, pass);
+}
+
+/* A gated entry NAME for the routine at ADDR (Thumb), with the routines of
+   other sets it may reach. */
+#define GATED(NAME, ADDR, FIRST, PERIOD, PREPARE, AFTER, ...)                                     \
+    static const u32 NAME##_needs[] = {__VA_ARGS__, 0};                                            \
+    static void NAME##_call(const struct replica_call *c, const struct replica_regs *unused, u32 pass) { \
+        (void)unused;                                                                              \
+        gated_call(c, pass, NAME##_needs, PREPARE, AFTER);                                         \
+    }                                                                                              \
+    REPLICA_ENTRY(NAME) = {                                                                        \
+        .target = (ADDR) | 1u, .via = REPLICA_VIA_LR, .set = 11, .first = FIRST, .period = PERIOD, \
+        .check = NAME##_call,                                                                      \
+    }
 
 /* 0x08008780 and 0x08008838: rectangle edits through 0x08008914. r0 picks
    a row of the table of source positions, r1 = 0 means nothing to do. */
@@ -71,10 +118,8 @@ static void switches_check(const struct replica_call *c, const struct replica_re
     check(ID(1), r->r[0] <= 2, 1);
 }
 
-REPLICA_ENTRY(s11_08a88) = {
-    .target = 0x08008a89, .via = 12, .set = 11, .first = 3, .period = 4,
-    .prepare = switches, .check = switches_check,
-};
+GATED(s11_08a88, 0x08008a88, 3, 4, switches, switches_check, 0x0800bbd4, 0x0800d290, 0x0800d37c, 0x0800d4b0,
+      0x08010910, 0x080154ac, 0x0801604c, 0x08016078);
 
 /* 0x080095e4: seven entities, unless busy or the frame word says wait. */
 static void entities(const struct replica_call *c, struct replica_regs *r, u32 pass) {
@@ -86,9 +131,7 @@ static void entities(const struct replica_call *c, struct replica_regs *r, u32 p
     put32(word(0x0800962c), 5);
 }
 
-REPLICA_ENTRY(s11_095e4) = {
-    .target = 0x080095e5, .via = 12, .set = 11, .first = 4, .period = 16, .prepare = entities,
-};
+GATED(s11_095e4, 0x080095e4, 4, 16, entities, 0, 0x080164d0);
 
 /* 0x080098dc: the countdown, the mode and the stage take every value. */
 static void modes(const struct replica_call *c, struct replica_regs *r, u32 pass) {
@@ -113,13 +156,9 @@ static void modes(const struct replica_call *c, struct replica_regs *r, u32 pass
     }
 }
 
-REPLICA_ENTRY(s11_098dc) = {
-    .target = 0x080098dd, .via = 12, .set = 11, .first = 5, .period = 8, .prepare = modes,
-};
+GATED(s11_098dc, 0x080098dc, 5, 8, modes, 0, 0x0800d1b8, 0x0801604c, 0x08016078);
 
-REPLICA_ENTRY(s11_09d38) = {
-    .target = 0x08009d39, .via = 12, .set = 11, .first = 6, .period = 16,
-};
+GATED(s11_09d38, 0x08009d38, 6, 16, 0, 0, 0x080154ac);
 
 static void passes_09d94(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
@@ -130,9 +169,7 @@ static void passes_09d94(const struct replica_call *c, struct replica_regs *r, u
     put32(word(0x08009dec), 0x28);
 }
 
-REPLICA_ENTRY(s11_09d94) = {
-    .target = 0x08009d95, .via = 12, .set = 11, .first = 7, .period = 16, .prepare = passes_09d94,
-};
+GATED(s11_09d94, 0x08009d94, 7, 16, passes_09d94, 0, 0x080164d0);
 
 static void position_09f84(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
@@ -142,13 +179,9 @@ static void position_09f84(const struct replica_call *c, struct replica_regs *r,
     put32(word(0x08009fec), pass & 16);
 }
 
-REPLICA_ENTRY(s11_09f84) = {
-    .target = 0x08009f85, .via = 12, .set = 11, .first = 8, .period = 16, .prepare = position_09f84,
-};
+GATED(s11_09f84, 0x08009f84, 8, 16, position_09f84, 0, 0x080164d0);
 
-REPLICA_ENTRY(s11_0a00c) = {
-    .target = 0x0800a00d, .via = 12, .set = 11, .first = 9, .period = 32,
-};
+GATED(s11_0a00c, 0x0800a00c, 9, 32, 0, 0, 0x0800d3f8);
 
 /* 0x0800a17c: on, with a mode that alternates between the set-up and the
    straight way to the copies. */
@@ -168,9 +201,7 @@ static void control_a17c(const struct replica_call *c, struct replica_regs *r, u
     put16(word(0x0800a5c0), n & 4);
 }
 
-REPLICA_ENTRY(s11_0a17c) = {
-    .target = 0x0800a17d, .via = 12, .set = 11, .first = 10, .period = 16, .prepare = control_a17c,
-};
+GATED(s11_0a17c, 0x0800a17c, 10, 16, control_a17c, 0, 0x0800d490, 0x08016078);
 
 /* 0x0800a5c4: the record's first word is the template's, masked. */
 static void record_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
@@ -301,13 +332,10 @@ static void table_b3a0(const struct replica_call *c, struct replica_regs *r, u32
     }
 }
 
-REPLICA_ENTRY(s11_0b3a0) = {
-    .target = 0x0800b3a1, .via = 12, .set = 11, .first = 19, .period = 16, .prepare = table_b3a0,
-};
+GATED(s11_0b3a0, 0x0800b3a0, 19, 16, table_b3a0, 0, 0x08005f0c);
 
-REPLICA_ENTRY(s11_0b4d8) = {
-    .target = 0x0800b4d9, .via = 12, .set = 11, .first = 20, .period = 64,
-};
+GATED(s11_0b4d8, 0x0800b4d8, 20, 64, 0, 0, 0x08002778, 0x08005ee0, 0x08005ef8, 0x080085e0, 0x080086c0,
+      0x0800d2f4, 0x08015200, 0x08015cbc, 0x08015d78, 0x08015e20, 0x08015e34, 0x08016134, 0x08016264);
 
 /* 0x0800b908: the header carries the mark on every other call. */
 static void header_b908(const struct replica_call *c, struct replica_regs *r, u32 pass) {
@@ -320,6 +348,4 @@ static void header_b908(const struct replica_call *c, struct replica_regs *r, u3
     for (u32 i = 1; i <= 3; ++i) put32(cells + 4 * i, (pass / 64) & 1 ? 0 : 20 * i);
 }
 
-REPLICA_ENTRY(s11_0b908) = {
-    .target = 0x0800b909, .via = 12, .set = 11, .first = 21, .period = 32, .prepare = header_b908,
-};
+GATED(s11_0b908, 0x0800b908, 21, 32, header_b908, 0, 0x08018e1c);
