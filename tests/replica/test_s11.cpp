@@ -333,6 +333,62 @@ TEST(Set11, BudgetStopsResumeToTheSameState) {
     }
 }
 
+// A BL stopped between its halves, and the calls that change instruction
+// set on the way: the first half leaves lr at the BL's address + 4 plus its
+// high offset (shifted left 12), the second jumps to that plus twice its low
+// offset and leaves lr at the next instruction with bit 0 set; the stubs at
+// 0x08018e7c and 0x08018e84 are a Thumb bx pc to the ARM word 4 bytes on,
+// and the ARM code returns to the Thumb instruction after the BL.
+struct bl_case {
+    const char* what;
+    uint32_t entry;
+    std::vector<uint32_t> regs;
+    uint32_t site;      // the BL's first half
+    uint32_t lr_first;  // lr after the first half
+    uint32_t target;    // PC after the second half
+    bool to_arm;        // the target is a bx pc stub
+};
+
+TEST(Set11, BlHalvesAndInterworkingStepByStep) {
+    const bl_case cases[] = {
+        // f000 f8a0: no high offset, 0xa0 halfwords on.
+        {"0x08008780 calls 0x08008914", 0x08008781, {5, 1}, 0x080087d0, 0x080087d4, 0x08008914, false},
+        // f00e fa62: 0xe000 then 0x262 halfwords on, the division stub.
+        {"0x0800a940 divides", 0x0800a941, {6}, 0x0800a9b4, 0x0800a9b8 + 0xe000, 0x08018e7c, true},
+        // f00d fc95: 0xd000 then 0x495 halfwords on, the DMA loader's stub.
+        {"0x0800b4d8 runs the loader", 0x0800b4d9, {}, 0x0800b556, 0x0800b55a + 0xd000, 0x08018e84, true},
+    };
+    for (const bl_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(c.what) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::prepare_call(m, c.entry & ~1u, c.regs);
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[reg_lr] = sentinel | 1;
+            ASSERT_GE(replica::run_to(m, c.site, how, 100000), 0);
+            const uint32_t sp = m->regs[reg_sp];
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], c.site + 2);
+            EXPECT_EQ(m->regs[reg_lr], c.lr_first);
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], c.target);
+            EXPECT_EQ(m->regs[reg_lr], (c.site + 4) | 1);
+            EXPECT_TRUE(m->cpsr & 0x20);
+            if (c.to_arm) {
+                replica::step(m, how);
+                EXPECT_EQ(m->regs[reg_pc], c.target + 4);
+                EXPECT_FALSE(m->cpsr & 0x20);
+            }
+            ASSERT_GE(replica::run_to(m, c.site + 4, how, 100000), 0);
+            EXPECT_TRUE(m->cpsr & 0x20);
+            EXPECT_EQ(m->regs[reg_sp], sp);
+        }
+    }
+}
+
 // The routines write only set 11's scratch area (0x02014000-0x02017fff) and
 // their stack; everything else in work RAM, internal RAM, video and palette
 // memory stays as it was.
