@@ -239,7 +239,7 @@ std::vector<call_case> whole_routines() {
         {"0x0800a17c: set-up, copies, channel passes, checks", 0x0800a17d, {}, control_a17c(0), -1},
         {"0x0800a17c: mode 3, straight to the copies", 0x0800a17d, {}, control_a17c(3), -1},
         {"0x080098dc: countdown running, mode 0 sections", 0x080098dd, {}, countdown_098dc(5, 0), -1},
-        {"0x08008a88: first switch, index 0 (the long branch out)", 0x08008a89, {}, switches_08a88(1, 0, 0, 0), -1},
+        {"0x08008a88: first switch, index 0", 0x08008a89, {}, switches_08a88(1, 0, 0, 0), -1},
         {"0x08008a88: first switch, index 5; second 3; third 7", 0x08008a89, {}, switches_08a88(1, 5, 3, 7), -1},
         {"0x08008a88: no first switch; second 11; copies; third 1", 0x08008a89, {}, switches_08a88(0, 0, 11, 1), -1},
         {"0x08008a88: every index out of range", 0x08008a89, {}, switches_08a88(1, 12, 12, 12), -1},
@@ -329,6 +329,51 @@ TEST(Set11, BudgetStopsResumeToTheSameState) {
             c.setup(p.get());
             EXPECT_EQ(call(p.get(), c.pc, c.regs, mode::dispatch, budget), steps);
             EXPECT_EQ(cart::state_differences(p.get(), ref.get()), "");
+        }
+    }
+}
+
+// fn_08008a88_1's result: 3 from the first switch's block 0 when the
+// state's request halfword (state + 4) is 3, through the local long branch
+// at 0x08008b08 to the epilogue, which leaves lr as the BL's second half set
+// it; 4 from the second switch's halfword 10 (its block 9), through the
+// second join; 0 when no block sets it.
+TEST(Set11, SwitchResultsEndTheRoutine) {
+    struct result_case {
+        const char* what;
+        uint16_t enable, first, request, second;
+        uint32_t result;
+        uint32_t lr_at_epilogue;  // 0: not checked
+    };
+    const result_case cases[] = {
+        {"request 3 at index 0: the local long branch", 1, 0, 3, 0, 3, 0x08008b0d},
+        {"request 2 at index 0", 1, 0, 2, 0, 0, 0},
+        {"request 3, first switch off, second halfword 10", 0, 0, 3, 10, 4, 0},
+        {"second halfword 10", 1, 12, 0, 10, 4, 0},
+        {"second halfword 9", 1, 12, 0, 9, 0, 0},
+    };
+    for (const result_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(c.what) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            switches_08a88(c.enable, c.first, c.second, 0)(m);
+            poke16(m, word_at(m, 0x08008abc) + 4, c.request);
+            if (c.lr_at_epilogue) {
+                replica::prepare_call(m, 0x08008a88, {});
+                m->cpsr |= 0x20;
+                m->regs[reg_sp] = call_sp;
+                m->regs[reg_lr] = sentinel | 1;
+                ASSERT_GE(replica::run_to(m, 0x080095c4, how, 100000), 0);
+                EXPECT_EQ(m->regs[reg_lr], c.lr_at_epilogue);
+                EXPECT_EQ(m->regs[7], c.result);
+            }
+            cart::machine_ptr q = booted();
+            switches_08a88(c.enable, c.first, c.second, 0)(q.get());
+            poke16(q.get(), word_at(q.get(), 0x08008abc) + 4, c.request);
+            ASSERT_GT(call(q.get(), 0x08008a89, {}, how, 96), 0);
+            EXPECT_EQ(q->regs[0], c.result);
         }
     }
 }

@@ -104,6 +104,7 @@ static void switches(const struct replica_call *c, struct replica_regs *r, u32 p
     (void)r;
     const u32 n = pass / 4;
     put16(word(0x08008abc), (n % 5) != 4);    /* the first switch is skipped now and then */
+    put16(word(0x08008abc) + 4, (n / 13) & 1 ? 3 : 0); /* the request */
     put16(word(0x08008ac0), n % 13);           /* 0-11, and 12 out of range */
     put16(word(0x08008cb0), (n * 5) % 13);     /* 1-11, and 0 and 12 out of range */
     put16(word(0x08008cb4), (n % 7) != 6);     /* the guard bit */
@@ -113,9 +114,12 @@ static void switches(const struct replica_call *c, struct replica_regs *r, u32 p
 
 static void switches_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
-    (void)pass;
-    /* The result is one of the blocks' results: 0, 1 or 2. */
-    check(ID(1), r->r[0] <= 2, 1);
+    const u32 n = pass / 4;
+    /* 3 from the first switch's index 0 with the request at 3; else 4 from
+       the second switch's halfword 10 with the guard set; else 0. */
+    const u32 first = (n % 5) != 4 && n % 13 == 0 && ((n / 13) & 1);
+    const u32 second = (n * 5) % 13 == 10 && (n % 7) != 6;
+    check(ID(1), r->r[0], first ? 3 : second ? 4 : 0);
 }
 
 GATED(s11_08a88, 0x08008a88, 3, 4, switches, switches_check, 0x0800bbd4, 0x0800d290, 0x0800d37c, 0x0800d4b0,

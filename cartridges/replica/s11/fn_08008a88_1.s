@@ -5,7 +5,10 @@
 @ (1-11). Each block works on its own records (read through its literal
 @ words), draws through fn_0801604c_1, fn_080154ac_1 and the other routines
 @ it calls, and may set the result (r7): a result ends the routine at the next
-@ join. The routine's own BX r1 returns the result in r0.
+@ join. The routine's own BX r1 returns the result in r0: 0, or 3 from the
+@ first switch's index 0 when the state's request halfword (at 4) is 3, or 4
+@ from the second switch's halfword 10 (the results that end the main loop of
+@ its caller at 0x08007b28).
 
     .include "replica.inc"
     routine fn_08008a88_1
@@ -64,18 +67,18 @@
     .word   0x08008b6c              @ first switch, 10
     .word   0x08008bc8              @ first switch, 11
 
-@ first switch, block 0: a set test halfword with the state (r4) ends the routine
-@ with result 2 (the long branch to the epilogue)
+@ first switch, block 0: the state's request halfword (at 4) at 3 ends the
+@ routine with result 3 (the long branch to the epilogue)
     at      0x08008af8
 .Lblk8008af8:
     mov     r4, r8                  @ the state's record first
     strh    r3, [r4, #32]
     ldrh    r3, [r4, #32]
     strh    r3, [r4, #42]
-    ldrh    r2, [r4, #2]
+    ldrh    r2, [r4, #4]            @ the request
     cmp     r2, #3
     bne     .La1_on
-    movs    r7, #2                  @ the result
+    movs    r7, #3                  @ the result
     at      0x08008b08
     bl      0x080095c4
     at      0x08008b0c
@@ -649,11 +652,11 @@
     .word   0x02017004              @ record
     .word   0x02017044              @ record
 
-@ second switch, block 9
+@ second switch, block 9: result 4, which ends the routine at the second join
     at      0x08008ef8
 .Lblk8008ef8:
     mov     r4, r8                  @ the state's record first
-    movs    r3, #168
+    movs    r7, #4                  @ the result
     adds    r3, #176
     movs    r0, #7
     movs    r1, #7
