@@ -257,9 +257,10 @@ std::vector<call_case> whole_routines() {
 }
 
 // The routines of other sets that set 11 calls. Where the image does not
-// hold one yet (erased ROM), a bx lr stands in for it, so that the call
-// returns to its return address as the real routine does.
-void stand_in_callees(machine* m) {
+// hold one yet (erased ROM), or always when `all` is set (for runs through
+// the interpreter alone), a bx lr stands in for it, so that the call returns
+// to its return address as the real routine does.
+void stand_in_callees(machine* m, bool all = false) {
     static const uint32_t callees[] = {0x08002778, 0x08005ee0, 0x08005ef8, 0x08005f0c, 0x080085e0, 0x080086c0,
                                        0x0800bbd4, 0x0800d1b8, 0x0800d290, 0x0800d2f4, 0x0800d37c, 0x0800d3f8,
                                        0x0800d490, 0x0800d4b0, 0x08010910, 0x08015200, 0x080154ac, 0x08015cbc,
@@ -267,10 +268,21 @@ void stand_in_callees(machine* m) {
                                        0x08016264, 0x080164d0, 0x08018e1c};
     for (uint32_t a : callees) {
         uint8_t* h = &m->rom[a & 0x3fffff];
-        if (h[0] == 0xff && h[1] == 0xff) {
+        if (all || (h[0] == 0xff && h[1] == 0xff)) {
             h[0] = 0x70;  // bx lr
             h[1] = 0x47;
         }
+    }
+    // The routines at 0x08005ef8 and 0x08005f0c (called by fn_0800b4d8_1 and
+    // fn_0800b3a0_1) call through the word at the address that their literal
+    // word (0x08005f08, 0x08005f1c) holds: it is set to the bx lr veneer, as
+    // the driver's data has it.
+    static const uint32_t pointer_calls[][2] = {{0x08005ef8, 0x08005f08}, {0x08005f0c, 0x08005f1c}};
+    for (const auto& [routine, literal] : pointer_calls) {
+        const uint8_t* h = &m->rom[routine & 0x3fffff];
+        if (h[0] == 0x70 && h[1] == 0x47) continue;  // stood in
+        const uint32_t pointer = word_at(m, literal);
+        if ((pointer >> 24) == 0x02) poke32(m, pointer, 0x08018e19);
     }
 }
 
@@ -436,13 +448,15 @@ TEST(Set11, BlHalvesAndInterworkingStepByStep) {
 
 // The routines write only set 11's scratch area (0x02014000-0x02017fff) and
 // their stack; everything else in work RAM, internal RAM, video and palette
-// memory stays as it was.
+// memory stays as it was (the routines of other sets that they call stood in
+// by bx lr).
 TEST(Set11, WritesStayInTheScratchAreaAndTheStack) {
     for (const call_case& c : whole_routines()) {
         SCOPED_TRACE(c.what);
         cart::machine_ptr p = booted();
         ASSERT_TRUE(p);
         machine* m = p.get();
+        stand_in_callees(m, true);  // what other sets' routines write is theirs
         c.setup(m);
         std::vector<uint8_t> ewram(m->ewram, m->ewram + sizeof m->ewram);
         std::vector<uint8_t> iwram(m->iwram, m->iwram + sizeof m->iwram);

@@ -1,4 +1,5 @@
-@ Copies a 16-byte header into its frame, lets fn_08018e1c_1 fill the cells,
+@ Copies a 16-byte header into its frame, has fn_08018e1c_1 copy its first
+@ word (the mark) to the cells' first word (which the loop never reads),
 @ and goes on only when five conditions hold (the header's mark, a clear
 @ busy halfword, three flag words). Then up to two passes (the frame word
 @ sp+0x50): a pass whose trigger halfword is clear, or whose three cells
@@ -27,11 +28,12 @@
     ldr     r0, [r2, #0]
     str     r0, [r3, #0]
 
-@ the cells, by fn_08018e1c_1
-    movs    r0, #3
-    ldr_lit r1, 0x0800bb84          @ the cells
+@ fn_08018e1c_1 copies 4 bytes (r2) from the frame's header (r1) to the
+@ cells (r0)
+    movs    r2, #4
+    ldr_lit r0, 0x0800bb84          @ the cells
     add     r3, r12
-    mov     r12, r3
+    mov     r1, sp
     at      0x0800b928
     bl      0x08018e1c
 
