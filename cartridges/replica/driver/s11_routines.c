@@ -120,6 +120,12 @@ static void switches_check(const struct replica_call *c, const struct replica_re
     const u32 first = (n % 5) != 4 && n % 13 == 0 && ((n / 13) & 1);
     const u32 second = (n * 5) % 13 == 10 && (n % 7) != 6;
     check(ID(1), r->r[0], first ? 3 : second ? 4 : 0);
+    /* Left for the next caller: the first switch at index 0 with the request
+       at 3, so that its next call returns 3, which ends the main loop of the
+       routine at 0x08007b28 (set 10) that calls it until it returns 3-6. */
+    put16(word(0x08008abc), 1);
+    put16(word(0x08008abc) + 4, 3);
+    put16(word(0x08008ac0), 0);
 }
 
 GATED(s11_08a88, 0x08008a88, 3, 4, switches, switches_check, 0x0800bbd4, 0x0800d290, 0x0800d37c, 0x0800d4b0,
