@@ -23,18 +23,21 @@ bool tick_slow(machine* m);
 // interrupt has just been entered, in which case the PC stands at the handler
 // and the refused instruction resumes after the interrupt returns.
 //
-// Every instruction of generated code passes here, so the common case is
-// written out in line: budget left, not stopped, no enabled interrupt request
-// pending, no coverage and no trace, and hardware time quiet for the next 3
-// cycles. Then the step is what tick_slow does in that case: one budget unit,
-// one instruction and 3 cycles, the clocks and timers left to catch up later.
-[[gnu::always_inline]] inline bool tick(machine* m) {
+// The common case comes first: budget left, not stopped, no enabled interrupt
+// request pending, no coverage and no trace, and hardware time quiet for the
+// next 3 cycles. Then the step is what tick_slow does in that case: one
+// budget unit, one instruction and 3 cycles, the clocks and timers left to
+// catch up later. Generated code calls it before every instruction; one
+// shared copy serves them all (written out at every call site, it made the
+// generated code twice as slow to compile and no faster to run).
+[[gnu::noinline]] inline bool tick(machine* m) {
     // budget, then the flag bytes stopped, irq_active, halted and trace.
     uint64_t control;
     std::memcpy(&control, &m->budget, sizeof control);
     const uint32_t requests = io_read32(m, reg_ie);  // IE, and IF in the high half
     if (static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
-        !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end) [[likely]] {
+        !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end)
+        [[likely]] {
         m->budget -= 1;
         m->instructions += 1;
         m->cycles += 3;

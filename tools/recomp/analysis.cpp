@@ -170,6 +170,25 @@ bool find_jump_table(const image& img, uint32_t low, uint32_t jump, uint32_t rx,
 }
 
 // ---------------------------------------------------------------------------
+// Calls through a register in ARM code: "mov lr, pc" or "add lr, pc, #0"
+// right before a jump that writes r15 (bx rN, mov pc, rN, ldr pc, ...) leave
+// lr at the instruction after the jump, where the callee returns.
+
+bool sets_lr_past_next(const arm_decoded& d) {
+    if (d.form != arm_form::dp || d.cond != 14 || d.args[4] != 14) return false;
+    const uint32_t* a = d.args;
+    const bool mov_pc = a[1] == 13 && a[0] == 0 && a[5] == 15;  // mov lr, pc (no shift)
+    const bool add_pc = a[1] == 4 && a[0] == 1 && a[3] == 15 && (a[5] & 0xff) == 0;  // add lr, pc, #0
+    return mov_pc || add_pc;
+}
+
+bool arm_call_through_register(const image& img, uint32_t low, uint32_t jump) {
+    const arm_decoded d = decode_arm(img.read32(jump));
+    if (d.form == arm_form::b || jump < low + 4) return false;
+    return sets_lr_past_next(decode_arm(img.read32(jump - 4)));
+}
+
+// ---------------------------------------------------------------------------
 // One function
 
 struct context {
@@ -259,7 +278,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                     if (inside) follow(target);
                     if (!always) follow(p + 4);
                 }
-            } else if (!arm_writes_pc(a) || !always) {
+            } else if (!arm_writes_pc(a) || !always || arm_call_through_register(cx.img, start, p)) {
                 follow(p + 4);
             } else if (a.form == arm_form::bx && sets_lr_past(cx, p - 4, p + 4)) {
                 // A call through a register: the instruction before the BX
