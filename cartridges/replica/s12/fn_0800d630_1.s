@@ -658,21 +658,21 @@
     .word   0x00009004
     ldr_lit r3, 0x0800dac8
     ldr_lit r5, 0x0800dacc
-    adds r3, r5, r5
+    movs r3, #219
     at      0x0800dac6
     b 0x0800dad6
     at      0x0800dac8
     .word   0x0000a000
     at      0x0800dacc
     .word   0x0000a004
-    subs r5, #55
-    ldr_lit r3, 0x0800dae0
-    ldr_lit r1, 0x0800dadc
+    subs r1, #125
+    subs r5, #152
+    ldr_lit r2, 0x0800dae0
 
     @ the shared tail
     at      0x0800dad6
-    subs r2, #212
-    movs r2, #125
+    ldr_lit r2, 0x0800dadc
+    movs r5, #125
     at      0x0800dada
     b 0x0800daea
     at      0x0800dadc
@@ -1017,7 +1017,7 @@
     at      0x0800dcc8
     ldrh r0, [r0, #4]
     at      0x0800dcca
-    movs r1, #4
+    lsls r0, r0, #29
     at      0x0800dccc
     cmp r0, #0
     at      0x0800dcce
@@ -1124,7 +1124,7 @@
     @ inner loop: 72 passes, r4 = 71 down to 0
     at      0x0800dd72
     movs r1, #121
-    lsls r1, r3, #12
+    adds r1, r3, r2
     adds r5, r2, r0
     cmp r2, #3
     bgt 0x0800dd7e
