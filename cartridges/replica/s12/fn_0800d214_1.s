@@ -37,7 +37,7 @@
     negs r0, r0
     at      0x0800d23c
     ldr_lit r1, 0x0800d27c
-    adds r2, #58
+    movs r2, #114
     movs r1, #144
     at      0x0800d242
     ldr_lit r2, 0x0800d280
@@ -51,7 +51,7 @@
     ldr_lit r2, 0x0800d28c
     movs r2, #30
     ldrsb r0, [r4, r2]
-    subs r2, #186
+    adds r2, #186
     movs r3, #70
     ldrsb r1, [r4, r3]
     str r4, [r4, #112]

@@ -33,7 +33,7 @@
     ldrsh r0, [r4, r1]
     movs r3, #144
     at      0x0800d2b0
-    cmp r0, #7
+    cmp r0, r3
     at      0x0800d2b2
     bne 0x0800d2ba
     at      0x0800d2b4
@@ -41,9 +41,9 @@
     at      0x0800d2b6
     bl 0x08016078
     str r1, [r4, #80]
-    muls r1, r2
+    adds r1, #87
     at      0x0800d2be
-    cmp r0, #6
+    cmp r0, r3
     at      0x0800d2c0
     bne 0x0800d2c8
     at      0x0800d2c2
@@ -60,7 +60,7 @@
     movs r0, #3
     at      0x0800d2d2
     bl 0x08016078
-    ands r3, r1
+    movs r3, #98
     ldr r2, [r4, #16]
     at      0x0800d2da
     cmp r0, r3

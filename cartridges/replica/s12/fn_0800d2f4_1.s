@@ -27,7 +27,7 @@
     lsls r2, r2, #12
     mov r12, r6
     asrs r0, r3, #31
-    adds r3, #9
+    movs r3, #17
     adds r1, r3, #2
     adds r2, r3, r0
     movs r0, #135
@@ -44,8 +44,8 @@
     mov r3, r9
     adds r0, r0, r1
     lsls r1, r5, #30
-    adds r2, #153
-    movs r5, #211
+    movs r2, #70
+    movs r5, #165
     at      0x0800d336
     str r0, [sp, #0]
     at      0x0800d338
@@ -59,18 +59,18 @@
     at      0x0800d340
     bl 0x08008914
     movs r5, #6
-    adds r5, r6, r0
-    adds r3, #171
-    lsrs r2, r6, #16
-    ldrh r0, [r6, #14]
-    ldrh r1, [r6, #10]
-    subs r3, #212
-    adds r5, r2, r3
-    adds r2, r0, r1
+    ldrh r5, [r6, #4]
+    adds r3, r1, r2
+    adds r3, #249
+    adds r5, #64
+    ldrh r2, [r6, #10]
+    adds r3, r2, r5
+    lsrs r2, r3, #12
+    adds r0, r6, r1
     adds r5, r0, r3
-    subs r2, #198
-    adds r3, r2, #6
-    adds r1, r0, r0
+    adds r2, r6, r3
+    adds r3, #172
+    adds r1, r0, #2
     at      0x0800d35e
     str r0, [sp, #0]
     at      0x0800d360

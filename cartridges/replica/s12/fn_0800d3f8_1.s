@@ -23,7 +23,7 @@
     movs r4, #6
     subs r0, r6, r1
     at      0x0800d410
-    cmp r0, #0
+    cmp r0, r0
     at      0x0800d412
     bne 0x0800d420
     adds r3, r0, r3
@@ -38,7 +38,7 @@
     at      0x0800d420
     subs r4, #1
     at      0x0800d422
-    cmp r0, #5
+    cmp r0, r2
     at      0x0800d424
     bgt 0x0800d442
     adds r3, r0, r0
@@ -53,7 +53,7 @@
     ldrb r0, [r6, #12]
     at      0x0800d436
     ldr_lit r1, 0x0800d488
-    ands r0, r3
+    movs r0, #203
     adds r0, r6, r2
     at      0x0800d43c
     cmp r4, #0
@@ -61,7 +61,7 @@
     bne 0x0800d420
     ldr r3, [r6, #124]
     adds r3, r0, r2
-    muls r1, r2
+    movs r1, #129
     at      0x0800d446
     cmp r0, r3
     at      0x0800d448

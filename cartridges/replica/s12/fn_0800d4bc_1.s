@@ -28,7 +28,7 @@
     ldr r2, [r3, #24]
     at      0x0800d4d6
     ldr_lit r1, 0x0800d4f0
-    orrs r0, r2
+    ands r0, r2
     ands r1, r2
     at      0x0800d4dc
     ldr_lit r2, 0x0800d4f4

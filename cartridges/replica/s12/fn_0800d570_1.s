@@ -72,57 +72,57 @@
     movs r1, #36
     at      0x0800d5ba
     bl 0x08015e34
-    ldr r0, [r7, #96]
+    str r3, [r7, #96]
     adds r2, r7, r1
-    ldr r3, [r7, #48]
-    ldr r0, [r7, #72]
+    str r1, [r7, #48]
+    str r3, [r7, #72]
     movs r0, #238
-    ldr r2, [r7, #108]
-    ldr r3, [r7, #44]
-    ldr r2, [r7, #24]
+    str r1, [r7, #108]
+    str r3, [r7, #44]
+    str r0, [r7, #24]
     adds r1, r2, r2
-    ldr r1, [r7, #48]
-    ldr r2, [r7, #68]
-    ldr r3, [r7, #36]
+    str r7, [r7, #48]
+    str r0, [r7, #68]
+    str r0, [r7, #36]
     adds r1, r0, r0
-    ldr r3, [r7, #8]
+    str r1, [r7, #8]
     movs r1, #38
     at      0x0800d5dc
     bl 0x08015200
-    ldr r1, [r7, #8]
-    ldr r3, [r7, #120]
-    ldr r3, [r7, #24]
+    ldrb r1, [r7, #2]
+    str r7, [r7, #120]
+    str r0, [r7, #24]
     ldr_lit r2, 0x0800d720
     ldr_lit r3, 0x0800d718
     ldr_lit r2, 0x0800d710
     ldr_lit r1, 0x0800d704
     ldr_lit r1, 0x0800d708
-    ldr r1, [r7, #40]
-    ldr r1, [r7, #68]
-    ldr r1, [r7, #120]
+    ldrb r1, [r7, #10]
+    str r7, [r7, #68]
+    str r1, [r7, #120]
     ldr_lit r1, 0x0800d70c
-    ldr r0, [r7, #36]
-    ldr r0, [r7, #104]
+    str r2, [r7, #36]
+    str r7, [r7, #104]
     adds r0, r3, r1
     ldr_lit r0, 0x0800d724
     movs r3, #198
-    ldr r3, [r7, #28]
-    ldr r0, [r7, #64]
-    ldr r2, [r7, #108]
-    ldr r1, [r7, #112]
+    str r1, [r7, #28]
+    str r0, [r7, #64]
+    str r2, [r7, #108]
+    str r7, [r7, #112]
     ldrh r2, [r7, #56]
     ldr_lit r1, 0x0800d71c
-    ldr r3, [r7, #124]
-    ldr r1, [r7, #88]
+    str r2, [r7, #124]
+    str r7, [r7, #88]
     movs r0, #229
-    ldr r2, [r7, #24]
+    ldrb r2, [r7, #6]
     ldr_lit r3, 0x0800d728
-    ldr r3, [r7, #36]
+    str r3, [r7, #36]
     ldrh r0, [r7, #4]
-    ldr r3, [r7, #72]
+    str r7, [r7, #72]
     ldr_lit r1, 0x0800d730
     ldr_lit r3, 0x0800d700
-    ldr r3, [r7, #40]
+    str r1, [r7, #40]
     ldr_lit r1, 0x0800d72c
     ldr_lit r1, 0x0800d714
     ldr_lit r1, 0x0800d734

@@ -20,14 +20,14 @@
     ldr_lit r7, 0x0800eddc
     movs r5, #72
     movs r0, #31
-    ldr r2, [r4, #92]
-    ldr r0, [r4, #88]
+    str r0, [r4, #92]
+    str r5, [r4, #88]
     at      0x0800ed3c
     ldr_lit r0, 0x0800ede0
     movs r2, #90
     adds r1, r1, r0
     adds r1, r4, r5
-    ldr r1, [r4, #44]
+    str r2, [r4, #44]
 
     @ four blocks, one for each argument value 0 to 3
     at      0x0800ed46
@@ -36,20 +36,20 @@
     bne 0x0800ed56
     adds r5, r1, r1
     adds r1, r1, r5
-    ldr r0, [r4, #12]
-    ldr r1, [r4, #24]
-    ldr r1, [r4, #124]
+    str r4, [r4, #12]
+    ldrb r1, [r4, #6]
+    str r4, [r4, #124]
     movs r2, #100
     at      0x0800ed56
     cmp r3, #1
     at      0x0800ed58
     bne 0x0800ed66
-    ldr r0, [r4, #80]
-    ldr r5, [r4, #60]
+    ldrb r0, [r4, #20]
+    str r2, [r4, #60]
     movs r2, #127
-    ldr r1, [r4, #52]
+    ldrb r1, [r4, #13]
     adds r5, r2, r1
-    ldr r0, [r4, #84]
+    str r5, [r4, #84]
     at      0x0800ed66
     cmp r3, #2
     at      0x0800ed68
@@ -64,10 +64,10 @@
     cmp r3, #3
     at      0x0800ed76
     bne 0x0800ed84
-    ldr r2, [r4, #120]
-    ldr r5, [r4, #8]
+    str r2, [r4, #120]
+    ldrb r5, [r4, #2]
     movs r0, #237
-    ldr r1, [r4, #12]
+    str r2, [r4, #12]
     movs r5, #106
     adds r5, r1, r1
 

@@ -38,12 +38,12 @@
     cmp r3, #0
     at      0x0800ee0e
     bne 0x0800ee1a
-    movs r3, #88
-    movs r2, #116
-    adds r0, r3, r1
-    adds r0, r0, r2
-    adds r3, r0, r0
-    adds r0, r0, r3
+    adds r3, #218
+    adds r1, #122
+    adds r1, r0, r3
+    adds r1, r0, r0
+    lsls r2, r3, #3
+    adds r0, r0, r0
     at      0x0800ee1c
     cmp r3, #1
     at      0x0800ee1e
@@ -108,9 +108,9 @@
     lsls r1, r1, #1
     at      0x0800ee58
     ldrsh r3, [r7, r1]
-    adds r1, r3, r1
-    adds r1, r0, r2
-    adds r1, r7, r2
+    adds r2, r1, r3
+    adds r1, r1, r0
+    asrs r2, r7, #5
     at      0x0800ee60
     cmp r3, #1
     at      0x0800ee62
@@ -165,8 +165,8 @@
     mov r12, r5
     at      0x0800ee92
     movs r6, #192
-    adds r1, r3, r1
-    adds r0, r7, r0
+    adds r3, r1, r3
+    adds r1, r0, r0
     adds r1, r7, r3
     adds r3, r0, r3
 
@@ -174,15 +174,15 @@
     at      0x0800ee9c
     ldrh r0, [r7, #2]
     adds r2, r3, r0
-    ldr r0, [r7, #84]
+    ldrb r0, [r7, #21]
     adds r1, r7, r0
-    adds r3, r7, r2
-    adds r1, r0, r1
-    movs r1, #253
-    adds r3, r3, r0
-    ldr r0, [r7, #96]
-    adds r3, r1, r2
-    movs r0, #45
+    lsls r3, r7, #22
+    lsls r2, r1, #2
+    adds r1, #237
+    lsrs r1, r3, #16
+    ldr r3, [r7, #12]
+    lsls r0, r3, #23
+    adds r3, #52
     at      0x0800eeb2
     cmp r6, r12
     at      0x0800eeb4
@@ -292,94 +292,94 @@
 
     @ the thirteen targets of the guest jump table
     at      0x0800ef6c
-    adds r2, r7, r1
-    ands r0, r3
-    adds r2, r3, r3
-    movs r3, #131
+    lsls r0, r7, #9
+    ands r3, r2
+    asrs r1, r7, #2
+    adds r1, #144
     at      0x0800ef74
     b 0x0800efd6
-    movs r2, #94
-    adds r1, r3, r1
-    adds r0, r2, r0
-    adds r3, r2, r2
+    adds r3, r1, r2
+    adds r0, r3, r1
+    adds r2, r7, r1
+    adds r1, #252
     at      0x0800ef7e
     b 0x0800efd6
-    adds r1, r3, r1
+    adds r1, r7, r0
     at      0x0800ef82
     b 0x0800efd6
-    adds r0, r0, r3
+    adds r2, r7, r0
     at      0x0800ef86
     b 0x0800efd6
-    adds r0, r1, r2
-    adds r0, r2, r3
+    lsls r2, r7, #21
+    lsls r2, r1, #15
     at      0x0800ef8c
     b 0x0800efd6
-    adds r1, r3, r1
-    adds r0, r0, r1
+    adds r0, r0, r3
+    adds r1, r0, r1
     at      0x0800ef92
     b 0x0800efd6
-    adds r3, r3, r1
+    adds r2, r0, r2
     at      0x0800ef96
     b 0x0800ef8a
-    movs r1, #172
-    movs r2, #91
-    movs r3, #250
-    adds r0, r0, r1
+    adds r3, #13
+    adds r0, #192
+    lsls r3, r3, #27
+    adds r1, #104
     at      0x0800efa0
     b 0x0800efd6
-    ands r1, r0
-    adds r2, r2, r0
-    adds r0, r2, r2
+    ands r1, r2
+    adds r2, r0, r1
+    adds r3, r3, r3
     at      0x0800efa8
     b 0x0800ef8a
-    adds r0, r2, r1
-    adds r3, r1, r0
-    adds r1, r0, r0
-    ands r3, r3
+    adds r0, r1, r1
+    cmp r2, r2
+    adds r0, r0, r2
+    adds r2, r2, r1
     at      0x0800efb2
     b 0x0800efd6
-    adds r2, r3, r1
+    lsls r0, r2, #26
     at      0x0800efb6
     cmp r0, #7
     at      0x0800efb8
     bge 0x0800efbc
-    adds r0, r1, r2
-    adds r0, r2, r2
+    adds r3, r1, r0
+    adds r1, r0, r0
     at      0x0800efbe
     b 0x0800efd6
-    adds r3, r0, r2
+    lsls r3, r0, #31
     at      0x0800efc2
     cmp r0, #7
     at      0x0800efc4
     bge 0x0800efc8
-    adds r2, r3, r2
-    adds r2, r0, r2
+    adds r2, r3, r1
+    lsls r3, r0, #7
     at      0x0800efca
     b 0x0800efd6
-    adds r1, r0, r2
+    adds r2, r0, r2
     at      0x0800efce
     cmp r0, #7
     at      0x0800efd0
     bge 0x0800efd4
-    adds r3, r7, r1
-    adds r2, r1, r3
+    lsls r3, r0, #11
+    adds r2, r2, r3
 
     @ join: the end of every pass
     at      0x0800efd6
     strh r0, [r7, #4]
-    movs r1, #98
-    ldrsh r3, [r7, r1]
-    ands r2, r3
-    adds r1, r0, r0
-    movs r0, #110
-    ldrsh r3, [r7, r0]
-    adds r1, r2, r3
-    adds r3, r0, r2
-    ands r1, r0
-    adds r2, r0, r3
-    adds r0, r0, r3
-    adds r2, r7, r3
-    adds r0, r7, r2
+    adds r1, r2, r1
+    negs r3, r3
+    ands r3, r3
+    adds r2, r2, r1
+    adds r3, r3, r3
+    movs r3, #82
+    ldrsh r2, [r7, r3]
+    adds r0, r3, r1
+    lsls r0, r7, #29
+    movs r2, #60
+    ldrsh r0, [r7, r2]
+    adds r3, r1, r2
+    lsrs r3, r3, #1
     at      0x0800eff2
     strh r1, [r7, #6]
     at      0x0800eff4
