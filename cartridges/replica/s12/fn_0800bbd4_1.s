@@ -3,8 +3,8 @@
 @ 0x0800c9c4 and 0x0800ceec with r0 = r4, in the passes whose halfword in
 @ the flag table at 0x02018090 (indexed by r4) is not zero; then a call through r0 by
 @ the call veneer 0x08018de0 to the routine whose address the word at
-@ 0x02018080 holds (this routine stores 0x0800d189 there first: fn_0800d188_1,
-@ which returns here through the dispatcher). Saves r4-r7, lr and r8-r10.
+@ 0x0800bc2c holds (0x0800d189: fn_0800d188_1, which returns here through the
+@ dispatcher). Saves r4-r7, lr and r8-r10.
 
     .include "replica.inc"
     routine fn_0800bbd4_1
@@ -21,7 +21,7 @@
     at      0x0800bbdc
     push {r5-r7}
 
-    @ the chain of tests; stores the address for the call through r0
+    @ the chain of tests
     at      0x0800bbde
     ldr_lit r7, 0x0800bc20
     adds r5, #13
@@ -331,7 +331,7 @@
     at      0x0800bd98
     .word   0x02018090
     at      0x0800bd9c
-    .word   0x02018080
+    .word   0x0800bc2c
     at      0x0800bda0
     .word   0x0bd00000
     at      0x0800bda4
