@@ -34,16 +34,16 @@
     ldrsh r3, [r7, r1]
     at      0x0800ee0a
     muls r3, r2
-    at      0x0800ee0c
+    adds r0, #125
+    ands r1, r0
+    adds r0, r2, r3
+    at      0x0800ee12
     cmp r3, #0
-    at      0x0800ee0e
-    bne 0x0800ee1a
-    adds r3, #218
-    adds r1, #122
-    adds r1, r0, r3
-    adds r1, r0, r0
-    lsls r2, r3, #3
+    at      0x0800ee14
+    bne 0x0800ee1c
+    asrs r0, r7, #26
     adds r0, r0, r0
+    ands r1, r0
     at      0x0800ee1c
     cmp r3, #1
     at      0x0800ee1e
@@ -108,9 +108,9 @@
     lsls r1, r1, #1
     at      0x0800ee58
     ldrsh r3, [r7, r1]
-    adds r2, r1, r3
-    adds r1, r1, r0
-    asrs r2, r7, #5
+    adds r0, r3, r2
+    adds r2, #117
+    adds r1, #211
     at      0x0800ee60
     cmp r3, #1
     at      0x0800ee62
@@ -165,24 +165,24 @@
     mov r12, r5
     at      0x0800ee92
     movs r6, #192
-    adds r3, r1, r3
-    adds r1, r0, r0
-    adds r1, r7, r3
-    adds r3, r0, r3
+    adds r2, r1, r0
+    lsrs r3, r1, #14
+    ands r1, r0
+    adds r1, #136
 
     @ loop: 48 passes
     at      0x0800ee9c
     ldrh r0, [r7, #2]
-    adds r2, r3, r0
+    adds r2, r2, r0
+    lsls r2, r3, #3
     ldrb r0, [r7, #21]
-    adds r1, r7, r0
-    lsls r3, r7, #22
-    lsls r2, r1, #2
-    adds r1, #237
-    lsrs r1, r3, #16
-    ldr r3, [r7, #12]
-    lsls r0, r3, #23
-    adds r3, #52
+    asrs r1, r7, #3
+    lsrs r3, r7, #22
+    adds r2, #12
+    adds r1, r1, r1
+    ldr r3, [r7, #104]
+    adds r0, #162
+    adds r0, r3, r3
     at      0x0800eeb2
     cmp r6, r12
     at      0x0800eeb4
@@ -292,94 +292,94 @@
 
     @ the thirteen targets of the guest jump table
     at      0x0800ef6c
-    lsls r0, r7, #9
-    ands r3, r2
-    asrs r1, r7, #2
-    adds r1, #144
+    adds r0, r2, r0
+    adds r2, r7, r3
+    adds r2, r7, r1
+    adds r0, r1, r3
     at      0x0800ef74
     b 0x0800efd6
     adds r3, r1, r2
     adds r0, r3, r1
     adds r2, r7, r1
-    adds r1, #252
+    adds r1, r3, r1
     at      0x0800ef7e
     b 0x0800efd6
-    adds r1, r7, r0
+    lsls r0, r2, #27
     at      0x0800ef82
     b 0x0800efd6
-    adds r2, r7, r0
+    lsls r0, r3, #10
     at      0x0800ef86
     b 0x0800efd6
-    lsls r2, r7, #21
-    lsls r2, r1, #15
+    adds r1, r3, r1
+    lsls r0, r0, #24
     at      0x0800ef8c
     b 0x0800efd6
-    adds r0, r0, r3
     adds r1, r0, r1
+    negs r2, r2
     at      0x0800ef92
     b 0x0800efd6
-    adds r2, r0, r2
+    lsls r3, r3, #6
     at      0x0800ef96
     b 0x0800ef8a
-    adds r3, #13
-    adds r0, #192
-    lsls r3, r3, #27
-    adds r1, #104
+    adds r0, r1, r3
+    adds r3, #184
+    adds r1, r1, r3
+    cmp r1, r0
     at      0x0800efa0
     b 0x0800efd6
-    ands r1, r2
-    adds r2, r0, r1
-    adds r3, r3, r3
+    adds r0, r1, r3
+    adds r3, r3, r0
+    adds r0, r1, r0
     at      0x0800efa8
     b 0x0800ef8a
-    adds r0, r1, r1
-    cmp r2, r2
-    adds r0, r0, r2
-    adds r2, r2, r1
+    adds r2, r2, r0
+    lsls r0, r2, #9
+    adds r2, r7, r1
+    adds r0, #201
     at      0x0800efb2
     b 0x0800efd6
-    lsls r0, r2, #26
+    adds r1, r3, r1
     at      0x0800efb6
     cmp r0, #7
     at      0x0800efb8
     bge 0x0800efbc
-    adds r3, r1, r0
     adds r1, r0, r0
+    adds r3, r0, r3
     at      0x0800efbe
     b 0x0800efd6
-    lsls r3, r0, #31
+    adds r2, r3, r1
     at      0x0800efc2
     cmp r0, #7
     at      0x0800efc4
     bge 0x0800efc8
-    adds r2, r3, r1
-    lsls r3, r0, #7
+    lsls r0, r1, #12
+    lsls r0, r2, #9
     at      0x0800efca
     b 0x0800efd6
-    adds r2, r0, r2
+    lsls r3, r0, #11
     at      0x0800efce
     cmp r0, #7
     at      0x0800efd0
     bge 0x0800efd4
-    lsls r3, r0, #11
-    adds r2, r2, r3
+    adds r2, r3, r2
+    lsls r2, r0, #19
 
     @ join: the end of every pass
     at      0x0800efd6
     strh r0, [r7, #4]
-    adds r1, r2, r1
-    negs r3, r3
-    ands r3, r3
-    adds r2, r2, r1
-    adds r3, r3, r3
-    movs r3, #82
-    ldrsh r2, [r7, r3]
-    adds r0, r3, r1
-    lsls r0, r7, #29
-    movs r2, #60
-    ldrsh r0, [r7, r2]
-    adds r3, r1, r2
-    lsrs r3, r3, #1
+    adds r1, r3, r2
+    adds r3, r3, r2
+    lsls r3, r2, #9
+    movs r2, #114
+    ldrsh r1, [r7, r2]
+    lsls r3, r2, #13
+    lsls r2, r0, #13
+    adds r1, r0, r0
+    adds r3, #61
+    movs r1, #118
+    ldrsh r3, [r7, r1]
+    adds r3, r0, r2
+    adds r1, r7, r0
     at      0x0800eff2
     strh r1, [r7, #6]
     at      0x0800eff4
