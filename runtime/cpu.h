@@ -369,6 +369,24 @@ inline void arm_mul(machine* m, uint32_t is_long, uint32_t is_signed, uint32_t a
     m->regs[reg_pc] += 4;
 }
 
+// SWP and SWPB. Both operands are read before memory is touched, and Rd is
+// written last, so SWP Rd = Rm stores the register's old value.
+inline void arm_swp(machine* m, uint32_t byte, uint32_t rn, uint32_t rd, uint32_t rm) {
+    using namespace cpu_detail;
+    const uint32_t address = reg_read(m, rn);
+    const uint32_t value = reg_read(m, rm);
+    uint32_t old;
+    if (byte) {
+        old = rd8(m, address) & 0xFF;
+        wr8(m, address, value);
+    } else {
+        old = rd32(m, address);
+        wr32(m, address, value);
+    }
+    m->regs[rd] = old;
+    m->regs[reg_pc] += 4;
+}
+
 // MRS and MSR. For MSR, operand bit 16 selects the rotated immediate in bits
 // 0-11, else bits 0-3 name the source register.
 inline void arm_status(machine* m, uint32_t is_msr, uint32_t use_spsr, uint32_t mask_or_rd,
@@ -589,3 +607,59 @@ inline void thumb(machine* m, uint32_t cls, uint32_t a, uint32_t b, uint32_t c, 
     }
     m->regs[reg_pc] += 2;
 }
+
+// ---------------------------------------------------------------------------
+// The executors with every field fixed, for generated code, whose fields are
+// constants of its text. Each is the generic executor above and nothing else:
+// one instantiation per distinct instruction, in which the compiler folds the
+// field tests away once; the small result is then inlined at every place
+// that instruction is translated. (Folding the generic executor anew at each
+// of thousands of call sites costs far more compile time for the same code.)
+
+#define NURV_FIXED_EXECUTOR [[gnu::flatten]] inline
+
+template <uint32_t I, uint32_t Opcode, uint32_t S, uint32_t Rn, uint32_t Rd, uint32_t Operand2,
+          uint32_t X, uint32_t Y>
+NURV_FIXED_EXECUTOR void arm_dp(machine* m) {
+    arm_dp(m, I, Opcode, S, Rn, Rd, Operand2, X, Y);
+}
+
+template <uint32_t I, uint32_t P, uint32_t U, uint32_t B, uint32_t W, uint32_t L, uint32_t Rn,
+          uint32_t Rd, uint32_t Offset>
+NURV_FIXED_EXECUTOR void arm_mem(machine* m) {
+    arm_mem(m, I, P, U, B, W, L, Rn, Rd, Offset);
+}
+
+template <uint32_t P, uint32_t U, uint32_t I, uint32_t W, uint32_t L, uint32_t Rn, uint32_t Rd,
+          uint32_t Offset, uint32_t Sh>
+NURV_FIXED_EXECUTOR void arm_half(machine* m) {
+    arm_half(m, P, U, I, W, L, Rn, Rd, Offset, Sh);
+}
+
+template <uint32_t P, uint32_t U, uint32_t S, uint32_t W, uint32_t L, uint32_t Rn, uint32_t List>
+NURV_FIXED_EXECUTOR void arm_block(machine* m) {
+    arm_block(m, P, U, S, W, L, Rn, List);
+}
+
+template <uint32_t Long, uint32_t Signed, uint32_t Accumulate, uint32_t S, uint32_t RdHi,
+          uint32_t RnLo, uint32_t Rs, uint32_t Rm>
+NURV_FIXED_EXECUTOR void arm_mul(machine* m) {
+    arm_mul(m, Long, Signed, Accumulate, S, RdHi, RnLo, Rs, Rm);
+}
+
+template <uint32_t Byte, uint32_t Rn, uint32_t Rd, uint32_t Rm>
+NURV_FIXED_EXECUTOR void arm_swp(machine* m) {
+    arm_swp(m, Byte, Rn, Rd, Rm);
+}
+
+template <uint32_t IsMsr, uint32_t UseSpsr, uint32_t MaskOrRd, uint32_t Operand>
+NURV_FIXED_EXECUTOR void arm_status(machine* m) {
+    arm_status(m, IsMsr, UseSpsr, MaskOrRd, Operand);
+}
+
+template <uint32_t Class, uint32_t A, uint32_t B, uint32_t C, uint32_t D>
+NURV_FIXED_EXECUTOR void thumb(machine* m) {
+    thumb(m, Class, A, B, C, D);
+}
+
+#undef NURV_FIXED_EXECUTOR

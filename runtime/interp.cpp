@@ -43,23 +43,7 @@ void interp_arm(machine* m, uint32_t pc) {
     case arm_form::block: arm_block(m, a[0], a[1], a[2], a[3], a[4], a[5], a[6]); return;
     case arm_form::mul_long:
     case arm_form::mul: arm_mul(m, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); return;
-    case arm_form::swp: {
-        // Both operands are read before memory is touched, and Rd is written
-        // last, so SWP Rd = Rm stores the register's old value.
-        const uint32_t address = cpu_detail::reg_read(m, a[1]);
-        const uint32_t value = cpu_detail::reg_read(m, a[3]);
-        uint32_t old;
-        if (a[0]) {
-            old = rd8(m, address) & 0xFF;
-            wr8(m, address, value);
-        } else {
-            old = rd32(m, address);
-            wr32(m, address, value);
-        }
-        m->regs[a[2]] = old;
-        m->regs[reg_pc] += 4;
-        return;
-    }
+    case arm_form::swp: arm_swp(m, a[0], a[1], a[2], a[3]); return;
     case arm_form::half: arm_half(m, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); return;
     case arm_form::mrs:
     case arm_form::msr: arm_status(m, a[0], a[1], a[2], a[3]); return;

@@ -85,7 +85,7 @@ def read_file(path):
 
 def function_count(cartridge):
     """The build constant that the translator wrote into the cartridge's module."""
-    with open(os.path.join(GENERATED, cartridge + ".cpp")) as f:
+    with open(os.path.join(GENERATED, cartridge, "entries.cpp")) as f:
         m = re.search(r"recompiled_function_count = (\d+)", f.read())
     return int(m.group(1))
 
@@ -505,14 +505,20 @@ class Coverage(E2E):
         self.assertFalse(doc["overflow"])
         # The file names the cartridge's own code: the ARM reset instruction at
         # the cartridge entry, the Thumb code that crt0 calls, the jump into it,
-        # and the ROM bytes the interpreter fetched from the entry on.
+        # and the ROM bytes read (translated code reads only literal words).
         pcs = {tuple(item) for item in doc["pcs"]}
         self.assertIn((0x08000000, 0), pcs)
         self.assertTrue(any(t == 1 and 0x08000000 <= pc < 0x08400000 for pc, t in pcs))
         self.assertTrue(any(target & 1 and 0x08000000 <= target < 0x08400000
                             for _, target in doc["branches"]), "a jump into Thumb code")
-        self.assertEqual(doc["reads"][0][0], 0)
-        self.assertGreaterEqual(doc["reads"][0][1], 4)
+        self.assertTrue(doc["reads"])
+        # The interpreter fetches every instruction it runs, from the entry on.
+        interpreted = self.path("interpreted.json")
+        self.assertOk(self.review(KEYS, "e2e_keys", 2, "--coverage", interpreted, "--interpreter"))
+        with open(interpreted) as f:
+            reads = json.load(f)["reads"]
+        self.assertEqual(reads[0][0], 0)
+        self.assertGreaterEqual(reads[0][1], 4)
         # Coverage must not change what the guest does.
         plain = self.review(KEYS, "e2e_keys", 2)
         for key in ("state_hash", "cycles", "instructions", "audio_hash"):

@@ -1,59 +1,123 @@
-// nurv-recomp: reads a cartridge image and writes its generated module.
+// nurv-recomp: the build-time translator.
 //
-// For now the module carries the build constants (the image's CRC-32 and the
-// number of translated cartridge functions) and an empty entry table, so every
-// instruction runs in the interpreter.
-#include <cstdint>
+//   nurv-recomp IMAGE DESCRIPTION OUTDIR    translate: verify the description's facts,
+//                                           write the generated module into OUTDIR
+//   nurv-recomp --report IMAGE [DESCRIPTION]
+//                                           one line per function and a total; the
+//                                           facts that do not hold go to stderr
+//   nurv-recomp --describe ELF IMAGE OUTPUT  the description of one of our own
+//                                           cartridges, from its ELF file
+//
+// Files are rewritten only when their contents change, so that the build
+// recompiles only the sets whose code changed.
 #include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
-#include "runtime/crc32.h"
+#include "tools/recomp/analysis.h"
+#include "tools/recomp/description.h"
+#include "tools/recomp/elf.h"
+#include "tools/recomp/emit.h"
+#include "tools/recomp/facts.h"
+#include "tools/recomp/image.h"
+
+#ifndef NURV_SUPPORTED_DESCRIPTION
+#define NURV_SUPPORTED_DESCRIPTION "generated/supported.txt"
+#endif
 
 namespace {
 
-constexpr size_t rom_size = 4194304;
+const char usage[] =
+    "usage: nurv-recomp IMAGE DESCRIPTION OUTDIR\n"
+    "       nurv-recomp --report IMAGE [DESCRIPTION]\n"
+    "       nurv-recomp --describe ELF IMAGE OUTPUT\n";
+
+bool write_if_changed(const std::string& path, const std::string& text) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            if (ss.str() == text) return true;
+        }
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::perror(path.c_str());
+        return false;
+    }
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !ok) {
+        std::perror(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool load(const std::string& image_path, const std::string& description_path, recomp::image& img,
+          recomp::description& desc, recomp::analysis& a) {
+    std::string error;
+    if (!recomp::image_load(image_path, img, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    std::vector<std::string> errors;
+    if (!recomp::description_parse_file(description_path, desc, errors) ||
+        !recomp::analyse(img, desc, a, errors)) {
+        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        return false;
+    }
+    return true;
+}
+
+int translate(const std::string& image_path, const std::string& description_path,
+              const std::string& outdir) {
+    recomp::image img;
+    recomp::description desc;
+    recomp::analysis a;
+    if (!load(image_path, description_path, img, desc, a)) return 1;
+    const std::vector<std::string> mismatches = recomp::verify(desc, a);
+    if (!mismatches.empty()) {
+        // The first fact that does not hold stops the build.
+        std::fprintf(stderr, "%s\n", mismatches.front().c_str());
+        return 1;
+    }
+    for (const recomp::output_file& f : recomp::emit(img, desc, a))
+        if (!write_if_changed(outdir + "/" + f.name, f.text)) return 1;
+    return 0;
+}
+
+int report(const std::string& image_path, const std::string& description_path) {
+    recomp::image img;
+    recomp::description desc;
+    recomp::analysis a;
+    if (!load(image_path, description_path, img, desc, a)) return 1;
+    std::fputs(recomp::report(desc, a).c_str(), stdout);
+    for (const std::string& m : recomp::verify(desc, a)) std::fprintf(stderr, "%s\n", m.c_str());
+    return 0;
+}
+
+int describe(const std::string& elf_path, const std::string& image_path, const std::string& output) {
+    recomp::image img;
+    std::string error, text;
+    if (!recomp::image_load(image_path, img, error) || !recomp::describe_elf(elf_path, img, text, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return write_if_changed(output, text) ? 0 : 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: nurv-recomp IMAGE OUTPUT.cpp\n");
-        return 2;
-    }
-    FILE* in = std::fopen(argv[1], "rb");
-    if (!in) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    std::vector<uint8_t> rom(rom_size + 1);
-    size_t n = std::fread(rom.data(), 1, rom.size(), in);
-    std::fclose(in);
-    if (n != rom_size) {
-        std::fprintf(stderr, "%s: expected a 4 MiB image, read %zu bytes\n", argv[1], n);
-        return 1;
-    }
-    uint32_t crc = crc32(rom.data(), rom_size);
-
-    FILE* out = std::fopen(argv[2], "w");
-    if (!out) {
-        std::perror(argv[2]);
-        return 1;
-    }
-    std::fprintf(out,
-                 "// Generated by nurv-recomp. Do not edit.\n"
-                 "#include \"generated/generated.h\"\n\n"
-                 "const uint32_t recompiled_rom_crc = 0x%08xu;\n"
-                 "const uint32_t recompiled_function_count = 0;\n\n"
-                 "namespace {\n"
-                 "const entry_row entries[] = {{0xffffffffu, nullptr}};\n"
-                 "constexpr size_t entry_count = 0;\n"
-                 "}  // namespace\n\n"
-                 "bool generated_dispatch(machine* m) { return generated_call(m, entries, entry_count); }\n",
-                 crc);
-    if (std::fclose(out) != 0) {
-        std::perror(argv[2]);
-        return 1;
-    }
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--report" && (args.size() == 2 || args.size() == 3))
+        return report(args[1], args.size() == 3 ? args[2] : NURV_SUPPORTED_DESCRIPTION);
+    if (!args.empty() && args[0] == "--describe" && args.size() == 4)
+        return describe(args[1], args[2], args[3]);
+    if (args.size() == 3 && args[0].compare(0, 2, "--") != 0) return translate(args[0], args[1], args[2]);
+    std::fputs(usage, stderr);
+    return 2;
 }

@@ -1,0 +1,373 @@
+#include "tools/recomp/analysis.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "tools/recomp/forms.h"
+
+namespace recomp {
+
+namespace {
+
+std::string hex(uint32_t v) {
+    char s[16];
+    std::snprintf(s, sizeof s, "0x%08x", v);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Guest jump tables
+//
+// The shape compilers give a switch in Thumb code: the index is compared
+// with a bound (cmp rI, #n) and an unsigned branch leaves for the default
+// path; the table code then scales the index by 4, adds the table's address
+// (a literal word), loads the entry and moves it into r15. The straight run
+// of instructions before the computed jump is evaluated symbolically to
+// find the table, the instructions before that run give its bound.
+
+struct sym {
+    enum kind_t { unknown, constant, linear, word } kind = unknown;
+    uint32_t c = 0;  // constant, or the offset added to the scaled index
+    int reg = 0;     // the index: the register's value where the run starts
+    int shift = 0;
+};
+
+sym sym_add(const sym& x, const sym& y, bool subtract) {
+    if (x.kind == sym::constant && y.kind == sym::constant)
+        return {sym::constant, subtract ? x.c - y.c : x.c + y.c, 0, 0};
+    if (x.kind == sym::linear && y.kind == sym::constant)
+        return {sym::linear, subtract ? x.c - y.c : x.c + y.c, x.reg, x.shift};
+    if (!subtract && x.kind == sym::constant && y.kind == sym::linear)
+        return {sym::linear, x.c + y.c, y.reg, y.shift};
+    return {};
+}
+
+sym sym_word(const sym& address) {
+    if (address.kind == sym::linear && address.shift == 2) return {sym::word, address.c, address.reg, 0};
+    return {};
+}
+
+// An instruction that may stand between the bound test and the computed jump.
+bool table_code(const thumb_decoded& d) {
+    if (d.form == thumb_form::pc_load) return true;
+    if (d.form != thumb_form::format) return false;
+    const uint32_t cls = d.args[0];
+    if (cls == 3) return !thumb_writes_pc(d) && d.args[1] != 3;
+    return cls <= 8;
+}
+
+void sym_step(const image& img, uint32_t pc, const thumb_decoded& d, sym r[16]) {
+    const uint32_t* a = d.args;
+    if (d.form == thumb_form::pc_load) {
+        const uint32_t address = ((pc + 4) & ~3u) + a[1];
+        r[a[0]] = img.holds(address, 4) ? sym{sym::constant, img.read32(address), 0, 0} : sym{};
+        return;
+    }
+    switch (a[0]) {
+    case 0:
+        if (a[1] == 0) {  // LSL by an immediate
+            const sym& s = r[a[3]];
+            const uint32_t k = a[2];
+            if (s.kind == sym::constant)
+                r[a[4]] = {sym::constant, s.c << k, 0, 0};
+            else if (s.kind == sym::linear)
+                r[a[4]] = {sym::linear, s.c << k, s.reg, s.shift + static_cast<int>(k)};
+            else
+                r[a[4]] = {};
+        } else if (a[1] == 3) {
+            const sym operand = (a[2] & 0x10) ? sym{sym::constant, a[2] & 7, 0, 0} : r[a[2] & 7];
+            r[a[4]] = sym_add(r[a[3]], operand, (a[2] & 8) != 0);
+        } else {
+            r[a[4]] = {};
+        }
+        return;
+    case 1:
+        if (a[1] == 0) r[a[2]] = {sym::constant, a[3], 0, 0};
+        if (a[1] >= 2) r[a[2]] = sym_add(r[a[2]], {sym::constant, a[3], 0, 0}, a[1] == 3);
+        return;
+    case 2:
+        if (a[1] != 8 && a[1] != 10 && a[1] != 11) r[a[3]] = {};
+        return;
+    case 3:
+        if (a[1] == 0) r[a[3]] = a[2] == 15 ? sym{} : sym_add(r[a[3]], r[a[2]], false);
+        if (a[1] == 2) r[a[3]] = a[2] == 15 ? sym{} : r[a[2]];
+        return;
+    case 4:
+        if (a[1] == 4)
+            r[a[4]] = sym_word(sym_add(r[a[2]], r[a[3]], false));
+        else if (a[1] >= 3)
+            r[a[4]] = {};
+        return;
+    case 5:
+        if (a[1] == 1)
+            r[a[4]] = sym_word(sym_add(r[a[3]], {sym::constant, 4 * a[2], 0, 0}, false));
+        else if (a[1] == 3)
+            r[a[4]] = {};
+        return;
+    case 6:
+        if (a[1]) r[a[4]] = {};
+        return;
+    case 7:
+    case 8:
+        if (a[0] == 8 || a[1]) r[a[2]] = {};
+        return;
+    default: return;
+    }
+}
+
+struct table_found {
+    uint32_t base = 0;
+    uint32_t entries = 0;
+};
+
+// The guest jump table of `mov pc, rX` at `jump` (an image address), if the
+// code before it has the shape above. `low` is the lowest address the search
+// may look at (the function's first PC).
+bool find_jump_table(const image& img, uint32_t low, uint32_t jump, uint32_t rx, table_found& out) {
+    constexpr int max_run = 8;
+    uint32_t start = jump;
+    for (int n = 0; n < max_run && start - 2 >= low && img.holds(start - 2, 2); ++n) {
+        if (!table_code(decode_thumb(img.read16(start - 2)))) break;
+        start -= 2;
+    }
+    if (start == jump) return false;
+    sym r[16];
+    for (int i = 0; i < 16; ++i) r[i] = {sym::linear, 0, i, 0};
+    for (uint32_t pc = start; pc < jump; pc += 2) sym_step(img, pc, decode_thumb(img.read16(pc)), r);
+    const sym& target = r[rx];
+    if (target.kind != sym::word || !img.holds(target.c, 4)) return false;
+
+    // The bound: cmp rI, #n, then either an unsigned branch over an
+    // unconditional one (the table code at the branch's target), or an
+    // unsigned branch away from the table code that follows it.
+    auto at = [&](uint32_t a, thumb_decoded& d) {
+        if (a < low || !img.holds(a, 2)) return false;
+        d = decode_thumb(img.read16(a));
+        return true;
+    };
+    auto is_cmp = [&](const thumb_decoded& d, uint32_t& bound) {
+        if (d.form != thumb_form::format || d.args[0] != 1 || d.args[1] != 1 ||
+            d.args[2] != static_cast<uint32_t>(target.reg))
+            return false;
+        bound = d.args[3];
+        return true;
+    };
+    thumb_decoded b1, b2, c;
+    uint32_t bound;
+    if (at(start - 2, b1) && b1.form == thumb_form::b && at(start - 4, b2) &&
+        b2.form == thumb_form::bcond && (b2.args[0] == 9 || b2.args[0] == 3) &&
+        decode_thumb_branch_target(start - 4, b2) == start && at(start - 6, c) && is_cmp(c, bound)) {
+        out.entries = b2.args[0] == 9 ? bound + 1 : bound;
+    } else if (at(start - 2, b1) && b1.form == thumb_form::bcond &&
+               (b1.args[0] == 8 || b1.args[0] == 2) && at(start - 4, c) && is_cmp(c, bound)) {
+        out.entries = b1.args[0] == 8 ? bound + 1 : bound;
+    } else {
+        return false;
+    }
+    out.base = target.c;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// One function
+
+struct context {
+    const image& img;
+    const description& desc;
+    std::vector<uint32_t> starts;  // image addresses where functions begin, sorted, unique
+    std::vector<std::pair<uint32_t, uint32_t>> data;  // [start, end) in the image, sorted
+};
+
+bool in_data(const context& cx, uint32_t address, uint32_t size) {
+    for (const auto& d : cx.data)
+        if (address < d.second && address + size > d.first) return true;
+    return false;
+}
+
+// The end of the stretch that begins at `start`: the next function's first
+// instruction (in the image), or the end of the image.
+uint32_t stretch_end(const context& cx, uint32_t start) {
+    auto next = std::upper_bound(cx.starts.begin(), cx.starts.end(), start);
+    return next == cx.starts.end() ? cartridge_base + image_size : *next;
+}
+
+struct walked {
+    uint32_t image_pc;
+    instruction ins;
+};
+
+// Finds the instructions of one function by following the reachability
+// rules from its first instruction. Returns false when the first
+// instruction is nothing that can be translated.
+bool walk(const context& cx, const function_desc& f, std::vector<walked>& found, std::string& why) {
+    const uint32_t d = f.displacement();
+    const uint32_t start = f.first + d;
+    const uint32_t end = stretch_end(cx, start);
+    const uint32_t size = f.thumb ? 2 : 4;
+    std::set<uint32_t> seen;
+    std::vector<uint32_t> work{start};
+    bool first = true;
+    while (!work.empty()) {
+        const uint32_t p = work.back();
+        work.pop_back();
+        if (p < start || p >= end || (p & (size - 1)) || !cx.img.holds(p, size)) continue;
+        if (!seen.insert(p).second) continue;
+        if (in_data(cx, p, size)) {
+            if (first) why = "lies in data";
+            first = false;
+            continue;
+        }
+        instruction ins;
+        ins.pc = p - d;
+        ins.thumb = f.thumb;
+        ins.code = f.thumb ? cx.img.read16(p) : cx.img.read32(p);
+        auto follow = [&](uint32_t target) { work.push_back(target); };
+        if (!f.thumb) {
+            ins.arm = decode_arm(ins.code);
+            if (ins.arm.form == arm_form::unsupported) {
+                if (first) why = "holds an instruction that cannot be translated";
+                first = false;
+                continue;
+            }
+            const arm_decoded& a = ins.arm;
+            const bool always = a.form == arm_form::never || a.cond == 14;
+            if (a.form == arm_form::b) {
+                const uint32_t target = decode_arm_branch_target(p, a);
+                const bool inside = target >= start && target < end;
+                if (a.args[0]) {
+                    ins.bl = ins.bl_static = true;
+                    ins.bl_target = target - d;
+                    ins.bl_local = inside;
+                    if (inside) follow(target);
+                    if (!inside || !always) follow(p + 4);
+                } else {
+                    if (inside) follow(target);
+                    if (!always) follow(p + 4);
+                }
+            } else if (!arm_writes_pc(a) || !always) {
+                follow(p + 4);
+            }
+        } else {
+            ins.th = decode_thumb(ins.code);
+            const thumb_decoded& t = ins.th;
+            if (t.form == thumb_form::unsupported) {
+                if (first) why = "holds an instruction that cannot be translated";
+                first = false;
+                continue;
+            }
+            switch (t.form) {
+            case thumb_form::b:
+            case thumb_form::bcond: {
+                const uint32_t target = decode_thumb_branch_target(p, t);
+                if (target >= start && target < end) follow(target);
+                // Condition 14 always holds.
+                if (t.form == thumb_form::bcond && t.args[0] != 14) follow(p + 2);
+                break;
+            }
+            case thumb_form::bl_low: {
+                ins.bl = true;
+                bool inside = false;
+                if (p >= 2 && cx.img.holds(p - 2, 2)) {
+                    const thumb_decoded high = decode_thumb(cx.img.read16(p - 2));
+                    if (high.form == thumb_form::bl_high) {
+                        const uint32_t target = (p - 2) + 4 + high.args[0] + t.args[0];
+                        ins.bl_static = true;
+                        ins.bl_target = target - d;
+                        inside = target >= start && target < end;
+                        ins.bl_local = inside;
+                        if (inside) follow(target);
+                    }
+                }
+                if (!inside) follow(p + 2);
+                break;
+            }
+            case thumb_form::format:
+                if (t.args[0] == 3 && t.args[1] == 2 && t.args[3] == 15) {
+                    table_found table;
+                    if (find_jump_table(cx.img, start, p, t.args[2], table)) {
+                        ins.table = true;
+                        ins.table_entries = table.entries;
+                        for (uint32_t i = 0; i < table.entries; ++i) {
+                            const uint32_t entry = table.base + 4 * i;
+                            if (cx.img.holds(entry, 4)) follow(cx.img.read32(entry) & ~1u);
+                        }
+                    }
+                } else if (!thumb_writes_pc(t)) {
+                    follow(p + 2);
+                }
+                break;
+            default: follow(p + 2); break;
+            }
+        }
+        first = false;
+        found.push_back({p, ins});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const walked& x, const walked& y) { return x.image_pc < y.image_pc; });
+    return !found.empty() && found.front().image_pc == start;
+}
+
+}  // namespace
+
+bool analyse(const image& img, const description& desc, analysis& out,
+             std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    context cx{img, desc, {}, {}};
+    for (const function_desc& f : desc.functions) cx.starts.push_back(f.first + f.displacement());
+    std::sort(cx.starts.begin(), cx.starts.end());
+    cx.starts.erase(std::unique(cx.starts.begin(), cx.starts.end()), cx.starts.end());
+    for (const data_desc& d : desc.data) cx.data.emplace_back(d.start, d.start + d.bytes);
+    std::sort(cx.data.begin(), cx.data.end());
+
+    std::map<std::pair<uint32_t, bool>, size_t> by_start;
+    for (size_t i = 0; i < desc.functions.size(); ++i)
+        by_start[{desc.functions[i].first, desc.functions[i].thumb}] = i;
+
+    out = analysis{};
+    out.functions.resize(desc.functions.size());
+    for (size_t i = 0; i < desc.functions.size(); ++i) {
+        const function_desc& f = desc.functions[i];
+        function_result& r = out.functions[i];
+        r.first = f.first;
+        r.thumb = f.thumb;
+        r.displacement = f.displacement();
+        std::vector<walked> found;
+        std::string why;
+        if (!walk(cx, f, found, why)) {
+            const uint32_t at = f.first + f.displacement();
+            errors.push_back(f.file + ":" + std::to_string(f.line) + ": " + f.name + ": first PC " +
+                             hex(f.first) + (f.has_from ? " (image " + hex(at) + ")" : "") + " " +
+                             (why.empty() ? "is outside the image" : why));
+            continue;
+        }
+        for (walked& w : found) {
+            instruction& ins = w.ins;
+            if (ins.bl && ins.bl_static) {
+                auto callee = by_start.find({ins.bl_target, f.thumb});
+                if (callee != by_start.end()) ins.callee = static_cast<int>(callee->second);
+            }
+            r.code.push_back(ins);
+        }
+    }
+    if (errors.size() != before) return false;
+
+    // Rows: one per distinct key; where two functions of one instruction set
+    // translate the same key, the one that starts later.
+    std::map<uint32_t, size_t> rows;
+    for (size_t i = 0; i < out.functions.size(); ++i) {
+        const function_result& r = out.functions[i];
+        for (const instruction& ins : r.code) {
+            const uint32_t key = ins.pc | (r.thumb ? 1u : 0u);
+            auto [it, fresh] = rows.emplace(key, i);
+            if (!fresh && out.functions[it->second].first < r.first) it->second = i;
+        }
+    }
+    for (const auto& [key, fn] : rows) {
+        out.rows.push_back({key, fn});
+        out.functions[fn].rows += 1;
+    }
+    return true;
+}
+
+}  // namespace recomp

@@ -1,0 +1,62 @@
+// Reachability: which instructions each generated function translates, which
+// BLs become direct calls, and which function each entries row names.
+//
+// A function is analysed where the image holds its code (its first PC plus
+// the displacement D of a RAM-resident function) and its results are moved
+// back by D to where the code runs. The rules are generated/README.md's.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/decode.h"
+#include "tools/recomp/description.h"
+#include "tools/recomp/image.h"
+
+namespace recomp {
+
+struct instruction {
+    uint32_t pc = 0;    // where the code runs
+    uint32_t code = 0;  // the ARM word or Thumb halfword the image holds for it
+    bool thumb = false;
+    arm_decoded arm{};
+    thumb_decoded th{};
+
+    // BL (ARM) or BL second half (Thumb).
+    bool bl = false;
+    bool bl_static = false;  // the target is known at build time (ARM BL, Thumb pair)
+    uint32_t bl_target = 0;  // where the code runs
+    bool bl_local = false;   // the target lies in the function's own stretch
+    int callee = -1;         // index of the function called directly, or -1
+
+    // A computed jump through a guest jump table.
+    bool table = false;
+    uint32_t table_entries = 0;
+};
+
+struct function_result {
+    uint32_t first = 0;
+    bool thumb = false;
+    uint32_t displacement = 0;
+    std::vector<instruction> code;  // in address order
+    size_t rows = 0;                // entries rows naming this function
+};
+
+struct entry {
+    uint32_t key;
+    size_t function;
+};
+
+struct analysis {
+    std::vector<function_result> functions;  // in the order of the description
+    std::vector<entry> rows;                 // sorted by key
+};
+
+// Analyses every function of the description. Errors (a first PC that holds
+// nothing translatable) are "FILE:LINE: message" lines.
+bool analyse(const image& img, const description& desc, analysis& out,
+             std::vector<std::string>& errors);
+
+}  // namespace recomp

@@ -1,0 +1,555 @@
+#include "tools/recomp/description.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace recomp {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Keys
+
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from };
+
+struct key_info {
+    vtype type;
+    bool repeatable;
+};
+
+const char* const arm_operations[16] = {"and", "eor", "sub", "rsb", "add", "adc", "sbc", "rsc",
+                                        "tst", "teq", "cmp", "cmn", "orr", "mov", "bic", "mvn"};
+const char* const thumb_alu[16] = {"and", "eor", "lsl", "lsr", "asr", "adc", "sbc", "ror",
+                                   "tst", "neg", "cmp", "cmn", "orr", "mul", "bic", "mvn"};
+const char* const thumb_class4[8] = {"str", "strh", "strb", "ldrsb", "ldr", "ldrh", "ldrb", "ldrsh"};
+const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
+                                    "vc", "hi", "ls", "ge", "lt", "gt", "le"};
+
+std::vector<std::string> make_arm_keys() {
+    std::vector<std::string> k = {"arm_dp", "arm_mem", "arm_half", "arm_mul", "arm_block",
+                                  "arm_status", "b", "bcc", "bl", "bx", "swi", "swp", "never",
+                                  "literal"};
+    for (const char* op : arm_operations) k.push_back(std::string("dp.") + op);
+    for (const char* op : {"ldr", "str", "ldrb", "strb"}) k.push_back(std::string("mem.") + op);
+    for (const char* op : {"ldrh", "strh", "ldrsb", "ldrsh"}) k.push_back(std::string("half.") + op);
+    for (const char* op : {"mul", "mla", "umull", "umlal", "smull", "smlal"})
+        k.push_back(std::string("mul.") + op);
+    for (const char* op : {"ldm", "stm"}) k.push_back(std::string("block.") + op);
+    for (const char* op : {"mrs", "msr"}) k.push_back(std::string("status.") + op);
+    for (const char* c : conditions) k.push_back(std::string("cond.") + c);
+    return k;
+}
+
+std::vector<std::string> make_thumb_keys() {
+    std::vector<std::string> k;
+    for (int c = 0; c < 12; ++c) k.push_back("class" + std::to_string(c));
+    for (const char* f : {"ldr_pc", "b", "bcc", "bl1", "bl2", "swi"}) k.push_back(f);
+    for (const char* op : {"lsl", "lsr", "asr", "add", "sub", "addi", "subi", "mov"})
+        k.push_back(std::string("t0.") + op);
+    for (const char* op : {"mov", "cmp", "add", "sub"}) k.push_back(std::string("t1.") + op);
+    for (const char* op : thumb_alu) k.push_back(std::string("t2.") + op);
+    for (const char* op : {"add", "cmp", "mov", "bx", "movpc", "addpc"})
+        k.push_back(std::string("t3.") + op);
+    for (const char* op : thumb_class4) k.push_back(std::string("t4.") + op);
+    for (const char* op : {"t5.str", "t5.ldr", "t5.strb", "t5.ldrb", "t6.strh", "t6.ldrh", "t7.str",
+                           "t7.ldr", "t8.pc", "t8.sp", "t9.add", "t9.sub", "t10.push", "t10.pop",
+                           "t10.pushlr", "t10.poppc", "t11.stmia", "t11.ldmia"})
+        k.push_back(op);
+    for (const char* c : conditions) k.push_back(std::string("cond.") + c);
+    return k;
+}
+
+const std::map<std::string, key_info>& function_keys() {
+    static const std::map<std::string, key_info> keys = {
+        {"from", {vtype::from, false}},         {"last", {vtype::address, false}},
+        {"instructions", {vtype::count, false}}, {"rows", {vtype::count, false}},
+        {"runs", {vtype::count, false}},        {"holes", {vtype::count, false}},
+        {"run", {vtype::range, true}},          {"hole", {vtype::extent, true}},
+        {"calls", {vtype::calls, false}},       {"bl_direct", {vtype::addresses, false}},
+        {"bl_plain", {vtype::addresses, false}}, {"jumptable", {vtype::site, true}},
+    };
+    return keys;
+}
+
+const std::set<std::string>& total_keys() {
+    static const std::set<std::string> keys = {
+        "functions",     "instructions",  "rows",         "runs",
+        "holes",         "rom_functions", "ram_functions", "arm_functions",
+        "thumb_functions", "direct_calls", "bl_plain"};
+    return keys;
+}
+
+const std::set<std::string>& build_only_keys() {
+    static const std::set<std::string> keys = {"arm_keys", "thumb_keys", "ram_keys", "rom_keys",
+                                               "lowest",   "highest",    "sets"};
+    return keys;
+}
+
+// ---------------------------------------------------------------------------
+// Values
+
+bool parse_number(const std::string& s, uint64_t& v) {
+    if (s.empty()) return false;
+    size_t i = 0;
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        i = 2;
+    }
+    v = 0;
+    for (; i < s.size(); ++i) {
+        int d;
+        const char c = s[i];
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return false;
+        v = v * base + d;
+        if (v > 0xffffffffull) return false;
+    }
+    return true;
+}
+
+bool parse_u32(const std::string& s, uint32_t& v) {
+    uint64_t n;
+    if (!parse_number(s, n)) return false;
+    v = static_cast<uint32_t>(n);
+    return true;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// Splits "A<sep>B" into two numbers.
+bool parse_pair(const std::string& s, char sep, uint32_t& a, uint32_t& b) {
+    const size_t at = s.find(sep);
+    if (at == std::string::npos) return false;
+    return parse_u32(s.substr(0, at), a) && parse_u32(s.substr(at + 1), b);
+}
+
+// What a value of each type looks like, for messages.
+const char* expected_form(vtype t) {
+    switch (t) {
+    case vtype::count: return "a number";
+    case vtype::address: return "an address";
+    case vtype::addresses: return "a list of addresses";
+    case vtype::calls: return "a list of fn_NAME or fn_NAME*N";
+    case vtype::range: return "FIRST-LAST";
+    case vtype::extent: return "START+BYTES";
+    case vtype::site: return "SITE:N";
+    case vtype::names: return "a list of set names";
+    case vtype::from: return "an address or a function name";
+    }
+    return "";
+}
+
+bool parse_value(vtype t, fact& f) {
+    const std::string& v = f.text;
+    switch (t) {
+    case vtype::count:
+    case vtype::address: return parse_number(v, f.number);
+    case vtype::addresses:
+        for (const std::string& a : split(v, ',')) {
+            uint32_t n;
+            if (!parse_u32(a, n)) return false;
+            f.addresses.push_back(n);
+        }
+        return true;
+    case vtype::calls:
+        for (const std::string& c : split(v, ',')) {
+            const size_t star = c.find('*');
+            const std::string name = c.substr(0, star);
+            uint32_t first;
+            bool thumb;
+            if (!function_name_parse(name, first, thumb)) return false;
+            uint32_t sites = 1;
+            if (star != std::string::npos && (!parse_u32(c.substr(star + 1), sites) || sites == 0))
+                return false;
+            f.calls.emplace_back(name, sites);
+        }
+        return true;
+    case vtype::range: return parse_pair(v, '-', f.first, f.second);
+    case vtype::extent: return parse_pair(v, '+', f.first, f.second);
+    case vtype::site: return parse_pair(v, ':', f.first, f.second);
+    case vtype::names:
+        for (const std::string& n : split(v, ',')) {
+            uint64_t number;
+            if (!parse_number(n, number) || n.find('x') != std::string::npos) return false;
+            f.names.push_back(n);
+        }
+        return true;
+    case vtype::from: {
+        uint32_t first;
+        bool thumb;
+        if (function_name_parse(v, first, thumb)) {
+            f.number = first;
+            f.second = thumb ? 1 : 0;
+            f.first = 1;  // given as a name
+            return true;
+        }
+        return parse_number(v, f.number);
+    }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The parser
+
+bool in_ram(uint32_t a) {
+    return (a >= 0x02000000u && a < 0x02040000u) || (a >= 0x03000000u && a < 0x03008000u);
+}
+
+bool in_rom(uint32_t a) { return a >= 0x08000000u && a < 0x08400000u; }
+
+std::string hex(uint32_t v) {
+    char s[16];
+    std::snprintf(s, sizeof s, "0x%08x", v);
+    return s;
+}
+
+struct parser {
+    parser(description& d, std::vector<std::string>& e) : out(d), errors(e) {}
+
+    description& out;
+    std::vector<std::string>& errors;
+    size_t current_set = 0;
+    std::map<std::string, std::pair<std::string, int>> function_lines;
+    std::map<std::string, size_t> set_index;
+    std::vector<std::string> include_stack;
+
+    void error(const std::string& file, int line, const std::string& message) {
+        errors.push_back(file + ":" + std::to_string(line) + ": " + message);
+    }
+
+    // One logical entry: its tokens with the line each token stands on.
+    struct token {
+        std::string text;
+        int line;
+    };
+
+    void parse_text(const std::string& file, const std::string& text) {
+        std::vector<token> entry;
+        std::istringstream in(text);
+        std::string raw;
+        int line = 0;
+        while (std::getline(in, raw)) {
+            ++line;
+            const size_t hash = raw.find('#');
+            if (hash != std::string::npos) raw.erase(hash);
+            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+            std::istringstream words(raw);
+            std::vector<token> tokens;
+            for (std::string w; words >> w;) tokens.push_back({w, line});
+            if (tokens.empty()) continue;
+            const bool continues = raw[0] == ' ' || raw[0] == '\t';
+            if (continues) {
+                if (entry.empty()) {
+                    error(file, line, "a continuation line with no entry above it");
+                    continue;
+                }
+                entry.insert(entry.end(), tokens.begin(), tokens.end());
+                continue;
+            }
+            if (!entry.empty()) parse_entry(file, entry);
+            entry = std::move(tokens);
+        }
+        if (!entry.empty()) parse_entry(file, entry);
+    }
+
+    void parse_file(const std::string& path, const std::string& from_file, int from_line) {
+        for (const std::string& open : include_stack)
+            if (open == path) {
+                error(from_file, from_line, "include " + path + ": included from itself");
+                return;
+            }
+        std::ifstream f(path, std::ios::binary);
+        if (!f) {
+            const std::string reason = std::strerror(errno);
+            if (from_file.empty())
+                errors.push_back(path + ": " + reason);
+            else
+                error(from_file, from_line, "include " + path + ": " + reason);
+            return;
+        }
+        std::stringstream ss;
+        ss << f.rdbuf();
+        include_stack.push_back(path);
+        parse_text(path, ss.str());
+        include_stack.pop_back();
+    }
+
+    static std::string directory_of(const std::string& path) {
+        const size_t slash = path.rfind('/');
+        return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    }
+
+    // Splits KEY=VALUE tokens into facts, checking each key against what the
+    // entity accepts.
+    template <typename Accept>
+    std::vector<fact> parse_facts(const std::string& file, const std::vector<token>& tokens,
+                                  size_t from, const std::string& who, Accept accept) {
+        std::vector<fact> facts;
+        std::set<std::string> given;
+        for (size_t i = from; i < tokens.size(); ++i) {
+            const token& t = tokens[i];
+            const size_t eq = t.text.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error(file, t.line, who + ": expected KEY=VALUE, found '" + t.text + "'");
+                continue;
+            }
+            fact f;
+            f.key = t.text.substr(0, eq);
+            f.text = t.text.substr(eq + 1);
+            f.file = file;
+            f.line = t.line;
+            key_info info;
+            if (!accept(f.key, info)) {
+                error(file, t.line, who + ": unknown key '" + f.key + "'");
+                continue;
+            }
+            if (!info.repeatable && !given.insert(f.key).second) {
+                error(file, t.line, who + ": " + f.key + " given twice");
+                continue;
+            }
+            if (!parse_value(info.type, f)) {
+                error(file, t.line,
+                      who + ": " + f.key + ": expected " + expected_form(info.type) + ", found '" +
+                          f.text + "'");
+                continue;
+            }
+            facts.push_back(std::move(f));
+        }
+        return facts;
+    }
+
+    void parse_entry(const std::string& file, const std::vector<token>& tokens) {
+        const std::string& head = tokens[0].text;
+        const int line = tokens[0].line;
+        if (head == "include") {
+            if (tokens.size() != 2) {
+                error(file, line, "include takes one file name");
+                return;
+            }
+            const std::string& name = tokens[1].text;
+            parse_file(name[0] == '/' ? name : directory_of(file) + name, file, tokens[1].line);
+            return;
+        }
+        if (head == "set") {
+            if (tokens.size() < 2 || tokens[1].text.find('=') != std::string::npos) {
+                error(file, line, "set takes a name (a number) before its facts");
+                return;
+            }
+            const std::string& name = tokens[1].text;
+            uint64_t n;
+            if (!parse_number(name, n) || name.find_first_not_of("0123456789") != std::string::npos) {
+                error(file, line, "set " + name + ": a set is named by a decimal number");
+                return;
+            }
+            auto found = set_index.find(name);
+            if (found != set_index.end()) {
+                const set_desc& s = out.sets[found->second];
+                error(file, line, "set " + name + " given twice (first at " + s.file + ":" +
+                                      std::to_string(s.line) + ")");
+                return;
+            }
+            set_desc s;
+            s.name = name;
+            s.file = file;
+            s.line = line;
+            s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
+                i = {vtype::count, false};
+                return total_keys().count(k) != 0 || census_key_known(k, 2);
+            });
+            set_index[name] = out.sets.size();
+            current_set = out.sets.size();
+            out.sets.push_back(std::move(s));
+            return;
+        }
+        if (head == "build") {
+            if (out.build.present) {
+                error(file, line,
+                      "build given twice (first at " + out.build.file + ":" +
+                          std::to_string(out.build.line) + ")");
+                return;
+            }
+            out.build.present = true;
+            out.build.file = file;
+            out.build.line = line;
+            out.build.facts = parse_facts(file, tokens, 1, "build", [](const std::string& k, key_info& i) {
+                if (k == "lowest" || k == "highest")
+                    i = {vtype::address, false};
+                else if (k == "sets")
+                    i = {vtype::names, false};
+                else
+                    i = {vtype::count, false};
+                return total_keys().count(k) != 0 || build_only_keys().count(k) != 0 ||
+                       census_key_known(k, 2);
+            });
+            return;
+        }
+        if (head == "data") {
+            uint32_t start, bytes;
+            if (tokens.size() != 2 || !parse_pair(tokens[1].text, '+', start, bytes)) {
+                error(file, line, "data takes one START+BYTES");
+                return;
+            }
+            if (bytes == 0 || !in_rom(start) || start - 0x08000000u > 0x00400000u - bytes) {
+                error(file, line, "data " + tokens[1].text + ": not a stretch of the cartridge image");
+                return;
+            }
+            out.data.push_back({start, bytes, file, line});
+            return;
+        }
+        if (head.compare(0, 3, "fn_") == 0) {
+            parse_function(file, tokens);
+            return;
+        }
+        error(file, line, "unknown entry '" + head + "' (expected a function name, set, build, data or include)");
+    }
+
+    void parse_function(const std::string& file, const std::vector<token>& tokens) {
+        const std::string& name = tokens[0].text;
+        const int line = tokens[0].line;
+        function_desc f;
+        if (!function_name_parse(name, f.first, f.thumb)) {
+            error(file, line,
+                  name + ": not a function name (fn_, eight lower-case hex digits, _0 or _1)");
+            return;
+        }
+        if (f.first & (f.thumb ? 1u : 3u)) {
+            error(file, line, name + ": first PC " + hex(f.first) + " is not aligned for " +
+                                  (f.thumb ? "Thumb" : "ARM") + " code");
+            return;
+        }
+        if (!in_ram(f.first) && !in_rom(f.first)) {
+            error(file, line, name + ": first PC " + hex(f.first) +
+                                  " lies neither in the cartridge image nor in work RAM");
+            return;
+        }
+        f.name = name;
+        f.file = file;
+        f.line = line;
+        f.set = current_set;
+        const bool thumb = f.thumb;
+        f.facts = parse_facts(file, tokens, 1, name, [thumb](const std::string& k, key_info& i) {
+            auto found = function_keys().find(k);
+            if (found != function_keys().end()) {
+                i = found->second;
+                return true;
+            }
+            i = {vtype::count, false};
+            return census_key_known(k, thumb ? 1 : 0);
+        });
+        bool from_given = false;
+        for (size_t i = 0; i < f.facts.size(); ++i) {
+            const fact& x = f.facts[i];
+            if (x.key != "from") continue;
+            from_given = true;
+            if (!f.in_ram()) {
+                error(file, x.line, name + ": from: only functions in work RAM have a copy elsewhere");
+            } else if (x.first == 1 && (x.second == 1) != f.thumb) {
+                error(file, x.line, name + ": from: " + x.text + " is code of the other instruction set");
+            } else if (!in_rom(static_cast<uint32_t>(x.number)) ||
+                       (x.number & (f.thumb ? 1u : 3u))) {
+                error(file, x.line, name + ": from: " + x.text +
+                                        " is not an aligned address in the cartridge image");
+            } else {
+                f.has_from = true;
+                f.from = static_cast<uint32_t>(x.number);
+            }
+            f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+        if (f.in_ram() && !from_given) {
+            error(file, line, name + ": a function in work RAM needs from= (where the image holds its code)");
+            return;
+        }
+        auto known = function_lines.find(name);
+        if (known != function_lines.end()) {
+            error(file, line, name + ": function given twice (first at " + known->second.first + ":" +
+                                  std::to_string(known->second.second) + ")");
+            return;
+        }
+        function_lines[name] = {file, line};
+        out.functions.push_back(std::move(f));
+    }
+};
+
+bool parse_with(description& out, std::vector<std::string>& errors,
+                const std::function<void(parser&)>& run) {
+    out = description{};
+    out.sets.push_back(set_desc{});  // the unnamed set
+    const size_t before = errors.size();
+    parser p(out, errors);
+    run(p);
+    return errors.size() == before;
+}
+
+}  // namespace
+
+bool function_name_parse(const std::string& name, uint32_t& first, bool& thumb) {
+    if (name.size() != 13 || name.compare(0, 3, "fn_") != 0 || name[11] != '_') return false;
+    uint32_t v = 0;
+    for (size_t i = 3; i < 11; ++i) {
+        const char c = name[i];
+        if (c >= '0' && c <= '9')
+            v = v * 16 + (c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v = v * 16 + (c - 'a' + 10);
+        else
+            return false;
+    }
+    if (name[12] != '0' && name[12] != '1') return false;
+    first = v;
+    thumb = name[12] == '1';
+    return true;
+}
+
+const std::vector<std::string>& census_keys_arm() {
+    static const std::vector<std::string> keys = make_arm_keys();
+    return keys;
+}
+
+const std::vector<std::string>& census_keys_thumb() {
+    static const std::vector<std::string> keys = make_thumb_keys();
+    return keys;
+}
+
+bool census_key_known(const std::string& key, int isa) {
+    static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
+    static const std::set<std::string> thumb(census_keys_thumb().begin(), census_keys_thumb().end());
+    return (isa != 1 && arm.count(key)) || (isa != 0 && thumb.count(key));
+}
+
+bool description_parse_file(const std::string& path, description& out,
+                            std::vector<std::string>& errors) {
+    return parse_with(out, errors, [&](parser& p) { p.parse_file(path, "", 0); });
+}
+
+bool description_parse_text(const std::string& name, const std::string& text, description& out,
+                            std::vector<std::string>& errors) {
+    return parse_with(out, errors, [&](parser& p) {
+        p.include_stack.push_back(name);
+        p.parse_text(name, text);
+    });
+}
+
+}  // namespace recomp

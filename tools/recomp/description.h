@@ -1,0 +1,90 @@
+// Set descriptions: which generated functions exist and what is known about
+// them (generated/README.md gives the format). Parsing checks the syntax and
+// the keys; the facts themselves are checked against the analysis later.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace recomp {
+
+// One KEY=VALUE of a function, set or build line, parsed by the key's type.
+struct fact {
+    std::string key;
+    std::string text;  // the value as written
+    std::string file;
+    int line = 0;
+    uint64_t number = 0;                                // counts, addresses, keys
+    uint32_t first = 0, second = 0;                     // run FIRST-LAST, hole START+BYTES, jumptable SITE:N
+    std::vector<uint32_t> addresses;                    // bl_direct, bl_plain
+    std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
+    std::vector<std::string> names;                     // sets
+};
+
+struct function_desc {
+    std::string name;  // fn_XXXXXXXX_I
+    uint32_t first = 0;
+    bool thumb = false;
+    bool has_from = false;
+    uint32_t from = 0;  // cartridge address of the copy of the first instruction
+    std::string file;
+    int line = 0;
+    size_t set = 0;  // index into description::sets
+    std::vector<fact> facts;
+
+    bool in_ram() const { return first < 0x08000000u; }
+    // The displacement from where the code runs to where the image holds it.
+    uint32_t displacement() const { return has_from ? from - first : 0; }
+};
+
+struct set_desc {
+    std::string name;  // "6"; empty for the functions before any set line
+    std::string file;
+    int line = 0;
+    std::vector<fact> facts;
+};
+
+struct build_desc {
+    bool present = false;
+    std::string file;
+    int line = 0;
+    std::vector<fact> facts;
+};
+
+// Cartridge bytes that are never translated (literal pools, tables).
+struct data_desc {
+    uint32_t start = 0, bytes = 0;
+    std::string file;
+    int line = 0;
+};
+
+struct description {
+    std::vector<function_desc> functions;  // in the order given
+    std::vector<set_desc> sets;            // sets[0] is the unnamed set
+    build_desc build;
+    std::vector<data_desc> data;
+};
+
+// Parses a description file and the files it includes. Errors are lines of
+// the form "FILE:LINE: message"; the result is usable only when none arose.
+bool description_parse_file(const std::string& path, description& out,
+                            std::vector<std::string>& errors);
+
+// The same for text held in memory, named `name` in messages; includes are
+// read relative to the directory of `name`.
+bool description_parse_text(const std::string& name, const std::string& text, description& out,
+                            std::vector<std::string>& errors);
+
+// Whether `name` is a well-formed function name; fills the first PC and the
+// instruction set.
+bool function_name_parse(const std::string& name, uint32_t& first, bool& thumb);
+
+// Every census key, for functions of one instruction set (the union for
+// sets and the build), in the order reports list them.
+const std::vector<std::string>& census_keys_arm();
+const std::vector<std::string>& census_keys_thumb();
+bool census_key_known(const std::string& key, int isa);  // isa: 0 ARM, 1 Thumb, 2 either
+
+}  // namespace recomp

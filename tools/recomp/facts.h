@@ -1,0 +1,39 @@
+// What the analysis found about each function, set and the whole build, in
+// the terms of the description, and the check of the stated facts.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/recomp/analysis.h"
+#include "tools/recomp/description.h"
+
+namespace recomp {
+
+struct found_function {
+    uint32_t first = 0, last = 0;
+    uint64_t instructions = 0, rows = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> runs;   // first and last PC
+    std::vector<std::pair<uint32_t, uint32_t>> holes;  // start and bytes
+    std::map<std::string, uint32_t> calls;            // callee, sites
+    std::vector<uint32_t> bl_direct, bl_plain;
+    std::vector<std::pair<uint32_t, uint32_t>> tables;  // site, entries
+    std::map<std::string, uint64_t> census;
+};
+
+found_function function_found(const description& desc, const analysis& a, size_t index);
+
+// The census of one instruction: each key it counts under.
+std::vector<std::string> census_of(const instruction& ins);
+
+// Every stated fact that does not hold, one "FILE:LINE: WHO: KEY: expected
+// X, found Y" line each, in the order of the description (functions, sets,
+// then the build).
+std::vector<std::string> verify(const description& desc, const analysis& a);
+
+// The reviewer's report: one line per function in address order and a total.
+std::string report(const description& desc, const analysis& a);
+
+}  // namespace recomp
