@@ -164,3 +164,38 @@ REPLICA_ENTRY(s06_veneer_lr) = {
 REPLICA_ENTRY(s06_veneer_sp) = {
     .target = 0x08015da5, .via = REPLICA_VIA_SP, .set = 6, .first = 4, .period = 8,
 };
+
+/* A timer 0 interrupt now and then, so that whole runs take the dispatcher's
+   highest-priority path as well as VBlank's: timer 0 runs with its interrupt
+   enabled and overflows every 256 cycles while the call is made; the check
+   waits (boundedly) for at least one of its handler calls, then stops the
+   timer, clears its request and restores IE. */
+static u32 timer_irqs_before;
+
+static void timer_start(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    (void)pass;
+    timer_irqs_before = REPLICA_STATUS->irq_count[0];
+    REG_TMCNT_H(0) = 0;
+    REG_TMCNT_L(0) = 0xff00;
+    REG_IE = IRQ_VBLANK | IRQ_TIMER(0);
+    REG_TMCNT_H(0) = 0x00c0; /* enabled, interrupt on overflow, every cycle */
+}
+
+static void timer_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    (void)pass;
+    for (u32 i = 0; i < 1000 && REPLICA_STATUS->irq_count[0] == timer_irqs_before; ++i) {
+    }
+    REG_TMCNT_H(0) = 0;
+    REG_IE = IRQ_VBLANK;
+    REG_IF = IRQ_TIMER(0);
+    check(ID(30), REPLICA_STATUS->irq_count[0] > timer_irqs_before, 1);
+}
+
+REPLICA_ENTRY(s06_timer_interrupt) = {
+    .target = 0x08015da5, .via = 0, .set = 6, .first = 5, .period = 16,
+    .prepare = timer_start, .check = timer_check,
+};
