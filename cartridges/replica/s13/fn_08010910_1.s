@@ -8,7 +8,7 @@
 @ take one block: the block runs when the remaining value is above the
 @ digit's threshold or a digit has been written already; it divides, stores
 @ the quotient as the digit and subtracts quotient x divisor (MUL). The last
-@ digit is the remainder. A column above 234 shows the leading zeros too.
+@ digit is the remainder. Column 234 shows the leading zeros too.
 @ Out: r0 the caller's return address (popped), r1-r3 scratch; r4-r8 kept.
 @ Buffers: this set's scratch at 0x0201c700 (literal pools below).
 
