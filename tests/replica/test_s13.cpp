@@ -153,7 +153,7 @@ TEST(Set13Rows, HolesRunInTheInterpreterAndAreLoggedOnce) {
 
 constexpr uint32_t table = 0x0801261c;
 
-TEST(JumpTable, KindsOutsideTheBoundSkipTheTable) {
+TEST(Set13JumpTable, KindsOutsideTheBoundSkipTheTable) {
     for (uint32_t kind : {24u, 130u, 0u, 0xffffffffu}) {
         SCOPED_TRACE(kind);
         cart::machine_ptr p = thumb_at(0x08012600, {kind});
@@ -172,7 +172,7 @@ TEST(JumpTable, KindsOutsideTheBoundSkipTheTable) {
     }
 }
 
-TEST(JumpTable, KindsInsideTheBoundJumpThroughTheirWord) {
+TEST(Set13JumpTable, KindsInsideTheBoundJumpThroughTheirWord) {
     cart::machine_ptr boot = replica::boot_replica();
     ASSERT_TRUE(boot);
     for (uint32_t kind = 25; kind <= 129; ++kind) {
@@ -194,7 +194,7 @@ TEST(JumpTable, KindsInsideTheBoundJumpThroughTheirWord) {
     }
 }
 
-TEST(JumpTable, BothThumbBitsOfAWordReachTheSameCase) {
+TEST(Set13JumpTable, BothThumbBitsOfAWordReachTheSameCase) {
     cart::machine_ptr boot = replica::boot_replica();
     ASSERT_TRUE(boot);
     int odd = 0, even = 0;
@@ -214,7 +214,7 @@ TEST(JumpTable, BothThumbBitsOfAWordReachTheSameCase) {
 
 // The table's target runs in the same native call as the MOV: one call of
 // generated_dispatch takes the ten steps, MOVS r6, #1 and the B to 0x08012906.
-TEST(JumpTable, TargetRunsInTheSameNativeCall) {
+TEST(Set13JumpTable, TargetRunsInTheSameNativeCall) {
     cart::machine_ptr p = thumb_at(0x08012600, {25});
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -226,7 +226,7 @@ TEST(JumpTable, TargetRunsInTheSameNativeCall) {
     EXPECT_EQ(m->regs[reg_pc], 0x08012906u);
 }
 
-TEST(JumpTable, AWordInsideTheHoleGoesToTheInterpreter) {
+TEST(Set13JumpTable, AWordInsideTheHoleGoesToTheInterpreter) {
     cart::machine_ptr p = thumb_at(0x08012600, {25});
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -241,7 +241,7 @@ TEST(JumpTable, AWordInsideTheHoleGoesToTheInterpreter) {
     EXPECT_EQ(m->regs[reg_pc], 0x08012702u);
 }
 
-TEST(JumpTable, SliceEndsBeforeAndAfterTheMov) {
+TEST(Set13JumpTable, SliceEndsBeforeAndAfterTheMov) {
     cart::machine_ptr boot = replica::boot_replica();
     ASSERT_TRUE(boot);
     const uint32_t word = rom_word(boot.get(), table + 4 * 9);
@@ -275,7 +275,7 @@ const interwork_case interwork_cases[] = {
 // Both BL halves and the stub's BX run in one native call; the stub clears
 // T, every Thumb frame returns, and the instruction after the pair waits for
 // the dispatcher's re-entry through its own row.
-TEST(Interworking, TheStubEndsEveryNativeFrame) {
+TEST(Set13Interworking, TheStubEndsEveryNativeFrame) {
     for (const interwork_case& c : interwork_cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.first_half);
         cart::machine_ptr p = thumb_at(c.first_half);
@@ -297,7 +297,7 @@ TEST(Interworking, TheStubEndsEveryNativeFrame) {
 
 // After the loader's call at 0x08012ab4 the caller resumes with the literal
 // load of the word at 0x08012c04.
-TEST(Interworking, SceneRunnerResumesWithItsLiteralLoad) {
+TEST(Set13Interworking, SceneRunnerResumesWithItsLiteralLoad) {
     cart::machine_ptr p = thumb_at(0x08012ab8);
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -309,7 +309,7 @@ TEST(Interworking, SceneRunnerResumesWithItsLiteralLoad) {
 // The second half spends the last unit: the direct call of the stub returns
 // at its loop head, the caller returns on the spent budget, and the stub's
 // own row runs its BX in the next slice.
-TEST(Interworking, BudgetSpentByTheSecondHalf) {
+TEST(Set13Interworking, BudgetSpentByTheSecondHalf) {
     cart::machine_ptr p = thumb_at(0x08010986);
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -325,7 +325,7 @@ TEST(Interworking, BudgetSpentByTheSecondHalf) {
 
 // The digits routine divides through the stub five times; the whole call,
 // resumed at each return address by the dispatcher, gives the quotients.
-TEST(Interworking, DigitsThroughFiveDivisions) {
+TEST(Set13Interworking, DigitsThroughFiveDivisions) {
     for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
         cart::machine_ptr p = thumb_at(0x08010910, {123456, 234, 0});
         ASSERT_TRUE(p);
@@ -340,7 +340,7 @@ TEST(Interworking, DigitsThroughFiveDivisions) {
 
 // ---------------------------------------------------------------- BL halves and branches
 
-TEST(BlHalves, BudgetStopBetweenTheHalves) {
+TEST(Set13BlHalves, BudgetStopBetweenTheHalves) {
     cart::machine_ptr p = thumb_at(0x0800f300);
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -356,7 +356,7 @@ TEST(BlHalves, BudgetStopBetweenTheHalves) {
     EXPECT_EQ(rd32(m, m->regs[reg_sp] + 16), 0x0800f305u);
 }
 
-TEST(BlHalves, PairToARoutineOfAnotherSet) {
+TEST(Set13BlHalves, PairToARoutineOfAnotherSet) {
     cart::machine_ptr p = thumb_at(0x08010ab8);
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -390,7 +390,7 @@ const branch_case branch_cases[] = {
     {0x080123a0, flag_z, 0x08012398},
 };
 
-TEST(Branches, EitherSideOfConditionalBranches) {
+TEST(Set13Branches, EitherSideOfConditionalBranches) {
     for (const branch_case& c : branch_cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.pc << " flags " << c.cpsr_flags);
         cart::machine_ptr p = thumb_at(c.pc);
@@ -407,7 +407,7 @@ TEST(Branches, EitherSideOfConditionalBranches) {
 
 // A selector that no section takes runs 179 instructions: the prologue, the
 // 27 selectors and the tail, with no call; the result is the selector.
-TEST(WholeCalls, SectionedRoutineWithNoMatchingSelector) {
+TEST(Set13WholeCalls, SectionedRoutineWithNoMatchingSelector) {
     for (uint32_t selector : {0u, 0x100u, 0x12345678u}) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << selector << (how == cart::mode::dispatch ? " dispatch" : " interpreter"));
@@ -425,7 +425,7 @@ TEST(WholeCalls, SectionedRoutineWithNoMatchingSelector) {
 
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
-TEST(WholeCalls, NoMatchPathInOneNativeCall) {
+TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {
     cart::machine_ptr p = thumb_at(0x08010a50, {0});
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -437,7 +437,7 @@ TEST(WholeCalls, NoMatchPathInOneNativeCall) {
 
 // The exit pops the return address into r0: with bit 0 clear, BX leaves
 // Thumb state and the function returns through its instruction-set test.
-TEST(WholeCalls, EvenReturnAddressLeavesThumbState) {
+TEST(Set13WholeCalls, EvenReturnAddressLeavesThumbState) {
     cart::machine_ptr p = thumb_at(0x08010a50, {0});
     ASSERT_TRUE(p);
     machine* m = p.get();
@@ -451,7 +451,7 @@ TEST(WholeCalls, EvenReturnAddressLeavesThumbState) {
 // Routines without calls, and with loops that a slice may cut anywhere: the
 // translated run and the interpreted run take the same steps and leave the
 // same registers and scratch memory.
-TEST(WholeCalls, TranslatedAndInterpretedRunsAgree) {
+TEST(Set13WholeCalls, TranslatedAndInterpretedRunsAgree) {
     struct call {
         uint32_t pc;
         std::vector<uint32_t> regs;

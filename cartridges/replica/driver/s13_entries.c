@@ -119,7 +119,8 @@ REPLICA_ENTRY(s13_digits) = {
 static void objects_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = 22 + (pass * 7u) % 112u;
-    for (u32 i = 0; i < 0x100; i += 4) OBJECT_FLAGS[i] = (u8)((mix(pass + i) & 3) == 0);
+    const u32 h = mix(pass);
+    for (u32 i = 0; i < 0x100; i += 4) OBJECT_FLAGS[i] = (u8)((h >> (i >> 3)) & 1);
 }
 REPLICA_ENTRY(s13_objects) = {
     .target = 0x08012601, .via = VIA_R3, .set = 13, .first = 0, .period = 2,

@@ -40,6 +40,7 @@
     mov     r9, r7
     at      0x0800f2e6
     ldr_lit r5, 0x0800f630          @ the second record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f62c          @ the record
     ldrh    r2, [r3, #20]
     ands    r2, r2
@@ -50,6 +51,7 @@
     cmp     r6, #1
     at      0x0800f2f4
     bne     sec_f396                @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f634          @ the record
     ldrh    r1, [r3, #32]
     adds    r1, r1, r2
@@ -58,6 +60,7 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f63c          @ the record
     cmp     r1, #225
     bne     .L135
@@ -111,6 +114,7 @@
     ldr_lit r0, 0x0800f640          @ a display list
     at      0x0800f354
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f644          @ the record
     cmp     r0, #125
     bne     .L146
@@ -158,6 +162,7 @@ sec_f396:
     @ A section.
     cmp     r6, #2
     bne     .L1                     @ not this section
+    @ values in r0-r2 and the high registers
     movs    r0, #222
     lsls    r2, r2, #5
     cmp     r7, #52
@@ -165,6 +170,7 @@ sec_f396:
     ldr_lit r0, 0x0800f648          @ an event id
     bl      0x0801084c              @ event recorder
 .L2:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f64c          @ the record
     adds    r2, r1, r0
     ldrb    r1, [r3, #0]
@@ -173,12 +179,14 @@ sec_f396:
     ldr_lit r0, 0x0800f650          @ an event id
     bl      0x080154ac
 .L3:
+    @ values in r0-r2 and the high registers
     adds    r2, r0, r1
     subs    r2, #10
     movs    r0, #42
     movs    r1, #214
     movs    r2, #53
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f654          @ the record
     ldr     r2, [r3, #68]
     movs    r2, #252
@@ -187,6 +195,7 @@ sec_f396:
     ldr_lit r0, 0x0800f658          @ an event id
     bl      0x0801084c              @ event recorder
 .L4:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f65c          @ the record
     adds    r0, r1, #0
     ldr     r2, [r3, #124]
@@ -195,6 +204,7 @@ sec_f396:
     ldr_lit r0, 0x0800f660          @ an event id
     bl      0x0801084c              @ event recorder
 .L5:
+    @ values in r0-r2 and the high registers
     movs    r0, #48
     movs    r0, #226
     cmp     r7, #37
@@ -202,6 +212,7 @@ sec_f396:
     ldr_lit r0, 0x0800f664          @ an event id
     bl      0x0801084c              @ event recorder
 .L6:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f668          @ the record
     movs    r0, #184
     ldr     r0, [r3, #84]
@@ -209,6 +220,7 @@ sec_f396:
     movs    r1, #161
     movs    r2, #105
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f66c          @ the record
     str     r0, [r3, #36]
     adds    r1, r1, r0
@@ -217,6 +229,7 @@ sec_f396:
     ldr_lit r0, 0x0800f670          @ an event id
     bl      0x080154ac
 .L7:
+    @ values in r0-r2 and the high registers
     adds    r2, #204
     adds    r2, r2, r1
     cmp     r7, #11
@@ -224,6 +237,7 @@ sec_f396:
     ldr_lit r0, 0x0800f674          @ an event id
     bl      0x080154ac
 .L8:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f678          @ the record
     adds    r1, r1, r2
     str     r2, [r3, #76]
@@ -232,6 +246,7 @@ sec_f396:
     ldr_lit r0, 0x0800f67c          @ an event id
     bl      0x0801084c              @ event recorder
 .L9:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f680          @ the record
     str     r2, [r3, #68]
     ands    r0, r1
@@ -242,6 +257,7 @@ sec_f396:
     @ A section.
     cmp     r6, #3
     bne     .L10                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     subs    r1, #10
     ldr     r2, [r3, #84]
@@ -250,6 +266,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L11:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #16]
     movs    r1, #171
@@ -258,11 +275,13 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L12:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     movs    r2, #166
     ldrh    r1, [r3, #12]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #84]
     subs    r1, #183
@@ -271,6 +290,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L13:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r0, [r3, #100]
     adds    r2, r0, #0
@@ -278,6 +298,7 @@ sec_f396:
     movs    r1, #75
     movs    r2, #36
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #20]
     ldrh    r0, [r3, #26]
@@ -287,11 +308,13 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L14:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #80]
     lsls    r1, r1, #4
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldrb    r1, [r3, #20]
     lsls    r1, r2, #6
@@ -300,11 +323,13 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L15:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     mov     r8, r2
     str     r0, [r3, #68]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #116]
     adds    r1, r2, r1
@@ -313,6 +338,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L16:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ands    r2, r1
     ldr     r0, [r3, #0]
@@ -324,11 +350,13 @@ sec_f396:
     @ A section.
     cmp     r6, #4
     bne     .L17                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     lsls    r0, r1, #4
     str     r2, [r3, #16]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     subs    r0, #176
     ldrh    r2, [r3, #46]
@@ -336,12 +364,14 @@ sec_f396:
     movs    r1, #133
     movs    r2, #116
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     strb    r0, [r3, #27]
     subs    r2, #19
     ldr     r2, [r3, #120]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #40]
     movs    r1, #132
@@ -350,11 +380,13 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L18:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     str     r1, [r3, #116]
     movs    r1, #107
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldrb    r2, [r3, #24]
     subs    r1, #224
@@ -363,6 +395,7 @@ sec_f396:
     movs    r1, #186
     movs    r2, #81
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     movs    r2, #26
     ldrsh   r0, [r3, r2]
@@ -371,6 +404,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L19:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #16]
     adds    r0, r2, r1
@@ -379,6 +413,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L20:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #44]
     ldrb    r2, [r3, #18]
@@ -388,11 +423,13 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L21:
+    @ values in r0-r2 and the high registers
     lsls    r1, r0, #6
     lsls    r0, r0, #2
     adds    r2, r0, r2
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     subs    r0, #128
     lsls    r0, r2, #3
     lsls    r1, r2, #3
@@ -404,6 +441,7 @@ sec_f396:
     @ A section.
     cmp     r6, #5
     bne     .L22                    @ not this section
+    @ values in r0-r2 and the high registers
     adds    r1, #164
     movs    r1, #223
     mov     r8, r1
@@ -412,6 +450,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L23:
+    @ values in r0-r2 and the high registers
     movs    r1, #1
     movs    r2, #33
     subs    r0, #86
@@ -420,6 +459,7 @@ sec_f396:
     movs    r1, #230
     movs    r2, #37
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     mov     r8, r1
     adds    r1, r2, #0
     adds    r0, r1, r2
@@ -429,12 +469,14 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L24:
+    @ values in r0-r2 and the high registers
     lsrs    r0, r0, #7
     adds    r0, r0, r2
     lsls    r0, r1, #1
     adds    r2, r1, r2
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     lsls    r2, r0, #7
     subs    r0, #15
     lsls    r0, r0, #7
@@ -443,6 +485,7 @@ sec_f396:
     movs    r1, #210
     movs    r2, #136
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     adds    r0, #196
     movs    r0, #232
     ands    r2, r1
@@ -452,6 +495,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L25:
+    @ values in r0-r2 and the high registers
     adds    r0, #19
     adds    r1, #194
     movs    r1, #180
@@ -461,6 +505,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L26:
+    @ values in r0-r2 and the high registers
     lsls    r0, r1, #5
     ands    r0, r0
     lsls    r1, r2, #2
@@ -470,12 +515,14 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L27:
+    @ values in r0-r2 and the high registers
     lsls    r2, r1, #7
     ands    r1, r0
     adds    r0, #235
     adds    r0, #176
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     adds    r0, #186
     movs    r0, #181
     lsls    r2, r2, #6
@@ -483,6 +530,7 @@ sec_f396:
 .L22:
     at      0x0800f620
     ldr_lit r0, 0x0800f684          @ a last value
+    @ values in r0-r2 and the high registers
     adds    r1, #64
     mov     r9, r1
     at      0x0800f626
@@ -528,6 +576,7 @@ body_f698:
     at      0x0800f69a
     bl      0x08012600              @ object dispatcher
     at      0x0800f69e
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9d8          @ the record
     ldrh    r0, [r3, #12]
     ldr     r0, [r3, #36]
@@ -540,6 +589,7 @@ body_f698:
     ldr_lit r0, 0x0800f9dc          @ an event id
     bl      0x0801084c              @ event recorder
 .L28:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9e0          @ the record
     ldr     r0, [r3, #124]
     movs    r2, #30
@@ -550,6 +600,7 @@ body_f698:
     ldrh    r1, [r3, #46]
     ldr_lit r0, 0x0800f9e4          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9e8          @ the record
     ldr     r1, [r3, #124]
     movs    r2, #10
@@ -567,6 +618,7 @@ body_f698:
     @ A section.
     cmp     r6, #8
     bne     .L29                    @ not this section
+    @ values in r0-r2 and the high registers
     mov     r0, r8
     adds    r1, r2, r0
     cmp     r7, #36
@@ -574,17 +626,20 @@ body_f698:
     ldr_lit r0, 0x0800f9ec          @ an event id
     bl      0x0801084c              @ event recorder
 .L30:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9f0          @ the record
     ldr     r1, [r3, #64]
     ands    r2, r2
     ldr_lit r0, 0x0800f9f4          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     movs    r1, #98
     lsls    r1, r1, #6
     movs    r0, #90
     movs    r1, #171
     movs    r2, #71
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9f8          @ the record
     movs    r2, #4
     ldrsh   r0, [r3, r2]
@@ -593,10 +648,12 @@ body_f698:
     ldr_lit r0, 0x0800f9fc          @ an event id
     bl      0x080154ac
 .L31:
+    @ values in r0-r2 and the high registers
     adds    r2, r2, r1
     mov     r9, r2
     ldr_lit r0, 0x0800fa00          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa04          @ the record
     ands    r1, r1
     ldr     r2, [r3, #92]
@@ -604,6 +661,7 @@ body_f698:
     movs    r1, #67
     movs    r2, #75
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     adds    r1, r1, r0
     subs    r0, #42
     cmp     r7, #22
@@ -611,6 +669,7 @@ body_f698:
     ldr_lit r0, 0x0800fa08          @ an event id
     bl      0x0801084c              @ event recorder
 .L32:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa0c          @ the record
     adds    r0, r1, r0
     ldr     r2, [r3, #120]
@@ -618,6 +677,7 @@ body_f698:
     movs    r1, #45
     movs    r2, #148
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa10          @ the record
     movs    r2, #20
     ldrsh   r1, [r3, r2]
@@ -628,11 +688,13 @@ body_f698:
     @ A section.
     cmp     r6, #9
     bne     .L33                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa14          @ the record
     ldr     r2, [r3, #28]
     adds    r1, r1, r0
     ldr_lit r0, 0x0800fa18          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa1c          @ the record
     movs    r1, #119
     ldr     r2, [r3, #116]
@@ -641,6 +703,7 @@ body_f698:
     ldr_lit r0, 0x0800fa20          @ an event id
     bl      0x080154ac
 .L34:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     movs    r2, #26
     ldrsh   r1, [r3, r2]
@@ -650,6 +713,7 @@ body_f698:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L35:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     adds    r0, #159
     str     r1, [r3, #52]
@@ -658,6 +722,7 @@ body_f698:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L36:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     movs    r2, #16
     ldrsh   r1, [r3, r2]
@@ -666,6 +731,7 @@ body_f698:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L37:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     movs    r2, #4
     ldrsh   r1, [r3, r2]
@@ -675,6 +741,7 @@ body_f698:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L38:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     ldrh    r1, [r3, #22]
     adds    r0, r2, r0
@@ -683,6 +750,7 @@ body_f698:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L39:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     ldrh    r2, [r3, #56]
     ldr     r1, [r3, #12]
@@ -705,6 +773,7 @@ body_f7e8:
     at      0x0800f7ea
     bl      0x08012600              @ object dispatcher
     at      0x0800f7ee
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     ldrb    r1, [r3, #25]
     mov     r9, r2
@@ -717,6 +786,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L40:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     movs    r1, #155
     ldr     r2, [r3, #72]
@@ -727,6 +797,7 @@ body_f7e8:
     ldr     r0, [r3, #12]
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #104]
     adds    r0, #154
@@ -744,12 +815,14 @@ body_f7e8:
     @ A section.
     cmp     r6, #14
     bne     .L41                    @ not this section
+    @ values in r0-r2 and the high registers
     movs    r1, #57
     adds    r2, r2, r0
     movs    r0, #46
     movs    r1, #85
     movs    r2, #132
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     lsls    r0, r1, #5
     subs    r2, #50
     cmp     r7, #10
@@ -757,6 +830,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L42:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     adds    r0, #31
     str     r1, [r3, #32]
@@ -765,6 +839,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L43:
+    @ values in r0-r2 and the high registers
     mov     r1, r8
     subs    r0, #152
     cmp     r7, #11
@@ -772,6 +847,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L44:
+    @ values in r0-r2 and the high registers
     movs    r1, #240
     movs    r2, #70
     cmp     r7, #13
@@ -779,6 +855,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L45:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     movs    r1, #196
     ldrh    r1, [r3, #30]
@@ -787,16 +864,19 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L46:
+    @ values in r0-r2 and the high registers
     mov     r0, r8
     mov     r2, r8
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     lsls    r1, r0, #6
     mov     r1, r9
     movs    r0, #46
     movs    r1, #239
     movs    r2, #122
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     ldrb    r1, [r3, #12]
     lsls    r0, r0, #1
@@ -807,11 +887,13 @@ body_f7e8:
     @ A section.
     cmp     r6, #15
     bne     .L47                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     lsrs    r0, r2, #7
     ldrb    r2, [r3, #11]
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     movs    r2, #142
     ldrh    r1, [r3, #52]
@@ -821,11 +903,13 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L48:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     strb    r2, [r3, #22]
     adds    r0, #244
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     mov     r0, r8
     ldr     r0, [r3, #16]
@@ -835,6 +919,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L49:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     lsls    r0, r2, #2
     ldrh    r2, [r3, #56]
@@ -843,6 +928,7 @@ body_f7e8:
     movs    r1, #184
     movs    r2, #106
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     str     r0, [r3, #28]
     movs    r2, #221
@@ -851,6 +937,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L50:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
     lsls    r0, r0, #5
     ldr     r0, [r3, #100]
@@ -860,6 +947,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L51:
+    @ values in r0-r2 and the high registers
     lsls    r1, r0, #7
     adds    r1, r2, #5
     movs    r0, #151
@@ -882,6 +970,7 @@ body_f938:
     at      0x0800f93a
     bl      0x08012600              @ object dispatcher
     at      0x0800f93e
+    @ values in r0-r2 and the high registers
     lsls    r2, r2, #6
     subs    r2, #193
     lsrs    r2, r0, #1
@@ -894,6 +983,7 @@ body_f938:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L52:
+    @ values in r0-r2 and the high registers
     mov     r9, r0
     lsls    r1, r1, #6
     movs    r2, #57
@@ -905,6 +995,7 @@ body_f938:
 .L156:
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     cmp     r1, #67
     bne     .L157
     adds    r0, r2, r0
@@ -921,6 +1012,7 @@ body_f938:
     b       sel_faca                @ large arguments leave the section
 le_f982:
     at      0x0800f982
+    @ values in r0-r2 and the high registers
     subs    r2, #112
     movs    r0, #219
     mov     r8, r1
@@ -931,6 +1023,7 @@ le_f982:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L53:
+    @ values in r0-r2 and the high registers
     movs    r2, #244
     mov     r2, r9
     adds    r2, r1, r0
@@ -938,6 +1031,7 @@ le_f982:
     movs    r1, #118
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     lsls    r1, r2, #6
     adds    r2, #26
     movs    r0, #91
@@ -947,6 +1041,7 @@ le_f982:
     movs    r1, #50
     movs    r2, #40
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     movs    r0, #220
     lsls    r2, r0, #4
     adds    r2, #84
@@ -955,6 +1050,7 @@ le_f982:
     subs    r0, #8
     at      0x0800f9c6
     ldr_lit r0, 0x0800fa24          @ a last value
+    @ values in r0-r2 and the high registers
     lsrs    r1, r2, #4
     lsls    r0, r2, #7
     adds    r0, r1, r0
@@ -994,12 +1090,14 @@ flag_fa28:
     @ A section.
     cmp     r6, #20
     bne     .L54                    @ not this section
+    @ the same record: more fields
     ldrh    r0, [r3, #44]
     lsls    r1, r0, #7
     movs    r0, #21
     movs    r1, #13
     movs    r2, #34
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd7c          @ the record
     ldr     r1, [r3, #80]
     movs    r2, #159
@@ -1008,6 +1106,7 @@ flag_fa28:
     ldr_lit r0, 0x0800fd80          @ an event id
     bl      0x0801084c              @ event recorder
 .L55:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd84          @ the record
     ldrb    r1, [r3, #0]
     adds    r2, r1, r2
@@ -1016,6 +1115,7 @@ flag_fa28:
     ldr_lit r0, 0x0800fd88          @ an event id
     bl      0x080154ac
 .L56:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd8c          @ the record
     ldr     r0, [r3, #64]
     adds    r1, r0, r1
@@ -1024,11 +1124,13 @@ flag_fa28:
     ldr_lit r0, 0x0800fd90          @ an event id
     bl      0x0801084c              @ event recorder
 .L57:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd94          @ the record
     ldr     r2, [r3, #96]
     movs    r2, #228
     ldr_lit r0, 0x0800fd98          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     ands    r0, r0
     adds    r0, #87
     cmp     r7, #31
@@ -1036,6 +1138,7 @@ flag_fa28:
     ldr_lit r0, 0x0800fd9c          @ an event id
     bl      0x080154ac
 .L58:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fda0          @ the record
     str     r0, [r3, #28]
     mov     r2, r8
@@ -1044,6 +1147,7 @@ flag_fa28:
     ldr_lit r0, 0x0800fda4          @ an event id
     bl      0x0801084c              @ event recorder
 .L59:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fda8          @ the record
     movs    r2, #30
     ldrsh   r0, [r3, r2]
@@ -1052,11 +1156,13 @@ flag_fa28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L60:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r1, [r3, #64]
     movs    r1, #14
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     adds    r0, r2, r1
     ldr     r0, [r3, #76]
@@ -1064,6 +1170,7 @@ flag_fa28:
     movs    r1, #106
     movs    r2, #119
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldrb    r0, [r3, #1]
     lsls    r0, r2, #4
@@ -1082,6 +1189,7 @@ sel_faca:
     b       sel_fc16                @ the next section is out of reach
 body_fade:
     at      0x0800fade
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldrh    r2, [r3, #22]
     adds    r2, #17
@@ -1094,6 +1202,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L61:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r0, [r3, #12]
     ldr     r1, [r3, #100]
@@ -1104,6 +1213,7 @@ body_fade:
     ldr     r2, [r3, #56]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldrb    r0, [r3, #3]
     ldr     r2, [r3, #36]
@@ -1121,6 +1231,7 @@ body_fade:
     @ A section.
     cmp     r6, #25
     bne     .L62                    @ not this section
+    @ values in r0-r2 and the high registers
     lsrs    r1, r1, #4
     subs    r2, #47
     cmp     r7, #3
@@ -1128,12 +1239,14 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L63:
+    @ values in r0-r2 and the high registers
     subs    r2, #7
     adds    r1, r2, r1
     movs    r0, #70
     movs    r1, #157
     movs    r2, #77
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r1, [r3, #88]
     movs    r2, #141
@@ -1142,6 +1255,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L64:
+    @ values in r0-r2 and the high registers
     ands    r2, r1
     lsrs    r2, r0, #6
     cmp     r7, #19
@@ -1149,6 +1263,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L65:
+    @ values in r0-r2 and the high registers
     movs    r1, #196
     lsls    r0, r2, #3
     cmp     r7, #35
@@ -1156,11 +1271,13 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L66:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r1, [r3, #44]
     adds    r0, #117
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     lsrs    r1, r1, #6
     lsls    r2, r0, #6
     cmp     r7, #33
@@ -1168,6 +1285,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L67:
+    @ values in r0-r2 and the high registers
     lsls    r0, r0, #1
     ands    r1, r0
     cmp     r7, #22
@@ -1175,6 +1293,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L68:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     lsrs    r2, r2, #4
     ldr     r1, [r3, #12]
@@ -1185,6 +1304,7 @@ body_fade:
     @ A section.
     cmp     r6, #26
     bne     .L69                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     lsls    r0, r1, #2
     ldrh    r0, [r3, #4]
@@ -1193,6 +1313,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L70:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r0, [r3, #40]
     adds    r0, r1, r0
@@ -1201,6 +1322,7 @@ body_fade:
     movs    r1, #90
     movs    r2, #33
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     movs    r2, #54
     ldrsh   r1, [r3, r2]
@@ -1209,6 +1331,7 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L71:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldrb    r1, [r3, #5]
     adds    r1, r2, r1
@@ -1217,6 +1340,7 @@ body_fade:
     movs    r1, #208
     movs    r2, #144
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ands    r2, r2
     movs    r2, #30
@@ -1226,17 +1350,20 @@ body_fade:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L72:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     adds    r1, r2, r0
     ldr     r0, [r3, #96]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     movs    r2, #20
     ldrsh   r0, [r3, r2]
     subs    r1, #29
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     lsls    r1, r0, #1
     movs    r2, #34
@@ -1259,6 +1386,7 @@ body_fc28:
     at      0x0800fc2a
     bl      0x08012600              @ object dispatcher
     at      0x0800fc2e
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldrh    r0, [r3, #44]
     cmp     r0, #25
@@ -1280,6 +1408,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L73:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     movs    r2, #40
     ldrsh   r0, [r3, r2]
@@ -1305,10 +1434,12 @@ body_fc28:
     @ A section.
     cmp     r6, #31
     bne     .L74                    @ not this section
+    @ values in r0-r2 and the high registers
     adds    r1, r1, r0
     lsls    r0, r1, #2
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ands    r1, r2
     ldr     r2, [r3, #20]
@@ -1316,6 +1447,7 @@ body_fc28:
     movs    r1, #27
     movs    r2, #83
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     ands    r2, r0
     lsls    r2, r2, #1
     cmp     r7, #37
@@ -1323,11 +1455,13 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L75:
+    @ values in r0-r2 and the high registers
     mov     r9, r0
     movs    r2, #135
     lsrs    r2, r1, #4
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     movs    r0, #13
     adds    r2, r2, r1
     cmp     r7, #59
@@ -1335,6 +1469,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L76:
+    @ values in r0-r2 and the high registers
     mov     r9, r1
     mov     r9, r2
     movs    r1, #5
@@ -1343,6 +1478,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L77:
+    @ values in r0-r2 and the high registers
     lsls    r2, r2, #2
     mov     r1, r9
     cmp     r7, #35
@@ -1350,6 +1486,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L78:
+    @ values in r0-r2 and the high registers
     mov     r9, r2
     adds    r1, r2, r1
     adds    r1, r2, #0
@@ -1358,6 +1495,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L79:
+    @ values in r0-r2 and the high registers
     lsls    r2, r2, #5
     lsls    r2, r2, #4
     lsls    r1, r2, #2
@@ -1368,6 +1506,7 @@ body_fc28:
     @ A section.
     cmp     r6, #32
     bne     .L80                    @ not this section
+    @ values in r0-r2 and the high registers
     movs    r2, #63
     lsls    r1, r0, #4
     lsls    r0, r1, #1
@@ -1375,6 +1514,7 @@ body_fc28:
     movs    r1, #161
     movs    r2, #144
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     mov     r8, r0
     movs    r0, #177
     movs    r0, #81
@@ -1383,12 +1523,14 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
+    @ values in r0-r2 and the high registers
     subs    r2, #91
     adds    r2, r1, r0
     adds    r2, r0, r1
     mov     r8, r2
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     adds    r2, #152
     lsls    r2, r1, #1
     lsrs    r2, r0, #5
@@ -1396,6 +1538,7 @@ body_fc28:
     movs    r1, #110
     movs    r2, #57
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     subs    r2, #224
     ands    r2, r0
     lsls    r2, r0, #3
@@ -1404,6 +1547,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L82:
+    @ values in r0-r2 and the high registers
     movs    r1, #114
     lsls    r2, r0, #3
     lsls    r2, r0, #4
@@ -1413,6 +1557,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L83:
+    @ values in r0-r2 and the high registers
     lsls    r2, r1, #2
     ands    r0, r0
     lsls    r1, r1, #7
@@ -1421,6 +1566,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L84:
+    @ values in r0-r2 and the high registers
     lsls    r2, r0, #1
     ands    r2, r0
     adds    r0, #30
@@ -1455,6 +1601,7 @@ flag_fdb0:
     bne     sel_fe4a                @ flag set: skip the rest
     ldr_lit r3, 0x080100f8          @ the record
     at      0x0800fdb4
+    @ the same record: more fields
     subs    r1, #192
     ldrb    r1, [r3, #14]
     str     r1, [r3, #4]
@@ -1465,6 +1612,7 @@ flag_fdb0:
     ldr_lit r0, 0x080100fc          @ an event id
     bl      0x0801084c              @ event recorder
 .L85:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010100          @ the record
     lsls    r0, r0, #5
     ldrb    r1, [r3, #16]
@@ -1473,6 +1621,7 @@ flag_fdb0:
     ldrsh   r1, [r3, r2]
     ldr_lit r0, 0x08010104          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010108          @ the record
     lsls    r0, r2, #5
     ldrb    r0, [r3, #27]
@@ -1483,6 +1632,7 @@ flag_fdb0:
     ldr_lit r0, 0x0801010c          @ an event id
     bl      0x0801084c              @ event recorder
 .L86:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010110          @ the record
     ldrb    r1, [r3, #31]
     ldr     r0, [r3, #76]
@@ -1494,6 +1644,7 @@ flag_fdb0:
     ldr_lit r0, 0x08010114          @ an event id
     bl      0x0801084c              @ event recorder
 .L87:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010118          @ the record
     ldr     r1, [r3, #64]
     lsls    r1, r0, #6
@@ -1503,6 +1654,7 @@ flag_fdb0:
     movs    r1, #106
     movs    r2, #5
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801011c          @ the record
     ldrb    r2, [r3, #26]
     ldrh    r0, [r3, #0]
@@ -1514,6 +1666,7 @@ flag_fdb0:
     ldr_lit r0, 0x08010120          @ an event id
     bl      0x080154ac
 .L88:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010124          @ the record
     ldr     r1, [r3, #8]
     adds    r1, #74
@@ -1521,6 +1674,7 @@ flag_fdb0:
     adds    r2, r2, r1
     ldr_lit r0, 0x08010128          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801012c          @ the record
     adds    r2, #204
     movs    r2, #8
@@ -1539,6 +1693,7 @@ body_fe50:
     @ A section.
     cmp     r6, #35
     bne     .L89                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010130          @ the record
     movs    r0, #222
     ldr     r1, [r3, #120]
@@ -1547,6 +1702,7 @@ body_fe50:
     ldr_lit r0, 0x08010134          @ an event id
     bl      0x0801084c              @ event recorder
 .L90:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010138          @ the record
     subs    r0, #11
     ldrh    r2, [r3, #0]
@@ -1555,6 +1711,7 @@ body_fe50:
     ldr_lit r0, 0x0801013c          @ an event id
     bl      0x080154ac
 .L91:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010140          @ the record
     ldrh    r2, [r3, #32]
     adds    r0, r2, r0
@@ -1563,11 +1720,13 @@ body_fe50:
     ldr_lit r0, 0x08010144          @ an event id
     bl      0x0801084c              @ event recorder
 .L92:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010148          @ the record
     ldr     r0, [r3, #56]
     movs    r1, #212
     ldr_lit r0, 0x0801014c          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010150          @ the record
     str     r2, [r3, #104]
     movs    r0, #231
@@ -1577,11 +1736,13 @@ body_fe50:
     ldr_lit r0, 0x08010154          @ an event id
     bl      0x080154ac
 .L93:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010158          @ the record
     ldrh    r2, [r3, #30]
     subs    r2, #183
     ldr_lit r0, 0x0801015c          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010160          @ the record
     ldr     r2, [r3, #56]
     adds    r0, r2, r0
@@ -1589,6 +1750,7 @@ body_fe50:
     movs    r1, #126
     movs    r2, #155
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010164          @ the record
     str     r0, [r3, #56]
     adds    r0, r2, r0
@@ -1596,11 +1758,13 @@ body_fe50:
     movs    r1, #132
     movs    r2, #154
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010168          @ the record
     lsls    r1, r1, #6
     ldrh    r1, [r3, #18]
     ldr_lit r0, 0x0801016c          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010170          @ the record
     ldrh    r2, [r3, #46]
     lsls    r1, r1, #3
@@ -1612,6 +1776,7 @@ body_fe50:
     @ A section.
     cmp     r6, #36
     bne     .L94                    @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010174          @ the record
     str     r1, [r3, #16]
     lsls    r1, r0, #1
@@ -1620,16 +1785,19 @@ body_fe50:
     ldr_lit r0, 0x08010178          @ an event id
     bl      0x0801084c              @ event recorder
 .L95:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801017c          @ the record
     movs    r2, #54
     ldrsh   r1, [r3, r2]
     ldr_lit r0, 0x08010180          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010184          @ the record
     subs    r1, #190
     strb    r1, [r3, #5]
     ldr_lit r0, 0x08010188          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801018c          @ the record
     ldrh    r2, [r3, #54]
     adds    r2, r1, r0
@@ -1638,6 +1806,7 @@ body_fe50:
     ldr_lit r0, 0x08010190          @ an event id
     bl      0x0801084c              @ event recorder
 .L96:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010194          @ the record
     subs    r0, #59
     ldr     r2, [r3, #32]
@@ -1646,6 +1815,7 @@ body_fe50:
     ldr_lit r0, 0x08010198          @ an event id
     bl      0x0801084c              @ event recorder
 .L97:
+    @ values in r0-r2 and the high registers
     subs    r0, #83
     movs    r2, #247
     ands    r2, r1
@@ -1654,6 +1824,7 @@ body_fe50:
     ldr_lit r0, 0x0801019c          @ an event id
     bl      0x080154ac
 .L98:
+    @ values in r0-r2 and the high registers
     adds    r2, r0, r1
     subs    r1, #96
     adds    r1, r0, r1
@@ -1662,6 +1833,7 @@ body_fe50:
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
+    @ values in r0-r2 and the high registers
     mov     r8, r2
     ands    r2, r2
     subs    r0, #56
@@ -1669,6 +1841,7 @@ body_fe50:
     movs    r1, #32
     movs    r2, #76
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     adds    r1, #155
     adds    r0, r1, r0
     adds    r0, r2, r0
@@ -1677,6 +1850,7 @@ body_fe50:
     ldr_lit r0, 0x080101a4          @ an event id
     bl      0x0801084c              @ event recorder
 .L100:
+    @ values in r0-r2 and the high registers
     mov     r0, r8
     adds    r0, #169
     subs    r2, #238
@@ -1687,6 +1861,7 @@ body_fe50:
     @ A section.
     cmp     r6, #37
     bne     .L101                   @ not this section
+    @ values in r0-r2 and the high registers
     adds    r0, r2, r0
     mov     r2, r9
     cmp     r7, #35
@@ -1694,11 +1869,13 @@ body_fe50:
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
 .L102:
+    @ values in r0-r2 and the high registers
     adds    r1, #197
     subs    r0, #170
     mov     r2, r8
     ldr_lit r0, 0x080101ac          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     adds    r0, r2, r1
     ands    r2, r1
     ands    r1, r1
@@ -1707,6 +1884,7 @@ body_fe50:
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
 .L103:
+    @ values in r0-r2 and the high registers
     lsls    r1, r2, #4
     lsrs    r2, r0, #6
     adds    r2, r0, r2
@@ -1715,6 +1893,7 @@ body_fe50:
     ldr_lit r0, 0x080101b4          @ an event id
     bl      0x0801084c              @ event recorder
 .L104:
+    @ values in r0-r2 and the high registers
     adds    r2, r0, r2
     subs    r1, #166
     movs    r0, #83
@@ -1722,6 +1901,7 @@ body_fe50:
     movs    r1, #75
     movs    r2, #135
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     lsls    r0, r2, #3
     mov     r9, r2
     adds    r2, r0, r1
@@ -1730,6 +1910,7 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L105:
+    @ values in r0-r2 and the high registers
     asrs    r2, r1, #4
     subs    r2, #37
     movs    r1, #63
@@ -1737,6 +1918,7 @@ body_fe50:
     movs    r1, #89
     movs    r2, #92
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     subs    r0, #94
     mov     r9, r0
     lsls    r0, r0, #6
@@ -1745,6 +1927,7 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
 .L106:
+    @ values in r0-r2 and the high registers
     lsls    r2, r1, #7
     adds    r0, r1, r0
     adds    r0, #204
@@ -1753,6 +1936,7 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
+    @ values in r0-r2 and the high registers
     adds    r2, r2, r0
     add     r0, r9
     movs    r2, #183
@@ -1769,6 +1953,7 @@ body_1000e:
     @ A section.
     cmp     r6, #38
     bne     .L108                   @ not this section
+    @ values in r0-r2 and the high registers
     ands    r1, r0
     adds    r1, r0, r2
     movs    r0, #191
@@ -1776,6 +1961,7 @@ body_1000e:
     movs    r1, #206
     movs    r2, #109
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     adds    r2, r0, r1
     lsrs    r1, r1, #6
     adds    r2, r1, #0
@@ -1784,6 +1970,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
 .L109:
+    @ values in r0-r2 and the high registers
     subs    r0, r0, r1
     movs    r2, #18
     movs    r1, #127
@@ -1793,6 +1980,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
 .L110:
+    @ values in r0-r2 and the high registers
     lsls    r1, r0, #3
     lsls    r2, r1, #5
     movs    r2, #2
@@ -1801,12 +1989,14 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L111:
+    @ values in r0-r2 and the high registers
     mov     r8, r0
     movs    r2, #205
     adds    r0, #34
     lsls    r0, r2, #7
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     adds    r0, r2, r1
     subs    r1, #17
     lsls    r1, r2, #3
@@ -1815,6 +2005,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L112:
+    @ values in r0-r2 and the high registers
     adds    r2, r0, r2
     mov     r9, r1
     mov     r1, r8
@@ -1826,11 +2017,13 @@ body_1000e:
     @ A section.
     cmp     r6, #39
     bne     .L113                   @ not this section
+    @ values in r0-r2 and the high registers
     movs    r2, #198
     adds    r0, r2, r1
     subs    r2, #227
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     movs    r1, #118
     adds    r0, r1, #4
     movs    r2, #52
@@ -1840,6 +2033,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L114:
+    @ values in r0-r2 and the high registers
     lsls    r1, r0, #6
     movs    r2, #188
     adds    r2, r1, r2
@@ -1848,6 +2042,7 @@ body_1000e:
     movs    r1, #123
     movs    r2, #98
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     mov     r8, r2
     subs    r1, #72
     ands    r2, r0
@@ -1856,6 +2051,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L115:
+    @ values in r0-r2 and the high registers
     adds    r2, r1, r0
     adds    r1, r2, r0
     ands    r2, r1
@@ -1865,12 +2061,14 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L116:
+    @ values in r0-r2 and the high registers
     adds    r1, #232
     lsrs    r0, r2, #6
     mov     r9, r2
     lsls    r2, r2, #1
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     mov     r9, r2
     subs    r0, #43
     ands    r0, r1
@@ -1940,6 +2138,7 @@ body_1000e:
     at      0x080101bc
 entry_101bc:
     ldr     r3, [r0, #0]            @ the entry (a value)
+    @ values in r0-r2 and the high registers
     lsls    r0, r2, #3
     movs    r1, #130
     movs    r1, #234
@@ -1949,6 +2148,7 @@ entry_101bc:
     movs    r2, #106
     at      0x080101cc
     ldr_lit r3, 0x08010214          @ the record
+    @ the same record: more fields
     ldr_lit r0, 0x08010218
     ldr     r2, [r3, #16]
     ldr     r0, [r3, #72]
@@ -1977,6 +2177,7 @@ entry_101bc:
     ldr_lit r1, 0x08010224
     at      0x080101f8
     ldr_lit r1, 0x08010228          @ a value
+    @ values in r0-r2 and the high registers
     mov     r1, r8
     lsls    r1, r0, #6
 
@@ -1985,6 +2186,7 @@ sel_101fe:
     cmp     r6, #32
     at      0x08010200
     bgt     range_1022c
+    @ values in r0-r2 and the high registers
     ands    r0, r1
     adds    r1, r2, r0
     cmp     r6, #16
@@ -2011,6 +2213,7 @@ range_1022c:
     bge     ge_10232                @ over the B
     b       sec_10348
 ge_10232:
+    @ values in r0-r2 and the high registers
     adds    r2, r2, r0
     movs    r2, #154
     cmp     r6, #40
@@ -2029,6 +2232,7 @@ sec_10242:
     @ A section.
     cmp     r6, #40
     bne     .L117                   @ not this section
+    @ the same record: more fields
     str     r1, [r3, #108]
     movs    r2, #186
     cmp     r7, #59
@@ -2036,6 +2240,7 @@ sec_10242:
     ldr_lit r0, 0x08010400          @ an event id
     bl      0x0801084c              @ event recorder
 .L118:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010404          @ the record
     movs    r0, #242
     ldr     r1, [r3, #68]
@@ -2044,11 +2249,13 @@ sec_10242:
     ldr_lit r0, 0x08010408          @ an event id
     bl      0x080154ac
 .L119:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801040c          @ the record
     ldr     r1, [r3, #112]
     subs    r2, #131
     ldr_lit r0, 0x08010410          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010414          @ the record
     movs    r2, #30
     ldrsh   r1, [r3, r2]
@@ -2057,12 +2264,14 @@ sec_10242:
     ldr_lit r0, 0x08010418          @ an event id
     bl      0x0801084c              @ event recorder
 .L120:
+    @ values in r0-r2 and the high registers
     lsls    r1, r0, #2
     movs    r0, #239
     movs    r0, #21
     movs    r1, #122
     movs    r2, #140
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801041c          @ the record
     ands    r2, r1
     str     r1, [r3, #0]
@@ -2071,6 +2280,7 @@ sec_10242:
     ldr_lit r0, 0x08010420          @ an event id
     bl      0x0801084c              @ event recorder
 .L121:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010424          @ the record
     lsrs    r1, r0, #3
     ldr     r2, [r3, #12]
@@ -2079,6 +2289,7 @@ sec_10242:
     ldr_lit r0, 0x08010428          @ an event id
     bl      0x080154ac
 .L122:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801042c          @ the record
     adds    r2, r2, r0
     ldrb    r0, [r3, #7]
@@ -2086,6 +2297,7 @@ sec_10242:
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010430          @ the record
     adds    r0, #10
     ldr     r1, [r3, #72]
@@ -2096,6 +2308,7 @@ sec_10242:
     @ A section.
     cmp     r6, #1
     bne     .L123                   @ not this section
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010434          @ the record
     movs    r2, #20
     ldrsh   r1, [r3, r2]
@@ -2105,6 +2318,7 @@ sec_10242:
     ldr_lit r0, 0x08010438          @ an event id
     bl      0x0801084c              @ event recorder
 .L124:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801043c          @ the record
     str     r0, [r3, #84]
     negs    r1, r2
@@ -2114,6 +2328,7 @@ sec_10242:
     ldr_lit r0, 0x08010440          @ an event id
     bl      0x080154ac
 .L125:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010444          @ the record
     ldrb    r0, [r3, #7]
     ldrh    r2, [r3, #10]
@@ -2123,6 +2338,7 @@ sec_10242:
     ldr_lit r0, 0x08010448          @ an event id
     bl      0x0801084c              @ event recorder
 .L126:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801044c          @ the record
     strb    r1, [r3, #0]
     adds    r0, r2, #4
@@ -2132,12 +2348,14 @@ sec_10242:
     ldr_lit r0, 0x08010450          @ an event id
     bl      0x0801084c              @ event recorder
 .L127:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010454          @ the record
     ldr     r2, [r3, #12]
     ldr     r1, [r3, #20]
     movs    r1, #51
     ldr_lit r0, 0x08010458          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801045c          @ the record
     ldr     r0, [r3, #40]
     movs    r2, #62
@@ -2146,12 +2364,14 @@ sec_10242:
     movs    r1, #17
     movs    r2, #58
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010460          @ the record
     adds    r2, r1, r2
     ldrh    r1, [r3, #18]
     ldrh    r0, [r3, #18]
     ldr_lit r0, 0x08010464          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010468          @ the record
     ldr     r0, [r3, #32]
     ldr     r0, [r3, #108]
@@ -2160,6 +2380,7 @@ sec_10242:
     at      0x08010348
 sec_10348:
     at      0x08010348
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
     cmp     r1, #167
     bne     .L169
@@ -2189,6 +2410,7 @@ sec_10348:
     bl      0x08018e7c              @ r0 = 100 / 100
     strb    r0, [r4, #4]            @ the quotient
     at      0x08010370
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
     ldr     r2, [r3, #16]
     ands    r0, r1
@@ -2197,6 +2419,7 @@ sec_10348:
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x0801084c              @ event recorder
 .L128:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
     subs    r0, #54
     ldrb    r1, [r3, #12]
@@ -2204,11 +2427,13 @@ sec_10348:
     movs    r1, #109
     movs    r2, #17
     bl      0x08010910              @ digits
+    @ values in r0-r2 and the high registers
     subs    r2, #91
     movs    r0, #52
     mov     r9, r0
     ldr_lit r0, 0x0801046c          @ its argument
     bl      0x080154ac
+    @ values in r0-r2 and the high registers
     movs    r0, #12
     adds    r1, r2, r1
     lsls    r0, r1, #3
@@ -2217,6 +2442,7 @@ sec_10348:
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x0801084c              @ event recorder
 .L129:
+    @ values in r0-r2 and the high registers
     adds    r0, #217
     movs    r0, #131
     adds    r2, #50
@@ -2225,6 +2451,7 @@ sec_10348:
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x080154ac
 .L130:
+    @ values in r0-r2 and the high registers
     movs    r0, #120
     movs    r0, #235
     lsls    r0, r0, #6
@@ -2242,6 +2469,7 @@ link_103ce:
     b       sec_1067e               @ the next section is out of reach
 body_103d4:
     at      0x080103d4
+    @ values in r0-r2 and the high registers
     cmp     r0, #154
     bne     .L173
     adds    r0, r1, r2
@@ -2265,6 +2493,7 @@ body_103d4:
     at      0x080103f2
     bne     sec_10470               @ not this section
     ldr_lit r3, 0x0801046c          @ the record
+    @ the same record: more fields
     ldr     r1, [r3, #124]
     lsls    r0, r0, #3
     b       join_10476
@@ -2300,9 +2529,11 @@ body_103d4:
     at      0x08010470
 sec_10470:
     ldr_lit r3, 0x08010490          @ the record
+    @ the same record: more fields
     adds    r0, #111
     ldr     r1, [r3, #112]
 join_10476:
+    @ the same record: more fields
     ldr     r1, [r3, #8]
     subs    r0, #212
     ldr     r2, [r3, #48]
@@ -2313,6 +2544,7 @@ join_10476:
     at      0x08010484
     bne     sec_104a0               @ not this section
     ldr_lit r3, 0x0801049c          @ the record
+    @ the same record: more fields
     movs    r2, #28
     ldrsh   r1, [r3, r2]
     b       join_104a6
@@ -2324,9 +2556,11 @@ join_10476:
     at      0x080104a0
 sec_104a0:
     ldr_lit r3, 0x080104c0          @ the record
+    @ the same record: more fields
     ldr     r0, [r3, #76]
     subs    r0, #90
 join_104a6:
+    @ the same record: more fields
     movs    r2, #233
     ldr     r2, [r3, #12]
     ldr_lit r0, 0x080104c4
@@ -2337,6 +2571,7 @@ join_104a6:
     at      0x080104b4
     bne     sec_104d0               @ not this section
     ldr_lit r3, 0x080104cc          @ the record
+    @ the same record: more fields
     str     r2, [r3, #92]
     adds    r2, r1, r2
     b       join_104d6
@@ -2348,10 +2583,12 @@ join_104a6:
     at      0x080104d0
 sec_104d0:
     ldr_lit r3, 0x080105d0          @ the record
+    @ the same record: more fields
     ldrh    r0, [r3, #6]
     movs    r2, #26
 join_104d6:
     at      0x080104d6
+    @ the same record: more fields
     ldr_lit r1, 0x080105d4
     cmp     r2, #46
     bls     .L177
@@ -2370,6 +2607,7 @@ join_104d6:
     movs    r1, #215
     movs    r2, #31
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105dc          @ the record
     ldr     r1, [r3, #8]
     ldr_lit r1, 0x080105e0
@@ -2390,6 +2628,7 @@ join_104d6:
     ldr_lit r0, 0x080105e4          @ an event id
     bl      0x080154ac
 .L131:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105e8          @ the record
     str     r2, [r3, #36]
     movs    r2, #8
@@ -2407,6 +2646,7 @@ join_104d6:
 .L182:
     ldr_lit r0, 0x080105f0          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105f4          @ the record
     mov     r1, r9
     cmp     r2, #7
@@ -2430,6 +2670,7 @@ join_104d6:
     str     r0, [r3, #4]
 le_1055e:
     at      0x0801055e
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010600          @ the record
     ldr     r0, [r3, #104]
     ldr_lit r2, 0x08010604
@@ -2441,6 +2682,7 @@ le_1055e:
     ldr     r2, [r3, #52]
     ldr_lit r0, 0x08010608          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801060c          @ the record
     movs    r2, #18
     ldrsh   r1, [r3, r2]
@@ -2455,6 +2697,7 @@ le_1055e:
     ldr_lit r0, 0x08010614          @ an event id
     bl      0x080154ac
 .L132:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010618          @ the record
     movs    r1, #190
     ldrh    r0, [r3, #32]
@@ -2468,6 +2711,7 @@ le_1055e:
     movs    r1, #74
     movs    r2, #112
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010620          @ the record
     adds    r0, r1, r0
     str     r1, [r3, #116]
@@ -2484,6 +2728,7 @@ le_1055e:
     at      0x080105c4
     bne     sec_10628               @ not this section
     ldr_lit r3, 0x08010624          @ the record
+    @ the same record: more fields
     ldr     r0, [r3, #124]
     movs    r1, #41
     b       join_1062e
@@ -2513,10 +2758,12 @@ le_1055e:
     at      0x08010628
 sec_10628:
     ldr_lit r3, 0x08010708          @ the record
+    @ the same record: more fields
     lsls    r1, r2, #6
     ldrh    r2, [r3, #18]
 join_1062e:
     at      0x0801062e
+    @ the same record: more fields
     ldr     r1, [r3, #36]
     ands    r0, r0
     adds    r0, r2, r1
@@ -2525,6 +2772,7 @@ join_1062e:
     ldrb    r0, [r3, #27]
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010714          @ the record
     ldr_lit r1, 0x08010718
     subs    r1, #155
@@ -2536,6 +2784,7 @@ join_1062e:
     movs    r1, #47
     movs    r2, #105
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801071c          @ the record
     subs    r1, #113
     ldr_lit r2, 0x08010720
@@ -2548,6 +2797,7 @@ join_1062e:
     ldr_lit r0, 0x08010724          @ an event id
     bl      0x080154ac
 .L133:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010728          @ the record
     ldrb    r0, [r3, #1]
     ldr_lit r0, 0x0801072c
@@ -2558,6 +2808,7 @@ join_1062e:
     at      0x0801067e
 sec_1067e:
     at      0x0801067e
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010730          @ the record
     movs    r1, #128
     mov     r0, r9
@@ -2571,6 +2822,7 @@ sec_1067e:
     str     r0, [r3, #120]
     ldr_lit r0, 0x08010738          @ its argument
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801073c          @ the record
     ldr     r0, [r3, #16]
     cmp     r1, #189
@@ -2587,6 +2839,7 @@ sec_1067e:
     movs    r1, #54
     movs    r2, #11
     bl      0x08010910              @ digits
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010744          @ the record
     movs    r2, #50
     ldrsh   r1, [r3, r2]
@@ -2604,6 +2857,7 @@ sec_1067e:
     ldr_lit r0, 0x0801074c          @ an event id
     bl      0x080154ac
 .L134:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801074c          @ the record
     ands    r1, r0
     mov     r8, r2
@@ -2621,6 +2875,7 @@ sec_1067e:
     at      0x080106f0
     bne     sec_10750               @ the closing stretches
     ldr_lit r3, 0x0801074c          @ the record
+    @ the same record: more fields
     str     r0, [r3, #28]
     cmp     r2, #177
     bne     .L190
@@ -2673,6 +2928,7 @@ sec_10750:
 
     @ The first closing stretch.
     ldr_lit r3, 0x080107c0          @ the record
+    @ the same record: more fields
     subs    r0, #202
     cmp     r0, #169
     bne     .L191
@@ -2700,6 +2956,7 @@ sec_10750:
     movs    r0, #237
     ldr     r0, [r3, #16]
     ldr_lit r1, 0x080107d4          @ a value
+    @ the same record: more fields
     ldr     r1, [r3, #64]
     cmp     r1, #128
     bne     .L196
@@ -2712,6 +2969,7 @@ sec_10750:
     cmp     r6, #30
     at      0x080107ae
     ble     epilogue
+    @ the same record: more fields
     movs    r2, #60
     ldrsh   r1, [r3, r2]
     ldr     r2, [r3, #116]
@@ -2731,6 +2989,7 @@ close2:
 
     @ The second closing stretch.
     ldr_lit r3, 0x08010834          @ the record
+    @ the same record: more fields
     ands    r0, r2
     movs    r1, #14
     ldrb    r1, [r3, #25]
@@ -2745,6 +3004,7 @@ close2:
     ldr_lit r0, 0x0801083c          @ a display list
     at      0x080107f0
     bl      0x080154ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010840          @ the record
     subs    r2, #30
     ldrb    r2, [r3, #31]
@@ -2754,6 +3014,7 @@ close2:
     mov     r8, r2
     ldr_lit r2, 0x08010844
     ldr_lit r3, 0x08010848          @ the record
+    @ the same record: more fields
     cmp     r1, #190
     beq     .L198
     ldr     r1, [r3, #104]
@@ -2766,6 +3027,7 @@ close2:
     cmp     r6, #30
     at      0x08010818
     ble     epilogue
+    @ values in r0-r2 and the high registers
     movs    r1, #239
     movs    r0, #3
     movs    r1, #200

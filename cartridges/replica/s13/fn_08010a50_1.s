@@ -43,6 +43,7 @@
     cmp     r6, #106
     bne     section2
     @ the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010b64          @ the record
     strh    r1, [r3, #36]
     cmp     r2, #79
@@ -79,6 +80,7 @@
     blt     s1_store_done           @ over one byte store
     strb    r0, [r3, #3]
 s1_store_done:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010b70          @ the record
     ands    r2, r2
     ldr_lit r1, 0x08010b74
@@ -86,12 +88,14 @@ s1_store_done:
     ldr_lit r4, 0x08010b78          @ the record of the calls
     movs    r2, #0
     movs    r5, #2
+    @ values in r0-r2 and the high registers
     mov     r1, r12
     at      0x08010ab4
     ldrsh   r0, [r4, r2]
     ldrsh   r1, [r4, r5]
     at      0x08010ab8
     bl      0x0800edf4              @ with r0, r1 = its first two halfwords
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010b78          @ the record
     ldr     r2, [r3, #52]
     cmp     r1, #89
@@ -130,6 +134,7 @@ section2:
     b       section3
 s2_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010b78          @ the record
     cmp     r1, #17
     beq     .L4
@@ -146,6 +151,7 @@ s2_body:
     movs    r0, #50
     strh    r1, [r3, #26]
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010b78          @ the record
     ldr     r2, [r3, #72]
     str     r0, [r3, #32]
@@ -200,6 +206,7 @@ s2_body:
     .word   0x0201e280              @ a record
 s2_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010be0          @ the record
     movs    r2, #204
     movs    r2, #195
@@ -213,6 +220,7 @@ s2_alt1:
     ldr_lit r0, 0x08010bec
 s2_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010bec          @ the record
     strh    r0, [r3, #32]
     movs    r0, #126
@@ -263,6 +271,7 @@ s2_main2:
     .word   0x0201e480              @ a record
 s2_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010c84          @ the record
     movs    r2, #34
     ldrsh   r0, [r3, r2]
@@ -289,6 +298,7 @@ section3:
     b       section4
 s3_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010c94          @ the record
     str     r1, [r3, #36]
     mov     r0, r8
@@ -305,6 +315,7 @@ s3_body:
     movs    r2, #79
     lsls    r1, r0, #5
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010c94          @ the record
     adds    r0, r0, r1
     str     r2, [r3, #76]
@@ -358,6 +369,7 @@ s3_body:
     .word   0x0201e700              @ a record
 s3_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010cfc          @ the record
     ldr_lit r0, 0x08010d00
     ldr_lit r1, 0x08010d04
@@ -371,6 +383,7 @@ s3_alt1:
     mov     r0, r8
 s3_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010d08          @ the record
     movs    r2, #77
     ldr_lit r1, 0x08010d08
@@ -421,6 +434,7 @@ s3_main2:
     .word   0x0201e900              @ a record
 s3_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010da0          @ the record
     ldr_lit r1, 0x08010da4
     subs    r1, r0, r1
@@ -447,6 +461,7 @@ section4:
     b       section5
 s4_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010db0          @ the record
     adds    r0, #16
     ldr     r2, [r3, #88]
@@ -463,6 +478,7 @@ s4_body:
     mov     r1, r9
     ldr_lit r1, 0x08010db0
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010db0          @ the record
     ands    r2, r1
     cmp     r2, #82
@@ -516,6 +532,7 @@ s4_body:
     .word   0x0201eb80              @ a record
 s4_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010e18          @ the record
     adds    r0, r2, #0
     str     r1, [r3, #20]
@@ -529,6 +546,7 @@ s4_alt1:
     ldr_lit r0, 0x08010e24
 s4_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010e24          @ the record
     cmp     r2, #36
     bne     .L35
@@ -579,6 +597,7 @@ s4_main2:
     .word   0x0201ed80              @ a record
 s4_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010ebc          @ the record
     strb    r1, [r3, #24]
     ldr_lit r1, 0x08010ec0
@@ -605,6 +624,7 @@ section5:
     b       section6
 s5_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010ecc          @ the record
     mov     r8, r0
     ldr_lit r2, 0x08010ecc
@@ -621,6 +641,7 @@ s5_body:
     adds    r1, #7
 .L40:
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010ecc          @ the record
     cmp     r1, #179
     beq     .L41
@@ -674,6 +695,7 @@ s5_body:
     .word   0x0201e000              @ a record
 s5_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010f34          @ the record
     movs    r2, #92
     ldrh    r2, [r3, #44]
@@ -687,6 +709,7 @@ s5_alt1:
     ldr_lit r2, 0x08010f40
 s5_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010f40          @ the record
     mov     r8, r1
     cmp     r1, #31
@@ -737,6 +760,7 @@ s5_main2:
     .word   0x0201e200              @ a record
 s5_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010fd8          @ the record
     movs    r0, #23
     ldr_lit r0, 0x08010fdc
@@ -763,6 +787,7 @@ section6:
     b       section7
 s6_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010fe8          @ the record
     strb    r0, [r3, #14]
     subs    r1, #203
@@ -779,6 +804,7 @@ s6_body:
     subs    r1, #222
     str     r2, [r3, #12]
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010fe8          @ the record
     lsls    r0, r2, #6
     ldr     r2, [r3, #8]
@@ -832,6 +858,7 @@ s6_body:
     .word   0x0201e480              @ a record
 s6_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011050          @ the record
     ldr_lit r2, 0x08011054
     ldr_lit r1, 0x08011058
@@ -845,6 +872,7 @@ s6_alt1:
     ldr     r1, [r3, #100]
 s6_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801105c          @ the record
     movs    r0, #14
     cmp     r1, #24
@@ -895,6 +923,7 @@ s6_main2:
     .word   0x0201e680              @ a record
 s6_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080110f4          @ the record
     movs    r1, #175
     ldr_lit r1, 0x080110f8
@@ -921,6 +950,7 @@ section7:
     b       section8
 s7_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011104          @ the record
     ldr_lit r2, 0x08011104
     mov     r2, r9
@@ -937,6 +967,7 @@ s7_body:
     mov     r9, r2
     movs    r1, #236
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011104          @ the record
     cmp     r0, #8
     bne     .L65
@@ -990,6 +1021,7 @@ s7_body:
     .word   0x0201e900              @ a record
 s7_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801116c          @ the record
     ldrb    r2, [r3, #24]
     mov     r2, r8
@@ -1003,6 +1035,7 @@ s7_alt1:
     ands    r0, r0
 s7_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011178          @ the record
     ldr     r0, [r3, #12]
     lsls    r2, r1, #6
@@ -1053,6 +1086,7 @@ s7_main2:
     .word   0x0201eb00              @ a record
 s7_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080111e0          @ the record
     mov     r1, r12
     mov     r2, r12
@@ -1066,6 +1100,7 @@ s7_alt2:
     ldrsh   r0, [r3, r2]
 s7_main3:
     @ stage 3: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080111ec          @ the record
     adds    r1, r2, #0
     cmp     r0, #102
@@ -1116,6 +1151,7 @@ s7_main3:
     .word   0x0201ed00              @ a record
 s7_alt3:
     @ stage 3: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011254          @ the record
     orrs    r2, r1
     movs    r0, #120
@@ -1129,6 +1165,7 @@ s7_alt3:
     ldr_lit r1, 0x08011260
 s7_main4:
     @ stage 4: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011260          @ the record
     ands    r2, r1
     cmp     r1, #139
@@ -1179,6 +1216,7 @@ s7_main4:
     .word   0x0201ef00              @ a record
 s7_alt4:
     @ stage 4: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080112f8          @ the record
     subs    r0, r1, #7
     movs    r1, #12
@@ -1205,6 +1243,7 @@ section8:
     b       section9
 s8_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011308          @ the record
     ldr_lit r0, 0x08011308
     ldr_lit r2, 0x08011308
@@ -1221,6 +1260,7 @@ s8_body:
     mov     r8, r1
     lsls    r0, r1, #7
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011308          @ the record
     ands    r2, r0
     lsls    r0, r1, #7
@@ -1274,6 +1314,7 @@ s8_body:
     .word   0x0201e180              @ a record
 s8_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011370          @ the record
     orrs    r1, r0
     ldr_lit r2, 0x08011374
@@ -1287,6 +1328,7 @@ s8_alt1:
     adds    r0, r0, r2
 s8_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801137c          @ the record
     cmp     r1, #102
     bne     .L93
@@ -1337,6 +1379,7 @@ s8_main2:
     .word   0x0201e380              @ a record
 s8_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080113e4          @ the record
     ldr_lit r2, 0x080113e8
     movs    r2, #196
@@ -1350,6 +1393,7 @@ s8_alt2:
     mov     r2, r8
 s8_main3:
     @ stage 3: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080113f0          @ the record
     ldr_lit r1, 0x080113f0
     strh    r0, [r3, #58]
@@ -1400,6 +1444,7 @@ s8_main3:
     .word   0x0201e580              @ a record
 s8_alt3:
     @ stage 3: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011458          @ the record
     str     r2, [r3, #112]
     ldr_lit r1, 0x0801145c
@@ -1413,6 +1458,7 @@ s8_alt3:
     ldr_lit r2, 0x08011464
 s8_main4:
     @ stage 4: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011464          @ the record
     movs    r2, #78
     cmp     r2, #14
@@ -1463,6 +1509,7 @@ s8_main4:
     .word   0x0201e780              @ a record
 s8_alt4:
     @ stage 4: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080114fc          @ the record
     movs    r2, #114
     ldr_lit r2, 0x08011500
@@ -1489,6 +1536,7 @@ section9:
     b       section10
 s9_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801150c          @ the record
     mov     r0, r9
     mov     r12, r0
@@ -1505,6 +1553,7 @@ s9_body:
 .L108:
     ldr_lit r1, 0x0801150c
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801150c          @ the record
     movs    r0, #94
     adds    r1, r2, r0
@@ -1558,6 +1607,7 @@ s9_body:
     .word   0x0201ea00              @ a record
 s9_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011574          @ the record
     lsls    r0, r1, #5
     ldrb    r2, [r3, #12]
@@ -1571,6 +1621,7 @@ s9_alt1:
     mov     r0, r12
 s9_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011580          @ the record
     cmp     r2, #165
     bne     .L115
@@ -1621,6 +1672,7 @@ s9_main2:
     .word   0x0201ec00              @ a record
 s9_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115e8          @ the record
     ldr_lit r2, 0x080115ec
     adds    r0, r2, #4
@@ -1634,6 +1686,7 @@ s9_alt2:
     movs    r0, #96
 s9_main3:
     @ stage 3: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115f4          @ the record
     adds    r2, r0, #6
     mov     r12, r2
@@ -1684,6 +1737,7 @@ s9_main3:
     .word   0x0201ee00              @ a record
 s9_alt3:
     @ stage 3: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801165c          @ the record
     ldrb    r2, [r3, #3]
     lsls    r2, r1, #1
@@ -1697,6 +1751,7 @@ s9_alt3:
     ldr_lit r1, 0x08011668
 s9_main4:
     @ stage 4: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011668          @ the record
     ldrb    r0, [r3, #3]
     strh    r1, [r3, #56]
@@ -1747,6 +1802,7 @@ s9_main4:
     .word   0x0201e000              @ a record
 s9_alt4:
     @ stage 4: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011700          @ the record
     subs    r0, #218
     movs    r2, #163
@@ -1773,6 +1829,7 @@ section10:
     b       section11
 s10_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011710          @ the record
     movs    r2, #238
     strh    r2, [r3, #4]
@@ -1789,6 +1846,7 @@ s10_body:
 .L130:
     strb    r2, [r3, #10]
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011710          @ the record
     ldr     r0, [r3, #56]
     str     r2, [r3, #64]
@@ -1841,6 +1899,7 @@ s10_body:
     .word   0x0201e280              @ a record
 s10_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011778          @ the record
     ldr_lit r0, 0x0801177c
     strb    r2, [r3, #23]
@@ -1854,6 +1913,7 @@ s10_alt1:
     movs    r1, #37
 s10_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011784          @ the record
     mov     r0, r9
     mov     r0, r12
@@ -1903,6 +1963,7 @@ s10_main2:
     .word   0x0201e480              @ a record
 s10_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080117ec          @ the record
     movs    r2, #50
     ldrsh   r0, [r3, r2]
@@ -1916,6 +1977,7 @@ s10_alt2:
     ldr_lit r2, 0x080117f8
 s10_main3:
     @ stage 3: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080117f8          @ the record
     subs    r0, r1, #3
     cmp     r1, #14
@@ -1965,6 +2027,7 @@ s10_main3:
     .word   0x0201e680              @ a record
 s10_alt3:
     @ stage 3: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011860          @ the record
     movs    r0, #249
     ldr_lit r2, 0x08011864
@@ -1978,6 +2041,7 @@ s10_alt3:
     ldr_lit r1, 0x0801186c
 s10_main4:
     @ stage 4: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801186c          @ the record
     mov     r2, r9
     str     r0, [r3, #124]
@@ -2027,6 +2091,7 @@ s10_main4:
     .word   0x0201e880              @ a record
 s10_alt4:
     @ stage 4: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011904          @ the record
     ldr_lit r1, 0x08011908
     mov     r9, r1
@@ -2053,6 +2118,7 @@ section11:
     b       section12
 s11_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011914          @ the record
     movs    r0, #186
     cmp     r2, #35
@@ -2069,6 +2135,7 @@ s11_body:
     movs    r1, #152
     mov     r8, r1
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011914          @ the record
     cmp     r1, #214
     bne     .L149
@@ -2121,6 +2188,7 @@ s11_body:
     .word   0x0201eb00              @ a record
 s11_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801197c          @ the record
     ldr_lit r1, 0x08011980
     mov     r8, r2
@@ -2134,6 +2202,7 @@ s11_alt1:
     ldr_lit r1, 0x08011988
 s11_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011988          @ the record
     movs    r2, #10
     ldrsh   r0, [r3, r2]
@@ -2183,6 +2252,7 @@ s11_main2:
     .word   0x0201ed00              @ a record
 s11_alt2:
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080119f0          @ the record
     mov     r2, r8
     ldr_lit r0, 0x080119f4
@@ -2196,6 +2266,7 @@ s11_alt2:
     orrs    r1, r1
 s11_main3:
     @ stage 3: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080119fc          @ the record
     ldr     r1, [r3, #80]
     cmp     r0, r1
@@ -2245,6 +2316,7 @@ s11_main3:
     .word   0x0201ef00              @ a record
 s11_alt3:
     @ stage 3: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011a64          @ the record
     ldr_lit r2, 0x08011a68
     ldr_lit r0, 0x08011a6c
@@ -2258,6 +2330,7 @@ s11_alt3:
     ldr_lit r0, 0x08011a70
 s11_main4:
     @ stage 4: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011a70          @ the record
     movs    r2, #131
     str     r0, [r3, #48]
@@ -2307,6 +2380,7 @@ s11_main4:
     .word   0x0201e100              @ a record
 s11_alt4:
     @ stage 4: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b08          @ the record
     strb    r2, [r3, #29]
     str     r0, [r3, #120]
@@ -2333,6 +2407,7 @@ section12:
     b       section13
 s12_body:
     @ header: the section's record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b18          @ the record
     ldr     r0, [r3, #32]
     cmp     r1, #71
@@ -2349,6 +2424,7 @@ s12_body:
     ldr_lit r2, 0x08011b18
     mov     r2, r12
     @ stage 1: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b18          @ the record
     adds    r2, #54
     adds    r0, r1, #6
@@ -2401,6 +2477,7 @@ s12_body:
     .word   0x0201e380              @ a record
 s12_alt1:
     @ stage 1: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b80          @ the record
     adds    r2, r1, #6
     ldr_lit r1, 0x08011b84
@@ -2414,6 +2491,7 @@ s12_alt1:
     ldr_lit r1, 0x08011b8c
 s12_main2:
     @ stage 2: main path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b8c          @ the record
     mov     r9, r0
     strb    r1, [r3, #9]
@@ -2464,6 +2542,7 @@ s12_main2:
 s12_alt2:
     mov     r0, r12
     @ stage 2: alternate path
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011ee4          @ the record
     ldr_lit r1, 0x08011ee4
     ldr     r0, [r3, #52]
@@ -2487,6 +2566,7 @@ section13:
     cmp     r7, #174
     bne     section14
 s13_body:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011eec          @ the record
     cmp     r0, #82
     bne     .L176
@@ -2548,6 +2628,7 @@ section14:
     bne     section15
 s14_body:
     @ the record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011ef8          @ the record
     ldr_lit r1, 0x08011efc
     mov     r12, r0
@@ -2556,6 +2637,7 @@ s14_body:
     bne     s14_r0                  @ over one result
     movs    r6, #17
 s14_r0:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f04          @ the record
     ldr_lit r2, 0x08011f08
     subs    r0, r1, r0
@@ -2563,6 +2645,7 @@ s14_r0:
     bne     s14_r1                  @ over one result
     movs    r6, #18
 s14_r1:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f0c          @ the record
     ands    r0, r0
     ldr_lit r0, 0x08011f10
@@ -2570,6 +2653,7 @@ s14_r1:
     bne     s14_r2                  @ over one result
     movs    r6, #19
 s14_r2:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r0, 0x08011f10
     mov     r1, r8
@@ -2577,6 +2661,7 @@ s14_r2:
     bne     s14_r3                  @ over one result
     movs    r6, #20
 s14_r3:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     strb    r0, [r3, #5]
     ldr     r2, [r3, #84]
@@ -2609,6 +2694,7 @@ section15:
     bne     section16
 s15_body:
     @ the record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r2, 0x08011f10
     movs    r1, #255
@@ -2617,6 +2703,7 @@ s15_body:
     bne     s15_r0                  @ over one result
     movs    r6, #21
 s15_r0:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     subs    r1, r2, #5
     ldr_lit r1, 0x08011f10
@@ -2624,6 +2711,7 @@ s15_r0:
     bne     s15_r1                  @ over one result
     movs    r6, #22
 s15_r1:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     mov     r0, r9
     ldr_lit r0, 0x08011f10
@@ -2631,6 +2719,7 @@ s15_r1:
     bne     s15_r2                  @ over one result
     movs    r6, #23
 s15_r2:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #171
     ldr_lit r1, 0x08011f10
@@ -2638,6 +2727,7 @@ s15_r2:
     bne     s15_r3                  @ over one result
     movs    r6, #24
 s15_r3:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     adds    r0, r2, #3
     subs    r2, r1, r0
@@ -2670,6 +2760,7 @@ section16:
     bne     section17
 s16_body:
     @ the record
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
@@ -2678,6 +2769,7 @@ s16_body:
     bne     s16_r0                  @ over one result
     movs    r6, #25
 s16_r0:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r1, 0x08011f10
     mov     r0, r12
@@ -2685,6 +2777,7 @@ s16_r0:
     bne     s16_r1                  @ over one result
     movs    r6, #26
 s16_r1:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     lsls    r0, r2, #7
     ldr_lit r2, 0x08011f10
@@ -2692,6 +2785,7 @@ s16_r1:
     bne     s16_r2                  @ over one result
     movs    r6, #27
 s16_r2:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #42
     ldr_lit r2, 0x08011f10
@@ -2699,6 +2793,7 @@ s16_r2:
     bne     s16_r3                  @ over one result
     movs    r6, #28
 s16_r3:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #142
     adds    r0, r2, #7
@@ -2724,6 +2819,7 @@ s16_r3:
 section17:
     cmp     r7, #136
     bne     section18
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     mov     r9, r1
     adds    r0, #60
@@ -2757,6 +2853,7 @@ section17:
     at      0x08011d70
     bl      0x08014364
     bl      0x0801238c              @ the record reset
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     strb    r1, [r3, #17]
     movs    r2, #104
@@ -2766,6 +2863,7 @@ section17:
     movs    r1, #36
     at      0x08011d86
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr     r2, [r3, #0]
     ldrb    r1, [r3, #7]
@@ -2786,6 +2884,7 @@ section17:
 section18:
     cmp     r7, #86
     bne     section19
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr     r1, [r3, #16]
     cmp     r2, #1
@@ -2819,6 +2918,7 @@ section18:
     at      0x08011de0
     bl      0x08014364
     bl      0x0801238c              @ the record reset
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     strb    r0, [r3, #0]
     adds    r2, r2, r1
@@ -2828,6 +2928,7 @@ section18:
     movs    r1, #24
     at      0x08011df6
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r0, 0x08011f10
     mov     r9, r2
@@ -2848,6 +2949,7 @@ section18:
 section19:
     cmp     r7, #176
     bne     section20
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ands    r2, r0
     ldr     r1, [r3, #4]
@@ -2881,6 +2983,7 @@ section19:
     at      0x08011e50
     bl      0x08014364
     bl      0x0801238c              @ the record reset
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldrb    r0, [r3, #28]
     ands    r1, r2
@@ -2890,6 +2993,7 @@ section19:
     ldr_lit r2, 0x08011f10
     at      0x08011e66
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     movs    r1, #39
     ldr     r2, [r3, #124]
@@ -2915,6 +3019,7 @@ section20:
     at      0x08011e88
     bl      0x08005c7c
     ldr_lit r0, 0x08011f10          @ its argument for later
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r1, 0x08011f10
     ldr_lit r0, 0x08011f10
@@ -2951,6 +3056,7 @@ section20:
     adds    r1, #3
     at      0x08011ece
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r1, 0x08011f10
     mov     r1, r9
@@ -2972,6 +3078,7 @@ section20:
     .word   0x0201eb00              @ a record
     .word   0x0201eb80              @ a record
 s20_after_pool:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012234          @ the record
     adds    r0, r2, #6
     mov     r0, r9
@@ -2985,6 +3092,7 @@ s20_after_pool:
     movs    r1, #17
     at      0x08011f2a
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012240          @ the record
     ldr_lit r2, 0x08012244
     ldr_lit r2, 0x08012248
@@ -2992,6 +3100,7 @@ s20_after_pool:
     at      0x08011f36
     bl      0x08005c7c
     ldr_lit r0, 0x0801224c          @ the next argument
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012250          @ the record
     mov     r0, r9
     adds    r1, r1, r2
@@ -3015,6 +3124,7 @@ section21:
     at      0x08011f58
     bl      0x08005c7c
     ldr_lit r0, 0x0801225c          @ its argument for later
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012260          @ the record
     ldr_lit r0, 0x08012264
     adds    r1, r2, #7
@@ -3051,6 +3161,7 @@ section21:
     adds    r1, #3
     at      0x08011f9e
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr_lit r1, 0x0801226c
     lsls    r2, r0, #7
@@ -3058,6 +3169,7 @@ section21:
     at      0x08011faa
     bl      0x08014264
     bl      0x08014300
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     strb    r2, [r3, #4]
     subs    r0, #54
@@ -3071,6 +3183,7 @@ section21:
     adds    r2, r1, r2
     at      0x08011fc8
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr_lit r1, 0x0801226c
     movs    r1, #82
@@ -3078,6 +3191,7 @@ section21:
     at      0x08011fd4
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ the next argument
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr     r1, [r3, #24]
     movs    r1, #212
@@ -3101,6 +3215,7 @@ section22:
     at      0x08011ff6
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ its argument for later
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     subs    r2, r1, #1
     cmp     r2, #2
@@ -3137,6 +3252,7 @@ section22:
     adds    r1, #3
     at      0x0801203c
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     movs    r1, #63
     ldr_lit r0, 0x0801226c
@@ -3144,6 +3260,7 @@ section22:
     at      0x08012048
     bl      0x08014264
     bl      0x08014300
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     adds    r1, r1, r2
     ldrb    r1, [r3, #7]
@@ -3157,6 +3274,7 @@ section22:
     ldr_lit r1, 0x0801226c
     at      0x08012066
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     movs    r0, #33
     ldr_lit r0, 0x0801226c
@@ -3164,6 +3282,7 @@ section22:
     at      0x08012072
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ the next argument
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     movs    r1, #123
     strh    r0, [r3, #62]
@@ -3193,6 +3312,7 @@ section23:
     at      0x080120a0
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ its argument for later
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     strb    r0, [r3, #22]
     mov     r0, r12
@@ -3211,6 +3331,7 @@ section23:
     movs    r0, #0
     at      0x080120c4
     bl      0x080142ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     movs    r1, #177
     ldr_lit r0, 0x0801226c
@@ -3243,6 +3364,7 @@ section23:
     orrs    r0, r1
     at      0x08012100
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     movs    r1, #134
     ldr_lit r2, 0x0801226c
@@ -3250,6 +3372,7 @@ section23:
     at      0x0801210c
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ the next argument
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr     r1, [r3, #44]
     adds    r1, r0, #4
@@ -3279,6 +3402,7 @@ section24:
     at      0x0801213a
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ its argument for later
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     cmp     r0, #206
     bne     .L206
@@ -3296,6 +3420,7 @@ section24:
     movs    r0, #1
     at      0x0801215c
     bl      0x080142ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr_lit r0, 0x0801226c
     str     r0, [r3, #4]
@@ -3328,6 +3453,7 @@ section24:
 .L208:
     at      0x08012198
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr_lit r0, 0x0801226c
     movs    r1, #17
@@ -3335,6 +3461,7 @@ section24:
     at      0x080121a4
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ the next argument
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     adds    r1, #171
     strb    r2, [r3, #21]
@@ -3364,6 +3491,7 @@ section25:
     at      0x080121d2
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c          @ its argument for later
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     lsls    r1, r0, #3
     ldr_lit r2, 0x0801226c
@@ -3382,6 +3510,7 @@ section25:
     movs    r0, #2
     at      0x080121f6
     bl      0x080142ac
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     mov     r0, r8
     str     r0, [r3, #104]
@@ -3433,6 +3562,7 @@ s25_after_pool:
     str     r1, [r3, #8]            @ the value loaded before the pool
     at      0x08012272
     bl      0x08014408
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012308          @ the record
     ldr_lit r1, 0x0801230c
     mov     r0, r9
@@ -3440,6 +3570,7 @@ s25_after_pool:
     at      0x0801227e
     bl      0x08005c7c
     ldr_lit r0, 0x08012310          @ the next argument
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012314          @ the record
     adds    r1, r0, #6
     cmp     r2, #209
@@ -3468,6 +3599,7 @@ section26:
     cmp     r7, #195
     bne     section27
 s26_body:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012318          @ the record
     lsls    r0, r0, #6
     lsls    r1, r0, #7
@@ -3479,6 +3611,7 @@ s26_body:
     adds    r0, #1
     lsls    r0, r0, #1
 s26_ge:
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012318          @ the record
     mov     r2, r12
     movs    r2, #0
@@ -3500,6 +3633,7 @@ s26_ge:
 section27:
     cmp     r7, #181
     bne     tail
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012318          @ the record
     mov     r0, r8
     movs    r0, #221
@@ -3528,6 +3662,7 @@ s27_after_pool:
     movs    r0, #0
     at      0x0801231e
     bl      0x08016078
+    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801237c          @ the record
     cmp     r0, #219
     beq     .L216
@@ -3567,6 +3702,7 @@ tail:
     cmp     r0, #0
     beq     epilogue
     ldr_lit r0, 0x08012384          @ its argument
+    @ values in r0-r2 and the high registers
     orrs    r0, r2
     ldr_lit r0, 0x08012388
     adds    r2, r0, r1
