@@ -24,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::hang_guard;
 using test_support::new_machine;
 using test_support::temp_folder;
 
@@ -79,28 +80,6 @@ std::vector<std::string> temporaries(const std::string& folder) {
     }
     return found;
 }
-
-// Makes a call that would wait for ever (an open of a pipe) fail instead: a
-// signal without restart interrupts it, so a test sees EINTR rather than
-// hanging the whole test run.
-class hang_guard {
-public:
-    explicit hang_guard(unsigned seconds) {
-        struct sigaction sa {};
-        sa.sa_handler = [](int) {};
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = 0;  // no SA_RESTART
-        sigaction(SIGALRM, &sa, &old_);
-        alarm(seconds);
-    }
-    ~hang_guard() {
-        alarm(0);
-        sigaction(SIGALRM, &old_, nullptr);
-    }
-
-private:
-    struct sigaction old_ {};
-};
 
 // Whether this process can still read a file that has no read permission
 // (it can when it runs with administrator rights).
