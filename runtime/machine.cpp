@@ -39,10 +39,16 @@ void set_aside(machine* m, const char* path, const char* tag, const char* what) 
         std::fprintf(stderr, "Save file %s%s %s; kept it as %s\n", f.path, via, what, backup);
         return;
     }
+    int error = errno;
+    if (error == ENOENT && platform_path_kind(f.path) == path_kind::missing) {
+        // Another copy of the program, starting at the same moment, moved it.
+        std::fprintf(stderr, "Save file %s%s %s; it was moved away meanwhile\n", f.path, via, what);
+        return;
+    }
     std::fprintf(stderr,
                  "Save file %s%s %s and could not be moved aside (%s); "
                  "this run will not write the save\n",
-                 f.path, via, what, std::strerror(errno));
+                 f.path, via, what, std::strerror(error));
     m->save_path = nullptr;
 }
 
@@ -103,9 +109,11 @@ void load_save(machine* m, const char* path) {
     // program's file named by mistake) is not a save: it is set aside whole,
     // never cut to size by the next flush.
     if (size != save_size || n != sizeof(image) || longer) {
+        // (A size that disagrees with what was read: the file changed meanwhile.)
+        long long shown = size;
+        if (size == save_size) shown = longer ? save_size + 1 : static_cast<long long>(n);
         char what[256];
-        std::snprintf(what, sizeof(what), "holds %lld bytes, not the %lld of a save",
-                      n != sizeof(image) && size == save_size ? static_cast<long long>(n) : size,
+        std::snprintf(what, sizeof(what), "holds %lld bytes, not the %lld of a save", shown,
                       save_size);
         set_aside(m, path, "wrong-size", what);
         return;

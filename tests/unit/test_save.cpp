@@ -719,4 +719,45 @@ TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSave) {
     EXPECT_EQ(entries(dir), 1u) << "no temporary file stays behind";
 }
 
+// Copies starting at the same moment on a save that is not a save: one of
+// them moves it aside, and every copy goes on with a save it can write (a copy
+// that finds the file already moved by another must not give up its save).
+TEST(SaveConcurrency, CopiesStartingOnAFileThatIsNotASaveAllGoOn) {
+    constexpr int copies = 6;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        temp_folder dir;
+        ASSERT_TRUE(dir.ok());
+        std::string path = dir.file("nurv.sav");
+        write_file(path, {});
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int c = 0; c < copies; ++c) {
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char go;
+                if (::read(gate[0], &go, 1) != 0) ::_exit(3);  // wait until the gate opens
+                int quiet = ::open("/dev/null", O_WRONLY);
+                ::dup2(quiet, 2);
+                auto m = new_machine();
+                boot(m.get(), path.c_str(), nullptr, 0);
+                ::_exit(m->save_path ? 0 : 1);
+            }
+            children.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);  // all children start at once
+        for (pid_t pid : children) {
+            int st = 0;
+            ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+            EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "a copy gave up its save";
+        }
+        EXPECT_EQ(backups(dir, "nurv.sav", "wrong-size").size(), 1u);
+        EXPECT_EQ(entries(dir), 1u);
+    }
+}
+
 }  // namespace
