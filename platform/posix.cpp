@@ -95,12 +95,13 @@ FILE* platform_open_regular(const char* path, long long* size) {
     int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     int error = 0;
+    int flags = 0;
     if (::fstat(fd, &st) != 0)
         error = errno;
     else if (!S_ISREG(st.st_mode))
         error = not_regular_error(st.st_mode);
-    else if (int flags = ::fcntl(fd, F_GETFL); flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
-        error = errno;
+    else if ((flags = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        error = errno;  // reads of the stream are plain blocking reads again
     if (error != 0) {
         ::close(fd);
         errno = error;
@@ -212,8 +213,8 @@ bool platform_replace_contents(const char* path, const void* data, size_t size, 
         error = errno;
     }
     if (!ok) {
-        // Nothing of a failed write stays behind. (After the rename the name
-        // is free again and may already be another writer's: never removed.)
+        // Nothing of a failed write stays behind. (Only before the rename is
+        // the name still ours; the folder sync below never removes anything.)
         ::unlink(temporary);
         errno = error;
         return false;
