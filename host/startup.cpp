@@ -19,15 +19,20 @@ constexpr size_t rom_size = 4194304;
 // Copies a save left in the working directory by older builds into the user
 // folder when the folder has none. False when the copy failed.
 bool import_legacy_save(const char* target, bool reset_save) {
-    FILE* old_file = std::fopen("nurv.sav", "rb");
-    FILE* current = std::fopen(target, "rb");
-    if (!old_file || current || reset_save) {
+    // Only a regular file is an old save; anything else (a pipe would wait
+    // for a writer for ever) counts as absent. The user folder's save counts
+    // as present when anything at all is there: boot reports what it is.
+    FILE* old_file = reset_save ? nullptr : platform_open_regular("nurv.sav");
+    char file[4096];
+    if (!platform_resolve_links(target, file, sizeof file) ||
+        platform_path_kind(file) != path_kind::missing || !old_file) {
         if (old_file) std::fclose(old_file);
-        if (current) std::fclose(current);
         return true;
     }
     bool ok = false;
     bool created = false;
+    // Created where a link in the user folder leads, so the link stays.
+    target = file;
     if (FILE* out = platform_create_exclusive(target)) {
         created = true;
         ok = true;
@@ -52,14 +57,16 @@ bool import_legacy_save(const char* target, bool reset_save) {
 }
 
 bool load_rom(machine* m, const char* path, bool given) {
-    FILE* f = std::fopen(path, "rb");
+    // A folder or a pipe is refused for what it is, before any read: a pipe
+    // would wait for a writer for ever.
+    FILE* f = platform_open_regular(path);
     if (!f) {
         if (given)
-            fatal("Player ROM: %s\n%s", std::strerror(errno), path);
+            fatal("Player ROM: %s\n%s", platform_error_text(errno), path);
         else
             fatal("Player ROM: %s\nDrop your own cartridge .gba file onto nurv-pc, or run "
                   "nurv-pc --rom FILE.",
-                  std::strerror(errno));
+                  platform_error_text(errno));
         return false;
     }
     size_t n = std::fread(m->rom, 1, rom_size, f);
@@ -224,15 +231,16 @@ int host_start(host_app* h, int argc, char** argv) {
     }
 
     bindings_default(&h->keys);
-    if (FILE* f = std::fopen(h->bindings_path, "r")) {
+    if (FILE* f = platform_open_regular(h->bindings_path)) {
         std::fclose(f);
         if (!bindings_load(&h->keys, h->bindings_path)) {
             fatal("Bindings file rejected: %s", h->bindings_path);
             return 2;
         }
     } else if (errno != ENOENT && errno != ENOTDIR) {
-        // The file may exist but cannot be read: it is not ours to replace.
-        std::perror(h->bindings_path);
+        // The file may exist but cannot be read, or be a folder or a pipe: it
+        // is not ours to replace.
+        std::fprintf(stderr, "%s: %s\n", h->bindings_path, platform_error_text(errno));
         fatal("Bindings file rejected: %s", h->bindings_path);
         return 2;
     } else if (!bindings_write(&h->keys, h->bindings_path)) {

@@ -14,6 +14,7 @@ import json
 import os
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -382,6 +383,23 @@ class RomCheck(E2E):
         run = self.run_nurv(KEYS, *REVIEW, "--ui-script", self.quit_script())
         self.assertOk(run)
         self.assertTrue(os.path.isdir(self.user))
+
+    def test_a_folder_or_a_pipe_is_refused_for_what_it_is(self):
+        # A pipe would hold the program in its open for ever, waiting for a writer.
+        folder = self.path("folder.gba")
+        os.mkdir(folder)
+        pipe = self.path("pipe.gba")
+        os.mkfifo(pipe)
+        for path, message in ((folder, "Is a directory"), (pipe, "Not a regular file")):
+            with self.subTest(path):
+                run = self.run_nurv(KEYS, "--rom", path, *REVIEW, timeout=30)
+                self.assertRefusedBeforeSdl(run, f"Player ROM: {message}\n{path}\n")
+                self.assertNotIn("Expected a 4 MiB ROM", run.err)
+        os.mkfifo(os.path.join(self.cwd, "baserom.gba"))
+        self.assertRefusedBeforeSdl(
+            self.run_nurv(KEYS, *REVIEW, timeout=30),
+            "Player ROM: Not a regular file\nDrop your own cartridge .gba file onto nurv-pc, "
+            "or run nurv-pc --rom FILE.\n")
 
     def test_the_two_images_really_differ_in_crc(self):
         # Guards the refusal case above: a refusal must come from the CRC.
@@ -817,7 +835,7 @@ class SaveFile(E2E):
         self.assertOk(run)
         self.assertEqual(self.stats_dict(run)["save_writes"], 2)
         self.assertEqual(self.save_image(), self.expected_image(1, 120))
-        self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav.tmp")))
+        self.assertEqual(self.temporaries(self.user), [])
         # The next run loads it: the run count goes on. 60 and 120, then the
         # final flush of what frames 121 to 130 wrote.
         run = self.review(SAVE, "e2e_save", 130, "--screenshot", shot)
@@ -857,12 +875,105 @@ class SaveFile(E2E):
         self.assertEqual(self.save_image(save), self.expected_image(1, 59))
         self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
 
+    def temporaries(self, folder):
+        return [f for f in os.listdir(folder) if ".tmp" in f]
+
     def test_a_save_that_cannot_be_written_ends_with_status_one(self):
+        # Flushes at frames 60, 120 and 180 and at exit all fail the same way:
+        # the failure is reported once, naming the file.
         save = self.path("no/such/folder/nurv.sav")
-        run = self.review(SAVE, "e2e_save", 61, "--save", save)
+        run = self.review(SAVE, "e2e_save", 181, "--save", save)
         self.assertEqual(run.status, 1, run.err)
-        self.assertIn("Save write: No such file or directory", run.err)
+        self.assertEqual(run.err.count("Save write"), 1, run.err)
+        self.assertIn(f"Save write: {save}: No such file or directory\n", run.err)
         self.assertEqual(self.stats_dict(run)["save_writes"], 0)
+
+    def test_a_file_that_is_not_a_save_is_set_aside_never_cut(self):
+        # The program writes only whole 8192-byte images: a ROM named by
+        # mistake, an empty file or one byte too many is moved aside untouched
+        # and the run starts from a blank save.
+        cases = {
+            "rom.gba": read_file(image("e2e_keys")),
+            "empty.sav": b"",
+            "long.sav": bytes(range(256)) * 32 + b"\x01",
+        }
+        for name, data in cases.items():
+            with self.subTest(name):
+                save = self.path(name)
+                with open(save, "wb") as f:
+                    f.write(data)
+                run = self.review(SAVE, "e2e_save", 2, "--save", save)
+                self.assertOk(run)
+                kept = [f for f in os.listdir(self.dir) if f.startswith(name + ".wrong-size-")]
+                self.assertEqual(len(kept), 1, os.listdir(self.dir))
+                self.assertRegex(kept[0], r"\.wrong-size-\d+(-\d+)?\.bak$")
+                backup = self.path(kept[0])
+                self.assertIn(f"Save file {save} holds {len(data)} bytes, not the 8192 of a save; "
+                              f"kept it as {backup}\n", run.err)
+                self.assertEqual(read_file(backup), data)
+                self.assertEqual(self.save_image(save), self.expected_image(1, 2))
+
+    def test_a_linked_save_keeps_its_link(self):
+        elsewhere = self.path("synced")
+        os.mkdir(elsewhere)
+        target = os.path.join(elsewhere, "nurv.sav")
+        os.makedirs(self.user)
+        link = os.path.join(self.user, "nurv.sav")
+        os.symlink(target, link)
+        for runs in (1, 2):
+            run = self.review(SAVE, "e2e_save", 61)
+            self.assertOk(run)
+            self.assertEqual(self.stats_dict(run)["save_writes"], 2)
+            self.assertTrue(os.path.islink(link))
+            self.assertEqual(os.readlink(link), target)
+            self.assertEqual(self.save_image(target), self.expected_image(runs, 61))
+        self.assertEqual(os.listdir(elsewhere), ["nurv.sav"])
+        self.assertEqual(self.temporaries(self.user), [])
+
+    def test_copies_running_at_once_never_tear_the_save(self):
+        # Four copies on one save, each flushing at frames 60, 120 and at exit,
+        # while the save is read all along: it is always a whole image.
+        save = self.path("shared.sav")
+        environment = dict(os.environ, XDG_DATA_HOME=self.xdg, SDL_AUDIODRIVER="dummy")
+        for _ in range(3):
+            procs = [subprocess.Popen([SAVE, "--rom", image("e2e_save"), *REVIEW, "--frames",
+                                       "130", "--save", save], cwd=self.cwd, env=environment,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                     for _ in range(4)]
+            while any(p.poll() is None for p in procs):
+                if os.path.exists(save):
+                    data = self.save_image(save)
+                    self.assertEqual(len(data), 8192)
+                    self.assertEqual(data[1:8], b"NURVSAV")
+            for p in procs:
+                self.assertEqual(p.wait(timeout=60), 0)
+        self.assertEqual(self.temporaries(self.dir), [])
+        data = self.save_image(save)
+        self.assertEqual(len(data), 8192)
+        self.assertGreaterEqual(data[0], 3, "each round of copies counts at least one run")
+
+    def test_a_folder_or_a_pipe_as_save_is_never_opened_nor_replaced(self):
+        folder = self.path("folder.sav")
+        os.mkdir(folder)
+        pipe = self.path("pipe.sav")
+        os.mkfifo(pipe)
+        for path, message in ((folder, "Is a directory"), (pipe, "Not a regular file")):
+            with self.subTest(path):
+                run = self.review(SAVE, "e2e_save", 2, "--save", path, timeout=30)
+                # The guest wrote its save, which this run could not keep.
+                self.assertEqual(run.status, 1, run.err)
+                self.assertIn(f"Save path {path} is not a regular file ({message}); this run "
+                              "will not write the save\n", run.err)
+                self.assertEqual(self.stats_dict(run)["save_writes"], 0)
+        self.assertTrue(os.path.isdir(folder))
+        self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
+        # --reset-save moves a pipe aside without opening it; the run then saves.
+        run = self.review(SAVE, "e2e_save", 2, "--save", pipe, "--reset-save", timeout=30)
+        self.assertOk(run)
+        self.assertEqual(self.save_image(pipe), self.expected_image(1, 2))
+        backups = [f for f in os.listdir(self.dir) if f.startswith("pipe.sav.reset-")]
+        self.assertEqual(len(backups), 1, os.listdir(self.dir))
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.path(backups[0])).st_mode))
 
 
 class LegacyImport(E2E):
@@ -904,6 +1015,14 @@ class LegacyImport(E2E):
                 self.assertOk(run)
                 self.assertNotIn("Imported", run.err)
                 self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
+
+    def test_a_pipe_in_the_working_directory_is_not_an_old_save(self):
+        os.mkfifo(os.path.join(self.cwd, "nurv.sav"))
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                            self.quit_script(), timeout=30)
+        self.assertOk(run)
+        self.assertNotIn("Imported", run.err)
+        self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
 
     def test_reset_save_moves_the_save_aside(self):
         run = self.review(SAVE, "e2e_save", 2)
@@ -963,6 +1082,7 @@ pad.l=leftshoulder
         path = os.path.join(self.user, "bindings.ini")
         with open(path) as f:
             self.assertEqual(f.read(), self.DEFAULT)
+        self.assertEqual([f for f in os.listdir(self.user) if ".tmp" in f], [])
         custom = "# mine\n\ndeadzone= 5\nkey.a=Space\npad.l=x\n"
         with open(path, "w") as f:
             f.write(custom)
@@ -1003,6 +1123,36 @@ pad.l=leftshoulder
             os.chmod(path, 0o600)
             with open(path) as f:
                 self.assertEqual(f.read(), "deadzone=1\n")
+
+    def test_a_byte_order_mark_and_long_comments_are_accepted(self):
+        # As some editors save it: a UTF-8 mark first, a comment of 300 bytes
+        # whose tail would be a binding if the line were cut.
+        path = self.path("bindings.ini")
+        with open(path, "wb") as f:
+            f.write(b"\xef\xbb\xbf# " + b"x" * 290 + b"key.a=Nope\ndeadzone=5\n")
+        self.assertOk(self.start("--bindings", path))
+
+    def test_a_nul_byte_rejects_the_file(self):
+        path = self.path("bindings.ini")
+        with open(path, "wb") as f:
+            f.write(b"deadzone=5\nkey.a=X\0key.b=Nope\n")
+        run = self.start("--bindings", path)
+        self.assertEqual(run.status, 2, run.err)
+        self.assertIn("Bindings line 2 holds a NUL byte\nInvalid binding at line 2; file "
+                      "rejected\n", run.err)
+
+    def test_a_folder_or_a_pipe_is_rejected_without_waiting(self):
+        folder = self.path("folder.ini")
+        os.mkdir(folder)
+        pipe = self.path("pipe.ini")
+        os.mkfifo(pipe)
+        for path, message in ((folder, "Is a directory"), (pipe, "Not a regular file")):
+            with self.subTest(path):
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                                    self.quit_script(), "--bindings", path, timeout=30)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(f"{path}: {message}\nBindings file rejected: {path}\n", run.err)
+        self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
 
     def test_a_bindings_file_that_cannot_be_created(self):
         path = self.path("no/such/folder/bindings.ini")
