@@ -82,19 +82,21 @@ bool format_path(char* out, const char* folder, const char* name) {
     return n >= 0 && n < 4096;
 }
 
+// The window is created hidden and shown only once its renderer exists: an
+// accelerated renderer whose graphics API the window was not created for makes
+// SDL destroy the window and create it anew, which a player would see as a
+// window that flashes up, vanishes and reappears. The new window keeps only
+// what SDL itself remembers, so the minimum size is set after the renderer.
 bool create_video(host_app* h) {
     const options& o = h->opt;
-    if (o.headless) {
-        h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
-                                     640, SDL_WINDOW_HIDDEN);
-    } else {
-        uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
-                                     640, flags);
+    uint32_t window_flags = SDL_WINDOW_HIDDEN;
+    if (!o.headless) {
+        window_flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+                                 window_flags);
     if (!h->window) return false;
-    SDL_SetWindowMinimumSize(h->window, 240, 160);
     if (o.headless) {
         h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_SOFTWARE);
     } else {
@@ -104,9 +106,11 @@ bool create_video(host_app* h) {
         if (!h->renderer) h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!h->renderer) return false;
+    SDL_SetWindowMinimumSize(h->window, 240, 160);
     h->texture = SDL_CreateTexture(h->renderer, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STREAMING, 240, 160);
     if (!h->texture) return false;
+    if (!o.headless) SDL_ShowWindow(h->window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(h->renderer, &info);
     std::fprintf(stderr, "Renderer: %s, vsync %s\n", info.name ? info.name : "",

@@ -1152,9 +1152,12 @@ class Window(E2E):
         self.proc = None
 
     def tearDown(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+        if self.proc:
+            if self.proc.poll() is None:
+                self.proc.kill()
+                self.proc.wait()
+            self.reader.join(timeout=5)
+            self.proc.stderr.close()
         super().tearDown()
 
     def start(self, *args):
@@ -1163,13 +1166,19 @@ class Window(E2E):
         environment.pop("SDL_VIDEODRIVER", None)
         self.proc = subprocess.Popen([KEYS, "--rom", image("e2e_keys"), *args], cwd=self.cwd,
                                      env=environment, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE, text=True)
+                                     stderr=subprocess.PIPE, text=True,
+                                     preexec_fn=x11_session.die_with_parent)
 
         def read():
             for line in self.proc.stderr:
                 self.lines.append(line.rstrip("\n"))
         self.reader = threading.Thread(target=read, daemon=True)
         self.reader.start()
+        # The window is final once the renderer exists: setting the renderer
+        # up may replace the window SDL created first. The renderer itself
+        # depends on the machine's graphics stack (an accelerated one with
+        # vsync, or the software fallback); only its report is fixed.
+        self.wait_line(r"Renderer: \S+, vsync (on|off)")
         self.window = self.x.find_window("NURV")
         self.assertIsNotNone(self.window, "no window appeared")
         self.x.focus(self.window)
@@ -1233,14 +1242,27 @@ class Window(E2E):
         self.assertEqual((width, height), (240, 160))
         return i, rgb
 
+    def test_a_window_that_vanishes_is_passed_over(self):
+        # Xlib's default error handler would end this process at the first
+        # query of a destroyed window.
+        w = self.x.create_window("NURV")
+        self.assertEqual(self.x.find_window("NURV", timeout=2), w)
+        self.x.destroy_window(w)
+        self.assertIsNone(self.x.attributes(w))
+        self.assertIsNone(self.x.picture(w))
+        self.assertIsNone(self.x.find_window("NURV", timeout=0.2))
+        self.x.focus(w)
+        self.x.tap("x")
+        # The session still works after those errors.
+        w = self.x.create_window("NURV")
+        self.assertEqual(self.x.find_window("NURV", timeout=2), w)
+        self.assertEqual(self.x.picture(w)[:2], (64, 48))
+
     def test_hot_keys_menu_and_focus_in_a_window(self):
         self.start("--mute")
         compose = overlay_model.compose
         idle = keys_picture(0)
         self.wait_window(idle)
-        # The renderer depends on the machine's graphics stack (an accelerated
-        # one with vsync, or the software fallback); only its report is fixed.
-        self.wait_line(r"Renderer: \S+, vsync (on|off)")
 
         # A bound key reaches the guest: X is the guest's A (band 0).
         self.x.key("x", True)
