@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "generated/generated.h"
 #include "host/app.h"
@@ -118,30 +119,63 @@ bool create_video(host_app* h) {
     return true;
 }
 
-// -1 to go on, else the exit status.
+// Reads one script file through `read`. Only a regular file is opened: a
+// folder would read as an empty script, and opening a pipe would wait for a
+// writer for ever. -1 when the script was read whole; else the exit status,
+// with the reason on stderr: 1 when the file cannot be opened or read, 2 when
+// it is not a file or not a valid script (its first fault is named by line).
+template <typename Read>
+int read_script(const char* path, Read read, const char* invalid) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (!error && type != std::filesystem::file_type::regular) {
+        std::fprintf(stderr, "%s: %s\n", path,
+                     type == std::filesystem::file_type::directory ? std::strerror(EISDIR)
+                                                                    : "Not a regular file");
+        std::fputs(invalid, stderr);
+        return 2;
+    }
+    FILE* f = std::fopen(path, "r");
+    if (!f) {
+        std::perror(path);
+        return 1;
+    }
+    script_fault fault{};
+    const bool ok = read(f, &fault);
+    const int read_error = std::ferror(f) ? errno : 0;
+    std::fclose(f);
+    if (read_error) {
+        std::fprintf(stderr, "%s: %s\n", path, std::strerror(read_error));
+        return 1;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "%s:%u: %s\n", path, fault.line, fault.what);
+        std::fputs(invalid, stderr);
+        return 2;
+    }
+    return -1;
+}
+
+// -1 to go on, else the exit status. A script that is not valid throughout
+// is refused: a review run must not go on with some of its steps dropped.
 int load_scripts(host_app* h) {
+    char invalid[64];
     if (const char* path = h->opt.ui_script) {
-        FILE* f = std::fopen(path, "r");
-        if (!f) {
-            std::perror(path);
-            return 1;
-        }
-        menu_script_read(&h->menu, f);
-        std::fclose(f);
+        std::snprintf(invalid, sizeof invalid, "Invalid menu script or more than %u entries\n",
+                      menu_script_max);
+        int status = read_script(
+            path, [h](FILE* f, script_fault* fault) { return menu_script_read(&h->menu, f, fault); },
+            invalid);
+        if (status >= 0) return status;
     }
     if (const char* path = h->opt.input_script) {
-        FILE* f = std::fopen(path, "r");
-        if (!f) {
-            std::perror(path);
-            return 1;
-        }
-        bool ok = input_script_read(&h->input, f);
-        std::fclose(f);
-        if (!ok) {
-            std::fprintf(stderr, "Invalid input script or more than %u events\n",
-                         input_script_max);
-            return 2;
-        }
+        std::snprintf(invalid, sizeof invalid, "Invalid input script or more than %u events\n",
+                      input_script_max);
+        int status = read_script(
+            path,
+            [h](FILE* f, script_fault* fault) { return input_script_read(&h->input, f, fault); },
+            invalid);
+        if (status >= 0) return status;
     }
     return -1;
 }
@@ -178,6 +212,7 @@ int host_start(host_app* h, int argc, char** argv) {
         fatal("SDL: %s", SDL_GetError());
         return 1;
     }
+    host_catch_hangup();
 
     h->user_folder = SDL_GetPrefPath("brenquil", "NURV");
     if (!h->user_folder) {
@@ -220,6 +255,13 @@ int host_start(host_app* h, int argc, char** argv) {
     }
 
     h->unknown_log = std::fopen(h->unknown_path, "wb");
+    // Without the log a run goes on; but one that was asked for is a review
+    // output, and a review run without it would be incomplete.
+    if (!h->unknown_log && o.unknown_log) {
+        std::fprintf(stderr, "Unknown-target log %s: %s\n", h->unknown_path,
+                     std::strerror(errno));
+        return 1;
+    }
     boot(h->m, h->save_path, h->unknown_log, o.trace ? 1 : 0);
 
     if (o.coverage && !coverage_start(h->m)) {
