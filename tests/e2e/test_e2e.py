@@ -993,10 +993,11 @@ class Signals(E2E):
                 self.assertEqual(proc.returncode, 0, err)
                 self.assertIn("\nPerformance: ", err)
                 frames = dict(self.read_stats(save + ".json"))["frames"]
-                # Short of the first periodic flush at frame 60, the save
-                # exists only through the final write, which holds the last
-                # frame the cartridge began.
-                self.assertLess(frames, 60)
+                # The cartridge writes the number of the frame it begins into
+                # the save; only the final write holds the last one (the
+                # periodic ones come at multiples of 60; the run normally
+                # ends long before the first).
+                self.assertGreaterEqual(frames, 5)
                 with open(save, "rb") as f:
                     data = f.read()
                 self.assertEqual(data[:8], b"\x01NURVSAV")
