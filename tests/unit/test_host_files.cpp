@@ -397,48 +397,62 @@ FILE* text_file(const std::string& text) {
     return f;
 }
 
+// Each case: the script, whether it is accepted (with its event count) or
+// the line and text of its first fault.
+struct script_case {
+    std::string text;
+    bool ok;
+    uint32_t count_or_line;
+    const char* what;
+};
+
 TEST(Scripts, InputScriptFieldsAndLimits) {
     auto s = std::make_unique<input_script>();
-    struct Case {
-        const char* text;
-        bool ok;
-        uint32_t count;
-    } cases[] = {
-        {"", true, 0},
-        {"0 10 3ff\n", true, 1},
-        {"0\n10\n0x3FF", true, 1},  // line breaks carry no meaning
-        {"0 10 400\n", false, 0},
-        {"5 5 1\n", false, 0},
-        {"0 10\n", false, 0},
-        {"0 10 g\n", false, 0},
-        {"0 10 1 2\n", false, 0},
-        {"0 10 1000000001\n", false, 0},  // too large for 32 bits: not cut to 1
-        {"-1 10 1\n", false, 0},           // reads as 0xFFFFFFFF, after the end frame
-        {"0 99999999999 1\n", true, 1},    // saturates to the largest frame
+    std::string full;
+    for (int i = 0; i < 8192; ++i) full += "1 2 1\n";
+    const script_case cases[] = {
+        {"", true, 0, ""},
+        {"\n  \n", true, 0, ""},
+        {"0 10 3ff\n", true, 1, ""},
+        {"0\n10\n0x3FF", true, 1, ""},  // line breaks carry no meaning
+        {"0 1 0x3ff 1\n2 0x10\n", true, 2, ""},
+        {"+0 +10 +1\n", true, 1, ""},
+        {"0 4294967295 1\n", true, 1, ""},  // the largest frame
+        {full, true, 8192, ""},
+        {"0 10 400\n", false, 1, "key mask 400 is above 3ff"},
+        {"5 5 1\n", false, 1, "first frame 5 is not below end frame 5"},
+        {"1 2 1\n\n6 5 1\n", false, 3, "first frame 6 is not below end frame 5"},
+        {"0 10\n", false, 1, "key mask missing at the end of the file"},
+        {"0 10 g\n", false, 1, "key mask is not a number"},
+        {"0 10 1 2\n", false, 1, "end frame missing at the end of the file"},
+        {"0 ten 1\n", false, 1, "end frame is not a number"},
+        {"# comment\n", false, 1, "first frame is not a number"},
+        {"1 2 1\n10 -1 1\n", false, 2, "end frame is negative"},
+        {"-1 10 1\n", false, 1, "first frame is negative"},
+        {"0 10\n-1\n", false, 2, "key mask is negative"},
+        {"0 10 1000000001\n", false, 1, "key mask is too large"},
+        {"0 99999999999 1\n", false, 1, "end frame is too large"},
+        {full + "1 2 1\n", false, 8193, "more than 8192 events"},
     };
-    for (const Case& c : cases) {
+    for (const script_case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
         FILE* f = text_file(c.text);
-        bool ok = input_script_read(s.get(), f);
+        script_fault fault{};
+        bool ok = input_script_read(s.get(), f, &fault);
         std::fclose(f);
-        EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_EQ(ok, c.ok);
         if (ok) {
-            EXPECT_EQ(s->count, c.count) << c.text;
+            EXPECT_EQ(s->count, c.count_or_line);
+        } else {
+            EXPECT_EQ(fault.line, c.count_or_line);
+            EXPECT_STREQ(fault.what, c.what);
         }
     }
-    FILE* f = text_file("0 99999999999 1\n");
+    FILE* f = text_file("0 4294967295 0x3ff\n");
     ASSERT_TRUE(input_script_read(s.get(), f));
     std::fclose(f);
     EXPECT_EQ(s->events[0].end, 0xffffffffu);
-
-    std::string full;
-    for (int i = 0; i < 8192; ++i) full += "1 2 1\n";
-    f = text_file(full);
-    EXPECT_TRUE(input_script_read(s.get(), f));
-    std::fclose(f);
-    EXPECT_EQ(s->count, 8192u);
-    f = text_file(full + "1 2 1\n");
-    EXPECT_FALSE(input_script_read(s.get(), f));
-    std::fclose(f);
+    EXPECT_EQ(s->events[0].mask, 0x3ffu);
 }
 
 TEST(Scripts, InputMaskHoldsFromFirstToBeforeEnd) {
@@ -455,29 +469,50 @@ TEST(Scripts, InputMaskHoldsFromFirstToBeforeEnd) {
     EXPECT_EQ(input_script_mask(s.get(), 200), 0u);
 }
 
-TEST(Scripts, MenuScriptStopsQuietlyAndKeepsOrder) {
+TEST(Scripts, MenuScriptWordsFramesAndLimits) {
     auto s = std::make_unique<menu_script>();
-    std::string text;
-    for (int i = 0; i < 300; ++i) text += std::to_string(i) + " down\n";
-    FILE* f = text_file(text);
-    menu_script_read(s.get(), f);
-    std::fclose(f);
-    EXPECT_EQ(s->count, 256u);
-
-    // A word of more than 31 characters is cut; its rest is no frame number,
-    // so reading stops there.
-    f = text_file("10 pause 5 down\n5 " + std::string(40, 'w') + " 7 quit\n");
-    menu_script_read(s.get(), f);
-    std::fclose(f);
-    ASSERT_EQ(s->count, 3u);
-    EXPECT_STREQ(s->entries[1].word, "down");
-    EXPECT_EQ(std::strlen(s->entries[2].word), 31u);
+    std::string full;
+    for (int i = 0; i < 256; ++i) full += std::to_string(i) + " down\n";
+    const script_case cases[] = {
+        {"", true, 0, ""},
+        {"0 pause 0 resume 1 fullscreen 2 screenshot\n3 up 4 down 5 accept 6 cancel 7 quit\n",
+         true, 9, ""},
+        {"\n5\ndown\n", true, 1, ""},  // line breaks carry no meaning
+        {full, true, 256, ""},
+        {full + "256 down\n", false, 257, "more than 256 entries"},
+        {"10 pause\n20 jump\n", false, 2, "unknown action \"jump\""},
+        {"10 Pause\n", false, 1, "unknown action \"Pause\""},  // words are case-sensitive
+        {"1 " + std::string(40, 'w') + "\n", false, 1,
+         "unknown action \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...\""},
+        {"10 pause\n-5 down\n", false, 2, "frame is negative"},
+        {"pause 10\n", false, 1, "frame is not a number"},
+        {"4294967296 quit\n", false, 1, "frame is too large"},
+        {"10 pause\n20\n", false, 2, "frame 20 has no action"},
+    };
+    for (const script_case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        FILE* f = text_file(c.text);
+        script_fault fault{};
+        bool ok = menu_script_read(s.get(), f, &fault);
+        std::fclose(f);
+        EXPECT_EQ(ok, c.ok);
+        if (ok) {
+            EXPECT_EQ(s->count, c.count_or_line);
+        } else {
+            EXPECT_EQ(fault.line, c.count_or_line);
+            EXPECT_STREQ(fault.what, c.what);
+        }
+    }
 
     // Entries are taken one at a time, in file order, once due.
+    FILE* f = text_file("10 pause 5 down\n5 quit\n");
+    ASSERT_TRUE(menu_script_read(s.get(), f));
+    std::fclose(f);
+    ASSERT_EQ(s->count, 3u);
     EXPECT_EQ(menu_script_take(s.get(), 9), nullptr);
     EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "pause");
     EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "down");
-    EXPECT_NE(menu_script_take(s.get(), 10), nullptr);
+    EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "quit");
     EXPECT_EQ(menu_script_take(s.get(), 1000), nullptr);
 }
 
