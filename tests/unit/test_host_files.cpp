@@ -158,7 +158,7 @@ TEST_F(BindingsFile, RejectionIsAllOrNothingAndCountsEveryLine) {
 TEST_F(BindingsFile, WholeLinesByteOrderMarkAndNul) {
     const std::string bom = "\xEF\xBB\xBF";
     const std::string nul(1, '\0');
-    const std::string long_comment = "#" + std::string(254, 'x') + "key.a=Space";
+    const std::string long_comment = std::string("#").append(254, 'x') + "key.a=Space";
     struct Case {
         const char* name;
         std::string text;
@@ -167,12 +167,12 @@ TEST_F(BindingsFile, WholeLinesByteOrderMarkAndNul) {
         uint32_t key_a;        // when accepted
     } cases[] = {
         {"comment past 255 bytes stays a comment", long_comment + "\n", 0, 12000, SDL_SCANCODE_X},
-        {"long comment, then an entry", "#" + std::string(300, 'x') + "\ndeadzone=1\n", 0, 1,
+        {"long comment, then an entry", std::string("#").append(300, 'x') + "\ndeadzone=1\n", 0, 1,
          SDL_SCANCODE_X},
-        {"long entry read whole", "deadzone=" + std::string(400, '0') + "25\n", 0, 25,
+        {"long entry read whole", std::string("deadzone=").append(400, '0') + "25\n", 0, 25,
          SDL_SCANCODE_X},
-        {"long bad line counts once", "#" + std::string(600, 'x') + "\nkey.a=Nope\n", 2, 0, 0},
-        {"long key name", "key.a=" + std::string(300, 'S') + "\n", 1, 0, 0},
+        {"long bad line counts once", std::string("#").append(600, 'x') + "\nkey.a=Nope\n", 2, 0, 0},
+        {"long key name", std::string("key.a=").append(300, 'S') + "\n", 1, 0, 0},
         {"mark before an entry", bom + "deadzone=7\nkey.a=Space\n", 0, 7, SDL_SCANCODE_SPACE},
         {"mark before a comment", bom + "# c\ndeadzone=8\n", 0, 8, SDL_SCANCODE_X},
         {"mark alone", bom, 0, 12000, SDL_SCANCODE_X},
@@ -482,7 +482,7 @@ TEST(Scripts, MenuScriptWordsFramesAndLimits) {
         {full + "256 down\n", false, 257, "more than 256 entries"},
         {"10 pause\n20 jump\n", false, 2, "unknown action \"jump\""},
         {"10 Pause\n", false, 1, "unknown action \"Pause\""},  // words are case-sensitive
-        {"1 " + std::string(40, 'w') + "\n", false, 1,
+        {std::string("1 ").append(40, 'w') + "\n", false, 1,
          "unknown action \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...\""},
         {"10 pause\n-5 down\n", false, 2, "frame is negative"},
         {"pause 10\n", false, 1, "frame is not a number"},
