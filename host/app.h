@@ -68,6 +68,7 @@ struct host_app {
     review_stream sound;
     review_stream hashes;
     review_stream times;
+    bool snapshots_failed;  // a --snapshots picture could not be written
     uint64_t start_counter;
     uint64_t frequency;
     double start_cpu;
@@ -81,6 +82,10 @@ int nurv_main(int argc, char** argv);
 int host_start(host_app* h, int argc, char** argv);
 void host_run(host_app* h);
 int host_shutdown(host_app* h);
+
+// Makes SIGHUP (a closed terminal) a quit request, as SDL makes SIGINT and
+// SIGTERM; called once SDL has started.
+void host_catch_hangup();
 
 // The command step of an input pass: menu script, events, chord, menu state,
 // speed keys, change detection and the screenshot. Sets *quit for a quit

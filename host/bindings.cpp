@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <SDL.h>
+
+#include "platform/platform.h"
 
 const char* const actions[action_count] = {"a",     "b",    "select", "start", "right",
                                             "left", "up",  "down",   "r",     "l"};
@@ -76,50 +79,88 @@ void bindings_default(bindings* b) {
 }
 
 bool bindings_write(const bindings* b, const char* path) {
-    FILE* f = std::fopen(path, "w");
-    if (!f) return false;
-    std::fprintf(f,
-                 "# SDL scancode names and standard controller button names. Restart to reload.\n"
-                 "# a/b are south/east on both controller families; guide opens the PC menu.\n"
-                 "deadzone=%d\n",
-                 b->deadzone);
+    std::string text;
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "# SDL scancode names and standard controller button names. Restart to reload.\n"
+                  "# a/b are south/east on both controller families; guide opens the PC menu.\n"
+                  "deadzone=%d\n",
+                  b->deadzone);
+    text += line;
     for (uint32_t i = 0; i < action_count; ++i) {
         const char* pad = SDL_GameControllerGetStringForButton(
             static_cast<SDL_GameControllerButton>(b->buttons[i]));
-        std::fprintf(f, "key.%s=%s\npad.%s=%s\n", actions[i],
-                     SDL_GetScancodeName(static_cast<SDL_Scancode>(b->keys[i])), actions[i],
-                     pad ? pad : "");
+        text += "key.";
+        text += actions[i];
+        text += '=';
+        text += SDL_GetScancodeName(static_cast<SDL_Scancode>(b->keys[i]));
+        text += "\npad.";
+        text += actions[i];
+        text += '=';
+        text += pad ? pad : "";
+        text += '\n';
     }
-    bool ok = !std::ferror(f);
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
+    // Written whole through a temporary file and moved into place, as the
+    // save is: a failed or interrupted write never leaves half a file that
+    // the next start would reject.
+    return platform_replace_contents(path, text.data(), text.size(), nullptr, 0);
 }
 
+namespace {
+
+// Reads one line of any length, its line end included, into `line`. False at
+// the end of the file (or on a read error: the caller asks the stream).
+bool read_line(FILE* f, std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::getc(f)) != EOF) {
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return !line.empty();
+}
+
+}  // namespace
+
 bool bindings_load(bindings* b, const char* path) {
-    FILE* f = std::fopen(path, "r");
+    // Never opens a folder or a pipe (which would wait for a writer for ever).
+    FILE* f = platform_open_regular(path);
     if (!f) return false;
     bindings work = *b;
-    char line[256];
+    std::string line;
     unsigned count = 0;
-    for (;;) {
-        if (!std::fgets(line, sizeof line, f)) {
-            if (std::ferror(f)) break;  // a read failure rejects the file
-            std::fclose(f);
-            *b = work;
-            return true;
+    bool ok = true;
+    // Lines are read whole, however long: a long comment stays one comment.
+    while (read_line(f, line)) {
+        if (std::ferror(f)) {
+            ok = false;  // the line was cut by a read failure
+            break;
         }
         ++count;
-        line[std::strcspn(line, "\r\n")] = '\0';
-        if (line[0] == '\0' || line[0] == '#') continue;
-        if (!apply_line(&work, line)) {
-            std::fclose(f);
-            std::fprintf(stderr, "Invalid binding at line %u; file rejected\n", count);
-            return false;
+        // Editors may start a UTF-8 file with a byte-order mark.
+        if (count == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        // A NUL is no part of a text file; what follows it would be
+        // silently lost, so the file is refused.
+        if (line.find('\0') != std::string::npos) {
+            std::fprintf(stderr, "Bindings line %u holds a NUL byte\n", count);
+            ok = false;
+            break;
+        }
+        line.resize(std::strcspn(line.c_str(), "\r\n"));
+        if (line.empty() || line[0] == '#') continue;
+        if (!apply_line(&work, line.data())) {
+            ok = false;
+            break;
         }
     }
+    if (ok && std::ferror(f)) ok = false;  // a read failure rejects the file
     std::fclose(f);
-    std::fprintf(stderr, "Invalid binding at line %u; file rejected\n", count);
-    return false;
+    if (!ok) {
+        std::fprintf(stderr, "Invalid binding at line %u; file rejected\n", count);
+        return false;
+    }
+    *b = work;
+    return true;
 }
 
 uint32_t bindings_keys(const bindings* b, SDL_GameController* controller, const uint8_t* keyboard) {

@@ -215,9 +215,18 @@ bool desktop_screenshot(const uint32_t* pixels, const char* path) {
 }
 
 bool desktop_backup(const char* save_path) {
-    FILE* f = std::fopen(save_path, "rb");
-    if (!f) return errno == ENOENT;
-    std::fclose(f);
+    // A linked save is backed up where the link leads, beside the file itself,
+    // and the link stays for the fresh save. Nothing is opened: whatever is
+    // there (a pipe included) is only moved.
+    char file[4096];
+    if (!platform_resolve_links(save_path, file, sizeof file)) return false;
+    switch (platform_path_kind(file)) {
+    case path_kind::missing: return true;
+    case path_kind::unknown: return false;
+    case path_kind::regular:
+    case path_kind::other: break;
+    }
+    save_path = file;
     uint32_t ticks = SDL_GetTicks();
     long long seconds = platform_time_seconds();
     char name[4096];

@@ -85,10 +85,12 @@ void frame_end(host_app* h) {
         char path[1024];
         int n = std::snprintf(path, sizeof path, "%s/%06u.ppm", o.snapshots, f);
         // A cut name would land on some other file: skip this snapshot instead.
+        bool written = false;
         if (n >= 0 && static_cast<size_t>(n) < sizeof path)
-            capture(m, path);
+            written = capture(m, path);
         else
             std::fprintf(stderr, "%s/%06u.ppm: %s\n", o.snapshots, f, std::strerror(ENAMETOOLONG));
+        if (!written) h->snapshots_failed = true;
     }
 
     uint64_t capture_end = 0;

@@ -19,21 +19,31 @@ const char help_text[] =
     "--interpreter --trace --coverage FILE --unknown-log FILE\n"
     "--ui-script FILE (frame action pairs for host review automation)";
 
-int32_t option_number(const char* text) {
+namespace {
+
+bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+bool option_number(const char* text, int32_t* value) {
     const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    while (blank(*p)) ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
-    // The magnitude is kept below 2^31 + 1, so nothing can overflow.
     const uint64_t limit = negative ? 0x80000000ull : 0x7fffffffull;
     uint64_t magnitude = 0;
+    const char* digits = p;
     while (*p >= '0' && *p <= '9') {
         magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
-        if (magnitude > limit) magnitude = limit;
+        if (magnitude > limit) return false;
         ++p;
     }
-    if (!negative) return static_cast<int32_t>(magnitude);
-    return magnitude == 0x80000000ull ? INT32_MIN : -static_cast<int32_t>(magnitude);
+    if (p == digits) return false;
+    while (blank(*p)) ++p;
+    if (*p != '\0') return false;
+    *value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
+                      : static_cast<int32_t>(magnitude);
+    return true;
 }
 
 namespace {
@@ -73,16 +83,19 @@ const path_option path_options[] = {
     {"--snapshots", &options::snapshots},
 };
 
+// Frame numbers and counts: 0 and up. The video's end frame may also be -1,
+// which reads as 0xFFFFFFFF: no end.
 struct number_option {
     const char* name;
     int32_t options::*field;
+    bool minus_one;
 };
 
 const number_option number_options[] = {
-    {"--video-start", &options::video_start},
-    {"--video-end", &options::video_end},
-    {"--frames", &options::frames},
-    {"--auto-start", &options::auto_start},
+    {"--video-start", &options::video_start, false},
+    {"--video-end", &options::video_end, true},
+    {"--frames", &options::frames, false},
+    {"--auto-start", &options::auto_start, false},
 };
 
 }  // namespace
@@ -112,7 +125,14 @@ int options_parse(options* o, int argc, char** argv) {
         }
         for (const number_option& n : number_options) {
             if (matched || !has_value || std::strcmp(arg, n.name) != 0) continue;
-            o->*n.field = option_number(argv[++i]);
+            const char* text = argv[++i];
+            int32_t value = 0;
+            if (!option_number(text, &value) || value < (n.minus_one ? -1 : 0)) {
+                fatal("Invalid value for %s: \"%s\" (a whole number from 0 to 2147483647%s)",
+                      n.name, text, n.minus_one ? ", or -1 for no end" : "");
+                return 2;
+            }
+            o->*n.field = value;
             matched = true;
         }
         if (matched) continue;
@@ -122,6 +142,12 @@ int options_parse(options* o, int argc, char** argv) {
         }
         o->rom = arg;
         o->rom_given = true;
+    }
+    // Frames are compared as unsigned: an end of -1 is no end.
+    if (static_cast<uint32_t>(o->video_start) >= static_cast<uint32_t>(o->video_end)) {
+        fatal("Invalid video range: --video-start %d is not below --video-end %d",
+              o->video_start, o->video_end);
+        return 2;
     }
     return -1;
 }

@@ -39,13 +39,15 @@ struct options {
 
 extern const char help_text[];
 
-// Reads a decimal number the way atoi does for ordinary input (leading
-// blanks, an optional sign, digits up to the first other character, no
-// digits = 0); a value outside the 32-bit range saturates instead of being
-// undefined.
-int32_t option_number(const char* text);
+// Reads a whole decimal number: optional blanks and sign, then digits, then
+// optional blanks, and nothing else; it must fit in 32 bits signed. False for
+// anything else (an empty text, "abc", "10abc", "1.5", "99999999999"), where
+// the standard library's atoi would guess a value.
+bool option_number(const char* text, int32_t* value);
 
 // Parses the arguments into `o` (which starts from the defaults). Returns -1
 // to go on, or the exit status when the program must end now: 0 after the
-// help text, 2 after an unknown option (reported through fatal).
+// help text, 2 after an unknown option, a number option whose value is not a
+// whole number in its range, or a video range that holds no frame (each
+// reported through fatal).
 int options_parse(options* o, int argc, char** argv);

@@ -12,14 +12,22 @@ namespace {
 
 // A small reader with the field rules of the formatted-input "%u", "%x" and
 // "%Ns" conversions (white space, line ends included, skipped before each
-// field), without their undefined behaviour on numbers too large to hold: a
-// magnitude beyond 32 bits saturates at 0xFFFFFFFF.
-enum field_result { field_ok, field_mismatch, field_end };
+// field), stricter about numbers: a negative one, which the conversion would
+// wrap to a huge value, and one too large for 32 bits, which it would leave
+// undefined, are refused. It counts lines so that a fault can be placed.
+enum field_result { field_ok, field_mismatch, field_end, field_negative, field_too_large };
 
-int skip_blanks(FILE* f) {
+struct script_reader {
+    FILE* f;
+    uint32_t line;
+};
+
+int skip_blanks(script_reader* r) {
     int c;
-    do c = std::fgetc(f);
-    while (c == ' ' || (c >= '\t' && c <= '\r'));
+    do {
+        c = std::fgetc(r->f);
+        if (c == '\n') r->line += 1;
+    } while (c == ' ' || (c >= '\t' && c <= '\r'));
     return c;
 }
 
@@ -31,8 +39,9 @@ int digit_value(int c, unsigned base) {
     return v >= 0 && static_cast<unsigned>(v) < base ? v : -1;
 }
 
-field_result read_unsigned(FILE* f, unsigned base, uint32_t* out) {
-    int c = skip_blanks(f);
+field_result read_unsigned(script_reader* r, unsigned base, uint32_t* out) {
+    FILE* f = r->f;
+    int c = skip_blanks(r);
     if (c == EOF) return field_end;
     bool negative = false;
     if (c == '+' || c == '-') {
@@ -59,55 +68,119 @@ field_result read_unsigned(FILE* f, unsigned base, uint32_t* out) {
     while ((d = digit_value(c, base)) >= 0) {
         digits = true;
         value = value * base + static_cast<unsigned>(d);
-        if (value > 0xffffffffull) value = 0x100000000ull;  // saturated
+        if (value > 0xffffffffull) value = 0x100000000ull;  // too large, and stays so
         c = std::fgetc(f);
     }
     if (c != EOF) std::ungetc(c, f);
     if (!digits) return field_mismatch;
-    if (value > 0xffffffffull)
-        *out = 0xffffffffu;
-    else
-        *out = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    if (negative && value != 0) return field_negative;
+    if (value > 0xffffffffull) return field_too_large;
+    *out = static_cast<uint32_t>(value);
     return field_ok;
 }
 
-field_result read_word(FILE* f, char* out, size_t width) {
-    int c = skip_blanks(f);
+// Reads a word of at most `width` characters into `out`; *longer is set when
+// the word goes on beyond that (the rest is left unread).
+field_result read_word(script_reader* r, char* out, size_t width, bool* longer) {
+    int c = skip_blanks(r);
+    *longer = false;
     if (c == EOF) return field_end;
     size_t n = 0;
     while (c != EOF && !(c == ' ' || (c >= '\t' && c <= '\r'))) {
+        if (n == width) {
+            *longer = true;
+            break;
+        }
         out[n++] = static_cast<char>(c);
-        if (n == width) break;
-        c = std::fgetc(f);
+        c = std::fgetc(r->f);
     }
-    if (n < width && c != EOF) std::ungetc(c, f);
+    if (c != EOF) std::ungetc(c, r->f);
     out[n] = '\0';
     return field_ok;
 }
 
-}  // namespace
+bool script_failed(script_fault* fault, uint32_t line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
-void menu_script_read(menu_script* s, FILE* f) {
-    s->count = 0;
-    s->next = 0;
-    while (s->count < menu_script_max) {
-        menu_entry& e = s->entries[s->count];
-        if (read_unsigned(f, 10, &e.frame) != field_ok) return;
-        if (read_word(f, e.word, sizeof e.word - 1) != field_ok) return;
-        s->count += 1;
+bool script_failed(script_fault* fault, uint32_t line, const char* format, ...) {
+    if (!fault) return false;
+    fault->line = line;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(fault->what, sizeof fault->what, format, args);
+    va_end(args);
+    return false;
+}
+
+// A number field that did not read: why, in words.
+bool field_failed(script_fault* fault, uint32_t line, field_result r, const char* field) {
+    switch (r) {
+    case field_end:
+        return script_failed(fault, line, "%s missing at the end of the file", field);
+    case field_negative:
+        return script_failed(fault, line, "%s is negative", field);
+    case field_too_large:
+        return script_failed(fault, line, "%s is too large", field);
+    default:
+        return script_failed(fault, line, "%s is not a number", field);
     }
 }
 
-bool input_script_read(input_script* s, FILE* f) {
+const char* const menu_words[] = {"pause",  "resume", "fullscreen", "screenshot", "up",
+                                  "down",   "accept", "cancel",     "quit"};
+
+}  // namespace
+
+bool menu_script_word(const char* word) {
+    for (const char* w : menu_words)
+        if (std::strcmp(word, w) == 0) return true;
+    return false;
+}
+
+bool menu_script_read(menu_script* s, FILE* f, script_fault* fault) {
     s->count = 0;
+    s->next = 0;
+    script_reader r{f, 1};
+    for (;;) {
+        menu_entry e;
+        field_result got = read_unsigned(&r, 10, &e.frame);
+        const uint32_t line = r.line;
+        if (got == field_end) return true;
+        if (got != field_ok) return field_failed(fault, line, got, "frame");
+        bool longer = false;
+        if (read_word(&r, e.word, sizeof e.word - 1, &longer) != field_ok)
+            return script_failed(fault, line, "frame %u has no action", e.frame);
+        if (longer || !menu_script_word(e.word))
+            return script_failed(fault, r.line, "unknown action \"%s%s\"", e.word,
+                                 longer ? "..." : "");
+        if (s->count >= menu_script_max)
+            return script_failed(fault, line, "more than %u entries", menu_script_max);
+        s->entries[s->count++] = e;
+    }
+}
+
+bool input_script_read(input_script* s, FILE* f, script_fault* fault) {
+    s->count = 0;
+    script_reader r{f, 1};
     for (;;) {
         input_event e;
-        field_result r = read_unsigned(f, 10, &e.first);
-        if (r == field_end) return true;
-        if (r != field_ok) return false;
-        if (read_unsigned(f, 10, &e.end) != field_ok) return false;
-        if (read_unsigned(f, 16, &e.mask) != field_ok) return false;
-        if (e.first >= e.end || e.mask > 0x3ff || s->count >= input_script_max) return false;
+        field_result got = read_unsigned(&r, 10, &e.first);
+        const uint32_t line = r.line;
+        if (got == field_end) return true;
+        if (got != field_ok) return field_failed(fault, line, got, "first frame");
+        got = read_unsigned(&r, 10, &e.end);
+        if (got != field_ok) return field_failed(fault, got == field_end ? line : r.line, got,
+                                                 "end frame");
+        got = read_unsigned(&r, 16, &e.mask);
+        if (got != field_ok) return field_failed(fault, got == field_end ? line : r.line, got,
+                                                 "key mask");
+        if (e.first >= e.end)
+            return script_failed(fault, line, "first frame %u is not below end frame %u",
+                                 e.first, e.end);
+        if (e.mask > 0x3ff)
+            return script_failed(fault, r.line, "key mask %x is above 3ff", e.mask);
+        if (s->count >= input_script_max)
+            return script_failed(fault, line, "more than %u events", input_script_max);
         s->events[s->count++] = e;
     }
 }
@@ -167,11 +240,11 @@ uint32_t frame_hash(const uint32_t* framebuffer) {
     return h;
 }
 
-void capture(const machine* m, const char* path) {
+bool capture(const machine* m, const char* path) {
     FILE* f = std::fopen(path, "wb");
     if (!f) {
         std::perror(path);
-        return;
+        return false;
     }
     static uint8_t rgb[240 * 160 * 3];
     for (uint32_t i = 0; i < 240 * 160; ++i) {
@@ -186,5 +259,7 @@ void capture(const machine* m, const char* path) {
     if (std::fclose(f) != 0 || !ok) {
         errno = ok ? errno : e;
         std::fprintf(stderr, "%s: %s\n", path, std::strerror(errno));
+        return false;
     }
+    return true;
 }

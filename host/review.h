@@ -32,11 +32,27 @@ struct input_script {
     uint32_t count;
 };
 
-// Reads "frame word" pairs; stops quietly at the first entry that does not
-// read whole or when the table is full.
-void menu_script_read(menu_script* s, FILE* f);
-// Reads "first end mask" triples; false on any malformed or excess event.
-bool input_script_read(input_script* s, FILE* f);
+// Where a script was found invalid: the line (counted from 1) on which the
+// faulty field or entry starts, and what is wrong with it.
+struct script_fault {
+    uint32_t line;
+    char what[96];
+};
+
+// The words a menu script may use.
+bool menu_script_word(const char* word);
+
+// Both scripts are streams of fields separated by white space, line ends
+// included. Numbers are unsigned decimal (the key mask hexadecimal, with or
+// without "0x"), at most 32 bits; a sign '-' is refused.
+//
+// Reads "frame word" pairs, every word a menu-script word, at most 256.
+// False at the first entry that is not, with `fault` (when given) filled in.
+bool menu_script_read(menu_script* s, FILE* f, script_fault* fault = nullptr);
+// Reads "first end mask" triples with first below end and mask at most
+// 0x3FF, at most 8192. False at the first event that is not, with `fault`
+// (when given) filled in.
+bool input_script_read(input_script* s, FILE* f, script_fault* fault = nullptr);
 
 // The menu-script entry due at `frames`, taken from the script; null if none.
 const menu_entry* menu_script_take(menu_script* s, uint32_t frames);
@@ -58,7 +74,8 @@ void review_close(review_stream* s);
 // The 32-bit FNV-1a hash of the picture, one whole pixel per step.
 uint32_t frame_hash(const uint32_t* framebuffer);
 
-// Writes the framebuffer as a binary PPM; a failed open is reported.
-void capture(const machine* m, const char* path);
+// Writes the framebuffer as a binary PPM. A failure is reported on stderr
+// with the path; false when the file was not written completely.
+bool capture(const machine* m, const char* path);
 
 extern const char frame_times_header[];

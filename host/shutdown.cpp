@@ -1,4 +1,7 @@
 // Shutdown: exit diagnostics, final outputs, statistics, release and status.
+#include <cerrno>
+#include <cstring>
+
 #include "coverage/coverage.h"
 #include "host/app.h"
 #include "host/stats.h"
@@ -16,11 +19,24 @@ int host_shutdown(host_app* h) {
     std::fprintf(stderr, "interrupted=%08x return=%08x hook=%08x\n", m->irq_saved[15],
                  m->irq_saved[14], rd32(m, irq_hook_address));
 
-    if (o.screenshot) capture(m, o.screenshot);
+    // A review run's requested outputs must be whole: each one that is not
+    // has been reported with its path, and makes the exit status 1.
+    char incomplete[256] = "";
+    auto output_failed = [&incomplete](const char* option) {
+        std::strncat(incomplete, " ", sizeof incomplete - std::strlen(incomplete) - 1);
+        std::strncat(incomplete, option, sizeof incomplete - std::strlen(incomplete) - 1);
+    };
+
+    if (o.screenshot && !capture(m, o.screenshot)) output_failed("--screenshot");
     review_close(&h->video);
     review_close(&h->sound);
     review_close(&h->hashes);
     review_close(&h->times);
+    if (h->video.failed) output_failed("--video");
+    if (h->sound.failed) output_failed("--audio-dump");
+    if (h->hashes.failed) output_failed("--frame-hashes");
+    if (h->times.failed) output_failed("--frame-times");
+    if (o.snapshots && h->snapshots_failed) output_failed("--snapshots");
     eeprom_flush(m);
 
     std::fprintf(stderr,
@@ -52,9 +68,21 @@ int host_shutdown(host_app* h) {
 
     char line[1024];
     stats_format(line, sizeof line, m, state, t, h->audio.underruns);
-    stats_write(h->stats_path, line);
+    // The default statistics file is reported when it fails, but only one
+    // that was asked for decides the status.
+    if (!stats_write(h->stats_path, line) && o.stats) output_failed("--stats");
 
-    if (m->unknown_log) std::fclose(m->unknown_log);
+    if (FILE* log = m->unknown_log) {
+        const bool write_error = std::ferror(log) != 0;
+        const bool close_error = std::fclose(log) != 0;
+        if ((write_error || close_error) && o.unknown_log) {
+            std::fprintf(stderr, "Unknown-target log %s: %s\n", h->unknown_path,
+                         close_error ? std::strerror(errno) : "write error");
+            output_failed("--unknown-log");
+        }
+        m->unknown_log = nullptr;
+        h->unknown_log = nullptr;
+    }
     if (h->controller) SDL_GameControllerClose(h->controller);
     audio_close(&h->audio);
     SDL_free(h->user_folder);
@@ -65,6 +93,10 @@ int host_shutdown(host_app* h) {
 
     int status = 0;
     if (m->unsupported != 0 || m->ee_dirty) status = 1;
+    if (incomplete[0]) {
+        std::fprintf(stderr, "Review output incomplete:%s\n", incomplete);
+        status = 1;
+    }
     if (o.coverage && !coverage_finish(m, o.coverage)) {
         std::fprintf(stderr, "Coverage output incomplete\n");
         status = 1;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "generated/generated.h"
 #include "host/app.h"
@@ -19,15 +20,20 @@ constexpr size_t rom_size = 4194304;
 // Copies a save left in the working directory by older builds into the user
 // folder when the folder has none. False when the copy failed.
 bool import_legacy_save(const char* target, bool reset_save) {
-    FILE* old_file = std::fopen("nurv.sav", "rb");
-    FILE* current = std::fopen(target, "rb");
-    if (!old_file || current || reset_save) {
+    // Only a regular file is an old save; anything else (a pipe would wait
+    // for a writer for ever) counts as absent. The user folder's save counts
+    // as present when anything at all is there: boot reports what it is.
+    FILE* old_file = reset_save ? nullptr : platform_open_regular("nurv.sav");
+    char file[4096];
+    if (!platform_resolve_links(target, file, sizeof file) ||
+        platform_path_kind(file) != path_kind::missing || !old_file) {
         if (old_file) std::fclose(old_file);
-        if (current) std::fclose(current);
         return true;
     }
     bool ok = false;
     bool created = false;
+    // Created where a link in the user folder leads, so the link stays.
+    target = file;
     if (FILE* out = platform_create_exclusive(target)) {
         created = true;
         ok = true;
@@ -52,14 +58,16 @@ bool import_legacy_save(const char* target, bool reset_save) {
 }
 
 bool load_rom(machine* m, const char* path, bool given) {
-    FILE* f = std::fopen(path, "rb");
+    // A folder or a pipe is refused for what it is, before any read: a pipe
+    // would wait for a writer for ever.
+    FILE* f = platform_open_regular(path);
     if (!f) {
         if (given)
-            fatal("Player ROM: %s\n%s", std::strerror(errno), path);
+            fatal("Player ROM: %s\n%s", platform_error_text(errno), path);
         else
             fatal("Player ROM: %s\nDrop your own cartridge .gba file onto nurv-pc, or run "
                   "nurv-pc --rom FILE.",
-                  std::strerror(errno));
+                  platform_error_text(errno));
         return false;
     }
     size_t n = std::fread(m->rom, 1, rom_size, f);
@@ -82,19 +90,21 @@ bool format_path(char* out, const char* folder, const char* name) {
     return n >= 0 && n < 4096;
 }
 
+// The window is created hidden and shown only once its renderer exists: an
+// accelerated renderer whose graphics API the window was not created for makes
+// SDL destroy the window and create it anew, which a player would see as a
+// window that flashes up, vanishes and reappears. The new window keeps only
+// what SDL itself remembers, so the minimum size is set after the renderer.
 bool create_video(host_app* h) {
     const options& o = h->opt;
-    if (o.headless) {
-        h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
-                                     640, SDL_WINDOW_HIDDEN);
-    } else {
-        uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
-                                     640, flags);
+    uint32_t window_flags = SDL_WINDOW_HIDDEN;
+    if (!o.headless) {
+        window_flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    h->window = SDL_CreateWindow("NURV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+                                 window_flags);
     if (!h->window) return false;
-    SDL_SetWindowMinimumSize(h->window, 240, 160);
     if (o.headless) {
         h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_SOFTWARE);
     } else {
@@ -104,9 +114,11 @@ bool create_video(host_app* h) {
         if (!h->renderer) h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!h->renderer) return false;
+    SDL_SetWindowMinimumSize(h->window, 240, 160);
     h->texture = SDL_CreateTexture(h->renderer, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STREAMING, 240, 160);
     if (!h->texture) return false;
+    if (!o.headless) SDL_ShowWindow(h->window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(h->renderer, &info);
     std::fprintf(stderr, "Renderer: %s, vsync %s\n", info.name ? info.name : "",
@@ -114,30 +126,59 @@ bool create_video(host_app* h) {
     return true;
 }
 
-// -1 to go on, else the exit status.
-int load_scripts(host_app* h) {
-    if (const char* path = h->opt.ui_script) {
-        FILE* f = std::fopen(path, "r");
-        if (!f) {
-            std::perror(path);
-            return 1;
-        }
-        menu_script_read(&h->menu, f);
-        std::fclose(f);
-    }
-    if (const char* path = h->opt.input_script) {
-        FILE* f = std::fopen(path, "r");
-        if (!f) {
-            std::perror(path);
-            return 1;
-        }
-        bool ok = input_script_read(&h->input, f);
-        std::fclose(f);
-        if (!ok) {
-            std::fprintf(stderr, "Invalid input script or more than %u events\n",
-                         input_script_max);
+// Reads one script file through `read`. Only a regular file is opened: a
+// folder would read as an empty script, and opening a pipe would wait for a
+// writer for ever. -1 when the script was read whole; else the exit status,
+// with the reason on stderr: 1 when the file cannot be opened or read, 2 when
+// it is not a file or not a valid script (its first fault is named by line).
+template <typename Read>
+int read_script(const char* path, Read read, const char* invalid) {
+    FILE* f = platform_open_regular(path);
+    if (!f) {
+        const int error = errno;
+        std::fprintf(stderr, "%s: %s\n", path, platform_error_text(error));
+        if (error == EISDIR || error == platform_not_regular) {
+            std::fputs(invalid, stderr);
             return 2;
         }
+        return 1;
+    }
+    script_fault fault{};
+    const bool ok = read(f, &fault);
+    const int read_error = std::ferror(f) ? errno : 0;
+    std::fclose(f);
+    if (read_error) {
+        std::fprintf(stderr, "%s: %s\n", path, std::strerror(read_error));
+        return 1;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "%s:%u: %s\n", path, fault.line, fault.what);
+        std::fputs(invalid, stderr);
+        return 2;
+    }
+    return -1;
+}
+
+// -1 to go on, else the exit status. A script that is not valid throughout
+// is refused: a review run must not go on with some of its steps dropped.
+int load_scripts(host_app* h) {
+    char invalid[64];
+    if (const char* path = h->opt.ui_script) {
+        std::snprintf(invalid, sizeof invalid, "Invalid menu script or more than %u entries\n",
+                      menu_script_max);
+        int status = read_script(
+            path, [h](FILE* f, script_fault* fault) { return menu_script_read(&h->menu, f, fault); },
+            invalid);
+        if (status >= 0) return status;
+    }
+    if (const char* path = h->opt.input_script) {
+        std::snprintf(invalid, sizeof invalid, "Invalid input script or more than %u events\n",
+                      input_script_max);
+        int status = read_script(
+            path,
+            [h](FILE* f, script_fault* fault) { return input_script_read(&h->input, f, fault); },
+            invalid);
+        if (status >= 0) return status;
     }
     return -1;
 }
@@ -174,6 +215,7 @@ int host_start(host_app* h, int argc, char** argv) {
         fatal("SDL: %s", SDL_GetError());
         return 1;
     }
+    host_catch_hangup();
 
     h->user_folder = SDL_GetPrefPath("brenquil", "NURV");
     if (!h->user_folder) {
@@ -200,6 +242,21 @@ int host_start(host_app* h, int argc, char** argv) {
     }
 
     if (o.save) {
+        // A save named on the command line that holds something other than a
+        // whole save image is most likely another file named by mistake (the
+        // ROM, say): refuse it untouched rather than set it aside under a new
+        // name. An empty file holds nothing to lose and is taken as a new save.
+        long long size = 0;
+        if (FILE* f = platform_open_regular(o.save, &size)) {
+            std::fclose(f);
+            if (size != 0 && size != static_cast<long long>(sizeof h->m->eeprom)) {
+                std::fprintf(stderr,
+                             "Save file %s holds %lld bytes, not the %u of a save; not using it "
+                             "(name another file with --save)\n",
+                             o.save, size, static_cast<unsigned>(sizeof h->m->eeprom));
+                return 1;
+            }
+        }
         h->save_path = o.save;
     } else {
         if (!import_legacy_save(h->default_save, o.reset_save)) return 1;
@@ -216,6 +273,13 @@ int host_start(host_app* h, int argc, char** argv) {
     }
 
     h->unknown_log = std::fopen(h->unknown_path, "wb");
+    // Without the log a run goes on; but one that was asked for is a review
+    // output, and a review run without it would be incomplete.
+    if (!h->unknown_log && o.unknown_log) {
+        std::fprintf(stderr, "Unknown-target log %s: %s\n", h->unknown_path,
+                     std::strerror(errno));
+        return 1;
+    }
     boot(h->m, h->save_path, h->unknown_log, o.trace ? 1 : 0);
 
     if (o.coverage && !coverage_start(h->m)) {
@@ -224,15 +288,16 @@ int host_start(host_app* h, int argc, char** argv) {
     }
 
     bindings_default(&h->keys);
-    if (FILE* f = std::fopen(h->bindings_path, "r")) {
+    if (FILE* f = platform_open_regular(h->bindings_path)) {
         std::fclose(f);
         if (!bindings_load(&h->keys, h->bindings_path)) {
             fatal("Bindings file rejected: %s", h->bindings_path);
             return 2;
         }
     } else if (errno != ENOENT && errno != ENOTDIR) {
-        // The file may exist but cannot be read: it is not ours to replace.
-        std::perror(h->bindings_path);
+        // The file may exist but cannot be read, or be a folder or a pipe: it
+        // is not ours to replace.
+        std::fprintf(stderr, "%s: %s\n", h->bindings_path, platform_error_text(errno));
         fatal("Bindings file rejected: %s", h->bindings_path);
         return 2;
     } else if (!bindings_write(&h->keys, h->bindings_path)) {

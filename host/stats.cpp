@@ -51,11 +51,11 @@ int stats_format(char* out, size_t size, const machine* m, uint32_t state, const
         m->stopped ? "true" : "false");
 }
 
-void stats_write(const char* path, const char* line) {
+bool stats_write(const char* path, const char* line) {
     FILE* f = std::fopen(path, "wb");
     if (!f) {
         std::fprintf(stderr, "Statistics %s: %s\n", path, std::strerror(errno));
-        return;
+        return false;
     }
     bool ok = std::fputs(line, f) >= 0;
     int e = errno;
@@ -64,4 +64,5 @@ void stats_write(const char* path, const char* line) {
         ok = false;
     }
     if (!ok) std::fprintf(stderr, "Statistics %s: %s\n", path, std::strerror(e));
+    return ok;
 }

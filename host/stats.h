@@ -26,5 +26,6 @@ struct run_times {
 int stats_format(char* out, size_t size, const machine* m, uint32_t state, const run_times& t,
                  uint32_t underruns);
 
-// Writes the statistics file; failures are reported on stderr.
-void stats_write(const char* path, const char* line);
+// Writes the statistics file; failures are reported on stderr. False when
+// the file was not written completely.
+bool stats_write(const char* path, const char* line);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -72,6 +73,153 @@ bool platform_rename_noreplace(const char* from, const char* to) {
         return false;
     }
     return std::rename(from, to) == 0;
+}
+
+const char* platform_error_text(int error) {
+    return error == platform_not_regular ? "Not a regular file" : std::strerror(error);
+}
+
+static int not_regular_error(mode_t mode) { return S_ISDIR(mode) ? EISDIR : platform_not_regular; }
+
+FILE* platform_open_regular(const char* path, long long* size) {
+    // Opening a pipe for reading waits for a writer, and opening a device can
+    // do anything: look first, and open only what is a regular file.
+    struct stat st;
+    if (::stat(path, &st) != 0) return nullptr;
+    if (!S_ISREG(st.st_mode)) {
+        errno = not_regular_error(st.st_mode);
+        return nullptr;
+    }
+    // The path may name something else by the time it is opened: the open
+    // must not wait either, and what it opened is checked again.
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    int error = 0;
+    int flags = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = not_regular_error(st.st_mode);
+    else if ((flags = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        error = errno;  // reads of the stream are plain blocking reads again
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    if (size) *size = static_cast<long long>(st.st_size);
+    return f;
+}
+
+bool platform_resolve_links(const char* path, char* out, size_t size) {
+    char current[PATH_MAX];
+    char link[PATH_MAX];
+    size_t length = std::strlen(path);
+    if (length >= sizeof(current)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    std::memcpy(current, path, length + 1);
+    // The same bound on a chain of links as the system's own path lookup.
+    for (int hops = 0; hops <= 40; ++hops) {
+        ssize_t n = ::readlink(current, link, sizeof(link));
+        if (n < 0) {
+            // Not a link, or nothing there yet: this is the file itself. Any
+            // other reason (a folder that cannot be searched) shows again, with
+            // its own error, when the file is used.
+            length = std::strlen(current);
+            if (length >= size) {
+                errno = ENAMETOOLONG;
+                return false;
+            }
+            std::memcpy(out, current, length + 1);
+            return true;
+        }
+        if (static_cast<size_t>(n) >= sizeof(link)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        link[n] = '\0';
+        // A relative link is relative to the folder that holds it. The text is
+        // joined, not simplified: ".." after a linked folder must mean what
+        // the system makes of it.
+        size_t keep = 0;
+        if (link[0] != '/') {
+            const char* slash = std::strrchr(current, '/');
+            keep = slash ? static_cast<size_t>(slash - current) + 1 : 0;
+        }
+        if (keep + static_cast<size_t>(n) >= sizeof(current)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        std::memcpy(current + keep, link, static_cast<size_t>(n) + 1);
+    }
+    errno = ELOOP;
+    return false;
+}
+
+static bool write_all(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool platform_replace_contents(const char* path, const void* data, size_t size, char* target,
+                               size_t target_size) {
+    char file[PATH_MAX];
+    bool resolved = platform_resolve_links(path, file, sizeof(file));
+    if (target && target_size > 0)
+        std::snprintf(target, target_size, "%s", resolved ? file : path);
+    if (!resolved) return false;
+
+    // Every writer gets a name of its own: two copies of the program flushing
+    // at once must never write into the same temporary file.
+    char temporary[PATH_MAX + 16];
+    int n = std::snprintf(temporary, sizeof(temporary), "%s.tmp-XXXXXX", file);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof(temporary)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    int fd = ::mkostemp(temporary, O_CLOEXEC);
+    if (fd < 0) return false;
+
+    bool ok = write_all(fd, data, size);
+    struct stat st;
+    if (ok && ::stat(file, &st) == 0 && S_ISREG(st.st_mode))
+        ok = ::fchmod(fd, st.st_mode & 0777) == 0;
+    if (ok) ok = ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temporary, file) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        // Nothing of a failed write stays behind. (Only before the rename is
+        // the name still ours; the folder sync below never removes anything.)
+        ::unlink(temporary);
+        errno = error;
+        return false;
+    }
+    return sync_parent_folder(file);
 }
 
 path_kind platform_path_kind(const char* path) {

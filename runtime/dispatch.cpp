@@ -3,6 +3,7 @@
 // the interpreter and records the key as an unknown target.
 #include "dispatch.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "generated/generated.h"
@@ -13,39 +14,67 @@ namespace {
 // Entry keys (PC | T) that already went to the interpreter, stored as key + 1
 // so that 0 marks an empty slot. Process-wide and never cleared: a save reset
 // restarts the count but does not log known keys again.
-constexpr uint32_t seen_slots = 65536;
+//
+// The set records at most 65,536 keys in twice as many slots, so it is never
+// more than half full and a lookup ends at an empty slot after a few probes.
+// A key lies at most `seen_window` slots past its home slot; a key that finds
+// no room there, or comes when 65,536 keys are held, closes the set. From then
+// on nothing is looked up: known and new keys alike are neither counted nor
+// logged, so the dispatcher costs the same however many keys were met.
+constexpr uint32_t seen_capacity = 65536;
+constexpr uint32_t seen_slots = 2 * seen_capacity;
+constexpr uint32_t seen_window = 256;
 uint32_t seen[seen_slots];
+uint32_t seen_count = 0;
+bool seen_closed = false;
 // The Thumb key at the top of the address space, 0xffffffff, would be stored
 // as 0, the empty mark: it is remembered apart, so that it too is counted and
 // logged once.
 bool seen_top_key = false;
 
 void dispatch_note(machine* m, uint32_t key) {
+    seen_count += 1;
     m->unknown_targets += 1;
     if (m->unknown_log) std::fprintf(m->unknown_log, "%08x\n", key);
 }
 
+// The log is incomplete from here on: said once, on stderr.
+void dispatch_close(uint32_t key) {
+    seen_closed = true;
+    std::fprintf(stderr,
+                 "Unknown-target set full after %u keys at %08x; later unknown targets are "
+                 "neither counted nor logged\n",
+                 seen_count, key);
+}
+
 // Records a key the first time it is met: counts it and writes its log line.
-// A full set gives up silently; the instruction still runs.
+// The instruction runs in any case.
 void dispatch_record(machine* m, uint32_t key) {
+    if (seen_closed) return;
     if (key == 0xFFFFFFFFu) {
-        if (!seen_top_key) {
-            seen_top_key = true;
-            dispatch_note(m, key);
+        if (seen_top_key) return;
+        if (seen_count == seen_capacity) {
+            dispatch_close(key);
+            return;
         }
+        seen_top_key = true;
+        dispatch_note(m, key);
         return;
     }
-    uint32_t slot = (key * 0x9E3779B1u) >> 16;
-    for (uint32_t probes = 0; probes <= seen_slots; ++probes) {
+    // Multiplicative hashing: the top 17 bits of the product pick the home slot.
+    uint32_t slot = (key * 0x9E3779B1u) >> 15;
+    for (uint32_t probes = 0; probes < seen_window; ++probes) {
         const uint32_t held = seen[slot];
         if (held == key + 1) return;
         if (held == 0) {
+            if (seen_count == seen_capacity) break;
             seen[slot] = key + 1;
             dispatch_note(m, key);
             return;
         }
         slot = (slot + 1) & (seen_slots - 1);
     }
+    dispatch_close(key);
 }
 
 // The handler came back to the address interrupt entry left in r14: restore

@@ -3,7 +3,8 @@
 #include "eeprom.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 
 #include "platform/platform.h"
 
@@ -53,37 +54,31 @@ uint32_t ee_read(machine* m) {
 
 void eeprom_flush(machine* m) {
     if (!m->ee_dirty || !m->save_path) return;
-    size_t size = std::strlen(m->save_path) + 5;
-    char* tmp = static_cast<char*>(std::malloc(size));
-    if (!tmp) return;
-    std::snprintf(tmp, size, "%s.tmp", m->save_path);
 
-    // The save is replaced in one step by a complete, synced copy, so that
-    // at every moment the save file is either the old image or the new one.
-    bool ok = false;
-    int error = 0;
-    if (std::FILE* f = std::fopen(tmp, "wb")) {
-        ok = std::fwrite(m->eeprom, 1, sizeof(m->eeprom), f) == sizeof(m->eeprom) &&
-             platform_sync_file(f);
-        if (!ok) error = errno;
-        if (std::fclose(f) != 0 && ok) {
-            ok = false;
-            error = errno;
-        }
-        if (ok && !platform_replace_file(tmp, m->save_path)) {
-            ok = false;
-            error = errno;
-        }
-    } else {
-        error = errno;
-    }
-
-    if (ok) {
+    // The save is replaced in one step by a complete, synced copy written
+    // under a name of its own, so that at every moment the save file is either
+    // the old image or the new one, also with several copies of the program
+    // flushing at once. A linked save is written where the link leads.
+    char target[4096];
+    if (platform_replace_contents(m->save_path, m->eeprom, sizeof(m->eeprom), target,
+                                  sizeof(target))) {
+        if (m->save_failures != 0)
+            std::fprintf(stderr, "Save write: %s: written again after %u failed attempts\n", target,
+                         m->save_failures);
+        m->save_failures = 0;
+        m->save_error = 0;
         m->save_writes += 1;
         m->ee_dirty = 0;
-    } else {
-        errno = error;
-        std::perror("Save write");
+        return;
     }
-    std::free(tmp);
+
+    // The host retries every 60 frames. A lasting failure (a full disk, a
+    // folder gone) is reported once, and again only when its reason changes;
+    // the image stays dirty, so the exit status still tells.
+    int error = errno != 0 ? errno : EIO;
+    if (m->save_failures != UINT32_MAX) m->save_failures += 1;
+    if (error != m->save_error) {
+        std::fprintf(stderr, "Save write: %s: %s\n", target, platform_error_text(error));
+        m->save_error = error;
+    }
 }

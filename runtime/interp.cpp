@@ -3,6 +3,8 @@
 // guest code rewritten in RAM needs no invalidation.
 #include "interp.h"
 
+#include <cstdio>
+
 #include "bios.h"
 #include "bus.h"
 #include "cpu.h"
@@ -12,8 +14,11 @@
 namespace {
 
 // A form the processor model does not offer stops the run; the step stays
-// charged and the PC stays on the instruction.
-void interp_unsupported(machine* m) {
+// charged and the PC stays on the instruction. Said on stderr as it happens,
+// with the instruction as fetched, so that a stopped run names its cause.
+void interp_unsupported(machine* m, uint32_t pc, uint32_t instruction, bool thumb_state) {
+    std::fprintf(stderr, "Unsupported %s instruction %0*x at %08x, cpsr %08x\n",
+                 thumb_state ? "Thumb" : "ARM", thumb_state ? 4 : 8, instruction, pc, m->cpsr);
     m->unsupported += 1;
     m->stopped = 1;
 }
@@ -50,12 +55,13 @@ void interp_arm(machine* m, uint32_t pc) {
     case arm_form::mem: arm_mem(m, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); return;
     case arm_form::dp: arm_dp(m, a[0], a[1], a[2], a[3], a[4], a[5], 0, 0); return;
     case arm_form::unsupported:
-    case arm_form::never: interp_unsupported(m); return;
+    case arm_form::never: interp_unsupported(m, pc, word, false); return;
     }
 }
 
 void interp_thumb(machine* m, uint32_t pc) {
-    const thumb_decoded d = decode_thumb(rd16(m, pc));
+    const uint32_t half = rd16(m, pc);
+    const thumb_decoded d = decode_thumb(half);
     const uint32_t* a = d.args;
     switch (d.form) {
     case thumb_form::format: thumb(m, a[0], a[1], a[2], a[3], a[4]); return;
@@ -82,7 +88,7 @@ void interp_thumb(machine* m, uint32_t pc) {
         m->regs[a[0]] = rd32(m, ((pc + 4) & ~3u) + a[1]);
         m->regs[reg_pc] = pc + 2;
         return;
-    case thumb_form::unsupported: interp_unsupported(m); return;
+    case thumb_form::unsupported: interp_unsupported(m, pc, half, true); return;
     }
 }
 

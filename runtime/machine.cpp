@@ -7,52 +7,118 @@
 
 namespace {
 
-// A save file that exists but cannot be read must not be overwritten by the
-// next flush: the player would lose it without a word. Move it aside so the
-// run can write a fresh one; when even that is impossible, keep this run from
-// writing the save at all.
-void keep_unreadable_save(machine* m, const char* path, int error) {
+constexpr long long save_size = 8192;
+
+// Where a save path leads: the file itself, or the file at the end of its
+// links. The save is read, written and moved aside there, so a link survives.
+struct save_file {
+    char path[4096];
+    bool linked;
+};
+
+save_file resolve(const char* path) {
+    save_file f{};
+    if (platform_resolve_links(path, f.path, sizeof(f.path)))
+        f.linked = std::strcmp(f.path, path) != 0;
+    else
+        std::snprintf(f.path, sizeof(f.path), "%s", path);  // a link loop: the link itself
+    return f;
+}
+
+// A save file that exists but cannot be used (it cannot be read, or it is not
+// an image this program wrote) must not be overwritten by the next flush: the
+// player would lose it without a word. Move it aside so the run can write a
+// fresh one; when even that is impossible, keep this run from writing the
+// save at all. `what` says what is wrong with it.
+void set_aside(machine* m, const char* path, const char* tag, const char* what) {
+    save_file f = resolve(path);
+    char via[4096 + 32] = "";
+    if (f.linked) std::snprintf(via, sizeof(via), " (linked from %s)", path);
     char backup[4096 + 256];  // any path the system accepts, plus the suffix
-    if (platform_move_aside(path, "unreadable", backup, sizeof(backup))) {
-        std::fprintf(stderr, "Save file %s could not be read (%s); kept it as %s\n", path,
-                     std::strerror(error), backup);
+    if (platform_move_aside(f.path, tag, backup, sizeof(backup))) {
+        std::fprintf(stderr, "Save file %s%s %s; kept it as %s\n", f.path, via, what, backup);
+        return;
+    }
+    int error = errno;
+    if (error == ENOENT && platform_path_kind(f.path) == path_kind::missing) {
+        // Another copy of the program, starting at the same moment, moved it.
+        std::fprintf(stderr, "Save file %s%s %s; it was moved away meanwhile\n", f.path, via, what);
         return;
     }
     std::fprintf(stderr,
-                 "Save file %s could not be read (%s) nor moved aside (%s); "
+                 "Save file %s%s %s and could not be moved aside (%s); "
                  "this run will not write the save\n",
-                 path, std::strerror(error), std::strerror(errno));
+                 f.path, via, what, std::strerror(error));
+    m->save_path = nullptr;
+}
+
+void refuse_save_path(machine* m, const char* path, int error) {
+    std::fprintf(stderr, "Save path %s is not a regular file (%s); this run will not write the save\n",
+                 path, platform_error_text(error));
     m->save_path = nullptr;
 }
 
 void load_save(machine* m, const char* path) {
     switch (platform_path_kind(path)) {
     case path_kind::missing: return;  // a first run: the image stays erased
-    case path_kind::regular: break;
-    case path_kind::other:
-        std::fprintf(stderr, "Save path %s is not a regular file; this run will not write the save\n",
-                     path);
-        m->save_path = nullptr;
-        return;
     case path_kind::unknown:
         std::fprintf(stderr, "Save path %s cannot be examined (%s); this run will not write the save\n",
                      path, std::strerror(errno));
         m->save_path = nullptr;
         return;
+    case path_kind::regular:
+    case path_kind::other: break;  // the open below tells them apart once more
     }
-    std::FILE* f = std::fopen(path, "rb");
+    long long size = 0;
+    std::FILE* f = platform_open_regular(path, &size);
     if (!f) {
-        if (errno == ENOENT) return;  // removed since it was examined
-        keep_unreadable_save(m, path, errno);
+        int error = errno;
+        if (error == ENOENT) return;  // removed since it was examined
+        if (error == EISDIR || error == platform_not_regular) {
+            // A folder, a pipe, a device: never opened (a pipe would wait for
+            // a writer for ever) and never replaced.
+            refuse_save_path(m, path, error);
+            return;
+        }
+        char what[256];
+        std::snprintf(what, sizeof(what), "could not be read (%s)", std::strerror(error));
+        set_aside(m, path, "unreadable", what);
         return;
     }
-    size_t n = std::fread(m->eeprom, 1, sizeof(m->eeprom), f);
+    // Read into a scratch image first: a file that is not a save must not
+    // leave any of its bytes in the machine.
+    uint8_t image[save_size];
+    size_t n = std::fread(image, 1, sizeof(image), f);
     bool failed = std::ferror(f) != 0;
     int error = errno;
+    bool longer = !failed && std::fgetc(f) != EOF;
+    if (!failed && std::ferror(f)) {
+        failed = true;
+        error = errno;
+    }
     std::fclose(f);
-    if (!failed) return;  // a short file leaves the rest of the image erased
-    std::fprintf(stderr, "Save read failed after %zu bytes\n", n);
-    keep_unreadable_save(m, path, error);
+    if (failed) {
+        std::fprintf(stderr, "Save read failed after %zu bytes\n", n);
+        char what[256];
+        std::snprintf(what, sizeof(what), "could not be read (%s)", std::strerror(error));
+        set_aside(m, path, "unreadable", what);
+        return;
+    }
+    // This program writes exactly the 8192 bytes of the image. Any other size
+    // (an empty file left by an interrupted write of an older build, another
+    // program's file named by mistake) is not a save: it is set aside whole,
+    // never cut to size by the next flush.
+    if (size != save_size || n != sizeof(image) || longer) {
+        // (A size that disagrees with what was read: the file changed meanwhile.)
+        long long shown = size;
+        if (size == save_size) shown = longer ? save_size + 1 : static_cast<long long>(n);
+        char what[256];
+        std::snprintf(what, sizeof(what), "holds %lld bytes, not the %lld of a save", shown,
+                      save_size);
+        set_aside(m, path, "wrong-size", what);
+        return;
+    }
+    std::memcpy(m->eeprom, image, sizeof(image));
 }
 
 }  // namespace

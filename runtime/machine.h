@@ -114,6 +114,11 @@ struct machine {
 
     // Block 15, save statistics.
     uint32_t save_writes;
+    // A failing save flush is reported once and then only when its reason
+    // changes: the error last reported (0 = none) and the failed attempts
+    // since the last successful write.
+    int32_t save_error;
+    uint32_t save_failures;
 };
 
 // boot clears two byte ranges and relies on this order.

@@ -65,6 +65,9 @@ TEST(Cartridge, InterpreterAloneLeavesTheSameState) {
     EXPECT_EQ(a.slices, b.slices);
     EXPECT_EQ(cart::state_differences(a.m.get(), b.m.get()), "");
     EXPECT_EQ(b.m->unknown_targets, 0u);  // the dispatcher only ended interrupts
+    // The dispatcher's run went through the cartridge's translated code.
+    EXPECT_GT(a.m->compiled_steps, 0u);
+    EXPECT_EQ(b.m->compiled_steps, 0u);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ import json
 import os
 import re
 import shutil
+import signal
+import stat
 import struct
 import subprocess
 import sys
@@ -283,28 +285,71 @@ class CommandLine(E2E):
     def test_bad_input_scripts_end_with_status_two(self):
         quit_script = self.quit_script()
         message = "Invalid input script or more than 8192 events\n"
+        # The first fault is named with the file and the line it starts on.
         cases = {
-            "mask above 0x3ff": "0 10 400\n",
-            "first frame equals end": "5 5 1\n",
-            "first frame after end": "6 5 1\n",
-            "missing field": "0 10\n",
-            "not a number": "0 ten 1\n",
-            "too many events": "0 1 1\n" * 8193,
-            "number beyond 32 bits as mask": "0 10 100000001\n",
+            "mask above 0x3ff": ("0 10 400\n", 1, "key mask 400 is above 3ff"),
+            "first frame equals end": ("5 5 1\n", 1, "first frame 5 is not below end frame 5"),
+            "first frame after end": ("0 1 1\n6 5 1\n", 2,
+                                      "first frame 6 is not below end frame 5"),
+            "missing field": ("0 10\n", 1, "key mask missing at the end of the file"),
+            "not a number": ("0 ten 1\n", 1, "end frame is not a number"),
+            "negative end frame": ("0 1 1\n\n10 -1 1\n", 3, "end frame is negative"),
+            "too many events": ("0 1 1\n" * 8193, 8193, "more than 8192 events"),
+            "number beyond 32 bits as mask": ("0 10 100000001\n", 1, "key mask is too large"),
         }
-        for name, text in cases.items():
+        for name, (text, line, what) in cases.items():
             with self.subTest(name):
                 script = self.write("input.txt", text)
                 run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW,
                                     "--input-script", script, "--ui-script", quit_script)
                 self.assertEqual(run.status, 2, run.err)
-                self.assertIn(message, run.err)
+                self.assertIn(f"{script}:{line}: {what}\n{message}", run.err)
         # The limit itself is accepted, and so is an empty script.
         for text in ("0 1 1\n" * 8192, "", "\n  \n", "0 1 0x3ff 1\n2 0x10\n"):
             script = self.write("input.txt", text)
             run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW,
                                 "--input-script", script, "--ui-script", quit_script)
             self.assertOk(run)
+
+    def test_bad_menu_scripts_end_with_status_two(self):
+        message = "Invalid menu script or more than 256 entries\n"
+        cases = {
+            "unknown word": ("3 pause\n4 jump\n9 quit\n", 2, 'unknown action "jump"'),
+            "negative frame": ("3 pause\n-4 resume\n", 2, "frame is negative"),
+            "frame without action": ("3 pause\n9\n", 2, "frame 9 has no action"),
+            "word first": ("quit 0\n", 1, "frame is not a number"),
+            "more than fit": ("0 down\n" * 256 + "0 quit\n", 257, "more than 256 entries"),
+        }
+        for name, (text, line, what) in cases.items():
+            with self.subTest(name):
+                script = self.write("ui.txt", text)
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "20",
+                                    "--ui-script", script)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(f"{script}:{line}: {what}\n{message}", run.err)
+                self.assertNotIn("frames=", run.err, "the run did not start")
+        # 256 entries fit, and every word the menu knows is taken.
+        script = self.write("ui.txt", "0 pause 0 up 0 down 0 accept 0 cancel 0 fullscreen "
+                            "0 screenshot 0 resume 0 pause 0 quit\n" + "0 down\n" * 246)
+        self.assertOk(self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "20",
+                                    "--ui-script", script))
+
+    def test_scripts_must_be_regular_files(self):
+        # A folder would read as an empty script, and a pipe would hold the
+        # program in its open for ever.
+        folder = self.path("folder")
+        os.mkdir(folder)
+        fifo = self.path("fifo")
+        os.mkfifo(fifo)
+        invalid = {"--ui-script": "Invalid menu script or more than 256 entries\n",
+                   "--input-script": "Invalid input script or more than 8192 events\n"}
+        for option, summary in invalid.items():
+            for path, reason in ((folder, "Is a directory"), (fifo, "Not a regular file")):
+                with self.subTest(option=option, path=path):
+                    run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, option, path,
+                                        timeout=20)
+                    self.assertEqual(run.status, 2, run.err)
+                    self.assertIn(f"{path}: {reason}\n{summary}", run.err)
 
     def test_missing_script_files_end_with_status_one(self):
         missing = self.path("absent.txt")
@@ -327,14 +372,15 @@ class CommandLine(E2E):
         stats = self.path("no/such/folder/stats.json")
         run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--stats", stats,
                             "--ui-script", quit_script)
-        self.assertOk(run)
-        self.assertIn(stats, run.err)
-        self.assertIn("No such file or directory", run.err)
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn(f"Statistics {stats}: No such file or directory\n", run.err)
+        self.assertIn("Review output incomplete: --stats\n", run.err)
         if os.path.exists("/dev/full"):
             run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--stats",
                                 "/dev/full", "--ui-script", quit_script)
-            self.assertOk(run)
-            self.assertIn("/dev/full: No space left on device", run.err)
+            self.assertEqual(run.status, 1, run.err)
+            self.assertIn("Statistics /dev/full: No space left on device\n", run.err)
+            self.assertIn("Review output incomplete: --stats\n", run.err)
 
 
 class RomCheck(E2E):
@@ -382,6 +428,23 @@ class RomCheck(E2E):
         run = self.run_nurv(KEYS, *REVIEW, "--ui-script", self.quit_script())
         self.assertOk(run)
         self.assertTrue(os.path.isdir(self.user))
+
+    def test_a_folder_or_a_pipe_is_refused_for_what_it_is(self):
+        # A pipe would hold the program in its open for ever, waiting for a writer.
+        folder = self.path("folder.gba")
+        os.mkdir(folder)
+        pipe = self.path("pipe.gba")
+        os.mkfifo(pipe)
+        for path, message in ((folder, "Is a directory"), (pipe, "Not a regular file")):
+            with self.subTest(path):
+                run = self.run_nurv(KEYS, "--rom", path, *REVIEW, timeout=30)
+                self.assertRefusedBeforeSdl(run, f"Player ROM: {message}\n{path}\n")
+                self.assertNotIn("Expected a 4 MiB ROM", run.err)
+        os.mkfifo(os.path.join(self.cwd, "baserom.gba"))
+        self.assertRefusedBeforeSdl(
+            self.run_nurv(KEYS, *REVIEW, timeout=30),
+            "Player ROM: Not a regular file\nDrop your own cartridge .gba file onto nurv-pc, "
+            "or run nurv-pc --rom FILE.\n")
 
     def test_the_two_images_really_differ_in_crc(self):
         # Guards the refusal case above: a refusal must come from the CRC.
@@ -623,8 +686,9 @@ class ReviewOutputs(E2E):
         if not os.path.exists("/dev/full"):
             self.skipTest("no /dev/full")
         run = self.review(KEYS, "e2e_keys", 2, "--frame-hashes", "/dev/full")
-        self.assertOk(run)
+        self.assertEqual(run.status, 1, run.err)
         self.assertEqual(run.err.count("/dev/full: No space left on device"), 1, run.err)
+        self.assertIn("Review output incomplete: --frame-hashes\n", run.err)
 
 
 class Snapshots(E2E):
@@ -641,15 +705,20 @@ class Snapshots(E2E):
             self.assertEqual(snap, f.read(), "frame 300 is the last frame")
         self.assertEqual(len(snap), 15 + 240 * 160 * 3)
         self.assertEqual(band_colours(snap[15:]), [RED] * 10)
-        # A missing folder is reported and the run goes on.
-        run = self.review(KEYS, "e2e_keys", 300, "--snapshots", self.path("absent"))
-        self.assertOk(run)
+        # A missing folder is reported and the run goes on to its end, which
+        # then says that the review is incomplete.
+        run = self.review(KEYS, "e2e_keys", 600, "--snapshots", self.path("absent"))
+        self.assertEqual(run.status, 1, run.err)
+        self.assertEqual(self.stats_dict(run)["frames"], 600)
         self.assertIn(self.path("absent") + "/000300.ppm: No such file or directory", run.err)
+        self.assertIn(self.path("absent") + "/000600.ppm: No such file or directory", run.err)
+        self.assertIn("Review output incomplete: --snapshots\n", run.err)
         # A name too long for the path buffer is skipped, not cut to another file.
         long_folder = os.path.join(self.cwd, "s" * 1015)
         run = self.review(KEYS, "e2e_keys", 300, "--snapshots", long_folder)
-        self.assertOk(run)
+        self.assertEqual(run.status, 1, run.err)
         self.assertIn("/000300.ppm: File name too long", run.err)
+        self.assertIn("Review output incomplete: --snapshots\n", run.err)
         self.assertEqual(os.listdir(self.cwd), [])
 
 
@@ -804,6 +873,173 @@ class Unsupported(E2E):
         with open(hashes) as f:
             self.assertEqual([int(l.split()[0]) for l in f], [1, 2, 3])
         self.assertIn("unsupported=1 ", run.err)
+        # The instruction is named once, as it happens (before the exit
+        # lines): the halfword the cartridge plants, where the run stopped,
+        # and a status word in Thumb state (bit 5).
+        lines = run.err.splitlines()
+        named = [i for i, l in enumerate(lines) if l.startswith("Unsupported ")]
+        self.assertEqual(len(named), 1, run.err)
+        m = re.fullmatch(r"Unsupported Thumb instruction b100 at ([0-9a-f]{8}), cpsr ([0-9a-f]{8})",
+                         lines[named[0]])
+        self.assertIsNotNone(m, run.err)
+        self.assertEqual(m.group(1), s["pc"])
+        self.assertTrue(int(m.group(2), 16) & 0x20)
+        self.assertLess(named[0], [i for i, l in enumerate(lines) if l.startswith("timers=")][0])
+
+
+class IncompleteOutputs(E2E):
+    """A review run whose requested output could not be written whole ends
+    with status 1, naming the outputs, as an incomplete coverage file does."""
+
+    def test_outputs_on_a_full_disk(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full")
+        for option in ("--video", "--audio-dump", "--frame-hashes", "--frame-times",
+                       "--screenshot", "--stats", "--unknown-log"):
+            with self.subTest(option):
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "4",
+                                    option, "/dev/full")
+                if option == "--unknown-log" and "unknown=0 " in run.err:
+                    self.skipTest("no unknown targets, so nothing was written to the log")
+                self.assertEqual(run.status, 1, run.err)
+                self.assertIn("No space left on device", run.err)
+                self.assertIn(f"Review output incomplete: {option}\n", run.err)
+                # The run itself went to its end.
+                self.assertIn("frames=4 ", run.err)
+
+    def test_outputs_in_a_missing_folder(self):
+        missing = self.path("no/such/folder")
+        stats = self.path("stats.json")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "4",
+                            "--stats", stats, "--screenshot", missing + "/shot.ppm")
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn(f"{missing}/shot.ppm: No such file or directory\n", run.err)
+        self.assertIn("Review output incomplete: --screenshot\n", run.err)
+        self.assertEqual(dict(self.read_stats(stats))["frames"], 4, "the rest is written")
+        # The unknown-target log is opened at start-up, like the review streams.
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "4",
+                            "--unknown-log", missing + "/unknown.log")
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn(f"Unknown-target log {missing}/unknown.log: No such file or directory\n",
+                      run.err)
+        self.assertNotIn("frames=", run.err, "the run did not start")
+
+    def test_several_failures_are_named_together_and_a_whole_run_is_fine(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full")
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "4",
+                            "--video", "/dev/full", "--stats", "/dev/full")
+        self.assertEqual(run.status, 1, run.err)
+        self.assertIn("Review output incomplete: --video --stats\n", run.err)
+        # The same outputs written to files: status 0 and no such line.
+        outputs = ["--video", "--audio-dump", "--frame-hashes", "--frame-times", "--screenshot",
+                   "--stats", "--unknown-log"]
+        args = []
+        for option in outputs:
+            args += [option, self.path(option.strip("-"))]
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "4", *args)
+        self.assertOk(run)
+        self.assertNotIn("incomplete", run.err)
+        for option in outputs:
+            self.assertGreater(os.path.getsize(self.path(option.strip("-"))), 0, option)
+
+
+class BadValues(E2E):
+    """Number options are whole numbers in their range; anything else ends
+    the program before it starts, naming the option."""
+
+    def test_bad_numbers_are_refused(self):
+        whole = "(a whole number from 0 to 2147483647)"
+        cases = [
+            (["--frames", "-1"], f'Invalid value for --frames: "-1" {whole}'),
+            (["--frames", "abc"], f'Invalid value for --frames: "abc" {whole}'),
+            (["--frames", ""], f'Invalid value for --frames: "" {whole}'),
+            (["--frames", "10abc"], f'Invalid value for --frames: "10abc" {whole}'),
+            (["--auto-start", "-5"], f'Invalid value for --auto-start: "-5" {whole}'),
+            (["--video-start", "50", "--video-end", "10"],
+             "Invalid video range: --video-start 50 is not below --video-end 10"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, *args)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(message + "\n", run.err)
+                self.assertFalse(os.path.exists(self.user), "nothing starts after a bad value")
+
+    def test_the_values_the_options_define_still_work(self):
+        # --frames 0 is no limit: the menu script ends the run at frame 6.
+        script = self.write("ui.txt", "6 quit\n")
+        run = self.review(KEYS, "e2e_keys", 0, "--ui-script", script)
+        self.assertOk(run)
+        self.assertEqual(self.stats_dict(run)["frames"], 6)
+        # --video-end -1 is no end; --auto-start 0 is off; blanks and a plus
+        # sign around a number are taken.
+        video = self.path("video.raw")
+        run = self.review(KEYS, "e2e_keys", 4, "--video", video, "--video-start", " +2",
+                          "--video-end", "-1", "--auto-start", "0")
+        self.assertOk(run)
+        self.assertEqual(os.path.getsize(video), 2 * FRAME_BYTES)
+
+
+class Signals(E2E):
+    """SIGINT, SIGTERM and SIGHUP (a closed terminal) all end a run in order:
+    the exit lines, the statistics and the final save write."""
+
+    def start(self, save, *args, **popen):
+        """Starts a paced run with the save file `save` and its statistics in
+        `save`.json; returns once the run has passed frame 5 (a menu-script
+        pause and resume there say so on stderr)."""
+        script = self.write("ui.txt", "5 pause\n5 resume\n")
+        proc = subprocess.Popen([SAVE, "--rom", image("e2e_save"), "--headless", "--mute",
+                                 "--save", save, "--stats", save + ".json", "--ui-script", script,
+                                 *args],
+                                cwd=self.cwd, env=dict(os.environ, XDG_DATA_HOME=self.xdg,
+                                                       SDL_AUDIODRIVER="dummy"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                **popen)
+        self.addCleanup(self.stop, proc)
+        for line in proc.stderr:
+            if line == "Host menu resumed at frame 5\n":
+                return proc
+        self.fail("the run ended before frame 5")
+
+    def stop(self, proc):
+        if proc.poll() is None:
+            proc.kill()
+        proc.wait()
+        proc.stderr.close()
+
+    def test_each_signal_ends_the_run_with_the_final_save_write(self):
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig.name):
+                save = self.path(sig.name + ".sav")
+                proc = self.start(save)
+                proc.send_signal(sig)
+                err = proc.communicate(timeout=20)[1]
+                self.assertEqual(proc.returncode, 0, err)
+                self.assertIn("\nPerformance: ", err)
+                frames = dict(self.read_stats(save + ".json"))["frames"]
+                # The cartridge writes the number of the frame it begins into
+                # the save; only the final write holds the last one (the
+                # periodic ones come at multiples of 60; the run normally
+                # ends long before the first).
+                self.assertGreaterEqual(frames, 5)
+                with open(save, "rb") as f:
+                    data = f.read()
+                self.assertEqual(data[:8], b"\x01NURVSAV")
+                self.assertEqual(struct.unpack("<I", data[8:12])[0], frames)
+
+    def test_a_hang_up_ignored_from_the_start_stays_ignored(self):
+        # As under nohup: SIGHUP does not end the run; SIGTERM still does.
+        save = self.path("nohup.sav")
+        proc = self.start(save, preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
+        proc.send_signal(signal.SIGHUP)
+        time.sleep(0.3)
+        self.assertIsNone(proc.poll(), "SIGHUP ended a run that ignores it")
+        proc.send_signal(signal.SIGTERM)
+        err = proc.communicate(timeout=20)[1]
+        self.assertEqual(proc.returncode, 0, err)
+        self.assertTrue(os.path.exists(save))
 
 
 class SaveFile(E2E):
@@ -823,7 +1059,7 @@ class SaveFile(E2E):
         self.assertOk(run)
         self.assertEqual(self.stats_dict(run)["save_writes"], 2)
         self.assertEqual(self.save_image(), self.expected_image(1, 120))
-        self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav.tmp")))
+        self.assertEqual(self.temporaries(self.user), [])
         # The next run loads it: the run count goes on. 60 and 120, then the
         # final flush of what frames 121 to 130 wrote.
         run = self.review(SAVE, "e2e_save", 130, "--screenshot", shot)
@@ -863,12 +1099,113 @@ class SaveFile(E2E):
         self.assertEqual(self.save_image(save), self.expected_image(1, 59))
         self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
 
+    def temporaries(self, folder):
+        return [f for f in os.listdir(folder) if ".tmp" in f]
+
     def test_a_save_that_cannot_be_written_ends_with_status_one(self):
+        # Flushes at frames 60, 120 and 180 and at exit all fail the same way:
+        # the failure is reported once, naming the file.
         save = self.path("no/such/folder/nurv.sav")
-        run = self.review(SAVE, "e2e_save", 61, "--save", save)
+        run = self.review(SAVE, "e2e_save", 181, "--save", save)
         self.assertEqual(run.status, 1, run.err)
-        self.assertIn("Save write: No such file or directory", run.err)
+        self.assertEqual(run.err.count("Save write"), 1, run.err)
+        self.assertIn(f"Save write: {save}: No such file or directory\n", run.err)
         self.assertEqual(self.stats_dict(run)["save_writes"], 0)
+
+    def test_a_file_that_is_not_a_save_is_refused_or_set_aside_never_cut(self):
+        # The program writes only whole 8192-byte images. A file of another
+        # size named with --save (a ROM by mistake, one byte too many) is
+        # refused untouched; an empty one is moved aside and the run starts
+        # from a blank save.
+        cases = {
+            "rom.gba": read_file(image("e2e_keys")),
+            "long.sav": bytes(range(256)) * 32 + b"\x01",
+        }
+        for name, data in cases.items():
+            with self.subTest(name):
+                save = self.path(name)
+                with open(save, "wb") as f:
+                    f.write(data)
+                run = self.review(SAVE, "e2e_save", 2, "--save", save)
+                self.assertEqual(run.status, 1, run.err)
+                self.assertIn(f"Save file {save} holds {len(data)} bytes, not the 8192 of a save; "
+                              "not using it (name another file with --save)\n", run.err)
+                self.assertEqual(read_file(save), data)
+                self.assertEqual([f for f in os.listdir(self.dir) if f.startswith(name + ".")], [])
+        save = self.path("empty.sav")
+        open(save, "wb").close()
+        run = self.review(SAVE, "e2e_save", 2, "--save", save)
+        self.assertOk(run)
+        kept = [f for f in os.listdir(self.dir) if f.startswith("empty.sav.wrong-size-")]
+        self.assertEqual(len(kept), 1, os.listdir(self.dir))
+        self.assertRegex(kept[0], r"\.wrong-size-\d+(-\d+)?\.bak$")
+        backup = self.path(kept[0])
+        self.assertIn(f"Save file {save} holds 0 bytes, not the 8192 of a save; "
+                      f"kept it as {backup}\n", run.err)
+        self.assertEqual(read_file(backup), b"")
+        self.assertEqual(self.save_image(save), self.expected_image(1, 2))
+
+    def test_a_linked_save_keeps_its_link(self):
+        elsewhere = self.path("synced")
+        os.mkdir(elsewhere)
+        target = os.path.join(elsewhere, "nurv.sav")
+        os.makedirs(self.user)
+        link = os.path.join(self.user, "nurv.sav")
+        os.symlink(target, link)
+        for runs in (1, 2):
+            run = self.review(SAVE, "e2e_save", 61)
+            self.assertOk(run)
+            self.assertEqual(self.stats_dict(run)["save_writes"], 2)
+            self.assertTrue(os.path.islink(link))
+            self.assertEqual(os.readlink(link), target)
+            self.assertEqual(self.save_image(target), self.expected_image(runs, 61))
+        self.assertEqual(os.listdir(elsewhere), ["nurv.sav"])
+        self.assertEqual(self.temporaries(self.user), [])
+
+    def test_copies_running_at_once_never_tear_the_save(self):
+        # Four copies on one save, each flushing at frames 60, 120 and at exit,
+        # while the save is read all along: it is always a whole image.
+        save = self.path("shared.sav")
+        environment = dict(os.environ, XDG_DATA_HOME=self.xdg, SDL_AUDIODRIVER="dummy")
+        for _ in range(3):
+            procs = [subprocess.Popen([SAVE, "--rom", image("e2e_save"), *REVIEW, "--frames",
+                                       "130", "--save", save], cwd=self.cwd, env=environment,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                     for _ in range(4)]
+            while any(p.poll() is None for p in procs):
+                if os.path.exists(save):
+                    data = self.save_image(save)
+                    self.assertEqual(len(data), 8192)
+                    self.assertEqual(data[1:8], b"NURVSAV")
+            for p in procs:
+                self.assertEqual(p.wait(timeout=60), 0)
+        self.assertEqual(self.temporaries(self.dir), [])
+        data = self.save_image(save)
+        self.assertEqual(len(data), 8192)
+        self.assertGreaterEqual(data[0], 3, "each round of copies counts at least one run")
+
+    def test_a_folder_or_a_pipe_as_save_is_never_opened_nor_replaced(self):
+        folder = self.path("folder.sav")
+        os.mkdir(folder)
+        pipe = self.path("pipe.sav")
+        os.mkfifo(pipe)
+        for path, message in ((folder, "Is a directory"), (pipe, "Not a regular file")):
+            with self.subTest(path):
+                run = self.review(SAVE, "e2e_save", 2, "--save", path, timeout=30)
+                # The guest wrote its save, which this run could not keep.
+                self.assertEqual(run.status, 1, run.err)
+                self.assertIn(f"Save path {path} is not a regular file ({message}); this run "
+                              "will not write the save\n", run.err)
+                self.assertEqual(self.stats_dict(run)["save_writes"], 0)
+        self.assertTrue(os.path.isdir(folder))
+        self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
+        # --reset-save moves a pipe aside without opening it; the run then saves.
+        run = self.review(SAVE, "e2e_save", 2, "--save", pipe, "--reset-save", timeout=30)
+        self.assertOk(run)
+        self.assertEqual(self.save_image(pipe), self.expected_image(1, 2))
+        backups = [f for f in os.listdir(self.dir) if f.startswith("pipe.sav.reset-")]
+        self.assertEqual(len(backups), 1, os.listdir(self.dir))
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.path(backups[0])).st_mode))
 
 
 class LegacyImport(E2E):
@@ -910,6 +1247,14 @@ class LegacyImport(E2E):
                 self.assertOk(run)
                 self.assertNotIn("Imported", run.err)
                 self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
+
+    def test_a_pipe_in_the_working_directory_is_not_an_old_save(self):
+        os.mkfifo(os.path.join(self.cwd, "nurv.sav"))
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                            self.quit_script(), timeout=30)
+        self.assertOk(run)
+        self.assertNotIn("Imported", run.err)
+        self.assertFalse(os.path.exists(os.path.join(self.user, "nurv.sav")))
 
     def test_reset_save_moves_the_save_aside(self):
         run = self.review(SAVE, "e2e_save", 2)
@@ -969,6 +1314,7 @@ pad.l=leftshoulder
         path = os.path.join(self.user, "bindings.ini")
         with open(path) as f:
             self.assertEqual(f.read(), self.DEFAULT)
+        self.assertEqual([f for f in os.listdir(self.user) if ".tmp" in f], [])
         custom = "# mine\n\ndeadzone= 5\nkey.a=Space\npad.l=x\n"
         with open(path, "w") as f:
             f.write(custom)
@@ -1009,6 +1355,36 @@ pad.l=leftshoulder
             os.chmod(path, 0o600)
             with open(path) as f:
                 self.assertEqual(f.read(), "deadzone=1\n")
+
+    def test_a_byte_order_mark_and_long_comments_are_accepted(self):
+        # As some editors save it: a UTF-8 mark first, a comment of 300 bytes
+        # whose tail would be a binding if the line were cut.
+        path = self.path("bindings.ini")
+        with open(path, "wb") as f:
+            f.write(b"\xef\xbb\xbf# " + b"x" * 290 + b"key.a=Nope\ndeadzone=5\n")
+        self.assertOk(self.start("--bindings", path))
+
+    def test_a_nul_byte_rejects_the_file(self):
+        path = self.path("bindings.ini")
+        with open(path, "wb") as f:
+            f.write(b"deadzone=5\nkey.a=X\0key.b=Nope\n")
+        run = self.start("--bindings", path)
+        self.assertEqual(run.status, 2, run.err)
+        self.assertIn("Bindings line 2 holds a NUL byte\nInvalid binding at line 2; file "
+                      "rejected\n", run.err)
+
+    def test_a_folder_or_a_pipe_is_rejected_without_waiting(self):
+        folder = self.path("folder.ini")
+        os.mkdir(folder)
+        pipe = self.path("pipe.ini")
+        os.mkfifo(pipe)
+        for path, message in ((folder, "Is a directory"), (pipe, "Not a regular file")):
+            with self.subTest(path):
+                run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--ui-script",
+                                    self.quit_script(), "--bindings", path, timeout=30)
+                self.assertEqual(run.status, 2, run.err)
+                self.assertIn(f"{path}: {message}\nBindings file rejected: {path}\n", run.err)
+        self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
 
     def test_a_bindings_file_that_cannot_be_created(self):
         path = self.path("no/such/folder/bindings.ini")
@@ -1158,9 +1534,12 @@ class Window(E2E):
         self.proc = None
 
     def tearDown(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+        if self.proc:
+            if self.proc.poll() is None:
+                self.proc.kill()
+                self.proc.wait()
+            self.reader.join(timeout=5)
+            self.proc.stderr.close()
         super().tearDown()
 
     def start(self, *args):
@@ -1169,13 +1548,19 @@ class Window(E2E):
         environment.pop("SDL_VIDEODRIVER", None)
         self.proc = subprocess.Popen([KEYS, "--rom", image("e2e_keys"), *args], cwd=self.cwd,
                                      env=environment, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE, text=True)
+                                     stderr=subprocess.PIPE, text=True,
+                                     preexec_fn=x11_session.die_with_parent)
 
         def read():
             for line in self.proc.stderr:
                 self.lines.append(line.rstrip("\n"))
         self.reader = threading.Thread(target=read, daemon=True)
         self.reader.start()
+        # The window is final once the renderer exists: setting the renderer
+        # up may replace the window SDL created first. The renderer itself
+        # depends on the machine's graphics stack (an accelerated one with
+        # vsync, or the software fallback); only its report is fixed.
+        self.wait_line(r"Renderer: \S+, vsync (on|off)")
         self.window = self.x.find_window("NURV")
         self.assertIsNotNone(self.window, "no window appeared")
         self.x.focus(self.window)
@@ -1239,14 +1624,27 @@ class Window(E2E):
         self.assertEqual((width, height), (240, 160))
         return i, rgb
 
+    def test_a_window_that_vanishes_is_passed_over(self):
+        # Xlib's default error handler would end this process at the first
+        # query of a destroyed window.
+        w = self.x.create_window("NURV")
+        self.assertEqual(self.x.find_window("NURV", timeout=2), w)
+        self.x.destroy_window(w)
+        self.assertIsNone(self.x.attributes(w))
+        self.assertIsNone(self.x.picture(w))
+        self.assertIsNone(self.x.find_window("NURV", timeout=0.2))
+        self.x.focus(w)
+        self.x.tap("x")
+        # The session still works after those errors.
+        w = self.x.create_window("NURV")
+        self.assertEqual(self.x.find_window("NURV", timeout=2), w)
+        self.assertEqual(self.x.picture(w)[:2], (64, 48))
+
     def test_hot_keys_menu_and_focus_in_a_window(self):
         self.start("--mute")
         compose = overlay_model.compose
         idle = keys_picture(0)
         self.wait_window(idle)
-        # The renderer depends on the machine's graphics stack (an accelerated
-        # one with vsync, or the software fallback); only its report is fixed.
-        self.wait_line(r"Renderer: \S+, vsync (on|off)")
 
         # A bound key reaches the guest: X is the guest's A (band 0).
         self.x.key("x", True)

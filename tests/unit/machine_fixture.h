@@ -1,10 +1,13 @@
 // Shared helpers for tests that need a machine record or a scratch folder.
 #pragma once
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "runtime/machine.h"
 
@@ -62,6 +65,30 @@ public:
 
 private:
     std::string path_;
+};
+
+// Makes a call that would wait for ever (an open of a pipe that has no
+// writer) fail instead: a signal without restart interrupts it, so the test
+// sees EINTR rather than hanging the whole test run.
+class hang_guard {
+public:
+    explicit hang_guard(unsigned seconds) {
+        struct sigaction sa {};
+        sa.sa_handler = [](int) {};
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = 0;  // no SA_RESTART
+        sigaction(SIGALRM, &sa, &old_);
+        alarm(seconds);
+    }
+    ~hang_guard() {
+        alarm(0);
+        sigaction(SIGALRM, &old_, nullptr);
+    }
+    hang_guard(const hang_guard&) = delete;
+    hang_guard& operator=(const hang_guard&) = delete;
+
+private:
+    struct sigaction old_ {};
 };
 
 }  // namespace test_support

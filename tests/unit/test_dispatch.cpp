@@ -3,7 +3,9 @@
 // every test here uses addresses of its own.
 #include <unistd.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "cpu_fixture.h"
 #include "runtime/dispatch.h"
@@ -168,37 +170,136 @@ TEST_F(dispatcher, ReturnIsRecognisedInThumbStateToo) {
     EXPECT_EQ(m->irq_active, 0);
 }
 
-// Fills the set with 65536 keys in a fresh process (the set must stay usable
-// for the other tests here): further keys run but are neither counted nor
-// logged.
-TEST(dispatcher_full_set, NewKeysRunUnrecordedOnceTheSetIsFull) {
+// The set's limits are met in a fresh process each (the set is process-wide
+// and must stay usable for the other tests here). The body returns an empty
+// string on success or what went wrong; its standard error must be exactly
+// `stderr_text`, so a message said twice fails too.
+template <typename F>
+void in_fresh_process(F body, const std::string& stderr_text) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            std::string failure = body();
+            std::fflush(nullptr);
+            if (!failure.empty()) {
+                std::fprintf(stdout, "%s\n", failure.c_str());
+                std::fflush(stdout);
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^" + stderr_text + "$");
+}
+
+// Runs one step at the key's address in the key's instruction set.
+void step_at(machine* m, uint32_t key) {
+    m->cpsr = 0x1F | ((key & 1) ? cpsr_t : 0);
+    m->regs[reg_pc] = key & ~1u;
+    dispatch(m);
+}
+
+std::string file_text(FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+}
+
+const char full_message[] =
+    "Unknown-target set full after %u keys at %08x; later unknown targets are neither counted "
+    "nor logged\n";
+
+std::string full_line(uint32_t count, uint32_t key) {
+    char line[200];
+    std::snprintf(line, sizeof line, full_message, count, key);
+    return line;
+}
+
+// 65,536 keys fill the set. Every further key, new or known, still runs, but
+// is neither counted nor logged, and the set says once on stderr that it is
+// full, naming the first key it could not take.
+TEST(dispatcher_full_set, NewKeysRunUnrecordedOnceTheSetIsFull) {
+    in_fresh_process(
+        []() -> std::string {
             auto owner = cpu_test::make_machine();
             machine* m = owner.get();
             FILE* log = std::tmpfile();
             m->unknown_log = log;
-            m->cpsr = 0x1F;
             m->budget = 1 << 30;
             // Every word of external RAM reads 0 and executes as an ordinary
             // step; the keys are the 65536 word addresses.
+            std::string expected_log;
             for (uint32_t i = 0; i < 65536; ++i) {
-                m->regs[reg_pc] = 0x02000000 + 4 * i;
-                dispatch(m);
+                const uint32_t key = 0x02000000 + 4 * i;
+                step_at(m, key);
+                char line[16];
+                std::snprintf(line, sizeof line, "%08x\n", key);
+                expected_log += line;
             }
-            if (m->unknown_targets != 65536) std::_Exit(2);
-            m->regs[reg_pc] = 0x03000000;
-            dispatch(m);
-            if (m->unknown_targets != 65536) std::_Exit(3);
-            if (m->fallback_steps != 65537) std::_Exit(4);
-            if (m->regs[reg_pc] != 0x03000004) std::_Exit(5);
-            std::fflush(log);
-            long size = std::ftell(log);
-            if (size != 65536 * 9) std::_Exit(6);
-            std::_Exit(0);
+            if (m->unknown_targets != 65536) return "the set did not take 65536 keys";
+            const uint32_t after_fill = m->unknown_targets;
+            // New keys in both states, the top Thumb key, and known keys.
+            const uint32_t more[] = {0x03000000, 0x03000004, 0x03000001, 0xFFFFFFFF,
+                                     0x02000000, 0x0203FFFC, 0x03000000};
+            for (uint32_t key : more) step_at(m, key);
+            if (m->unknown_targets != after_fill) return "a key was counted after the set was full";
+            if (m->fallback_steps != 65536 + std::size(more)) return "a key did not run";
+            if (m->regs[reg_pc] != 0x03000004) return "the last key did not run";
+            if (file_text(log) != expected_log) return "the log is not the 65536 keys";
+            std::fclose(log);
+            return "";
         },
-        ::testing::ExitedWithCode(0), "");
+        full_line(65536, 0x03000000));
+}
+
+// A key may lie only a bounded distance past its home slot, so that every
+// lookup is short. Keys sharing one home slot fill that stretch long before
+// the set is full: the first that finds no room closes the set, as a full one.
+TEST(dispatcher_full_set, KeysCrowdingOneHomeSlotCloseTheSet) {
+    // The home slot is the top 17 bits of key x 0x9E3779B1; the keys
+    // inverse x (h << 15 | j) all give the product h << 15 | j, so they all
+    // share home slot h. Newton's iteration finds the inverse modulo 2^32.
+    uint32_t inverse = 0x9E3779B1u;
+    for (int i = 0; i < 5; ++i) inverse *= 2 - 0x9E3779B1u * inverse;
+    ASSERT_EQ(inverse * 0x9E3779B1u, 1u);
+    // Only keys in unmapped space (top byte 0x10 or more), which reads as 0
+    // and runs as harmless steps.
+    std::vector<uint32_t> crowd;
+    for (uint32_t j = 0; crowd.size() < 300; ++j) {
+        const uint32_t key = inverse * ((12345u << 15) | j);
+        if (key >= 0x10000000u && key != 0xFFFFFFFFu) crowd.push_back(key);
+    }
+    // The window of slots past the home slot: the first 256 keys are taken,
+    // the 257th is not.
+    in_fresh_process(
+        [&crowd]() -> std::string {
+            auto owner = cpu_test::make_machine();
+            machine* m = owner.get();
+            FILE* log = std::tmpfile();
+            m->unknown_log = log;
+            m->budget = 1 << 30;
+            std::string expected_log;
+            for (size_t i = 0; i < 256; ++i) {
+                step_at(m, crowd[i]);
+                char line[16];
+                std::snprintf(line, sizeof line, "%08x\n", crowd[i]);
+                expected_log += line;
+                if (m->unknown_targets != i + 1) return "a crowded key was not recorded";
+            }
+            for (size_t i = 256; i < crowd.size(); ++i) step_at(m, crowd[i]);
+            // A key with a home slot of its own is not recorded either now.
+            step_at(m, 0x02000000);
+            for (size_t i = 0; i < 256; ++i) step_at(m, crowd[i]);
+            if (m->unknown_targets != 256) return "keys were counted after the set closed";
+            if (m->fallback_steps != 2 * 256 + (crowd.size() - 256) + 1) return "a key did not run";
+            if (file_text(log) != expected_log) return "the log is not the 256 keys";
+            std::fclose(log);
+            return "";
+        },
+        full_line(256, crowd[256]));
 }
 
 }  // namespace

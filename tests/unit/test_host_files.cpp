@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +24,12 @@
 #include "host/desktop.h"
 #include "host/review.h"
 #include "host/stats.h"
+#include "machine_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::hang_guard;
 
 class TempDir : public ::testing::Test {
 protected:
@@ -143,19 +148,133 @@ TEST_F(BindingsFile, RejectionIsAllOrNothingAndCountsEveryLine) {
               "Invalid binding at line 5; file rejected\n");
     EXPECT_TRUE(same(b, before));
 
-    // A comment longer than 255 characters goes on as a further line of its own.
-    write(path("b.ini"), "#" + std::string(254, 'x') + "key.a=Space\n");
-    bindings_default(&b);
-    EXPECT_TRUE(bindings_load(&b, path("b.ini").c_str()));
-    EXPECT_EQ(b.keys[0], static_cast<uint32_t>(SDL_SCANCODE_SPACE));
-    write(path("b.ini"), "#" + std::string(300, 'x') + "\ndeadzone=1\n");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(bindings_load(&b, path("b.ini").c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Invalid binding at line 2; file rejected\n");
-
     EXPECT_FALSE(bindings_load(&b, path("absent.ini").c_str()));
     EXPECT_FALSE(bindings_write(&b, path("no/such/folder.ini").c_str()));
+}
+
+// Lines are read whole however long they are (a long comment can never turn
+// into a binding), a UTF-8 byte-order mark may open the file, and a NUL byte
+// (which would hide the rest of its line) rejects the file.
+TEST_F(BindingsFile, WholeLinesByteOrderMarkAndNul) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string nul(1, '\0');
+    const std::string long_comment = std::string("#").append(254, 'x') + "key.a=Space";
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned rejected_at;  // 0: accepted
+        int32_t deadzone;      // when accepted
+        uint32_t key_a;        // when accepted
+    } cases[] = {
+        {"comment past 255 bytes stays a comment", long_comment + "\n", 0, 12000, SDL_SCANCODE_X},
+        {"long comment, then an entry", std::string("#").append(300, 'x') + "\ndeadzone=1\n", 0, 1,
+         SDL_SCANCODE_X},
+        {"long entry read whole", std::string("deadzone=").append(400, '0') + "25\n", 0, 25,
+         SDL_SCANCODE_X},
+        {"long bad line counts once", std::string("#").append(600, 'x') + "\nkey.a=Nope\n", 2, 0, 0},
+        {"long key name", std::string("key.a=").append(300, 'S') + "\n", 1, 0, 0},
+        {"mark before an entry", bom + "deadzone=7\nkey.a=Space\n", 0, 7, SDL_SCANCODE_SPACE},
+        {"mark before a comment", bom + "# c\ndeadzone=8\n", 0, 8, SDL_SCANCODE_X},
+        {"mark alone", bom, 0, 12000, SDL_SCANCODE_X},
+        {"mark on a later line", "deadzone=1\n" + bom + "deadzone=2\n", 2, 0, 0},
+        {"two marks", bom + bom + "deadzone=2\n", 1, 0, 0},
+        {"NUL inside a value", "key.a=Space" + nul + "junk\n", 1, 0, 0},
+        {"NUL in a comment", "# a\n# b\n# c" + nul + "\n", 3, 0, 0},
+        {"NUL alone on a line", "deadzone=3\n" + nul + "\n", 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(path("b.ini"), c.text);
+        bindings b;
+        bindings_default(&b);
+        bindings before = b;
+        testing::internal::CaptureStderr();
+        bool ok = bindings_load(&b, path("b.ini").c_str());
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.rejected_at == 0) {
+            EXPECT_TRUE(ok) << err;
+            EXPECT_EQ(err, "");
+            EXPECT_EQ(b.deadzone, c.deadzone);
+            EXPECT_EQ(b.keys[0], c.key_a);
+        } else {
+            EXPECT_FALSE(ok);
+            std::string expected =
+                "Invalid binding at line " + std::to_string(c.rejected_at) + "; file rejected\n";
+            if (c.text.find(nul) != std::string::npos)
+                expected = "Bindings line " + std::to_string(c.rejected_at) + " holds a NUL byte\n" +
+                           expected;
+            EXPECT_EQ(err, expected);
+            EXPECT_TRUE(same(b, before));
+        }
+    }
+}
+
+// Neither a folder nor a pipe is opened as a bindings file: a pipe would wait
+// for a writer for ever.
+TEST_F(BindingsFile, FoldersAndPipesAreNotRead) {
+    ASSERT_EQ(::mkfifo(path("pipe.ini").c_str(), 0600), 0);
+    fs::create_directory(path("folder.ini"));
+    for (const char* name : {"pipe.ini", "folder.ini"}) {
+        SCOPED_TRACE(name);
+        bindings b;
+        bindings_default(&b);
+        testing::internal::CaptureStderr();
+        bool ok = true;
+        {
+            hang_guard guard(5);
+            ok = bindings_load(&b, path(name).c_str());
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+// The file is written whole to a temporary file and moved into place: the
+// old file is replaced, never rewritten in place; a write that fails part-way
+// leaves the old file and nothing else; a link keeps pointing at the new file.
+TEST_F(BindingsFile, WrittenThroughATemporaryFileAndARename) {
+    bindings b;
+    bindings_default(&b);
+    b.deadzone = 77;
+    write(path("b.ini"), "deadzone=1\n");
+    ASSERT_EQ(::link(path("b.ini").c_str(), path("held").c_str()), 0);
+    ASSERT_TRUE(bindings_write(&b, path("b.ini").c_str()));
+    EXPECT_EQ(read(path("held")), "deadzone=1\n");
+    std::string written = read(path("b.ini"));
+    EXPECT_NE(written.find("\ndeadzone=77\n"), std::string::npos) << written;
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 23);
+
+    // Stopped after 100 bytes by the file size limit, as a full disk would.
+    fs::remove(path("held"));
+    b.deadzone = 78;
+    struct sigaction ignore {}, was_action {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &was_action), 0);
+    struct rlimit was;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    struct rlimit low = was;
+    low.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    errno = 0;
+    bool ok = bindings_write(&b, path("b.ini").c_str());
+    int error = errno;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &was), 0);
+    ::sigaction(SIGXFSZ, &was_action, nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(read(path("b.ini")), written);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    fs::create_directory(path("real"));
+    ASSERT_EQ(::symlink("real/target.ini", path("linked.ini").c_str()), 0);
+    ASSERT_TRUE(bindings_write(&b, path("linked.ini").c_str()));
+    EXPECT_TRUE(fs::is_symlink(path("linked.ini")));
+    EXPECT_NE(read(path("real/target.ini")).find("\ndeadzone=78\n"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 1);
+
+    errno = 0;
+    EXPECT_FALSE(bindings_write(&b, path("no/such/b.ini").c_str()));
+    EXPECT_EQ(errno, ENOENT);
 }
 
 TEST_F(BindingsFile, KeyboardMask) {
@@ -199,6 +318,52 @@ TEST_F(SaveBackup, MovesTheSaveUnderAUniqueName) {
     EXPECT_EQ(found, 1);
 }
 
+// Only the name of a backup made in `folder` from `name`, or "" when there is
+// not exactly one.
+std::string only_backup(const fs::path& folder, const std::string& name) {
+    std::string found;
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        std::string f = e.path().filename().string();
+        if (f.rfind(name + ".reset-", 0) == 0) {
+            found = e.path().string();
+            ++n;
+        }
+    }
+    return n == 1 ? found : "";
+}
+
+// A linked save is backed up beside the file the link leads to; the link
+// stays, so the fresh save goes where the old one was. A dangling link counts
+// as no save.
+TEST_F(SaveBackup, ALinkedSaveIsBackedUpWhereTheLinkLeads) {
+    fs::create_directory(path("real"));
+    write(path("real/data.sav"), "old image");
+    ASSERT_EQ(::symlink("real/data.sav", path("nurv.sav").c_str()), 0);
+    ASSERT_TRUE(desktop_backup(path("nurv.sav").c_str()));
+    EXPECT_TRUE(fs::is_symlink(path("nurv.sav")));
+    EXPECT_FALSE(fs::exists(path("real/data.sav")));
+    std::string backup = only_backup(path("real"), "data.sav");
+    ASSERT_NE(backup, "");
+    EXPECT_EQ(read(backup), "old image");
+    EXPECT_TRUE(desktop_backup(path("nurv.sav").c_str()));  // now dangling: nothing to do
+    EXPECT_TRUE(fs::is_symlink(path("nurv.sav")));
+}
+
+// The backup only moves the save: a pipe in its place is moved, never opened
+// (an open would wait for a writer for ever).
+TEST_F(SaveBackup, APipeIsMovedNotOpened) {
+    ASSERT_EQ(::mkfifo(path("nurv.sav").c_str(), 0600), 0);
+    bool ok = false;
+    {
+        hang_guard guard(5);
+        ok = desktop_backup(path("nurv.sav").c_str());
+    }
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(fs::exists(path("nurv.sav")));
+    EXPECT_NE(only_backup(dir, "nurv.sav"), "");
+}
+
 TEST_F(SaveBackup, FailuresLeaveTheSaveAndSayWhy) {
     write(path("file"), "x");
     errno = 0;
@@ -232,48 +397,62 @@ FILE* text_file(const std::string& text) {
     return f;
 }
 
+// Each case: the script, whether it is accepted (with its event count) or
+// the line and text of its first fault.
+struct script_case {
+    std::string text;
+    bool ok;
+    uint32_t count_or_line;
+    const char* what;
+};
+
 TEST(Scripts, InputScriptFieldsAndLimits) {
     auto s = std::make_unique<input_script>();
-    struct Case {
-        const char* text;
-        bool ok;
-        uint32_t count;
-    } cases[] = {
-        {"", true, 0},
-        {"0 10 3ff\n", true, 1},
-        {"0\n10\n0x3FF", true, 1},  // line breaks carry no meaning
-        {"0 10 400\n", false, 0},
-        {"5 5 1\n", false, 0},
-        {"0 10\n", false, 0},
-        {"0 10 g\n", false, 0},
-        {"0 10 1 2\n", false, 0},
-        {"0 10 1000000001\n", false, 0},  // too large for 32 bits: not cut to 1
-        {"-1 10 1\n", false, 0},           // reads as 0xFFFFFFFF, after the end frame
-        {"0 99999999999 1\n", true, 1},    // saturates to the largest frame
+    std::string full;
+    for (int i = 0; i < 8192; ++i) full += "1 2 1\n";
+    const script_case cases[] = {
+        {"", true, 0, ""},
+        {"\n  \n", true, 0, ""},
+        {"0 10 3ff\n", true, 1, ""},
+        {"0\n10\n0x3FF", true, 1, ""},  // line breaks carry no meaning
+        {"0 1 0x3ff 1\n2 0x10\n", true, 2, ""},
+        {"+0 +10 +1\n", true, 1, ""},
+        {"0 4294967295 1\n", true, 1, ""},  // the largest frame
+        {full, true, 8192, ""},
+        {"0 10 400\n", false, 1, "key mask 400 is above 3ff"},
+        {"5 5 1\n", false, 1, "first frame 5 is not below end frame 5"},
+        {"1 2 1\n\n6 5 1\n", false, 3, "first frame 6 is not below end frame 5"},
+        {"0 10\n", false, 1, "key mask missing at the end of the file"},
+        {"0 10 g\n", false, 1, "key mask is not a number"},
+        {"0 10 1 2\n", false, 1, "end frame missing at the end of the file"},
+        {"0 ten 1\n", false, 1, "end frame is not a number"},
+        {"# comment\n", false, 1, "first frame is not a number"},
+        {"1 2 1\n10 -1 1\n", false, 2, "end frame is negative"},
+        {"-1 10 1\n", false, 1, "first frame is negative"},
+        {"0 10\n-1\n", false, 2, "key mask is negative"},
+        {"0 10 1000000001\n", false, 1, "key mask is too large"},
+        {"0 99999999999 1\n", false, 1, "end frame is too large"},
+        {full + "1 2 1\n", false, 8193, "more than 8192 events"},
     };
-    for (const Case& c : cases) {
+    for (const script_case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
         FILE* f = text_file(c.text);
-        bool ok = input_script_read(s.get(), f);
+        script_fault fault{};
+        bool ok = input_script_read(s.get(), f, &fault);
         std::fclose(f);
-        EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_EQ(ok, c.ok);
         if (ok) {
-            EXPECT_EQ(s->count, c.count) << c.text;
+            EXPECT_EQ(s->count, c.count_or_line);
+        } else {
+            EXPECT_EQ(fault.line, c.count_or_line);
+            EXPECT_STREQ(fault.what, c.what);
         }
     }
-    FILE* f = text_file("0 99999999999 1\n");
+    FILE* f = text_file("0 4294967295 0x3ff\n");
     ASSERT_TRUE(input_script_read(s.get(), f));
     std::fclose(f);
     EXPECT_EQ(s->events[0].end, 0xffffffffu);
-
-    std::string full;
-    for (int i = 0; i < 8192; ++i) full += "1 2 1\n";
-    f = text_file(full);
-    EXPECT_TRUE(input_script_read(s.get(), f));
-    std::fclose(f);
-    EXPECT_EQ(s->count, 8192u);
-    f = text_file(full + "1 2 1\n");
-    EXPECT_FALSE(input_script_read(s.get(), f));
-    std::fclose(f);
+    EXPECT_EQ(s->events[0].mask, 0x3ffu);
 }
 
 TEST(Scripts, InputMaskHoldsFromFirstToBeforeEnd) {
@@ -290,29 +469,50 @@ TEST(Scripts, InputMaskHoldsFromFirstToBeforeEnd) {
     EXPECT_EQ(input_script_mask(s.get(), 200), 0u);
 }
 
-TEST(Scripts, MenuScriptStopsQuietlyAndKeepsOrder) {
+TEST(Scripts, MenuScriptWordsFramesAndLimits) {
     auto s = std::make_unique<menu_script>();
-    std::string text;
-    for (int i = 0; i < 300; ++i) text += std::to_string(i) + " down\n";
-    FILE* f = text_file(text);
-    menu_script_read(s.get(), f);
-    std::fclose(f);
-    EXPECT_EQ(s->count, 256u);
-
-    // A word of more than 31 characters is cut; its rest is no frame number,
-    // so reading stops there.
-    f = text_file("10 pause 5 down\n5 " + std::string(40, 'w') + " 7 quit\n");
-    menu_script_read(s.get(), f);
-    std::fclose(f);
-    ASSERT_EQ(s->count, 3u);
-    EXPECT_STREQ(s->entries[1].word, "down");
-    EXPECT_EQ(std::strlen(s->entries[2].word), 31u);
+    std::string full;
+    for (int i = 0; i < 256; ++i) full += std::to_string(i) + " down\n";
+    const script_case cases[] = {
+        {"", true, 0, ""},
+        {"0 pause 0 resume 1 fullscreen 2 screenshot\n3 up 4 down 5 accept 6 cancel 7 quit\n",
+         true, 9, ""},
+        {"\n5\ndown\n", true, 1, ""},  // line breaks carry no meaning
+        {full, true, 256, ""},
+        {full + "256 down\n", false, 257, "more than 256 entries"},
+        {"10 pause\n20 jump\n", false, 2, "unknown action \"jump\""},
+        {"10 Pause\n", false, 1, "unknown action \"Pause\""},  // words are case-sensitive
+        {std::string("1 ").append(40, 'w') + "\n", false, 1,
+         "unknown action \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...\""},
+        {"10 pause\n-5 down\n", false, 2, "frame is negative"},
+        {"pause 10\n", false, 1, "frame is not a number"},
+        {"4294967296 quit\n", false, 1, "frame is too large"},
+        {"10 pause\n20\n", false, 2, "frame 20 has no action"},
+    };
+    for (const script_case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        FILE* f = text_file(c.text);
+        script_fault fault{};
+        bool ok = menu_script_read(s.get(), f, &fault);
+        std::fclose(f);
+        EXPECT_EQ(ok, c.ok);
+        if (ok) {
+            EXPECT_EQ(s->count, c.count_or_line);
+        } else {
+            EXPECT_EQ(fault.line, c.count_or_line);
+            EXPECT_STREQ(fault.what, c.what);
+        }
+    }
 
     // Entries are taken one at a time, in file order, once due.
+    FILE* f = text_file("10 pause 5 down\n5 quit\n");
+    ASSERT_TRUE(menu_script_read(s.get(), f));
+    std::fclose(f);
+    ASSERT_EQ(s->count, 3u);
     EXPECT_EQ(menu_script_take(s.get(), 9), nullptr);
     EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "pause");
     EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "down");
-    EXPECT_NE(menu_script_take(s.get(), 10), nullptr);
+    EXPECT_STREQ(menu_script_take(s.get(), 10)->word, "quit");
     EXPECT_EQ(menu_script_take(s.get(), 1000), nullptr);
 }
 

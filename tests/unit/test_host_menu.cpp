@@ -124,7 +124,7 @@ protected:
         FILE* f = std::tmpfile();
         std::fputs(text.c_str(), f);
         std::rewind(f);
-        menu_script_read(&h->menu, f);
+        ASSERT_TRUE(menu_script_read(&h->menu, f));
         std::fclose(f);
     }
     void open_menu(int selection) {
@@ -407,15 +407,14 @@ TEST_F(HostMenu, LosingTheFocusOpensTheMenuAsItWasLeft) {
 // ---- Menu script ----
 
 TEST_F(HostMenu, ScriptWords) {
-    script("0 pause\n0 down\n0 accept\n0 bogus\n0 resume\n0 quit\n");
+    script("0 pause\n0 down\n0 accept\n0 resume\n0 quit\n");
     EXPECT_EQ(step(), command_menu);
     EXPECT_EQ(state_of(h->desk), state::menu);
     EXPECT_EQ(step(), command_down);
     EXPECT_EQ(h->desk.selection, 1);
     EXPECT_EQ(step(), command_accept);
     EXPECT_EQ(h->desk.fullscreen, 1) << "FULLSCREEN was accepted";
-    EXPECT_EQ(step(), command_none);  // an unknown word is used up
-    EXPECT_EQ(h->menu.next, 4u);
+    EXPECT_EQ(h->menu.next, 3u);
     h->desk.reset_confirm = 1;
     EXPECT_EQ(step(), command_none);  // "resume" leaves the confirmation page at once
     EXPECT_EQ(state_of(h->desk), state::running);

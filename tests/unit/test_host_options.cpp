@@ -10,27 +10,50 @@
 
 namespace {
 
-TEST(OptionNumber, ReadsLikeAtoiForOrdinaryValues) {
+TEST(OptionNumber, OnlyWholeDecimalNumbersInRange) {
     struct Case {
         const char* text;
+        bool ok;
         int32_t value;
     } cases[] = {
-        {"0", 0},           {"42", 42},         {"-1", -1},       {"+7", 7},
-        {"  12", 12},       {"\t\n\v\f\r 9", 9}, {"12abc", 12},   {"3.9", 3},
-        {"", 0},            {"abc", 0},         {"-", 0},         {"+-1", 0},
-        {"- 1", 0},         {"0x10", 0},        {"007", 7},       {"1 2", 1},
-        {"2147483647", 2147483647},             {"-2147483648", INT32_MIN},
+        // Blanks around the number and a sign, as the standard reader takes them.
+        {"0", true, 0},
+        {"42", true, 42},
+        {"-1", true, -1},
+        {"+7", true, 7},
+        {"  12", true, 12},
+        {"\t\n\v\f\r 9", true, 9},
+        {"12 ", true, 12},
+        {"007", true, 7},
+        {"-0", true, 0},
+        {"000000000000000000000000000012", true, 12},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT32_MIN},
+        // Nothing else: where atoi would stop early or read 0, this refuses.
+        {"", false, 0},
+        {" ", false, 0},
+        {"abc", false, 0},
+        {"10abc", false, 0},
+        {"12abc", false, 0},
+        {"3.9", false, 0},
+        {"1 2", false, 0},
+        {"0x10", false, 0},
+        {"-", false, 0},
+        {"+-1", false, 0},
+        {"- 1", false, 0},
+        // Beyond 32 bits signed.
+        {"2147483648", false, 0},
+        {"4294967295", false, 0},
+        {"99999999999999999999999999", false, 0},
+        {"-2147483649", false, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(option_number(c.text), c.value) << '"' << c.text << '"';
-}
-
-TEST(OptionNumber, OutOfRangeSaturatesInsteadOfOverflowing) {
-    EXPECT_EQ(option_number("2147483648"), INT32_MAX);
-    EXPECT_EQ(option_number("4294967295"), INT32_MAX);
-    EXPECT_EQ(option_number("99999999999999999999999999"), INT32_MAX);
-    EXPECT_EQ(option_number("-2147483649"), INT32_MIN);
-    EXPECT_EQ(option_number("-99999999999999999999999999"), INT32_MIN);
-    EXPECT_EQ(option_number("000000000000000000000000000012"), 12);
+    for (const Case& c : cases) {
+        int32_t value = 12345;
+        EXPECT_EQ(option_number(c.text, &value), c.ok) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        }
+    }
 }
 
 struct Parsed {
@@ -69,8 +92,8 @@ TEST(OptionsParse, RomPathRules) {
 }
 
 TEST(OptionsParse, ValuesAndFlags) {
-    Parsed p = parse({"--save", "--mute", "--frames", "-5", "--video-end", "8", "--headless",
-                      "--frames", "12", "--auto-start", "x"});
+    Parsed p = parse({"--save", "--mute", "--frames", "5", "--video-end", "8", "--headless",
+                      "--frames", "12", "--auto-start", "0"});
     EXPECT_EQ(p.status, -1);
     EXPECT_STREQ(p.o.save, "--mute");  // a value may look like an option
     EXPECT_FALSE(p.o.mute);
@@ -80,9 +103,61 @@ TEST(OptionsParse, ValuesAndFlags) {
     EXPECT_EQ(p.o.auto_start, 0);
     EXPECT_EQ(p.o.video_start, 0);
 
+    // The values every number option takes: 0 (no frame limit, auto-start
+    // off), the video's end -1 (no end, its default), and the largest.
+    p = parse({"--frames", "0", "--auto-start", "0", "--video-start", "0", "--video-end", "-1"});
+    EXPECT_EQ(p.status, -1);
+    EXPECT_EQ(p.o.frames, 0);
+    EXPECT_EQ(p.o.video_end, -1);
+    p = parse({"--frames", "2147483647", "--auto-start", "+120", "--video-start", "2147483646",
+               "--video-end", "2147483647"});
+    EXPECT_EQ(p.status, -1);
+    EXPECT_EQ(p.o.frames, INT32_MAX);
+    EXPECT_EQ(p.o.auto_start, 120);
+    EXPECT_EQ(p.o.video_start, 2147483646);
+    p = parse({"--video-start", "2147483647"});  // below the default end, which is none
+    EXPECT_EQ(p.status, -1);
+
     EXPECT_EQ(parse({"--video-start"}).status, 2);  // value option without its value
     EXPECT_EQ(parse({"--HEADLESS"}).status, 2);
     EXPECT_EQ(parse({"--headless=1"}).status, 2);
+}
+
+// A number option whose value is not a whole number in its range, and a
+// video range that holds no frame, end the program with status 2 and a line
+// that names the option.
+TEST(OptionsParse, BadNumbersAndEmptyVideoRangesAreRefused) {
+    const std::string whole = "(a whole number from 0 to 2147483647)";
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    } cases[] = {
+        {{"--frames", "-1"}, "Invalid value for --frames: \"-1\" " + whole},
+        {{"--frames", "abc"}, "Invalid value for --frames: \"abc\" " + whole},
+        {{"--frames", ""}, "Invalid value for --frames: \"\" " + whole},
+        {{"--frames", "10abc"}, "Invalid value for --frames: \"10abc\" " + whole},
+        {{"--frames", "2147483648"}, "Invalid value for --frames: \"2147483648\" " + whole},
+        {{"--auto-start", "-1"}, "Invalid value for --auto-start: \"-1\" " + whole},
+        {{"--auto-start", "x"}, "Invalid value for --auto-start: \"x\" " + whole},
+        {{"--video-start", "-4"}, "Invalid value for --video-start: \"-4\" " + whole},
+        {{"--video-end", "-2"},
+         "Invalid value for --video-end: \"-2\" (a whole number from 0 to 2147483647, or -1 "
+         "for no end)"},
+        {{"--video-start", "50", "--video-end", "10"},
+         "Invalid video range: --video-start 50 is not below --video-end 10"},
+        {{"--video-end", "10", "--video-start", "10"},
+         "Invalid video range: --video-start 10 is not below --video-end 10"},
+        {{"--video-end", "0"}, "Invalid video range: --video-start 0 is not below --video-end 0"},
+        // A later good value does not excuse an earlier bad one.
+        {{"--frames", "x", "--frames", "5"}, "Invalid value for --frames: \"x\" " + whole},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Parsed p = parse(c.args);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(p.status, 2) << c.message;
+        EXPECT_EQ(err, c.message + "\n");
+    }
 }
 
 TEST(OptionsParse, HelpEndsParsingAndHeadlessStopsDialogs) {

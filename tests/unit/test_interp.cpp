@@ -246,7 +246,9 @@ TEST_F(interp, ThumbSoftwareInterruptSeesTheNextPc) {
     EXPECT_EQ(m->regs[0], 7u);
 }
 
-TEST_F(interp, UnsupportedEncodingsStopSilently) {
+// An undecodable instruction stops the run with one line naming it: the
+// halfword or word as fetched, its address and the status word.
+TEST_F(interp, UnsupportedEncodingsStopTheRunAndSaySo) {
     for (uint32_t half : {0xB100u, 0xB2FFu, 0xB3A0u, 0xB600u, 0xBB00u, 0xBE00u, 0xBF00u, 0xE800u,
                           0xEFFFu}) {
         SCOPED_TRACE(::testing::Message() << std::hex << half);
@@ -258,25 +260,36 @@ TEST_F(interp, UnsupportedEncodingsStopSilently) {
         wr16(t, iwram + 0x500, half);
         ::testing::internal::CaptureStderr();
         fallback(t);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        char want[80];
+        std::snprintf(want, sizeof want,
+                      "Unsupported Thumb instruction %04x at 03000500, cpsr 0000003f\n", half);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), want);
         EXPECT_EQ(t->unsupported, 1u);
         EXPECT_EQ(t->stopped, 1);
         EXPECT_EQ(t->regs[reg_pc], iwram + 0x500);
         EXPECT_EQ(t->fallback_steps, 1u);
         EXPECT_EQ(t->instructions, 1u);
         EXPECT_EQ(t->budget, 9);
-        // From then on every step is refused.
+        // From then on every step is refused, and nothing more is said.
+        ::testing::internal::CaptureStderr();
         fallback(t);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(t->fallback_steps, 1u);
         EXPECT_EQ(t->unsupported, 1u);
     }
-    // ARM coprocessor instructions.
+    // ARM coprocessor instructions, with the flags in the status word.
     for (uint32_t word : {0xEE010F10u, 0xEC000000u, 0xED900000u}) {
         arm_state(iwram + 0x600);
+        set_flags(false, true, true, false);
         m->stopped = 0;
         m->unsupported = 0;
         arm_code(pc(), {word});
+        ::testing::internal::CaptureStderr();
         fallback(m);
+        char want[80];
+        std::snprintf(want, sizeof want,
+                      "Unsupported ARM instruction %08x at 03000600, cpsr 6000001f\n", word);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), want);
         EXPECT_EQ(m->unsupported, 1u) << std::hex << word;
         EXPECT_EQ(m->stopped, 1);
         EXPECT_EQ(pc(), iwram + 0x600);

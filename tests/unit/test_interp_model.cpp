@@ -6,6 +6,7 @@
 // words, banks and memory in both. Accesses the small model does not cover (I/O
 // and video memories, the EEPROM port) and SWI are skipped: their rules have
 // tests of their own.
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -829,7 +830,27 @@ protected:
         default: return bases[(v >> 2) & 7] + ((v >> 5) & 0x3FFF);
         }
     }
+    // Every unsupported instruction or BIOS service says so in one line on
+    // stderr; those lines are collected here rather than shown.
+    struct stderr_lines {
+        std::string text;
+        bool active = true;
+        stderr_lines() { ::testing::internal::CaptureStderr(); }
+        size_t end() {
+            if (active) text = ::testing::internal::GetCapturedStderr();
+            active = false;
+            return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+        }
+        ~stderr_lines() { end(); }
+    };
+
     void run(bool thumb, int count) {
+        stderr_lines said;
+        run_steps(thumb, count);
+        EXPECT_EQ(said.end(), m->unsupported) << "one line per unsupported operation";
+    }
+
+    void run_steps(bool thumb, int count) {
         int compared = 0;
         for (int i = 0; i < count; ++i) {
             for (uint32_t r = 0; r < 15; ++r) m->regs[r] = value();

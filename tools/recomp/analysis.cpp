@@ -136,7 +136,7 @@ bool find_jump_table(const image& img, uint32_t low, uint32_t jump, uint32_t rx,
     for (int i = 0; i < 16; ++i) r[i] = {sym::linear, 0, i, 0};
     for (uint32_t pc = start; pc < jump; pc += 2) sym_step(img, pc, decode_thumb(img.read16(pc)), r);
     const sym& target = r[rx];
-    if (target.kind != sym::word || !img.holds(target.c, 4)) return false;
+    if (target.kind != sym::word) return false;
 
     // The bound: cmp rI, #n, then either an unsigned branch over an
     // unconditional one (the table code at the branch's target), or an
@@ -166,6 +166,63 @@ bool find_jump_table(const image& img, uint32_t low, uint32_t jump, uint32_t rx,
         return false;
     }
     out.base = target.c;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// A BL whose target is a BX through a register is a call through that
+// register (compilers place such stubs at the end of a routine), however
+// near the target: the callee returns to the BL's return point.
+
+bool calls_through_register(const image& img, uint32_t target, bool thumb) {
+    if (!img.holds(target, thumb ? 2 : 4)) return false;
+    if (thumb) {
+        const thumb_decoded t = decode_thumb(img.read16(target));
+        return t.form == thumb_form::format && t.args[0] == 3 && t.args[1] == 3;
+    }
+    const arm_decoded a = decode_arm(img.read32(target));
+    return a.form == arm_form::bx && a.cond == 14;
+}
+
+// ---------------------------------------------------------------------------
+// Calls through a register in ARM code: "mov lr, pc" or "add lr, pc, #0"
+// right before a jump that writes r15 (bx rN, mov pc, rN, ldr pc, ...) leave
+// lr at the instruction after the jump, where the callee returns.
+
+bool sets_lr_past_next(const arm_decoded& d) {
+    if (d.form != arm_form::dp || d.cond != 14 || d.args[4] != 14) return false;
+    const uint32_t* a = d.args;
+    const bool mov_pc = a[1] == 13 && a[0] == 0 && a[5] == 15;  // mov lr, pc (no shift)
+    const bool add_pc = a[1] == 4 && a[0] == 1 && a[3] == 15 && (a[5] & 0xff) == 0;  // add lr, pc, #0
+    return mov_pc || add_pc;
+}
+
+bool arm_call_through_register(const image& img, uint32_t low, uint32_t jump) {
+    const arm_decoded d = decode_arm(img.read32(jump));
+    if (d.form == arm_form::b || jump < low + 4) return false;
+    return sets_lr_past_next(decode_arm(img.read32(jump - 4)));
+}
+
+// The ARM shape of a guest jump table: cmp rI, #n, then a load of r15 from
+// the words right behind the next instruction, indexed by rI
+// (ldrls pc, [pc, rI, lsl #2]; b default; table). The words are addresses
+// where the code runs.
+bool arm_jump_table(const image& img, uint32_t low, uint32_t p, const arm_decoded& a, table_found& out) {
+    const uint32_t* f = a.args;
+    // arm_mem: I P U B W L Rn Rd offset; register offset LSL #2.
+    if (a.form != arm_form::mem || !f[0] || !f[1] || !f[2] || f[3] || f[4] || !f[5] || f[6] != 15 ||
+        f[7] != 15 || (f[8] & 0xff0) != 0x100)
+        return false;
+    if (a.cond != 9 && a.cond != 3) return false;  // LS: index <= n; CC: index < n
+    if (p < low + 4) return false;
+    const arm_decoded c = decode_arm(img.read32(p - 4));
+    // cmp rI, #n: data processing, immediate, CMP with S, no rotation.
+    if (c.form != arm_form::dp || c.cond != 14 || !c.args[0] || c.args[1] != 10 || c.args[3] != (f[8] & 15) ||
+        (c.args[5] & 0xf00))
+        return false;
+    const uint32_t bound = c.args[5] & 0xff;
+    out.base = p + 8;
+    out.entries = a.cond == 9 ? bound + 1 : bound;
     return true;
 }
 
@@ -223,6 +280,18 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
         ins.thumb = f.thumb;
         ins.code = f.thumb ? cx.img.read16(p) : cx.img.read32(p);
         auto follow = [&](uint32_t target) { work.push_back(target); };
+        // Addresses the code computes or holds in tables: where the code runs
+        // for a copy linked to run from RAM, where the image holds it for a
+        // copy made without relocating anything.
+        auto to_image = [&](uint32_t v) { return v - f.first < end - start ? v + d : v; };
+        auto follow_table = [&](const table_found& table) {
+            ins.table = true;
+            ins.table_entries = table.entries;
+            for (uint32_t i = 0; i < table.entries; ++i) {
+                const uint32_t entry = to_image(table.base) + 4 * i;
+                if (cx.img.holds(entry, 4)) follow(to_image(cx.img.read32(entry) & (f.thumb ? ~1u : ~3u)));
+            }
+        };
         if (!f.thumb) {
             ins.arm = decode_arm(ins.code);
             if (ins.arm.form == arm_form::unsupported) {
@@ -238,15 +307,20 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 if (a.args[0]) {
                     ins.bl = ins.bl_static = true;
                     ins.bl_target = target - d;
-                    ins.bl_local = inside;
+                    ins.bl_local = inside && !calls_through_register(cx.img, target, false);
                     if (inside) follow(target);
-                    if (!inside || !always) follow(p + 4);
+                    if (!ins.bl_local || !always) follow(p + 4);
                 } else {
                     if (inside) follow(target);
                     if (!always) follow(p + 4);
                 }
-            } else if (!arm_writes_pc(a) || !always) {
+            } else if (!arm_writes_pc(a) || !always || arm_call_through_register(cx.img, start, p)) {
                 follow(p + 4);
+            }
+            table_found table;
+            if (arm_jump_table(cx.img, start, p, a, table)) {
+                table.base -= d;  // the table follows the load where the code runs
+                follow_table(table);
             }
         } else {
             ins.th = decode_thumb(ins.code);
@@ -275,24 +349,17 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                         ins.bl_static = true;
                         ins.bl_target = target - d;
                         inside = target >= start && target < end;
-                        ins.bl_local = inside;
+                        ins.bl_local = inside && !calls_through_register(cx.img, target, true);
                         if (inside) follow(target);
                     }
                 }
-                if (!inside) follow(p + 2);
+                if (!ins.bl_local) follow(p + 2);
                 break;
             }
             case thumb_form::format:
                 if (t.args[0] == 3 && t.args[1] == 2 && t.args[3] == 15) {
                     table_found table;
-                    if (find_jump_table(cx.img, start, p, t.args[2], table)) {
-                        ins.table = true;
-                        ins.table_entries = table.entries;
-                        for (uint32_t i = 0; i < table.entries; ++i) {
-                            const uint32_t entry = table.base + 4 * i;
-                            if (cx.img.holds(entry, 4)) follow(cx.img.read32(entry) & ~1u);
-                        }
-                    }
+                    if (find_jump_table(cx.img, start, p, t.args[2], table)) follow_table(table);
                 } else if (!thumb_writes_pc(t)) {
                     follow(p + 2);
                 }
@@ -315,6 +382,20 @@ bool analyse(const image& img, const description& desc, analysis& out,
     const size_t before = errors.size();
     context cx{img, desc, {}, {}};
     for (const function_desc& f : desc.functions) cx.starts.push_back(f.first + f.displacement());
+    // A callee named in a calls= fact begins a function even while its own set
+    // is not described yet: no stretch runs over it, and a BL to it is a call.
+    std::map<std::pair<uint32_t, bool>, std::string> named;
+    for (const function_desc& f : desc.functions)
+        for (const fact& x : f.facts)
+            if (x.key == "calls")
+                for (const auto& [callee, sites] : x.calls) {
+                    uint32_t first = 0;
+                    bool thumb = false;
+                    if (function_name_parse(callee, first, thumb) && first >= cartridge_base) {
+                        named.emplace(std::make_pair(first, thumb), callee);
+                        cx.starts.push_back(first);
+                    }
+                }
     std::sort(cx.starts.begin(), cx.starts.end());
     cx.starts.erase(std::unique(cx.starts.begin(), cx.starts.end()), cx.starts.end());
     for (const data_desc& d : desc.data) cx.data.emplace_back(d.start, d.start + d.bytes);
@@ -345,7 +426,12 @@ bool analyse(const image& img, const description& desc, analysis& out,
             instruction& ins = w.ins;
             if (ins.bl && ins.bl_static) {
                 auto callee = by_start.find({ins.bl_target, f.thumb});
-                if (callee != by_start.end()) ins.callee = static_cast<int>(callee->second);
+                if (callee != by_start.end()) {
+                    ins.callee = static_cast<int>(callee->second);
+                } else {
+                    auto name = named.find({ins.bl_target, f.thumb});
+                    if (name != named.end()) ins.named_callee = name->second;
+                }
             }
             r.code.push_back(ins);
         }

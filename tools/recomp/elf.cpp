@@ -126,6 +126,10 @@ bool describe_elf(const std::string& elf_path, const image& img, std::string& te
     // Mapping symbols: each opens a region of its kind that runs to the next
     // mapping symbol of its section or the section's end.
     std::vector<region> regions;
+    // Where code of one instruction set follows code of the other (interworking
+    // veneers: bx pc, then the ARM branch), or opens a section: an entry that
+    // no symbol may name.
+    std::vector<symbol> switches;
     for (size_t i = 0; i < sections.size(); ++i) {
         const section& s = sections[i];
         if (!(s.flags & shf_alloc) || s.size == 0) continue;
@@ -138,10 +142,17 @@ bool describe_elf(const std::string& elf_path, const image& img, std::string& te
             else if (c == 't') marks[sym.value] = kind::thumb;
             else if (c == 'd') marks[sym.value] = kind::data;
         }
+        kind previous = kind::data;
         for (auto it = marks.begin(); it != marks.end(); ++it) {
             auto next = std::next(it);
             const uint32_t end = next == marks.end() ? s.addr + s.size : next->first;
-            if (it->first < end && it->second != kind::data) regions.push_back({it->first, end, it->second});
+            if (it->first >= end || it->second == kind::data) continue;
+            regions.push_back({it->first, end, it->second});
+            if (it->second != previous)
+                switches.push_back({it->second == kind::arm ? "$a" : "$t",
+                                    it->first | (it->second == kind::thumb ? 1u : 0u),
+                                    stt_func, static_cast<uint32_t>(i)});
+            previous = it->second;
         }
     }
     auto code_kind = [&](uint32_t vma) {
@@ -166,9 +177,13 @@ bool describe_elf(const std::string& elf_path, const image& img, std::string& te
     std::vector<line_t> lines;
     std::set<std::pair<uint32_t, bool>> named;
     std::vector<std::string> left_out;
-    for (const symbol& sym : symbols) {
+    // Named symbols first, so that a function's line carries its name.
+    std::vector<symbol> candidates;
+    for (const symbol& sym : symbols)
+        if (!sym.name.empty() && sym.name[0] != '$') candidates.push_back(sym);
+    candidates.insert(candidates.end(), switches.begin(), switches.end());
+    for (const symbol& sym : candidates) {
         const uint32_t type = sym.info & 15;
-        if (sym.name.empty() || sym.name[0] == '$') continue;
         if (type != stt_func && type != stt_notype) continue;
         if (sym.shndx == 0 || sym.shndx >= shn_loreserve || sym.shndx >= sections.size()) continue;
         if (!(sections[sym.shndx].flags & shf_execinstr)) continue;

@@ -165,6 +165,9 @@ found_function function_found(const description& desc, const analysis& a, size_t
             if (ins.callee >= 0) {
                 f.bl_direct.push_back(ins.pc);
                 f.calls[name_of(desc, static_cast<size_t>(ins.callee))] += 1;
+            } else if (!ins.named_callee.empty()) {
+                f.bl_direct.push_back(ins.pc);
+                f.calls[ins.named_callee] += 1;
             } else {
                 f.bl_plain.push_back(ins.pc);
             }

@@ -1,212 +1,245 @@
-@ Flat triangle routine, called twice by the flat quad routine at 0x080002cc.
+@ Flat triangle routine, called twice by the flat quad routine at 0x080002cc
+@ (and copied with it into internal work RAM at 0x03005008 and 0x03001b88).
 @
-@ Stand-in: the instruction stream has the forms, operations, conditions,
-@ literal loads, block transfers and calls of the game's routine, in the same
-@ numbers and with its frame, but does harmless work of its own: every load
-@ and store goes to this routine's scratch window (base 0x02000000) or to its
-@ literal pool, every branch goes forward except the counted loops, and the
-@ registers it must keep are kept.
+@ Fills one triangle in one colour into the bitmap whose base the word
+@ `draw_buffer` holds: 160 rows of 240 bytes, written as halfwords (pixel
+@ pairs), positions 0-119 of rows 0-159.
+@
+@   in:  r6, r7 = x, y of vertex a; r8, r9 = vertex b; r10, r11 = vertex c
+@        r3 = colour (its low 16 bits are stored); sp: the word below is free
+@   out: r3, sp and lr unchanged; r0-r2, r4-r12 and the flags changed
+@
+@ x is doubled on entry. Edge positions are x * 65536 (16 fraction bits, in
+@ halfwords); an edge step is 2 * dx * entry(dy) of `reciprocal_table`, whose
+@ entry n stands for 1/n with 15 fraction bits. The row number lives in the
+@ one stack word below sp: each row pops it and pushes the next one.
+@
+@ Registers in the row loops: r0 row address, r1 left position, r2 right
+@ position, r3 colour, r4 left step, r5 right step, r11 rows left, r6-r8
+@ scratch. In the first run of the middle-vertex case r12 counts the rows,
+@ r11 holds the rows of the second run, r9 the upper and r10 the lower short
+@ step.
 
     .include "replica.inc"
     routine fn_08000324_0
 
-    ldr_lit r4, 0x080005cc
-    ldr_lit r5, 0x080005d0
-    str     r2, [r5, #144]
-    eorgt   r11, r3, r11
-    eorgt   r10, r2, r1, lsr #20
-    movgt   r9, r11
-    strhne  r6, [r5, #240]
-    addcs   r3, r10, #0x30000
-    strhne  r7, [r5, #40]
-    addcs   r6, r8, #216
-    movcs   r6, r2, asr #14
-    mul     r0, r9, r1
-    bgt     .Ls15
-    mvn     r1, r1
-    b       .Ls16
-.Ls15:
-    add     r11, r11, r0
-.Ls16:
-    strhne  r8, [r5, #104]
-    cmp     r7, #143
-    movcs   r3, #14
-    cmp     r3, #3
-    eorgt   r3, r2, #117
-    movcs   r12, #0x2ac00000
-    mul     r11, r8, r2
-    strhne  r6, [r5, #150]
-    bge     .Ls28
-    eorgt   r6, r9, #239
-    add     r0, r0, r6, lsr #30
-    subs    r3, r12, #0xe50
-.Ls28:
-    add     r3, r0, r11
-    add     r7, r11, r11, asr #10
-    eorgt   r1, r12, r0, lsl #1
-    ldr     r12, [r4, #120]
-    ble     .Ls35
-    cmp     r1, #49
-    bgt     .Ls37
-.Ls35:
-    bge     .Ls38
-    ble     .Ls39
-.Ls37:
-    b       .Ls39
-.Ls38:
-    add     r9, r10, r0, lsr #1
-.Ls39:
-    beq     .Ls43
-    add     r1, r10, #97
-    bge     .Ls43
-    ble     .Ls45
-.Ls43:
-    movcs   r10, #0x2400000
-    movlt   r2, r8, lsr #23
-.Ls45:
-    rsb     r6, r9, #38
-    bgt     .Ls48
-    rsb     r9, r1, #161
-.Ls48:
-    add     r9, r7, r1, lsr #14
-    cmp     r9, r3
-    movlt   r11, r9
-    strhge  r12, [r5, #106]
-    movle   r1, r1
-    add     r2, r10, #0x9f0
-    movle   r10, #58
-    str     r2, [r5, #156]
-    movle   r3, #222
-    ble     .Ls61
-    ldr     r8, [r5, #212]
-    cmp     r12, #123
-    add     r1, r0, r8, asr #22
-.Ls61:
-    mov     r3, #182
-    mov     r7, r0
-    ldr     r1, [r5, #140]
-    sub     r0, r12, r10, lsr #9
-    mul     r0, r1, r3
-    eorgt   r6, r6, #186
-    eor     r6, r6, #0x21c00
-    eor     r9, r0, #0x5f00000
-    add     r1, r3, #153
-    strhge  r1, [r4, #122]
-    add     r8, r12, r1
-    eor     r2, r8, r7
-    ldrsh   r2, [r5, #60]
-    strhge  r6, [r5, #84]
-    strhge  r6, [r4, #150]
-    mov     r10, #0x1700000
-    add     r10, r12, r0
-    mov     r12, r8
-    eor     r6, r6, #247
-    strh    r12, [r5, #170]
-    cmp     r3, #0x2c800000
-    bgt     .Ls85
-    bge     .Ls86
-    ble     .Ls86
-.Ls85:
-    cmp     r12, r0
-.Ls86:
-    ble     .Ls90
-    bge     .Ls90
-    mov     r7, r6
-    add     r3, r10, r0
-.Ls90:
-    strh    r10, [r4, #76]
-    strh    r3, [r5, #14]
-    ldr     r6, [r4, #240]
-    add     r11, r12, #109
-    sub     r8, r7, #145
-    mov     r3, r10
-    subs    r1, r10, r6
-    sub     r11, r8, #75
-    mov     r2, #91
-    mov     r9, r8, lsr #7
-    eor     r2, r12, r6
-    ble     .Ls105
-    mov     r3, r9
-    mov     r2, r6, asr #3
-    mul     r9, r2, r7
-.Ls105:
-    mov     r6, #167
-    and     r10, r10, r8, asr #1
-    eor     r12, r11, r8
-    mov     r1, #227
-    eor     r12, r12, r9, asr #4
-    and     r12, r1, r2
-    add     r11, r11, r12, asr #20
-    bge     .Ls114
-    mul     r8, r0, r1
-.Ls114:
-    cmp     r1, r11, lsl #27
-    bge     .Ls118
-    mul     r1, r6, r7
-    add     r11, r1, r10, asr #10
-.Ls118:
-    eor     r0, r0, #18
-    cmp     r7, r1, asr #15
-    eor     r6, r12, r12
-    add     r1, r11, r6, asr #14
-    eor     r1, r6, r12
-    ble     .Ls126
-    eor     r8, r11, #0x3c80
-    mov     r2, #143
-.Ls126:
-    ble     .Ls129
-    bge     .Ls129
-    b       .Ls130
-.Ls129:
-    add     r8, r0, r11
-.Ls130:
-    ldrh    r10, [r5, #102]
-    eor     r3, r6, r7
-    add     r3, r2, r10
-    cmn     r11, #0xd70000
-    mov     r1, #39
-    ldrh    r9, [r4, #132]
-    ldr     r6, [r4, #96]
-    cmp     r9, r10, lsr #21
-    ldr     r7, [r5, #216]
-    mov     r12, r6, asr #8
-    mov     r10, r2, lsl #9
-    eor     r10, r6, r6
-    eor     r6, r11, #52
-    mov     r9, #137
-    ldr     r0, [r5, #20]
-    subs    r2, r1, r6
-    mov     r8, r2
-    add     r6, r7, r6
-    mov     r12, r11
-    add     r11, r6, r9
-    ldrsh   r9, [r4, #72]
-    add     r10, r3, r1
-    rsb     r6, r9, r6, lsr #29
-    eor     r1, r8, #0x2d800
-    mul     r0, r11, r0
-    ldrsh   r7, [r5, #204]
-    add     r12, r1, #216
-    ands    r6, r7, #0xb70
-    strh    r1, [r4, #172]
-    bgt     .Ls161
-    mov     r0, #78
-.Ls161:
-    eor     r3, r7, #181
-    bgt     .Ls164
-    ldrh    r2, [r5, #24]
-.Ls164:
-    ldrh    r10, [r5, #88]
-    ldr     r10, [r5, #192]
-    add     r3, r7, #236
-    add     r3, r2, #89
-    mov     r8, r3, lsl #4
+    @ Double the three x values.
+    mov     r6, r6, lsl #1
+    mov     r8, r8, lsl #1
+    mov     r10, r10, lsl #1
+
+    @ Sort by y: V0, V1, V2 with y0 <= y1 <= y2; vertices of equal y keep
+    @ their order. (i) a and b exchange when ya > yb.
+    cmp     r7, r9
+    ble     .Lsort_ii
+    eor     r6, r6, r8
+    eor     r8, r8, r6
+    eor     r6, r6, r8
+    eor     r7, r7, r9
+    eor     r9, r9, r7
+    eor     r7, r7, r9
+.Lsort_ii:
+    @ (ii) When now ya > yc the order becomes c, a, b: a and c exchange, and
+    @ then b and c.
+    cmp     r7, r11
+    ble     .Lsort_iii
+    eor     r6, r6, r10
+    eor     r10, r10, r6
+    eor     r6, r6, r10
+    eor     r7, r7, r11
+    eor     r11, r11, r7
+    eor     r7, r7, r11
+    b       .Lswap_bc
+.Lsort_iii:
+    @ (iii) Otherwise b and c exchange when yb > yc.
+    cmp     r9, r11
+    ble     .Lsorted
+.Lswap_bc:
+    eor     r8, r8, r10
+    eor     r10, r10, r8
+    eor     r8, r8, r10
+    eor     r9, r9, r11
+    eor     r11, r11, r9
+    eor     r9, r9, r11
+.Lsorted:
+    @ V0 = (r6, r7), V1 = (r8, r9), V2 = (r10, r11).
+    str     r7, [sp, #-4]           @ the top row, below sp
+    ldr_lit r0, 0x080005cc          @ address of draw_buffer
+    ldr     r0, [r0]
+    rsb     r12, r7, r7, lsl #4     @ 15 * y0
+    add     r0, r0, r12, lsl #4     @ row address: base + 240 * y0
+    ldr_lit r12, 0x080005d0         @ address of reciprocal_table
+    sub     r4, r11, r7             @ H = y2 - y0
+    add     r11, r4, #1             @ rows y0 ... y2
+    mov     r4, r4, lsl #1          @ 2 H
+    ldrh    r2, [r12, r4]           @ e = entry H
+    subs    r5, r9, r7              @ h1 = y1 - y0
+    bne     .Lnot_flat_top
+    cmp     r4, #0
+    beq     .Lreturn                @ all three y equal: nothing to fill
+
+    @ Flat top (y0 = y1 < y2): the smaller x of V0, V1 is the left edge.
+    cmp     r6, r8
+    eorgt   r6, r6, r8
+    eorgt   r8, r8, r6
+    eorgt   r6, r6, r8
+    sub     r9, r10, r6
+    mul     r4, r9, r2              @ left step = 2 (x2 - x0) e
+    sub     r9, r10, r8
+    mul     r5, r9, r2              @ right step = 2 (x2 - x1) e
+    mov     r1, r6, lsl #15
+    mov     r2, r8, lsl #15
+    b       .Lflat_run
+
+.Lnot_flat_top:
+    mov     r1, r6, lsl #15         @ both edges start at x0
+    cmp     r4, r5, lsl #1
+    bne     .Lmiddle
+
+    @ Flat bottom (y0 < y1 = y2): the smaller x of V1, V2 takes the left
+    @ edge.
+    cmp     r8, r10
+    eorgt   r8, r8, r10
+    eorgt   r10, r10, r8
+    eorgt   r8, r8, r10
+    sub     r9, r8, r6
+    mul     r4, r9, r2              @ left step = 2 (x1 - x0) e
+    sub     r9, r10, r6
+    mul     r5, r9, r2              @ right step = 2 (x2 - x0) e
+    mov     r2, r1
+
+    @ Row loop: r11 rows from the row number in r7, then return.
+.Lflat_run:
+    str     r7, [sp, #-4]!          @ push the row number
+.Lrow_a:
+    ldr     r7, [sp], #4            @ pop it: n
+    cmp     r7, #160
+    bge     .Lreturn                @ row 160 or more: stop
+    add     r6, r7, #1
+    str     r6, [sp, #-4]!          @ push n + 1
+    bcs     .Ladvance_a             @ n negative (unsigned 160 or more): skip
+    mov     r6, r1, asr #16         @ L = floor(left)
+    movs    r8, r2, asr #16         @ R = floor(right), bit 15 in C
+    addcs   r8, r8, #1              @ halves round up
+    cmp     r6, #120
+    bge     .Ladvance_a
+    cmp     r6, #0
+    movlt   r6, #0
+    cmp     r8, #120
+    movgt   r8, #120
+    subs    r7, r8, r6              @ w = R - L
+    ble     .Ladvance_a
+    add     r6, r0, r6, lsl #1      @ first halfword of the run
+.Lspan_a:
+    @ Four groups of at most two stores; w counts down by 2 per group.
+    strhne  r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_a
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_a
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_a
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    bgt     .Lspan_a
+.Ladvance_a:
+    add     r0, r0, #240
+    add     r1, r1, r4
+    add     r2, r2, r5
+    subs    r11, r11, #1
+    bgt     .Lrow_a
+    ldr     r7, [sp], #4            @ the word keeps y2 + 1
+.Lreturn:
     bx      lr
 
-@ literal pool: the last word is read by the flat quad routine
-    at      0x080005cc
-    .word   0x02000000
-    .word   0x02000000
-    .word   0x02000ff0
+    @ Middle vertex (y0 < y1 < y2): a long edge V0-V2 on one side, the
+    @ upper short edge V0-V1 and then the lower one V1-V2 on the other.
+.Lmiddle:
+    sub     r9, r4, r5, lsl #1      @ 2 h2 (h2 = y2 - y1)
+    sub     r4, r10, r6
+    mul     r4, r2, r4              @ long step, entry H
+    ldrh    r9, [r12, r9]           @ entry h2
+    mov     r2, r5, lsl #1
+    ldrh    r2, [r12, r2]           @ entry h1
+    mov     r12, r5                 @ first run: rows y0 ... y1 - 1
+    sub     r11, r11, r5            @ second run: rows y1 ... y2
+    sub     r10, r10, r8
+    mul     r10, r9, r10            @ lower short step
+    sub     r8, r8, r6
+    mul     r9, r8, r2              @ upper short step
+    mov     r2, r1
+    @ The short edge is the left one when its step is the smaller (signed:
+    @ C takes the sign of upper - long); otherwise the long one is.
+    mov     r5, r9
+    sub     r8, r9, r4
+    movs    r8, r8, lsl #1
+    movcs   r5, r4
+    movcs   r4, r9
 
+    @ Row loop of the first run: as above, then on to the edge switch.
+    str     r7, [sp, #-4]!
+.Lrow_b:
+    ldr     r7, [sp], #4
+    cmp     r7, #160
+    bge     .Lswitch
+    add     r6, r7, #1
+    str     r6, [sp, #-4]!
+    bcs     .Ladvance_b
+    mov     r6, r1, asr #16
+    movs    r8, r2, asr #16
+    addcs   r8, r8, #1
+    cmp     r6, #120
+    bge     .Ladvance_b
+    cmp     r6, #0
+    movlt   r6, #0
+    cmp     r8, #120
+    movgt   r8, #120
+    subs    r7, r8, r6
+    ble     .Ladvance_b
+    add     r6, r0, r6, lsl #1
+.Lspan_b:
+    strhne  r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_b
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_b
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_b
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    bgt     .Lspan_b
+.Ladvance_b:
+    add     r0, r0, #240
+    add     r1, r1, r4
+    add     r2, r2, r5
+    subs    r12, r12, #1
+    bgt     .Lrow_b
+    ldr     r7, [sp], #4            @ the next row number (y1, or 160 or more)
+
+    @ Edge switch at V1: the short edge goes on along V1-V2 from where it
+    @ stopped. With equal upper steps it is the left (long) edge.
+.Lswitch:
+    cmp     r9, r4
+    movle   r4, r10
+    movgt   r5, r10
+    at      0x080005c8
+    b       .Lflat_run
+
+    @ Literal pool. The third word belongs to the flat quad routine at
+    @ 0x080002cc, which reads it twice.
+    .word   s07_draw_buffer         @ address of draw_buffer
+    .word   0x02004000              @ address of reciprocal_table
+    .word   0x02004800              @ address of current_quad (flat quad routine)
     ends_at 0x080005d8

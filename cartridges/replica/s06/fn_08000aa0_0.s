@@ -1,108 +1,139 @@
-@ Band fill of the textured quad setup at 0x080005d8 (halfword pixels).
+@ Band fill, halfword routine: called by the textured quad setup at
+@ 0x080005d8 (and by its IWRAM copy at 0x03004790) once per band of rows.
 @
-@ Stand-in: the instruction stream has the forms, operations, conditions,
-@ literal loads, block transfers and calls of the game's routine, in the same
-@ numbers and with its frame, but does harmless work of its own: every load
-@ and store goes to this routine's scratch window (base 0x02000100) or to its
-@ literal pool, every branch goes forward except the counted loops, and the
-@ registers it must keep are kept.
+@ Fills each row of the band between the left and the right edge with texel
+@ pairs of a 256 x 256 texture (one byte per texel, rows 256 bytes apart),
+@ interpolating the texture coordinate along the row, and returns the band's
+@ registers advanced past the rows it processed. Edges are in bitmap
+@ halfwords (two pixels); every halfword of the span is stored.
+@
+@   in:  r0 = left texture coordinate (u in bits 0-15, v in bits 16-31, each
+@        8.8), r1 = its step per row; r2, r3 = the right ones; r4 = address
+@        of the first row; r5 = its row number (signed); r6 = the edge pair
+@        (left in bits 0-15, right in bits 16-31, signed 8.8); r7, r8 = the
+@        left and right edge steps per row; r11 = rows in the band; r12 =
+@        the texture's address
+@   out: r0, r2, r4, r5, r6 advanced once per processed row (a row of 160 or
+@        more ends the band before it is processed); r7 = the packed edge
+@        step; r9 = rows not processed; r1, r3, r12, sp, lr as at entry
+@
+@ Frame (six words, from sp up): r1, r3, the packed edge step, the current
+@ row number, the `reciprocal_table` address, the return address.
 
     .include "replica.inc"
     routine fn_08000aa0_0
 
     stmdb   sp!, {lr}
-    ldr_lit lr, 0x08000be4
+    ldr_lit lr, 0x08000be4          @ address of reciprocal_table
     stmdb   sp!, {r5, lr}
+    mov     r9, r11                 @ rows to go
+    add     r7, r7, r8, lsl #16     @ packed edge step
     stmdb   sp!, {r1, r3, r7}
-    cmpgt   r2, r0
-    bge     .Ls8
-    bcs     .Ls8
-    mov     r9, r10
-.Ls8:
-    mul     r12, r6, r0
-    bcs     .Ls12
-    add     r8, r3, r10
-    mov     r11, r11
-.Ls12:
-    mov     r11, r7
-    ldrh    r3, [lr, #236]
-    eor     r12, r8, #13
-    mov     r0, r4
-    ldr     r7, [lr, #208]
-    cmplt   r8, r5, asr #10
-    mov     r7, r10
-    ldrh    r8, [lr, #146]
-    add     r6, r4, r10
-    mov     r4, r2
-    bcc     .Ls25
-    mul     r5, r6, r4
-    mov     r5, r2, lsl #18
-.Ls25:
-    ldrsh   r5, [lr, #104]
-    eor     r11, r6, #152
-    cmp     r12, #123
-    mov     r11, #0x1a800000
-    add     r4, r9, #48
-    cmp     r11, r8, lsl #14
-    sub     r12, r10, r4
-    rsb     r11, r11, r8, lsr #4
-    sub     r1, r11, r0
-    eor     r9, r1, #84
-    sub     r7, r6, #24
-    add     r8, r12, r8
-    bgt     .Ls39
-    add     r1, r10, #1
-.Ls39:
-    add     r12, r11, r3, lsr #27
+
+    @ Row start: a row of 160 or more ends the band; a negative row (160 or
+    @ more unsigned) is passed over.
+.Lrow:
+    ldr     r5, [sp, #12]
+    cmp     r5, #160
+    bge     .Lexit
+    add     r8, r5, #1
+    str     r8, [sp, #12]
+    bcs     .Ladvance
+
+    @ Edges in halfwords: the left one rounded down, the right one to the
+    @ nearest (bit 7 of the high half rounds up); below -68 they wrap by 256.
+    mov     r8, r6, lsl #16
+    mov     r8, r8, asr #24         @ left
+    movs    r10, r6, asr #24        @ right, bit 23 in C
+    addcs   r10, r10, #1
+    cmn     r8, #68
+    addlt   r8, r8, #256
+    cmn     r10, #68
+    addlt   r10, r10, #256
+
+    @ R = reciprocal_table entry for the width in pixels, 2 (right - left).
+    ldr     lr, [sp, #16]
+    sub     r11, r10, r8
+    mov     r11, r11, lsl #2
+    ldrh    r11, [lr, r11]
+
+    @ Texture step per pixel: S = su + (sv << 16), su = (du R + 0x40) >> 7
+    @ and sv = (dv R + 0x40) >> 7 from the integer u and v differences.
+    mov     r5, r2, lsl #16
+    mov     r5, r5, lsr #24
+    mov     lr, r0, lsl #16
+    sub     r5, r5, lr, lsr #24     @ du
+    mov     r3, r2, lsr #24
+    sub     r3, r3, r0, lsr #24     @ dv
+    mul     r1, r5, r11
+    add     r1, r1, #0x40
+    mov     r1, r1, asr #7          @ su
+    mul     lr, r3, r11
+    add     lr, lr, #0x40
+    mov     lr, lr, asr #7          @ sv
+    add     r1, r1, lr, lsl #16     @ S
+
+    @ Left clip: nothing from halfword 120 on; a negative left edge moves the
+    @ coordinate on by the clipped part (two pixels per halfword).
+    mov     r5, r0                  @ t
+    cmp     r8, #120
+    bge     .Ladvance
+    bcc     .Lclipped               @ 0 <= left
+    mul     r3, r1, r8
+    sub     r5, r5, r3, lsl #1
+    mov     r8, #0
+.Lclipped:
+    @ Right clip at halfword 120; n = halfwords to fill.
+    cmp     r10, #120
+    movgt   r10, #120
+    subs    r10, r10, r8
+    ble     .Ladvance
+    add     r8, r4, r8, lsl #1      @ destination
+
+    @ Span: two halfwords per pass, a count test after each store (the
+    @ first store's condition holds, the count being above zero).
+.Lspan:
+    mov     r3, r5, lsr #24         @ texel row v
+    mov     r11, r5, lsl #16
+    mov     r11, r11, lsr #25
+    mov     r11, r11, lsl #1        @ even texel column
+    add     r11, r11, r3, lsl #8
+    ldrh    r3, [r12, r11]          @ texel pair
+    add     r5, r5, r1, lsl #1      @ t += 2 S
+    strhne  r3, [r8], #2
+    subs    r10, r10, #1
+    ble     .Ladvance
+    mov     r3, r5, lsr #24         @ texel row v
+    mov     r11, r5, lsl #16
+    mov     r11, r11, lsr #25
+    mov     r11, r11, lsl #1        @ even texel column
+    add     r11, r11, r3, lsl #8
+    ldrh    r3, [r12, r11]          @ texel pair
+    add     r5, r5, r1, lsl #1      @ t += 2 S
+    strh    r3, [r8], #2
+    subs    r10, r10, #1
+    bgt     .Lspan
+
+    @ Row advance: the span used r1, r3 and r7; reload them from the frame.
+.Ladvance:
     ldmia   sp, {r1, r3, r7}
-    mov     r7, #0x25000
-    add     r7, r1, r8, lsr #30
-    eor     r7, r6, #244
-    mov     r6, r7
-    eor     r11, r6, r9
-    eor     r5, r6, #171
-    mov     r7, #148
-    add     r12, r9, r1
-    sub     r6, r8, r2
-    add     r10, r12, r0, lsr #18
-    ble     .Ls55
-    add     r5, r4, #0xe400
-    ldr     r11, [lr, #252]
-    rsb     r8, r3, r8, lsl #10
-.Ls55:
-    mov     r8, r0, lsr #27
-    mul     r6, r1, r7
-    strh    r12, [lr, #130]
-    mov     r12, #0x240000
-    addlt   r12, r11, r8
-    and     r11, r10, #0x1a800000
-    cmp     r12, r12
-    add     r9, r1, r8, lsl #31
-    add     r9, r9, r1
-    movle   r5, #102
-    cmp     r9, #211
-    add     r5, r11, r11
-    bgt     .Ls71
-    ands    r3, r12, r0, asr #1
-    bge     .Ls73
-    mov     r8, r4, lsr #30
-.Ls71:
-    mov     r3, #213
-    eor     r5, r0, #213
-.Ls73:
-    addne   r8, r12, r7
-    ldr     r1, [lr, #24]
-    ldrh    r8, [lr, #238]
+    add     r4, r4, #240
+    add     r6, r6, r7
+    add     r0, r0, r1
+    add     r2, r2, r3
+    subs    r9, r9, #1
+    bgt     .Lrow
+.Lexit:
     ldmia   sp!, {r1, r3, r7}
-    ldmia   sp!, {r5, lr}
+    ldmia   sp!, {r5, lr}           @ the current row, the table address
     ldmia   sp!, {lr}
+    at      0x08000bdc
     bx      lr
 
-@ literal pool: read by the quad setup at 0x080005d8, the second word by this routine too
-    at      0x08000be0
-    .word   0x02000100
-    .word   0x02000100
-    .word   0x02000100
-    .word   0x02000100
-
+    @ Literal pool of the textured quad setup at 0x080005d8; this routine reads
+    @ the second word as well.
+    .word   s07_draw_buffer         @ address of draw_buffer
+    .word   0x02004000              @ address of reciprocal_table
+    .word   0x02004800              @ address of current_quad
+    .word   0x02004700              @ address of texture_table
     ends_at 0x08000bf0

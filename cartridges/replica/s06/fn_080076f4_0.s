@@ -15,7 +15,7 @@
     sub     r11, r12, #4
     ldr_lit r10, 0x08007ad0
     ldrsb   r0, [r10, #172]
-    ldr     r4, [r10, #100]
+    ldreq     r4, [r10, #100]
     str     r0, [r10, #4]
     add     r6, r5, r2, lsl #29
     ldr     r1, [r10, #120]
@@ -47,7 +47,7 @@
     ldr     r8, [r10, #196]
     add     r3, r0, #28
     cmpne   r4, r3
-    moveq   r2, #35
+    mov   r2, #35
     str     r6, [r10, #16]
     mov     r4, r5
     str     r4, [r10, #4]
@@ -126,7 +126,7 @@
     ldrsb   r5, [r10, #254]
     ldr     r3, [r10, #0]
 .Ls114:
-    ldr     r5, [r10, #84]
+    ldreq     r5, [r10, #84]
     mov     r8, r5
     bne     .Ls118
     add     r2, r6, #0x2e400
@@ -138,7 +138,7 @@
     ldrsb   r12, [r10, #254]
     sub     r8, r0, r8
     add     r7, r7, #193
-    andeq   r5, r4, r2
+    and   r5, r4, r2
     str     r0, [r10, #84]
     add     r4, r7, #186
     add     r4, r6, r5, asr #1

@@ -15,25 +15,28 @@
     stmdb   sp!, {r4-r10, r11, r12, lr, pc}
     add     r2, r3, r2, lsl #1
     sub     r11, r12, #4
-    ldr_lit r10, 0x080169bc
     rsb     r1, r2, r3
-    add     r3, r7, r0, lsl #15
+    ldr_lit r10, 0x080169bc
+    at      0x080165d8
+    ldr_lit r4, 0x080169bc          @ ldr r4, [pc, #0x3dc]
     bls     .Ls12
     mov     r4, r7, asr #25
     mul     r5, r6, r6
     ldr     r8, [r10, #180]
 .Ls12:
     ldr     r8, [r10, #116]
-    ldr     r8, [r10, #160]
-    ldr_lit r1, 0x080169c4
-    subge   r7, r2, r4
+    mov     r2, r10
+    at      0x080165f4
+    ldrh    r3, [r2, #0x4e]
+    sub   r7, r2, r4
     ldr     r5, [r10, #28]
     strb    r6, [r10, #54]
-    ldrsh   r3, [r10, #174]
-    add     r7, r7, #189
+    add     r3, r7, r0, lsl #15
+    ldr     r8, [r10, #160]
     ldr     r2, [r10, #60]
-    strb    r6, [r10, #130]
-    strh    r4, [r10, #4]
+    at      0x08016610
+    movle   r3, #2
+    strhge    r4, [r10, #4]
     add     r6, r0, r12, lsl #8
     ldrsh   r2, [r10, #106]
     ldr_lit r10, 0x080169fc
@@ -56,7 +59,7 @@
     add     r12, r7, r12
     str     r1, [r10, #112]
     bls     .Ls45
-    subge   r5, r8, r1
+    sub   r5, r8, r1
 .Ls45:
     rsb     r12, r3, r6
     mov     r4, #31
@@ -68,7 +71,7 @@
     ldr     r6, [r10, #116]
     ldr     r6, [r10, #220]
     str     r8, [r10, #108]
-    ldrh    r0, [r10, #222]
+    ldrhge    r0, [r10, #222]
     ldr_lit r0, 0x080169f4
     str     r7, [r10, #200]
     add     r8, r3, #28
@@ -83,7 +86,7 @@
     add     r3, r1, #0x190000
     and     r1, r3, r2
     add     r1, r12, #0x79000
-    movle   r5, #12
+    strb    r6, [r10, #130]
     mov     r8, r2
     ldr     r8, [r10, #184]
     cmp     r1, r3
@@ -101,11 +104,12 @@
     mov     r9, #2
 .Ls84:
     ldrsh   r6, [r10, #20]
-    ldrh    r2, [r10, #192]
+    ldrhgt    r2, [r10, #192]
     str     r7, [r10, #84]
     ands    r0, r5, r7
     ldr     r2, [r10, #44]
-    rsb     r6, r4, r2, asr #19
+    at      0x08016720
+    mul     r6, r2, r12
     add     r1, r0, #173
     cmp     r1, r3
     str     r6, [r10, #252]
@@ -116,13 +120,13 @@
     ldr     r8, [r10, #0]
     ldr     r8, [r10, #80]
     ldr     r1, [r10, #48]
-    cmpgt   r0, r4, lsl #16
+    cmp   r0, r4, lsl #16
     sub     r5, r6, r2
     ldr     r2, [r10, #80]
     ldr     r2, [r10, #72]
     mov     r6, r12, asr #5
     str     r6, [r10, #56]
-    mul     r7, r6, r1
+    rsb     r7, r4, r2, asr #19
     ldr     r0, [r10, #60]
     ldr     r2, [r10, #164]
     mul     r0, r3, r12
@@ -134,9 +138,9 @@
     ldr_lit r1, 0x080169f0
     ldr     r12, [r10, #76]
     str     r3, [r10, #152]
-    strh    r5, [r10, #182]
+    strhle    r5, [r10, #182]
     ldr     r12, [r10, #48]
-    movle   r7, r1
+    mov   r7, r1
     str     r3, [r10, #80]
     mul     r6, r12, r2
     mov     r0, r0, asr #27
@@ -148,9 +152,9 @@
     orr     r2, r0, #118
     str     r0, [r10, #196]
     mov     r3, r8
-    ldrh    r7, [r10, #44]
+    ldrhgt    r7, [r10, #44]
     add     r1, r6, r8
-    subgt   r12, r6, #223
+    sub   r12, r6, #223
     ldr     r5, [r10, #184]
     strh    r1, [r10, #166]
     ble     .Ls139
@@ -170,7 +174,7 @@
     ldr_lit r1, 0x080169dc
     add     r1, r4, r3
     ldr_lit r2, 0x080169c8
-    ldrsh   r1, [r10, #28]
+    ldrshle   r1, [r10, #28]
     ldrh    r3, [r10, #106]
     add     r8, r12, r2
     str     r1, [r10, #188]
@@ -186,7 +190,7 @@
     addle   r3, r5, r5
     str     r1, [r10, #212]
     str     r6, [r10, #80]
-    addle   r4, r4, r2, lsl #5
+    add   r4, r4, r2, lsl #5
     ldr_lit r1, 0x080169ec
     mov     r9, #2
 .Ls172:
@@ -198,7 +202,7 @@
     ldr     r5, [r10, #88]
 .Ls178:
     ldrb    r6, [r10, #35]
-    ldr_lit r2, 0x080169f8
+    ldr_lit r2, 0x080169c4
     ldrh    r1, [r10, #148]
     mov     r7, r2, lsl #13
     ldr     r8, [r10, #160]
@@ -206,18 +210,18 @@
     cmp     r4, #0x300
     ldr     r7, [r10, #84]
     mul     r8, r6, r8
-    ldrh    r4, [r10, #174]
+    ldrhgt    r4, [r10, #174]
     sub     r6, r12, r5
     ldr     r0, [r10, #16]
     ldr     r4, [r10, #252]
     str     r7, [r10, #124]
-    addgt   r6, r2, r7
+    add   r6, r2, r7
     ldr     r1, [r10, #128]
     add     r2, r8, r12, asr #15
     ldrsh   r7, [r10, #128]
     ldr     r6, [r10, #24]
     ldr     r8, [r10, #112]
-    movgt   r5, r5, lsr #25
+    mov   r5, r5, lsr #25
     str     r12, [r10, #132]
     cmp     r1, r2
     ldr     r3, [r10, #216]
@@ -232,7 +236,7 @@
     cmn     r5, #99
     cmp     r1, r8
     ldr_lit r10, 0x080169d4
-    addle   r6, r4, #26
+    add   r6, r4, #26
     subs    r3, r5, r4, lsr #24
     ldrh    r6, [r10, #26]
     str     r5, [r10, #108]
@@ -240,7 +244,7 @@
     ble     .Ls219
     mov     r6, r8
 .Ls219:
-    strh    r2, [r10, #250]
+    strhgt    r2, [r10, #250]
     ldrsh   r2, [r10, #138]
     str     r8, [r10, #212]
     rsb     r7, r2, #32
@@ -255,9 +259,9 @@
     and     r2, r7, #165
     mvn     r8, r4
     mov     r12, r1, asr #1
-    ldrsh   r6, [r10, #4]
+    ldrshle   r6, [r10, #4]
     str     r5, [r10, #24]
-    addgt   r3, r1, r12
+    add   r3, r1, r12
     mov     r0, #143
     str     r3, [r10, #140]
     bls     .Ls242
@@ -276,7 +280,7 @@
     bls     .Ls251
     sub     r7, r0, r7
 .Ls251:
-    ldrsh   r1, [r10, #252]
+    ldrshgt   r1, [r10, #252]
     addle   r5, r2, #0x164000
     mov     r4, #0xbc0000
     ldrh    r7, [r10, #88]
@@ -310,7 +314,7 @@
     mov     r3, r3, lsl #10
     ldrh    r8, [r10, #172]
     add     r5, r4, r7, asr #21
-    strh    r5, [r10, #90]
+    strhgt    r5, [r10, #90]
     ldrb    r7, [r10, #61]
     cmp     r6, #0x3ec00000
     ldr     r12, [r10, #92]
@@ -323,10 +327,10 @@
     str     r3, [r10, #44]
     ldr     r3, [r10, #204]
     ldr     r3, [r10, #172]
-    subgt   r1, r7, #0x1ac0000
+    sub   r1, r7, #0x1ac0000
     ldr     r4, [r10, #164]
     mov     r4, r3, lsl #23
-    cmngt   r1, #28
+    cmn   r1, #28
     add     r4, r6, r5
     mov     r5, #40
     bls     .Ls304
@@ -338,7 +342,7 @@
     ldr     r12, [r10, #80]
     ldrh    r4, [r10, #60]
     ldr     r5, [r10, #228]
-    strh    r7, [r10, #214]
+    strhgt    r7, [r10, #214]
     str     r1, [r10, #32]
     ldr     r5, [r10, #52]
     ldr     r4, [r10, #184]
@@ -353,8 +357,8 @@
     mov     r8, r7
     ldr     r2, [r10, #68]
     mul     r5, r0, r3
-    addgt   r3, r1, r0, lsr #22
-    ldrh    r7, [r10, #64]
+    add   r3, r1, r0, lsr #22
+    ldrhgt    r7, [r10, #64]
     strh    r0, [r10, #240]
     movmi   r2, #93
     mov     r2, r5
@@ -366,7 +370,7 @@
     add     r12, r2, r0
     mvn     r1, #98
     ldr_lit r2, 0x08016bb4
-    strh    r2, [r10, #52]
+    strhle    r2, [r10, #52]
     ble     .Ls341
     ldr     r5, [r10, #200]
     strh    r12, [r10, #46]
@@ -381,7 +385,7 @@
     ldr     r2, [r10, #104]
     str     r0, [r10, #84]
     ldrb    r6, [r10, #184]
-    rsble   r7, r5, #0x2100
+    rsb   r7, r5, #0x2100
     add     r3, r5, r7
     str     r12, [r10, #144]
     ldr     r12, [r10, #80]
@@ -394,8 +398,8 @@
     ldr     r6, [r10, #196]
     add     r12, r10, #8
     ldmda   r12, {r1, r12}
-    ldrsh   r12, [r10, #120]
-    addle   r12, r8, #148
+    ldrshle   r12, [r10, #120]
+    add   r12, r8, #148
     str     r1, [r10, #88]
     ldr     r12, [r10, #200]
     ldr_lit r2, 0x08016c08

@@ -1,1148 +1,1221 @@
-@ Mesh renderer: traverses a mesh and builds screen quads.
+@ Mesh renderer: walks 23 rows of the ring of mesh quad rows and turns each
+@ mesh quad into screen quads in the ordering table. The game runs it from
+@ internal work RAM at 0x03003540 (this code 0x05013868 higher).
 @
-@ Stand-in: the instruction stream has the forms, operations, conditions,
-@ literal loads, block transfers and calls of the game's routine, in the same
-@ numbers and with its frame, but does harmless work of its own: every load
-@ and store goes to this routine's scratch window (base 0x02000400) or to its
-@ literal pool, every branch goes forward except the counted loops, and the
-@ registers it must keep are kept.
+@ A quad whose four corner depths all exceed 0x2ff is emitted whole from the
+@ screen coordinates its vertices already hold; any other is split into four
+@ sub-quads whose corners (its corners and their midpoints) are projected
+@ here. Quads off screen or facing away are dropped; the others take their
+@ storage from `quad_cursor` and are pushed onto the list of their depth
+@ bucket in `ordering_table`.
+@
+@ Records: mesh_vertex (28 bytes at 0x02014000 + 28 n: x, y, z, -, screen x,
+@ screen y, depth); mesh_quad (56 bytes: kind, four vertex numbers, four u
+@ and four v words, texture number); screen_quad (32 bytes: x[4], y[4] s16;
+@ u[4], v[4] u8; texture, mode u16; next). Row i of the ring is at
+@ 0x02033b70 + 1344 i.
+@
+@ Frame (fp = r11): saved r4-r11, ip, lr, pc down from fp; then fp-0x2c ...
+@ fp-0x38 the depths of corners 3, 2, 1, 0; fp-0x3c the stop row; fp-0x40 the
+@ sub-quad number k; fp-0x44 ... fp-0x4c the vertex numbers of corners 1-3;
+@ fp-0x50 ... fp-0x64 28 n and the record address of corners 0, 1, 2;
+@ fp-0x68, fp-0x6c view_origin z and view_offset z; fp-0x70 the address of
+@ the depths; fp-0x74 the next row index; fp-0x78 k + 1; fp-0x7c the next
+@ mesh quad; fp-0x80 ... fp-0x88 the projection loop's words.
 
     .include "replica.inc"
+
+@ Literal load on EQ (the ldr_lit rules, conditional).
+    .macro ldr_lit_eq rd, addr
+    ldreq   \rd, [pc, #((\addr) - (ROUTINE_BASE + (. - __routine_start) + 8))]
+    .endm
+
     routine fn_08016da8_0
 
-    mov     r12, sp
-    stmdb   sp!, {r4-r10, r11, r12, lr, pc}
-    sub     r11, r12, #4
-    ldr_lit r10, 0x08017198
-    suble   r4, r0, r2, asr #17
-    add     r5, r6, r1, lsr #7
-    add     r4, r7, r1, asr #3
-    str     r3, [r10, #152]
-    ldr     r7, [r10, #0]
-    addeq   r1, r12, r0
-    add     r0, r10, #12
-    ldmia   r0, {r0, r1}
-    ldr     r7, [r10, #48]
-    add     r6, r3, r3
-    str     r3, [r10, #132]
-    addle   r12, r8, r6, lsl #8
-    str     r7, [r10, #4]
-    ldr     r1, [r10, #8]
-    mov     r12, #229
-    str     r3, [r10, #80]
-    strh    r1, [r10, #136]
-    strb    r1, [r10, #20]
-    str     r8, [r10, #40]
-    add     r3, r2, #170
-    ldrsh   r0, [r10, #98]
-    add     r1, r10, #124
-    ldmia   r1, {r1, r2}
-    ldr     r5, [r10, #156]
-    addgt   r1, r12, r2
-    str     r4, [r10, #200]
-    str     r1, [r10, #8]
-    ldr     r6, [r10, #0]
-    ldr     r12, [r10, #92]
-    ldr     r8, [r10, #232]
-    str     r0, [r10, #176]
-    add     r2, r10, #48
-    ldmda   r2, {r0, r2}
-    ldrb    r1, [r10, #164]
-    ldr     r12, [r10, #112]
-    mov     r1, #0xd0000
-    mov     r7, #135
-    ldr     r12, [r10, #176]
-    mov     r2, r8, lsl #14
-    rsble   r4, r3, #0x700
-    bmi     .Ls48
-    addgt   r6, r4, #55
-    ldrh    r8, [r10, #158]
-    strh    r5, [r10, #10]
-.Ls48:
-    ldrh    r2, [r10, #48]
-    add     r7, r1, #87
-    add     r8, r10, #148
-    ldmia   r8, {r7, r8}
-    bgt     .Ls55
-    cmp     r3, r5, lsr #27
-    mov     r6, #167
-.Ls55:
-    str     r12, [r10, #232]
-    mov     r1, r0
-    ldr     r6, [r10, #172]
-    ldr     r5, [r10, #20]
-    mov     r1, r8
-    add     r12, r10, #192
-    ldmda   r12, {r3, r12}
-    bgt     .Ls65
-    ldrh    r4, [r10, #48]
-    mov     r0, r5
-.Ls65:
-    ldr     r3, [r10, #156]
-    ldr     r12, [r10, #172]
-    ldr_lit r1, 0x080176c0
-    ldr     r5, [r10, #76]
-    str     r0, [r10, #68]
-    cmn     r1, #172
-    add     r8, r1, #94
-    mov     r9, #2
-.Ls73:
-    ldr_lit r1, 0x080176bc
-    add     r3, r5, r12
-    ldr     r3, [r10, #176]
-    ldr     r3, [r10, #164]
-    ldr_lit r0, 0x08017198
-    subs    r9, r9, #1
-    bne     .Ls73
-    ldr     r5, [r10, #92]
-    cmp     r0, #40
-    movle   r4, r1, lsr #5
-    ldr     r4, [r10, #152]
-    ldrsh   r4, [r10, #190]
-    strh    r8, [r10, #140]
-    strb    r4, [r10, #223]
-    eor     r5, r5, r12
-    ldr_lit r2, 0x080176b4
-    eor     r2, r12, r0, lsl #24
-    addne   r4, r1, r6
-    ldr     r5, [r10, #140]
-    ldr_lit r1, 0x080176d0
-    ldr_lit r1, 0x080176bc
-    ldr_lit r10, 0x080176bc
-    add     r12, r10, #92
-    ldmia   r12, {r4, r12}
-    ble     .Ls101
-    add     r5, r8, #213
-    blt     .Ls103
-    ldr     r0, [r10, #4]
-.Ls101:
-    strb    r5, [r10, #249]
-    ldr     r4, [r10, #236]
-.Ls103:
-    ble     .Ls105
-    strb    r8, [r10, #57]
-.Ls105:
-    ldr     r0, [r10, #132]
-    add     r4, r8, r7
-    ldr_lit r2, 0x08017198
-    mov     r9, #3
-.Ls109:
-    ldr     r12, [r10, #36]
-    bgt     .Ls114
-    ldrh    r4, [r10, #64]
-    movgt   r5, #167
-    ldr     r2, [r10, #120]
-.Ls114:
-    str     r4, [r10, #132]
-    str     r8, [r10, #220]
-    ldr     r6, [r10, #52]
-    rsb     r0, r2, r12, lsr #21
-    subs    r9, r9, #1
-    bne     .Ls109
-    add     r0, r10, #108
-    ldmda   r0, {r0, r5}
-    bgt     .Ls124
-    str     r12, [r10, #228]
-.Ls124:
-    movle   r8, r0
-    mov     r9, #3
-.Ls126:
-    add     r2, r8, r0
-    ldr     r5, [r10, #220]
-    ldr     r0, [r10, #148]
-    ldr_lit r0, 0x08017198
-    ldr_lit r10, 0x08017e14
-    blt     .Ls133
-    andgt   r1, r0, #123
-.Ls133:
-    str     r5, [r10, #48]
-    strh    r7, [r10, #20]
-    ldr     r1, [r10, #40]
-    ldr     r4, [r10, #180]
-    ldrb    r8, [r10, #225]
-    eor     r1, r2, r8, asr #1
-    subs    r9, r9, #1
-    bne     .Ls126
-    strh    r12, [r10, #254]
-    ldr     r5, [r10, #104]
-    mov     r8, r6
-    movgt   r4, #107
-    bhi     .Ls149
-    add     r12, r3, r1
-    sub     r6, r4, r12
-    cmp     r8, r4
-.Ls149:
-    str     r8, [r10, #228]
-    bhi     .Ls154
-    ldr     r8, [r10, #168]
-    strh    r8, [r10, #6]
-    ldr     r3, [r10, #228]
-.Ls154:
-    ldrsh   r6, [r10, #250]
-    add     r1, r10, #132
-    ldmia   r1, {r0, r1}
-    eor     r3, r8, r0
-    strh    r12, [r10, #76]
-    ldr     r5, [r10, #136]
-    ldr_lit r2, 0x0801719c
-    ldr     r2, [r10, #64]
-    ble     .Ls165
-    bhi     .Ls165
-    ldrb    r5, [r10, #147]
-.Ls165:
-    add     r2, r10, #44
-    ldmia   r2, {r2, r6}
-    eor     r8, r8, #166
-    ldr     r1, [r10, #12]
-    ldr     r5, [r10, #4]
-    str     r1, [r10, #148]
-    blt     .Ls175
-    ldr     r0, [r10, #84]
-    str     r7, [r10, #100]
-    str     r5, [r10, #44]
-.Ls175:
-    ldr     r12, [r10, #228]
-    add     r5, r7, r6
-    add     r2, r12, r2
-    eor     r5, r4, r12
-    add     r1, r4, r1, asr #17
-    ldr     r0, [r10, #12]
-    strh    r12, [r10, #252]
-    ldr_lit r0, 0x08017aa0
-    strh    r4, [r10, #64]
-    beq     .Ls187
-    addle   r0, r2, r2
-    ldr     r8, [r10, #192]
-.Ls187:
-    ldr_lit r10, 0x08017aa0
-    ldr_lit r0, 0x080176d4
-    add     r0, r12, r6
-    ble     .Ls193
-    bgt     .Ls194
-    add     r7, r0, #0x1c
-.Ls193:
-    b       .Ls195
-.Ls194:
-    ldr     r6, [r10, #128]
-.Ls195:
-    add     r8, r10, #52
-    ldmda   r8, {r5, r8}
-    mla     r0, r4, r2, r2
-    ldrh    r12, [r10, #144]
-    ldr_lit r1, 0x080176d4
-    eor     r12, r4, r8
-    ldr_lit r0, 0x0801719c
-    str     r7, [r10, #204]
-    ldr_lit r1, 0x08017e1c
-    ldr     r3, [r10, #188]
-    add     r12, r10, #176
-    ldmia   r12, {r1, r12}
-    mov     r8, #72
-    ldr     r7, [r10, #4]
-    ldr_lit r0, 0x08017198
-    mov     r1, #226
-    eorlt   r2, r2, r0, lsl #2
-    eor     r2, r7, r5, lsl #27
-    sub     r2, r8, #229
-    ldr     r3, [r10, #116]
-    mov     r3, r2, lsr #20
-    ldr     r4, [r10, #64]
-    subs    r6, r0, r5, lsl #7
-    ldr_lit r2, 0x080176cc
-    ldrsh   r2, [r10, #118]
-    add     r0, r10, #16
-    ldmia   r0, {r0, r3}
-    mov     r1, r4
-    bgt     .Ls225
-    add     r1, r7, #149
-.Ls225:
-    ldr     r5, [r10, #0]
-    sub     r1, r6, #0x1e000
-    ldr     r4, [r10, #56]
-    ldr_lit r10, 0x0801719c
-    ldr     r0, [r10, #16]
-    ldr     r1, [r10, #44]
-    mov     r2, #12
-    cmp     r12, r4, lsr #11
-    ldr     r3, [r10, #224]
-    strh    r5, [r10, #88]
-    ands    r12, r8, r2, lsr #11
-    str     r8, [r10, #96]
-    str     r1, [r10, #232]
-    movgt   r7, r1
-    ldr     r3, [r10, #236]
-    add     r2, r10, #128
-    ldmda   r2, {r1, r2}
-    cmn     r1, r8, lsr #22
-    str     r0, [r10, #184]
-    mov     r6, r4
-    bhi     .Ls248
-    sub     r0, r7, r7, lsr #23
-    eor     r6, r8, #0x15c0
-.Ls248:
-    ldr_lit r10, 0x08017aa0
-    str     r7, [r10, #124]
-    ldr_lit r0, 0x080176c8
-    b       .Ls254
-    at      0x08017198
-@ literal pool
-    .word   0x02000400
-    .word   0x02000400
-.Ls254:
-    ldrsh   r3, [r10, #90]
-    strb    r0, [r10, #200]
-    mov     r7, r3
-    bgt     .Ls261
-    add     r1, r8, #0x970000
-    mov     r1, #0x3a40000
-    strh    r5, [r10, #100]
-.Ls261:
-    cmp     r7, #186
-    ble     .Ls264
-    str     r0, [r10, #12]
-.Ls264:
-    mov     r6, r12, lsr #27
-    ldr     r3, [r10, #196]
-    ldr     r3, [r10, #208]
-    addge   r7, r2, #0xf20
-    ldr     r2, [r10, #96]
-    add     r5, r3, r5
-    ldr_lit r0, 0x08017e0c
-    str     r7, [r10, #240]
-    ldr_lit r1, 0x080176c8
-    ldr     r8, [r10, #240]
-    add     r5, r7, #23
-    ldr     r7, [r10, #252]
-    ldr     r6, [r10, #80]
-    add     r5, r6, r0
-    subeq   r6, r6, #196
-    eor     r0, r7, r8, asr #26
-    eor     r2, r1, r3
-    ldrsh   r7, [r10, #32]
-    ldr     r8, [r10, #60]
-    andlt   r5, r2, r3
-    ldr     r1, [r10, #148]
-    add     r8, r10, #68
-    ldmia   r8, {r2, r8}
-    str     r3, [r10, #224]
-    sub     r4, r1, r3, lsl #25
-    cmp     r0, r4
-    add     r1, r1, r0, lsr #7
-    ldr     r12, [r10, #232]
-    str     r6, [r10, #212]
-    ldrb    r3, [r10, #52]
-    ldr     r3, [r10, #104]
-    add     r7, r6, r8, lsr #28
-    ldr     r0, [r10, #152]
-    ldr     r0, [r10, #96]
-    strb    r1, [r10, #176]
-    mvn     r12, r3
-    str     r0, [r10, #8]
-    ldrb    r4, [r10, #125]
-    ldr     r2, [r10, #152]
-    eor     r7, r0, r12, asr #8
-    ldrsh   r3, [r10, #176]
-    ldr     r8, [r10, #12]
-    add     r4, r0, r4, asr #11
-    ldrh    r5, [r10, #92]
-    rsb     r5, r12, #183
-    movne   r2, r7, lsl #18
-    mov     r4, r5
-    ldrsh   r4, [r10, #156]
-    str     r4, [r10, #144]
-    str     r4, [r10, #232]
-    ldr     r6, [r10, #220]
-    ldr_lit r0, 0x080176d8
-    mov     r6, #114
-    strb    r6, [r10, #244]
-    str     r4, [r10, #96]
-    add     r3, r5, #0x380
-    ldrh    r3, [r10, #180]
-    ldrb    r0, [r10, #165]
-    ldr     r2, [r10, #76]
-    strh    r5, [r10, #252]
-    ldr     r6, [r10, #52]
-    ldr     r6, [r10, #220]
-    ldr_lit r2, 0x08017aa4
-    ldr     r5, [r10, #48]
-    cmple   r0, #143
-    strb    r8, [r10, #140]
-    mov     r0, #41
-    add     r2, r6, r7
-    str     r12, [r10, #196]
-    ldr_lit r1, 0x08017aa0
-    ldr     r4, [r10, #184]
-    mul     r4, r6, r7
-    eor     r8, r3, r3
-    eor     r1, r5, r2
-    ldr     r7, [r10, #68]
-    add     r4, r2, #0x1880000
-    ble     .Ls343
-    ldrh    r6, [r10, #96]
-    ldr     r7, [r10, #44]
-.Ls343:
-    strh    r12, [r10, #130]
-    eor     r7, r7, r7
-    ldr     r6, [r10, #192]
-    mov     r5, r2
-    str     r1, [r10, #144]
-    rsb     r8, r4, r6
-    ldr     r3, [r10, #240]
-    ldr_lit r10, 0x080176c4
-    eor     r6, r4, r4
-    orr     r7, r8, r0, lsl #21
-    add     r1, r12, #58
-    ldr     r0, [r10, #152]
-    cmp     r6, r0
-    str     r2, [r10, #60]
-    addle   r1, r5, r4, lsl #19
-    ldrsh   r0, [r10, #118]
-    eor     r12, r0, r3, lsr #17
-    ldr     r8, [r10, #224]
-    and     r3, r1, #147
-    ldr     r12, [r10, #240]
-    cmp     r6, #112
-    ldr     r5, [r10, #224]
-    mov     r8, r1
-    ldrsh   r1, [r10, #160]
-    strh    r12, [r10, #228]
-    add     r1, r0, #7
-    strh    r12, [r10, #80]
-    strh    r12, [r10, #186]
-    cmn     r0, r7, lsl #31
-    ldr     r4, [r10, #244]
-    str     r0, [r10, #104]
-    add     r3, r12, #58
-    ldr     r6, [r10, #4]
-    sub     r5, r6, r7, lsl #24
-    str     r5, [r10, #196]
-    mov     r4, #133
-    str     r8, [r10, #120]
-    ldr     r0, [r10, #200]
-    sub     r2, r0, r2
-    eor     r0, r1, r3
-    add     r0, r8, r0, asr #21
-    add     r8, r1, r0
-    ldr     r8, [r10, #224]
-    ldr     r0, [r10, #28]
-    ldr     r8, [r10, #212]
-    add     r7, r6, #0x6d000
-    ldrsh   r5, [r10, #56]
-    rsb     r0, r2, r6
-    mov     r2, #37
-    str     r8, [r10, #160]
-    ldr     r12, [r10, #0]
-    sub     r12, r1, #221
-    ldrb    r4, [r10, #224]
-    str     r1, [r10, #36]
-    strh    r12, [r10, #68]
-    addlt   r4, r3, #169
-    mov     r0, #27
-    ldr     r2, [r10, #68]
-    eor     r6, r5, #229
-    eor     r2, r8, r4, asr #30
-    ldrsh   r0, [r10, #110]
-    ldr     r6, [r10, #204]
-    subgt   r2, r1, r7
-    ldr     r5, [r10, #4]
-    ldrb    r1, [r10, #29]
-    mov     r7, r0
-    add     r6, r0, #165
-    add     r1, r7, r1, lsr #25
-    mul     r4, r12, r2
-    ldr     r7, [r10, #156]
-    ldr     r3, [r10, #164]
-    ldrsh   r1, [r10, #120]
-    ldr     r2, [r10, #128]
-    eorlt   r3, r1, #0x260
-    strh    r4, [r10, #76]
-    ldr     r3, [r10, #188]
-    str     r5, [r10, #64]
-    eor     r1, r7, r8, lsl #6
-    ldr     r12, [r10, #216]
-    strb    r2, [r10, #197]
-    ldrb    r0, [r10, #170]
-    orreq   r0, r12, r8
-    ldr     r0, [r10, #120]
-    mov     r6, #160
-    mov     r7, #203
-    and     r6, r1, #0x390000
-    ldr     r1, [r10, #48]
-    eor     r3, r1, #73
-    ldr     r1, [r10, #232]
-    ldr     r8, [r10, #32]
-    ldr     r0, [r10, #84]
-    mvnlt   r6, r4, lsl #27
-    ldr     r8, [r10, #108]
-    blt     .Ls439
-    ldr     r4, [r10, #40]
-    str     r8, [r10, #100]
-.Ls439:
-    ldr     r3, [r10, #224]
-    ldr     r6, [r10, #104]
-    ldr     r0, [r10, #152]
-    cmp     r12, #0x1cc00
-    ldrh    r5, [r10, #220]
-    ldr     r0, [r10, #16]
-    add     r8, r2, #0x800
-    ldr     r12, [r10, #212]
-    str     r8, [r10, #48]
-    eor     r5, r6, r1, lsl #24
-    str     r2, [r10, #168]
-    add     r1, r6, r0
-    addne   r2, r6, r0, lsl #1
-    ldrsh   r1, [r10, #6]
-    str     r2, [r10, #12]
-    eorle   r8, r3, r7
-    strh    r7, [r10, #94]
-    ldr     r4, [r10, #124]
-    eor     r1, r7, r12
-    addgt   r5, r5, #16
-    sub     r12, r3, r2
-    ldr     r2, [r10, #108]
-    strh    r4, [r10, #98]
-    ldr     r0, [r10, #196]
-    ldr     r6, [r10, #52]
-    ldr     r3, [r10, #152]
-    add     r1, r8, r5, asr #26
-    addne   r4, r12, #151
-    ldr     r0, [r10, #0]
-    ldr     r0, [r10, #64]
-    ldr_lit r2, 0x080176b8
-    ble     .Ls472
-    bhi     .Ls473
-.Ls472:
-    b       .Ls474
-.Ls473:
-    subs    r12, r5, r12, lsl #10
-.Ls474:
-    ldr     r1, [r10, #96]
-    ldr_lit r10, 0x08017aa0
-    and     r5, r7, r6
-    add     r6, r6, r3
-    add     r3, r5, r7
-    bgt     .Ls482
-    cmp     r2, r7
-    beq     .Ls484
-.Ls482:
-    str     r12, [r10, #4]
-    b       .Ls485
-.Ls484:
-    mov     r2, r8, lsl #7
-.Ls485:
-    ldr_lit r0, 0x080176c8
-    ldrsh   r8, [r10, #46]
-    beq     .Ls489
-    bne     .Ls492
-.Ls489:
-    mov     r12, r8, asr #2
-    ldr     r2, [r10, #160]
-    strh    r0, [r10, #56]
-.Ls492:
-    bhi     .Ls494
-    ldr     r0, [r10, #0]
-.Ls494:
-    ldr     r1, [r10, #236]
-    bhi     .Ls497
-    ldrb    r5, [r10, #103]
-.Ls497:
-    cmpgt   r6, r4
-    cmp     r4, #30
-    ldr_lit r2, 0x080176d8
-    ldr     r0, [r10, #112]
-    mov     r7, r1
-    bgt     .Ls504
-    ldr     r2, [r10, #16]
-.Ls504:
-    ldr_lit r2, 0x08017e18
-    mov     r0, #0x9500000
-    ldr     r8, [r10, #136]
-    mov     r5, r0
-    str     r3, [r10, #236]
-    ldr     r3, [r10, #164]
-    str     r8, [r10, #244]
-    add     r4, r8, #0x1fc0000
-    ldr     r0, [r10, #108]
-    eor     r5, r5, r1
-    add     r7, r3, #53
-    mul     r8, r6, r2
-    andmi   r1, r12, r0
-    strh    r8, [r10, #140]
-    add     r12, r7, r4, lsr #31
-    ldr     r3, [r10, #108]
-    str     r7, [r10, #0]
-    ldr     r12, [r10, #200]
-    eorle   r1, r2, r7, lsr #11
-    ldr     r4, [r10, #204]
-    str     r4, [r10, #64]
-    add     r0, r5, r3, lsr #31
-    mul     r3, r7, r3
-    str     r4, [r10, #252]
-    add     r4, r8, #99
-    subs    r8, r6, #225
-    ldrsh   r0, [r10, #230]
-    str     r12, [r10, #196]
-    ldrh    r7, [r10, #190]
-    ldr     r4, [r10, #16]
-    ldrb    r2, [r10, #171]
-    add     r2, r3, #0x27c0000
-    mov     r12, #104
-    add     r6, r2, #170
-    ldr     r3, [r10, #124]
-    ldr     r7, [r10, #100]
-    ldr     r5, [r10, #80]
-    ldr     r0, [r10, #44]
-    add     r0, r7, #0x3f80
-    ldr     r6, [r10, #36]
-    add     r4, r6, r12, lsl #6
-    and     r12, r3, r7, asr #31
-    add     r7, r3, r2
-    movgt   r12, r5
-    ands    r6, r6, #227
-    ldrh    r0, [r10, #156]
-    ldr_lit r10, 0x080176d8
-    mov     r1, r0, lsr #14
-    ldr_lit r10, 0x080176d8
-    str     r5, [r10, #40]
-    ldr_lit r1, 0x080176b8
-    add     r4, r5, r2, asr #1
-    bne     .Ls558
-    ldr     r2, [r10, #96]
-.Ls558:
-    ldr_lit r10, 0x080176c8
-    ldrsh   r7, [r10, #176]
-    str     r12, [r10, #100]
-    ldr     r7, [r10, #240]
-    mov     r2, r2
-    and     r12, r6, #153
-    strh    r7, [r10, #82]
-    ble     .Ls567
-    mov     r8, r0, lsr #3
-.Ls567:
-    str     r8, [r10, #88]
-    ldr     r0, [r10, #100]
-    ldr     r4, [r10, #48]
-    cmp     r2, r7, asr #21
-    ldr     r5, [r10, #128]
-    ldr     r12, [r10, #48]
-    ldrh    r2, [r10, #46]
-    strb    r2, [r10, #90]
-    ldr     r8, [r10, #200]
-    eor     r12, r12, #95
-    ldr     r1, [r10, #0]
-    b       .Ls589
-    at      0x080176b4
-@ literal pool
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-.Ls589:
-    cmp     r12, r5, lsl #23
-    ldr     r2, [r10, #240]
-    str     r8, [r10, #140]
-    ldr     r3, [r10, #148]
-    ldr     r4, [r10, #112]
-    ldr     r3, [r10, #92]
-    str     r2, [r10, #228]
-    str     r4, [r10, #32]
-    mov     r0, r2
-    eorle   r1, r7, #198
-    sub     r4, r1, r3, lsr #13
-    addgt   r5, r6, #0x1ac00
-    ldr     r0, [r10, #156]
-    ldr     r6, [r10, #224]
-    ldr     r2, [r10, #232]
-    ldr     r7, [r10, #124]
-    ldr     r0, [r10, #252]
-    sub     r1, r0, r7, lsl #1
-    ldr     r2, [r10, #4]
-    ldrh    r7, [r10, #200]
-    ldrb    r12, [r10, #33]
-    strh    r12, [r10, #228]
-    ldr     r7, [r10, #72]
-    ldr     r8, [r10, #216]
-    add     r8, r6, #225
-    ldr     r5, [r10, #132]
-    add     r0, r4, r8
-    str     r1, [r10, #200]
-    ldrh    r12, [r10, #92]
-    eor     r2, r5, r6, lsl #19
-    addgt   r7, r7, r3
-    ldr     r4, [r10, #220]
-    movne   r3, r8
-    ldrsh   r12, [r10, #184]
-    rsbgt   r4, r8, r12
-    ldr     r2, [r10, #8]
-    str     r8, [r10, #252]
-    ldr     r3, [r10, #80]
-    ldr     r4, [r10, #4]
-    add     r3, r0, r0, asr #27
-    ldr     r8, [r10, #156]
-    ldr     r5, [r10, #220]
-    ldrsh   r2, [r10, #204]
-    rsbgt   r5, r8, #0x140000
-    ldr     r6, [r10, #32]
-    rsb     r5, r4, r7, lsl #15
-    sub     r4, r3, #113
-    add     r3, r1, r0
-    ldr     r12, [r10, #32]
-    cmplt   r7, r6, asr #23
-    ldr     r6, [r10, #184]
-    ldrsh   r5, [r10, #12]
-    add     r4, r6, r6
-    mov     r0, r2, asr #3
-    ldr     r5, [r10, #0]
-    cmp     r7, #71
-    eor     r8, r3, #219
-    eor     r7, r4, #35
-    addeq   r2, r6, r8
-    ldr     r4, [r10, #84]
-    mov     r7, r5, lsr #18
-    ldr     r7, [r10, #136]
-    rsb     r5, r5, r4, lsr #11
-    ldr     r5, [r10, #160]
-    subgt   r3, r4, r7
-    str     r8, [r10, #128]
-    ldrh    r5, [r10, #150]
-    ldr     r3, [r10, #92]
-    str     r1, [r10, #76]
-    ldr     r0, [r10, #196]
-    str     r12, [r10, #200]
-    str     r2, [r10, #212]
-    ldr     r4, [r10, #12]
-    ldrh    r5, [r10, #68]
-    ldr_lit r1, 0x08017e10
-    mov     r7, r1, lsr #20
-    ldrh    r4, [r10, #52]
-    cmp     r0, #0xce0000
-    ldr     r12, [r10, #172]
-    ldr     r4, [r10, #152]
-    str     r1, [r10, #100]
-    ldr     r0, [r10, #8]
-    sub     r3, r2, #72
-    str     r1, [r10, #124]
-    strb    r1, [r10, #172]
-    str     r1, [r10, #108]
-    cmp     r8, #209
-    ldrh    r0, [r10, #218]
-    ble     .Ls681
-    str     r2, [r10, #4]
-    mov     r1, #51
-    cmp     r2, r2, asr #3
-.Ls681:
-    ldr_lit r2, 0x08017aa4
-    ldrh    r0, [r10, #88]
-    ldr     r7, [r10, #28]
-    ldrh    r0, [r10, #102]
-    str     r0, [r10, #208]
-    ldr     r12, [r10, #12]
-    rsb     r0, r3, r7
-    eor     r6, r8, r7, asr #21
-    ldrsh   r0, [r10, #22]
-    ldr     r1, [r10, #32]
-    str     r3, [r10, #76]
-    ldr     r8, [r10, #216]
-    str     r0, [r10, #24]
-    ldr     r5, [r10, #248]
-    movlt   r3, #0x5f0000
-    ldr     r7, [r10, #176]
-    ldr     r12, [r10, #48]
-    str     r12, [r10, #124]
-    add     r12, r1, r5
-    sub     r4, r5, r2
-    ldr     r3, [r10, #220]
-    eor     r4, r12, #0x1ac0000
-    ldr     r1, [r10, #176]
-    strh    r7, [r10, #158]
-    str     r5, [r10, #120]
-    andle   r0, r1, r7, lsl #1
-    mov     r5, #232
-    mov     r2, #161
-    ldrh    r3, [r10, #140]
-    ldr     r6, [r10, #108]
-    add     r3, r2, #144
-    eor     r2, r6, #154
-    ldr     r7, [r10, #120]
-    addle   r2, r8, #166
-    eor     r8, r12, #210
-    str     r5, [r10, #148]
-    eor     r1, r7, r5
-    ldr     r8, [r10, #116]
-    str     r1, [r10, #32]
-    cmn     r6, #33
-    eor     r12, r12, r1
-    mov     r7, r1
-    ldr     r1, [r10, #40]
-    str     r8, [r10, #12]
-    ldr     r2, [r10, #44]
-    eor     r5, r5, #56
-    add     r8, r2, #132
-    add     r7, r4, #96
-    strh    r12, [r10, #124]
-    ldr     r2, [r10, #152]
-    ldr     r5, [r10, #116]
-    ldr     r0, [r10, #108]
-    add     r12, r8, r7, asr #21
-    ldr     r2, [r10, #248]
-    str     r4, [r10, #84]
-    add     r3, r2, #115
-    ldr     r6, [r10, #128]
-    ldr     r7, [r10, #228]
-    and     r5, r2, #92
-    strb    r12, [r10, #216]
-    mul     r6, r8, r6
-    ldr_lit r0, 0x08017aa4
-    str     r2, [r10, #228]
-    ldr     r7, [r10, #120]
-    ldrb    r2, [r10, #0]
-    str     r0, [r10, #108]
-    ldr     r1, [r10, #156]
-    sub     r3, r8, r4, lsr #10
-    add     r1, r3, r1
-    ldr     r1, [r10, #208]
-    strh    r8, [r10, #84]
-    ldr_lit r0, 0x08017e10
-    bgt     .Ls756
-    ldrb    r4, [r10, #3]
-    sub     r7, r1, r3
-.Ls756:
-    blt     .Ls759
-    add     r2, r2, r5, asr #26
-    add     r3, r5, #88
-.Ls759:
-    mul     r12, r4, r5
-    cmpmi   r6, r1
-    cmple   r6, #231
-    ldrb    r1, [r10, #75]
-    ldrh    r3, [r10, #110]
-    ldr     r7, [r10, #212]
-    mov     r0, #80
-    ldr     r5, [r10, #36]
-    mov     r5, r12, asr #28
-    ldr_lit r2, 0x08017e0c
-    strh    r7, [r10, #224]
-    ldr     r8, [r10, #200]
-    ldrsh   r1, [r10, #26]
-    mov     r7, r6
-    mul     r6, r2, r5
-    add     r3, r2, r8
-    mov     r1, #3
-    cmp     r2, #183
-    mov     r0, r8, lsl #28
-    str     r6, [r10, #144]
-    add     r8, r0, #0xb400
-    cmp     r8, #224
-    eor     r8, r0, #0x280
-    rsb     r8, r4, r3
-    rsb     r5, r4, r5, asr #27
-    eor     r7, r12, r8, asr #7
-    add     r6, r8, #113
-    mov     r5, #98
-    ldr_lit r1, 0x08017e18
-    mov     r8, #94
-    strb    r1, [r10, #144]
-    tst     r7, r8, lsl #15
-    add     r5, r12, #125
-    blt     .Ls794
-    b       .Ls795
-.Ls794:
-    ldr     r8, [r10, #72]
-.Ls795:
-    strh    r0, [r10, #160]
-    cmple   r12, #63
-    ldr     r8, [r10, #64]
-    add     r0, r1, #0x5300000
-    str     r7, [r10, #24]
-    ldr     r0, [r10, #72]
-    cmple   r4, r0
-    ldrsh   r8, [r10, #162]
-    ldrh    r2, [r10, #230]
-    ldr     r7, [r10, #108]
-    ldrh    r6, [r10, #24]
-    str     r12, [r10, #200]
-    ldrsh   r1, [r10, #128]
-    ldr     r1, [r10, #40]
-    ldr     r8, [r10, #44]
-    mov     r5, r12
-    ldr     r3, [r10, #28]
-    str     r0, [r10, #116]
-    str     r3, [r10, #128]
-    str     r3, [r10, #56]
-    ldr     r3, [r10, #32]
-    ldr     r6, [r10, #36]
-    ldr     r1, [r10, #212]
-    strb    r6, [r10, #124]
-    strh    r6, [r10, #208]
-    ldr     r7, [r10, #184]
-    ldr     r0, [r10, #72]
-    ldr     r7, [r10, #24]
-    mul     r4, r6, r8
-    ldrh    r8, [r10, #4]
-    ldr     r0, [r10, #140]
-    str     r3, [r10, #116]
-    ldr     r1, [r10, #16]
-    mov     r7, r4, asr #23
-    b       .Ls832
-    at      0x08017aa0
-@ literal pool
-    .word   0x02000400
-    .word   0x02000400
-.Ls832:
-    add     r8, r3, #155
-    ldr     r6, [r10, #20]
-    eor     r0, r8, #197
-    addne   r12, r7, r1, asr #30
-    eor     r5, r2, r2, asr #24
-    mov     r6, #0x2140000
-    cmp     r5, r4, lsr #3
-    add     r5, r0, r3, lsl #29
-    ldrh    r3, [r10, #90]
-    ldrsh   r1, [r10, #104]
-    str     r12, [r10, #152]
-    mvn     r0, r5
-    add     r1, r12, r4, asr #9
-    str     r2, [r10, #140]
-    ldr     r3, [r10, #40]
-    ldr     r7, [r10, #68]
-    mov     r2, r4, lsl #18
-    strh    r6, [r10, #108]
-    ldrsh   r8, [r10, #104]
-    cmp     r3, r2, lsr #18
-    str     r2, [r10, #156]
-    eor     r7, r8, #232
-    ldr     r4, [r10, #188]
-    str     r6, [r10, #248]
-    mul     r0, r5, r8
-    strb    r7, [r10, #46]
-    mov     r1, r8
-    mov     r2, r6
-    ldrh    r1, [r10, #80]
-    sublt   r0, r6, r12, lsl #19
-    andle   r3, r6, r6, asr #5
-    add     r12, r3, r1, lsl #20
-    str     r4, [r10, #136]
-    ldr     r5, [r10, #252]
-    ldrh    r4, [r10, #70]
-    mov     r3, r6
-    ldrsh   r5, [r10, #102]
-    mul     r6, r8, r2
-    str     r8, [r10, #88]
-    ldr     r4, [r10, #36]
-    mov     r7, #0x84000
-    subeq   r4, r7, r5, lsl #19
-    addne   r0, r8, #0x3e8000
-    str     r8, [r10, #132]
-    ldr     r4, [r10, #248]
-    ldr     r5, [r10, #96]
-    ldrh    r0, [r10, #42]
-    ldr     r1, [r10, #40]
-    ldr     r3, [r10, #200]
-    ldr     r3, [r10, #200]
-    bgt     .Ls886
-    ldr     r7, [r10, #68]
-    rsb     r12, r8, r3, lsr #1
-    ldr     r8, [r10, #228]
-.Ls886:
-    movgt   r4, #144
-    ldrsh   r1, [r10, #84]
-    strh    r3, [r10, #174]
-    ldrh    r2, [r10, #108]
-    str     r12, [r10, #28]
-    ldr     r3, [r10, #224]
-    ldr     r2, [r10, #204]
-    cmp     r0, #169
-    ldr     r3, [r10, #36]
-    cmp     r4, r1
-    ldr     r1, [r10, #56]
-    ldr     r12, [r10, #36]
-    ldrsh   r3, [r10, #36]
-    ldr     r5, [r10, #208]
-    str     r7, [r10, #32]
-    add     r4, r12, #0xef0000
-    beq     .Ls904
-    mul     r0, r2, r4
-.Ls904:
-    ldr     r6, [r10, #96]
-    mov     r3, #207
-    strh    r3, [r10, #176]
-    mov     r5, #176
-    ldrh    r4, [r10, #196]
-    ldrb    r7, [r10, #240]
-    mov     r7, r12
-    ldrb    r0, [r10, #107]
-    eor     r4, r2, #116
-    ldr     r7, [r10, #48]
-    ldr     r2, [r10, #40]
-    mvn     r4, #0xf1000
-    add     r8, r7, r2
-    cmp     r0, #53
-    ldr     r1, [r10, #132]
-    ldr     r12, [r10, #124]
-    ldrh    r0, [r10, #104]
-    ldr_lit r0, 0x08017e10
-    strh    r8, [r10, #72]
-    ldr     r3, [r10, #244]
-    ldr     r4, [r10, #56]
-    cmp     r3, #159
-    ldr     r0, [r10, #120]
-    ldr     r2, [r10, #240]
-    mov     r2, r8, asr #2
-    sub     r3, r2, #157
-    ldrsh   r0, [r10, #30]
-    str     r7, [r10, #212]
-    cmp     r2, #0xc8
-    strb    r4, [r10, #121]
-    mla     r2, r8, r1, r12
-    strh    r6, [r10, #204]
-    str     r4, [r10, #236]
-    strh    r8, [r10, #244]
-    ldr     r3, [r10, #32]
-    str     r5, [r10, #48]
-    strh    r1, [r10, #138]
-    mov     r0, r2, lsr #3
-    mov     r5, r8
-    eor     r5, r4, r3, asr #25
-    ldr     r7, [r10, #216]
-    ldr     r3, [r10, #44]
-    ldr     r2, [r10, #220]
-    ldrh    r8, [r10, #170]
-    cmp     r2, r1, lsl #17
-    mov     r0, #0x88000
-    ldrb    r4, [r10, #86]
-    strh    r1, [r10, #84]
-    ldrh    r6, [r10, #142]
-    str     r6, [r10, #36]
-    add     r12, r3, #194
-    strh    r4, [r10, #136]
-    ldr     r7, [r10, #24]
-    ldrh    r0, [r10, #246]
-    add     r3, r3, #175
-    movlt   r8, #0xf8000
-    ldr     r0, [r10, #112]
-    ldr     r8, [r10, #216]
-    str     r3, [r10, #180]
-    ldr     r6, [r10, #72]
-    strh    r8, [r10, #100]
-    movlt   r6, r0
-    ldr     r3, [r10, #44]
-    ldr     r8, [r10, #164]
-    subs    r4, r3, r0
-    add     r0, r3, r2
-    ldr     r12, [r10, #196]
-    ldrsh   r3, [r10, #28]
-    ldrb    r2, [r10, #197]
-    ldr     r0, [r10, #40]
-    ldrsh   r5, [r10, #120]
-    eoreq   r8, r7, r3, lsl #8
-    ldr     r6, [r10, #212]
-    ldr     r8, [r10, #124]
-    cmpeq   r3, r1, asr #11
-    cmp     r8, #62
-    ldr     r7, [r10, #128]
-    ldr     r12, [r10, #56]
-    ldr     r2, [r10, #220]
-    mov     r0, #0x3e000
-    ldrh    r7, [r10, #88]
-    strb    r1, [r10, #228]
-    bhi     .Ls988
-    str     r8, [r10, #68]
-.Ls988:
-    ldr     r12, [r10, #232]
-    strb    r12, [r10, #137]
-    add     r2, r8, r5, lsl #12
-    ldrh    r4, [r10, #76]
-    eor     r0, r7, #0x31c
-    ldr     r8, [r10, #200]
-    mov     r6, #0x2400
-    ldrh    r4, [r10, #88]
-    add     r8, r1, r5, asr #21
-    ldr     r0, [r10, #160]
-    ldrsh   r2, [r10, #76]
-    str     r2, [r10, #208]
-    ldr     r1, [r10, #236]
-    cmpne   r6, #154
-    ldr     r8, [r10, #8]
-    ands    r6, r4, r0
-    movgt   r8, r12
-    ldr_lit r2, 0x08017e1c
-    ldr     r8, [r10, #176]
-    ldr     r6, [r10, #188]
-    ldr     r0, [r10, #36]
-    str     r8, [r10, #164]
-    ldrsh   r8, [r10, #190]
-    mul     r0, r6, r5
-    cmp     r1, #0x2e0000
-    add     r3, r8, #0x1c00
-    str     r7, [r10, #236]
-    eor     r3, r8, r8, lsl #23
-    add     r8, r12, #0x19400
-    strh    r7, [r10, #68]
-    ldr     r0, [r10, #140]
-    mov     r6, r4, lsr #8
-    ldr     r6, [r10, #104]
-    ldr     r3, [r10, #124]
-    ldr     r2, [r10, #36]
-    str     r0, [r10, #12]
-    add     r2, r8, r8
-    mov     r2, #154
-    ble     .Ls1028
-    str     r2, [r10, #60]
-.Ls1028:
-    str     r3, [r10, #136]
-    str     r4, [r10, #172]
-    ldr     r4, [r10, #4]
-    ldr     r8, [r10, #140]
-    ldr_lit r0, 0x08017e14
-    ldr     r1, [r10, #16]
-    ldrh    r8, [r10, #202]
-    add     r2, r4, r0
-    ldr     r0, [r10, #232]
-    cmp     r12, r12, lsr #18
+    @ Frame, the vertex table in r9 (sb), and the rows to walk: from
+    @ (g - 29) mod 32 up to, not including, (g - 6) mod 32, g = ring_position.
+    mov     ip, sp
+    stmdb   sp!, {r4-r11, ip, lr, pc}
+    sub     fp, ip, #4
+    sub     sp, sp, #0x60
+    mov     r9, #0x02000000
+    add     r9, r9, #0x14000
+    ldr_lit r3, 0x08017198          @ address of ring_position
+    ldr     r3, [r3]
+    sub     r2, r3, #29
+    and     r2, r2, #31
+    sub     r3, r3, #6
+    and     r3, r3, #31
+    str     r3, [fp, #-0x3c]
+.Lrow:
+    @ Row i (r2) at 0x02033b70 + 1344 i, in r7; an empty row is passed over.
+    add     r3, r2, r2, lsl #1
+    rsb     r3, r3, r3, lsl #3
+    mov     r3, r3, lsl #6
+    add     r3, r3, #0x33800
+    add     r3, r3, #0x370
+    add     r7, r3, #0x02000000
+    add     r3, r2, #1
+    str     r3, [fp, #-0x74]
+    ldrh    r3, [r7]
+    cmp     r3, #0
+    beq     .Lrow_next
+.Lquad:
+    @ Quad at r7: vertex numbers (corner 0 in r10), record addresses in r4, r5,
+    @ r6, r8 ((8 n - n) * 4 + sb), and the four depths in the frame.
+    ldr     r10, [r7, #4]
+    rsb     r3, r10, r10, lsl #3
+    mov     r3, r3, lsl #2
+    add     r4, r9, r3
+    ldr     r3, [r7, #8]
+    str     r3, [fp, #-0x44]
+    rsb     r3, r3, r3, lsl #3
+    add     r5, r9, r3, lsl #2
+    ldr     r3, [r7, #12]
+    str     r3, [fp, #-0x48]
+    rsb     r3, r3, r3, lsl #3
+    add     r6, r9, r3, lsl #2
+    ldr     r3, [r7, #16]
+    str     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r0, [r4, #0x18]
+    str     r0, [fp, #-0x38]
+    ldr     r1, [r5, #0x18]
+    str     r1, [fp, #-0x34]
+    ldr     r2, [r6, #0x18]
+    str     r2, [fp, #-0x30]
+    ldr     r3, [r8, #0x18]
+    str     r3, [fp, #-0x2c]
+    @ Path: the first depth at or below 0x2ff (in r12) sends the quad to the
+    @ sub-quads; all four above it, to the whole path.
+    mov     r12, #0x300
+    sub     r12, r12, #1
+    cmp     r0, r12
+    ble     .Lsub
+    cmp     r1, r12
+    ble     .Lsub
+    cmp     r2, r12
+    ble     .Lsub
     cmp     r3, r12
-    strh    r1, [r10, #106]
-    rsb     r3, r4, r3
-    add     r5, r8, #122
-    ldr     r2, [r10, #164]
-    ldr     r12, [r10, #116]
-    ldrb    r7, [r10, #179]
-    cmpeq   r5, r6, lsl #26
-    str     r8, [r10, #24]
-    cmp     r3, r3, lsr #27
-    b       .Ls1054
-    at      0x08017e0c
-@ literal pool
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-    .word   0x02000400
-.Ls1054:
-    ldr     r0, [r10, #220]
-    sub     r4, r2, r4
-    ldr     r4, [r10, #32]
-    ldr     r5, [r10, #228]
-    bgt     .Ls1060
-    subs    r2, r6, #0x2a00000
-.Ls1060:
-    mov     r3, r1
-    add     r1, r7, r12
-    mov     r1, r3, asr #17
-    ldr     r7, [r10, #68]
-    str     r8, [r10, #140]
-    ldrsh   r3, [r10, #180]
-    bge     .Ls1069
-    str     r2, [r10, #92]
-    eorgt   r3, r0, #48
-.Ls1069:
-    ldr     r6, [r10, #108]
-    ldmdb   r11, {r4-r10, r11, sp, lr}
-    bx      lr
+    bgt     .Lwhole
 
+    @ Sub-quad path. Set-up once per quad: k = 0, the depths' address, the next
+    @ quad, 28 n and the record address of corners 0-2; r10 = subquad_corners.
+    at      0x08016e90
+.Lsub:
+    mov     r3, #0
+    str     r3, [fp, #-0x40]
+    sub     r3, fp, #0x38
+    str     r3, [fp, #-0x70]
+    add     r3, r7, #0x38
+    str     r3, [fp, #-0x7c]
+    rsb     r3, r10, r10, lsl #3
+    mov     r3, r3, lsl #2
+    str     r3, [fp, #-0x50]
+    add     r3, r3, r9
+    str     r3, [fp, #-0x54]
+    ldr     r2, [fp, #-0x44]
+    rsb     r3, r2, r2, lsl #3
+    mov     r3, r3, lsl #2
+    str     r3, [fp, #-0x58]
+    add     r3, r3, r9
+    str     r3, [fp, #-0x5c]
+    ldr     r2, [fp, #-0x48]
+    rsb     r3, r2, r2, lsl #3
+    mov     r3, r3, lsl #2
+    str     r3, [fp, #-0x60]
+    add     r3, r3, r9
+    str     r3, [fp, #-0x64]
+    ldr_lit r10, 0x0801719c         @ address of subquad_corners
+    @ Loop head: sub-quad k is skipped when parent corner k lies behind (its
+    @ depth negative); k + 1 is kept first.
+    at      0x08016ef0
+.Lsub_head:
+    ldr     r3, [fp, #-0x40]
+    ldr     r2, [fp, #-0x70]
+    ldr     r2, [r2, r3, lsl #2]
+    add     r3, r3, #1
+    str     r3, [fp, #-0x78]
+    cmp     r2, #0
+    blt     .Lsub_end
+
+    @ Sub-quad 0: corners P0, (P0+P1)/2, (P0+P2)/2, (P0+P3)/2.
+.Lcorner_0:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #0
+    bne     .Lcorner_1
+    ldr     r4, [fp, #-0x54]
+    ldr     r5, [fp, #-0x5c]
+    ldr     r6, [fp, #-0x64]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #0]
+    str     r2, [r10, #0]
+    ldr     r2, [r4, #0]
+    ldr     r3, [r5, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #12]
+    ldr     r2, [r4, #0]
+    ldr     r3, [r6, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #24]
+    ldr     r2, [r4, #0]
+    ldr     r3, [r8, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #36]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #4]
+    str     r2, [r10, #4]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r5, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #16]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r6, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #28]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r8, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #40]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #8]
+    str     r2, [r10, #8]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r5, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #20]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r6, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #32]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r8, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #44]
+
+    @ Sub-quad 1: corners (P0+P1)/2, P1, (P1+P2)/2, (P0+P2)/2.
+.Lcorner_1:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #1
+    bne     .Lcorner_2
+    ldr     r4, [fp, #-0x54]
+    ldr     r5, [fp, #-0x5c]
+    ldr     r6, [fp, #-0x64]
+    ldr     r2, [r4, #0]
+    ldr     r3, [r5, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #0]
+    ldr     r2, [r5, #0]
+    str     r2, [r10, #12]
+    ldr     r2, [r5, #0]
+    ldr     r3, [r6, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #24]
+    ldr     r2, [r4, #0]
+    ldr     r3, [r6, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #36]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r5, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #4]
+    ldr     r2, [r5, #4]
+    str     r2, [r10, #16]
+    ldr     r2, [r5, #4]
+    ldr     r3, [r6, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #28]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r6, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #40]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r5, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #8]
+    ldr     r2, [r5, #8]
+    str     r2, [r10, #20]
+    ldr     r2, [r5, #8]
+    ldr     r3, [r6, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #32]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r6, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #44]
+
+    @ Sub-quad 2: corners (P0+P2)/2, (P1+P2)/2, P2, (P2+P3)/2.
+.Lcorner_2:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #2
+    bne     .Lcorner_3
+    ldr     r4, [fp, #-0x54]
+    ldr     r5, [fp, #-0x5c]
+    ldr     r6, [fp, #-0x64]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #0]
+    ldr     r3, [r6, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #0]
+    ldr     r2, [r5, #0]
+    ldr     r3, [r6, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #12]
+    ldr     r2, [r6, #0]
+    str     r2, [r10, #24]
+    ldr     r2, [r6, #0]
+    ldr     r3, [r8, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #36]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r6, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #4]
+    ldr     r2, [r5, #4]
+    ldr     r3, [r6, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #16]
+    ldr     r2, [r6, #4]
+    str     r2, [r10, #28]
+    ldr     r2, [r6, #4]
+    @ The first literal pool, jumped over.
+    at      0x08017194
+    b       .Lcorner_resume
+    .word   0x02004804              @ address of ring_position
+    .word   0x02004840              @ address of subquad_corners
+.Lcorner_resume:
+    ldr     r3, [r8, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #40]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r6, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #8]
+    ldr     r2, [r5, #8]
+    ldr     r3, [r6, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #20]
+    ldr     r2, [r6, #8]
+    str     r2, [r10, #32]
+    ldr     r2, [r6, #8]
+    ldr     r3, [r8, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #44]
+
+    @ Sub-quad 3: corners (P0+P3)/2, (P0+P2)/2, (P2+P3)/2, P3.
+.Lcorner_3:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #3
+    bne     .Lproject
+    ldr     r4, [fp, #-0x54]
+    ldr     r6, [fp, #-0x64]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #0]
+    ldr     r3, [r8, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #0]
+    ldr     r2, [r4, #0]
+    ldr     r3, [r6, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #12]
+    ldr     r2, [r6, #0]
+    ldr     r3, [r8, #0]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #24]
+    ldr     r2, [r8, #0]
+    str     r2, [r10, #36]
+    ldr     r4, [fp, #-0x54]
+    ldr     r6, [fp, #-0x64]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #4]
+    ldr     r3, [r8, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #4]
+    ldr     r2, [r4, #4]
+    ldr     r3, [r6, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #16]
+    ldr     r2, [r6, #4]
+    ldr     r3, [r8, #4]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #28]
+    ldr     r2, [r8, #4]
+    str     r2, [r10, #40]
+    ldr     r4, [fp, #-0x54]
+    ldr     r6, [fp, #-0x64]
+    ldr     r3, [fp, #-0x4c]
+    rsb     r3, r3, r3, lsl #3
+    add     r8, r9, r3, lsl #2
+    ldr     r2, [r4, #8]
+    ldr     r3, [r8, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #8]
+    ldr     r2, [r4, #8]
+    ldr     r3, [r6, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #20]
+    ldr     r2, [r6, #8]
+    ldr     r3, [r8, #8]
+    add     r2, r2, r3
+    mov     r2, r2, asr #1
+    str     r2, [r10, #32]
+    ldr     r2, [r8, #8]
+    str     r2, [r10, #44]
+
+    @ Projection of the four corners into the screen quad at quad_cursor.
+    at      0x08017308
+.Lproject:
+    ldr_lit r3, 0x080176b4          @ address of view_origin
+    ldr     r3, [r3, #8]
+    str     r3, [fp, #-0x68]
+    ldr_lit r3, 0x080176bc          @ address of view_offset
+    ldr     r3, [r3, #8]
+    str     r3, [fp, #-0x6c]
+    mov     r8, #0
+    mov     r3, #0
+    str     r3, [fp, #-0x84]
+    str     r3, [fp, #-0x88]
+    ldr_lit r3, 0x080176b8          @ address of subquad_corners
+    add     r3, r3, #8
+    str     r3, [fp, #-0x80]
+.Lproject_corner:
+    @ Corner i (r8): x, y, z; dx = x - ox, dz = z - oz, dy = -y - oy.
+    ldr_lit r3, 0x080176b8
+    ldr     r2, [fp, #-0x88]
+    ldr     r4, [r3, r2, lsl #2]
+    ldr     r2, [fp, #-0x84]
+    add     r2, r2, r3
+    ldr     r5, [r2, #4]
+    ldr     r2, [fp, #-0x80]
+    ldr     r6, [r2]
+    ldr_lit r3, 0x080176b4
+    ldr     r2, [r3]
+    sub     r4, r4, r2
+    ldr     r2, [fp, #-0x68]
+    sub     r6, r6, r2
+    ldr     r2, [r3, #4]
+    rsb     r5, r5, #0
+    sub     r5, r5, r2
+    @ t = (R2 dx + R1 dz) >> 12, X = (R1 dx - R2 dz) >> 12.
+    ldr_lit r0, 0x080176c0          @ address of R1
+    ldr     r0, [r0]
+    ldr_lit r1, 0x080176c4          @ address of R2
+    ldr     r1, [r1]
+    mul     r2, r1, r4
+    mla     r2, r0, r6, r2
+    mov     r2, r2, asr #12
+    mul     r3, r0, r4
+    mul     r12, r1, r6
+    sub     r3, r3, r12
+    mov     r3, r3, asr #12
+    @ Y = (R4 dy + R3 t) >> 12, depth = view_offset z + ((R3 dy - R4 t) >> 12).
+    ldr_lit r0, 0x080176c8          @ address of R3
+    ldr     r0, [r0]
+    ldr_lit r1, 0x080176cc          @ address of R4
+    ldr     r1, [r1]
+    mul     r4, r0, r2
+    mla     r4, r1, r5, r4
+    mov     r4, r4, asr #12
+    mul     r6, r0, r5
+    mul     r12, r1, r2
+    sub     r6, r6, r12
+    ldr     r12, [fp, #-0x6c]
+    add     r6, r12, r6, asr #12
+    ldr_lit r12, 0x080176d0         @ address of subquad_depths
+    ldr     r2, [fp, #-0x84]
+    str     r6, [r12, r2]
+    @ w = perspective_table word (depth >> 1) + 0x10000.
+    mov     r6, r6, asr #1
+    add     r6, r6, #0x10000
+    ldr_lit r12, 0x080176d4         @ base of perspective_table
+    ldr     r6, [r12, r6, lsl #2]
+    @ sx = ((w (vx << 3)) >> 16) + 60, sy = ((w (vy << 3)) >> 15) + 80.
+    ldr_lit r12, 0x080176bc
+    ldr     r2, [r12]
+    add     r3, r3, r2
+    ldr     r2, [r12, #4]
+    add     r4, r4, r2
+    mov     r3, r3, lsl #3
+    mul     r3, r6, r3
+    mov     r3, r3, asr #16
+    add     r3, r3, #0x3c
+    mov     r4, r4, lsl #3
+    mul     r4, r6, r4
+    mov     r4, r4, asr #15
+    add     r4, r4, #0x50
+    ldr_lit r0, 0x080176d8          @ address of quad_cursor
+    ldr     r12, [r0]
+    mov     r2, r8, lsl #1
+    strh    r3, [r12, r2]
+    add     r2, r2, #8
+    strh    r4, [r12, r2]
+    ldr     r3, [fp, #-0x80]
+    add     r3, r3, #12
+    str     r3, [fp, #-0x80]
+    ldr     r3, [fp, #-0x88]
+    add     r3, r3, #3
+    str     r3, [fp, #-0x88]
+    add     r8, r8, #1
+    ldr     r3, [fp, #-0x84]
+    add     r3, r3, #12
+    str     r3, [fp, #-0x84]
+    cmp     r8, #3
+    at      0x0801746c
+    ble     .Lproject_corner
+
+    @ Sub-quad on screen when a corner has x (unsigned) <= 119 and 0 <= y <= 159;
+    @ r0 = the address of quad_cursor.
+    at      0x08017470
+.Lon_0:
+    ldr     r3, [r0]
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0x77
+    bhi     .Lon_1
+    ldrsh   r2, [r3, #8]
+    cmp     r2, #0
+    blt     .Lon_1
+    cmp     r2, #0x9f
+    ble     .Lshift
+.Lon_1:
+    ldr_lit r3, 0x080176d8
+    ldr     r3, [r3]
+    ldrh    r2, [r3, #2]
+    cmp     r2, #0x77
+    bhi     .Lon_2
+    ldrsh   r2, [r3, #10]
+    cmp     r2, #0
+    blt     .Lon_2
+    cmp     r2, #0x9f
+    ble     .Lshift
+.Lon_2:
+    ldr_lit r3, 0x080176d8
+    ldr     r3, [r3]
+    ldrh    r2, [r3, #4]
+    cmp     r2, #0x77
+    bhi     .Lon_3
+    ldrsh   r2, [r3, #12]
+    cmp     r2, #0
+    blt     .Lon_3
+    cmp     r2, #0x9f
+    ble     .Lshift
+.Lon_3:
+    ldr_lit r3, 0x080176d8
+    ldr     r3, [r3]
+    ldrh    r2, [r3, #6]
+    cmp     r2, #0x77
+    bhi     .Lsub_end
+    ldrsh   r2, [r3, #14]
+    cmp     r2, #0
+    blt     .Lsub_end
+    cmp     r2, #0x9f
+    bgt     .Lsub_end
+
+    @ Corner 0 moves by (-1, -1) and corner 1 by (+1, -1).
+    at      0x0801750c
+.Lshift:
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrh    r2, [r3, #8]
+    sub     r2, r2, #1
+    strh    r2, [r3, #8]
+    ldr     r3, [r1]
+    ldrh    r2, [r3, #0]
+    sub     r2, r2, #1
+    strh    r2, [r3, #0]
+    ldr     r3, [r1]
+    ldrh    r2, [r3, #2]
+    add     r2, r2, #1
+    strh    r2, [r3, #2]
+    ldr     r3, [r1]
+    ldrh    r2, [r3, #10]
+    sub     r2, r2, #1
+    strh    r2, [r3, #10]
+
+    @ Clamps: y < -175 becomes -174, y > 335 becomes 334, x <= -67 becomes -66,
+    @ x > 186 becomes 186 (signed halfwords).
+    at      0x08017550
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #8]
+    cmn     r2, #0xaf
+    mvnlt   r2, #0xad
+    strhlt  r2, [r3, #8]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #10]
+    cmn     r2, #0xaf
+    mvnlt   r2, #0xad
+    strhlt  r2, [r3, #10]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #12]
+    cmn     r2, #0xaf
+    mvnlt   r2, #0xad
+    strhlt  r2, [r3, #12]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #14]
+    cmn     r2, #0xaf
+    mvnlt   r2, #0xad
+    strhlt  r2, [r3, #14]
+    mov     r4, #0x140
+    add     r4, r4, #0xf            @ 335
+    sub     r5, r4, #1              @ 334
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #8]
+    cmp     r2, r4
+    movgt   r2, r5
+    strhgt  r2, [r3, #8]
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #10]
+    cmp     r2, r4
+    movgt   r2, r5
+    strhgt  r2, [r3, #10]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #12]
+    cmp     r2, r4
+    movgt   r2, r5
+    strhgt  r2, [r3, #12]
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #14]
+    cmp     r2, r4
+    movgt   r2, r5
+    strhgt  r2, [r3, #14]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #0]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #0]
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #2]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #2]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #4]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #4]
+    ldrsh   r2, [r3, #6]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #6]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #0]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #0]
+    ldrsh   r2, [r3, #2]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #2]
+    ldr_lit r1, 0x080176d8
+    ldr     r3, [r1]
+    ldrsh   r2, [r3, #4]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #4]
+    ldrsh   r2, [r3, #6]
+    at      0x080176ac
+    cmp     r2, #0xba
+    @ The middle literal pool; the flags of the comparison carry over.
+    b       .Lclamp_last
+    .word   0x02004810              @ address of view_origin
+    .word   0x02004840              @ address of subquad_corners
+    .word   0x0200481c              @ address of view_offset
+    .word   0x02004828              @ address of R1
+    .word   0x0200482c              @ address of R2
+    .word   0x02004830              @ address of R3
+    .word   0x02004834              @ address of R4
+    .word   0x02004870              @ address of subquad_depths
+    .word   0x01fc5900              @ perspective_table (base)
+    .word   0x02004808              @ address of quad_cursor
+.Lclamp_last:
+    at      0x080176dc
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #6]
+
+    @ Back-face test: (y1 - y0)(x3 - x0) - (y3 - y0)(x1 - x0) above 0 drops it.
+    at      0x080176e4
+    ldrsh   r0, [r3, #0]
+    ldrsh   lr, [r3, #8]
+    ldrsh   r2, [r3, #10]
+    ldrsh   r4, [r3, #6]
+    ldrsh   r5, [r3, #14]
+    ldrsh   r6, [r3, #2]
+    sub     r2, r2, lr
+    sub     r4, r4, r0
+    sub     r5, r5, lr
+    sub     r6, r6, r0
+    mul     r12, r2, r4
+    mul     r2, r5, r6
+    sub     r12, r12, r2
+    cmp     r12, #0
+    mov     r8, r3
+    bgt     .Lsub_end
+
+    @ Texture coordinates by sub-quad number: the parent's u and v words at the
+    @ corners and means of two of them (the centre takes corners 1 and 3).
+    at      0x08017724
+.Ltex_0:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #0
+    bne     .Ltex_1
+    ldr     r8, [r1]                @ the screen quad
+    ldr     r2, [r7, #0x14]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x10]
+    add     r5, r7, #0x14
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x11]
+    ldr     r4, [r7, #0x18]
+    ldr     r5, [r7, #0x20]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    ldr     r8, [r1]
+    strb    r4, [r8, #0x12]
+    ldr     r4, [r7, #0x14]
+    ldr     r5, [r7, #0x20]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    ldr     r8, [r1]
+    strb    r4, [r8, #0x13]
+    ldr     r8, [r1]                @ the screen quad
+    ldr     r2, [r7, #0x24]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x14]
+    add     r5, r7, #0x24
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x15]
+    ldr     r4, [r7, #0x28]
+    ldr     r5, [r7, #0x30]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x16]
+    ldr     r4, [r7, #0x24]
+    ldr     r5, [r7, #0x30]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x17]
+    b       .Lemit
+.Ltex_1:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #1
+    bne     .Ltex_2
+    ldr     r8, [r1]                @ the screen quad
+    add     r5, r7, #0x14
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x10]
+    ldr     r2, [r7, #0x18]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x11]
+    add     r5, r7, #0x18
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x12]
+    ldr     r4, [r7, #0x18]
+    ldr     r5, [r7, #0x20]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    ldr     r8, [r1]
+    strb    r4, [r8, #0x13]
+    ldr     r8, [r1]                @ the screen quad
+    add     r5, r7, #0x24
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x14]
+    ldr     r2, [r7, #0x28]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x15]
+    add     r5, r7, #0x28
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x16]
+    ldr     r4, [r7, #0x28]
+    ldr     r5, [r7, #0x30]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x17]
+    b       .Lemit
+.Ltex_2:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #2
+    bne     .Ltex_3
+    ldr     r8, [r1]                @ the screen quad
+    ldr     r4, [r7, #0x18]
+    ldr     r5, [r7, #0x20]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    ldr     r8, [r1]
+    strb    r4, [r8, #0x10]
+    add     r5, r7, #0x18
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x11]
+    ldr     r2, [r7, #0x1c]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x12]
+    add     r5, r7, #0x1c
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x13]
+    ldr     r8, [r1]                @ the screen quad
+    ldr     r4, [r7, #0x28]
+    ldr     r5, [r7, #0x30]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x14]
+    add     r5, r7, #0x28
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x15]
+    ldr     r2, [r7, #0x2c]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x16]
+    add     r5, r7, #0x2c
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x17]
+    b       .Lemit
+.Ltex_3:
+    ldr     r3, [fp, #-0x40]
+    cmp     r3, #3
+    bne     .Lemit
+    ldr     r8, [r1]                @ the screen quad
+    ldr     r4, [r7, #0x14]
+    ldr     r5, [r7, #0x20]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    ldr     r8, [r1]
+    strb    r4, [r8, #0x10]
+    ldr     r4, [r7, #0x18]
+    ldr     r5, [r7, #0x20]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    ldr     r8, [r1]
+    strb    r4, [r8, #0x11]
+    add     r5, r7, #0x1c
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x12]
+    ldr     r2, [r7, #0x20]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x13]
+    ldr     r8, [r1]                @ the screen quad
+    ldr     r4, [r7, #0x24]
+    ldr     r5, [r7, #0x30]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x14]
+    ldr     r4, [r7, #0x28]
+    ldr     r5, [r7, #0x30]
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x15]
+    add     r5, r7, #0x2c
+    ldmia   r5, {r4, r5}
+    add     r4, r4, r5
+    mov     r4, r4, asr #1
+    strb    r4, [r8, #0x16]
+    ldr     r2, [r7, #0x30]
+    ldr     r8, [r1]
+    strb    r2, [r8, #0x17]
+
+    @ Emission: texture number, mode (kind 2: 1, kind 4: 2, else 0), the bucket
+    @ ((d0 + d3 + d1 + d2) >> 7) + 32 limited to 0-255, and the push.
+    at      0x080179d8
+.Lemit:
+    ldr_lit r3, 0x08017aa0
+    ldr     r3, [r3]
+    ldrh    r2, [r7, #0x34]
+    strh    r2, [r3, #0x18]         @ texture number
+    mov     r2, #0
+    strh    r2, [r3, #0x1a]         @ mode 0 ...
+    ldrh    r1, [r7]
+    cmp     r1, #2
+    moveq   r2, #1
+    strheq  r2, [r3, #0x1a]         @ ... 1 for kind 2 ...
+    cmp     r1, #4
+    ldr_lit_eq r3, 0x08017aa0
+    ldreq   r3, [r3]
+    moveq   r2, #2
+    strheq  r2, [r3, #0x1a]         @ ... 2 for kind 4
+    ldr     r0, [fp, #-0x38]
+    ldr     r1, [fp, #-0x2c]
+    add     r2, r0, r1              @ d0 + d3
+    sub     r0, fp, #0x30
+    ldmda   r0, {r0, r1}            @ d1, d2
+    add     r0, r0, r1
+    add     r0, r2, r0
+    mov     r0, r0, asr #7
+    adds    r0, r0, #32
+    movmi   r0, #0
+    cmp     r0, #255
+    movge   r0, #255                @ bucket
+    ldr_lit r1, 0x08017aa4
+    add     r1, r1, r0, lsl #2
+    ldr     r2, [r1]                @ head
+    cmp     r2, #0
+    bne     .Lpush_sub
+    @ Empty bucket: next = 0.
+    ldr_lit r4, 0x08017aa0
+    ldr     r3, [r4]
+    str     r2, [r3, #0x1c]
+    add     r2, r3, #32
+    str     r2, [r4]                @ quad_cursor + 32
+    str     r3, [r1]                @ head = the quad
+    b       .Lsub_end
+.Lpush_sub:
+    @ A list there: next = head.
+    ldr_lit r4, 0x08017aa0
+    ldr     r3, [r4]
+    str     r2, [r3, #0x1c]
+    add     r2, r3, #32
+    str     r2, [r4]
+    str     r3, [r1]
+    at      0x08017a8c
+.Lsub_end:
+    @ Next sub-quad while k + 1 <= 3.
+    ldr     r3, [fp, #-0x78]
+    str     r3, [fp, #-0x40]
+    cmp     r3, #3
+    ble     .Lsub_head
+    b       .Lquad_next
+    at      0x08017aa0
+    .word   0x02004808              @ address of quad_cursor
+    .word   0x02004a00              @ address of ordering_table
+
+    @ Whole path: the screen quad at quad_cursor from the vertices' screen
+    @ coordinates (records in r4, r5, r6, r8); r10 keeps the address of
+    @ quad_cursor, which is read anew for each group of accesses.
+    at      0x08017aa8
+.Lwhole:
+    add     r3, r7, #0x38
+    str     r3, [fp, #-0x7c]        @ the next quad
+    ldr_lit r10, 0x08017e0c         @ address of quad_cursor
+    ldr     r3, [r10]
+    ldrh    r2, [r4, #0x10]
+    strh    r2, [r3, #0]
+    ldrh    r2, [r4, #0x14]
+    strh    r2, [r3, #8]
+    ldr     r3, [r10]
+    ldrh    r2, [r5, #0x10]
+    strh    r2, [r3, #2]
+    ldrh    r2, [r5, #0x14]
+    strh    r2, [r3, #10]
+    ldr     r3, [r10]
+    ldrh    r2, [r6, #0x10]
+    strh    r2, [r3, #4]
+    ldrh    r2, [r6, #0x14]
+    strh    r2, [r3, #12]
+    ldr     r3, [r10]
+    ldrh    r2, [r8, #0x10]
+    strh    r2, [r3, #6]
+    ldrh    r2, [r8, #0x14]
+    strh    r2, [r3, #14]
+    @ On screen: a corner with x (unsigned) <= 119 and 0 <= y <= 159.
+    ldr_lit r10, 0x08017e0c
+.Lwon_0:
+    ldr     r3, [r10]
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0x77
+    bhi     .Lwon_1
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #8]
+    cmp     r2, #0
+    bmi     .Lwon_1
+    cmp     r2, #0x9f
+    ble     .Lwback
+.Lwon_1:
+    ldr     r3, [r10]
+    ldrh    r2, [r3, #2]
+    cmp     r2, #0x77
+    bhi     .Lwon_2
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #10]
+    cmp     r2, #0
+    blt     .Lwon_2
+    cmp     r2, #0x9f
+    ble     .Lwback
+.Lwon_2:
+    ldr     r3, [r10]
+    ldrh    r2, [r3, #4]
+    cmp     r2, #0x77
+    bhi     .Lwon_3
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #12]
+    cmp     r2, #0
+    blt     .Lwon_3
+    cmp     r2, #0x9f
+    ble     .Lwback
+.Lwon_3:
+    ldr     r3, [r10]
+    ldrh    r2, [r3, #6]
+    cmp     r2, #0x77
+    bhi     .Lquad_next
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #14]
+    cmp     r2, #0
+    blt     .Lquad_next
+    cmp     r2, #0x9f
+    bgt     .Lquad_next
+.Lwback:
+    @ Back-face test on the copied corners.
+    ldr_lit r10, 0x08017e0c
+    ldr     r3, [r10]
+    ldrsh   r0, [r3, #0]
+    ldrsh   r1, [r3, #8]
+    ldrsh   r2, [r3, #10]
+    ldrsh   r12, [r3, #6]
+    ldrsh   lr, [r3, #14]
+    sub     r2, r2, r1
+    sub     r12, r12, r0
+    sub     lr, lr, r1
+    mul     r1, r2, r12
+    ldr     r3, [r10]
+    ldrsh   r12, [r3, #2]
+    sub     r12, r12, r0
+    mul     r2, lr, r12
+    sub     r1, r1, r2
+    cmp     r1, #0
+    bgt     .Lquad_next
+    @ Kind 3: an extent record: 1, sx0 + sx1, (sy0 + sy2) >> 1, (sx1 - sx0) << 1.
+    ldrh    r2, [r7]
+    cmp     r2, #3
+    bne     .Lwclamp
+    ldr_lit r0, 0x08017e10          @ address of extent_count
+    ldr     r1, [r0]
+    ldr_lit r2, 0x08017e14          @ address of extent_table
+    mov     lr, r1, lsl #4
+    add     r2, r2, lr
+    mov     r12, #1
+    str     r12, [r2]
+    ldr     r12, [r4, #0x10]
+    ldr     lr, [r5, #0x10]
+    add     r12, r12, lr
+    str     r12, [r2, #4]
+    ldr     r12, [r4, #0x14]
+    ldr     lr, [r6, #0x14]
+    add     r12, r12, lr
+    mov     r12, r12, asr #1
+    str     r12, [r2, #8]
+    ldr     r12, [r5, #0x10]
+    ldr     lr, [r4, #0x10]
+    sub     r12, r12, lr
+    mov     r12, r12, lsl #1
+    ldr_lit r2, 0x08017e18          @ base of the fourth values
+    str     r12, [r2, r1, lsl #4]
+    ldr     r1, [r0]
+    add     r1, r1, #1
+    str     r1, [r0]
+.Lwclamp:
+    @ x below -66 becomes -66, then x above 186 becomes 186.
+    ldr_lit r10, 0x08017e0c
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #0]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #0]
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #2]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #2]
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #4]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #4]
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #6]
+    cmn     r2, #0x43
+    mvnle   r2, #0x41
+    strhle  r2, [r3, #6]
+    ldr_lit r10, 0x08017e0c
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #0]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #0]
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #2]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #2]
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #4]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #4]
+    ldr     r3, [r10]
+    ldrsh   r2, [r3, #6]
+    cmp     r2, #0xba
+    movgt   r2, #0xba
+    strhgt  r2, [r3, #6]
+    @ u and v: the low bytes of the parent's words.
+    ldr_lit r10, 0x08017e0c
+    ldr     r2, [r7, #0x14]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x10]
+    ldr     r2, [r7, #0x18]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x11]
+    ldr     r2, [r7, #0x1c]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x12]
+    ldr     r2, [r7, #0x20]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x13]
+    ldr     r2, [r7, #0x24]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x14]
+    ldr     r2, [r7, #0x28]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x15]
+    ldr     r2, [r7, #0x2c]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x16]
+    ldr     r2, [r7, #0x30]
+    ldr     r3, [r10]
+    strb    r2, [r3, #0x17]
+    @ Emission, as for a sub-quad.
+    ldr_lit r3, 0x08017e0c
+    ldr     r3, [r3]
+    ldrh    r2, [r7, #0x34]
+    strh    r2, [r3, #0x18]         @ texture number
+    ldrh    r1, [r7]
+    cmp     r1, #2
+    moveq   r2, #1
+    movne   r2, #0
+    ldr     r3, [r10]
+    strh    r2, [r3, #0x1a]         @ mode 1 for kind 2, else 0 ...
+    cmp     r1, #4
+    ldr_lit_eq r12, 0x08017e0c
+    ldreq   r3, [r12]
+    moveq   r2, #2
+    strheq  r2, [r3, #0x1a]         @ ... 2 for kind 4
+    ldr     r0, [fp, #-0x38]
+    ldr     r1, [fp, #-0x2c]
+    add     r2, r0, r1              @ d0 + d3
+    sub     r0, fp, #0x30
+    ldmda   r0, {r0, r1}            @ d1, d2
+    add     r0, r0, r1
+    add     r0, r2, r0
+    mov     r0, r0, asr #7
+    adds    r0, r0, #32
+    movmi   r0, #0
+    cmp     r0, #255
+    movge   r0, #255                @ bucket
+    ldr_lit r1, 0x08017e1c          @ address of ordering_table
+    add     r1, r1, r0, lsl #2
+    ldr     r2, [r1]                @ head
+    cmp     r2, #0
+    bne     .Lpush_whole
+    @ Empty bucket: next = 0.
+    ldr_lit r4, 0x08017e0c
+    ldr     r3, [r4]
+    mov     r2, #0
+    str     r2, [r3, #0x1c]
+    add     r2, r3, #32
+    str     r2, [r4]                @ quad_cursor + 32
+    str     r3, [r1]                @ head = the quad
+    b       .Lquad_next
+    at      0x08017e0c
+    .word   0x02004808              @ address of quad_cursor
+    .word   0x0200480c              @ address of extent_count
+    .word   0x02004900              @ address of extent_table
+    .word   0x0200490c              @ base of the extent records' fourth values
+    .word   0x02004a00              @ address of ordering_table
+.Lpush_whole:
+    @ A list there: next = head; the next quad stays Q + 56.
+    ldr     r3, [r10]
+    str     r2, [r3, #0x1c]
+    add     r2, r3, #32
+    str     r2, [r10]
+    str     r3, [r1]
+    add     r2, r7, #0x38
+    str     r2, [fp, #-0x7c]
+    at      0x08017e3c
+.Lquad_next:
+    @ Next quad while its kind is not 0; next row until the stop row; return.
+    ldr     r7, [fp, #-0x7c]
+    ldrh    r3, [r7]
+    cmp     r3, #0
+    bgt     .Lquad
+.Lrow_next:
+    ldr     r3, [fp, #-0x74]
+    and     r2, r3, #31
+    ldr     r3, [fp, #-0x3c]
+    cmp     r2, r3
+    bne     .Lrow
+    ldmdb   fp, {r4-r11, sp, lr}
+    at      0x08017e64
+    bx      lr
     ends_at 0x08017e68

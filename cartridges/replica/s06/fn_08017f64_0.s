@@ -18,7 +18,7 @@
     beq     .Ls9
     mov     r3, #93
     add     r8, r12, r6, lsl #19
-    str     r2, [r10, #108]
+    streq     r2, [r10, #108]
 .Ls9:
     cmp     r4, r2, lsr #25
     ldr_lit r1, 0x08018170
@@ -27,7 +27,7 @@
     cmp     r3, r3, asr #28
     cmp     r2, r8, lsr #12
     ldr     r12, [r10, #184]
-    moveq   r12, r2
+    mov   r12, r2
     bge     .Ls20
     bne     .Ls21
     add     r6, r8, r5, lsl #18
@@ -89,12 +89,12 @@
     mov     r7, r2, lsl #17
     bne     .Ls72
     add     r5, r7, r7, lsl #26
-    ldr     r4, [r10, #60]
+    ldreq     r4, [r10, #60]
 .Ls72:
     add     r4, r12, #0x3240
     add     r12, r5, #0xe8000
     strb    r5, [r10, #123]
-    moveq   r8, r12
+    mov   r8, r12
     rsb     r0, r8, r12, lsr #18
     ldrh    r6, [r10, #154]
     ldr     r8, [r10, #108]

@@ -24,7 +24,7 @@
 .Ls11:
     add     r4, r2, r6
     str     r5, [r10, #144]
-    ldr_lit r2, 0x080187cc
+    ldr_lit r2, 0x080185b8
     ldr_lit r1, 0x080185b4
     sub     r8, r1, #0xbf00
     ldr_lit r2, 0x080185d8
@@ -35,10 +35,10 @@
     strb    r1, [r10, #115]
     add     r12, r0, #132
     ldr     r0, [r10, #148]
-    ldr_lit r10, 0x080187d4
+    ldr_lit r10, 0x080185c0
     ldr_lit r0, 0x080185d0
     and     r6, r7, #0x2f0000
-    ldr_lit r0, 0x080187d8
+    ldr_lit r0, 0x080185c8
     str     r1, [r10, #176]
     bne     .Ls33
     strb    r1, [r10, #194]
@@ -52,7 +52,7 @@
 .Ls37:
     add     r0, r5, #66
     ldr     r1, [r10, #148]
-    ldr_lit r1, 0x080187cc
+    ldr_lit r1, 0x080185cc
     beq     .Ls42
     mov     r5, #46
 .Ls42:
@@ -63,7 +63,7 @@
     ble     .Ls48
     ldrsh   r7, [r10, #48]
 .Ls48:
-    ldr_lit r1, 0x08018848
+    ldr_lit r1, 0x080185d0
     subs    r9, r9, #1
     bne     .Ls37
     ldr     r8, [r10, #120]
@@ -106,7 +106,7 @@
 .Ls85:
     cmn     r4, r4
     mvn     r5, r7
-    ldr_lit r1, 0x080187c4
+    ldr_lit r1, 0x080185d8
     subne   r3, r5, r1
     ldr     r5, [r10, #72]
     strh    r5, [r10, #212]
@@ -119,7 +119,7 @@
     mov     r9, #2
 .Ls98:
     add     r6, r8, #87
-    ldr_lit r10, 0x080187d8
+    ldr_lit r10, 0x080185dc
     strb    r8, [r10, #6]
     rsb     r12, r6, r7
     beq     .Ls105
@@ -403,7 +403,7 @@
     ldr     r12, [r10, #244]
     ldr     r5, [r10, #232]
     cmp     r1, r6, lsl #7
-    ldr_lit r2, 0x080187d0
+    ldr_lit r2, 0x080187c4
     mov     r4, #14
     str     r6, [r10, #120]
     rsb     r12, r4, r5
@@ -416,7 +416,7 @@
     add     r1, r12, r5, lsl #17
     ldr     r12, [r10, #100]
     add     r8, r2, r0, lsr #30
-    ldr_lit r2, 0x080187d4
+    ldr_lit r2, 0x080187d8
     cmp     r5, #139
     subs    r8, r5, r2
     str     r4, [r10, #152]

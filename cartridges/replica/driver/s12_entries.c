@@ -1,0 +1,226 @@
+/* Entries of set 12: the Thumb routines from 0x0800bbd4 to 0x0800f008.
+
+   The driver reaches each routine the way the game's Thumb code does, by a
+   BL to the call veneer bx r12 with the routine's address in r12. Besides
+   the routines that other sets call, it calls the ones the game reaches only
+   from inside this set (the routine at 0x0800e498, the near twins, the one at
+   0x0800ed28), so that a run enters each of them even on passes whose
+   arguments steer their callers elsewhere. 0x0800d570 and 0x0800d630 are the
+   middle and end of the routine that 0x0800d51c begins, which runs on into
+   them; 0x0800d188 is reached only through entries, here through the veneer
+   and also by the call through r0 at 0x0800bcca.
+
+   Scratch of set 12 (0x02018000, 16 KiB): 256 bytes per routine, in address
+   order of the routines (0x02018000 for 0x0800bbd4, ... 0x02019b00 for
+   0x0800f008); the first 128 bytes of each are its own working words, the
+   rest its control words (listed where the entries use them). */
+#include "replica.h"
+
+#define ID(n) (0x120000u + (n))
+#define AREA(i) (REPLICA_SCRATCH(12) + (u32)(i) * 0x100u)
+
+/* Routine index by address order, as the scratch layout numbers them. */
+enum {
+    I_BBD4 = 0, I_D188 = 7, I_D1A0 = 8, I_D490 = 16, I_D630 = 21,
+};
+/* Control words: the flag table that picks which passes of 0x0800bbd4 make
+   their six calls, and the state words of the routine that runs from
+   0x0800d51c to 0x0800d630. */
+#define BBD4_FLAGS (AREA(I_BBD4) + 0x90u) /* 8 halfwords, by pass counter r4 */
+#define CHAIN_STATE (AREA(I_D630) + 0x80u)   /* +0 selection counter, +4 mode, +8 seed */
+
+static u32 mix(u32 x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    return x;
+}
+
+/* ---- the short routines ---- */
+
+static u32 d188_before;
+static void d188_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    (void)pass;
+    d188_before = *(volatile u32 *)(AREA(I_D188) + 4);
+}
+static void d188_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    (void)pass;
+    /* It keeps its pool constant in word 0 and adds it to word 1. */
+    check(ID(1), *(volatile u32 *)AREA(I_D188), 0x00010203u);
+    check(ID(2), *(volatile u32 *)(AREA(I_D188) + 4) - d188_before, 0x00010203u);
+}
+REPLICA_ENTRY(s12_d188) = {
+    .target = 0x0800d189, .via = 12, .set = 12, .period = 2,
+    .prepare = d188_args, .check = d188_check,
+};
+
+static void d1a0_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = mix(pass);
+}
+static void d1a0_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    /* Eight halfwords of (r0 & 0xff) << 1. */
+    const volatile u16 *h = (const volatile u16 *)AREA(I_D1A0);
+    const u16 want = (u16)((mix(pass) & 0xffu) << 1);
+    check(ID(3), h[0], want);
+    check(ID(4), h[7], want);
+}
+REPLICA_ENTRY(s12_d1a0) = {
+    .target = 0x0800d1a1, .via = 12, .set = 12, .period = 2,
+    .prepare = d1a0_args, .check = d1a0_check,
+};
+
+static void any_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = mix(pass);
+    r->r[1] = mix(pass + 1);
+    r->r[2] = mix(pass + 2);
+    r->r[3] = mix(pass + 3);
+}
+
+static void d1b8_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)pass;
+    check(ID(5), r->r[0] <= 1u, 1); /* a flag */
+}
+REPLICA_ENTRY(s12_d1b8) = {
+    .target = 0x0800d1b9, .via = 12, .set = 12, .period = 2,
+    .prepare = any_args, .check = d1b8_check,
+};
+
+REPLICA_ENTRY(s12_d214) = {.target = 0x0800d215, .via = 12, .set = 12, .first = 1, .period = 2, .prepare = any_args};
+REPLICA_ENTRY(s12_d290) = {.target = 0x0800d291, .via = 12, .set = 12, .first = 1, .period = 2, .prepare = any_args};
+REPLICA_ENTRY(s12_d2f4) = {.target = 0x0800d2f5, .via = 12, .set = 12, .period = 2, .prepare = any_args};
+REPLICA_ENTRY(s12_d37c) = {.target = 0x0800d37d, .via = 12, .set = 12, .first = 1, .period = 2, .prepare = any_args};
+REPLICA_ENTRY(s12_d3b4) = {.target = 0x0800d3b5, .via = 12, .set = 12, .period = 2, .prepare = any_args};
+/* Its caller relies on r4, r7 and r10: the driver checks r4-r11 anyway. */
+REPLICA_ENTRY(s12_d3f8) = {.target = 0x0800d3f9, .via = 12, .set = 12, .first = 1, .period = 2, .prepare = any_args};
+
+static void d490_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    *(volatile u32 *)AREA(I_D490) = (pass & 2) ? pass : 0;
+}
+static void d490_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    /* 128 reads of that word, counted when it is not zero, doubled. */
+    check(ID(6), r->r[0], (pass & 2) ? 256u : 0u);
+}
+REPLICA_ENTRY(s12_d490) = {
+    .target = 0x0800d491, .via = 12, .set = 12, .period = 4,
+    .prepare = d490_args, .check = d490_check,
+};
+
+REPLICA_ENTRY(s12_d4b0) = {.target = 0x0800d4b1, .via = 12, .set = 12, .period = 2};
+REPLICA_ENTRY(s12_d4bc) = {.target = 0x0800d4bd, .via = 12, .set = 12, .first = 1, .period = 2, .prepare = any_args};
+
+/* ---- the routine that runs from 0x0800d51c through 0x0800d570 into 0x0800d630 ----
+   r0: the selection counter's start (its passes through the main loop count
+   it up modulo 8 until the selection sees 3); r1: the mode halfword (bits 0-1
+   the join's call sequence, bit 2 the long third step, bit 3 one of its
+   calls, bit 4 the call of 0x0800f2d0, bit 5 the call of 0x08010a50) and,
+   above it, the arm halfword (0, 1 or 2; its high byte plus 30 is the
+   argument of 0x0800e498). */
+static u32 chain_seed_before;
+static void chain_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    const u32 n = pass >> 3;
+    const u32 arm = n % 4;                  /* 3: none of the arms */
+    const u32 index = 6 + (n * 7) % 94;     /* 0x0800e498 gets 36 + (n * 7) % 94 */
+    u32 mode = n & 3;                       /* the join's call sequence */
+    if (n & 4) mode |= 4;                   /* the long third step */
+    if ((n & 12) == 12) mode |= 8;
+    if (n % 32 == 13) mode |= 16;           /* the long calls, seldom */
+    if (n % 32 == 29) mode |= 32;
+    r->r[0] = n * 5;                        /* every start value of the counter */
+    r->r[1] = mode | ((arm | (index << 8)) << 16);
+    chain_seed_before = *(volatile u32 *)(CHAIN_STATE + 8);
+}
+static void chain_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    (void)pass;
+    /* The routine leaves only when the selection chain reads 3. */
+    check(ID(7), *(volatile u32 *)CHAIN_STATE, 3);
+    /* Every start at 0x0800d630 raised the seed. */
+    check(ID(8), *(volatile u32 *)(CHAIN_STATE + 8) != chain_seed_before, 1);
+}
+REPLICA_ENTRY(s12_d51c) = {
+    .target = 0x0800d51d, .via = 12, .set = 12, .first = 0, .period = 8,
+    .prepare = chain_args, .check = chain_check,
+};
+
+/* ---- 0x0800bbd4: the loop over six routines, and the call through r0 ---- */
+static u32 bbd4_d188_before;
+static void bbd4_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = 0;
+    bbd4_d188_before = *(volatile u32 *)(AREA(I_D188) + 4);
+    volatile u16 *flags = (volatile u16 *)BBD4_FLAGS;
+    for (u32 i = 0; i < 8; ++i) flags[i] = 0;
+    flags[(pass >> 3) & 7] = 1; /* one pass of its loop makes the six calls */
+}
+static void bbd4_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    (void)pass;
+    /* The call through r0 goes to 0x0800d188, which adds its constant. */
+    check(ID(9), *(volatile u32 *)(AREA(I_D188) + 4) - bbd4_d188_before, 0x00010203u);
+}
+REPLICA_ENTRY(s12_bbd4) = {
+    .target = 0x0800bbd5, .via = 12, .set = 12, .first = 2, .period = 8,
+    .prepare = bbd4_args, .check = bbd4_check,
+};
+
+/* ---- 0x0800f008: the outer loop with the call into ARM code ---- */
+static void f008_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = pass >> 3;
+}
+static void f008_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)pass;
+    /* r0 is its selector, r0 & 3 at the start, less one for every round. */
+    const s32 v = (s32)r->r[0];
+    check(ID(10), v >= -4 && v <= 3, 1);
+}
+REPLICA_ENTRY(s12_f008) = {
+    .target = 0x0800f009, .via = 12, .set = 12, .first = 4, .period = 8,
+    .prepare = f008_args, .check = f008_check,
+};
+
+/* ---- 0x0800edf4: 48 passes through a 17-word guest jump table ---- */
+static void edf4_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = (pass >> 3) % 19;  /* 0 and 18 miss the table */
+    r->r[1] = 192 + (pass % 64); /* passes below this go through the table */
+}
+REPLICA_ENTRY(s12_edf4) = {
+    .target = 0x0800edf5, .via = 12, .set = 12, .first = 6, .period = 8, .prepare = edf4_args,
+};
+
+/* ---- routines the game reaches only from inside the set ---- */
+static void e498_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = 34 + (pass >> 2) % 98; /* 34 to 131: both ends of the table */
+}
+REPLICA_ENTRY(s12_e498) = {
+    .target = 0x0800e499, .via = 12, .set = 12, .first = 1, .period = 4, .prepare = e498_args,
+};
+
+static void ed28_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    r->r[0] = (pass >> 2) % 5; /* each guarded block, and none */
+}
+REPLICA_ENTRY(s12_ed28) = {
+    .target = 0x0800ed29, .via = 12, .set = 12, .first = 3, .period = 4, .prepare = ed28_args,
+};
+
+REPLICA_ENTRY(s12_ec70) = {.target = 0x0800ec71, .via = 12, .set = 12, .first = 3, .period = 4, .prepare = any_args};
+REPLICA_ENTRY(s12_eccc) = {.target = 0x0800eccd, .via = 12, .set = 12, .first = 1, .period = 4, .prepare = any_args};

@@ -1,0 +1,122 @@
+@ Three rectangle edits through fn_08008914_1. r0 chooses a row of the table
+@ of halfword pairs (eight rows, wrapped); r1 = 0 means "nothing to do". Each
+@ call takes a source column and row from the row, the rectangle's size in r2
+@ and r3, and five stack words: destination column and row, the order flag
+@ and the column and row offsets.
+
+    .include "replica.inc"
+    routine fn_08008780_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7, r8 and r9; five words of outgoing arguments
+    push    {r4-r7, lr}
+    mov     r7, r9
+    mov     r6, r8
+    push    {r6, r7}
+    sub     sp, #0x14
+    movs    r4, #7                  @ row numbers: three bits
+    at      0x0800878c
+    cmp     r1, #0
+    beq     .Ldone                  @ nothing to do
+    ands    r4, r0                  @ the row
+    lsls    r4, r4, #4              @ its offset: 16 bytes a row
+
+@ fold the values at hand into the check value
+    mov     r12, r5
+    mov     r5, r12
+    mov     r12, r5
+    mov     r5, r12
+    ands    r5, r1
+    movs    r5, #11
+    movs    r5, #48
+    movs    r5, #85
+    movs    r5, #122
+    movs    r5, #159
+
+@ the table of source positions
+    ldr_lit r7, 0x08008834
+
+@ call 1: source column and row from the table row; destination, order and
+@ offsets in the stack words; a rectangle of 3 x 2
+    movs    r5, #196
+    lsls    r5, r5, #1
+    adds    r5, r5, r6
+    adds    r0, r7, r4              @ this row of the table
+    ldrh    r1, [r0, #0]            @ source column
+    ldrh    r2, [r0, #2]            @ source row
+    asrs    r3, r1, #3              @ destination column
+    str     r3, [sp, #0]
+    asrs    r3, r2, #3              @ destination row
+    str     r3, [sp, #4]
+    movs    r3, #0                  @ order: 0 forward, 1 reversed
+    str     r3, [sp, #8]
+    movs    r3, #1                  @ column and row offsets
+    str     r3, [sp, #12]
+    str     r3, [sp, #16]
+    adds    r0, r1, #0
+    adds    r1, r2, #0
+    movs    r2, #3                  @ width
+    movs    r3, #2                  @ height
+    at      0x080087d0
+    bl      0x08008914
+
+@ call 2: source column and row from the table row; destination, order and
+@ offsets in the stack words; a rectangle of 2 x 3
+    adds    r5, r6, #1
+    lsls    r5, r5, #2
+    adds    r0, r7, r4              @ this row of the table
+    ldrh    r1, [r0, #4]            @ source column
+    ldrh    r2, [r0, #6]            @ source row
+    asrs    r3, r1, #3              @ destination column
+    str     r3, [sp, #0]
+    asrs    r3, r2, #3              @ destination row
+    str     r3, [sp, #4]
+    movs    r3, #1                  @ order: 0 forward, 1 reversed
+    str     r3, [sp, #8]
+    movs    r3, #2                  @ column and row offsets
+    str     r3, [sp, #12]
+    str     r3, [sp, #16]
+    adds    r0, r1, #0
+    adds    r1, r2, #0
+    movs    r2, #2                  @ width
+    movs    r3, #3                  @ height
+    at      0x080087f8
+    bl      0x08008914
+
+@ call 3: source column and row from the table row; destination, order and
+@ offsets in the stack words; a rectangle of 4 x 1
+    adds    r5, r5, r6
+    adds    r5, r6, #2
+    adds    r0, r7, r4              @ this row of the table
+    ldrh    r1, [r0, #8]            @ source column
+    ldrh    r2, [r0, #10]           @ source row
+    asrs    r3, r1, #3              @ destination column
+    str     r3, [sp, #0]
+    asrs    r3, r2, #3              @ destination row
+    str     r3, [sp, #4]
+    movs    r3, #0                  @ order: 0 forward, 1 reversed
+    str     r3, [sp, #8]
+    movs    r3, #3                  @ column and row offsets
+    str     r3, [sp, #12]
+    str     r3, [sp, #16]
+    adds    r0, r1, #0
+    adds    r1, r2, #0
+    movs    r2, #4                  @ width
+    movs    r3, #1                  @ height
+    at      0x08008820
+    bl      0x08008914
+
+@ restore r8, r9 and r4-r7 and return
+    at      0x08008824
+.Ldone:
+    add     sp, #0x14
+    pop     {r3, r4}
+    mov     r8, r3
+    mov     r9, r4
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    at      0x08008832
+    .hword  0x0000                  @ alignment
+    .word   0x02014800              @ table of source positions
+    ends_at 0x08008838

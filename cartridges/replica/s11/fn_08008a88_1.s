@@ -1,0 +1,1555 @@
+@ Three guest switches, each through a jump table of block addresses, on
+@ halfwords of the state: the first (index 0-11) when the state's enable
+@ halfword is set, the second (its halfword 1-11) when its guard bit is set,
+@ and after up to two block copies by the BIOS (CpuFastSet) the third
+@ (1-11). Each block works on its own records (read through its literal
+@ words), draws through fn_0801604c_1, fn_080154ac_1 and the other routines
+@ it calls, and may set the result (r7): a result ends the routine at the next
+@ join. The routine's own BX r1 returns the result in r0: 0, or 3 from the
+@ first switch's index 0 when the state's request halfword (at 4) is 3, or 4
+@ from the second switch's halfword 10 (the results that end the main loop of
+@ its caller at 0x08007b28).
+
+    .include "replica.inc"
+    routine fn_08008a88_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7, r8 and r9; the result (r7) is 0
+    push    {r4-r7, lr}
+    mov     r7, r9
+    mov     r6, r8
+    push    {r6, r7}
+    movs    r7, #0
+
+@ the state (r8): the first switch only while its enable halfword is set
+    ldr_lit r0, 0x08008abc          @ the state
+    mov     r8, r0                  @ the state, for fn_080154ac_1
+    ldrh    r0, [r0, #0]
+    mov     r12, r3
+    mov     r3, r12
+    cmp     r0, #0
+    at      0x08008a9e
+    bne     .Lsw1
+    b       .Ljoin1
+    at      0x08008aa2
+.Lsw1:
+
+@ the first switch: a signed halfword, 0 to 11
+    ldr_lit r0, 0x08008ac0          @ the first index
+    movs    r1, #0
+    ldrsh   r0, [r0, r1]
+    mov     r12, r3
+    cmp     r0, #11
+    bls     .Lsw1_table
+    b       .Ljoin1
+    at      0x08008ab0
+.Lsw1_table:
+    lsls    r0, r0, #2
+    ldr_lit r1, 0x08008ac4          @ table 1
+    adds    r0, r0, r1
+    ldr     r0, [r0, #0]
+    mov     pc, r0
+    .hword  0x0000                  @ alignment
+    at      0x08008abc
+    .word   0x02014900              @ the state
+    .word   0x02014902              @ the first index
+    .word   0x08008ac8              @ table 1
+    .word   0x08008af8              @ first switch, 0
+    .word   0x08008b3c              @ first switch, 1
+    .word   0x08008b6c              @ first switch, 2
+    .word   0x08008b7c              @ first switch, 3
+    .word   0x08008bc8              @ first switch, 4
+    .word   0x08008bdc              @ first switch, 5
+    .word   0x08008c00              @ first switch, 6
+    .word   0x08008c4c              @ first switch, 7
+    .word   0x08008c54              @ first switch, 8
+    .word   0x08008c64              @ first switch, 9
+    .word   0x08008b6c              @ first switch, 10
+    .word   0x08008bc8              @ first switch, 11
+
+@ first switch, block 0: the state's request halfword (at 4) at 3 ends the
+@ routine with result 3 (the long branch to the epilogue)
+    at      0x08008af8
+.Lblk8008af8:
+    mov     r4, r8                  @ the state's record first
+    strh    r3, [r4, #32]
+    ldrh    r3, [r4, #32]
+    strh    r3, [r4, #42]
+    ldrh    r2, [r4, #4]            @ the request
+    cmp     r2, #3
+    bne     .La1_on
+    movs    r7, #3                  @ the result
+    at      0x08008b08
+    bl      0x080095c4
+    at      0x08008b0c
+.La1_on:
+    ldrh    r3, [r4, #42]
+    strh    r3, [r4, #52]
+    ldr_lit r4, 0x08008b30
+    ldr_lit r5, 0x08008b34
+    strh    r2, [r5, #4]
+    ldrh    r3, [r5, #52]
+    ldr_lit r6, 0x08008b38
+    ldr     r2, [r6, #8]
+    cmp     r2, #3
+    bne     .Lsk8008b1c
+    strh    r2, [r6, #38]
+.Lsk8008b1c:
+    bl      0x0801604c
+    movs    r0, #4
+    movs    r1, #4
+    bl      0x0801604c
+    b       .Ljoin1
+    at      0x08008b30
+    .word   0x02016d00              @ record
+    .word   0x02016d40              @ record
+    .word   0x02016d80              @ record
+
+@ first switch, block 1
+    at      0x08008b3c
+.Lblk8008b3c:
+    ldr_lit r4, 0x08008b60
+    ldr_lit r5, 0x08008b64
+    ldr     r2, [r5, #16]
+    strh    r3, [r5, #62]
+    movs    r0, #0
+    bl      0x0800bbd4
+    ldr_lit r6, 0x08008b68
+    str     r2, [r6, #20]
+    cmp     r2, #6
+    beq     .Lsk8008b4e
+    strh    r2, [r6, #44]
+.Lsk8008b4e:
+    movs    r1, #7
+    bl      0x0801604c
+    bl      0x0800d37c
+    at      0x08008b5e
+    b       .Ljoin1
+    at      0x08008b60
+    .word   0x02016dc0              @ record
+    .word   0x02016e00              @ record
+    .word   0x02016e40              @ record
+
+@ first switch, block 2
+    at      0x08008b6c
+.Lblk8008b6c:
+    ldrh    r3, [r6, #62]
+    strh    r3, [r6, #40]
+    ldr_lit r4, 0x08008b78
+    movs    r3, #14
+    ldrsh   r2, [r4, r3]
+    at      0x08008b76
+    b       .La_tail
+    at      0x08008b78
+    .word   0x02016e80              @ record
+
+@ first switch, block 3
+    at      0x08008b7c
+.Lblk8008b7c:
+    ldrh    r3, [r4, #40]
+    ldr     r3, [r4, #32]
+    ldr_lit r5, 0x08008bb8
+    strh    r2, [r5, #8]
+    ldrh    r2, [r5, #18]
+    cmp     r2, #9
+    bne     .Lsk8008b84
+    movs    r3, #9
+.Lsk8008b84:
+    bl      0x0801604c
+    ldr_lit r6, 0x08008bbc
+    str     r2, [r6, #16]
+    ldrh    r2, [r6, #22]
+    cmp     r2, #0
+    beq     .Lsk8008b94
+    movs    r3, #11
+.Lsk8008b94:
+    ldr_lit r4, 0x08008bc0
+    str     r2, [r4, #0]
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    ldr_lit r5, 0x08008bc4
+    ldr     r2, [r5, #4]
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
+    muls    r3, r2
+    at      0x08008bb4
+    b       .Ljoin1
+    at      0x08008bb6
+    .hword  0x0000                  @ alignment
+    at      0x08008bb8
+    .word   0x02016ec0              @ record
+    .word   0x02016f00              @ record
+    .word   0x02016f40              @ record
+    .word   0x02016f80              @ record
+
+@ first switch, block 4
+    at      0x08008bc8
+.Lblk8008bc8:
+    ands    r3, r2
+    muls    r3, r2
+    ldr_lit r6, 0x08008bd8
+    movs    r3, #12
+    ldrsh   r2, [r6, r3]
+    ands    r3, r2
+    at      0x08008bd4
+    b       .La_tail
+    at      0x08008bd6
+    .hword  0x0000                  @ alignment
+    at      0x08008bd8
+    .word   0x02016fc0              @ record
+
+@ first switch, block 5
+    at      0x08008bdc
+.Lblk8008bdc:
+    muls    r3, r2
+    ands    r3, r2
+    ldr_lit r4, 0x08008bf8
+    strh    r2, [r4, #12]
+    ldrh    r2, [r4, #0]
+    cmp     r2, #5
+    bhi     .Lsk8008be4
+    movs    r3, #16
+.Lsk8008be4:
+    bl      0x0801604c
+    ldr_lit r5, 0x08008bfc
+    str     r2, [r5, #20]
+    muls    r3, r2
+    at      0x08008bf6
+    b       .Ljoin1
+    at      0x08008bf8
+    .word   0x02017000              @ record
+    .word   0x02017040              @ record
+
+@ first switch, block 6
+    at      0x08008c00
+.Lblk8008c00:
+    cmp     r2, #7
+    bne     .Lsk8008c00
+    strh    r2, [r5, #36]
+.Lsk8008c00:
+    movs    r0, #5
+    movs    r1, #5
+    bl      0x0801604c
+    ldr_lit r6, 0x08008c3c
+    str     r2, [r6, #4]
+    cmp     r2, #9
+    beq     .Lsk8008c12
+    strh    r2, [r6, #40]
+.Lsk8008c12:
+    bl      0x0800a5c4
+    ldr_lit r4, 0x08008c40
+    movs    r3, #10
+    ldrsh   r2, [r4, r3]
+    movs    r0, #1
+    bl      0x0800d290
+    bl      0x0800d37c
+    ldr_lit r5, 0x08008c44
+    strh    r2, [r5, #16]
+    ands    r3, r2
+    ldr_lit r6, 0x08008c48
+    ldr     r2, [r6, #20]
+    orrs    r3, r2
+    at      0x08008c38
+    b       .Ljoin1
+    at      0x08008c3a
+    .hword  0x0000                  @ alignment
+    at      0x08008c3c
+    .word   0x02017080              @ record
+    .word   0x020170c0              @ record
+    .word   0x02017100              @ record
+    .word   0x02017140              @ record
+
+@ first switch, block 7
+    at      0x08008c4c
+.Lblk8008c4c:
+    mov     r4, r8                  @ the state's record first
+    muls    r3, r2
+    ands    r3, r2
+    at      0x08008c52
+    b       .La_tail
+
+@ first switch, block 8, then the tail that blocks 2, 4 and 7 share
+    at      0x08008c54
+.Lblk8008c54:
+    mov     r4, r8                  @ the state's record first
+    orrs    r3, r2
+    muls    r3, r2
+    at      0x08008c5a
+.La_tail:
+    movs    r0, #3
+    movs    r1, #3
+    bl      0x0801604c
+    b       .Ljoin1
+
+@ first switch, block 9
+    at      0x08008c64
+.Lblk8008c64:
+    mov     r4, r8                  @ the state's record first
+    ands    r3, r2
+    orrs    r3, r2
+    movs    r0, #3
+    movs    r1, #3
+    bl      0x0801604c
+
+@ first join: a result ends the routine (the long branch to the epilogue)
+    at      0x08008c72
+.Ljoin1:
+    cmp     r7, #0
+    beq     .Lsw2
+    at      0x08008c76
+    bl      0x080095c4
+    at      0x08008c7a
+.Lsw2:
+
+@ the second switch: its halfword (1 to 11) must be set, and the guard bit
+    ldr_lit r0, 0x08008cb0          @ the second index
+    ldrh    r4, [r0, #0]
+    mov     r12, r3
+    mov     r3, r12
+    mov     r12, r3
+    cmp     r4, #0
+    at      0x08008c86
+    bne     .Lsw2_g
+    b       .Ljoin2
+    at      0x08008c8a
+.Lsw2_g:
+    ldr_lit r1, 0x08008cb4          @ the guard
+    ldrh    r1, [r1, #0]
+    movs    r2, #1
+    ands    r2, r1
+    mov     r3, r12
+    at      0x08008c94
+    bne     .Lsw2_i
+    b       .Ljoin2
+    at      0x08008c98
+.Lsw2_i:
+    subs    r0, r4, #1
+    lsls    r0, r0, #16
+    asrs    r0, r0, #16
+    cmp     r0, #10
+    bls     .Lsw2_table
+    b       .Ljoin2
+    at      0x08008ca4
+.Lsw2_table:
+    lsls    r0, r0, #2
+    ldr_lit r1, 0x08008cb8          @ table 2
+    adds    r0, r0, r1
+    ldr     r0, [r0, #0]
+    mov     pc, r0
+    at      0x08008cae
+    .hword  0x0000                  @ alignment
+    at      0x08008cb0
+    .word   0x02017180              @ record
+    .word   0x020171c0              @ record
+    .word   0x08008cbc              @ table 2
+    .word   0x08008ce8              @ table 2, word 0
+    .word   0x08008d38              @ table 2, word 1
+    .word   0x08008dd0              @ table 2, word 2
+    .word   0x08008e20              @ table 2, word 3
+    .word   0x08008e34              @ table 2, word 4
+    .word   0x08008e58              @ table 2, word 5
+    .word   0x08008eac              @ table 2, word 6
+    .word   0x08008eb4              @ table 2, word 7
+    .word   0x08008ec0              @ table 2, word 8
+    .word   0x08008ef8              @ table 2, word 9
+    .word   0x08008e20              @ table 2, word 10
+
+@ second switch, block 0
+    at      0x08008ce8
+.Lblk8008ce8:
+    ldr_lit r4, 0x08008d28
+    str     r2, [r4, #0]
+    cmp     r2, #3
+    bne     .Lsk8008cec
+    strh    r2, [r4, #34]
+.Lsk8008cec:
+    ldr_lit r5, 0x08008d2c
+    ldr_lit r6, 0x08008d30
+    str     r2, [r6, #8]
+    muls    r3, r2
+    movs    r0, #0
+    bl      0x0800bbd4
+    ldr_lit r4, 0x08008d34
+    ldr     r2, [r4, #12]
+    movs    r0, #7
+    bl      0x0800d37c
+    cmp     r2, #6
+    bne     .Lsk8008d0a
+    strh    r2, [r4, #40]
+.Lsk8008d0a:
+    ldr_lit r5, 0x08008d34
+    strh    r2, [r5, #20]
+    ands    r3, r2
+    orrs    r3, r2
+    muls    r3, r2
+    ands    r3, r2
+    eors    r3, r2
+    negs    r3, r2
+    orrs    r3, r2
+    muls    r3, r2
+    at      0x08008d24
+    b       .Ljoin2
+    at      0x08008d26
+    .hword  0x0000                  @ alignment
+    at      0x08008d28
+    .word   0x02017240              @ record
+    .word   0x02017280              @ record
+    .word   0x020172c0              @ record
+    .word   0x02017300              @ record
+
+@ second switch, block 1
+    at      0x08008d38
+.Lblk8008d38:
+    ldr_lit r6, 0x08008dbc
+    ldr     r2, [r6, #0]
+    cmp     r2, #9
+    beq     .Lsk8008d3c
+    strh    r2, [r6, #46]
+.Lsk8008d3c:
+    ldr_lit r4, 0x08008dc0
+    ldr     r2, [r4, #8]
+    cmp     r2, #6
+    bne     .Lie8008d46
+    str     r2, [r4, #36]
+    b       .Lij8008d46
+.Lie8008d46:
+    adds    r2, #4
+.Lij8008d46:
+    movs    r3, #11
+    adds    r3, #1
+    ldr_lit r5, 0x08008dc4
+    ldr     r2, [r5, #16]
+    movs    r3, #48
+    adds    r3, #8
+    ldr_lit r6, 0x08008dc8
+    movs    r3, #6
+    ldrsh   r2, [r6, r3]
+    movs    r3, #85
+    movs    r0, #1
+    bl      0x08016078
+    ldrh    r2, [r6, #8]
+    cmp     r2, #3
+    beq     .Lsk8008d6a
+    movs    r3, #36
+.Lsk8008d6a:
+    bl      0x08016078
+    ldrh    r2, [r6, #10]
+    cmp     r2, #4
+    bhi     .Lsk8008d76
+    movs    r3, #37
+.Lsk8008d76:
+    bl      0x08016078
+    cmp     r2, #5
+    bne     .Lsk8008d82
+    strh    r2, [r6, #44]
+.Lsk8008d82:
+    movs    r0, #4
+    bl      0x08016078
+    adds    r3, #15
+    movs    r3, #122
+    adds    r3, #22
+    movs    r0, #4
+    bl      0x08016078
+    movs    r3, #159
+    adds    r3, #29
+    movs    r3, #196
+    movs    r0, #4
+    bl      0x08016078
+    ldr_lit r4, 0x08008dbc
+    ldr     r2, [r4, #12]
+    adds    r3, #36
+    movs    r3, #233
+    adds    r3, #43
+    ldr_lit r5, 0x08008dcc
+    str     r2, [r5, #16]
+    movs    r3, #14
+    adds    r3, #50
+    movs    r3, #51
+    at      0x08008dba
+    b       .Ljoin2
+    at      0x08008dbc
+    .word   0x02017340              @ record
+    .word   0x02017380              @ record
+    .word   0x020173c0              @ record
+    .word   0x02016c44              @ record
+    .word   0x02016c84              @ record
+
+@ second switch, block 2
+    at      0x08008dd0
+.Lblk8008dd0:
+    adds    r3, #57
+    movs    r3, #88
+    ldr_lit r6, 0x08008e10
+    ldr     r2, [r6, #20]
+    cmp     r2, #9
+    beq     .Lsk8008dd8
+    strh    r2, [r6, #36]
+.Lsk8008dd8:
+    movs    r1, #1
+    bl      0x0801604c
+    ldr_lit r4, 0x08008e14
+    strh    r2, [r4, #4]
+    ldrh    r2, [r4, #24]
+    cmp     r2, #0
+    bne     .Lsk8008de8
+    movs    r3, #44
+.Lsk8008de8:
+    ldr_lit r5, 0x08008e18
+    str     r2, [r5, #12]
+    adds    r3, #64
+    movs    r3, #125
+    adds    r3, #71
+    movs    r3, #162
+    ldr_lit r6, 0x08008e1c
+    ldr     r2, [r6, #16]
+    adds    r3, #78
+    movs    r3, #199
+    adds    r3, #85
+    movs    r3, #236
+    adds    r3, #92
+    movs    r3, #17
+    at      0x08008e0c
+    b       .Ljoin2
+    at      0x08008e0e
+    .hword  0x0000                  @ alignment
+    at      0x08008e10
+    .word   0x02016cc4              @ record
+    .word   0x02016d04              @ record
+    .word   0x02016d44              @ record
+    .word   0x02016d84              @ record
+
+@ second switch, block 3
+    at      0x08008e20
+.Lblk8008e20:
+    adds    r3, #99
+    movs    r3, #54
+    ldr_lit r4, 0x08008e30
+    str     r2, [r4, #20]
+    adds    r3, #106
+    movs    r3, #91
+    adds    r3, #113
+    at      0x08008e2e
+    b       .Ljoin2
+    at      0x08008e30
+    .word   0x02016dc4              @ record
+
+@ second switch, block 4
+    at      0x08008e34
+.Lblk8008e34:
+    movs    r3, #128
+    adds    r3, #120
+    ldr_lit r5, 0x08008e50
+    ldr     r2, [r5, #0]
+    ldrh    r2, [r5, #2]
+    cmp     r2, #5
+    bne     .Lsk8008e3c
+    movs    r3, #49
+.Lsk8008e3c:
+    bl      0x0801604c
+    ldr_lit r6, 0x08008e54
+    strh    r2, [r6, #8]
+    movs    r3, #165
+    at      0x08008e4e
+    b       .Ljoin2
+    at      0x08008e50
+    .word   0x02016e04              @ record
+    .word   0x02016e44              @ record
+
+@ second switch, block 5
+    at      0x08008e58
+.Lblk8008e58:
+    ldr_lit r4, 0x08008e98
+    ldr     r2, [r4, #12]
+    cmp     r2, #8
+    beq     .Lsk8008e5c
+    strh    r2, [r4, #40]
+.Lsk8008e5c:
+    ldr_lit r5, 0x08008e9c
+    ldr     r2, [r5, #20]
+    cmp     r2, #10
+    bne     .Lsk8008e66
+    strh    r2, [r5, #44]
+.Lsk8008e66:
+    ldr_lit r6, 0x08008ea0
+    ldr     r2, [r6, #4]
+    movs    r0, #7
+    bl      0x0800d290
+    bl      0x0800d37c
+    ldr_lit r4, 0x08008ea4
+    movs    r3, #0
+    ldrsh   r2, [r4, r3]
+    ldr_lit r5, 0x08008ea8
+    strh    r2, [r5, #12]
+    adds    r3, #127
+    movs    r3, #202
+    adds    r3, #134
+    bl      0x0800a5c4
+    ldr_lit r6, 0x08008e98
+    ldr     r2, [r6, #16]
+    movs    r3, #239
+    adds    r3, #141
+    at      0x08008e96
+    b       .Ljoin2
+    at      0x08008e98
+    .word   0x02016e84              @ record
+    .word   0x02016ec4              @ record
+    .word   0x02016f04              @ record
+    .word   0x02016f44              @ record
+    .word   0x02016f84              @ record
+
+@ second switch, block 6
+    at      0x08008eac
+.Lblk8008eac:
+    mov     r4, r8                  @ the state's record first
+    movs    r3, #20
+    adds    r3, #148
+    at      0x08008eb2
+    b       .Ltail2
+
+@ second switch, block 7
+    at      0x08008eb4
+.Lblk8008eb4:
+    ldr_lit r4, 0x08008ebc
+    str     r2, [r4, #20]
+    movs    r3, #57
+    at      0x08008eba
+    b       .Ltail2
+    at      0x08008ebc
+    .word   0x02016fc4              @ record
+
+@ second switch, block 8, then the tail that blocks 6 and 7 share
+    at      0x08008ec0
+.Lblk8008ec0:
+    ldr_lit r5, 0x08008ef0
+    ldr     r2, [r5, #0]
+    ldrh    r2, [r5, #26]
+    cmp     r2, #6
+    beq     .Lsk8008ec4
+    movs    r3, #11
+.Lsk8008ec4:
+    movs    r0, #6
+    bl      0x0800d4b0
+    bl      0x0800d37c
+    adds    r3, #155
+    movs    r3, #94
+    adds    r3, #162
+    at      0x08008edc
+.Ltail2:
+    ldr_lit r6, 0x08008ef4
+    ldr     r2, [r6, #8]
+    movs    r3, #131
+    adds    r3, #169
+    movs    r0, #7
+    movs    r1, #7
+    bl      0x0801604c
+    b       .Ljoin2
+    at      0x08008eee
+    .hword  0x0000                  @ alignment
+    at      0x08008ef0
+    .word   0x02017004              @ record
+    .word   0x02017044              @ record
+
+@ second switch, block 9: result 4, which ends the routine at the second join
+    at      0x08008ef8
+.Lblk8008ef8:
+    mov     r4, r8                  @ the state's record first
+    movs    r7, #4                  @ the result
+    adds    r3, #176
+    movs    r0, #7
+    movs    r1, #7
+    bl      0x0801604c
+
+@ second join: a result ends the routine
+    at      0x08008f06
+.Ljoin2:
+    cmp     r7, #0
+    beq     .Lcopies
+    b       .Lepilogue
+    at      0x08008f0c
+.Lcopies:
+
+@ unless the third switch's halfword is 0: one or two block copies by the BIOS
+@ (CpuFastSet, 8 words each) into the routine's buffers
+    ldr_lit r0, 0x08008f58          @ the third index
+    ldrh    r0, [r0, #0]
+    mov     r12, r3
+    cmp     r0, #0
+    at      0x08008f14
+    beq     .Lsw3
+    ldr_lit r1, 0x08008f5c          @ the copy mode
+    ldrh    r1, [r1, #0]
+    cmp     r1, #1
+    bne     .Lcopy2
+    ldr_lit r0, 0x08008f60          @ the copy source
+    ldr_lit r1, 0x08008f64          @ the first buffer
+    movs    r2, #8                  @ 8 words
+    mov     r3, r12
+    at      0x08008f26
+    bl      0x08018a54
+    ldr     r3, [r0, #0]            @ the source's first word
+    cmp     r3, #0
+    at      0x08008f2e
+    beq     .Lsw3
+    at      0x08008f30
+.Lcopy2:
+    ldr_lit r0, 0x08008f60          @ the copy source
+    ldr_lit r1, 0x08008f68          @ the second buffer
+    movs    r2, #8                  @ 8 words
+    mov     r12, r3
+    at      0x08008f38
+    bl      0x08018a54
+    at      0x08008f3c
+.Lsw3:
+
+@ the third switch: its halfword, 1 to 11
+    ldr_lit r0, 0x08008f58          @ the third index
+    ldrh    r0, [r0, #0]
+    subs    r0, #1
+    lsls    r0, r0, #16
+    asrs    r0, r0, #16
+    cmp     r0, #10
+    bls     .Lsw3_table
+    b       .Lepilogue
+    at      0x08008f4c
+.Lsw3_table:
+    lsls    r0, r0, #2
+    ldr_lit r1, 0x08008f6c          @ table 3
+    adds    r0, r0, r1
+    ldr     r0, [r0, #0]
+    mov     pc, r0
+    at      0x08008f56
+    .hword  0x0000                  @ alignment
+    at      0x08008f58
+    .word   0x02017084              @ record
+    .word   0x020170c4              @ record
+    .word   0x02017104              @ record
+    .word   0x02017144              @ record
+    .word   0x02017184              @ record
+    .word   0x08008f70              @ table 3
+    .word   0x08008f9c              @ table 3, word 0
+    .word   0x08009090              @ table 3, word 1
+    .word   0x0800920c              @ table 3, word 2
+    .word   0x08009270              @ table 3, word 3
+    .word   0x080092f0              @ table 3, word 4
+    .word   0x0800931c              @ table 3, word 5
+    .word   0x080093c4              @ table 3, word 6
+    .word   0x080093f4              @ table 3, word 7
+    .word   0x08009430              @ table 3, word 8
+    .word   0x080094d4              @ table 3, word 9
+    .word   0x080095ac              @ table 3, word 10
+
+@ third switch, block 0
+    at      0x08008f9c
+.Lblk8008f9c:
+    ldr_lit r4, 0x0800906c
+    movs    r3, #14
+    ldrsh   r2, [r4, r3]
+    cmp     r2, #9
+    bhi     .Lsk8008fa2
+    strh    r2, [r4, #32]
+.Lsk8008fa2:
+    ldr_lit r5, 0x08009070
+    ldr     r2, [r5, #20]
+    cmp     r2, #3
+    bne     .Lie8008fac
+    str     r2, [r5, #40]
+    b       .Lij8008fac
+.Lie8008fac:
+    adds    r2, #2
+.Lij8008fac:
+    cmp     r2, #1
+    beq     .Lsk8008fb6
+    strh    r2, [r5, #38]
+.Lsk8008fb6:
+    bl      0x0801604c
+    ldr_lit r6, 0x0800906c
+    str     r2, [r6, #8]
+    ldrh    r2, [r6, #10]
+    cmp     r2, #3
+    bne     .Lsk8008fc4
+    movs    r3, #19
+.Lsk8008fc4:
+    ldr_lit r4, 0x08009070
+    movs    r3, #12
+    ldrsh   r2, [r4, r3]
+    cmp     r2, #8
+    beq     .Lie8008fd2
+    str     r2, [r4, #60]
+    b       .Lij8008fd2
+.Lie8008fd2:
+    adds    r2, #2
+.Lij8008fd2:
+    bl      0x0801604c
+    ldr_lit r5, 0x08009074
+    ldr     r2, [r5, #0]
+    movs    r3, #205
+    adds    r3, #183
+    ldr_lit r6, 0x08009078
+    str     r2, [r6, #4]
+    movs    r3, #242
+    ldr_lit r4, 0x0800907c
+    ldr     r2, [r4, #8]
+    adds    r3, #190
+    ldr_lit r5, 0x08009080
+    bl      0x080154ac
+    movs    r3, #6
+    ldrsh   r2, [r5, r3]
+    cmp     r2, #9
+    beq     .Lsk8008ffa
+    str     r2, [r5, #44]
+.Lsk8008ffa:
+    movs    r3, #23
+    ldr_lit r6, 0x08009070
+    ldr     r2, [r6, #16]
+    cmp     r2, #0
+    bne     .Lsk800900a
+    strh    r2, [r6, #42]
+.Lsk800900a:
+    ldr_lit r4, 0x08009084
+    strh    r2, [r4, #0]
+    ldrh    r2, [r4, #30]
+    cmp     r2, #2
+    beq     .Lsk8009014
+    movs    r3, #29
+.Lsk8009014:
+    ldr_lit r5, 0x08009088
+    bl      0x080154ac
+    ldr_lit r6, 0x08009074
+    str     r2, [r6, #8]
+    adds    r3, #197
+    ldr_lit r4, 0x08009078
+    ldr     r2, [r4, #12]
+    movs    r3, #60
+    ldr_lit r5, 0x0800907c
+    str     r2, [r5, #16]
+    adds    r3, #204
+    ldr_lit r6, 0x08009070
+    ldr     r2, [r6, #20]
+    movs    r3, #97
+    adds    r3, #211
+    ldr_lit r4, 0x08009084
+    movs    r3, #8
+    ldrsh   r2, [r4, r3]
+    cmp     r2, #8
+    bls     .Lsk8009042
+    strh    r2, [r4, #42]
+.Lsk8009042:
+    ldr_lit r5, 0x0800908c
+    bl      0x080154ac
+    ldr_lit r6, 0x08009074
+    ldr     r2, [r6, #8]
+    movs    r3, #134
+    ldr_lit r4, 0x08009078
+    str     r2, [r4, #12]
+    adds    r3, #218
+    ldr_lit r5, 0x0800907c
+    ldr     r2, [r5, #16]
+    movs    r3, #171
+    ldr_lit r6, 0x08009070
+    str     r2, [r6, #20]
+    cmp     r2, #2
+    bne     .Lsk8009064
+    strh    r2, [r6, #36]
+.Lsk8009064:
+    at      0x0800906a
+    b       .Lepilogue
+    at      0x0800906c
+    .word   0x02017204              @ record
+    .word   0x02017244              @ record
+    .word   0x02017284              @ record
+    .word   0x020172c4              @ record
+    .word   0x02017304              @ record
+    .word   0x02017344              @ record
+    .word   0x02017384              @ record
+    .word   0x020173c4              @ record
+    .word   0x02016c48              @ record
+
+@ third switch, block 1 (four stretches around its literal pools)
+    at      0x08009090
+.Lblk8009090:
+    ldr_lit r4, 0x08009120
+    movs    r3, #6
+    ldrsh   r2, [r4, r3]
+    cmp     r2, #4
+    beq     .Lsk8009096
+    strh    r2, [r4, #40]
+.Lsk8009096:
+    ldr_lit r5, 0x08009124
+    ldr     r2, [r5, #12]
+    cmp     r2, #4
+    bne     .Lie80090a0
+    str     r2, [r5, #56]
+    b       .Lij80090a0
+.Lie80090a0:
+    adds    r2, #5
+.Lij80090a0:
+    cmp     r2, #7
+    beq     .Lsk80090aa
+    strh    r2, [r5, #46]
+.Lsk80090aa:
+    bl      0x0801604c
+    ldr_lit r6, 0x08009120
+    str     r2, [r6, #0]
+    ldrh    r2, [r6, #2]
+    cmp     r2, #9
+    bhi     .Lsk80090b8
+    movs    r3, #47
+.Lsk80090b8:
+    ldr_lit r4, 0x08009124
+    movs    r3, #4
+    ldrsh   r2, [r4, r3]
+    movs    r3, #6
+    ldrsh   r2, [r4, r3]
+    cmp     r2, #0
+    bne     .Lsk80090c6
+    str     r2, [r4, #44]
+.Lsk80090c6:
+    bl      0x0801604c
+    ldr_lit r5, 0x08009128
+    ldr     r2, [r5, #16]
+    adds    r3, #225
+    movs    r3, #208
+    ldr_lit r6, 0x0800912c
+    str     r2, [r6, #20]
+    adds    r3, #232
+    ldr_lit r4, 0x08009130
+    ldr     r2, [r4, #0]
+    movs    r3, #245
+    ldr_lit r5, 0x08009134
+    bl      0x080154ac
+    movs    r3, #14
+    ldrsh   r2, [r5, r3]
+    cmp     r2, #4
+    beq     .Lsk80090ee
+    str     r2, [r5, #60]
+.Lsk80090ee:
+    adds    r3, #239
+    ldr_lit r6, 0x08009124
+    ldr     r2, [r6, #8]
+    movs    r3, #26
+    adds    r3, #246
+    movs    r3, #63
+    ldr_lit r4, 0x08009138
+    movs    r3, #2
+    ldrsh   r2, [r4, r3]
+    adds    r3, #253
+    movs    r3, #100
+    adds    r3, #4
+    ldr_lit r5, 0x0800913c
+    strh    r2, [r5, #16]
+    movs    r3, #137
+    adds    r3, #11
+    ldr_lit r6, 0x08009140
+    bl      0x080154ac
+    at      0x0800911e
+    b       .Lc2b
+    at      0x08009120
+    .word   0x02016c88              @ record
+    .word   0x02016cc8              @ record
+    .word   0x02016d08              @ record
+    .word   0x02016d48              @ record
+    .word   0x02016d88              @ record
+    .word   0x02016dc8              @ record
+    .word   0x02016e08              @ record
+    .word   0x02016e48              @ record
+    .word   0x02016e88              @ record
+    at      0x08009144
+.Lc2b:
+    ldr_lit r4, 0x08009180
+    bl      0x080154ac
+    ldr_lit r5, 0x08009184
+    ldr     r2, [r5, #20]
+    movs    r3, #174
+    ldr_lit r6, 0x08009188
+    str     r2, [r6, #0]
+    adds    r3, #18
+    ldr_lit r4, 0x0800918c
+    ldr     r2, [r4, #4]
+    movs    r3, #211
+    ldr_lit r5, 0x08009190
+    str     r2, [r5, #8]
+    adds    r3, #25
+    movs    r3, #248
+    ldr_lit r6, 0x08009194
+    ldr     r2, [r6, #12]
+    ldrh    r2, [r6, #0]
+    cmp     r2, #2
+    bne     .Lsk8009168
+    movs    r3, #12
+.Lsk8009168:
+    ldr_lit r4, 0x08009198
+    strh    r2, [r4, #20]
+    adds    r3, #32
+    movs    r3, #29
+    ldr_lit r5, 0x0800919c
+    bl      0x080154ac
+    b       .Lc2c
+    at      0x08009180
+    .word   0x02016ec8              @ record
+    .word   0x02016f08              @ record
+    .word   0x02016f48              @ record
+    .word   0x02016f88              @ record
+    .word   0x02016fc8              @ record
+    .word   0x02017008              @ record
+    .word   0x02017048              @ record
+    .word   0x02017088              @ record
+    at      0x080091a0
+.Lc2c:
+    ldr_lit r6, 0x080091e0
+    bl      0x080154ac
+    ldr_lit r4, 0x080091e4
+    ldr     r2, [r4, #0]
+    adds    r3, #39
+    ldr_lit r5, 0x080091e8
+    str     r2, [r5, #4]
+    movs    r3, #66
+    ldr_lit r6, 0x080091ec
+    ldr     r2, [r6, #8]
+    adds    r3, #46
+    ldr_lit r4, 0x080091f0
+    str     r2, [r4, #12]
+    movs    r3, #103
+    adds    r3, #53
+    ldr_lit r5, 0x080091f4
+    ldr     r2, [r5, #16]
+    cmp     r2, #2
+    bne     .Lie80091c4
+    str     r2, [r5, #60]
+    b       .Lij80091c4
+.Lie80091c4:
+    adds    r2, #5
+.Lij80091c4:
+    ldr_lit r6, 0x080091f8
+    strh    r2, [r6, #0]
+    movs    r3, #140
+    adds    r3, #60
+    ldr_lit r4, 0x080091fc
+    bl      0x080154ac
+    b       .Lc2d
+    at      0x080091de
+    .hword  0x0000                  @ alignment
+    at      0x080091e0
+    .word   0x020170c8              @ record
+    .word   0x02017108              @ record
+    .word   0x02017148              @ record
+    .word   0x02017188              @ record
+    .word   0x020171c8              @ record
+    .word   0x02017208              @ record
+    .word   0x02017248              @ record
+    .word   0x02017288              @ record
+    at      0x08009200
+.Lc2d:
+    ldr_lit r5, 0x08009208
+    bl      0x080154ac
+    b       .Lepilogue
+    at      0x08009208
+    .word   0x020172c8              @ record
+
+@ third switch, block 2
+    at      0x0800920c
+.Lblk800920c:
+    ldr_lit r6, 0x08009258
+    ldr     r2, [r6, #4]
+    movs    r3, #177
+    adds    r3, #67
+    ldr_lit r4, 0x0800925c
+    str     r2, [r4, #8]
+    movs    r3, #214
+    ldr_lit r5, 0x08009260
+    ldr     r2, [r5, #12]
+    adds    r3, #74
+    ldr_lit r6, 0x08009264
+    bl      0x080154ac
+    movs    r3, #8
+    ldrsh   r2, [r6, r3]
+    cmp     r2, #3
+    beq     .Lsk8009226
+    strh    r2, [r6, #40]
+.Lsk8009226:
+    movs    r3, #251
+    adds    r3, #81
+    ldr_lit r4, 0x08009268
+    bl      0x080154ac
+    ldr_lit r5, 0x0800926c
+    ldr     r2, [r5, #20]
+    cmp     r2, #5
+    bne     .Lsk800923e
+    strh    r2, [r5, #44]
+.Lsk800923e:
+    bl      0x08010910
+    movs    r3, #14
+    ldrsh   r2, [r5, r3]
+    cmp     r2, #6
+    beq     .Lsk8009248
+    str     r2, [r5, #60]
+.Lsk8009248:
+    movs    r3, #32
+    at      0x08009254
+    b       .Lepilogue
+    at      0x08009256
+    .hword  0x0000                  @ alignment
+    at      0x08009258
+    .word   0x02017308              @ record
+    .word   0x02017348              @ record
+    .word   0x02017388              @ record
+    .word   0x020173c8              @ record
+    .word   0x02016c4c              @ record
+    .word   0x02016c8c              @ record
+
+@ third switch, block 3
+    at      0x08009270
+.Lblk8009270:
+    ldr_lit r6, 0x080092d0
+    ldr     r2, [r6, #8]
+    adds    r3, #88
+    movs    r3, #69
+    ldr_lit r4, 0x080092d4
+    str     r2, [r4, #12]
+    adds    r3, #95
+    ldr_lit r5, 0x080092d8
+    ldr     r2, [r5, #16]
+    movs    r3, #106
+    ldr_lit r6, 0x080092dc
+    bl      0x080154ac
+    movs    r3, #6
+    ldrsh   r2, [r6, r3]
+    cmp     r2, #10
+    bhi     .Lsk800928a
+    str     r2, [r6, #44]
+.Lsk800928a:
+    adds    r3, #102
+    movs    r3, #143
+    ldr_lit r4, 0x080092e0
+    bl      0x080154ac
+    ldr_lit r5, 0x080092e4
+    ldr     r2, [r5, #0]
+    cmp     r2, #1
+    bne     .Lsk80092a2
+    strh    r2, [r5, #42]
+.Lsk80092a2:
+    bl      0x08010910
+    cmp     r2, #2
+    beq     .Lsk80092ac
+    strh    r2, [r5, #44]
+.Lsk80092ac:
+    cmp     r2, #3
+    bne     .Lsk80092b2
+    strh    r2, [r5, #46]
+.Lsk80092b2:
+    ldr_lit r6, 0x080092e8
+    bl      0x080154ac
+    ldr_lit r4, 0x080092ec
+    str     r2, [r4, #16]
+    cmp     r2, #5
+    bne     .Lsk80092c2
+    strh    r2, [r4, #34]
+.Lsk80092c2:
+    bl      0x08010910
+    at      0x080092cc
+    b       .Lepilogue
+    at      0x080092ce
+    .hword  0x0000                  @ alignment
+    at      0x080092d0
+    .word   0x02016ccc              @ record
+    .word   0x02016d0c              @ record
+    .word   0x02016d4c              @ record
+    .word   0x02016d8c              @ record
+    .word   0x02016dcc              @ record
+    .word   0x02016e0c              @ record
+    .word   0x02016e4c              @ record
+    .word   0x02016e8c              @ record
+
+@ third switch, block 4
+    at      0x080092f0
+.Lblk80092f0:
+    ldr_lit r5, 0x0800930c
+    str     r2, [r5, #0]
+    adds    r3, #109
+    ldr_lit r6, 0x08009310
+    ldr     r2, [r6, #4]
+    movs    r3, #180
+    ldr_lit r4, 0x08009314
+    movs    r3, #8
+    ldrsh   r2, [r4, r3]
+    ldr_lit r5, 0x08009318
+    bl      0x080154ac
+    at      0x08009308
+    b       .Lepilogue
+    at      0x0800930a
+    .hword  0x0000                  @ alignment
+    at      0x0800930c
+    .word   0x02016ecc              @ record
+    .word   0x02016f0c              @ record
+    .word   0x02016f4c              @ record
+    .word   0x02016f8c              @ record
+
+@ third switch, block 5
+    at      0x0800931c
+.Lblk800931c:
+    ldr_lit r6, 0x080093a4
+    strh    r2, [r6, #12]
+    cmp     r2, #10
+    beq     .Lsk8009320
+    strh    r2, [r6, #44]
+.Lsk8009320:
+    adds    r3, #116
+    ldr_lit r4, 0x080093a8
+    str     r2, [r4, #20]
+    cmp     r2, #0
+    bne     .Lie800932c
+    str     r2, [r4, #32]
+    b       .Lij800932c
+.Lie800932c:
+    adds    r2, #5
+.Lij800932c:
+    cmp     r2, #2
+    beq     .Lsk8009336
+    strh    r2, [r4, #34]
+.Lsk8009336:
+    bl      0x0801604c
+    ldr_lit r5, 0x080093a4
+    ldr     r2, [r5, #8]
+    ldrh    r2, [r5, #6]
+    cmp     r2, #4
+    bhi     .Lsk8009344
+    movs    r3, #47
+.Lsk8009344:
+    ldr_lit r6, 0x080093a8
+    strh    r2, [r6, #16]
+    ldrh    r2, [r6, #10]
+    cmp     r2, #6
+    bne     .Lsk8009350
+    movs    r3, #49
+.Lsk8009350:
+    movs    r0, #3
+    movs    r1, #3
+    bl      0x0801604c
+    ldr_lit r4, 0x080093ac
+    str     r2, [r4, #0]
+    movs    r3, #217
+    adds    r3, #123
+    ldr_lit r5, 0x080093b0
+    ldr     r2, [r5, #4]
+    movs    r3, #254
+    ldr_lit r6, 0x080093b4
+    str     r2, [r6, #8]
+    adds    r3, #130
+    ldr_lit r4, 0x080093b8
+    bl      0x080154ac
+    ldrh    r2, [r4, #18]
+    cmp     r2, #10
+    beq     .Lsk800937a
+    movs    r3, #3
+.Lsk800937a:
+    movs    r3, #35
+    adds    r3, #137
+    ldr_lit r5, 0x080093a8
+    movs    r3, #4
+    ldrsh   r2, [r5, r3]
+    movs    r3, #72
+    adds    r3, #144
+    ldr_lit r6, 0x080093bc
+    strh    r2, [r6, #20]
+    movs    r3, #109
+    adds    r3, #151
+    subs    r3, #2
+    movs    r3, #146
+    adds    r3, #158
+    ldr_lit r4, 0x080093c0
+    at      0x080093a0
+    b       .Lepilogue
+    at      0x080093a2
+    .hword  0x0000                  @ alignment
+    at      0x080093a4
+    .word   0x02016fcc              @ record
+    .word   0x0201700c              @ record
+    .word   0x0201704c              @ record
+    .word   0x0201708c              @ record
+    .word   0x020170cc              @ record
+    .word   0x0201710c              @ record
+    .word   0x0201714c              @ record
+    .word   0x0201718c              @ record
+
+@ third switch, block 6
+    at      0x080093c4
+.Lblk80093c4:
+    ldr_lit r5, 0x080093e4
+    ldr     r2, [r5, #0]
+    subs    r3, #7
+    movs    r3, #183
+    ldr_lit r6, 0x080093e8
+    str     r2, [r6, #4]
+    adds    r3, #165
+    ldr_lit r4, 0x080093ec
+    ldr     r2, [r4, #8]
+    subs    r3, #12
+    ldr_lit r5, 0x080093f0
+    bl      0x080154ac
+    movs    r3, #220
+    adds    r3, #172
+    at      0x080093e2
+    b       .Lepilogue
+    at      0x080093e4
+    .word   0x020171cc              @ record
+    .word   0x0201720c              @ record
+    .word   0x0201724c              @ record
+    .word   0x0201728c              @ record
+
+@ third switch, block 7
+    at      0x080093f4
+.Lblk80093f4:
+    ldr_lit r6, 0x08009420
+    str     r2, [r6, #12]
+    subs    r3, #17
+    movs    r3, #1
+    ldr_lit r4, 0x08009424
+    ldr     r2, [r4, #16]
+    cmp     r3, #3
+    ldr_lit r5, 0x08009428
+    ldrh    r2, [r5, #20]
+    adds    r3, #179
+    ldr_lit r6, 0x0800942c
+    bl      0x080154ac
+    cmp     r2, #8
+    bne     .Lsk800940e
+    strh    r2, [r6, #36]
+.Lsk800940e:
+    subs    r3, #22
+    movs    r3, #38
+    bl      0x08009d38
+    at      0x0800941c
+    b       .Lepilogue
+    at      0x0800941e
+    .hword  0x0000                  @ alignment
+    at      0x08009420
+    .word   0x020172cc              @ record
+    .word   0x0201730c              @ record
+    .word   0x0201734c              @ record
+    .word   0x0201738c              @ record
+
+@ third switch, block 8
+    at      0x08009430
+.Lblk8009430:
+    ldr_lit r4, 0x080094b4
+    ldr     r2, [r4, #4]
+    ldrh    r2, [r4, #8]
+    cmp     r2, #10
+    beq     .Lsk8009434
+    movs    r3, #14
+.Lsk8009434:
+    ldr_lit r5, 0x080094b8
+    ldr     r2, [r5, #12]
+    cmp     r2, #1
+    beq     .Lsk8009440
+    strh    r2, [r5, #44]
+.Lsk8009440:
+    movs    r3, #14
+    ldrsh   r2, [r5, r3]
+    cmp     r2, #2
+    bne     .Lsk8009446
+    str     r2, [r5, #60]
+.Lsk8009446:
+    bl      0x0801604c
+    ldr_lit r6, 0x080094b4
+    ldrh    r2, [r6, #0]
+    ldrh    r2, [r6, #18]
+    cmp     r2, #4
+    beq     .Lsk8009458
+    movs    r3, #19
+.Lsk8009458:
+    ldr_lit r4, 0x080094b8
+    ldr     r2, [r4, #8]
+    movs    r3, #6
+    ldrsh   r2, [r4, r3]
+    cmp     r2, #6
+    bls     .Lsk8009464
+    str     r2, [r4, #44]
+.Lsk8009464:
+    movs    r1, #4
+    bl      0x0801604c
+    ldr_lit r5, 0x080094bc
+    ldr     r2, [r5, #16]
+    cmp     r3, #16
+    adds    r3, #186
+    ldr_lit r6, 0x080094c0
+    str     r2, [r6, #20]
+    subs    r3, #27
+    ldr_lit r4, 0x080094c4
+    ldr     r2, [r4, #0]
+    movs    r3, #75
+    ldr_lit r5, 0x080094c8
+    bl      0x080154ac
+    movs    r3, #14
+    ldrsh   r2, [r5, r3]
+    cmp     r2, #10
+    bne     .Lsk800948e
+    str     r2, [r5, #60]
+.Lsk800948e:
+    cmp     r3, #29
+    ldr_lit r6, 0x080094b8
+    strh    r2, [r6, #8]
+    adds    r3, #193
+    subs    r3, #32
+    movs    r3, #112
+    ldr_lit r4, 0x080094cc
+    ldr     r2, [r4, #12]
+    cmp     r3, #42
+    adds    r3, #200
+    subs    r3, #37
+    movs    r3, #149
+    ldr_lit r5, 0x080094d0
+    at      0x080094b2
+    b       .Lepilogue
+    at      0x080094b4
+    .word   0x020173cc              @ record
+    .word   0x02016c50              @ record
+    .word   0x02016c90              @ record
+    .word   0x02016cd0              @ record
+    .word   0x02016d10              @ record
+    .word   0x02016d50              @ record
+    .word   0x02016d90              @ record
+    .word   0x02016dd0              @ record
+
+@ third switch, block 9
+    at      0x080094d4
+.Lblk80094d4:
+    ldr_lit r6, 0x08009588
+    str     r2, [r6, #16]
+    ldrh    r2, [r6, #6]
+    cmp     r2, #3
+    beq     .Lsk80094d8
+    movs    r3, #29
+.Lsk80094d8:
+    ldr_lit r4, 0x0800958c
+    str     r2, [r4, #0]
+    cmp     r2, #1
+    bne     .Lie80094e4
+    str     r2, [r4, #52]
+    b       .Lij80094e4
+.Lie80094e4:
+    adds    r2, #2
+.Lij80094e4:
+    cmp     r2, #6
+    beq     .Lsk80094ee
+    strh    r2, [r4, #44]
+.Lsk80094ee:
+    bl      0x0801604c
+    ldr_lit r5, 0x08009588
+    strh    r2, [r5, #12]
+    ldrh    r2, [r5, #16]
+    cmp     r2, #8
+    beq     .Lsk80094fc
+    movs    r3, #34
+.Lsk80094fc:
+    ldr_lit r6, 0x0800958c
+    str     r2, [r6, #20]
+    cmp     r2, #10
+    bne     .Lsk8009508
+    strh    r2, [r6, #36]
+.Lsk8009508:
+    cmp     r2, #0
+    beq     .Lsk800950e
+    strh    r2, [r6, #38]
+.Lsk800950e:
+    bl      0x0801604c
+    ldr_lit r4, 0x08009590
+    ldr     r2, [r4, #8]
+    cmp     r3, #55
+    adds    r3, #207
+    ldr_lit r5, 0x08009594
+    ldrh    r2, [r5, #12]
+    subs    r3, #42
+    ldr_lit r6, 0x08009598
+    strh    r2, [r6, #16]
+    movs    r3, #186
+    ldr_lit r4, 0x0800959c
+    bl      0x080154ac
+    cmp     r3, #68
+    adds    r3, #214
+    subs    r3, #47
+    movs    r3, #223
+    cmp     r3, #81
+    adds    r3, #221
+    ldr_lit r5, 0x0800958c
+    ldr     r2, [r5, #20]
+    subs    r3, #52
+    movs    r3, #4
+    cmp     r3, #94
+    ldr_lit r6, 0x080095a0
+    str     r2, [r6, #0]
+    adds    r3, #228
+    subs    r3, #57
+    asrs    r3, r3, #1
+    adds    r3, r3, r2
+    ldr_lit r4, 0x080095a4
+    bl      0x080154ac
+    ldr_lit r5, 0x08009590
+    ldr     r2, [r5, #4]
+    subs    r3, r3, r2
+    ldr_lit r6, 0x08009594
+    str     r2, [r6, #8]
+    adds    r3, r2, #1
+    ldr_lit r4, 0x08009598
+    ldr     r2, [r4, #12]
+    subs    r3, r2, #1
+    ldr_lit r5, 0x0800958c
+    ldrh    r2, [r5, #16]
+    lsls    r3, r3, #1
+    lsrs    r3, r3, #1
+    ldr_lit r6, 0x080095a0
+    strh    r2, [r6, #20]
+    asrs    r3, r3, #2
+    adds    r3, r3, r2
+    cmp     r2, #5
+    at      0x0800957e
+    bhi     .Lepilogue
+    ldr_lit r4, 0x080095a8
+    bl      0x080154ac
+    b       .Lepilogue
+    at      0x08009588
+    .word   0x02016e10              @ record
+    .word   0x02016e50              @ record
+    .word   0x02016e90              @ record
+    .word   0x02016ed0              @ record
+    .word   0x02016f10              @ record
+    .word   0x02016f50              @ record
+    .word   0x02016f90              @ record
+    .word   0x02016fd0              @ record
+    .word   0x02017010              @ record
+
+@ third switch, block 10
+    at      0x080095ac
+.Lblk80095ac:
+    ldr_lit r5, 0x080095d4
+    ldr     r2, [r5, #0]
+    subs    r3, r3, r2
+    ldr_lit r6, 0x080095d8
+    str     r2, [r6, #4]
+    adds    r3, r2, #2
+    ldr_lit r4, 0x080095dc
+    ldr     r2, [r4, #8]
+    subs    r3, r2, #2
+    ldr_lit r5, 0x080095e0
+    bl      0x080154ac
+
+@ the result in r0; restore r8, r9 and r4-r7; return through r1
+    at      0x080095c4
+.Lepilogue:
+    adds    r0, r7, #0
+    pop     {r3, r4}
+    mov     r8, r3
+    mov     r9, r4
+    pop     {r4-r7}
+    pop     {r1}
+    bx      r1
+    at      0x080095d2
+    .hword  0x0000                  @ alignment
+    at      0x080095d4
+    .word   0x02017050              @ record
+    .word   0x02017090              @ record
+    .word   0x020170d0              @ record
+    .word   0x02017110              @ record
+    ends_at 0x080095e4

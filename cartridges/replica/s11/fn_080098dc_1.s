@@ -1,0 +1,658 @@
+@ A countdown halfword at zero (or reaching zero now) lets the mode halfword
+@ (0, 1 or 2) pick one of three arms: 0 and 1 draw a pair of values through
+@ fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its answer, draws through
+@ fn_08016078_1 and fn_0801604c_1 and copies five bytes. Otherwise, for mode
+@ 0, four guard tests and a pass over four entries (each checked against the
+@ positions record and drawn through fn_08016078_1); then the stage halfword
+@ (0, 1, 2) runs two twin blocks and a set of tests and stores; five blocks
+@ store halfwords by range and bit tests; and while the pause halfword is 0
+@ five byte fields count down (any of them reaching 0 ends the routine).
+@ Uses r0-r7 only.
+
+    .include "replica.inc"
+    routine fn_080098dc_1
+    .balign 4                       @ the section is word aligned (literal loads)
+    push    {r4-r7, lr}
+
+@ the countdown halfword (r4): at zero, or reaching zero now, the mode halfword
+@ (r3) picks an arm
+    ldr_lit r4, 0x08009910          @ the countdown
+    ldrh    r0, [r4, #0]
+    ands    r1, r2
+    ands    r1, r2
+    ands    r1, r2
+    ldr_lit r3, 0x08009914          @ the mode
+    cmp     r0, #0
+    bne     .Lcount
+    b       .Lsection2
+    at      0x080098f0
+.Lcount:
+    subs    r0, #1
+    strh    r0, [r4, #0]
+    ands    r1, r2
+    ands    r1, r2
+    cmp     r0, #0
+    beq     .Larms
+    b       .Lsection2
+    at      0x080098fe
+.Larms:
+    movs    r0, #0
+    ldrsh   r0, [r3, r0]            @ the mode
+    cmp     r0, #1
+    beq     .Larm1
+    strh    r0, [r4, #2]            @ noted
+    bgt     .Labove1
+    cmp     r0, #0
+    beq     .Larm0
+    b       .Lsection2
+    at      0x08009910
+    .word   0x02014b00              @ the countdown halfword
+    .word   0x02014b04              @ the mode halfword
+    at      0x08009918
+.Labove1:
+    cmp     r0, #2
+    beq     .Larm2
+    b       .Lsection2
+    at      0x0800991e
+.Larm0:
+
+@ mode 0: the larger of two words picks the value for fn_0801604c_1
+    ldr_lit r0, 0x08009934          @ first word
+    ldr_lit r1, 0x08009938          @ second word
+    ldrh    r0, [r0, #0]
+    ldrh    r1, [r1, #0]
+    ands    r2, r3
+    ands    r2, r3
+    cmp     r0, r1
+    ble     .Larm0b
+    ldr_lit r0, 0x0800993c          @ value A
+    movs    r1, #1
+    b       .Ldraw
+    at      0x08009934
+    .word   0x02014b08              @ mode 0: first word
+    .word   0x02014b0c              @ mode 0: second word
+    .word   0x02014b80              @ value A
+    at      0x08009940
+.Larm0b:
+    ldr_lit r0, 0x08009948          @ value B
+    movs    r1, #2
+    b       .Ldraw
+    .hword  0x0000                  @ alignment
+    at      0x08009948
+    .word   0x02014b84              @ value B
+    at      0x0800994c
+.Larm1:
+
+@ mode 1: two words and a flag byte pick the value
+    ldr_lit r5, 0x0800996c          @ first word
+    ldr_lit r6, 0x08009970          @ second word
+    ldr     r0, [r5, #0]
+    ldr     r1, [r6, #0]
+    ands    r2, r3
+    ands    r2, r3
+    cmp     r0, r1
+    ble     .Larm1c
+    ldr_lit r2, 0x08009974          @ the flag byte
+    ldr     r2, [r2, #0]
+    cmp     r2, #0
+    bne     .Larm1b
+    ldr_lit r0, 0x08009978          @ value C
+    movs    r1, #3
+    b       .Larm1draw
+    .hword  0x0000                  @ alignment
+    at      0x0800996c
+    .word   0x02014b10              @ mode 1: first word
+    .word   0x02014b14              @ mode 1: second word
+    .word   0x02014b18              @ mode 1: flag byte
+    .word   0x02014b88              @ value C
+    at      0x0800997c
+.Larm1b:
+    ldr_lit r0, 0x08009998          @ value D
+    movs    r1, #4
+    at      0x08009980
+.Larm1draw:
+    ands    r2, r3
+    ands    r2, r3
+    ands    r2, r3
+    bl      0x0801604c
+
+@ and the record of the draw
+    ldr_lit r1, 0x0800999c          @ the draw record
+    ldrh    r0, [r1, #0]
+    adds    r0, #1
+    strh    r0, [r1, #0]
+    strh    r2, [r1, #2]
+    b       .Ldone
+    .hword  0x0000                  @ alignment
+    at      0x08009998
+    .word   0x02014b8c              @ value D
+    .word   0x02014b20              @ the draw record
+    at      0x080099a0
+.Larm1c:
+    ldr_lit r0, 0x080099b4          @ value E
+    movs    r1, #5
+    at      0x080099a4
+.Ldraw:
+
+@ draw the value
+    ands    r2, r3
+    ands    r2, r3
+    ands    r2, r3
+    bl      0x0801604c
+    ldr_lit r1, 0x080099b8          @ the draw record
+    strh    r0, [r1, #2]
+    b       .Ldone
+    at      0x080099b4
+    .word   0x02014b90              @ value E
+    .word   0x02014b20              @ the draw record
+    at      0x080099bc
+.Larm2:
+
+@ mode 2: ask fn_0800d1b8_1
+    bl      0x0800d1b8
+    cmp     r0, #0
+    bne     .Lyes
+    ldr_lit r0, 0x080099dc          @ value F
+    movs    r2, #11
+    movs    r2, #48
+    movs    r2, #85
+    bl      0x08016078
+    movs    r0, #6
+    movs    r1, #6
+    bl      0x0801604c
+    b       .Ldone
+    .hword  0x0000                  @ alignment
+    at      0x080099dc
+    .word   0x02014b94              @ value F
+    at      0x080099e0
+.Lyes:
+
+@ a yes: draw, then copy five bytes (masked) from the source to the target
+    ldr_lit r0, 0x08009a18          @ value G
+    movs    r2, #122
+    movs    r2, #159
+    movs    r2, #196
+    bl      0x08016078
+    movs    r0, #7
+    movs    r1, #7
+    bl      0x0801604c
+    movs    r4, #0
+    ldr_lit r5, 0x08009a1c          @ the source bytes
+    ldr_lit r6, 0x08009a20          @ the target bytes
+    ldr_lit r7, 0x08009a24          @ the mask
+    at      0x080099fc
+.Lcopy:
+    adds    r0, r5, r4
+    ldrb    r0, [r0, #0]
+    ands    r0, r7
+    adds    r1, r6, r4
+    strb    r0, [r1, #0]
+    movs    r2, #233
+    movs    r2, #14
+    movs    r2, #51
+    movs    r2, #88
+    adds    r4, #1
+    cmp     r4, #4
+    ble     .Lcopy
+    b       .Ldone
+    .hword  0x0000                  @ alignment
+    at      0x08009a18
+    .word   0x02014b98              @ value G
+    .word   0x02014b28              @ the source bytes
+    .word   0x02014b30              @ the target bytes
+    .word   0x0000007f              @ the mask
+    at      0x08009a28
+.Lsection2:
+
+@ no arm: mode 0 goes through the guards and the entries, the others to the stages
+    movs    r0, #0
+    ldrsh   r0, [r3, r0]
+    cmp     r0, #0
+    beq     .Lguards
+    b       .Lstage2
+    at      0x08009a32
+.Lguards:
+
+@ four guards: two words clear, the position at most 100, the lock clear
+    ldr_lit r5, 0x08009be4          @ the guard bytes
+    ldr     r0, [r5, #0]
+    movs    r2, #125
+    cmp     r0, #0
+    bne     .Lstage1
+    ldr_lit r6, 0x08009be8          @ the positions
+    movs    r1, #0
+    ldrsh   r1, [r6, r1]
+    cmp     r1, #100
+    bgt     .Lstage1
+    ldr_lit r2, 0x08009bec          @ the lock
+    ldrh    r2, [r2, #0]
+    movs    r3, #162
+    cmp     r2, #0
+    bne     .Lstage1
+    ldr     r0, [r5, #4]
+    movs    r2, #199
+    cmp     r0, #0
+    bne     .Lstage1
+
+@ entries 4 to 7 of the table (r7): value and limit, signed halfwords
+    movs    r4, #4
+    movs    r3, #236
+    ldr_lit r7, 0x08009bf0          @ the entries
+    movs    r3, #17
+    movs    r3, #54
+    at      0x08009a62
+.Lentry:
+    lsls    r0, r4, #2
+    ldrsh   r1, [r7, r0]            @ the value
+    ldrsh   r2, [r7, r4]
+    ldrsh   r2, [r7, r4]
+    ldrsh   r2, [r7, r4]
+    cmp     r1, #0
+    beq     .Lcont                  @ empty
+    adds    r0, #2
+    ldrsh   r2, [r7, r0]            @ the limit
+    ldrsh   r3, [r7, r4]
+    ldrsh   r3, [r7, r4]
+    cmp     r1, r2
+    blt     .Lcont                  @ below its limit
+    movs    r3, #200
+    cmp     r1, r3
+    bgt     .Lcont                  @ too far
+
+@ against the positions: at most x, more than 8
+    movs    r3, #2
+    ldrsh   r3, [r6, r3]            @ x
+    ldrsh   r3, [r7, r4]
+    ldrsh   r3, [r7, r4]
+    ldrsh   r3, [r7, r4]
+    ldrsh   r3, [r7, r4]
+    ldrsh   r3, [r7, r4]
+    ldrsh   r3, [r7, r4]
+    cmp     r1, r3
+    bge     .Lcont
+    ldrsh   r3, [r7, r4]
+    cmp     r1, #8
+    ble     .Lcont
+
+@ y, its limit and the flags decide whether it is drawn
+    ldr_lit r2, 0x08009be8          @ the positions
+    movs    r3, #4
+    ldrsh   r3, [r2, r3]            @ y
+    ldr_lit r2, 0x08009bf4          @ the y limit
+    ldrh    r2, [r2, #0]
+    ldr_lit r0, 0x08009bf8          @ the flags
+    ldrh    r0, [r0, #0]
+    ldrsh   r1, [r7, r4]
+    ldrsh   r1, [r7, r4]
+    cmp     r0, #0
+    bne     .Lfar
+    ldr_lit r0, 0x08009bfc          @ the near limit
+    ldrh    r0, [r0, #0]
+    ldrsh   r1, [r7, r4]
+    ldrsh   r1, [r7, r4]
+    ldrsh   r1, [r7, r4]
+    ldrsh   r1, [r7, r4]
+    cmp     r0, r3
+    bne     .Lnear
+    at      0x08009ac2
+.Lfar:
+    cmp     r2, r3
+    bne     .Lcont
+    ldr_lit r0, 0x08009bfc          @ the near limit
+    ldrh    r0, [r0, #0]
+    lsls    r1, r1, #1
+    adds    r1, r1, r0
+    cmp     r0, #0
+    beq     .Lcont
+    at      0x08009ad2
+.Lnear:
+
+@ draw the entry
+    adds    r3, r2, #1
+    lsls    r3, r3, #2
+    adds    r3, r3, r2
+    adds    r3, r2, #2
+    ldr_lit r0, 0x08009c00          @ value H
+    lsls    r1, r1, #3
+    adds    r1, r1, r0
+    adds    r1, r0, #3
+    bl      0x08016078
+    at      0x08009ae6
+.Lcont:
+    adds    r4, #1
+    cmp     r4, #7
+    ble     .Lentry
+    at      0x08009aec
+.Lstage1:
+
+@ stage 0
+    ldr_lit r6, 0x08009c04          @ the stage
+    movs    r1, #0
+    ldrsh   r0, [r6, r1]
+    cmp     r0, #0
+    bne     .Lstage2
+
+@ the stage's block: position, lock, level byte 3 and a clear marker, then
+@ the marker's value is drawn
+    at      0x08009af6
+    ldr_lit r5, 0x08009be8          @ the positions
+    movs    r1, #2
+    ldrsh   r1, [r5, r1]
+    movs    r3, #183
+    cmp     r1, #0
+    beq     .Lstage2
+    ldr_lit r2, 0x08009bec          @ the lock
+    ldrh    r2, [r2, #0]
+    movs    r3, #220
+    cmp     r2, #0
+    bne     .Lstage2
+    ldr_lit r2, 0x08009c08          @ the level byte
+    ldr     r2, [r2, #0]
+    movs    r3, #1
+    cmp     r2, #3
+    bne     .Lstage2
+    ldr_lit r0, 0x08009c00          @ value H
+    ldrh    r2, [r0, #0]
+    cmp     r2, #0
+    bne     .Lstage2
+    movs    r3, #38
+    movs    r3, #75
+    movs    r3, #112
+    ldr_lit r1, 0x08009c0c          @ the marker
+    ldr_lit r2, 0x08009bf0          @ the entries
+    ldrh    r3, [r1, #0]
+    strh    r3, [r2, #0]
+    adds    r3, #1
+    strh    r3, [r1, #0]
+    movs    r3, #75
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    bl      0x08016078
+    at      0x08009b40
+.Lstage2:
+
+@ stage 1
+    ldr_lit r6, 0x08009c04          @ the stage
+    ldrh    r0, [r6, #0]
+    cmp     r0, #1
+    bne     .Lstage3
+
+@ the stage's block: position, lock, level byte 3 and a clear marker, then
+@ the marker's value is drawn
+    at      0x08009b48
+    ldr_lit r5, 0x08009be8          @ the positions
+    movs    r1, #2
+    ldrsh   r1, [r5, r1]
+    movs    r3, #183
+    cmp     r1, #0
+    beq     .Lstage3
+    ldr_lit r2, 0x08009bec          @ the lock
+    ldrh    r2, [r2, #0]
+    movs    r3, #220
+    cmp     r2, #0
+    bne     .Lstage3
+    ldr_lit r2, 0x08009c08          @ the level byte
+    ldr     r2, [r2, #0]
+    movs    r3, #1
+    cmp     r2, #3
+    bne     .Lstage3
+    ldr_lit r0, 0x08009c00          @ value H
+    ldrh    r2, [r0, #0]
+    cmp     r2, #0
+    bne     .Lstage3
+    movs    r3, #38
+    movs    r3, #75
+    movs    r3, #112
+    ldr_lit r1, 0x08009c0c          @ the marker
+    ldr_lit r2, 0x08009bf0          @ the entries
+    ldrh    r3, [r1, #0]
+    strh    r3, [r2, #0]
+    adds    r3, #1
+    strh    r3, [r1, #0]
+    movs    r3, #75
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    bl      0x08016078
+    at      0x08009b92
+.Lstage3:
+
+@ stage 2 with the lock clear and level 3: a value and a second one, unless
+@ either is out of range, go to the entries and the third block
+    ldr_lit r6, 0x08009c04          @ the stage
+    ldrh    r0, [r6, #0]
+    movs    r3, #211
+    cmp     r0, #2
+    beq     .Ls3a
+    b       .Ldone
+    at      0x08009b9e
+.Ls3a:
+    ldr_lit r2, 0x08009bec          @ the lock
+    ldrh    r2, [r2, #0]
+    movs    r3, #248
+    cmp     r2, #0
+    beq     .Ls3b
+    b       .Ldone
+    at      0x08009baa
+.Ls3b:
+    ldr_lit r2, 0x08009c08          @ the level byte
+    ldr     r2, [r2, #0]
+    movs    r3, #29
+    cmp     r2, #3
+    beq     .Ls3c
+    b       .Ldone
+    at      0x08009bb6
+.Ls3c:
+    ldr_lit r0, 0x08009c10          @ the first value
+    ldrh    r0, [r0, #0]
+    movs    r3, #66
+    movs    r3, #103
+    movs    r3, #140
+    ldr_lit r1, 0x08009c14          @ the second value
+    cmp     r0, #0
+    bne     .Lblocks
+    ldrh    r1, [r1, #0]
+    cmp     r1, #0
+    beq     .Lblocks
+    cmp     r1, #0x80
+    bhi     .Lblocks
+    movs    r3, #177
+    movs    r3, #214
+    ldr_lit r2, 0x08009bf0          @ the entries
+    strh    r1, [r2, #0]
+    strh    r0, [r2, #2]
+    ldr_lit r3, 0x08009c18          @ the third block
+    strh    r1, [r3, #0]
+    lsls    r0, r0, #1
+    b       .Ldone
+    .hword  0x0000                  @ alignment
+    at      0x08009be4
+    .word   0x02014b38              @ the guard bytes
+    .word   0x02014b40              @ the positions
+    .word   0x02014b48              @ the lock
+    .word   0x02014ba0              @ the entries
+    .word   0x02014b4a              @ the y limit
+    .word   0x02014b4c              @ the flags
+    .word   0x02014b4e              @ the near limit
+    .word   0x02014b50              @ value H
+    .word   0x02014b52              @ the stage
+    .word   0x02014b54              @ the level byte
+    .word   0x02014b56              @ the marker
+    .word   0x02014b58              @ the first value
+    .word   0x02014b5a              @ the second value
+    .word   0x02014be0              @ the third block
+    at      0x08009c1c
+.Lblocks:
+
+@ five halfwords of the results (r2), by the stage's range and bits
+    ldrh    r0, [r6, #0]
+    ldr_lit r2, 0x08009d1c          @ the results
+    cmp     r0, #9
+    bhi     .Lb2
+    lsls    r3, r0, #2
+    adds    r3, #1
+    strh    r3, [r2, #0]
+    movs    r3, #251
+    movs    r3, #32
+    movs    r3, #69
+    movs    r3, #106
+    at      0x08009c32
+.Lb2:
+    ldrh    r0, [r6, #0]
+    ldr_lit r1, 0x08009d20          @ limit 2
+    ldrh    r1, [r1, #0]
+    cmp     r0, r1
+    at      0x08009c3a
+    bhi     .Lb3
+    movs    r3, #1
+    ands    r3, r0
+    movs    r1, #143
+    cmp     r3, #0
+    at      0x08009c44
+    beq     .Lb3
+    adds    r3, r0, r1
+    strh    r3, [r2, #2]
+    movs    r1, #180
+    movs    r1, #217
+    movs    r1, #254
+    at      0x08009c50
+.Lb3:
+    ldrh    r0, [r6, #0]
+    ldr_lit r1, 0x08009d24          @ limit 3
+    ldrh    r1, [r1, #0]
+    cmp     r0, r1
+    at      0x08009c58
+    bhi     .Lb4
+    movs    r3, #2
+    ands    r3, r0
+    movs    r1, #35
+    cmp     r3, #0
+    at      0x08009c62
+    beq     .Lb4
+    adds    r3, r0, r1
+    strh    r3, [r2, #4]
+    adds    r1, r1, r3
+    adds    r1, r3, #4
+    lsls    r1, r1, #2
+    at      0x08009c6e
+.Lb4:
+    ldrh    r0, [r6, #0]
+    ldr_lit r1, 0x08009d28          @ limit 4
+    ldrh    r1, [r1, #0]
+    cmp     r0, r1
+    at      0x08009c76
+    bhi     .Lb5
+    movs    r3, #4
+    ands    r3, r0
+    lsls    r1, r1, #3
+    cmp     r3, #0
+    at      0x08009c80
+    beq     .Lb5
+    adds    r3, r0, r1
+    strh    r3, [r2, #6]
+    adds    r1, r1, r3
+    subs    r1, r1, r3
+    adds    r1, r3, #5
+    at      0x08009c8c
+.Lb5:
+    ldr_lit r1, 0x08009d2c          @ the last limit
+    ldrh    r0, [r6, #0]
+    ldr_lit r2, 0x08009d1c          @ the results
+    ldrh    r1, [r1, #0]
+    cmp     r0, r1
+    cmp     r0, r1
+    at      0x08009c98
+    bcc     .Lpause                 @ below the last limit
+    movs    r3, #8
+    ands    r3, r0
+    lsls    r1, r1, #1
+    cmp     r3, #0
+    at      0x08009ca2
+    beq     .Lpause
+    subs    r3, r0, r1
+    strh    r3, [r2, #8]
+    adds    r1, r1, r3
+    subs    r1, r1, r3
+    adds    r1, r3, #6
+    at      0x08009cae
+.Lpause:
+
+@ unless paused, five byte fields count down; one reaching 0 ends the routine
+    ldr_lit r0, 0x08009d30          @ the pause halfword
+    movs    r1, #0
+    ldrsh   r0, [r0, r1]
+    cmp     r0, #0
+    bne     .Ldone
+    ldr_lit r1, 0x08009d34          @ the byte fields
+    ldrb    r0, [r1, #0]
+    subs    r0, #1
+    strb    r0, [r1, #0]
+    lsls    r2, r2, #2
+    adds    r2, r2, r0
+    cmp     r0, #0
+    at      0x08009cc6
+    ble     .Ldone
+    movs    r0, #10
+    strb    r0, [r1, #0]
+    ldrb    r0, [r1, #1]
+    subs    r0, #1
+    strb    r0, [r1, #1]
+    subs    r2, r2, r0
+    cmp     r0, #0
+    at      0x08009cd6
+    ble     .Ldone
+    movs    r0, #20
+    strb    r0, [r1, #1]
+    ldrb    r0, [r1, #2]
+    subs    r0, #1
+    strb    r0, [r1, #2]
+    adds    r2, r0, #7
+    cmp     r0, #0
+    at      0x08009ce6
+    ble     .Ldone
+    movs    r0, #30
+    strb    r0, [r1, #2]
+    ldrb    r0, [r1, #3]
+    subs    r0, #1
+    strb    r0, [r1, #3]
+    lsls    r2, r2, #3
+    cmp     r0, #0
+    at      0x08009cf6
+    ble     .Ldone
+    movs    r0, #40
+    strb    r0, [r1, #3]
+    ldrb    r0, [r1, #4]
+    subs    r0, #1
+    strb    r0, [r1, #4]
+    adds    r2, r2, r0
+    cmp     r0, #0
+    at      0x08009d06
+    ble     .Ldone
+
+@ all five fields reset
+    movs    r0, #50
+    strb    r0, [r1, #0]
+    strb    r0, [r1, #1]
+    strb    r0, [r1, #2]
+    strb    r0, [r1, #3]
+    strb    r0, [r1, #4]
+    at      0x08009d14
+.Ldone:
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    .hword  0x0000                  @ alignment
+    at      0x08009d1c
+    .word   0x02014bc0              @ the results
+    .word   0x02014b5c              @ limit 2
+    .word   0x02014b5e              @ limit 3
+    .word   0x02014b60              @ limit 4
+    .word   0x02014b62              @ the last limit
+    .word   0x02014b64              @ the pause halfword
+    .word   0x02014b68              @ the byte fields
+    ends_at 0x08009d38

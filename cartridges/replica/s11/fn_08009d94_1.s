@@ -1,0 +1,313 @@
+@ Four passes (the counter r9 from 4 to 7). A pass goes on only when the
+@ counter's halfword is set and the distance (a word less another, made
+@ positive, at most 200) is in range; then the row block gets the distance,
+@ the halfword and the record for fn_080164d0_1, which draws rows 0 and 1; the
+@ entry (at the clamped pointer) gets eight halfwords; the twelve range tests
+@ of fn_080095e4_1 decide whether it is shown; if so the entry gets a flip bit
+@ from the byte table and eight bytes, and the record's status word decides
+@ the slot (the stretch shared with fn_080095e4_1).
+
+    .include "replica.inc"
+    routine fn_08009d94_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7 and r8-r10
+    push    {r4-r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5-r7}
+
+@ the counter (r9), the halfwords (r10), the record (r7), the byte table (r8)
+    movs    r0, #4
+    mov     r9, r0
+    ldr_lit r0, 0x08009ddc          @ the halfwords
+    mov     r10, r0
+    ldr_lit r7, 0x08009de0          @ the record
+    ldr_lit r0, 0x08009de4          @ the byte table
+    mov     r8, r0
+    at      0x08009dac
+.Lpass:
+
+@ the counter's halfword (r6) must be set
+    mov     r0, r9
+    lsls    r0, r0, #1
+    add     r0, r10
+    ldrh    r6, [r0, #0]
+    strh    r3, [r7, #32]
+    str     r3, [r7, #32]
+    ldr     r3, [r7, #32]
+    str     r3, [r7, #36]
+    cmp     r6, #0
+    bne     .Lset
+    b       .Lnext
+    at      0x08009dc2
+.Lset:
+
+@ the distance (r5): the first word less the second, as 12-bit values, made
+@ positive
+    ldr     r3, [r7, #36]
+    str     r3, [r7, #40]
+    ldr_lit r0, 0x08009de8          @ the first word
+    ldr     r0, [r0, #0]
+    ldr     r3, [r7, #40]
+    ldr_lit r1, 0x08009dec          @ the second word
+    ldr     r1, [r1, #0]
+    lsls    r0, r0, #20
+    lsls    r1, r1, #20
+    subs    r5, r0, r1
+    at      0x08009dd6
+    ble     .Lneg
+    asrs    r5, r5, #20
+    b       .Ldist
+    at      0x08009ddc
+    .word   0x02014d00              @ the halfwords
+    .word   0x02014d40              @ the record
+    .word   0x02014d60              @ the byte table
+    .word   0x02014d10              @ the first word
+    .word   0x02014d14              @ the second word
+    at      0x08009df0
+.Lneg:
+    asrs    r5, r5, #20
+    negs    r5, r5
+    cmp     r5, #0
+    at      0x08009df6
+    bge     .Ldist
+    adds    r5, #1
+    at      0x08009dfa
+.Ldist:
+    movs    r0, #200
+    cmp     r5, r0
+    bls     .Lnear
+    b       .Lnext
+    at      0x08009e02
+.Lnear:
+
+@ the row block for fn_080164d0_1: the distance, the halfword and the record;
+@ rows 0 and 1; first the record's signed halfwords are folded in (r1 the index)
+    movs    r1, #4
+    ldrsh   r3, [r7, r1]
+    ldrsh   r3, [r7, r1]
+    ldrsh   r3, [r7, r1]
+    ldrsh   r3, [r7, r1]
+    ldrsh   r3, [r7, r1]
+    ldrsh   r3, [r7, r1]
+    movs    r3, #11
+    movs    r3, #48
+    movs    r3, #85
+    movs    r3, #122
+    movs    r3, #159
+    adds    r3, r3, r2
+    adds    r3, r2, #1
+    lsls    r3, r3, #1
+    adds    r3, r3, r2
+    adds    r3, r2, #2
+    ldr_lit r4, 0x08009f50          @ the row block
+    str     r5, [r4, #0]
+    str     r6, [r4, #4]
+    str     r7, [r4, #8]
+    movs    r0, #0
+    at      0x08009e2e
+    bl      0x080164d0
+    lsls    r3, r5, #1
+    str     r3, [r4, #0]
+    lsls    r3, r6, #1
+    str     r3, [r4, #4]
+    str     r7, [r4, #8]
+    str     r3, [r4, #12]
+    ldr     r3, [r4, #12]
+    str     r3, [r4, #12]
+    ldr     r3, [r4, #12]
+    strb    r3, [r4, #12]
+    movs    r0, #1
+    at      0x08009e48
+    bl      0x080164d0
+
+@ the entry: the pointer word, its low seven bits (even) above the record;
+@ eight halfwords of it
+    str     r3, [r7, #36]
+    ldr     r3, [r7, #36]
+    str     r3, [r7, #40]
+    ldr     r3, [r7, #40]
+    ldr_lit r2, 0x08009f54          @ the entry pointer
+    ldr     r2, [r2, #0]
+    lsls    r2, r2, #25
+    asrs    r2, r2, #25
+    adds    r2, r2, r7
+    strh    r5, [r2, #0]
+    strh    r6, [r2, #2]
+    strh    r5, [r2, #4]
+    strh    r6, [r2, #6]
+    movs    r3, #0
+    strh    r3, [r2, #8]
+    mov     r3, r9
+    strh    r3, [r2, #10]
+    adds    r3, #1
+    strh    r3, [r2, #12]
+    ldrh    r3, [r7, #0]
+    strh    r3, [r2, #14]
+    str     r3, [r7, #44]
+    ldr     r3, [r7, #44]
+    str     r3, [r7, #32]
+    ldr     r3, [r7, #32]
+    str     r3, [r7, #36]
+    ldr     r3, [r7, #36]
+    str     r3, [r7, #40]
+
+@ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
+@ halfword (as y, r6)
+    movs    r0, #0xf0
+    cmp     r5, r0
+    bhi     .Lg2
+    cmp     r6, #0
+    blt     .Lg2
+    movs    r0, #0x90
+    cmp     r6, r0
+    ble     .Lshown
+.Lg2:
+    ldr     r3, [r7, #40]
+    str     r3, [r7, #44]
+    ldr_lit r2, 0x08009f54          @ the entry pointer
+    ldr     r2, [r2, #0]
+    lsls    r2, r2, #25
+    asrs    r2, r2, #25
+    adds    r2, r2, r7
+    cmp     r5, #0xff
+    bhi     .Lg3
+    cmp     r6, #8
+    blt     .Lg3
+    cmp     r6, #0xa0
+    ble     .Lshown
+.Lg3:
+    subs    r0, r5, #7
+    cmp     r0, #0xef
+    bhi     .Lg4
+    cmp     r6, #16
+    blt     .Lg4
+    cmp     r6, #0x98
+    ble     .Lshown
+.Lg4:
+    ldr     r3, [r7, #44]
+    str     r3, [r7, #32]
+    ldr     r3, [r7, #32]
+    movs    r0, #16
+    adds    r0, r0, r5
+    cmp     r0, #0xff
+    bhi     .Lnext                  @ off screen
+    adds    r0, r6, #7
+    adds    r0, #9
+    cmp     r0, #0
+    blt     .Lnext
+    cmp     r6, #0xa0
+    bgt     .Lnext
+    mov     r12, r3
+    at      0x08009ed8
+.Lshown:
+
+@ shown: the byte table's entry for the counter sets the flip bit (r3)
+    mov     r0, r9
+    ldr_lit r1, 0x08009f58          @ the flip bytes
+    adds    r1, r1, r0
+    ldrb    r1, [r1, #0]
+    movs    r3, #0
+    str     r0, [r7, #36]
+    ldr     r0, [r7, #36]
+    mov     r0, r12
+    mov     r12, r0
+    ands    r0, r1
+    movs    r0, #196
+    movs    r0, #233
+    movs    r0, #14
+    cmp     r1, #0
+    at      0x08009ef4
+    beq     .Lnoflip
+    movs    r3, #0x10
+    at      0x08009ef8
+.Lnoflip:
+
+@ eight attribute bytes into the entry, then the record's status word
+    strb    r5, [r2, #20]
+    strb    r6, [r2, #21]
+    asrs    r0, r5, #8
+    strb    r0, [r2, #22]
+    asrs    r0, r6, #8
+    strb    r0, [r2, #23]
+    mov     r0, r9
+    strb    r0, [r2, #24]
+    mov     r1, r8
+    ldrb    r0, [r1, #8]
+    strb    r0, [r2, #25]
+    strb    r3, [r2, #26]
+    movs    r0, #0x40
+    strb    r0, [r2, #27]
+    movs    r3, #51
+    movs    r3, #88
+    movs    r3, #125
+    movs    r3, #162
+    movs    r3, #199
+    movs    r3, #236
+    movs    r3, #17
+    ldr     r0, [r7, #4]            @ the status word
+    at      0x08009f24
+
+@ the slot: the status word's low byte, none above 31; noted in the entry
+    lsls    r1, r0, #24
+    asrs    r1, r1, #24             @ the slot
+    cmp     r1, #31
+    bhi     .Lnext                  @ no slot
+    strh    r1, [r2, #16]
+    lsls    r3, r1, #3
+    strh    r3, [r2, #18]
+    movs    r3, #4
+    lsls    r1, r1, #2
+
+@ the slot's word in the table: zero writes the result to the row block
+    at      0x08009f36
+    ldr_lit r3, 0x08009f5c          @ the slot table
+    adds    r3, r3, r1
+    ldr     r3, [r3, #0]
+    ldrh    r1, [r2, #16]
+    cmp     r3, #0
+    at      0x08009f40
+    bne     .Larm2
+    adds    r3, r3, r1
+    lsls    r3, r3, #4
+    adds    r3, #1
+    subs    r3, r3, r1
+    str     r3, [r4, #12]
+    b       .Lnext
+    .hword  0x0000                  @ alignment
+    at      0x08009f50
+    .word   0x02014d80              @ the row block of fn_080164d0_1
+    .word   0x02014d18              @ the entry pointer
+    .word   0x02014d70              @ the flip bytes
+    .word   0x02014d00              @ the slot table
+    at      0x08009f60
+.Larm2:
+    adds    r3, r3, r1
+    lsls    r3, r3, #4
+    adds    r3, #1
+    subs    r3, r3, r1
+    str     r3, [r5, #12]
+    at      0x08009f6a
+.Lnext:
+
+@ the next pass: four in all
+    movs    r0, #1
+    add     r9, r0
+    mov     r1, r9
+    cmp     r1, #7
+    bgt     .Ldone
+    b       .Lpass
+
+@ restore r8-r10 and r4-r7 and return
+    at      0x08009f76
+.Ldone:
+    pop     {r3-r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    ends_at 0x08009f84

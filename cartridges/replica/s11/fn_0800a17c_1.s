@@ -1,0 +1,668 @@
+@ Per-frame bookkeeping of four channels, while the control halfword is set
+@ and the lock is clear. Mode 2 or less first sets up the channel fields
+@ (unless already done). Then two blocks of 56 words are copied into the
+@ work buffers at 0x02015c00, four passes (r9) run the channel's four inner loops
+@ (their counts from the channel's bytes, at most 7, 7, 255 and 7 passes) and
+@ two more blocks of 56 words are copied back. Then a chain of tests on the
+@ state words, a draw through fn_08016078_1, a distance from fn_0800d490_1
+@ checked five ways with a store each, a last test and a final draw through
+@ fn_08016078_1. Each word copy is 56 passes of five instructions.
+
+    .include "replica.inc"
+    routine fn_0800a17c_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7 and r8-r10
+    push    {r4-r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5-r7}
+
+@ the control halfword must be set
+    ldr_lit r4, 0x0800a244          @ the control record
+    ldrh    r0, [r4, #0]
+    mov     r12, r3
+    mov     r3, r12
+    cmp     r0, #0
+    bne     .Lon
+    b       .Ldone
+    at      0x0800a194
+.Lon:
+
+@ the lock must be clear
+    ldr_lit r5, 0x0800a248          @ the lock
+    ldrh    r0, [r5, #0]
+    mov     r12, r3
+    cmp     r0, #0
+    beq     .Lfree
+    b       .Ldone
+    at      0x0800a1a0
+.Lfree:
+
+@ mode above 2: straight to the copies; a set "ready" halfword: to the
+@ copies of the second block
+    ldrh    r0, [r4, #2]
+    mov     r3, r12
+    mov     r12, r3
+    cmp     r0, #2
+    bhi     .Lcopies
+    ldr_lit r6, 0x0800a24c          @ the ready halfword
+    ldrh    r1, [r6, #0]
+    mov     r3, r12
+    cmp     r1, #0
+    bne     .Lcopy1
+
+@ set the four channels up: their fields from the defaults and the steps;
+@ a field is only written where the value passes its test
+    ldr_lit r0, 0x0800a250          @ the channels
+    ldr_lit r1, 0x0800a254          @ the defaults
+    movs    r2, #0
+    ldrsh   r3, [r1, r2]
+    strh    r3, [r0, #0]
+    movs    r3, #11
+    movs    r3, #48
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #2]
+    movs    r3, #4
+    ldrsh   r3, [r1, r3]
+    movs    r3, #85
+    ldr_lit r2, 0x0800a25c          @ a mark
+    strh    r3, [r0, #4]
+    strh    r2, [r0, #6]
+    movs    r3, #122
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #10]
+    cmp     r3, #0
+    bne     .Lnz1
+    strh    r3, [r0, #12]
+.Lnz1:
+    movs    r3, #159
+    movs    r3, #196
+    movs    r3, #233
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #18]
+    cmp     r3, #8
+    ble     .Lle1
+    strh    r3, [r0, #20]
+.Lle1:
+    movs    r3, #14
+    movs    r3, #51
+    movs    r3, #88
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #26]
+    strh    r3, [r0, #28]
+    movs    r3, #125
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #34]
+    ldr_lit r3, 0x0800a260          @ the first count
+    ldr_lit r4, 0x0800a244          @ the control record
+    ldrh    r2, [r4, #2]
+    strh    r2, [r0, #36]
+    strh    r3, [r0, #38]
+    cmp     r2, #1
+    bge     .Lge1
+    strh    r3, [r0, #40]
+.Lge1:
+    cmp     r3, #2
+    ble     .Lle2
+    strh    r2, [r0, #44]
+.Lle2:
+    movs    r3, #162
+    movs    r3, #199
+    subs    r3, r3, r2
+    adds    r3, r2, #1
+    ldr_lit r2, 0x0800a25c          @ a mark
+    strh    r2, [r0, #42]
+    movs    r2, #1
+    strh    r2, [r6, #0]
+    cmp     r3, #5
+    ble     .Lle3
+    strh    r3, [r0, #46]
+.Lle3:
+    lsls    r3, r3, #1
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    adds    r3, r2, #2
+    lsls    r3, r3, #2
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    adds    r3, r2, #3
+    lsls    r3, r3, #3
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    b       .Lcopy1
+    at      0x0800a244
+    .word   0x02015000              @ the control record
+    .word   0x02015004              @ the lock
+    .word   0x02015006              @ the ready halfword
+    .word   0x02015040              @ the channels
+    .word   0x08000400              @ the defaults (cartridge data)
+    .word   0x00000003              @ a step
+    .word   0x0000005a              @ a mark
+    .word   0x00000004              @ the first count
+    at      0x0800a264
+.Lcopies:
+
+@ the first copy: 56 words into the first buffer
+    ldr_lit r0, 0x0800a2f4          @ the first source
+    mov     r12, r3
+    ldr_lit r1, 0x0800a2f8          @ the first buffer
+    mov     r3, r12
+    at      0x0800a26c
+.Lcopy1:
+    ldr_lit r2, 0x0800a2fc          @ the counts
+    ldr_lit r3, 0x0800a300          @ the second source
+    ldr_lit r7, 0x0800a304          @ the second buffer
+
+@ (r0 and r1 are the first source and buffer on every way in); the copies
+@ are counted
+    ldr     r5, [r2, #0]
+    adds    r5, #1
+    str     r5, [r2, #0]
+    ldr_lit r6, 0x0800a308          @ the channel bytes
+    movs    r2, #55
+    mov     r12, r5
+    mov     r5, r12
+    mov     r12, r5
+    at      0x0800a282
+.Lcopy1_pass:
+    ldmia   r0!, {r5}
+    stmia   r1!, {r5}
+    subs    r2, #1
+    cmp     r2, #0
+    bge     .Lcopy1_pass
+
+@ the second copy: 56 words into the second buffer
+    adds    r0, r3, #0
+    adds    r1, r7, #0
+    movs    r2, #55
+    mov     r5, r12
+    mov     r12, r5
+    add     r5, r12
+    mov     r5, r12
+    at      0x0800a29a
+.Lcopy2_pass:
+    ldmia   r0!, {r5}
+    stmia   r1!, {r5}
+    subs    r2, #1
+    cmp     r2, #0
+    bge     .Lcopy2_pass
+
+@ four passes (r9) over the channels (r4 the channel's bytes, r7 its halfwords)
+    movs    r0, #0
+    mov     r9, r0
+    add     r5, r12
+    mov     r12, r5
+    ands    r5, r3
+    ldr_lit r4, 0x0800a2f4          @ the first buffer
+    ands    r5, r3
+    ldr_lit r7, 0x0800a2f8          @ the second buffer
+    ands    r5, r3
+    at      0x0800a2b6
+.Louter:
+
+@ inner loop 1: the channel's first count (at most 7) halfwords, each plus the pass
+    mov     r0, r9
+    lsls    r1, r0, #4
+    adds    r5, r6, r1              @ the channel's counts
+    ldr     r3, [r5, #0]
+    lsls    r3, r3, #29
+    asrs    r3, r3, #29             @ the first count
+    movs    r2, #0
+    str     r1, [r4, #64]
+    ldr     r1, [r4, #64]
+    str     r1, [r4, #84]
+    ldr     r1, [r4, #84]
+    str     r1, [r4, #72]
+    cmp     r2, r3
+    bge     .Lin1_done
+    at      0x0800a2d2
+.Lin1:
+    lsls    r1, r2, #1
+    adds    r1, r1, r4
+    ldrh    r0, [r1, #0]
+    add     r0, r9
+    strh    r0, [r1, #0]
+    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r4, r2]
+    adds    r2, #1
+    cmp     r2, r3
+    blt     .Lin1
+    at      0x0800a2e6
+.Lin1_done:
+
+@ inner loop 2: while below the second byte (at most 255), the signed halfwords
+@ of the second buffer are halved
+    movs    r2, #0
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    b       .Lin2_test
+    .hword  0x0000                  @ alignment
+    at      0x0800a2f4
+    .word   0x08001000              @ the first source (cartridge data)
+    .word   0x02015c00              @ the first buffer
+    .word   0x02015080              @ the counts
+    .word   0x08002000              @ the second source (cartridge data)
+    .word   0x02015d00              @ the second buffer
+    .word   0x02015090              @ the channel bytes
+    at      0x0800a30c
+.Lin2:
+    ldr_lit r0, 0x0800a580          @ the third buffer
+    lsls    r1, r2, #1
+    ldrsh   r3, [r7, r1]
+    asrs    r3, r3, #1
+    adds    r1, r1, r0
+    strh    r3, [r1, #0]
+    adds    r2, #1
+    ands    r3, r1
+    at      0x0800a31c
+.Lin2_test:
+    ldrb    r0, [r5, #4]            @ the second count
+    cmp     r2, r0
+    blt     .Lin2
+
+@ inner loop 3: the third count (at most 7) halfwords copied into the third buffer
+    ldr     r3, [r5, #8]
+    lsls    r3, r3, #29
+    asrs    r3, r3, #29
+    movs    r2, #0
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    cmp     r2, r3
+    bge     .Lin3_done
+    ldrsh   r1, [r4, r2]
+    at      0x0800a344
+.Lin3:
+    ldr_lit r0, 0x0800a580          @ the third buffer
+    lsls    r1, r2, #1
+    ldrsh   r0, [r0, r1]
+    adds    r1, r1, r4
+    strh    r0, [r1, #32]
+    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r4, r2]
+    adds    r2, #1
+    cmp     r2, r3
+    blt     .Lin3
+    at      0x0800a35a
+.Lin3_done:
+
+@ inner loop 4: the fourth count (at most 7) signed halfwords doubled
+    ldr     r3, [r5, #12]
+    lsls    r3, r3, #29
+    asrs    r3, r3, #29
+    movs    r2, #0
+    cmp     r2, r3
+    bge     .Lin4_done
+    at      0x0800a366
+.Lin4:
+    lsls    r1, r2, #1
+    ldrsh   r0, [r7, r1]
+    lsls    r0, r0, #1
+    adds    r1, r1, r7
+    strh    r0, [r1, #0]
+    ldrsh   r0, [r4, r2]
+    adds    r2, #1
+    cmp     r2, r3
+    blt     .Lin4
+    at      0x0800a378
+.Lin4_done:
+
+@ the next pass, four in all
+    movs    r0, #1
+    add     r9, r0
+    mov     r0, r9
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    movs    r1, #236
+    movs    r1, #17
+    cmp     r0, #3
+    ble     .Louter
+
+@ the two buffers copied back, 56 words each
+    adds    r0, r4, #0
+    adds    r1, r7, #0
+    movs    r2, #55
+    ands    r5, r3
+    ands    r5, r3
+    at      0x0800a394
+.Lcopy3_pass:
+    ldmia   r1!, {r5}
+    stmia   r0!, {r5}
+    subs    r2, #1
+    cmp     r2, #0
+    bge     .Lcopy3_pass
+    adds    r0, r7, #0
+    adds    r1, r4, #0
+    movs    r2, #55
+    ands    r5, r3
+    ands    r5, r3
+    at      0x0800a3a8
+.Lcopy4_pass:
+    ldmia   r1!, {r5}
+    stmia   r0!, {r5}
+    subs    r2, #1
+    cmp     r2, #0
+    bge     .Lcopy4_pass
+
+@ the state: the frame count at most 200, the pause and the hold clear
+    ldr_lit r0, 0x0800a584          @ the frame count
+    ldr     r0, [r0, #0]
+    movs    r1, #200
+    ands    r3, r2
+    ands    r3, r2
+    cmp     r0, r1
+    at      0x0800a3be
+    bls     .Lst1
+    b       .Ldone
+    at      0x0800a3c2
+.Lst1:
+    ldr_lit r0, 0x0800a588          @ the pause
+    ldrh    r0, [r0, #0]
+    ands    r3, r2
+    cmp     r0, #0
+    beq     .Lst2
+    b       .Ldone
+    at      0x0800a3ce
+.Lst2:
+    ldr_lit r0, 0x0800a58c          @ the hold
+    ldrh    r0, [r0, #0]
+    ands    r3, r2
+    cmp     r0, #0
+    beq     .Lst3
+    b       .Ldone
+    at      0x0800a3da
+.Lst3:
+
+@ a clear "drawn" halfword: the channel record is drawn through fn_08016078_1
+    ldr_lit r0, 0x0800a590          @ the drawn halfword
+    ldrh    r1, [r0, #0]
+    cmp     r1, #0
+    beq     .Ldraw
+    b       .Llast
+    at      0x0800a3e4
+.Ldraw:
+    ldr_lit r1, 0x0800a594          @ the draw value
+    strh    r1, [r0, #0]
+    ldr_lit r2, 0x0800a598          @ the record
+    strh    r3, [r2, #32]
+    strh    r3, [r2, #42]
+    strh    r3, [r2, #36]
+    strh    r3, [r2, #46]
+    ldr_lit r0, 0x0800a59c          @ the record to draw
+    strh    r3, [r2, #40]
+    strh    r3, [r2, #34]
+    strh    r3, [r2, #44]
+    strh    r3, [r2, #38]
+    movs    r3, #54
+    at      0x0800a3fe
+    bl      0x08016078
+
+@ after the draw: r4, r5 and r6 are as before; a set "far" flag skips the distance
+    ldr_lit r1, 0x0800a5a0          @ the far flag
+    ldrh    r0, [r1, #0]
+    ldr_lit r2, 0x0800a5a4          @ the far mark
+    strh    r2, [r1, #2]
+    adds    r0, r0, r6
+    cmp     r0, #0
+    beq     .Lnear
+    b       .Llast
+    at      0x0800a412
+.Lnear:
+
+@ the distance from fn_0800d490_1, unless the skip halfword is set
+    ldr_lit r0, 0x0800a5a8          @ the skip halfword
+    ldrh    r3, [r0, #0]
+    ldr_lit r1, 0x0800a584          @ the base word
+    ldr     r1, [r1, #0]
+    adds    r1, r1, r4
+    adds    r1, r1, r5
+    adds    r0, r1, #0              @ for fn_0800d490_1
+    movs    r2, #91
+    movs    r2, #128
+    movs    r2, #165
+    adds    r2, #1
+    movs    r2, #202
+    adds    r2, #8
+    movs    r2, #239
+    cmp     r3, #0
+    at      0x0800a430
+    bne     .Lnodist
+    bl      0x0800d490
+    at      0x0800a436
+.Lnodist:
+    cmp     r0, #0
+    bne     .Ldist
+    ldr_lit r1, 0x0800a5ac          @ the no-distance value
+    adds    r1, r1, r6
+    adds    r0, r1, #0
+    ands    r3, r1
+    ands    r3, r1
+    at      0x0800a444
+.Ldist:
+
+@ five checks of the distance (r0) and the offsets word (r2), each with two
+@ stores: the block's halfword and the word through the results pointer
+    ldr_lit r4, 0x0800a5a8          @ the skip halfword
+    ldr_lit r5, 0x0800a598          @ the record
+    ldr_lit r2, 0x0800a584          @ the offsets
+    ldrh    r6, [r2, #0]
+    ldrh    r7, [r2, #2]
+    ldrh    r1, [r2, #4]
+    cmp     r0, #3
+    bne     .Lne1
+    adds    r0, #1
+.Lne1:
+    cmp     r0, #60
+    bge     .Lge2
+    adds    r0, #2
+.Lge2:
+    cmp     r0, #200
+    ble     .Lle4
+    movs    r0, #200
+.Lle4:
+    adds    r3, #15
+    movs    r3, #20
+    at      0x0800a466
+.Lb1:
+
+@ check 1: the distance against the first offset value, the halfword at its
+@ own base plus the second one clear
+    ldr_lit r3, 0x0800a5b0          @ the first check's base
+    cmp     r0, r6
+    bne     .Lb2
+    adds    r3, r3, r7
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0
+    bne     .Lb2
+    ldr_lit r2, 0x0800a584          @ the check halfwords
+    strh    r1, [r2, #0]
+    strh    r0, [r5, #0]
+    adds    r3, #22
+    movs    r3, #57
+    adds    r3, #29
+    movs    r3, #94
+    adds    r3, #36
+    movs    r3, #131
+    adds    r3, #43
+    ldr_lit r3, 0x0800a594          @ the results pointer
+    str     r0, [r3, #0]
+    at      0x0800a48c
+.Lb2:
+
+@ check 2: the distance 10, the check halfword 1 clear
+    movs    r3, #10
+    cmp     r0, r3
+    bne     .Lb3
+    movs    r6, #2
+    movs    r3, #75
+    ldr_lit r4, 0x0800a584          @ the check halfwords
+    adds    r3, r4, r6
+    ldrh    r3, [r3, #0]
+    cmp     r3, #0
+    bne     .Lb3
+    strh    r0, [r5, #2]
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
+    ldr_lit r3, 0x0800a594          @ the results pointer
+    str     r0, [r3, #0]
+    at      0x0800a4b2
+.Lb3:
+
+@ check 3: the distance 20, the check halfword 2 clear
+    movs    r3, #20
+    cmp     r0, r3
+    bne     .Lb4
+    movs    r1, #4
+    movs    r3, #112
+    ldr_lit r7, 0x0800a584          @ the check halfwords
+    adds    r3, r7, r1
+    ldrh    r3, [r3, #0]
+    cmp     r3, #0
+    bne     .Lb4
+    strh    r0, [r5, #4]
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
+    movs    r3, #78
+    ldr_lit r3, 0x0800a594          @ the results pointer
+    str     r0, [r3, #0]
+    at      0x0800a4d8
+.Lb4:
+
+@ check 4: the distance 30, the check halfword 3 clear
+    movs    r3, #30
+    cmp     r0, r3
+    bne     .Lb5
+    movs    r6, #6
+    movs    r3, #75
+    ldr_lit r4, 0x0800a584          @ the check halfwords
+    adds    r3, r4, r6
+    ldrh    r3, [r3, #0]
+    cmp     r3, #0
+    bne     .Lb5
+    strh    r0, [r5, #6]
+    movs    r3, #112
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
+    ldr_lit r3, 0x0800a594          @ the results pointer
+    str     r0, [r3, #0]
+    at      0x0800a4fe
+.Lb5:
+
+@ check 5: the distance 40, the check halfword 4 clear
+    movs    r3, #40
+    cmp     r0, r3
+    bne     .Lafter
+    movs    r1, #8
+    movs    r3, #112
+    ldr_lit r7, 0x0800a584          @ the check halfwords
+    adds    r3, r7, r1
+    ldrh    r3, [r3, #0]
+    cmp     r3, #0
+    bne     .Lafter
+    strh    r0, [r5, #8]
+    movs    r3, #149
+    movs    r3, #186
+    movs    r3, #223
+    movs    r3, #4
+    movs    r3, #41
+    movs    r3, #78
+    ldr_lit r3, 0x0800a594          @ the results pointer
+    str     r0, [r3, #0]
+    at      0x0800a524
+.Lafter:
+
+@ the tally: the distance added to the tally word
+    ldr_lit r1, 0x0800a5b4          @ the tally
+    ldr_lit r2, 0x0800a5b8          @ a step
+    ldr     r3, [r1, #0]
+    adds    r3, r3, r0
+    adds    r3, r3, r2
+    str     r3, [r1, #0]
+    movs    r3, #180
+    adds    r3, #50
+    movs    r3, #217
+    adds    r3, #57
+    movs    r3, #254
+    adds    r3, #64
+    movs    r3, #35
+    ldr_lit r1, 0x0800a5a0          @ the far flag
+    strh    r0, [r1, #4]
+    ldr_lit r2, 0x0800a5bc          @ a mark
+    adds    r3, #71
+    movs    r3, #72
+    adds    r3, #78
+    at      0x0800a54a
+.Llast:
+
+@ a last test: a clear "done" halfword ends with a draw of the record
+    ldr_lit r0, 0x0800a5c0          @ the done halfword
+    ldrh    r1, [r0, #0]
+    cmp     r1, #0
+    bne     .Ldone
+    movs    r1, #1
+    ldr_lit r2, 0x0800a5a0          @ the far flag
+    strh    r1, [r0, #0]
+    ldr_lit r3, 0x0800a598          @ the draw value
+    movs    r1, #109
+    adds    r1, #85
+    movs    r1, #146
+    ldr_lit r1, 0x0800a59c          @ the record
+    adds    r2, #92
+    movs    r2, #183
+    ldr_lit r0, 0x0800a58c          @ the hold
+    adds    r2, #99
+    movs    r2, #220
+    adds    r2, #106
+    bl      0x08016078
+
+@ restore r8-r10 and r4-r7 and return
+    at      0x0800a572
+.Ldone:
+    pop     {r3-r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    at      0x0800a580
+    .word   0x02015e00              @ the third buffer
+    .word   0x020150a0              @ the check halfwords
+    .word   0x02015010              @ the frame count
+    .word   0x02015014              @ the hold
+    .word   0x02015016              @ the drawn halfword
+    .word   0x02015018              @ the results pointer
+    .word   0x020150b0              @ the record
+    .word   0x020150d0              @ the record to draw
+    .word   0x02015020              @ the far flag
+    .word   0x00005a5a              @ the far mark
+    .word   0x02015028              @ the skip halfword
+    .word   0x0201502c              @ the no-distance value
+    .word   0x020150e0              @ the first check's base
+    .word   0x02015030              @ the tally
+    .word   0x00000007              @ a step
+    .word   0x0000006b              @ a mark
+    .word   0x02015034              @ the done halfword
+    ends_at 0x0800a5c4

@@ -1,0 +1,79 @@
+@ Mode word update: the signed halfword at the base + 0x20 is the mode; mode 1 or
+@ less, and each of modes 2 to 5, set the output word to the base's first word
+@ times 4 plus a constant of its own (several can apply in turn: the last one
+@ wins). Mode 6 or more leaves the output alone. Writes r0-r3 only.
+
+    .include "replica.inc"
+    routine fn_0800a62c_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ the base and the mode halfword
+    ldr_lit r3, 0x0800a684          @ the base
+    movs    r1, #0x20
+    ldrsh   r0, [r3, r1]            @ the mode
+
+@ fold the values at hand into the check value
+    movs    r2, #11
+    lsls    r2, r2, #1
+    at      0x0800a636
+    cmp     r0, #1
+    bgt     .Lmode2
+
+@ mode 1 or less
+    ldr_lit r1, 0x0800a688          @ the output word
+    ldr     r2, [r3, #0]            @ the base's first word
+    lsls    r2, r2, #2
+    adds    r2, #17
+    str     r2, [r1, #0]
+    at      0x0800a644
+.Lmode2:
+
+@ the mode again, for the other tests
+    movs    r1, #0x20
+    ldrsh   r2, [r3, r1]
+    cmp     r2, #2
+    bne     .Lmode3
+
+@ mode 2
+    ldr_lit r1, 0x0800a688          @ the output word
+    ldr     r2, [r3, #0]            @ the base's first word
+    lsls    r2, r2, #2
+    adds    r2, #34
+    str     r2, [r1, #0]
+.Lmode3:
+    cmp     r2, #3
+    bne     .Lmode4
+
+@ mode 3
+    ldr_lit r1, 0x0800a688          @ the output word
+    ldr     r2, [r3, #0]            @ the base's first word
+    lsls    r2, r2, #2
+    adds    r2, #51
+    str     r2, [r1, #0]
+.Lmode4:
+    cmp     r2, #4
+    bne     .Lmode5
+
+@ mode 4
+    ldr_lit r1, 0x0800a688          @ the output word
+    ldr     r2, [r3, #0]            @ the base's first word
+    lsls    r2, r2, #2
+    adds    r2, #68
+    str     r2, [r1, #0]
+.Lmode5:
+    cmp     r2, #5
+    bne     .Ldone
+
+@ mode 5
+    ldr_lit r1, 0x0800a688          @ the output word
+    ldr     r2, [r3, #0]            @ the base's first word
+    lsls    r2, r2, #2
+    adds    r2, #85
+    str     r2, [r1, #0]
+    at      0x0800a680
+.Ldone:
+    bx      lr
+    .hword  0x0000                  @ alignment
+    .word   0x02015200              @ the base
+    .word   0x02015240              @ the output word
+    ends_at 0x0800a68c

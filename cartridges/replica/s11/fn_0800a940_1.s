@@ -1,0 +1,493 @@
+@ Thirteen halfwords of two rows of 16 halfwords at 0x02015540 each get
+@ (x * m + y) / d added, rounded toward zero and divided by a power of two,
+@ where x and y are signed halfwords of a source row (y plus the argument r0
+@ in blocks 1, 11 and 13) and the
+@ divisions run in the ARM division routine through the interworking stub at
+@ 0x08018e7c (so the routine is left and entered again at every one of its 13
+@ calls). The four multipliers are products of bytes of a parameter block; a
+@ flag byte there decides whether the row's last halfword is first set.
+@ Frame: sp+0 the argument, sp+4 the row of block 11.
+
+    .include "replica.inc"
+    routine fn_0800a940_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7 and r8-r10; two words of frame
+    push    {r4-r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5-r7}
+    sub     sp, #8
+
+@ the argument in the frame; the row of halfwords in r8 and in the frame
+    str     r0, [sp, #0]            @ the argument
+    ldr_lit r1, 0x0800ac2c          @ the rows of halfwords
+    mov     r8, r1                  @ the row, for blocks 2 to 10
+    str     r1, [sp, #4]            @ and for blocks 11 to 13
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+
+@ the parameter block (kept in r10); a set flag byte sets the last halfword
+    ldr_lit r3, 0x0800ac30          @ the parameter block
+    ldrb    r0, [r3, #0]            @ flag
+    mov     r10, r3
+    cmp     r0, #0
+    at      0x0800a968
+    beq     .Lnoflag
+    ldrb    r2, [r3, #1]            @ the value
+    lsls    r2, r2, #4
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    muls    r0, r2
+    strh    r2, [r1, #30]
+    at      0x0800a978
+.Lnoflag:
+
+@ the first multiplier (r4): bytes 2 and 3
+    ldrb    r0, [r3, #2]
+    ldrb    r4, [r3, #3]
+    muls    r4, r0
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+
+@ the source row of signed halfwords
+    ldr_lit r5, 0x0800ac34          @ the source row
+
+@ block 1: x and y from the source row, x times the multiplier plus y and the
+@ argument, divided by 3 (the division routine, in ARM code)
+    movs    r1, #0
+    ldrsh   r0, [r5, r1]
+    movs    r2, #2
+    ldrsh   r2, [r5, r2]
+    ldr     r3, [sp, #0]            @ the argument
+    adds    r2, r2, r3
+    muls    r0, r4
+    adds    r0, r0, r2
+    ldrsh   r3, [r5, r1]
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    ldr_lit r7, 0x0800ac38          @ the halfword of block 1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    movs    r1, #3                  @ divisor
+    at      0x0800a9b4
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos1
+    adds    r1, #1
+.Lpos1:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 2: x and y from the source row, x times the multiplier plus y,
+@ divided by 3 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #0
+    movs    r3, #11
+    movs    r3, #48
+    movs    r3, #85
+    movs    r1, #2
+    ldrsh   r0, [r5, r1]
+    movs    r2, #4
+    ldrsh   r2, [r5, r2]
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #3                  @ divisor
+    at      0x0800a9e0
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos2
+    adds    r1, #7
+.Lpos2:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 3: x and y from the source row, x times the multiplier plus y,
+@ divided by 4 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #2
+    movs    r3, #122
+    adds    r3, #1
+    adds    r3, #8
+    movs    r1, #4
+    ldrsh   r0, [r5, r1]
+    movs    r2, #6
+    ldrsh   r2, [r5, r2]
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #4                  @ divisor
+    at      0x0800aa0c
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos3
+    adds    r1, #1
+.Lpos3:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 4: x and y from the source row, x times the multiplier plus y,
+@ divided by 5 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #4
+    subs    r3, #2
+    subs    r3, #7
+    subs    r3, #12
+    movs    r1, #6
+    ldrsh   r0, [r5, r1]
+    movs    r2, #8
+    ldrsh   r2, [r5, r2]
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #5                  @ divisor
+    at      0x0800aa38
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos4
+    adds    r1, #3
+.Lpos4:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 5: x and y from the source row, x times the multiplier plus y,
+@ divided by 6 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #6
+    subs    r3, #17
+    subs    r3, #22
+    lsls    r3, r3, #2
+    movs    r1, #8
+    ldrsh   r0, [r5, r1]
+    movs    r2, #10
+    ldrsh   r2, [r5, r2]
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #6                  @ divisor
+    at      0x0800aa64
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos5
+    adds    r1, #7
+.Lpos5:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ the second multiplier (r9): bytes 4 and 5
+    mov     r3, r10                 @ the parameter block
+    ldrb    r0, [r3, #4]
+    ldrb    r2, [r3, #5]
+    muls    r0, r2
+    mov     r9, r0
+
+@ block 6: x and y from the source row, x times the multiplier plus y,
+@ divided by 3 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #8
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    movs    r1, #12
+    ldrsh   r0, [r5, r1]
+    movs    r2, #14
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #3                  @ divisor
+    at      0x0800aa9c
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos6
+    adds    r1, #1
+.Lpos6:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 7: x and y from the source row, x times the multiplier plus y,
+@ divided by 4 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #10
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    movs    r1, #14
+    ldrsh   r0, [r5, r1]
+    movs    r2, #0
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #4                  @ divisor
+    at      0x0800aacc
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos7
+    adds    r1, #3
+.Lpos7:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 8: x and y from the source row, x times the multiplier plus y,
+@ divided by 5 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #12
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    movs    r1, #0
+    ldrsh   r0, [r5, r1]
+    movs    r2, #2
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #5                  @ divisor
+    at      0x0800aafc
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos8
+    adds    r1, #7
+.Lpos8:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 9: x and y from the source row, x times the multiplier plus y,
+@ divided by 6 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #14
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #2
+    movs    r1, #2
+    ldrsh   r0, [r5, r1]
+    movs    r2, #4
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #6                  @ divisor
+    at      0x0800ab2c
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos9
+    adds    r1, #1
+.Lpos9:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 10: x and y from the source row, x times the multiplier plus y,
+@ divided by 7 (the division routine, in ARM code)
+    mov     r7, r8                  @ the row
+    adds    r7, #16
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
+    movs    r1, #4
+    ldrsh   r0, [r5, r1]
+    movs    r2, #6
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #7                  @ divisor
+    at      0x0800ab5c
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos10
+    adds    r1, #3
+.Lpos10:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 11: in the second row, from the rows again; y plus the argument
+    adds    r3, r0, #4
+    adds    r3, r3, r0
+    adds    r3, r0, #5
+    ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
+    adds    r7, #38                 @ the second row, its fourth halfword
+    movs    r1, #2
+    ldrsh   r0, [r5, r1]
+    movs    r2, #4
+    ldrsh   r2, [r5, r2]
+    ldr     r3, [sp, #0]            @ the argument
+    adds    r2, r2, r3
+    ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    adds    r3, r3, r0
+    adds    r3, r0, #6
+    adds    r3, r3, r0
+    adds    r3, r0, #7
+    movs    r1, #7                  @ divisor
+    at      0x0800ab9a
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos11
+    adds    r1, #3
+.Lpos11:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ the third multiplier (r4): bytes 6 and 7; block 12 updates block 1's halfword
+    mov     r3, r10                 @ the parameter block
+    ldrb    r0, [r3, #6]
+    ldrb    r4, [r3, #7]
+    muls    r4, r0
+
+@ block 12: x and y from the source row, x times the multiplier plus y,
+@ divided by 9 (the division routine, in ARM code)
+    adds    r7, r6, #0
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
+    adds    r3, r0, #4
+    adds    r3, r3, r0
+    movs    r1, #6
+    ldrsh   r0, [r5, r1]
+    movs    r2, #8
+    ldrsh   r2, [r5, r2]
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #9                  @ divisor
+    at      0x0800abd8
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos12
+    adds    r1, #7
+.Lpos12:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ the fourth multiplier (r4): byte 8 on its own; block 13 updates the row's
+@ fourteenth halfword
+    mov     r3, r10                 @ the parameter block
+    ldrb    r4, [r3, #8]
+    ldr     r7, [sp, #4]            @ the row
+
+@ block 13: x and y from the source row, x times the multiplier plus y,
+@ divided by 11 (the division routine, in ARM code)
+    adds    r7, #26
+    adds    r3, r0, #5
+    movs    r1, #10
+    ldrsh   r0, [r5, r1]
+    movs    r2, #12
+    ldrsh   r2, [r5, r2]
+    ldr     r3, [sp, #0]            @ the argument
+    adds    r2, r2, r3
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #11                 @ divisor
+    at      0x0800ac08
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos13
+    adds    r1, #1
+.Lpos13:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ restore r8-r10 and r4-r7 and return
+    at      0x0800ac1c
+    add     sp, #8
+    pop     {r3-r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    at      0x0800ac2c
+    .word   0x02015540              @ the rows of halfwords
+    .word   0x02015500              @ the parameter block
+    .word   0x02015740              @ the source rows (filled by fn_0800af4c_1)
+    .word   0x02015520              @ the halfword of block 1
+    ends_at 0x0800ac3c

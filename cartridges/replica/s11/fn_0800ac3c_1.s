@@ -1,0 +1,517 @@
+@ The twin of fn_0800a940_1 on other rows: thirteen halfwords each get
+@ (x * m + y) / d added, rounded toward zero and divided by a power of two,
+@ the divisions run in the ARM division routine through the interworking stub
+@ (so the routine is left and entered again at each of its 14 calls). The
+@ multipliers come from one signed halfword of the source row, divided by 4,
+@ 8 and 2 toward zero, and from a fourteenth division (the extra block
+@ before block 12). The argument (r0) is kept in r10 and added to y in the
+@ first block; the frame word holds the first row.
+
+    .include "replica.inc"
+    routine fn_0800ac3c_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7 and r8-r10; one word of frame; the argument in r10
+    push    {r4-r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5-r7}
+    sub     sp, #4
+    mov     r10, r0                 @ the argument
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+
+@ the rows of halfwords: the first in the frame and in r6
+    ldr_lit r6, 0x0800af40          @ the rows of halfwords
+    str     r6, [sp, #0]
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    muls    r0, r1
+    mov     r0, r10
+
+@ the argument halved toward zero, kept in r10
+    cmp     r0, #0
+    bge     .Larg2
+    adds    r0, #1
+.Larg2:
+    asrs    r0, r0, #1
+    mov     r10, r0
+    movs    r0, #11
+
+@ the source row; its last halfword h gives the multipliers
+    ldr_lit r5, 0x0800af44          @ the source row
+    movs    r1, #14
+    ldrsh   r0, [r5, r1]            @ h
+
+@ the first multiplier (r9): h / 4 toward zero, also kept in the first
+@ row's first halfword
+    cmp     r0, #0
+    bge     .Lh4
+    adds    r0, #3
+.Lh4:
+    asrs    r0, r0, #2
+    strh    r0, [r6, #0]
+    mov     r9, r0
+    ldrsh   r3, [r5, r1]
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    ldr_lit r7, 0x0800af48          @ the halfword of block 1
+
+@ block 1: x and y from the source row, x times the first multiplier plus y,
+@ divided by 5 (the division routine, in ARM code)
+    movs    r1, #0
+    ldrsh   r0, [r5, r1]
+    movs    r2, #2
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #5                  @ divisor
+    at      0x0800acb0
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos1
+    adds    r1, #1
+.Lpos1:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ blocks 2 to 10 take the first row's halfwords in turn
+    ldr     r7, [sp, #0]            @ the first row
+    adds    r7, #2
+
+@ block 2: x and y from the source row, x times the multiplier plus y,
+@ divided by 3 (the division routine, in ARM code)
+    movs    r3, #48
+    movs    r3, #85
+    movs    r1, #2
+    ldrsh   r0, [r5, r1]
+    movs    r2, #4
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #3                  @ divisor
+    at      0x0800acde
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos2
+    adds    r1, #3
+.Lpos2:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 3: x and y from the source row, x times the multiplier plus y,
+@ divided by 5 (the division routine, in ARM code)
+    adds    r7, #2
+    movs    r3, #122
+    movs    r3, #159
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    movs    r1, #4
+    ldrsh   r0, [r5, r1]
+    movs    r2, #6
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #5                  @ divisor
+    at      0x0800ad0e
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos3
+    adds    r1, #1
+.Lpos3:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 4: x and y from the source row, x times the multiplier plus y,
+@ divided by 6 (the division routine, in ARM code)
+    adds    r7, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    movs    r1, #6
+    ldrsh   r0, [r5, r1]
+    movs    r2, #8
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #6                  @ divisor
+    at      0x0800ad3e
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos4
+    adds    r1, #3
+.Lpos4:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 5: x and y from the source row, x times the multiplier plus y,
+@ divided by 7 (the division routine, in ARM code)
+    adds    r7, #2
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    movs    r1, #8
+    ldrsh   r0, [r5, r1]
+    movs    r2, #10
+    ldrsh   r2, [r5, r2]
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #7                  @ divisor
+    at      0x0800ad6e
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos5
+    adds    r1, #7
+.Lpos5:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ the second multiplier (r8): h / 8 toward zero
+    movs    r1, #14
+    ldrsh   r0, [r5, r1]            @ h
+
+@ h / 8 toward zero
+    cmp     r0, #0
+    bge     .Lh8
+    adds    r0, #7
+.Lh8:
+    asrs    r0, r0, #3
+    mov     r8, r0
+
+@ block 6: x and y from the source row, x times the multiplier plus y,
+@ divided by 4 (the division routine, in ARM code)
+    adds    r7, #2
+    lsls    r3, r3, #2
+    lsls    r3, r3, #3
+    lsls    r3, r3, #1
+    lsls    r3, r3, #2
+    movs    r1, #12
+    ldrsh   r0, [r5, r1]
+    movs    r2, #14
+    ldrsh   r2, [r5, r2]
+    mov     r3, r8
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #4                  @ divisor
+    at      0x0800adac
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos6
+    adds    r1, #1
+.Lpos6:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 7: x and y from the source row, x times the multiplier plus y,
+@ divided by 5 (the division routine, in ARM code)
+    adds    r7, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    movs    r1, #14
+    ldrsh   r0, [r5, r1]
+    movs    r2, #0
+    ldrsh   r2, [r5, r2]
+    mov     r3, r8
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #5                  @ divisor
+    at      0x0800adda
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos7
+    adds    r1, #3
+.Lpos7:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 8: x and y from the source row, x times the multiplier plus y,
+@ divided by 6 (the division routine, in ARM code)
+    adds    r7, #2
+    adds    r3, r0, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
+    movs    r1, #0
+    ldrsh   r0, [r5, r1]
+    movs    r2, #2
+    ldrsh   r2, [r5, r2]
+    mov     r3, r8
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #6                  @ divisor
+    at      0x0800ae0a
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos8
+    adds    r1, #7
+.Lpos8:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 9: x and y from the source row, x times the multiplier plus y,
+@ divided by 7 (the division routine, in ARM code)
+    adds    r7, #2
+    adds    r3, r0, #4
+    adds    r3, r3, r0
+    adds    r3, r0, #5
+    adds    r3, r3, r0
+    movs    r1, #2
+    ldrsh   r0, [r5, r1]
+    movs    r2, #4
+    ldrsh   r2, [r5, r2]
+    mov     r3, r8
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #7                  @ divisor
+    at      0x0800ae3a
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos9
+    adds    r1, #1
+.Lpos9:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ block 10 updates the halfword of block 1 again
+    adds    r3, r0, #6
+    adds    r3, r3, r0
+    adds    r3, r0, #7
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    adds    r3, r0, #2
+    ldr_lit r7, 0x0800af48          @ the halfword of block 1
+
+@ block 10: x and y from the source row, x times the multiplier plus y,
+@ divided by 8 (the division routine, in ARM code)
+    movs    r1, #4
+    ldrsh   r0, [r5, r1]
+    movs    r2, #6
+    ldrsh   r2, [r5, r2]
+    mov     r3, r8
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #8                  @ divisor
+    at      0x0800ae70
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos10
+    adds    r1, #3
+.Lpos10:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ blocks 11 to 13: in the second row
+    adds    r3, r3, r0
+    adds    r3, r0, #3
+    adds    r3, r3, r0
+    adds    r3, r0, #4
+    ldr_lit r7, 0x0800af40          @ the rows of halfwords
+    adds    r7, #36
+
+@ block 11: x and y from the source row, x times the multiplier plus y,
+@ divided by 9 (the division routine, in ARM code)
+    adds    r3, r3, r0
+    adds    r3, r0, #5
+    adds    r3, r3, r0
+    adds    r3, r0, #6
+    movs    r1, #4
+    ldrsh   r0, [r5, r1]
+    movs    r2, #6
+    ldrsh   r2, [r5, r2]
+    mov     r3, r8
+    muls    r3, r0
+    adds    r0, r3, #0
+    adds    r0, r0, r2
+    movs    r1, #9                  @ divisor
+    at      0x0800aeaa
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos11
+    adds    r1, #3
+.Lpos11:
+    asrs    r1, r1, #2
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ the extra block: h divided by 3 gives the third multiplier
+    movs    r1, #14
+    ldrsh   r0, [r5, r1]            @ h
+    adds    r3, r3, r0
+    adds    r3, r0, #7
+    movs    r1, #3                  @ divisor
+    at      0x0800aec8
+    bl      0x08018e7c
+
+@ the quotient as a signed halfword: the third multiplier (r4)
+    lsls    r4, r0, #16
+    asrs    r4, r4, #16
+
+@ block 12: x and y from the source row, x times the multiplier plus y,
+@ divided by 11 (the division routine, in ARM code)
+    adds    r7, #2
+    adds    r3, r3, r0
+    adds    r3, r0, #1
+    adds    r3, r3, r0
+    movs    r1, #8
+    ldrsh   r0, [r5, r1]
+    movs    r2, #10
+    ldrsh   r2, [r5, r2]
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #11                 @ divisor
+    at      0x0800aee6
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos12
+    adds    r1, #7
+.Lpos12:
+    asrs    r1, r1, #3
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ the fourth multiplier (r4): h / 2 toward zero
+    movs    r1, #14
+    ldrsh   r4, [r5, r1]            @ h
+
+@ h / 2 toward zero
+    cmp     r4, #0
+    bge     .Lh2
+    adds    r4, #1
+.Lh2:
+    asrs    r4, r4, #1
+
+@ block 13: x and y from the source row, x times the multiplier plus y,
+@ divided by 13 (the division routine, in ARM code)
+    adds    r7, #2
+    adds    r3, r0, #2
+    adds    r3, r3, r0
+    movs    r1, #12
+    ldrsh   r0, [r5, r1]
+    movs    r2, #0
+    ldrsh   r2, [r5, r2]
+    add     r2, r10                 @ y plus the argument
+    muls    r0, r4
+    adds    r0, r0, r2
+    movs    r1, #13                 @ divisor
+    at      0x0800af1c
+    bl      0x08018e7c
+
+@ the quotient (r0), divided by 2 toward zero, added to the halfword at r7
+    adds    r1, r0, #0
+    cmp     r1, #0
+    bge     .Lpos13
+    adds    r1, #1
+.Lpos13:
+    asrs    r1, r1, #1
+    ldrh    r2, [r7, #0]
+    adds    r2, r2, r1
+    strh    r2, [r7, #0]
+
+@ restore r8-r10 and r4-r7 and return
+    at      0x0800af30
+    add     sp, #4
+    pop     {r3-r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    at      0x0800af40
+    .word   0x02015640              @ the rows of halfwords
+    .word   0x02015780              @ the source row (filled by fn_0800af4c_1)
+    .word   0x02015620              @ the halfword of block 1
+    ends_at 0x0800af4c

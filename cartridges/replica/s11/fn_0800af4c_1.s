@@ -1,0 +1,424 @@
+@ A guest switch on the index in r0 (0 to 7; anything else returns at once):
+@ its eight-word jump table names three blocks. Block A counts its use, copies
+@ a row of halfwords into the source row of fn_0800a940_1 and calls it with
+@ the index; block B updates a record of halfwords; block C divides a value
+@ (ARM division routine, through the interworking stub), lets the quotient
+@ (1 to 5) pick the offset of the later reads, copies another row into the
+@ source row of fn_0800ac3c_1 and calls it with the index. Only halfword and
+@ signed-halfword accesses besides the table read.
+
+    .include "replica.inc"
+    routine fn_0800af4c_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ the index in r7; 0 to 7 go through the table
+    push    {r4-r7, lr}
+    adds    r7, r0, #0
+    cmp     r7, #7
+    bls     .Lswitch
+    b       .Ldone
+    at      0x0800af56
+.Lswitch:
+    lsls    r0, r7, #2
+    ldr_lit r1, 0x0800af64          @ the jump table
+    adds    r1, r1, r0
+    ldr     r1, [r1, #0]            @ the block for this index
+    adds    r4, r0, #0              @ index * 4, kept in r4
+    mov     pc, r1
+    .hword  0x0000                  @ alignment
+    at      0x0800af64
+    .word   0x0800af68              @ the jump table
+    .word   0x0800af88              @ index 0: block A
+    .word   0x0800b080              @ index 1: block B
+    .word   0x0800b130              @ index 2: block C
+    .word   0x0800b242              @ index 3: nothing
+    .word   0x0800af88              @ index 4: block A
+    .word   0x0800b080              @ index 5: block B
+    .word   0x0800b130              @ index 6: block C
+    .word   0x0800b080              @ index 7: block B
+    at      0x0800af88
+.Lblock_a:
+
+@ block A: count its use
+    ldr_lit r0, 0x0800b074          @ the use counts
+    ldrh    r1, [r0, #0]
+    adds    r1, #1
+    strh    r1, [r0, #0]
+    strh    r2, [r0, #8]
+    strh    r2, [r0, #18]
+    strh    r2, [r0, #28]
+    strh    r2, [r0, #38]
+
+@ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
+    at      0x0800af98
+    ldr_lit r5, 0x0800b078          @ the row to copy
+    adds    r1, r0, #4
+    adds    r1, r0, #5
+    adds    r1, r0, #6
+    adds    r1, r0, #7
+    ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
+    ldrh    r0, [r5, #0]
+    adds    r0, r1, #4
+    adds    r0, r1, #5
+    strh    r0, [r6, #0]
+    ldrh    r0, [r5, #2]
+    adds    r0, r1, #5
+    lsls    r0, r0, #2
+    strh    r0, [r6, #2]
+    ldrh    r0, [r5, #4]
+    adds    r0, r1, #6
+    lsls    r0, r0, #3
+    strh    r0, [r6, #4]
+    ldrh    r0, [r5, #6]
+    adds    r0, r1, #7
+    lsls    r0, r0, #1
+    strh    r0, [r6, #6]
+    ldrh    r0, [r5, #8]
+    adds    r0, r0, r1
+    adds    r0, r1, #2
+    strh    r0, [r6, #8]
+    ldrh    r0, [r5, #10]
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
+    strh    r0, [r6, #10]
+    ldrh    r0, [r5, #12]
+    adds    r0, r1, #3
+    lsls    r0, r0, #1
+    strh    r0, [r6, #12]
+    ldrh    r0, [r5, #14]
+    adds    r0, r0, r1
+    adds    r0, r1, #5
+    strh    r0, [r6, #14]
+
+@ mix the copied values into the check value
+    movs    r1, #199
+    lsls    r1, r1, #2
+    movs    r1, #17
+    adds    r1, r1, r0
+    movs    r1, #91
+    adds    r1, r0, #4
+    movs    r1, #165
+    lsls    r1, r1, #2
+    movs    r1, #239
+    adds    r1, r1, r0
+    movs    r1, #220
+    adds    r1, r0, #7
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #1
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #78
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #115
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    mov     r1, r12
+    movs    r1, #115
+    strh    r1, [r6, #26]
+    adds    r1, r1, r0
+    mov     r12, r1
+    movs    r1, #186
+    strh    r1, [r6, #24]
+    adds    r1, r0, #7
+    mov     r12, r1
+    movs    r1, #78
+    strh    r1, [r6, #16]
+    adds    r0, r7, #0              @ the index
+    bl      0x0800a940
+    at      0x0800b070
+    b       .Ldone
+    .hword  0x0000                  @ alignment
+    at      0x0800b074
+    .word   0x02015700              @ the use counts
+    .word   0x02015720              @ the row for fn_0800a940_1
+    .word   0x02015740              @ the source row of fn_0800a940_1
+    at      0x0800b080
+.Lblock_b:
+
+@ block B: a record of halfwords, stepped by the values in a second record
+    ldr_lit r0, 0x0800b11c          @ the record
+    ldrh    r1, [r0, #2]
+    adds    r1, #1
+    strh    r1, [r0, #2]
+
+@ fold the values at hand into the check value
+    strh    r2, [r0, #36]
+    strh    r2, [r0, #46]
+    strh    r2, [r0, #56]
+    strh    r2, [r0, #2]
+    strh    r2, [r0, #12]
+    strh    r2, [r0, #22]
+    strh    r2, [r0, #32]
+    strh    r2, [r0, #42]
+    strh    r2, [r0, #52]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    ldrsh   r2, [r0, r4]
+    mov     r12, r2
+    mov     r2, r12
+    mov     r12, r2
+    ldr_lit r1, 0x0800b120          @ the second record
+    ldrh    r3, [r1, #0]
+    ldrh    r2, [r0, #4]
+    adds    r2, r2, r3
+    strh    r2, [r0, #4]
+    mov     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    ands    r2, r3
+    ands    r2, r3
+    ldr_lit r1, 0x0800b124          @ the step
+    ldrh    r3, [r0, #6]
+    adds    r3, r3, r1
+    strh    r3, [r0, #6]
+    ands    r2, r3
+    movs    r2, #1
+    movs    r2, #38
+    movs    r2, #75
+    movs    r2, #112
+    movs    r2, #149
+    ldr_lit r1, 0x0800b128          @ the limit
+    ldrh    r2, [r0, #6]
+    ldr_lit r3, 0x0800b12c          @ the third record
+    strh    r2, [r3, #0]
+    strh    r1, [r3, #2]
+
+@ fold the values at hand into the check value
+    movs    r2, #186
+    movs    r2, #223
+    movs    r2, #4
+    movs    r2, #41
+    movs    r2, #78
+    movs    r2, #115
+    movs    r2, #152
+    movs    r2, #189
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    b       .Ldone
+    at      0x0800b11c
+    .word   0x020157a0              @ the record
+    .word   0x020157c0              @ the second record
+    .word   0x00000003              @ the step
+    .word   0x00000100              @ the limit
+    .word   0x020157e0              @ the third record
+    at      0x0800b130
+.Lblock_c:
+
+@ block C: the value over 40 (the division routine, in ARM code)
+    ldr_lit r0, 0x0800b248          @ the value
+    ldrh    r0, [r0, #0]
+    movs    r1, #40
+    adds    r0, #50
+    mov     r12, r2
+    mov     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    mov     r12, r2
+    bl      0x08018e7c
+
+@ the quotient, 1 to 5, sets the offset of the later reads (r4)
+    mov     r2, r12
+    mov     r12, r2
+    mov     r2, r12
+    cmp     r0, #1
+    bne     .Lq1
+    movs    r4, #2
+.Lq1:
+    cmp     r0, #2
+    bne     .Lq2
+    movs    r4, #4
+.Lq2:
+    cmp     r0, #3
+    bne     .Lq3
+    movs    r4, #6
+.Lq3:
+    cmp     r0, #4
+    bne     .Lq4
+    movs    r4, #8
+.Lq4:
+    cmp     r0, #5
+    bne     .Lq5
+    movs    r4, #10
+.Lq5:
+
+@ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
+    at      0x0800b16a
+    ldr_lit r5, 0x0800b24c          @ the row to copy
+    adds    r1, r0, #4
+    adds    r1, r0, #5
+    adds    r1, r0, #6
+    adds    r1, r0, #7
+    ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
+    ldrh    r0, [r5, #0]
+    adds    r0, r1, #4
+    adds    r0, r1, #5
+    strh    r0, [r6, #0]
+    ldrh    r0, [r5, #2]
+    adds    r0, r1, #5
+    lsls    r0, r0, #2
+    strh    r0, [r6, #2]
+    ldrh    r0, [r5, #4]
+    adds    r0, r1, #6
+    lsls    r0, r0, #3
+    strh    r0, [r6, #4]
+    ldrh    r0, [r5, #6]
+    adds    r0, r1, #7
+    lsls    r0, r0, #1
+    strh    r0, [r6, #6]
+    ldrh    r0, [r5, #8]
+    adds    r0, r0, r1
+    adds    r0, r1, #2
+    strh    r0, [r6, #8]
+    ldrh    r0, [r5, #10]
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
+    strh    r0, [r6, #10]
+    ldrh    r0, [r5, #12]
+    adds    r0, r1, #3
+    lsls    r0, r0, #1
+    strh    r0, [r6, #12]
+    ldrh    r0, [r5, #14]
+    adds    r0, r0, r1
+    adds    r0, r1, #5
+    strh    r0, [r6, #14]
+
+@ mix the copied values into the check value
+    movs    r1, #199
+    lsls    r1, r1, #2
+    movs    r1, #17
+    adds    r1, r1, r0
+    movs    r1, #91
+    adds    r1, r0, #4
+    movs    r1, #165
+    lsls    r1, r1, #2
+    movs    r1, #239
+    adds    r1, r1, r0
+    movs    r1, #220
+    adds    r1, r0, #7
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #1
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #38
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    movs    r1, #78
+    adds    r1, r1, r0
+    movs    r1, #75
+    adds    r1, r0, #3
+    movs    r1, #149
+    lsls    r1, r1, #2
+    movs    r1, #223
+    adds    r1, r1, r0
+    movs    r1, #41
+    adds    r1, r0, #2
+    movs    r1, #115
+    lsls    r1, r1, #2
+    movs    r1, #112
+    adds    r1, r1, r0
+    movs    r1, #186
+    adds    r1, r0, #6
+    movs    r1, #4
+    lsls    r1, r1, #2
+    mov     r1, r12
+    movs    r1, #115
+    strh    r1, [r6, #26]
+    adds    r1, r1, r0
+    mov     r12, r1
+    movs    r1, #186
+    strh    r1, [r6, #24]
+    adds    r1, r0, #7
+    mov     r12, r1
+    movs    r1, #78
+    strh    r1, [r6, #16]
+    adds    r0, r7, #0              @ the index
+    bl      0x0800ac3c
+
+@ restore r4-r7 and return
+    at      0x0800b242
+.Ldone:
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    at      0x0800b248
+    .word   0x02015710              @ the value
+    .word   0x02015730              @ the row for fn_0800ac3c_1
+    .word   0x02015780              @ the source row of fn_0800ac3c_1
+    ends_at 0x0800b254

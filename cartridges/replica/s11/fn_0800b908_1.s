@@ -1,0 +1,451 @@
+@ Copies a 16-byte header into its frame, has fn_08018e1c_1 copy its first
+@ word (the mark) to the cells' first word (which the loop never reads),
+@ and goes on only when five conditions hold (the header's mark, a clear
+@ busy halfword, three flag words). Then up to two passes (the frame word
+@ sp+0x50): a pass whose trigger halfword is clear, or whose three cells
+@ (the inner loop, r3 from 1 to 3) end up without a hit, moves to the next
+@ pass; the first pass with a hit updates the record, runs the guest switch
+@ fn_0800af4c_1 with the header's index and, in two guarded blocks, the
+@ scores, and ends the routine. Frame: sp+0 the header, sp+0x50 the pass.
+
+    .include "replica.inc"
+    routine fn_0800b908_1
+    .balign 4                       @ the section is word aligned (literal loads)
+
+@ save r4-r7 and r8-r10; 88 bytes of frame
+    push    {r4-r7, lr}
+    mov     r7, r10
+    mov     r6, r9
+    mov     r5, r8
+    push    {r5-r7}
+    sub     sp, #0x58
+
+@ the header (16 bytes) into the frame
+    add     r3, sp, #0
+    ldr_lit r2, 0x0800bb80          @ the header
+    ldmia   r2!, {r0, r1, r4}
+    stmia   r3!, {r0, r1, r4}
+    ldr     r0, [r2, #0]
+    str     r0, [r3, #0]
+
+@ fn_08018e1c_1 copies 4 bytes (r2) from the frame's header (r1) to the
+@ cells (r0)
+    movs    r2, #4
+    ldr_lit r0, 0x0800bb84          @ the cells
+    add     r3, r12
+    mov     r1, sp
+    at      0x0800b928
+    bl      0x08018e1c
+
+@ five conditions, each skipping a way out
+    ldr_lit r0, 0x0800bb88          @ the mark
+    ldr     r1, [sp, #0]            @ the header's first word
+    add     r3, r12
+    cmp     r0, r1
+    at      0x0800b934
+    bne     .Lc2                    @ the header carries the mark
+    b       .Ldone
+    at      0x0800b938
+.Lc2:
+    ldr_lit r4, 0x0800bb8c          @ the state
+    ldrh    r0, [r4, #0]
+    cmp     r0, #0
+    at      0x0800b93e
+    beq     .Lc3                    @ not busy
+    b       .Ldone
+    at      0x0800b942
+.Lc3:
+    ldr     r0, [r4, #16]
+    cmp     r0, #0
+    at      0x0800b946
+    beq     .Lc4
+    b       .Ldone
+    at      0x0800b94a
+.Lc4:
+    ldr     r0, [r4, #20]
+    cmp     r0, #0
+    at      0x0800b94e
+    beq     .Lc5
+    b       .Ldone
+    at      0x0800b952
+.Lc5:
+    ldr     r0, [r4, #24]
+    cmp     r0, #0
+    at      0x0800b956
+    beq     .Lgo
+    b       .Ldone
+    at      0x0800b95a
+.Lgo:
+
+@ the pass counter (frame word sp+0x50) starts at 1
+    movs    r0, #1
+    str     r0, [sp, #0x50]
+    ldr_lit r5, 0x0800bb90          @ the cells
+    mov     r8, r5                  @ the cells
+    movs    r7, #0
+    at      0x0800b964
+.Lpass:
+
+@ a pass: its "done" halfword must be clear
+    ldr     r0, [sp, #0x50]
+    lsls    r1, r0, #1
+    adds    r1, r1, r4
+    ldrh    r1, [r1, #6]
+    adds    r3, r0, #1
+    lsls    r3, r3, #1
+    cmp     r1, #0
+    at      0x0800b972
+    beq     .Lcells
+    at      0x0800b974
+    b       .Llatch
+    at      0x0800b976
+.Lcells:
+
+@ the pass's threshold (r5, at most 100) and its scores (r6); r7 counts the cells
+@ without a hit
+    movs    r7, #0
+    adds    r3, r3, r1
+    subs    r3, r3, r1
+    adds    r3, r1, #2
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    subs    r3, r3, r1
+    ldr_lit r5, 0x0800bb94          @ the thresholds
+    ldrh    r5, [r5, #0]
+    cmp     r5, #100
+    bgt     .Lthr
+    movs    r5, #100
+    at      0x0800b98e
+.Lthr:
+    lsls    r0, r0, #1
+    movs    r1, #0
+    ldr_lit r6, 0x0800bb98          @ the scores
+    ldrsh   r2, [r6, r1]
+    cmp     r2, #0
+    bge     .Lpos
+    negs    r2, r2
+.Lpos:
+    strh    r2, [r6, #0]
+    adds    r3, r1, #3
+    lsls    r3, r3, #3
+
+@ the three cells (r3 from 1 to 3): a zero cell is a miss; a cell below the
+@ threshold scores, one at or above it is clamped
+    movs    r3, #1
+    ldr_lit r2, 0x0800bb90          @ the cells
+    at      0x0800b9a6
+.Lcell:
+    lsls    r0, r3, #2
+    adds    r0, r0, r2
+    ldr     r1, [r0, #0]            @ the cell
+    cmp     r1, #0
+    beq     .Lmiss
+    cmp     r1, r5
+    blt     .Lbelow
+    str     r5, [r0, #0]
+    cmp     r3, #2
+    bge     .Lcell_next
+    mov     r1, r12
+    ldr_lit r1, 0x0800bb9c          @ the clamp count
+    ldr     r0, [r1, #0]
+    adds    r0, #1
+    str     r0, [r1, #0]
+.Lbelow:
+    lsls    r0, r3, #1
+    ldrsh   r1, [r6, r0]
+    adds    r1, #1
+    cmp     r1, #50
+    ble     .Lcell_next
+.Lmiss:
+    adds    r7, #1
+.Lcell_next:
+    strh    r0, [r6, #16]
+    strh    r0, [r6, #26]
+    ldrsh   r0, [r6, r3]
+    ldrsh   r0, [r6, r3]
+    strh    r0, [r6, #20]
+    ldrsh   r0, [r6, r3]
+    ldrsh   r0, [r6, r3]
+    ldrsh   r0, [r6, r3]
+    adds    r3, #1
+    add     r0, r12
+    cmp     r3, #3
+    at      0x0800b9e6
+    ble     .Lcell
+
+@ the pass's summary: misses, a score above the first cell and the count
+    adds    r0, r0, r1
+    subs    r0, r0, r1
+    ldr_lit r0, 0x0800bb98          @ the scores
+    ldrh    r1, [r0, #0]
+    cmp     r1, #0
+    ldr_lit r2, 0x0800bb9c          @ the clamp count
+    beq     .Lnosc
+    strh    r7, [r0, #2]
+.Lnosc:
+    ldr     r3, [r2, #0]
+    cmp     r3, #4
+    bgt     .Lmany
+    adds    r3, #1
+.Lmany:
+    cmp     r7, #2
+    bge     .Lmostly
+    str     r3, [r2, #0]
+.Lmostly:
+    cmp     r1, #9
+    ble     .Llow
+    str     r1, [r2, #4]
+.Llow:
+    adds    r3, r1, #4
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
+    subs    r3, r3, r1
+    adds    r3, r1, #5
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    subs    r3, r3, r1
+    adds    r3, r1, #6
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
+    subs    r3, r3, r1
+    adds    r3, r1, #7
+    cmp     r7, #0
+    at      0x0800ba28
+    beq     .Lcomplete              @ every cell hit
+    at      0x0800ba2a
+    b       .Llatch
+    at      0x0800ba2c
+.Lcomplete:
+
+@ every cell hit: the record (r4 and r9) takes the pass, the cells' sum and the
+@ header's words; the hit count goes up
+    mov     r9, r4
+    str     r7, [r4, #8]
+    mov     r2, r8
+    ldr     r1, [r2, #4]
+    ldr     r3, [r2, #8]
+    adds    r1, r1, r3
+    ldr     r3, [r2, #12]
+    adds    r1, r1, r3
+    str     r1, [r4, #12]
+    str     r3, [sp, #64]
+    ldr     r3, [r4, #32]
+    ldr_lit r2, 0x0800bba0          @ the hit count
+    ldr     r0, [r2, #0]
+    adds    r0, #1
+    str     r0, [r2, #0]
+    mov     r10, r2                 @ the hit count
+
+@ fold the values at hand into the check value
+    str     r3, [r4, #32]
+    ldr     r3, [r4, #52]
+    str     r3, [r4, #52]
+    ldr     r3, [r4, #40]
+    str     r3, [r4, #40]
+    ldr     r3, [r4, #60]
+    str     r3, [r4, #60]
+    ldr     r3, [r4, #48]
+    str     r3, [r4, #48]
+    ldr     r3, [r4, #36]
+    str     r3, [r4, #36]
+    ldr     r3, [r4, #56]
+    str     r3, [r4, #56]
+    ldr     r3, [r4, #44]
+    str     r3, [r4, #44]
+    ldr     r3, [r4, #32]
+    str     r3, [r4, #32]
+    ldr     r3, [r4, #52]
+    str     r3, [r4, #52]
+    mov     r12, r3
+    add     r3, r12
+    mov     r3, r12
+    ldr_lit r2, 0x0800bba4          @ the copy of the header
+    mov     r0, r9
+    str     r0, [r2, #0]
+    mov     r0, r10
+    str     r0, [r2, #4]
+
+@ fold the values at hand into the check value
+    add     r3, r12
+    mov     r12, r3
+    add     r3, r12
+    mov     r3, r12
+    add     r3, r12
+    mov     r12, r3
+    add     r3, r12
+    mov     r3, r12
+    add     r3, r12
+    mov     r12, r3
+    add     r3, r12
+    ldr_lit r1, 0x0800bba8          @ the score table
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]
+    mov     r2, r9
+    strh    r0, [r2, #10]
+
+@ fold the values at hand into the check value
+    ands    r3, r1
+    ands    r3, r1
+    ands    r3, r1
+    muls    r3, r1
+    ands    r3, r1
+    muls    r3, r1
+    ands    r3, r1
+    muls    r3, r1
+    ands    r3, r1
+    ldr_lit r1, 0x0800bb9c          @ the clamp count
+    ldr     r0, [r1, #0]
+    mov     r2, r10
+    str     r0, [r2, #4]
+
+@ fold the values at hand into the check value
+    muls    r3, r1
+    ands    r3, r1
+    muls    r3, r1
+    ands    r3, r1
+    muls    r3, r1
+    ands    r3, r1
+    muls    r3, r1
+    ldr_lit r1, 0x0800bbac          @ the index mask
+    ldr     r0, [sp, #4]            @ the header's index
+    ands    r0, r1
+    movs    r3, #11
+    adds    r3, #1
+    movs    r3, #48
+    adds    r3, #8
+    movs    r3, #85
+    adds    r3, #15
+    movs    r3, #122
+    adds    r3, #22
+    movs    r3, #159
+    adds    r3, #29
+    movs    r3, #196
+    adds    r3, #36
+    movs    r3, #233
+    adds    r3, #43
+    bl      0x0800af4c
+
+@ the first guarded block: while the hit count is at most 5, the scores
+@ are summed into the record
+    mov     r2, r10
+    ldr     r0, [r2, #0]
+    cmp     r0, #5
+    at      0x0800baf6
+    bgt     .Lg2
+    movs    r3, #14
+    adds    r3, #50
+    ldr_lit r1, 0x0800bba0          @ the hit count
+    movs    r3, #51
+    adds    r3, #57
+    movs    r3, #88
+    adds    r3, #64
+    movs    r3, #125
+    ldr_lit r2, 0x0800bbb0          @ the scores
+    movs    r3, #0
+    ldrsh   r0, [r2, r3]
+    movs    r3, #2
+    ldrsh   r3, [r2, r3]
+    adds    r0, r0, r3
+    adds    r3, #71
+    movs    r3, #162
+    adds    r3, #78
+    movs    r3, #199
+    lsls    r3, r3, #1
+    adds    r3, r3, r0
+    ldr_lit r1, 0x0800bbb4          @ the record
+    strh    r0, [r1, #14]
+    subs    r3, r3, r2
+    adds    r3, r2, #1
+    lsls    r3, r3, #2
+    lsrs    r3, r3, #1
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    at      0x0800bb30
+.Lg2:
+
+@ the second guarded block: unless the pass was the first, the header's
+@ last word is scaled into the record
+    ldr     r0, [sp, #0x50]
+    mov     r3, r12
+    cmp     r0, #1
+    at      0x0800bb36
+    ble     .Lfinish
+    adds    r3, r2, #2
+    lsls    r3, r3, #3
+    ldr_lit r1, 0x0800bba0          @ the hit count
+    lsrs    r3, r3, #2
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    adds    r3, r2, #3
+    lsls    r3, r3, #1
+    lsrs    r3, r3, #3
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    adds    r3, r2, #4
+    ldr_lit r2, 0x0800bbb0          @ the scores
+    lsls    r3, r3, #2
+    lsrs    r3, r3, #4
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    adds    r3, r2, #5
+    subs    r3, r2, #1
+    lsls    r3, r3, #3
+    lsrs    r3, r3, #1
+    adds    r3, r3, r2
+    subs    r3, r3, r2
+    ldr_lit r1, 0x0800bbb4          @ the record
+    mov     r0, r10
+    lsls    r0, r0, #2
+    str     r0, [r1, #16]
+    adds    r3, r2, #6
+    subs    r3, r2, #2
+    lsls    r3, r3, #1
+    lsrs    r3, r3, #2
+    at      0x0800bb76
+.Lfinish:
+
+@ done: the record is marked
+    mov     r1, r9
+    movs    r0, #1
+    strh    r0, [r1, #18]
+    adds    r3, r3, r2
+    at      0x0800bb7e
+    b       .Ldone
+    at      0x0800bb80
+    .word   0x02015b00              @ the header
+    .word   0x02015b40              @ the cells
+    .word   0x00004d52              @ the mark
+    .word   0x02015b10              @ the state
+    .word   0x02015b40              @ the cells
+    .word   0x02015b20              @ the thresholds
+    .word   0x02015b24              @ the scores
+    .word   0x02015b28              @ the clamp count
+    .word   0x02015b2c              @ the hit count
+    .word   0x02015b60              @ the copy of the header
+    .word   0x08000800              @ the score table (cartridge data)
+    .word   0x00000007              @ the index mask
+    .word   0x02015b30              @ the scores
+    .word   0x02015b80              @ the record
+    at      0x0800bbb8
+.Llatch:
+
+@ the next pass, two at most
+    ldr     r0, [sp, #0x50]
+    adds    r0, #1
+    str     r0, [sp, #0x50]
+    cmp     r0, #2
+    bgt     .Ldone
+    b       .Lpass
+
+@ restore r8-r10 and r4-r7 and return
+    at      0x0800bbc4
+.Ldone:
+    add     sp, #0x58
+    pop     {r3-r5}
+    mov     r8, r3
+    mov     r9, r4
+    mov     r10, r5
+    pop     {r4-r7}
+    pop     {r0}
+    bx      r0
+    ends_at 0x0800bbd4

@@ -1,0 +1,692 @@
+@ Forward branches only: two stretches of like shape, each with a call of
+@ 0x0801604c that five of its six branches pass over, then two calls of
+@ 0x08014614 on every road and two more that two EQ tests can cut off.
+@ Saves r4-r7, lr and r8-r10 and keeps one local word.
+
+    .include "replica.inc"
+    routine fn_0800c3c4_1
+    .balign 4                       @ PC-relative loads need a word-aligned section
+
+    at      0x0800c3c4
+    push {r4-r7, lr}
+    at      0x0800c3c6
+    mov r7, r10
+    at      0x0800c3c8
+    mov r6, r9
+    at      0x0800c3ca
+    mov r5, r8
+    at      0x0800c3cc
+    push {r5-r7}
+    at      0x0800c3ce
+    sub sp, #4
+    adds r5, r4, r3
+    at      0x0800c3d2
+    ldr_lit r7, 0x0800c720
+    adds r3, r7, r6
+    lsls r6, r2, #21
+    adds r0, #90
+    lsls r6, r7, #9
+    ldr r3, [r7, #0]
+    cmp r1, r2
+    ble 0x0800c3e4
+    str r3, [r7, #40]
+    ldrh r4, [r7, #54]
+    ldrh r1, [r7, #38]
+    muls r0, r5
+    ldr r4, [r7, #104]
+    cmp r2, r5
+    ble 0x0800c3f2
+    strh r3, [r7, #62]
+    adds r6, r7, r2
+    ldr r5, [r7, #52]
+    str r5, [r7, #40]
+    ldrh r6, [r7, #36]
+    adds r0, r7, r6
+    adds r4, r2, r0
+    ldr r1, [r7, #8]
+    adds r0, r5, r0
+    at      0x0800c402
+    cmp r0, #4
+    at      0x0800c404
+    beq 0x0800c48a
+    ands r1, r0
+    adds r4, r4, r6
+    movs r3, #75
+    movs r0, #6
+    lsls r6, r4, #18
+    mov r6, r10
+    adds r1, #108
+    movs r2, #70
+    at      0x0800c416
+    cmp r0, #4
+    at      0x0800c418
+    ble 0x0800c41c
+    adds r4, #24
+    cmp r7, r6
+    ble 0x0800c422
+    adds r0, r4, r0
+    movs r5, #26
+    adds r4, r7, r6
+    asrs r4, r5, #8
+    adds r4, r6, r6
+    ands r2, r6
+    adds r4, r6, r2
+    at      0x0800c42e
+    cmp r0, #6
+    at      0x0800c430
+    bge 0x0800c48a
+    lsls r0, r2, #5
+    adds r2, r0, r0
+    asrs r5, r2, #23
+    lsls r4, r5, #2
+    adds r2, #25
+    adds r5, r3, r1
+    at      0x0800c43e
+    cmp r0, #3
+    at      0x0800c440
+    ble 0x0800c48a
+    adds r3, r6, r5
+    adds r4, r6, r2
+    adds r5, #179
+    subs r6, #64
+    muls r6, r6
+    adds r6, #174
+    negs r6, r1
+    at      0x0800c450
+    cmp r0, #7
+    at      0x0800c452
+    bne 0x0800c48a
+    adds r5, r5, r1
+    adds r1, r0, r2
+    adds r0, r4, r5
+    adds r6, #147
+    at      0x0800c45c
+    cmp r0, #4
+    at      0x0800c45e
+    bne 0x0800c48a
+    adds r3, #180
+    ands r5, r3
+    at      0x0800c464
+    bl 0x0801604c
+    adds r1, #92
+    lsls r0, r3, #20
+    movs r0, #104
+    adds r3, r6, r3
+    at      0x0800c470
+    cmp r0, #0
+    at      0x0800c472
+    bne 0x0800c48a
+    ands r4, r5
+    lsls r3, r1, #19
+    cmp r3, r4
+    ble 0x0800c47e
+    movs r1, #67
+    adds r6, r2, r5
+    adds r5, r3, r3
+    adds r4, r6, r5
+    asrs r4, r2, #6
+    adds r5, #106
+    adds r2, r6, r1
+
+    @ second stretch
+    at      0x0800c48a
+    ldr_lit r0, 0x0800c720
+    cmp r5, r6
+    ble 0x0800c492
+    lsls r1, r1, #20
+    movs r1, #113
+    adds r0, #202
+    adds r0, r2, r2
+    adds r5, r6, r0
+    adds r4, r4, r1
+    adds r2, r4, r3
+    lsls r6, r2, #16
+    movs r4, #65
+    at      0x0800c4a2
+    cmp r0, #7
+    at      0x0800c4a4
+    beq 0x0800c52a
+    ands r5, r5
+    adds r5, r5, r0
+    adds r3, r2, r5
+    adds r1, r3, r1
+    adds r4, #208
+    adds r3, r0, r1
+    adds r3, r7, r6
+    mov r1, r12
+    adds r1, r3, r6
+    at      0x0800c4b8
+    cmp r0, #2
+    at      0x0800c4ba
+    bge 0x0800c4be
+    movs r4, #64
+    adds r2, r1, r1
+    asrs r1, r2, #28
+    adds r4, r5, r4
+    mov r12, r7
+    adds r1, r6, r3
+    mov r12, r4
+    ands r1, r3
+    adds r6, r6, r5
+    adds r6, r6, r2
+    at      0x0800c4d0
+    cmp r0, #0
+    at      0x0800c4d2
+    ble 0x0800c52a
+    adds r5, r6, r2
+    adds r3, r6, r5
+    adds r6, r0, r5
+    adds r0, r7, r4
+    adds r2, r0, r4
+    adds r5, r3, r4
+    at      0x0800c4e0
+    cmp r0, #3
+    at      0x0800c4e2
+    ble 0x0800c52a
+    adds r6, r0, r0
+    adds r0, r2, r1
+    adds r0, #13
+    movs r3, #109
+    mov r12, r0
+    asrs r0, r4, #27
+    at      0x0800c4f0
+    cmp r0, #6
+    at      0x0800c4f2
+    bne 0x0800c52a
+    adds r6, r6, r1
+    lsls r5, r7, #20
+    movs r3, #82
+    movs r0, #10
+    at      0x0800c4fc
+    cmp r0, #5
+    at      0x0800c4fe
+    bne 0x0800c52a
+    mov r12, r6
+    ands r3, r2
+    at      0x0800c504
+    bl 0x0801604c
+    movs r5, #144
+    adds r0, r2, r2
+    ands r0, r6
+    adds r3, r3, r5
+    at      0x0800c510
+    cmp r0, #5
+    at      0x0800c512
+    bne 0x0800c52a
+    lsls r0, r2, #22
+    cmp r5, r0
+    bge 0x0800c51c
+    adds r2, r0, r3
+    adds r6, r6, r5
+    adds r1, r0, r3
+    ands r1, r4
+    adds r2, r0, r1
+    adds r3, r6, r5
+    ands r0, r5
+    movs r4, #148
+
+    @ third part: the calls of 0x08014614
+    at      0x0800c52a
+    ldr_lit r0, 0x0800c720
+    mov r12, r2
+    adds r2, r2, r5
+    lsls r2, r7, #27
+    adds r3, #127
+    ands r2, r0
+    adds r3, r0, r4
+    ands r2, r6
+    negs r5, r4
+    lsls r2, r0, #7
+    ands r6, r3
+    at      0x0800c540
+    cmp r0, #1
+    at      0x0800c542
+    bne 0x0800c56a
+    movs r6, #200
+    negs r0, r1
+    at      0x0800c548
+    cmp r0, #4
+    at      0x0800c54a
+    bne 0x0800c56a
+    ands r1, r6
+    adds r0, r2, r6
+    adds r6, r3, r0
+    adds r3, r1, r0
+    lsls r4, r4, #24
+    at      0x0800c556
+    cmp r0, #3
+    at      0x0800c558
+    bge 0x0800c55c
+    movs r3, #166
+    at      0x0800c55c
+    cmp r0, #5
+    at      0x0800c55e
+    ble 0x0800c562
+    adds r2, #68
+    subs r4, #63
+    at      0x0800c564
+    cmp r0, #1
+    at      0x0800c566
+    beq 0x0800c56a
+    movs r4, #234
+    cmp r5, r0
+    bge 0x0800c570
+    mov r6, r8
+    ldr r4, [r7, #92]
+    str r5, [r7, #28]
+    muls r2, r5
+    movs r0, #35
+    ldrh r5, [r7, #44]
+    subs r1, #252
+    asrs r6, r1, #2
+    lsls r3, r5, #24
+    cmp r3, r2
+    ble 0x0800c586
+    adds r0, r4, r2
+    muls r0, r3
+    str r2, [r7, #48]
+    at      0x0800c58a
+    cmp r0, #5
+    at      0x0800c58c
+    bge 0x0800c590
+    mov r12, r5
+    at      0x0800c590
+    cmp r0, #4
+    at      0x0800c592
+    ble 0x0800c596
+    strh r7, [r7, #12]
+    str r3, [r7, #92]
+    ldr r2, [sp, #0]
+    ldr_lit r0, 0x0800c720
+    ands r1, r5
+    str r0, [r7, #64]
+    ldr r3, [sp, #0]
+    lsls r2, r4, #3
+    adds r2, #15
+    ldr_lit r6, 0x0800c734
+    str r7, [sp, #0]
+    lsls r2, r6, #29
+    ldr r5, [sp, #0]
+    ldr r0, [r7, #56]
+    ldrh r5, [r7, #62]
+    muls r3, r2
+    movs r1, #19
+    ldr_lit r4, 0x0800c744
+    ldrh r6, [r7, #4]
+    movs r5, #40
+    ldrsh r4, [r7, r5]
+    str r1, [r7, #120]
+    adds r3, r2, r1
+    movs r3, #74
+    ldrsh r5, [r7, r3]
+    movs r0, #54
+    ldrsh r4, [r7, r0]
+    movs r5, #8
+    ldrsh r6, [r7, r5]
+    movs r2, #34
+    ldrsh r6, [r7, r2]
+    ldr r4, [r7, #24]
+    strh r6, [r7, #20]
+    ldr_lit r4, 0x0800c74c
+    movs r3, #114
+    ldrsh r6, [r7, r3]
+    cmp r2, r5
+    ble 0x0800c5e2
+    ldr r2, [r7, #104]
+    ldr r3, [r7, #28]
+    movs r3, #98
+    ldrsh r5, [r7, r3]
+    adds r1, r7, r2
+    cmp r3, r4
+    bge 0x0800c5f0
+    str r2, [r7, #96]
+    adds r0, r3, r5
+    strh r4, [r7, #50]
+    at      0x0800c5f4
+    bl 0x08014614
+    at      0x0800c5f8
+    ldr_lit r1, 0x0800c734
+    strh r3, [r7, #0]
+    ldr_lit r2, 0x0800c830
+    ldr r6, [r7, #40]
+    adds r1, r2, r3
+    movs r0, #48
+    ldrsh r1, [r7, r0]
+    ldr r5, [r7, #96]
+    ldr r2, [r7, #0]
+    movs r3, #90
+    ldrsh r4, [r7, r3]
+    ands r2, r0
+    ldr r3, [r7, #60]
+    ldr r2, [r7, #48]
+    movs r5, #2
+    ldrsh r0, [r7, r5]
+    ldr r6, [r7, #52]
+    ldr r0, [sp, #0]
+    ldr r0, [sp, #0]
+    ldr r1, [r7, #104]
+    cmp r7, r4
+    bge 0x0800c628
+    movs r0, #114
+    ldrsh r1, [r7, r0]
+    lsls r1, r4, #24
+    movs r4, #16
+    ldrsh r2, [r7, r4]
+    adds r0, r1, r5
+    ldr r5, [r7, #68]
+    mov r5, r9
+    movs r4, #88
+    ldrsh r2, [r7, r4]
+    adds r3, r7, r0
+    ldr_lit r6, 0x0800c834
+    ldr r3, [sp, #0]
+    ldr_lit r2, 0x0800c838
+    ldr r4, [sp, #0]
+    cmp r3, r5
+    ble 0x0800c648
+    lsls r0, r3, #16
+    adds r0, r5, r3
+    ldrh r2, [r7, #30]
+    adds r6, r7, r2
+    movs r2, #116
+    ldrsh r1, [r7, r2]
+    ldr r5, [r7, #32]
+    ldrh r4, [r7, #16]
+    at      0x0800c656
+    bl 0x08014614
+    at      0x0800c65a
+    ldr_lit r1, 0x0800c734
+    adds r5, r7, r1
+    adds r0, r4, r4
+    subs r6, #48
+    at      0x0800c662
+    ldr_lit r2, 0x0800c744
+    lsls r4, r5, #8
+    adds r6, r0, r5
+    adds r3, r0, r5
+    adds r3, r7, r1
+    adds r2, r0, r5
+    adds r4, r1, r0
+    adds r1, r4, r3
+    muls r4, r3
+    adds r0, r2, r0
+    lsls r1, r3, #5
+    cmn r2, r6
+    bge 0x0800c67c
+    at      0x0800c67c
+    ldr_lit r1, 0x0800c74c
+    adds r4, r2, r3
+    movs r5, #137
+    subs r1, #211
+    mov r12, r7
+    movs r6, #87
+    movs r4, #130
+    at      0x0800c68a
+    ldr_lit r2, 0x0800c74c
+    ldr r3, [r7, #52]
+    adds r6, r5, r3
+    strh r5, [r7, #26]
+    adds r2, r3, r5
+    ldr r5, [r7, #112]
+    movs r5, #26
+    ldrsh r0, [r7, r5]
+    movs r5, #126
+    cmp r7, r4
+    ble 0x0800c6a2
+    ldr r2, [r7, #88]
+    str r0, [r7, #20]
+    adds r3, #61
+    ldr r2, [r7, #56]
+    lsls r2, r4, #24
+    strh r3, [r7, #26]
+    lsls r0, r2, #22
+    adds r4, r6, r4
+    ldrh r1, [r7, #0]
+    movs r0, #123
+    movs r0, #110
+    ldrsh r4, [r7, r0]
+    ldr r3, [r7, #20]
+    ldr r3, [r7, #28]
+    movs r2, #126
+    ldrsh r5, [r7, r2]
+    str r3, [r7, #100]
+    asrs r4, r0, #4
+    cmp r4, r3
+    ble 0x0800c6ca
+    strh r4, [r7, #14]
+    strh r3, [r7, #48]
+    ldrh r4, [r7, #46]
+    at      0x0800c6ce
+    cmp r0, #3
+    at      0x0800c6d0
+    beq 0x0800c6d4
+    at      0x0800c6d2
+    b 0x0800c7fe
+    adds r0, r0, r0
+    movs r4, #57
+    movs r0, #187
+    at      0x0800c6da
+    cmp r0, #3
+    at      0x0800c6dc
+    beq 0x0800c6e0
+    at      0x0800c6de
+    b 0x0800c7fe
+    adds r2, r4, r2
+    adds r1, r4, r6
+    adds r0, r2, r5
+    adds r3, #52
+    lsls r2, r4, #1
+    negs r4, r0
+    negs r0, r1
+    movs r3, #218
+    lsls r0, r4, #26
+    adds r3, #201
+    at      0x0800c6f4
+    bl 0x08014614
+    at      0x0800c6f8
+    ldr_lit r1, 0x0800c734
+    ldr_lit r4, 0x0800c750
+    ldr_lit r0, 0x0800c754
+    asrs r1, r3, #31
+    ldr_lit r5, 0x0800c758
+    ldr_lit r0, 0x0800c748
+    at      0x0800c704
+    ldr_lit r2, 0x0800c744
+    ldr_lit r5, 0x0800c740
+    ldr_lit r6, 0x0800c73c
+    at      0x0800c70a
+    cmp r0, r2
+    at      0x0800c70c
+    bls 0x0800c766
+    ldr_lit r1, 0x0800c72c
+    ldr_lit r3, 0x0800c730
+    ldr_lit r3, 0x0800c738
+    at      0x0800c714
+    cmp r0, r1
+    at      0x0800c716
+    bge 0x0800c71a
+    ldr_lit r3, 0x0800c728
+    ldr_lit r4, 0x0800c724
+    at      0x0800c71c
+    b 0x0800c75c
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800c720
+    .word   0x02018200
+    at      0x0800c724
+    .word   0xc7240000
+    at      0x0800c728
+    .word   0xc7240004
+    at      0x0800c72c
+    .word   0xc7240008
+    at      0x0800c730
+    .word   0xc724000c
+    at      0x0800c734
+    .word   0xc7240010
+    at      0x0800c738
+    .word   0xc7240014
+    at      0x0800c73c
+    .word   0xc7240018
+    at      0x0800c740
+    .word   0xc724001c
+    at      0x0800c744
+    .word   0xc7240020
+    at      0x0800c748
+    .word   0xc7240024
+    at      0x0800c74c
+    .word   0xc7240028
+    at      0x0800c750
+    .word   0xc724002c
+    at      0x0800c754
+    .word   0xc7240030
+    at      0x0800c758
+    .word   0xc7240034
+
+    @ reached only by the branch at 0x0800c71c
+    at      0x0800c75c
+    cmp r0, r2
+    at      0x0800c75e
+    ble 0x0800c762
+    adds r4, r6, r3
+    muls r1, r5
+    at      0x0800c764
+    b 0x0800c778
+    lsls r2, r0, #25
+    adds r0, #170
+    adds r6, #179
+    muls r1, r5
+    adds r4, r1, r6
+    adds r3, #119
+    cmp r5, r2
+    ble 0x0800c778
+    adds r5, r3, r4
+    ands r2, r3
+    at      0x0800c77a
+    ldr_lit r1, 0x0800c830
+    movs r6, #3
+    movs r2, #49
+    mov r12, r0
+    adds r6, #95
+    at      0x0800c784
+    ldr_lit r1, 0x0800c834
+    adds r5, r7, r6
+    at      0x0800c788
+    ldr_lit r1, 0x0800c838
+    asrs r1, r7, #3
+    cmp r5, r0
+    ble 0x0800c792
+    adds r6, r5, r0
+    ldr r4, [r7, #112]
+    adds r1, r3, r3
+    ands r5, r1
+    movs r3, #156
+    muls r6, r6
+    adds r6, #111
+    movs r1, #44
+    str r7, [r7, #84]
+    mov r3, r12
+    str r7, [r7, #28]
+    movs r2, #239
+    at      0x0800c7a8
+    bl 0x08014614
+    ldrh r6, [r7, #46]
+    movs r5, #102
+    ldrsh r3, [r7, r5]
+    ldr r2, [r7, #52]
+    strh r0, [r7, #16]
+    ldr r3, [sp, #0]
+    ldr r2, [r7, #8]
+    asrs r3, r6, #4
+    str r7, [r7, #88]
+    adds r2, r1, r0
+    movs r0, #28
+    ldrsh r1, [r7, r0]
+    movs r4, #86
+    ldrsh r1, [r7, r4]
+    ldr r0, [r7, #124]
+    movs r4, #60
+    ldrsh r0, [r7, r4]
+    strh r7, [r7, #12]
+    movs r5, #48
+    ldrsh r6, [r7, r5]
+    ldr r6, [r7, #8]
+    movs r1, #10
+    ldrsh r5, [r7, r1]
+    str r3, [r7, #80]
+    adds r6, r6, r6
+    lsls r5, r2, #30
+    str r5, [r7, #16]
+    movs r5, #225
+    movs r4, #208
+    movs r4, #158
+    ldr r0, [r7, #8]
+    cmn r6, r5
+    bge 0x0800c7f0
+    adds r3, #234
+    adds r4, r1, r2
+    movs r6, #52
+    ldrsh r3, [r7, r6]
+    ldr r2, [sp, #0]
+    ldrh r3, [r7, #36]
+    cmp r7, r3
+    bge 0x0800c800
+
+    @ where the two branches that cut the calls off arrive
+    at      0x0800c7fe
+    ldr r4, [r7, #36]
+    at      0x0800c800
+    cmp r0, r4
+    at      0x0800c802
+    bne 0x0800c820
+    at      0x0800c804
+    ldr_lit r1, 0x0800c830
+    at      0x0800c806
+    ldr_lit r2, 0x0800c838
+    ands r6, r4
+    asrs r0, r7, #19
+    asrs r6, r4, #1
+    ldr_lit r3, 0x0800c84c
+    adds r2, r7, r1
+    ldr_lit r3, 0x0800c844
+    mov r1, r9
+    adds r3, #251
+    ldr_lit r1, 0x0800c848
+    at      0x0800c81a
+    ldr_lit r1, 0x0800c834
+    ldr_lit r6, 0x0800c840
+    ldr_lit r0, 0x0800c83c
+
+    @ epilogue
+    at      0x0800c820
+    add sp, #4
+    at      0x0800c822
+    pop {r3-r5}
+    at      0x0800c824
+    mov r8, r3
+    at      0x0800c826
+    mov r9, r4
+    at      0x0800c828
+    mov r10, r5
+    at      0x0800c82a
+    pop {r4-r7}
+    at      0x0800c82c
+    pop {r0}
+    at      0x0800c82e
+    bx r0
+    at      0x0800c830
+    .word   0xc8300000
+    at      0x0800c834
+    .word   0xc8300004
+    at      0x0800c838
+    .word   0xc8300008
+    at      0x0800c83c
+    .word   0xc830000c
+    at      0x0800c840
+    .word   0xc8300010
+    at      0x0800c844
+    .word   0xc8300014
+    at      0x0800c848
+    .word   0xc8300018
+    at      0x0800c84c
+    .word   0xc830001c
+
+    ends_at 0x0800c850

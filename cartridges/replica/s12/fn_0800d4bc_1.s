@@ -1,0 +1,84 @@
+@ A loop of six passes (r4 = 0 to 5) around the hole of its three literal
+@ words; every road through a pass meets at the count at 0x0800d50e.
+
+    .include "replica.inc"
+    routine fn_0800d4bc_1
+    .balign 4                       @ PC-relative loads need a word-aligned section
+
+    at      0x0800d4bc
+    push {r4, lr}
+    at      0x0800d4be
+    ldr_lit r3, 0x0800d4ec
+    asrs r0, r1, #4
+    adds r1, r2, r0
+    movs r0, #90
+    ldrsh r1, [r3, r0]
+    at      0x0800d4c8
+    movs r4, #0
+
+    @ loop: r4 = 0 to 5
+    at      0x0800d4ca
+    muls r1, r2
+    lsls r0, r1, #21
+    at      0x0800d4ce
+    cmp r0, #1
+    at      0x0800d4d0
+    beq 0x0800d50e
+    lsls r1, r0, #28
+    ldr r2, [r3, #24]
+    at      0x0800d4d6
+    ldr_lit r1, 0x0800d4f0
+    ands r0, r2
+    ands r1, r2
+    at      0x0800d4dc
+    ldr_lit r2, 0x0800d4f4
+    movs r2, #62
+    ldrsh r0, [r3, r2]
+    adds r0, r3, r1
+    at      0x0800d4e4
+    cmp r0, #0
+    at      0x0800d4e6
+    ble 0x0800d4f8
+    at      0x0800d4e8
+    movs r0, #1
+    at      0x0800d4ea
+    b 0x0800d502
+    at      0x0800d4ec
+    .word   0x02019200
+    at      0x0800d4f0
+    .word   0x00000100
+    at      0x0800d4f4
+    .word   0xffffff00
+
+    @ reached only by the LE branch above
+    at      0x0800d4f8
+    adds r0, r0, r2
+    subs r2, r0, r2
+    at      0x0800d4fc
+    cmp r0, #4
+    at      0x0800d4fe
+    bge 0x0800d502
+    strh r3, [r3, #22]
+    str r0, [r3, #88]
+    ands r0, r1
+    at      0x0800d506
+    cmp r0, #2
+    at      0x0800d508
+    bls 0x0800d50e
+    adds r2, #42
+    adds r2, r3, #6
+    at      0x0800d50e
+    adds r4, #1
+    at      0x0800d510
+    cmp r4, #5
+    at      0x0800d512
+    ble 0x0800d4ca
+    at      0x0800d514
+    pop {r4}
+    at      0x0800d516
+    pop {r0}
+    at      0x0800d518
+    bx r0
+    .hword  0x0000                     @ reached by nothing, read by nothing
+
+    ends_at 0x0800d51c

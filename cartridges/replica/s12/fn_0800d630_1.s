@@ -1,0 +1,2154 @@
+@ The end of the routine that fn_0800d51c_1 begins (it runs on through
+@ fn_0800d570_1 into here). Uses the frame that fn_0800d51c_1 opened (16
+@ bytes of locals) and takes it down at its end.
+@
+@ State words at 0x02019580 (written by fn_0800d51c_1 from its arguments):
+@   +0 the selection counter: raised by one (mod 8) at every pass of the main
+@      loop; the selection chain reads it: 1 calls this routine again from its
+@      start, 2 calls fn_0800d570_1 (which runs on into here again), 3 leaves
+@      through the exit sequence, 4 and 5 make calls and start again, any
+@      other value goes back to the main loop. Every road reaches 3 within
+@      eight passes.
+@   +4 the mode halfword: which call sequence the join section makes, whether
+@      the long third step of the main loop runs; +6 which arm of the main loop
+@      runs (0, 1, 2, none).
+@   +8 the jump-table seed: raised at every start; its low seven bits, plus 3,
+@      are the index register r6 (4 values below the table, one above it).
+
+    .include "replica.inc"
+    routine fn_0800d630_1
+    .balign 4                       @ PC-relative loads need a word-aligned section
+
+
+    @ entry part: the seed, four calls, then the guest jump table
+    at      0x0800d630
+    ldr_lit r7, 0x0800d738
+    at      0x0800d632
+    ldr_lit r0, 0x0800d6cc
+    at      0x0800d634
+    ldr r6, [r0, #8]
+    at      0x0800d636
+    adds r1, r6, #1
+    at      0x0800d638
+    str r1, [r0, #8]
+    movs r0, #132
+    mov r12, r2
+    mov r12, r5
+    at      0x0800d640
+    cmp r0, #6
+    at      0x0800d642
+    bne 0x0800d64a
+    add r3, r12
+    adds r1, r0, r5
+    cmp r3, #4
+    bne 0x0800d64e
+    muls r5, r0
+    adds r2, r2, r2
+    strh r2, [r7, #8]
+    cmp r0, #0
+    beq 0x0800d658
+    adds r3, r1, r5
+    cmp r3, #2
+    bne 0x0800d660
+    lsls r0, r5, #2
+    b 0x0800d662
+    lsls r5, r1, #1
+    cmp r0, #0
+    beq 0x0800d666
+    at      0x0800d666
+    bl 0x08005ee0
+    adds r1, r0, r0
+    adds r2, #164
+    cmp r3, r5
+    bls 0x0800d674
+    mov r2, r12
+    cmp r0, #1
+    blt 0x0800d67a
+    movs r2, #242
+    movs r3, #213
+    at      0x0800d67c
+    bl 0x0801251c
+    ldr_lit r2, 0x0800d76c
+    ldr_lit r1, 0x0800d764
+    ldr_lit r3, 0x0800d768
+    adds r5, r7, r1
+    mov r2, r8
+    at      0x0800d68a
+    bl 0x0801251c
+    ldr_lit r2, 0x0800d75c
+    ldr_lit r1, 0x0800d754
+    ldr_lit r1, 0x0800d760
+    ldr_lit r5, 0x0800d758
+    at      0x0800d696
+    cmp r0, #0
+    at      0x0800d698
+    bne 0x0800d6a4
+    ldr_lit r2, 0x0800d748
+    ldr_lit r3, 0x0800d750
+    ldr_lit r2, 0x0800d74c
+    at      0x0800d6a0
+    bl 0x0801251c
+    ldr_lit r0, 0x0800d6e8
+    ldr_lit r3, 0x0800d6f4
+    ldr_lit r5, 0x0800d6ec
+    ldr_lit r3, 0x0800d744
+    ldr_lit r0, 0x0800d6f0
+    ldr_lit r1, 0x0800d73c
+    ldr_lit r0, 0x0800d740
+    at      0x0800d6b2
+    movs r1, #127
+    at      0x0800d6b4
+    ands r6, r1
+    at      0x0800d6b6
+    adds r6, #3
+
+    @ guest jump table: index r6 - 7, 123 entries
+    at      0x0800d6b8
+    subs r0, r6, #7
+    at      0x0800d6ba
+    cmp r0, #122
+    at      0x0800d6bc
+    bls 0x0800d6c0
+    at      0x0800d6be
+    b 0x0800daea
+    at      0x0800d6c0
+    lsls r0, r0, #2
+    at      0x0800d6c2
+    ldr_lit r1, 0x0800d770
+    at      0x0800d6c4
+    adds r0, r0, r1
+    at      0x0800d6c6
+    ldr r0, [r0, #0]
+    at      0x0800d6c8
+    mov r15, r0
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800d6cc
+    .word   0x02019580
+    at      0x0800d6d0
+    .word   0x02019300
+    at      0x0800d6d4
+    .word   0x5a0006d4
+    at      0x0800d6d8
+    .word   0x5a0006d8
+    at      0x0800d6dc
+    .word   0x5a0006dc
+    at      0x0800d6e0
+    .word   0x5a0006e0
+    at      0x0800d6e4
+    .word   0x5a0006e4
+    at      0x0800d6e8
+    .word   0x5a0006e8
+    at      0x0800d6ec
+    .word   0x5a0006ec
+    at      0x0800d6f0
+    .word   0x5a0006f0
+    at      0x0800d6f4
+    .word   0x5a0006f4
+    at      0x0800d6f8
+    .word   0x02019400
+    at      0x0800d6fc
+    .word   0x02019480
+    at      0x0800d700
+    .word   0x5a000700
+    at      0x0800d704
+    .word   0x5a000704
+    at      0x0800d708
+    .word   0x5a000708
+    at      0x0800d70c
+    .word   0x5a00070c
+    at      0x0800d710
+    .word   0x5a000710
+    at      0x0800d714
+    .word   0x5a000714
+    at      0x0800d718
+    .word   0x5a000718
+    at      0x0800d71c
+    .word   0x5a00071c
+    at      0x0800d720
+    .word   0x5a000720
+    at      0x0800d724
+    .word   0x5a000724
+    at      0x0800d728
+    .word   0x5a000728
+    at      0x0800d72c
+    .word   0x5a00072c
+    at      0x0800d730
+    .word   0x5a000730
+    at      0x0800d734
+    .word   0x5a000734
+    at      0x0800d738
+    .word   0x02019500
+    at      0x0800d73c
+    .word   0x5a00073c
+    at      0x0800d740
+    .word   0x5a000740
+    at      0x0800d744
+    .word   0x5a000744
+    at      0x0800d748
+    .word   0x5a000748
+    at      0x0800d74c
+    .word   0x5a00074c
+    at      0x0800d750
+    .word   0x5a000750
+    at      0x0800d754
+    .word   0x5a000754
+    at      0x0800d758
+    .word   0x5a000758
+    at      0x0800d75c
+    .word   0x5a00075c
+    at      0x0800d760
+    .word   0x5a000760
+    at      0x0800d764
+    .word   0x5a000764
+    at      0x0800d768
+    .word   0x5a000768
+    at      0x0800d76c
+    .word   0x5a00076c
+    at      0x0800d770
+    .word   0x0800d774
+    at      0x0800d774
+    .word   0x0800d96d
+    at      0x0800d778
+    .word   0x0800d984
+    at      0x0800d77c
+    .word   0x0800d99d
+    at      0x0800d780
+    .word   0x0800d9b4
+    at      0x0800d784
+    .word   0x0800d9c9
+    at      0x0800d788
+    .word   0x0800d9fc
+    at      0x0800d78c
+    .word   0x0800da31
+    at      0x0800d790
+    .word   0x0800da40
+    at      0x0800d794
+    .word   0x0800da51
+    at      0x0800d798
+    .word   0x0800da60
+    at      0x0800d79c
+    .word   0x0800da71
+    at      0x0800d7a0
+    .word   0x0800da80
+    at      0x0800d7a4
+    .word   0x0800da91
+    at      0x0800d7a8
+    .word   0x0800daa0
+    at      0x0800d7ac
+    .word   0x0800dab1
+    at      0x0800d7b0
+    .word   0x0800dac0
+    at      0x0800d7b4
+    .word   0x0800dad1
+    at      0x0800d7b8
+    .word   0x0800dae4
+    at      0x0800d7bc
+    .word   0x0800d96d
+    at      0x0800d7c0
+    .word   0x0800d984
+    at      0x0800d7c4
+    .word   0x0800d99d
+    at      0x0800d7c8
+    .word   0x0800d9b4
+    at      0x0800d7cc
+    .word   0x0800d9c9
+    at      0x0800d7d0
+    .word   0x0800d9fc
+    at      0x0800d7d4
+    .word   0x0800da31
+    at      0x0800d7d8
+    .word   0x0800da40
+    at      0x0800d7dc
+    .word   0x0800da51
+    at      0x0800d7e0
+    .word   0x0800da60
+    at      0x0800d7e4
+    .word   0x0800da71
+    at      0x0800d7e8
+    .word   0x0800da80
+    at      0x0800d7ec
+    .word   0x0800da91
+    at      0x0800d7f0
+    .word   0x0800daa0
+    at      0x0800d7f4
+    .word   0x0800dab1
+    at      0x0800d7f8
+    .word   0x0800dac0
+    at      0x0800d7fc
+    .word   0x0800dad1
+    at      0x0800d800
+    .word   0x0800dae4
+    at      0x0800d804
+    .word   0x0800d96d
+    at      0x0800d808
+    .word   0x0800d984
+    at      0x0800d80c
+    .word   0x0800d99d
+    at      0x0800d810
+    .word   0x0800d9b4
+    at      0x0800d814
+    .word   0x0800d9c9
+    at      0x0800d818
+    .word   0x0800d9fc
+    at      0x0800d81c
+    .word   0x0800da31
+    at      0x0800d820
+    .word   0x0800da40
+    at      0x0800d824
+    .word   0x0800da51
+    at      0x0800d828
+    .word   0x0800da60
+    at      0x0800d82c
+    .word   0x0800da71
+    at      0x0800d830
+    .word   0x0800da80
+    at      0x0800d834
+    .word   0x0800da91
+    at      0x0800d838
+    .word   0x0800daa0
+    at      0x0800d83c
+    .word   0x0800dab1
+    at      0x0800d840
+    .word   0x0800dac0
+    at      0x0800d844
+    .word   0x0800dad1
+    at      0x0800d848
+    .word   0x0800dae4
+    at      0x0800d84c
+    .word   0x0800d96d
+    at      0x0800d850
+    .word   0x0800d984
+    at      0x0800d854
+    .word   0x0800d99d
+    at      0x0800d858
+    .word   0x0800d9b4
+    at      0x0800d85c
+    .word   0x0800d9c9
+    at      0x0800d860
+    .word   0x0800d9fc
+    at      0x0800d864
+    .word   0x0800da31
+    at      0x0800d868
+    .word   0x0800da40
+    at      0x0800d86c
+    .word   0x0800da51
+    at      0x0800d870
+    .word   0x0800da60
+    at      0x0800d874
+    .word   0x0800da71
+    at      0x0800d878
+    .word   0x0800da80
+    at      0x0800d87c
+    .word   0x0800da91
+    at      0x0800d880
+    .word   0x0800daa0
+    at      0x0800d884
+    .word   0x0800dab1
+    at      0x0800d888
+    .word   0x0800dac0
+    at      0x0800d88c
+    .word   0x0800dad1
+    at      0x0800d890
+    .word   0x0800dae4
+    at      0x0800d894
+    .word   0x0800d96d
+    at      0x0800d898
+    .word   0x0800d984
+    at      0x0800d89c
+    .word   0x0800d99d
+    at      0x0800d8a0
+    .word   0x0800d9b4
+    at      0x0800d8a4
+    .word   0x0800d9c9
+    at      0x0800d8a8
+    .word   0x0800d9fc
+    at      0x0800d8ac
+    .word   0x0800da31
+    at      0x0800d8b0
+    .word   0x0800da40
+    at      0x0800d8b4
+    .word   0x0800da51
+    at      0x0800d8b8
+    .word   0x0800da60
+    at      0x0800d8bc
+    .word   0x0800da71
+    at      0x0800d8c0
+    .word   0x0800da80
+    at      0x0800d8c4
+    .word   0x0800da91
+    at      0x0800d8c8
+    .word   0x0800daa0
+    at      0x0800d8cc
+    .word   0x0800dab1
+    at      0x0800d8d0
+    .word   0x0800dac0
+    at      0x0800d8d4
+    .word   0x0800dad1
+    at      0x0800d8d8
+    .word   0x0800dae4
+    at      0x0800d8dc
+    .word   0x0800d96d
+    at      0x0800d8e0
+    .word   0x0800d984
+    at      0x0800d8e4
+    .word   0x0800d99d
+    at      0x0800d8e8
+    .word   0x0800d9b4
+    at      0x0800d8ec
+    .word   0x0800d9c9
+    at      0x0800d8f0
+    .word   0x0800d9fc
+    at      0x0800d8f4
+    .word   0x0800da31
+    at      0x0800d8f8
+    .word   0x0800da40
+    at      0x0800d8fc
+    .word   0x0800da51
+    at      0x0800d900
+    .word   0x0800da60
+    at      0x0800d904
+    .word   0x0800da71
+    at      0x0800d908
+    .word   0x0800da80
+    at      0x0800d90c
+    .word   0x0800da91
+    at      0x0800d910
+    .word   0x0800daa0
+    at      0x0800d914
+    .word   0x0800dab1
+    at      0x0800d918
+    .word   0x0800dac0
+    at      0x0800d91c
+    .word   0x0800dad1
+    at      0x0800d920
+    .word   0x0800dae4
+    at      0x0800d924
+    .word   0x0800d96d
+    at      0x0800d928
+    .word   0x0800d984
+    at      0x0800d92c
+    .word   0x0800d99d
+    at      0x0800d930
+    .word   0x0800d9b4
+    at      0x0800d934
+    .word   0x0800d9c9
+    at      0x0800d938
+    .word   0x0800d9fc
+    at      0x0800d93c
+    .word   0x0800da31
+    at      0x0800d940
+    .word   0x0800da40
+    at      0x0800d944
+    .word   0x0800da51
+    at      0x0800d948
+    .word   0x0800da60
+    at      0x0800d94c
+    .word   0x0800da71
+    at      0x0800d950
+    .word   0x0800da80
+    at      0x0800d954
+    .word   0x0800da91
+    at      0x0800d958
+    .word   0x0800daa0
+    at      0x0800d95c
+    .word   0x0800dab1
+
+    @ the target of the local long BL at 0x0800e3dc: back to the start
+    at      0x0800d960
+    ldr_lit r0, 0x0800d968
+    movs r0, #240
+    adds r0, r5, r1
+    at      0x0800d966
+    b 0x0800d630
+    at      0x0800d968
+    .word   0x00000001
+
+    @ target blocks of the guest jump table; all end at the join section, 0x0800daea
+    at      0x0800d96c
+    adds r0, r5, r1
+    ldr_lit r5, 0x0800d980
+    ldr_lit r0, 0x0800d97c
+    movs r2, #207
+    adds r2, r1, r0
+    adds r3, r5, r2
+    movs r2, #183
+    at      0x0800d97a
+    b 0x0800daea
+    at      0x0800d97c
+    .word   0x0000016c
+    at      0x0800d980
+    .word   0x0000026c
+    movs r5, #139
+    ldr_lit r5, 0x0800d994
+    adds r2, r0, r1
+    add r3, r8
+    ldr_lit r1, 0x0800d998
+    subs r5, #152
+    adds r5, #68
+    at      0x0800d992
+    b 0x0800daea
+    at      0x0800d994
+    .word   0x00000184
+    at      0x0800d998
+    .word   0x00000284
+    mov r12, r7
+    ldr_lit r0, 0x0800d9b0
+    adds r0, #35
+    movs r3, #186
+    ldr_lit r2, 0x0800d9ac
+    ands r3, r2
+    movs r1, #207
+    at      0x0800d9aa
+    b 0x0800daea
+    at      0x0800d9ac
+    .word   0x0000019c
+    at      0x0800d9b0
+    .word   0x0000029c
+    mov r12, r0
+    movs r2, #151
+    adds r5, r5, r5
+    add r3, r9
+    at      0x0800d9bc
+    bl 0x0801418c
+    ldr_lit r3, 0x0800d9c4
+    at      0x0800d9c2
+    b 0x0800da0a
+    at      0x0800d9c4
+    .word   0x00000044
+    movs r3, #211
+    negs r2, r1
+    mov r12, r2
+    movs r1, #124
+    at      0x0800d9d0
+    bl 0x0801418c
+    adds r1, r2, r0
+    adds r3, r1, r2
+    ldr_lit r5, 0x0800d9f8
+    ldr_lit r0, 0x0800d9f0
+    movs r3, #197
+    cmp r3, #0
+    bge 0x0800d9e4
+    ands r1, r5
+    ldr_lit r2, 0x0800d9f4
+    ldr_lit r2, 0x0800d9ec
+    at      0x0800d9e8
+    b 0x0800daea
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800d9ec
+    .word   0x00000010
+    at      0x0800d9f0
+    .word   0x00000020
+    at      0x0800d9f4
+    .word   0x00000030
+    at      0x0800d9f8
+    .word   0x00000040
+    movs r5, #143
+    adds r5, r1, r0
+    movs r0, #218
+    adds r0, r7, r2
+    at      0x0800da04
+    bl 0x0801418c
+    cmp r1, #2
+
+    @ also reached from the block at 0x0800d9b4
+    at      0x0800da0a
+    ble 0x0800da0e
+    subs r1, #209
+    ldr_lit r0, 0x0800da28
+    ldr_lit r1, 0x0800da2c
+    adds r2, r5, r5
+    ldr_lit r5, 0x0800da24
+    adds r3, r0, r5
+    subs r0, #101
+    ldr_lit r5, 0x0800da20
+    at      0x0800da1c
+    b 0x0800daea
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800da20
+    .word   0x00000050
+    at      0x0800da24
+    .word   0x00000060
+    at      0x0800da28
+    .word   0x00000070
+    at      0x0800da2c
+    .word   0x00000080
+
+    @ ten blocks of four instructions that meet in the shared tail at 0x0800dad6
+    at      0x0800da30
+    ldr_lit r3, 0x0800da3c
+    movs r5, #85
+    ldr_lit r0, 0x0800da38
+    at      0x0800da36
+    b 0x0800dad6
+    at      0x0800da38
+    .word   0x00001000
+    at      0x0800da3c
+    .word   0x00001004
+    movs r3, #239
+    ldr_lit r1, 0x0800da4c
+    ldr_lit r2, 0x0800da48
+    at      0x0800da46
+    b 0x0800dad6
+    at      0x0800da48
+    .word   0x00002000
+    at      0x0800da4c
+    .word   0x00002004
+    adds r0, r5, r5
+    ldr_lit r0, 0x0800da58
+    ldr_lit r3, 0x0800da5c
+    at      0x0800da56
+    b 0x0800dad6
+    at      0x0800da58
+    .word   0x00003000
+    at      0x0800da5c
+    .word   0x00003004
+    ldr_lit r5, 0x0800da6c
+    mov r1, r12
+    ldr_lit r3, 0x0800da68
+    at      0x0800da66
+    b 0x0800dad6
+    at      0x0800da68
+    .word   0x00004000
+    at      0x0800da6c
+    .word   0x00004004
+    ldr_lit r1, 0x0800da7c
+    ldr_lit r0, 0x0800da78
+    muls r1, r0
+    at      0x0800da76
+    b 0x0800dad6
+    at      0x0800da78
+    .word   0x00005000
+    at      0x0800da7c
+    .word   0x00005004
+    ldr_lit r0, 0x0800da8c
+    ands r0, r2
+    ldr_lit r0, 0x0800da88
+    at      0x0800da86
+    b 0x0800dad6
+    at      0x0800da88
+    .word   0x00006000
+    at      0x0800da8c
+    .word   0x00006004
+    ldr_lit r0, 0x0800da9c
+    ldr_lit r5, 0x0800da98
+    mov r12, r3
+    at      0x0800da96
+    b 0x0800dad6
+    at      0x0800da98
+    .word   0x00007000
+    at      0x0800da9c
+    .word   0x00007004
+    ldr_lit r1, 0x0800daac
+    ands r5, r1
+    ldr_lit r5, 0x0800daa8
+    at      0x0800daa6
+    b 0x0800dad6
+    at      0x0800daa8
+    .word   0x00008000
+    at      0x0800daac
+    .word   0x00008004
+    ldr_lit r3, 0x0800dab8
+    movs r1, #127
+    ldr_lit r1, 0x0800dabc
+    at      0x0800dab6
+    b 0x0800dad6
+    at      0x0800dab8
+    .word   0x00009000
+    at      0x0800dabc
+    .word   0x00009004
+    ldr_lit r3, 0x0800dac8
+    ldr_lit r5, 0x0800dacc
+    movs r3, #219
+    at      0x0800dac6
+    b 0x0800dad6
+    at      0x0800dac8
+    .word   0x0000a000
+    at      0x0800dacc
+    .word   0x0000a004
+    subs r1, #125
+    subs r5, #152
+    ldr_lit r2, 0x0800dae0
+
+    @ the shared tail
+    at      0x0800dad6
+    ldr_lit r2, 0x0800dadc
+    movs r5, #125
+    at      0x0800dada
+    b 0x0800daea
+    at      0x0800dadc
+    .word   0x0000dad0
+    at      0x0800dae0
+    .word   0x0000dad4
+    adds r1, r7, r0
+    mov r12, r2
+    movs r5, #84
+
+    @ join section: three chains of five equality tests, each guarding one load
+    at      0x0800daea
+    ldr_lit r0, 0x0800db78
+    at      0x0800daec
+    ldrh r3, [r0, #4]
+    at      0x0800daee
+    cmp r3, #0
+    at      0x0800daf0
+    bne 0x0800daf4
+    at      0x0800daf2
+    ldr_lit r2, 0x0800db7c
+    at      0x0800daf4
+    cmp r3, #1
+    at      0x0800daf6
+    bne 0x0800dafa
+    at      0x0800daf8
+    ldr_lit r2, 0x0800db80
+    at      0x0800dafa
+    cmp r3, #2
+    at      0x0800dafc
+    bne 0x0800db00
+    at      0x0800dafe
+    ldr_lit r2, 0x0800db84
+    at      0x0800db00
+    cmp r3, #3
+    at      0x0800db02
+    bne 0x0800db06
+    at      0x0800db04
+    ldr_lit r2, 0x0800db88
+    at      0x0800db06
+    cmp r3, #4
+    at      0x0800db08
+    bne 0x0800db0c
+    at      0x0800db0a
+    ldr_lit r2, 0x0800db8c
+    at      0x0800db0c
+    cmp r3, #5
+    at      0x0800db0e
+    bne 0x0800db12
+    at      0x0800db10
+    ldr_lit r1, 0x0800db80
+    at      0x0800db12
+    cmp r3, #6
+    at      0x0800db14
+    bne 0x0800db18
+    at      0x0800db16
+    ldr_lit r1, 0x0800db84
+    at      0x0800db18
+    cmp r3, #7
+    at      0x0800db1a
+    bne 0x0800db1e
+    at      0x0800db1c
+    ldr_lit r1, 0x0800db88
+    at      0x0800db1e
+    cmp r3, #8
+    at      0x0800db20
+    bne 0x0800db24
+    at      0x0800db22
+    ldr_lit r1, 0x0800db8c
+    at      0x0800db24
+    cmp r3, #9
+    at      0x0800db26
+    bne 0x0800db2a
+    at      0x0800db28
+    ldr_lit r1, 0x0800db90
+    at      0x0800db2a
+    cmp r3, #10
+    at      0x0800db2c
+    bne 0x0800db30
+    at      0x0800db2e
+    ldr_lit r5, 0x0800db84
+    at      0x0800db30
+    cmp r3, #11
+    at      0x0800db32
+    bne 0x0800db36
+    at      0x0800db34
+    ldr_lit r5, 0x0800db88
+    at      0x0800db36
+    cmp r3, #12
+    at      0x0800db38
+    bne 0x0800db3c
+    at      0x0800db3a
+    ldr_lit r5, 0x0800db8c
+    at      0x0800db3c
+    cmp r3, #13
+    at      0x0800db3e
+    bne 0x0800db42
+    at      0x0800db40
+    ldr_lit r5, 0x0800db90
+    at      0x0800db42
+    cmp r3, #14
+    at      0x0800db44
+    bne 0x0800db48
+    at      0x0800db46
+    ldr_lit r5, 0x0800db7c
+
+    @ a range test, then one of three call sequences by the mode
+    at      0x0800db48
+    movs r0, #3
+    at      0x0800db4a
+    ands r0, r3
+    at      0x0800db4c
+    cmp r0, #2
+    at      0x0800db4e
+    bhi 0x0800db52
+    mov r2, r9
+    at      0x0800db52
+    cmp r0, #1
+    at      0x0800db54
+    beq 0x0800db94
+    at      0x0800db56
+    cmp r0, #2
+    at      0x0800db58
+    beq 0x0800dbd4
+    adds r3, r1, r0
+    movs r2, #163
+    ands r1, r3
+    subs r5, #228
+    mov r5, r9
+    movs r1, #94
+    at      0x0800db66
+    movs r0, #1
+    at      0x0800db68
+    movs r1, #7
+    at      0x0800db6a
+    bl 0x0800edf4
+    at      0x0800db6e
+    bl 0x080085e0
+    at      0x0800db72
+    bl 0x08014394
+    at      0x0800db76
+    b 0x0800dc08
+    at      0x0800db78
+    .word   0x02019580
+    at      0x0800db7c
+    .word   0x7f000000
+    at      0x0800db80
+    .word   0x7f000001
+    at      0x0800db84
+    .word   0x7f000002
+    at      0x0800db88
+    .word   0x7f000003
+    at      0x0800db8c
+    .word   0x7f000004
+    at      0x0800db90
+    .word   0x7f000005
+
+    @ the second call sequence
+    at      0x0800db94
+    adds r3, #179
+    cmp r7, #7
+    beq 0x0800db9c
+    movs r3, #96
+    cmp r5, #5
+    ble 0x0800dba2
+    adds r2, r1, r1
+    subs r0, #63
+    movs r0, #45
+    cmp r2, #3
+    ble 0x0800dbac
+    ldr_lit r1, 0x0800dbcc
+    cmp r0, #3
+    bne 0x0800dbb2
+    ldr_lit r3, 0x0800dbd0
+    at      0x0800dbb2
+    movs r0, #2
+    at      0x0800dbb4
+    movs r1, #9
+    at      0x0800dbb6
+    bl 0x0800edf4
+    at      0x0800dbba
+    bl 0x080085e0
+    at      0x0800dbbe
+    bl 0x08014394
+    at      0x0800dbc2
+    movs r0, #0
+    at      0x0800dbc4
+    bl 0x08012600
+    at      0x0800dbc8
+    b 0x0800dc08
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800dbcc
+    .word   0x00000aaa
+    at      0x0800dbd0
+    .word   0x00000bbb
+
+    @ the third call sequence
+    at      0x0800dbd4
+    adds r1, r7, r1
+    cmp r3, #7
+    beq 0x0800dbde
+    cmp r7, #3
+    beq 0x0800dbe2
+    cmp r1, #2
+    beq 0x0800dbe4
+    movs r2, #144
+    mov r12, r7
+    movs r1, #176
+    adds r2, r1, r0
+    cmp r5, #7
+    bgt 0x0800dbf2
+    cmp r0, #1
+    beq 0x0800dbf2
+    at      0x0800dbf2
+    movs r0, #3
+    at      0x0800dbf4
+    movs r1, #11
+    at      0x0800dbf6
+    bl 0x0800edf4
+    at      0x0800dbfa
+    bl 0x080085e0
+    at      0x0800dbfe
+    bl 0x08014394
+    at      0x0800dc02
+    movs r0, #1
+    at      0x0800dc04
+    bl 0x08012600
+
+    @ where the three sequences meet; runs on into the main loop
+    at      0x0800dc08
+    ldr_lit r0, 0x0800dc48
+    movs r3, #84
+    cmp r2, #3
+    beq 0x0800dc12
+    ldr_lit r3, 0x0800dc50
+    ldr_lit r0, 0x0800dc3c
+    ldr_lit r0, 0x0800dc44
+    adds r3, r7, r1
+    ldr_lit r0, 0x0800dc40
+    adds r2, #71
+    cmp r3, #6
+    bgt 0x0800dc22
+    movs r3, #192
+    ldr_lit r0, 0x0800dc4c
+
+    @ main loop: the selection counter goes up by one, modulo 8
+    at      0x0800dc24
+    ldr_lit r0, 0x0800dc34
+    at      0x0800dc26
+    ldr r1, [r0, #0]
+    at      0x0800dc28
+    adds r1, #1
+    at      0x0800dc2a
+    movs r2, #7
+    at      0x0800dc2c
+    ands r1, r2
+    at      0x0800dc2e
+    str r1, [r0, #0]
+    ldr_lit r3, 0x0800dc38
+    at      0x0800dc32
+    b 0x0800dc54
+    at      0x0800dc34
+    .word   0x02019580
+    at      0x0800dc38
+    .word   0x3c000000
+    at      0x0800dc3c
+    .word   0x3c000001
+    at      0x0800dc40
+    .word   0x3c000002
+    at      0x0800dc44
+    .word   0x3c000003
+    at      0x0800dc48
+    .word   0x3c000004
+    at      0x0800dc4c
+    .word   0x3c000005
+    at      0x0800dc50
+    .word   0x3c000006
+    muls r3, r5
+    adds r3, r5, r0
+    adds r2, #157
+    negs r1, r3
+    cmp r7, #1
+    ble 0x0800dc62
+    movs r1, #173
+    at      0x0800dc62
+    bl 0x08015d78
+    cmp r3, #5
+    blt 0x0800dc6e
+    cmp r1, #5
+    bne 0x0800dc70
+    mov r12, r0
+    movs r0, #67
+    cmp r1, #3
+    bge 0x0800dc78
+    movs r5, #38
+    cmp r5, #7
+    bne 0x0800dc80
+    lsls r1, r5, #1
+    b 0x0800dc82
+    lsls r1, r5, #8
+    movs r2, #97
+    movs r2, #254
+    at      0x0800dc86
+    cmp r0, #7
+    at      0x0800dc88
+    bne 0x0800dc90
+    at      0x0800dc8a
+    movs r0, #0
+    at      0x0800dc8c
+    bl 0x080141ec
+    at      0x0800dc90
+    bl 0x08015e20
+    movs r1, #150
+    mov r3, r9
+    ands r2, r0
+    at      0x0800dc9a
+    bl 0x08015e34
+    movs r5, #99
+    ldr_lit r1, 0x0800dd20
+    cmp r5, #1
+    ble 0x0800dcaa
+    cmp r3, #0
+    ble 0x0800dcae
+    cmp r5, #3
+    blt 0x0800dcb0
+    adds r5, r3, r1
+    adds r1, r1, r5
+    ldr_lit r1, 0x0800dd18
+    ldr_lit r5, 0x0800dd1c
+    movs r2, #172
+    cmp r3, #5
+    beq 0x0800dcbe
+    movs r2, #90
+    at      0x0800dcbe
+    bl 0x08005238
+    at      0x0800dcc2
+    bl 0x08015200
+
+    @ step 2 or, by the mode, the long step 3
+    at      0x0800dcc6
+    ldr_lit r0, 0x0800dcf0
+    at      0x0800dcc8
+    ldrh r0, [r0, #4]
+    at      0x0800dcca
+    lsls r0, r0, #29
+    at      0x0800dccc
+    cmp r0, #0
+    at      0x0800dcce
+    bne 0x0800dd24
+    at      0x0800dcd0
+    bl 0x080145b8
+    at      0x0800dcd4
+    bl 0x080161e8
+    ldr_lit r0, 0x0800dd14
+    at      0x0800dcda
+    bl 0x08016134
+    ldr_lit r3, 0x0800dd0c
+    ldr_lit r1, 0x0800dd08
+    ldr_lit r3, 0x0800dcfc
+    ldr_lit r0, 0x0800dcf4
+    ldr_lit r0, 0x0800dd00
+    ldr_lit r5, 0x0800dd10
+    ldr_lit r3, 0x0800dcf8
+    ldr_lit r1, 0x0800dd04
+    at      0x0800dcee
+    b 0x0800de80
+    at      0x0800dcf0
+    .word   0x02019580
+    at      0x0800dcf4
+    .word   0x23000000
+    at      0x0800dcf8
+    .word   0x23000001
+    at      0x0800dcfc
+    .word   0x23000002
+    at      0x0800dd00
+    .word   0x23000003
+    at      0x0800dd04
+    .word   0x23000004
+    at      0x0800dd08
+    .word   0x23000005
+    at      0x0800dd0c
+    .word   0x23000006
+    at      0x0800dd10
+    .word   0x23000007
+    at      0x0800dd14
+    .word   0x23000008
+    at      0x0800dd18
+    .word   0x23000009
+    at      0x0800dd1c
+    .word   0x2300000a
+    at      0x0800dd20
+    .word   0x2300000b
+
+    @ step 3
+    at      0x0800dd24
+    mov r0, r8
+    at      0x0800dd26
+    cmp r0, #7
+    at      0x0800dd28
+    bne 0x0800dd2c
+    at      0x0800dd2a
+    b 0x0800de80
+    at      0x0800dd2c
+    cmp r0, #7
+    at      0x0800dd2e
+    beq 0x0800dd32
+    at      0x0800dd30
+    b 0x0800de80
+    at      0x0800dd32
+    bl 0x08013fac
+    at      0x0800dd36
+    bl 0x080161e8
+    adds r3, #61
+    movs r5, #137
+    adds r2, r2, r3
+    at      0x0800dd40
+    bl 0x08016174
+    at      0x0800dd44
+    cmp r0, #0
+    at      0x0800dd46
+    bne 0x0800dd86
+    adds r3, r2, r5
+    movs r0, #249
+    at      0x0800dd4c
+    cmp r0, #3
+    at      0x0800dd4e
+    bne 0x0800dd86
+    adds r1, r3, r1
+    movs r2, #38
+    at      0x0800dd54
+    cmp r0, #1
+    at      0x0800dd56
+    bne 0x0800dd86
+    cmp r7, #1
+    bne 0x0800dd5e
+    mov r12, r0
+    subs r1, #19
+    movs r2, #252
+    cmp r5, #3
+    beq 0x0800dd6a
+    cmp r0, #2
+    bne 0x0800dd6c
+    adds r1, r5, r5
+    adds r5, r5, r0
+    movs r1, #172
+    at      0x0800dd70
+    movs r4, #71
+
+    @ inner loop: 72 passes, r4 = 71 down to 0
+    at      0x0800dd72
+    movs r1, #121
+    adds r1, r3, r2
+    adds r5, r2, r0
+    cmp r2, #3
+    bgt 0x0800dd7e
+    movs r5, #2
+    mov r12, r3
+    at      0x0800dd80
+    subs r4, #1
+    at      0x0800dd82
+    cmp r4, #0
+    at      0x0800dd84
+    bge 0x0800dd74
+    adds r5, r0, r3
+    mov r1, r12
+    mov r12, r0
+    at      0x0800dd8c
+    bl 0x08016264
+    movs r5, #232
+    adds r0, r7, r2
+    adds r3, #177
+    adds r0, r3, r5
+    at      0x0800dd98
+    bl 0x08002500
+    mov r5, r8
+    cmp r1, #7
+    bne 0x0800dda4
+    adds r3, r2, r2
+    adds r1, #122
+    movs r2, #83
+    movs r1, #166
+    cmp r3, #0
+    bgt 0x0800ddae
+    at      0x0800ddae
+    bl 0x08005ef8
+    adds r3, #3
+    adds r3, r1, r5
+    at      0x0800ddb6
+    bl 0x08015250
+    movs r5, #106
+    movs r1, #248
+    cmp r5, #1
+    beq 0x0800ddc6
+    cmp r5, #0
+    ble 0x0800ddca
+    cmp r0, #4
+    beq 0x0800ddcc
+    adds r5, r5, r5
+    movs r2, #165
+    cmp r5, #4
+    bge 0x0800ddd2
+    at      0x0800ddd2
+    ldr_lit r0, 0x0800dea0
+    at      0x0800ddd4
+    ldrh r0, [r0, #4]
+    at      0x0800ddd6
+    movs r1, #8
+    at      0x0800ddd8
+    ands r0, r1
+    adds r5, r1, r5
+    add r5, r9
+    at      0x0800ddde
+    cmp r0, #0
+    at      0x0800dde0
+    beq 0x0800dde6
+    at      0x0800dde2
+    bl 0x080154ac
+    ldr r0, [sp, #8]
+    ldr r1, [r7, #116]
+    ldr r3, [r7, #36]
+    str r3, [r7, #16]
+    str r0, [r7, #60]
+    ldr_lit r0, 0x0800dea0
+    ldrh r5, [r7, #36]
+    movs r0, #138
+    ldr r3, [sp, #8]
+    str r7, [r7, #84]
+    adds r3, r0, r5
+    cmp r2, #4
+    ble 0x0800de02
+    str r7, [r7, #52]
+    str r7, [r7, #32]
+    ldr r3, [r7, #20]
+    cmp r3, #2
+    ble 0x0800de0c
+    str r0, [r7, #104]
+    strh r7, [r7, #2]
+    str r5, [r7, #44]
+    str r1, [r7, #116]
+    str r2, [sp, #0]
+    ldr r2, [r7, #48]
+    cmp r5, r5
+    bhi 0x0800de1c
+    lsls r1, r7, #24
+    cmp r3, #6
+    ble 0x0800de22
+    ldr_lit r2, 0x0800dea4
+    movs r5, #137
+    movs r2, #112
+    ldrsh r1, [r7, r2]
+    movs r0, #66
+    ldrsh r2, [r7, r0]
+    movs r5, #90
+    ldrsh r3, [r7, r5]
+    str r5, [r7, #88]
+    str r7, [r7, #36]
+    ldr r1, [r7, #112]
+    str r1, [r7, #4]
+    strh r7, [r7, #48]
+    movs r3, #106
+    ldrsh r0, [r7, r3]
+    add r2, sp, #12
+    cmp r7, #2
+    beq 0x0800de46
+    movs r1, #159
+    at      0x0800de46
+    cmp r0, #6
+    at      0x0800de48
+    beq 0x0800de4e
+    at      0x0800de4a
+    bl 0x080154ac
+    adds r2, r3, r2
+    ldr_lit r3, 0x0800ded4
+    movs r2, #247
+    mov r12, r0
+    ldr_lit r3, 0x0800dedc
+    ldr_lit r5, 0x0800dee4
+    ldr_lit r2, 0x0800ded8
+    ldr_lit r0, 0x0800dee0
+    at      0x0800de5e
+    ldr_lit r0, 0x0800dea4
+    at      0x0800de60
+    ldrh r0, [r0, #4]
+    at      0x0800de62
+    movs r1, #16
+    at      0x0800de64
+    ands r0, r1
+    at      0x0800de66
+    cmp r0, #0
+    at      0x0800de68
+    beq 0x0800de6e
+    at      0x0800de6a
+    bl 0x0800f2d0
+    at      0x0800de6e
+    movs r0, #3
+    at      0x0800de70
+    bl 0x0800ed28
+    ldr_lit r3, 0x0800decc
+    ldr_lit r1, 0x0800dec4
+    ldr_lit r2, 0x0800dec0
+    ldr_lit r0, 0x0800ded0
+    ldr_lit r1, 0x0800debc
+    ldr_lit r0, 0x0800dec8
+
+    @ step 4: one of three arms by the halfword at +6 of the state words
+    at      0x0800de80
+    ldr_lit r0, 0x0800dea8
+    at      0x0800de82
+    ldrh r0, [r0, #6]
+    at      0x0800de84
+    cmp r0, #0
+    at      0x0800de86
+    beq 0x0800def0
+    at      0x0800de88
+    cmp r0, #1
+    at      0x0800de8a
+    bne 0x0800de8e
+    at      0x0800de8c
+    b 0x0800df40
+    ldr_lit r2, 0x0800deac
+    ldr_lit r2, 0x0800de9c
+    ldr_lit r1, 0x0800deb0
+    ldr_lit r3, 0x0800deb8
+    ldr_lit r1, 0x0800deb4
+    at      0x0800de98
+    b 0x0800dee8
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800de9c
+    .word   0x000000e1
+    at      0x0800dea0
+    .word   0x02019580
+    at      0x0800dea4
+    .word   0x02019580
+    at      0x0800dea8
+    .word   0x02019580
+    at      0x0800deac
+    .word   0x24000000
+    at      0x0800deb0
+    .word   0x24000001
+    at      0x0800deb4
+    .word   0x24000002
+    at      0x0800deb8
+    .word   0x24000003
+    at      0x0800debc
+    .word   0x24000004
+    at      0x0800dec0
+    .word   0x24000005
+    at      0x0800dec4
+    .word   0x24000006
+    at      0x0800dec8
+    .word   0x24000007
+    at      0x0800decc
+    .word   0x24000008
+    at      0x0800ded0
+    .word   0x24000009
+    at      0x0800ded4
+    .word   0x2400000a
+    at      0x0800ded8
+    .word   0x2400000b
+    at      0x0800dedc
+    .word   0x2400000c
+    at      0x0800dee0
+    .word   0x2400000d
+    at      0x0800dee4
+    .word   0x2400000e
+    at      0x0800dee8
+    cmp r0, #2
+    at      0x0800deea
+    bne 0x0800deee
+    at      0x0800deec
+    b 0x0800e028
+    at      0x0800deee
+    b 0x0800e3a0
+
+    @ arm 0
+    at      0x0800def0
+    ldr r5, [r7, #112]
+    cmp r1, #2
+    blt 0x0800def8
+    mov r12, r2
+    adds r5, r3, r1
+    strh r7, [r7, #6]
+    cmp r1, #0
+    bne 0x0800df04
+    lsls r0, r3, #16
+    b 0x0800df06
+    lsls r2, r3, #18
+    cmp r7, #6
+    bge 0x0800df0c
+    movs r0, #224
+    ldrb r0, [r7, #20]
+    adds r1, r3, r1
+    ldr_lit r5, 0x0800df38
+    ldr r1, [r7, #56]
+    ldr_lit r0, 0x0800df30
+    cmp r0, #6
+    bne 0x0800df1c
+    ldrh r0, [r7, #44]
+    ldr_lit r0, 0x0800df34
+    str r7, [r7, #84]
+    ldr_lit r0, 0x0800df3c
+    mov r12, r2
+    at      0x0800df24
+    cmp r0, #5
+    at      0x0800df26
+    beq 0x0800df2c
+    at      0x0800df28
+    bl 0x0801604c
+    at      0x0800df2c
+    b 0x0800e3a0
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800df30
+    .word   0x25000000
+    at      0x0800df34
+    .word   0x25000001
+    at      0x0800df38
+    .word   0x25000002
+    at      0x0800df3c
+    .word   0x25000003
+
+    @ arm 1
+    at      0x0800df40
+    movs r3, #14
+    str r1, [r7, #112]
+    adds r1, r7, r5
+    str r7, [r7, #44]
+    str r7, [r7, #92]
+    str r2, [r7, #36]
+    ldr r0, [r7, #0]
+    cmp r7, #2
+    bne 0x0800df54
+    str r5, [r7, #56]
+    ands r0, r0
+    movs r3, #24
+    ldrsh r1, [r7, r3]
+    ldr r3, [r7, #64]
+    str r0, [r7, #32]
+    str r2, [r7, #88]
+    cmp r0, #0
+    beq 0x0800df66
+    add r1, r9
+    ldrb r2, [r7, #17]
+    cmp r2, #0
+    bgt 0x0800df6e
+    ldrh r3, [r7, #60]
+    str r3, [r7, #124]
+    str r7, [r7, #24]
+    ldr r5, [r7, #20]
+    adds r1, r2, r2
+    movs r2, #74
+    ldrsh r3, [r7, r2]
+    ldrb r0, [r7, #5]
+    str r7, [r7, #104]
+    str r1, [r7, #52]
+    ldrb r3, [r7, #19]
+    cmp r5, #4
+    blt 0x0800df88
+    ldrh r3, [r7, #32]
+    cmp r3, #7
+    beq 0x0800df8c
+    at      0x0800df8c
+    bl 0x0801604c
+    add r5, r12
+    cmp r0, #6
+    beq 0x0800df98
+    ldrb r2, [r7, #27]
+    cmp r1, #1
+    beq 0x0800dfa0
+    cmp r0, #6
+    beq 0x0800dfa2
+    movs r3, #229
+    ldrb r1, [r7, #3]
+    adds r3, r1, r2
+    movs r5, #72
+    movs r3, #206
+    cmp r7, #7
+    beq 0x0800dfb2
+    cmp r7, #4
+    bgt 0x0800dfb2
+    at      0x0800dfb2
+    bl 0x0801604c
+    str r3, [r7, #16]
+    ldr_lit r1, 0x0800e01c
+    mov r5, r10
+    str r3, [r7, #52]
+    cmp r2, #3
+    bgt 0x0800dfc4
+    str r1, [r7, #92]
+    ldr_lit r5, 0x0800e010
+    adds r0, r0, r3
+    str r5, [r7, #84]
+    cmp r7, #2
+    bgt 0x0800dfd0
+    ldr_lit r3, 0x0800e024
+    cmp r0, #4
+    bgt 0x0800dfd6
+    ldrh r2, [r7, #20]
+    cmp r1, #6
+    bne 0x0800dfde
+    lsls r3, r1, #29
+    b 0x0800dfe0
+    lsls r3, r5, #29
+    ldr_lit r1, 0x0800e020
+    str r0, [r7, #124]
+    movs r0, #165
+    ldrh r3, [r7, #4]
+    ldr_lit r0, 0x0800e00c
+    ldr r3, [r7, #4]
+    str r5, [r7, #100]
+    ldr_lit r1, 0x0800e014
+    ldrh r3, [r7, #62]
+    str r5, [r7, #0]
+    str r7, [r7, #88]
+    ldrb r1, [r7, #6]
+    ldr_lit r0, 0x0800e018
+    movs r0, #145
+    mov r12, r2
+    ldrh r2, [r7, #0]
+    at      0x0800e000
+    bl 0x0801604c
+    at      0x0800e004
+    bl 0x080143cc
+    at      0x0800e008
+    b 0x0800e3a0
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800e00c
+    .word   0x26000000
+    at      0x0800e010
+    .word   0x26000001
+    at      0x0800e014
+    .word   0x26000002
+    at      0x0800e018
+    .word   0x26000003
+    at      0x0800e01c
+    .word   0x26000004
+    at      0x0800e020
+    .word   0x26000005
+    at      0x0800e024
+    .word   0x26000006
+
+    @ arm 2
+    at      0x0800e028
+    ldr r5, [r7, #48]
+    strh r7, [r7, #26]
+    adds r2, r3, r1
+    cmp r5, #5
+    bne 0x0800e036
+    lsls r5, r7, #22
+    b 0x0800e038
+    lsls r2, r0, #17
+    cmp r2, #5
+    blt 0x0800e03e
+    movs r1, #180
+    strh r5, [r7, #16]
+    cmp r1, #3
+    bgt 0x0800e046
+    strh r7, [r7, #26]
+    str r7, [r7, #32]
+    mov r2, r9
+    movs r5, #81
+    movs r5, #7
+    cmp r0, #2
+    ble 0x0800e052
+    at      0x0800e052
+    ldr_lit r0, 0x0800e0a0
+    at      0x0800e054
+    ldrh r0, [r0, #6]
+    at      0x0800e056
+    lsrs r0, r0, #8
+    at      0x0800e058
+    adds r0, #30
+    at      0x0800e05a
+    bl 0x0800e498
+    cmp r0, #1
+    bne 0x0800e066
+    lsls r5, r7, #27
+    b 0x0800e068
+    lsls r2, r5, #5
+    cmp r0, r0
+    bls 0x0800e06e
+    str r2, [r7, #68]
+    cmp r1, #1
+    beq 0x0800e074
+    ldr_lit r5, 0x0800e0a8
+    movs r3, #56
+    adds r2, r7, r1
+    ldr r2, [r7, #124]
+    ldr_lit r1, 0x0800e09c
+    ldr r5, [r7, #76]
+    ldr_lit r3, 0x0800e0a4
+    cmp r5, #5
+    beq 0x0800e086
+    adds r0, r7, r0
+    ldr_lit r3, 0x0800e0ac
+    mov r12, r2
+    ldr r3, [r7, #64]
+    ldrh r5, [r7, #16]
+    str r0, [r7, #68]
+    movs r3, #212
+    str r2, [r7, #72]
+    ldr r3, [r7, #76]
+    ldrh r3, [r7, #34]
+    at      0x0800e098
+    b 0x0800e0b0
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800e09c
+    .word   0x27000000
+    at      0x0800e0a0
+    .word   0x02019580
+    at      0x0800e0a4
+    .word   0x27000002
+    at      0x0800e0a8
+    .word   0x27000003
+    at      0x0800e0ac
+    .word   0x27000004
+    ldr r3, [r7, #84]
+    adds r3, r5, r3
+    subs r0, #35
+    cmp r5, #5
+    bne 0x0800e0bc
+    str r0, [r7, #112]
+    cmp r7, #6
+    beq 0x0800e0c2
+    ldr r3, [r7, #12]
+    ldrh r5, [r7, #6]
+    ldrb r5, [r7, #25]
+    cmp r7, #7
+    bgt 0x0800e0cc
+    ldr r2, [r7, #104]
+    ldrh r1, [r7, #38]
+    adds r3, r3, r3
+    cmp r0, #7
+    bne 0x0800e0d6
+    movs r0, #62
+    str r5, [r7, #116]
+    ldr r0, [r7, #124]
+    str r1, [r7, #116]
+    cmp r5, #1
+    beq 0x0800e0e2
+    str r2, [r7, #88]
+    str r7, [r7, #96]
+    strh r1, [r7, #50]
+    mov r12, r3
+    at      0x0800e0e8
+    bl 0x0801604c
+    cmp r7, #1
+    bge 0x0800e0f2
+    movs r5, #34
+    ldr r0, [r7, #32]
+    ldr_lit r2, 0x0800e138
+    cmp r1, #4
+    beq 0x0800e0fc
+    ldr r0, [r7, #16]
+    ldrh r1, [r7, #56]
+    ldrb r0, [r7, #1]
+    adds r2, #100
+    cmp r7, #6
+    beq 0x0800e108
+    ldrb r2, [r7, #9]
+    str r5, [r7, #120]
+    adds r5, r0, r2
+    cmp r3, #1
+    bne 0x0800e112
+    ldr r0, [r7, #124]
+    ldr_lit r2, 0x0800e12c
+    strh r7, [r7, #22]
+    subs r3, #175
+    cmp r7, #2
+    beq 0x0800e11e
+    ldr_lit r2, 0x0800e134
+    ldr_lit r3, 0x0800e13c
+    ldr_lit r5, 0x0800e130
+    adds r3, #239
+    str r7, [r7, #72]
+    ldr r0, [r7, #48]
+    at      0x0800e128
+    b 0x0800e140
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800e12c
+    .word   0x28000000
+    at      0x0800e130
+    .word   0x28000001
+    at      0x0800e134
+    .word   0x28000002
+    at      0x0800e138
+    .word   0x28000003
+    at      0x0800e13c
+    .word   0x28000004
+    movs r5, #142
+    ldr r5, [r7, #24]
+    ldrb r2, [r7, #26]
+    subs r2, #231
+    str r3, [r7, #64]
+    cmp r5, #3
+    bgt 0x0800e150
+    movs r3, #162
+    strh r1, [r7, #44]
+    ldr r0, [r7, #36]
+    cmp r3, #0
+    beq 0x0800e15a
+    ldr r2, [r7, #60]
+    ldr r1, [r7, #60]
+    ldr r3, [r7, #120]
+    str r0, [r7, #24]
+    cmp r2, #4
+    beq 0x0800e168
+    cmp r0, #1
+    bne 0x0800e16c
+    cmp r1, #2
+    beq 0x0800e16e
+    strh r5, [r7, #34]
+    mov r12, r5
+    str r3, [r7, #8]
+    ldr r3, [r7, #32]
+    strh r5, [r7, #34]
+    ldr r5, [r7, #96]
+    ldr r0, [r7, #104]
+    str r3, [r7, #28]
+    subs r1, #69
+    at      0x0800e17e
+    bl 0x0801604c
+    str r3, [sp, #12]
+    str r5, [sp, #12]
+    ldr_lit r3, 0x0800e350
+    cmp r2, #1
+    bne 0x0800e190
+    lsls r2, r0, #27
+    b 0x0800e192
+    lsls r5, r1, #30
+    str r3, [r7, #68]
+    ldr r0, [r7, #48]
+    str r0, [sp, #0]
+    ldr r2, [sp, #4]
+    ldr_lit r2, 0x0800e3f4
+    str r5, [r7, #60]
+    ldr_lit r2, 0x0800e3f0
+    ldr_lit r1, 0x0800e2f4
+    cmp r1, #7
+    beq 0x0800e1a8
+    ldr_lit r2, 0x0800e3f8
+    lsls r2, r5, #11
+    ldr r2, [r7, #36]
+    ldr r3, [r7, #44]
+    movs r1, #68
+    ldrsh r5, [r7, r1]
+    ldr_lit r3, 0x0800e2f4
+    ldr r5, [r7, #96]
+    movs r2, #84
+    ldrsh r3, [r7, r2]
+    ldr_lit r3, 0x0800e3f4
+    ldr_lit r2, 0x0800e300
+    cmp r5, #3
+    bne 0x0800e1c4
+    ldr r0, [r7, #120]
+    adds r1, r7, r0
+    str r3, [r7, #60]
+    ldr r0, [r7, #12]
+    ldr r5, [r7, #124]
+    str r0, [r7, #28]
+    str r0, [r7, #64]
+    ldr r1, [r7, #76]
+    ldr_lit r1, 0x0800e3f4
+    ldrh r0, [r7, #46]
+    ldr_lit r1, 0x0800e3f8
+    ldrh r1, [r7, #60]
+    str r0, [sp, #0]
+    movs r5, #62
+    ldrsh r1, [r7, r5]
+    ldr_lit r1, 0x0800e3f8
+    muls r0, r3
+    movs r2, #32
+    ldr_lit r1, 0x0800e2ec
+    ldr_lit r2, 0x0800e308
+    ldr_lit r5, 0x0800e304
+    ldr_lit r5, 0x0800e3f8
+    adds r5, r3, r3
+    str r2, [r7, #56]
+    strh r0, [r7, #10]
+    cmp r5, #4
+    bne 0x0800e1fa
+    ldr_lit r5, 0x0800e2f0
+    ldr_lit r0, 0x0800e3f8
+    ldr r1, [r7, #96]
+    movs r5, #98
+    ldrsh r2, [r7, r5]
+    at      0x0800e202
+    bl 0x08005c7c
+    at      0x0800e206
+    adds r5, r0, #0
+    mov r12, r3
+    movs r3, #164
+    adds r1, r5, r1
+    movs r5, #200
+    adds r1, r2, r3
+    at      0x0800e212
+    bl 0x08005c7c
+    at      0x0800e216
+    adds r5, r0, #0
+    mov r2, r9
+    str r3, [r7, #92]
+    ldrh r1, [r7, #60]
+    ldr r1, [r7, #20]
+    cmp r5, #7
+    beq 0x0800e226
+    ldrb r1, [r7, #23]
+    strh r3, [r7, #60]
+    ldr r2, [r7, #96]
+    movs r2, #112
+    ldrsh r1, [r7, r2]
+    str r2, [r7, #28]
+    ldrb r0, [r7, #16]
+    cmp r1, #3
+    beq 0x0800e240
+    cmp r0, #6
+    bne 0x0800e23e
+    lsls r0, r5, #13
+    b 0x0800e240
+    lsls r3, r1, #11
+    cmp r2, #1
+    bne 0x0800e246
+    str r0, [r7, #0]
+    str r3, [r7, #80]
+    movs r1, #108
+    ldr r5, [r7, #84]
+    adds r5, r0, r3
+    ldrb r5, [r7, #31]
+    str r0, [r7, #60]
+    ldrb r3, [r7, #29]
+    movs r3, #109
+    adds r0, r2, r3
+    movs r3, #52
+    ldrsh r2, [r7, r3]
+    str r1, [r7, #80]
+    str r3, [r7, #72]
+    strh r7, [r7, #52]
+    str r7, [r7, #120]
+    movs r2, #6
+    ldrsh r0, [r7, r2]
+    strh r5, [r7, #44]
+    at      0x0800e26a
+    bl 0x08005c7c
+    at      0x0800e26e
+    adds r5, r0, #0
+    ldr_lit r3, 0x0800e2e4
+    str r0, [r7, #8]
+    ldr r0, [r7, #112]
+    ldr_lit r5, 0x0800e2e8
+    str r7, [r7, #56]
+    ldrh r5, [r7, #14]
+    ldrh r1, [r7, #30]
+    adds r1, r2, r1
+    ldr_lit r2, 0x0800e2e0
+    cmp r1, #4
+    bne 0x0800e28a
+    lsls r1, r7, #17
+    b 0x0800e28c
+    lsls r2, r2, #20
+    strh r0, [r7, #26]
+    cmp r1, #1
+    bgt 0x0800e294
+    adds r5, #100
+    ldr_lit r0, 0x0800e304
+    str r3, [r7, #32]
+    ldr_lit r2, 0x0800e2fc
+    ldr r5, [r7, #72]
+    ldr_lit r0, 0x0800e300
+    ldr_lit r0, 0x0800e2ec
+    ldr_lit r2, 0x0800e2f4
+    str r3, [r7, #68]
+    str r3, [r7, #44]
+    mov r1, r9
+    str r5, [r7, #108]
+    movs r0, #34
+    str r2, [r7, #24]
+    str r5, [sp, #8]
+    cmp r3, #7
+    bge 0x0800e2b8
+    movs r0, #18
+    ldrsh r5, [r7, r0]
+    ldr r0, [r7, #12]
+    mov r12, r1
+    ldr_lit r0, 0x0800e2f8
+    str r3, [r7, #20]
+    ldr r2, [sp, #8]
+    ldr r1, [r7, #80]
+    ldr r0, [r7, #52]
+    ldr_lit r5, 0x0800e308
+    str r2, [r7, #8]
+    movs r2, #100
+    ldrsh r1, [r7, r2]
+    ldr_lit r2, 0x0800e2f0
+    str r7, [r7, #24]
+    ldr r3, [r7, #100]
+    cmp r3, #4
+    bgt 0x0800e2dc
+    movs r5, #94
+    ldrsh r2, [r7, r5]
+    at      0x0800e2dc
+    b 0x0800e30c
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800e2e0
+    .word   0x29000000
+    at      0x0800e2e4
+    .word   0x29000001
+    at      0x0800e2e8
+    .word   0x02019580
+    at      0x0800e2ec
+    .word   0x29000003
+    at      0x0800e2f0
+    .word   0x29000004
+    at      0x0800e2f4
+    .word   0x29000005
+    at      0x0800e2f8
+    .word   0x29000006
+    at      0x0800e2fc
+    .word   0x29000007
+    at      0x0800e300
+    .word   0x29000008
+    at      0x0800e304
+    .word   0x29000009
+    at      0x0800e308
+    .word   0x2900000a
+    mov r12, r0
+    adds r1, #178
+    movs r3, #137
+    cmp r7, #0
+    bge 0x0800e31a
+    cmp r5, #4
+    beq 0x0800e31c
+    ldr r1, [r7, #8]
+    ldrb r2, [r7, #15]
+    ldr_lit r5, 0x0800e354
+    str r5, [r7, #68]
+    cmp r0, #2
+    beq 0x0800e328
+    ldr_lit r5, 0x0800e358
+    ldr r0, [r7, #112]
+    cmp r5, #0
+    beq 0x0800e330
+    str r3, [r7, #36]
+    cmp r3, #7
+    beq 0x0800e336
+    mov r12, r7
+    adds r3, r3, r0
+
+    @ by the mode, either two calls or the long call at 0x0800e35e
+    at      0x0800e338
+    ldr_lit r0, 0x0800e350
+    at      0x0800e33a
+    ldrh r0, [r0, #4]
+    at      0x0800e33c
+    movs r1, #32
+    at      0x0800e33e
+    ands r0, r1
+    at      0x0800e340
+    cmp r0, #0
+    at      0x0800e342
+    bne 0x0800e35c
+    at      0x0800e344
+    bl 0x0801604c
+    at      0x0800e348
+    bl 0x080143cc
+    at      0x0800e34c
+    b 0x0800e362
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800e350
+    .word   0x02019580
+    at      0x0800e354
+    .word   0x30000001
+    at      0x0800e358
+    .word   0x30000002
+    mov r12, r1
+    at      0x0800e35e
+    bl 0x08010a50
+    cmp r3, #7
+    bge 0x0800e368
+    ldr r0, [r7, #16]
+    cmp r1, #6
+    beq 0x0800e36e
+    ldr r3, [r7, #68]
+    adds r1, r0, r3
+    ldr r5, [r7, #124]
+    mov r12, r1
+    movs r0, #135
+    str r2, [r7, #20]
+    ldr r5, [r7, #20]
+    adds r1, r1, r5
+    cmp r7, #2
+    bgt 0x0800e38a
+    cmp r1, #1
+    bne 0x0800e388
+    lsls r1, r2, #19
+    b 0x0800e38a
+    lsls r2, r1, #23
+    str r0, [r7, #24]
+    ldrb r3, [r7, #17]
+    ldr r3, [r7, #56]
+    ldr r3, [r7, #24]
+    movs r1, #45
+    at      0x0800e394
+    bl 0x08014408
+    ldr_lit r1, 0x0800e3f8
+    ldr_lit r0, 0x0800e3f0
+    at      0x0800e39c
+    bl 0x0801604c
+
+    @ the loop test: to the selection chain unless the counter is 0
+    at      0x0800e3a0
+    ldr_lit r0, 0x0800e3f4
+    at      0x0800e3a2
+    ldr r0, [r0, #0]
+    ldr_lit r3, 0x0800e3ec
+    ldr_lit r1, 0x0800e3e8
+    at      0x0800e3a8
+    cmp r0, #0
+    at      0x0800e3aa
+    bgt 0x0800e3ae
+    at      0x0800e3ac
+    b 0x0800dc24
+
+    @ selection chain on the counter: 1, 2, 3, 4, 5, any other value
+    at      0x0800e3ae
+    ldr_lit r0, 0x0800e3f4
+    at      0x0800e3b0
+    ldr r0, [r0, #0]
+    at      0x0800e3b2
+    cmp r0, #1
+    at      0x0800e3b4
+    bne 0x0800e3ba
+    at      0x0800e3b6
+    bl 0x0800d630
+    at      0x0800e3ba
+    cmp r0, #2
+    at      0x0800e3bc
+    bne 0x0800e3c2
+    at      0x0800e3be
+    bl 0x0800d570
+    at      0x0800e3c2
+    cmp r0, #3
+    at      0x0800e3c4
+    beq 0x0800e40c
+    at      0x0800e3c6
+    cmp r0, #4
+    at      0x0800e3c8
+    bne 0x0800e3fc
+    at      0x0800e3ca
+    bl 0x08014208
+    at      0x0800e3ce
+    cmp r0, #0
+    at      0x0800e3d0
+    beq 0x0800e3e0
+    at      0x0800e3d2
+    movs r5, #4
+    at      0x0800e3d4
+    bl 0x08013594
+    at      0x0800e3d8
+    cmp r0, #4
+    at      0x0800e3da
+    bne 0x0800e3e0
+    at      0x0800e3dc
+    bl 0x0800d960
+    at      0x0800e3e0
+    bl 0x080130bc
+    at      0x0800e3e4
+    bl 0x0800d630
+    at      0x0800e3e8
+    .word   0x31000000
+    at      0x0800e3ec
+    .word   0x31000001
+    at      0x0800e3f0
+    .word   0x31000002
+    at      0x0800e3f4
+    .word   0x02019580
+    at      0x0800e3f8
+    .word   0x31000004
+    at      0x0800e3fc
+    cmp r0, #5
+    at      0x0800e3fe
+    beq 0x0800e402
+    at      0x0800e400
+    b 0x0800dc24
+    at      0x0800e402
+    movs r5, #5
+    at      0x0800e404
+    bl 0x08013594
+    at      0x0800e408
+    bl 0x0800d630
+
+    @ exit sequence: two passes of a loop with three calls, then the frame comes down
+    at      0x0800e40c
+    ldr_lit r0, 0x0800e480
+    at      0x0800e40e
+    ldr_lit r1, 0x0800e484
+    at      0x0800e410
+    ldr_lit r2, 0x0800e488
+    mov r5, r12
+    mov r12, r7
+    movs r3, #189
+    adds r5, r0, r5
+    at      0x0800e41a
+    ldr_lit r3, 0x0800e48c
+    at      0x0800e41c
+    ldr_lit r5, 0x0800e490
+    at      0x0800e41e
+    movs r4, #1
+    at      0x0800e420
+    bl 0x08015e20
+    ldr r0, [r7, #16]
+    adds r1, r3, r2
+    movs r0, #88
+    cmp r3, #5
+    ble 0x0800e430
+    add r0, r12
+    ldr r2, [r7, #100]
+    adds r0, r0, r0
+    ldr r5, [r7, #100]
+    ldr r1, [r7, #96]
+    cmp r0, #0
+    bne 0x0800e440
+    cmp r0, #1
+    beq 0x0800e442
+    ldr r5, [r7, #24]
+    strh r0, [r7, #4]
+    cmp r2, #6
+    beq 0x0800e44c
+    cmp r2, #4
+    bge 0x0800e44e
+    ldr r2, [r7, #88]
+    adds r0, #216
+    str r3, [r7, #112]
+    at      0x0800e452
+    bl 0x08016210
+    mov r12, r0
+    adds r0, r7, r5
+    movs r1, #195
+    adds r1, #127
+    subs r1, #141
+    muls r3, r3
+    at      0x0800e462
+    bl 0x08016210
+    at      0x0800e466
+    subs r4, #1
+    at      0x0800e468
+    cmp r4, #0
+    at      0x0800e46a
+    bge 0x0800e420
+    at      0x0800e46c
+    ldr_lit r0, 0x0800e494
+    at      0x0800e46e
+    add sp, #16
+    at      0x0800e470
+    pop {r3-r5}
+    at      0x0800e472
+    mov r8, r3
+    at      0x0800e474
+    mov r9, r4
+    at      0x0800e476
+    mov r10, r5
+    at      0x0800e478
+    pop {r4-r7}
+    at      0x0800e47a
+    pop {r1}
+    at      0x0800e47c
+    bx r1
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800e480
+    .word   0x40000000
+    at      0x0800e484
+    .word   0x40000001
+    at      0x0800e488
+    .word   0x40000002
+    at      0x0800e48c
+    .word   0x40000003
+    at      0x0800e490
+    .word   0x40000004
+    at      0x0800e494
+    .word   0x40000005
+
+    ends_at 0x0800e498

@@ -1,0 +1,510 @@
+@ An outer loop with three heads (0x0800f076, 0x0800f08e, 0x0800f102) around
+@ eighteen calls, one of them the interworking stub 0x08018e84 into the ARM
+@ routine at 0x08018854 (the dispatcher enters this member again at
+@ 0x0800f08e). r7 = the argument & 3 steers two selections and goes down by
+@ one on every road that goes round again; r8 (3 = leave) picks the head.
+@ Saves r4-r7, lr, r8 and r9 and reserves 8 bytes. r4: inner-loop counter,
+@ r5: 1, r6: its area.
+
+    .include "replica.inc"
+    routine fn_0800f008_1
+    .balign 4                       @ PC-relative loads need a word-aligned section
+
+    at      0x0800f008
+    push {r4-r7, lr}
+    at      0x0800f00a
+    mov r7, r9
+    at      0x0800f00c
+    mov r6, r8
+    at      0x0800f00e
+    push {r6, r7}
+    at      0x0800f010
+    sub sp, #8
+    at      0x0800f012
+    adds r7, r0, #0
+
+    @ set-up: r7 = r0 & 3, r8 = 3, r5 = 1, four calls
+    at      0x0800f014
+    ldr_lit r6, 0x0800f118
+    at      0x0800f016
+    movs r0, #3
+    at      0x0800f018
+    ands r7, r0
+    at      0x0800f01a
+    mov r8, r0
+    at      0x0800f01c
+    movs r5, #1
+    ldr r3, [r6, #36]
+    adds r3, r6, r0
+    str r1, [sp, #0]
+    str r0, [sp, #4]
+    str r1, [r6, #40]
+    str r3, [sp, #0]
+    str r1, [sp, #4]
+    movs r3, #87
+    ldr_lit r1, 0x0800f118
+    str r1, [sp, #0]
+    str r3, [r6, #116]
+    add r0, sp, #0
+    ldr_lit r0, 0x0800f120
+    str r0, [r6, #124]
+    at      0x0800f03a
+    bl 0x08015e20
+    add r0, sp, #4
+    lsls r0, r3, #18
+    str r0, [r6, #0]
+    str r1, [r6, #92]
+    str r1, [r6, #12]
+    lsls r1, r6, #5
+    str r2, [r6, #104]
+    str r3, [sp, #0]
+    str r0, [sp, #0]
+    str r3, [r6, #120]
+    add r3, sp, #4
+    at      0x0800f054
+    bl 0x08016210
+    str r3, [r6, #12]
+    ldr r1, [r6, #96]
+    str r1, [r6, #88]
+    movs r1, #51
+    movs r0, #4
+    str r2, [r6, #8]
+    at      0x0800f064
+    bl 0x08016210
+    str r2, [r6, #88]
+    lsls r2, r0, #23
+    str r1, [r6, #48]
+    ldr r1, [r6, #8]
+    adds r1, #57
+    at      0x0800f072
+    bl 0x08016210
+
+    @ first loop head: r7 goes down, then the call into ARM code
+    at      0x0800f076
+    bl 0x08015e20
+    at      0x0800f07a
+    subs r7, r7, r5
+    movs r1, #206
+    ldr r2, [r6, #104]
+    str r1, [r6, #76]
+    str r2, [r6, #80]
+    movs r3, #217
+    ldr r2, [r6, #56]
+    str r0, [r6, #44]
+    at      0x0800f08a
+    bl 0x08018e84
+
+    @ second loop head, where the ARM routine returns: r8 = 3
+    at      0x0800f08e
+    movs r0, #3
+    at      0x0800f090
+    mov r8, r0
+    str r0, [r6, #0]
+    ldr_lit r2, 0x0800f13c
+    add r3, sp, #4
+    ldr_lit r1, 0x0800f11c
+    add r1, sp, #0
+    ldr_lit r3, 0x0800f124
+    str r0, [r6, #56]
+    str r0, [r6, #112]
+    str r1, [r6, #80]
+    ands r3, r3
+    ldr_lit r0, 0x0800f128
+    str r3, [sp, #0]
+    adds r2, #17
+    add r0, sp, #0
+    str r3, [r6, #8]
+    ldr_lit r0, 0x0800f13c
+    str r1, [sp, #4]
+    at      0x0800f0b4
+    bl 0x08015e20
+    movs r1, #25
+    str r2, [r6, #112]
+    movs r3, #159
+    strh r0, [r6, #12]
+    at      0x0800f0c0
+    movs r4, #3
+
+    @ inner loop: four passes
+    at      0x0800f0c2
+    subs r4, r4, r5
+    movs r3, #228
+    at      0x0800f0c6
+    cmp r4, #0
+    at      0x0800f0c8
+    bge 0x0800f0c2
+    at      0x0800f0ca
+    bl 0x08015e34
+    str r2, [r6, #20]
+    ldr_lit r1, 0x0800f150
+    ldr_lit r1, 0x0800f14c
+    ldr_lit r3, 0x0800f13c
+    ldr_lit r1, 0x0800f148
+    movs r1, #90
+    ldr_lit r0, 0x0800f140
+    str r6, [sp, #0]
+    str r6, [r6, #76]
+    ldr_lit r1, 0x0800f138
+    ldr_lit r3, 0x0800f144
+    ldr r3, [r6, #60]
+    movs r1, #173
+    str r1, [r6, #28]
+    str r2, [r6, #92]
+    ldr_lit r3, 0x0800f154
+    ldr_lit r1, 0x0800f134
+    add r0, sp, #0
+    at      0x0800f0f2
+    bl 0x08015200
+    ldr_lit r0, 0x0800f130
+    ldr_lit r3, 0x0800f11c
+    ldr_lit r2, 0x0800f12c
+    ldr_lit r0, 0x0800f124
+    ldr_lit r1, 0x0800f120
+    ldr_lit r2, 0x0800f128
+
+    @ third loop head, then the first selection on r7
+    at      0x0800f102
+    bl 0x08015d78
+    at      0x0800f106
+    bl 0x08015e20
+    at      0x0800f10a
+    cmp r7, #1
+    at      0x0800f10c
+    beq 0x0800f19c
+    at      0x0800f10e
+    cmp r7, #1
+    at      0x0800f110
+    bgt 0x0800f158
+    at      0x0800f112
+    cmp r7, #0
+    at      0x0800f114
+    beq 0x0800f15e
+    at      0x0800f116
+    b 0x0800f260
+    at      0x0800f118
+    .word   0x02019b00
+    at      0x0800f11c
+    .word   0x0f000000
+    at      0x0800f120
+    .word   0x0f000004
+    at      0x0800f124
+    .word   0x0f000008
+    at      0x0800f128
+    .word   0x0f00000c
+    at      0x0800f12c
+    .word   0x0f000010
+    at      0x0800f130
+    .word   0x0f000014
+    at      0x0800f134
+    .word   0x0f000018
+    at      0x0800f138
+    .word   0x0f00001c
+    at      0x0800f13c
+    .word   0x0f000020
+    at      0x0800f140
+    .word   0x0f000024
+    at      0x0800f144
+    .word   0x0f000028
+    at      0x0800f148
+    .word   0x0f00002c
+    at      0x0800f14c
+    .word   0x0f000030
+    at      0x0800f150
+    .word   0x0f000034
+    at      0x0800f154
+    .word   0x0f000038
+    at      0x0800f158
+    cmp r7, #2
+    at      0x0800f15a
+    beq 0x0800f1f8
+    at      0x0800f15c
+    b 0x0800f260
+
+    @ arm 0
+    at      0x0800f15e
+    cmp r0, #4
+    at      0x0800f160
+    bne 0x0800f174
+    str r1, [r6, #100]
+    lsls r0, r1, #25
+    strh r1, [r6, #38]
+    lsls r2, r6, #26
+    ldr r3, [r6, #96]
+    at      0x0800f16c
+    ldr_lit r0, 0x0800f170
+    at      0x0800f16e
+    b 0x0800f17e
+    at      0x0800f170
+    .word   0x00000170
+    at      0x0800f174
+    ldr_lit r1, 0x0800f190
+    strh r1, [r6, #52]
+    mov r2, r9
+    adds r3, #193
+    at      0x0800f17c
+    ldr_lit r2, 0x0800f194
+    str r0, [r6, #124]
+    movs r1, #103
+    at      0x0800f182
+    bl 0x080161e8
+    at      0x0800f186
+    cmp r0, #5
+    at      0x0800f188
+    bne 0x0800f1d8
+    at      0x0800f18a
+    ldr_lit r0, 0x0800f198
+    at      0x0800f18c
+    b 0x0800f1cc
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800f190
+    .word   0x00000190
+    at      0x0800f194
+    .word   0x00000194
+    at      0x0800f198
+    .word   0x00000198
+
+    @ arm 1
+    at      0x0800f19c
+    cmp r0, #5
+    at      0x0800f19e
+    bne 0x0800f1b4
+    subs r0, #168
+    lsls r0, r6, #12
+    str r6, [r6, #112]
+    str r1, [r6, #100]
+    str r0, [r6, #16]
+    at      0x0800f1aa
+    ldr_lit r0, 0x0800f1b0
+    at      0x0800f1ac
+    b 0x0800f1be
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800f1b0
+    .word   0x000001b0
+    at      0x0800f1b4
+    ldr_lit r1, 0x0800f1ec
+    movs r0, #165
+    adds r3, #142
+    ldrh r0, [r6, #52]
+    at      0x0800f1bc
+    ldr_lit r2, 0x0800f1f0
+    adds r1, r6, r1
+    movs r1, #252
+    at      0x0800f1c2
+    bl 0x080161e8
+    at      0x0800f1c6
+    cmp r0, #5
+    at      0x0800f1c8
+    bne 0x0800f1d8
+    at      0x0800f1ca
+    ldr_lit r0, 0x0800f1f4
+    str r0, [r6, #24]
+    movs r1, #172
+    lsls r2, r2, #13
+    str r2, [r6, #12]
+    at      0x0800f1d4
+    bl 0x0801251c
+    lsls r1, r0, #24
+    str r6, [r6, #20]
+    at      0x0800f1dc
+    bl 0x08016134
+    at      0x0800f1e0
+    movs r0, #3
+    at      0x0800f1e2
+    mov r8, r0
+    at      0x0800f1e4
+    subs r7, r7, r5
+    movs r3, #121
+    mov r0, r8
+    at      0x0800f1ea
+    b 0x0800f260
+    at      0x0800f1ec
+    .word   0x000001ec
+    at      0x0800f1f0
+    .word   0x000001f0
+    at      0x0800f1f4
+    .word   0x000001f4
+
+    @ arm 2
+    at      0x0800f1f8
+    cmp r0, #4
+    at      0x0800f1fa
+    bne 0x0800f210
+    ands r0, r1
+    str r6, [r6, #48]
+    lsls r0, r3, #24
+    str r3, [r6, #68]
+    str r6, [r6, #12]
+    at      0x0800f206
+    ldr_lit r0, 0x0800f20c
+    at      0x0800f208
+    b 0x0800f21a
+    .hword  0x0000                     @ reached by nothing, read by nothing
+    at      0x0800f20c
+    .word   0x0000020c
+    at      0x0800f210
+    ldr_lit r1, 0x0800f268
+    str r1, [r6, #120]
+    lsls r1, r0, #22
+    adds r0, r6, r3
+    at      0x0800f218
+    ldr_lit r2, 0x0800f26c
+    movs r2, #17
+    lsls r1, r3, #17
+    at      0x0800f21e
+    bl 0x080161e8
+    at      0x0800f222
+    cmp r0, #7
+    at      0x0800f224
+    bne 0x0800f234
+    at      0x0800f226
+    ldr_lit r0, 0x0800f270
+    movs r2, #107
+    ldr r0, [r6, #28]
+    movs r2, #150
+    ldr r1, [r6, #72]
+    at      0x0800f230
+    bl 0x0801251c
+    movs r3, #59
+    mov r2, r8
+    at      0x0800f238
+    bl 0x08016134
+    at      0x0800f23c
+    movs r0, #3
+    at      0x0800f23e
+    mov r8, r0
+    at      0x0800f240
+    subs r7, r7, r5
+    movs r1, #234
+    lsls r3, r3, #21
+    at      0x0800f246
+    ldr_lit r3, 0x0800f274
+    str r0, [r6, #100]
+    movs r3, #231
+    ands r3, r1
+    at      0x0800f24e
+    cmp r0, #3
+    at      0x0800f250
+    bne 0x0800f25a
+    movs r1, #221
+    mov r12, r2
+    at      0x0800f256
+    cmp r0, #5
+    at      0x0800f258
+    beq 0x0800f260
+    at      0x0800f25a
+    cmp r0, r3
+    at      0x0800f25c
+    ble 0x0800f260
+    movs r2, #61
+
+    @ join of the selection
+    at      0x0800f260
+    cmp r7, #0
+    at      0x0800f262
+    bgt 0x0800f278
+    movs r2, #103
+    at      0x0800f266
+    b 0x0800f2ac
+    at      0x0800f268
+    .word   0x00000268
+    at      0x0800f26c
+    .word   0x0000026c
+    at      0x0800f270
+    .word   0x00000270
+    at      0x0800f274
+    .word   0x00000274
+
+    @ second selection on r7: each arm sets r8
+    at      0x0800f278
+    cmp r7, #1
+    at      0x0800f27a
+    beq 0x0800f298
+    at      0x0800f27c
+    cmp r7, #1
+    at      0x0800f27e
+    bgt 0x0800f286
+    at      0x0800f280
+    cmp r7, #0
+    at      0x0800f282
+    beq 0x0800f290
+    at      0x0800f284
+    b 0x0800f2ac
+    at      0x0800f286
+    cmp r7, #2
+    at      0x0800f288
+    beq 0x0800f2a8
+    at      0x0800f28a
+    cmp r7, #3
+    at      0x0800f28c
+    beq 0x0800f2a0
+    at      0x0800f28e
+    b 0x0800f2ac
+    at      0x0800f290
+    movs r0, #3
+    at      0x0800f292
+    mov r8, r0
+    movs r0, #3
+    at      0x0800f296
+    b 0x0800f2ac
+    at      0x0800f298
+    movs r0, #2
+    at      0x0800f29a
+    mov r8, r0
+    at      0x0800f29c
+    subs r7, r7, r5
+    at      0x0800f29e
+    b 0x0800f2ac
+    at      0x0800f2a0
+    movs r0, #0
+    at      0x0800f2a2
+    mov r8, r0
+    at      0x0800f2a4
+    subs r7, r7, r5
+    at      0x0800f2a6
+    b 0x0800f2ac
+    at      0x0800f2a8
+    movs r0, #1
+    at      0x0800f2aa
+    mov r8, r0
+
+    @ the loop dispatch on r8
+    at      0x0800f2ac
+    mov r3, r8
+    at      0x0800f2ae
+    cmp r3, #1
+    at      0x0800f2b0
+    bne 0x0800f2b4
+    at      0x0800f2b2
+    b 0x0800f076
+    at      0x0800f2b4
+    cmp r3, #2
+    at      0x0800f2b6
+    bne 0x0800f2ba
+    at      0x0800f2b8
+    b 0x0800f08e
+    at      0x0800f2ba
+    cmp r3, #3
+    at      0x0800f2bc
+    beq 0x0800f2c0
+    at      0x0800f2be
+    b 0x0800f102
+
+    @ epilogue
+    at      0x0800f2c0
+    adds r0, r7, #0
+    at      0x0800f2c2
+    add sp, #8
+    at      0x0800f2c4
+    pop {r3, r4}
+    at      0x0800f2c6
+    mov r8, r3
+    at      0x0800f2c8
+    mov r9, r4
+    at      0x0800f2ca
+    pop {r4-r7}
+    at      0x0800f2cc
+    pop {r1}
+    at      0x0800f2ce
+    bx r1
+
+    ends_at 0x0800f2d0

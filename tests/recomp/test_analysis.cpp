@@ -1,0 +1,288 @@
+// Reachability, rows and direct calls on small images, each laid out so that
+// the rule in question alone decides what is translated; then the check of
+// stated facts and the report.
+#include <gtest/gtest.h>
+
+#include "image_builder.h"
+#include "tools/recomp/facts.h"
+
+namespace {
+
+using namespace recomp_test;
+using pcs = std::vector<uint32_t>;
+
+constexpr uint32_t A = 0x08000100;
+
+TEST(Reachability, ARunStopsWhereAnotherFunctionStarts) {
+    image_builder b;
+    b.thumb(A, {t_movs(0, 1), t_movs(1, 2), t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000104_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000100_1"), (pcs{A, A + 2}));  // runs on into the next function
+    EXPECT_EQ(b.pcs("fn_08000104_1"), (pcs{A + 4}));
+    // Without the second function the run goes on to the bx.
+    image_builder c;
+    c.thumb(A, {t_movs(0, 1), t_movs(1, 2), t_bx(14)});
+    ASSERT_EQ(c.analyse("fn_08000100_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(c.pcs("fn_08000100_1"), (pcs{A, A + 2, A + 4}));
+}
+
+TEST(Reachability, BranchTargetsInsideTheStretchAreFollowed) {
+    image_builder b;
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 10), t_movs(0, 1), t_b(A + 6, A + 12), t_undefined,
+                t_movs(0, 2), t_bx(14)});
+    // A branch past the next function's start is not followed.
+    b.thumb(A + 0x20, {t_movs(0, 3), t_b(A + 0x22, A + 0x44), t_bx(14)});
+    b.thumb(A + 0x40, {t_bx(14), t_movs(0, 4), t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000120_1\nfn_08000140_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000100_1"), (pcs{A, A + 2, A + 4, A + 6, A + 10, A + 12}));
+    EXPECT_EQ(b.pcs("fn_08000120_1"), (pcs{A + 0x20, A + 0x22}));
+    EXPECT_EQ(b.pcs("fn_08000140_1"), (pcs{A + 0x40}));
+    const recomp::found_function f = recomp::function_found(b.desc, b.a, 0);
+    EXPECT_EQ(f.runs, (std::vector<std::pair<uint32_t, uint32_t>>{{A, A + 6}, {A + 10, A + 12}}));
+    EXPECT_EQ(f.holes, (std::vector<std::pair<uint32_t, uint32_t>>{{A + 8, 2}}));
+}
+
+TEST(Reachability, BlPairs) {
+    image_builder b;
+    // A call of another function: its return point follows.
+    b.thumb(A, {t_bl_high(A, 0x08000200), t_bl_low(A, 0x08000200), t_bx(14)});
+    b.thumb(0x08000200, {t_bx(14)});
+    // A long branch inside the caller: the target follows, the return point does not.
+    b.thumb(0x08000300, {t_bl_high(0x08000300, 0x08000308), t_bl_low(0x08000300, 0x08000308), t_undefined,
+                         t_undefined, t_movs(0, 1), t_bx(14)});
+    // A call of the function itself: a direct call, and the return point
+    // follows only when something else reaches it.
+    b.thumb(0x08000400, {t_cmp(0, 0), t_bcond(cond_eq, 0x08000402, 0x08000408), t_bl_high(0x08000404, 0x08000400),
+                         t_bl_low(0x08000404, 0x08000400), t_bx(14)});
+    b.thumb(0x08000500, {t_movs(0, 0), t_bl_high(0x08000502, 0x08000500), t_bl_low(0x08000502, 0x08000500)});
+    b.word(0x08000508, 0x12345678);  // data after the self-call
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000200_1\nfn_08000300_1\nfn_08000400_1\nfn_08000500_1\n"),
+              std::vector<std::string>{});
+
+    EXPECT_EQ(b.pcs("fn_08000100_1"), (pcs{A, A + 2, A + 4}));
+    const recomp::instruction& call = b.result("fn_08000100_1").code[1];
+    EXPECT_TRUE(call.bl && call.bl_static && !call.bl_local);
+    EXPECT_EQ(call.callee, 1);
+
+    EXPECT_EQ(b.pcs("fn_08000300_1"), (pcs{0x08000300, 0x08000302, 0x08000308, 0x0800030a}));
+    const recomp::instruction& local = b.result("fn_08000300_1").code[1];
+    EXPECT_TRUE(local.bl_local);
+    EXPECT_EQ(local.callee, -1);
+
+    EXPECT_EQ(b.pcs("fn_08000400_1"), (pcs{0x08000400, 0x08000402, 0x08000404, 0x08000406, 0x08000408}));
+    EXPECT_EQ(b.result("fn_08000400_1").code[3].callee, 3);
+    EXPECT_EQ(b.pcs("fn_08000500_1"), (pcs{0x08000500, 0x08000502, 0x08000504}));
+    EXPECT_EQ(b.result("fn_08000500_1").code[2].callee, 4);
+
+    const recomp::found_function f = recomp::function_found(b.desc, b.a, 4);
+    EXPECT_EQ(f.bl_direct, (pcs{0x08000504}));
+    EXPECT_EQ(f.calls.at("fn_08000500_1"), 1u);
+    EXPECT_EQ(recomp::function_found(b.desc, b.a, 2).bl_plain, (pcs{0x08000302}));
+}
+
+// cmp rI, #n with an unsigned branch; the table code scales the index, adds
+// the table's address from a literal, loads the entry and moves it into r15.
+TEST(Reachability, JumpTableEntriesInTheStretchAreFollowed) {
+    const uint32_t f = 0x08000300;
+    image_builder b;
+    b.thumb(f, {t_cmp(0, 2), t_bcond(cond_ls, f + 2, f + 6), t_b(f + 4, f + 0x16), t_lsl(0, 0, 2),
+                t_ldr_pc(1, 4), t_add(0, 0, 1), t_ldr(0, 0, 0), t_mov_pc(0)});
+    b.word(f + 0x10, f + 0x18);  // the table's address
+    b.thumb(f + 0x16, {t_bx(14)});
+    b.word(f + 0x18, f + 0x25);  // entry 0, bit 0 set
+    b.word(f + 0x1c, f + 0x28);
+    b.word(f + 0x20, 0x08000500);  // outside the stretch
+    b.thumb(f + 0x24, {t_movs(0, 1), t_bx(14), t_movs(0, 2), t_bx(14)});
+    b.thumb(f + 0x2c, {t_movs(0, 3), t_bx(14)});  // reached by no entry
+    // The other shape: an unsigned branch away from the table code.
+    const uint32_t g = 0x08000400;
+    b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
+                t_ldr(0, 3, 0), t_mov_pc(0)});
+    b.thumb(g + 0x10, {t_bx(14)});
+    b.word(g + 0x14, g + 0x18);
+    b.word(g + 0x18, g + 0x21);
+    b.word(g + 0x1c, g + 0x10);
+    b.thumb(g + 0x20, {t_bx(14)});
+    b.thumb(0x08000500, {t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000300_1\nfn_08000400_1\nfn_08000500_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000300_1"), (pcs{f, f + 2, f + 4, f + 6, f + 8, f + 10, f + 12, f + 14, f + 0x16,
+                                          f + 0x24, f + 0x26, f + 0x28, f + 0x2a}));
+    EXPECT_EQ(recomp::function_found(b.desc, b.a, 0).tables,
+              (std::vector<std::pair<uint32_t, uint32_t>>{{f + 14, 3}}));
+    EXPECT_EQ(b.pcs("fn_08000400_1"), (pcs{g, g + 2, g + 4, g + 6, g + 8, g + 10, g + 12, g + 0x10, g + 0x20}));
+    EXPECT_EQ(recomp::function_found(b.desc, b.a, 1).tables,
+              (std::vector<std::pair<uint32_t, uint32_t>>{{g + 12, 2}}));
+
+    // Without the bound test there is no table: the jump ends the run.
+    image_builder c;
+    c.thumb(f, {t_movs(2, 0), t_movs(2, 0), t_movs(2, 0), t_lsl(0, 0, 2), t_ldr_pc(1, 4), t_add(0, 0, 1),
+                t_ldr(0, 0, 0), t_mov_pc(0)});
+    c.word(f + 0x10, f + 0x18);
+    c.word(f + 0x18, f + 0x1d);
+    c.thumb(f + 0x1c, {t_bx(14)});
+    ASSERT_EQ(c.analyse("fn_08000300_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(c.pcs("fn_08000300_1").size(), 8u);
+}
+
+TEST(Reachability, ArmForms) {
+    image_builder b;
+    b.arm(A, {a_mov(0, 1), a_bx(14, cond_eq), a_b(A + 8, A + 0x10, cond_ne), a_b(A + 12, 0x08000200, 14, true),
+              a_mov_pc_lr, a_undefined});
+    b.arm(0x08000200, {a_ldr_pc, a_undefined});
+    ASSERT_EQ(b.analyse("fn_08000100_0\nfn_08000200_0\n"), std::vector<std::string>{});
+    // bxeq goes on; bne to A + 0x10 and on; bl returns; mov pc, lr ends.
+    EXPECT_EQ(b.pcs("fn_08000100_0"), (pcs{A, A + 4, A + 8, A + 12, A + 16}));
+    EXPECT_EQ(b.result("fn_08000100_0").code[3].callee, 1);
+    EXPECT_EQ(b.pcs("fn_08000200_0"), (pcs{0x08000200}));  // a load into r15 ends the run
+}
+
+// mov lr, pc (or add lr, pc, #0) then a jump: a call, whose return point is
+// the instruction after the jump.
+TEST(Reachability, ArmCallsThroughARegister) {
+    const uint32_t mov_lr_pc = 0xE1A0E00F, add_lr_pc_0 = 0xE28FE000;
+    image_builder b;
+    b.arm(0x08000300, {mov_lr_pc, a_bx(1), a_mov(0, 1), a_bx(14)});
+    b.arm(0x08000400, {a_mov(1, 0), a_bx(1), a_mov(0, 1), a_bx(14)});
+    b.arm(0x08000500, {add_lr_pc_0, a_bx(0)});
+    b.arm(0x08000508, {a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000300_0\nfn_08000400_0\nfn_08000500_0\nfn_08000508_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000300_0"), (pcs{0x08000300, 0x08000304, 0x08000308, 0x0800030c}));
+    EXPECT_EQ(b.pcs("fn_08000400_0"), (pcs{0x08000400, 0x08000404}));
+    EXPECT_EQ(b.pcs("fn_08000500_0"), (pcs{0x08000500, 0x08000504}));  // the return point starts a function
+}
+
+TEST(Reachability, DataIsNeverTranslated) {
+    image_builder b;
+    b.thumb(A, {t_movs(0, 1), t_movs(1, 2), t_movs(2, 3), t_bx(14)});
+    ASSERT_EQ(b.analyse("data 0x08000104+2\nfn_08000100_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000100_1"), (pcs{A, A + 2}));
+}
+
+TEST(Reachability, FirstInstructionsThatCannotBeTranslated) {
+    image_builder b;
+    b.thumb(A, {t_undefined});
+    b.thumb(0x08000200, {t_movs(0, 0), t_undefined});
+    EXPECT_EQ(b.analyse("fn_08000100_1\n"),
+              std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: first PC 0x08000100 holds an instruction that cannot be translated"});
+    EXPECT_EQ(b.analyse("data 0x08000200+4\nfn_08000200_1\n"),
+              std::vector<std::string>{"d.txt:2: fn_08000200_1: first PC 0x08000200 lies in data"});
+    EXPECT_EQ(b.analyse("fn_03000000_1 from=0x08000100\n"),
+              std::vector<std::string>{"d.txt:1: fn_03000000_1: first PC 0x03000000 (image 0x08000100) holds an "
+                                       "instruction that cannot be translated"});
+    // Later in a run the same only ends the run.
+    EXPECT_EQ(b.analyse("fn_08000200_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000200_1"), (pcs{0x08000200}));
+}
+
+// RAM-resident functions are analysed where the image holds them and moved
+// back; their BLs call what starts at the target where the code runs.
+TEST(Reachability, RamCopies) {
+    image_builder b;
+    b.arm(0x08001000, {a_mov(0, 1), a_b(0x08001004, 0x08001100, 14, true), a_bx(14)});
+    b.arm(0x08001100, {a_bx(14)});
+    const std::string rom = "fn_08001000_0\nfn_08001100_0\n";
+    ASSERT_EQ(b.analyse(rom + "fn_03000000_0 from=0x08001000\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_03000000_0"), (pcs{0x03000000, 0x03000004, 0x03000008}));
+    EXPECT_EQ(b.result("fn_03000000_0").code[1].bl_target, 0x03000100u);
+    EXPECT_EQ(b.result("fn_03000000_0").code[1].callee, -1);  // nothing starts at 0x03000100
+    EXPECT_EQ(b.result("fn_08001000_0").code[1].callee, 1);
+    ASSERT_EQ(b.analyse(rom + "fn_03000000_0 from=0x08001000\nfn_03000100_0 from=fn_08001100_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(b.result("fn_03000000_0").code[1].callee, 3);  // the copy's own callee
+}
+
+TEST(Rows, WhereTwoFunctionsShareKeysTheLaterOneIsNamed) {
+    image_builder b;
+    b.arm(0x08001000, {a_mov(0, 0), a_mov(0, 1), a_mov(0, 2), a_mov(0, 3), a_mov(0, 4), a_mov(0, 5), a_bx(14)});
+    b.arm(0x08002000, {a_mov(1, 0), a_mov(1, 1), a_bx(14)});
+    // The Thumb key at the same address is a row of its own.
+    b.thumb(0x08003000, {t_movs(0, 0), t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_03000100_0 from=0x08001000\nfn_03000110_0 from=0x08002000\n"
+                        "fn_03000100_1 from=0x08003000\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_03000100_0").size(), 7u);  // through the shared stretch
+    EXPECT_EQ(b.result("fn_03000100_0").rows, 4u);
+    EXPECT_EQ(b.result("fn_03000110_0").rows, 3u);
+    EXPECT_EQ(b.result("fn_03000100_1").rows, 2u);
+    std::vector<std::pair<uint32_t, size_t>> rows;
+    for (const recomp::entry& e : b.a.rows) rows.emplace_back(e.key, e.function);
+    EXPECT_EQ(rows, (std::vector<std::pair<uint32_t, size_t>>{{0x03000100, 0},
+                                                              {0x03000101, 2},
+                                                              {0x03000103, 2},
+                                                              {0x03000104, 0},
+                                                              {0x03000108, 0},
+                                                              {0x0300010c, 0},
+                                                              {0x03000110, 1},
+                                                              {0x03000114, 1},
+                                                              {0x03000118, 1}}));
+}
+
+// Facts: every kind of mismatch has its one line; sets and the build sum.
+TEST(Facts, MismatchesNameFileLineFunctionFactExpectedAndFound) {
+    image_builder b;
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 10), t_bl_high(A + 4, 0x08000200),
+                t_bl_low(A + 4, 0x08000200), t_undefined, t_movs(0, 1), t_bx(14)});
+    b.thumb(0x08000200, {t_bx(14)});
+    const char* text =
+        "build sets=6,7 functions=2 rows=8\n"
+        "set 6 functions=2 instructions=8 rom_functions=2 thumb_functions=2 direct_calls=1 bl1=1 class3=3\n"
+        "fn_08000100_1 last=0x0800010e instructions=7 rows=7 runs=2 holes=1 run=0x08000100-0x08000106\n"
+        "  run=0x0800010a-0x0800010e hole=0x08000108+2 calls=fn_08000200_1*2 bl_direct=0x08000104\n"
+        "  bl_plain=0x08000106 cond.eq=1 t1.cmp=1 jumptable=0x08000100:1\n"
+        "fn_08000200_1 instructions=1 class3=1 t3.bx=2\n";
+    ASSERT_EQ(b.analyse(text), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:3: fn_08000100_1: last: expected 0x0800010e, found 0x0800010c",
+                  "d.txt:3: fn_08000100_1: instructions: expected 7, found 6",
+                  "d.txt:3: fn_08000100_1: rows: expected 7, found 6",
+                  "d.txt:4: fn_08000100_1: calls: expected fn_08000200_1*2, found fn_08000200_1*1",
+                  "d.txt:4: fn_08000100_1: bl_direct: expected 0x08000104, found 0x08000106",
+                  "d.txt:5: fn_08000100_1: bl_plain: expected 0x08000106, found none",
+                  "d.txt:4: fn_08000100_1: run 2: expected 0x0800010a-0x0800010e, found 0x0800010a-0x0800010c",
+                  "d.txt:5: fn_08000100_1: jumptable 1: expected 0x08000100:1, found none",
+                  "d.txt:6: fn_08000200_1: t3.bx: expected 2, found 1",
+                  "d.txt:2: set 6: instructions: expected 8, found 7",
+                  "d.txt:2: set 6: class3: expected 3, found 2",
+              }));
+    // The build's facts wait for set 7.
+    ASSERT_EQ(b.analyse(std::string(text) + "set 7\n"), std::vector<std::string>{});
+    const std::vector<std::string> all = recomp::verify(b.desc, b.a);
+    EXPECT_EQ(all.back(), "d.txt:1: build: rows: expected 8, found 7");
+}
+
+TEST(Facts, TheCensusCountsFormsAndOperations) {
+    image_builder b;
+    b.thumb(A, {t_movs(0, 1), t_add(1, 1, 0), 0x1c01 /* adds r1, r0, #0 */, t_bcond(cond_ne, A + 6, A), 0xb510,
+                0xbd10, t_bx(14)});
+    b.arm(0x08000200, {a_mov(0, 1), 0x10810002 /* addne r0, r1, r2 */, 0xe59f1004 /* ldr r1, [pc, #4] */,
+                       a_b(0x0800020c, 0x08000200, cond_ne), a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000200_0\n"), std::vector<std::string>{});
+    const recomp::found_function t = recomp::function_found(b.desc, b.a, 0);
+    EXPECT_EQ(t.census, (std::map<std::string, uint64_t>{{"class1", 1}, {"t1.mov", 1}, {"class0", 2}, {"t0.add", 1},
+                                                         {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
+                                                         {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
+                                                         {"t10.pop", 1}, {"t10.poppc", 1}}));
+    // pop {r4, pc} ends the run before the bx.
+    EXPECT_EQ(t.instructions, 6u);
+    const recomp::found_function a = recomp::function_found(b.desc, b.a, 1);
+    EXPECT_EQ(a.census, (std::map<std::string, uint64_t>{{"arm_dp", 2}, {"dp.mov", 1}, {"dp.add", 1}, {"cond.ne", 2},
+                                                         {"arm_mem", 1}, {"mem.ldr", 1}, {"literal", 1}, {"b", 1},
+                                                         {"bcc", 1}, {"bx", 1}}));
+}
+
+TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {
+    image_builder b;
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 8), t_b(A + 4, A + 10), t_undefined, t_movs(0, 1),
+                t_bx(14)});
+    b.arm(0x08000040, {a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000040_0 instructions=9\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::report(b.desc, b.a),
+              "fn_08000040_0\t0x08000040\t0x08000040\t1\t1\t0\n"
+              "fn_08000100_1\t0x08000100\t0x0800010a\t5\t2\t1\n"
+              "total functions 2 instructions 6 rows 6\n");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The set description format: what parses, into what, and the exact message
+// for each kind of bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "tools/recomp/description.h"
+
+namespace {
+
+using recomp::description;
+
+std::vector<std::string> errors_of(const std::string& text) {
+    description d;
+    std::vector<std::string> errors;
+    recomp::description_parse_text("d.txt", text, d, errors);
+    return errors;
+}
+
+TEST(Description, WellFormedEntries) {
+    description d;
+    std::vector<std::string> errors;
+    const char* text =
+        "# the whole build\n"
+        "build sets=6,7 functions=3 lowest=0x03000020\n"
+        "data 0x08001000+16   # a table\n"
+        "set 6 instructions=12 arm_dp=4\n"
+        "fn_08000000_0                      # a line holding only a name\n"
+        "fn_080000c0_0 last=0x080000f0 instructions=13 rows=13 runs=1 holes=0\n"
+        "    run=0x080000c0-0x080000f0 arm_dp=4 dp.mov=2 cond.ne=0\n"
+        "    calls=fn_08000324_0*2,fn_08000aa0_0 bl_direct=0x080002f4,0x08000318\n"
+        "\n"
+        "set 7\n"
+        "fn_03004de0_0 from=fn_080000fc_0 jumptable=0x03004e00:6 jumptable=0x03004e40:2\n"
+        "fn_030068a0_1 from=0x08006270 hole=0x030068d2+14 t3.movpc=1 class10=5\n";
+    ASSERT_TRUE(recomp::description_parse_text("d.txt", text, d, errors)) << errors[0];
+    ASSERT_EQ(d.functions.size(), 4u);
+    ASSERT_EQ(d.sets.size(), 3u);  // the unnamed set, 6 and 7
+    EXPECT_EQ(d.sets[1].name, "6");
+    EXPECT_EQ(d.sets[1].facts.size(), 2u);
+    EXPECT_TRUE(d.build.present);
+    ASSERT_EQ(d.data.size(), 1u);
+    EXPECT_EQ(d.data[0].start, 0x08001000u);
+    EXPECT_EQ(d.data[0].bytes, 16u);
+
+    const recomp::function_desc& reset = d.functions[0];
+    EXPECT_EQ(reset.first, 0x08000000u);
+    EXPECT_FALSE(reset.thumb);
+    EXPECT_TRUE(reset.facts.empty());
+    EXPECT_EQ(reset.set, 1u);
+
+    const recomp::function_desc& c0 = d.functions[1];
+    EXPECT_EQ(c0.facts.size(), 11u);  // continuation lines belong to the entry above
+    EXPECT_EQ(c0.facts[5].key, "run");
+    EXPECT_EQ(c0.facts[5].line, 7);  // a fact's own line, for messages
+    EXPECT_EQ(c0.facts[5].first, 0x080000c0u);
+    EXPECT_EQ(c0.facts[5].second, 0x080000f0u);
+    const recomp::fact& calls = c0.facts[9];
+    ASSERT_EQ(calls.calls.size(), 2u);
+    EXPECT_EQ(calls.calls[0], (std::pair<std::string, uint32_t>("fn_08000324_0", 2)));
+    EXPECT_EQ(calls.calls[1], (std::pair<std::string, uint32_t>("fn_08000aa0_0", 1)));
+
+    const recomp::function_desc& dispatcher = d.functions[2];
+    EXPECT_TRUE(dispatcher.in_ram());
+    EXPECT_EQ(dispatcher.set, 2u);
+    EXPECT_EQ(dispatcher.from, 0x080000fcu);
+    EXPECT_EQ(dispatcher.displacement(), 0x04FFB31Cu);
+    EXPECT_EQ(dispatcher.facts.size(), 2u);  // from= is not a fact to check
+
+    const recomp::function_desc& thumb = d.functions[3];
+    EXPECT_TRUE(thumb.thumb);
+    EXPECT_EQ(thumb.displacement(), 0x04fff9d0u);
+}
+
+struct bad_case {
+    const char* what;
+    const char* text;
+    const char* error;
+};
+
+TEST(Description, EachBadInputHasItsMessage) {
+    const bad_case cases[] = {
+        {"unknown entry", "fn_08000000_0\nfunction fn_08000004_0\n",
+         "d.txt:2: unknown entry 'function' (expected a function name, set, build, data or include)"},
+        {"short name", "fn_0800000_0\n",
+         "d.txt:1: fn_0800000_0: not a function name (fn_, eight lower-case hex digits, _0 or _1)"},
+        {"upper-case digits", "fn_0800000A_1\n",
+         "d.txt:1: fn_0800000A_1: not a function name (fn_, eight lower-case hex digits, _0 or _1)"},
+        {"instruction set 2", "fn_08000000_2\n",
+         "d.txt:1: fn_08000000_2: not a function name (fn_, eight lower-case hex digits, _0 or _1)"},
+        {"ARM misaligned", "fn_08000002_0\n",
+         "d.txt:1: fn_08000002_0: first PC 0x08000002 is not aligned for ARM code"},
+        {"Thumb misaligned", "fn_08000001_1\n",
+         "d.txt:1: fn_08000001_1: first PC 0x08000001 is not aligned for Thumb code"},
+        {"outside the map", "fn_06000000_1\n",
+         "d.txt:1: fn_06000000_1: first PC 0x06000000 lies neither in the cartridge image nor in work RAM"},
+        {"past the image", "fn_08400000_0\n",
+         "d.txt:1: fn_08400000_0: first PC 0x08400000 lies neither in the cartridge image nor in work RAM"},
+        {"RAM without from", "fn_03000000_0 last=0x03000000\n",
+         "d.txt:1: fn_03000000_0: a function in work RAM needs from= (where the image holds its code)"},
+        {"from on a ROM function", "fn_08000000_0 from=0x08000100\n",
+         "d.txt:1: fn_08000000_0: from: only functions in work RAM have a copy elsewhere"},
+        {"from of the other set", "fn_03000000_0 from=fn_08000100_1\n",
+         "d.txt:1: fn_03000000_0: from: fn_08000100_1 is code of the other instruction set"},
+        {"from outside the image", "fn_02000000_1 from=0x03000000\n",
+         "d.txt:1: fn_02000000_1: from: 0x03000000 is not an aligned address in the cartridge image"},
+        {"from misaligned", "fn_03000000_0 from=0x08000102\n",
+         "d.txt:1: fn_03000000_0: from: 0x08000102 is not an aligned address in the cartridge image"},
+        {"unknown key", "fn_08000000_0 size=4\n", "d.txt:1: fn_08000000_0: unknown key 'size'"},
+        {"a Thumb key on ARM", "fn_08000000_0 class3=1\n", "d.txt:1: fn_08000000_0: unknown key 'class3'"},
+        {"an ARM key on Thumb", "fn_08000000_1 arm_dp=1\n", "d.txt:1: fn_08000000_1: unknown key 'arm_dp'"},
+        {"key twice", "fn_08000000_0 last=0x08000000\n  last=0x08000004\n",
+         "d.txt:2: fn_08000000_0: last given twice"},
+        {"not a number", "fn_08000000_0 instructions=ten\n",
+         "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
+        {"number too large", "fn_08000000_0 rows=0x100000000\n",
+         "d.txt:1: fn_08000000_0: rows: expected a number, found '0x100000000'"},
+        {"bad run", "fn_08000000_0 run=0x08000000\n",
+         "d.txt:1: fn_08000000_0: run: expected FIRST-LAST, found '0x08000000'"},
+        {"bad hole", "fn_08000000_0 hole=0x08000004-8\n",
+         "d.txt:1: fn_08000000_0: hole: expected START+BYTES, found '0x08000004-8'"},
+        {"bad jump table", "fn_08000000_1 jumptable=0x08000010\n",
+         "d.txt:1: fn_08000000_1: jumptable: expected SITE:N, found '0x08000010'"},
+        {"no call sites", "fn_08000000_1 calls=fn_08000100_1*0\n",
+         "d.txt:1: fn_08000000_1: calls: expected a list of fn_NAME or fn_NAME*N, found 'fn_08000100_1*0'"},
+        {"a call to no name", "fn_08000000_1 calls=main\n",
+         "d.txt:1: fn_08000000_1: calls: expected a list of fn_NAME or fn_NAME*N, found 'main'"},
+        {"empty address list", "fn_08000000_1 bl_plain=\n",
+         "d.txt:1: fn_08000000_1: bl_plain: expected a list of addresses, found ''"},
+        {"no KEY=VALUE", "fn_08000000_0 13\n", "d.txt:1: fn_08000000_0: expected KEY=VALUE, found '13'"},
+        {"function twice", "fn_08000000_0\nset 6\nfn_08000000_0\n",
+         "d.txt:3: fn_08000000_0: function given twice (first at d.txt:1)"},
+        {"set twice", "set 6\nset 7\nset 6 functions=1\n", "d.txt:3: set 6 given twice (first at d.txt:1)"},
+        {"set without a name", "set functions=3\n", "d.txt:1: set takes a name (a number) before its facts"},
+        {"set named in hex", "set 0x6\n", "d.txt:1: set 0x6: a set is named by a decimal number"},
+        {"function key on a set", "set 6 last=0x08000000\n", "d.txt:1: set 6: unknown key 'last'"},
+        {"build key on a set", "set 6 arm_keys=3\n", "d.txt:1: set 6: unknown key 'arm_keys'"},
+        {"build twice", "build functions=2\nbuild rows=3\n", "d.txt:2: build given twice (first at d.txt:1)"},
+        {"build sets in hex", "build sets=6,0x7\n",
+         "d.txt:1: build: sets: expected a list of set names, found '6,0x7'"},
+        {"continuation first", "  fn_08000000_0\n", "d.txt:1: a continuation line with no entry above it"},
+        {"include without a file", "include\n", "d.txt:1: include takes one file name"},
+        {"include missing", "include missing.txt\n", "d.txt:1: include missing.txt: No such file or directory"},
+        {"data without extent", "data 0x08000000\n", "d.txt:1: data takes one START+BYTES"},
+        {"data outside the image", "data 0x083ffff0+32\n",
+         "d.txt:1: data 0x083ffff0+32: not a stretch of the cartridge image"},
+    };
+    for (const bad_case& c : cases) {
+        const std::vector<std::string> errors = errors_of(c.text);
+        ASSERT_EQ(errors.size(), 1u) << c.what << (errors.empty() ? "" : ": " + errors[0]);
+        EXPECT_EQ(errors[0], c.error) << c.what;
+    }
+}
+
+TEST(Description, IncludesReadRelativeToTheIncludingFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("nurv-desc-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sets");
+    {
+        std::ofstream(dir / "top.txt") << "build sets=6,9\ninclude sets/six.txt\ninclude sets/nine.txt\n";
+        std::ofstream(dir / "sets" / "six.txt") << "set 6\nfn_08000000_0\n";
+        // Set lines carry on across files, as if the text stood in the top file.
+        std::ofstream(dir / "sets" / "nine.txt") << "set 9 functions=2\nfn_080020b8_1\ninclude more.txt\n";
+        std::ofstream(dir / "sets" / "more.txt") << "fn_0800237c_1\n";
+        std::ofstream(dir / "loop.txt") << "include loop.txt\n";
+    }
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_file((dir / "top.txt").string(), d, errors)) << errors[0];
+    ASSERT_EQ(d.functions.size(), 3u);
+    EXPECT_EQ(d.sets[d.functions[0].set].name, "6");
+    EXPECT_EQ(d.sets[d.functions[2].set].name, "9");
+    EXPECT_EQ(d.functions[2].file, (dir / "sets" / "more.txt").string());
+
+    errors.clear();
+    EXPECT_FALSE(recomp::description_parse_file((dir / "loop.txt").string(), d, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], (dir / "loop.txt").string() + ":1: include " + (dir / "loop.txt").string() +
+                             ": included from itself");
+    errors.clear();
+    EXPECT_FALSE(recomp::description_parse_file((dir / "none.txt").string(), d, errors));
+    EXPECT_EQ(errors.at(0), (dir / "none.txt").string() + ": No such file or directory");
+    fs::remove_all(dir);
+}
+
+TEST(Description, FunctionNames) {
+    uint32_t first = 0;
+    bool thumb = false;
+    EXPECT_TRUE(recomp::function_name_parse("fn_0801604c_1", first, thumb));
+    EXPECT_EQ(first, 0x0801604cu);
+    EXPECT_TRUE(thumb);
+    EXPECT_TRUE(recomp::function_name_parse("fn_08000324_0", first, thumb));
+    EXPECT_FALSE(thumb);
+    for (const char* bad : {"fn_0801604c_", "fn_0801604c_10", "fx_0801604c_1", "fn_0801604g_1", "fn_0801604c-1"})
+        EXPECT_FALSE(recomp::function_name_parse(bad, first, thumb)) << bad;
+}
+
+}  // namespace

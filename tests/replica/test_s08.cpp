@@ -1,0 +1,661 @@
+// The second set of routines that the game runs from internal work RAM (set
+// 8), on the replica: what the code guards do where two copy blocks take
+// turns over the same bytes (ARM and Thumb code at one address), the twin
+// copies running the operation stream of their cartridge routine, runs cut
+// by the budget and resumed through the entry table, the call hub's BL pairs
+// that leave to the interpreter (one of them through the IWRAM mirror) and
+// its long branch inside itself, and a 600-frame run that enters every
+// function of the set.
+//
+// Expected values come from the routines' definitions: which instructions
+// each copy has (its cartridge routine's, moved down by the displacement),
+// the step counts and memory effects of the two buffer routines (1445 steps
+// for the halving path with an empty slot, 2157 for the averaging path after
+// a countdown, 423 for the switch; each signed byte halved or averaged by an
+// arithmetic shift), and the link values of a Thumb BL (first half address +
+// 4 + offset, return address | 1).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "coverage/coverage.h"
+#include "coverage/coverage_state.h"
+#include "generated/generated.h"
+#include "runtime/bus.h"
+#include "runtime/dispatch.h"
+#include "runtime/interp.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+constexpr uint32_t sentinel = replica::return_sentinel;
+constexpr uint32_t scratch = 0x02008000;  // this set's scratch area
+
+struct block {
+    uint32_t from, to, bytes;
+};
+
+// The copy blocks (cartridge words, IWRAM address, bytes).
+constexpr block block_0020 = {0x08016c18, 0x03000020, 0x190};
+constexpr block block_0e00 = {0x080181c0, 0x03000e00, 0x694};
+constexpr block block_2340 = {0x080165bc, 0x03002340, 0x7ec};
+constexpr block block_3540 = {0x08016da8, 0x03003540, 0x11bc};
+constexpr block block_5830 = {0x08017f64, 0x03005830, 0x8f0};
+constexpr block block_66e0 = {0x08017e68, 0x030066e0, 0x358};
+constexpr block block_68a0 = {0x08006270, 0x030068a0, 0x234};  // Thumb
+constexpr block block_6aa0 = {0x080076f4, 0x03006aa0, 0xd28};  // ARM, then Thumb
+
+void put(machine* m, const block& b) { std::memcpy(m->iwram + (b.to & 0x7fff), m->rom + (b.from & 0x3fffff), b.bytes); }
+
+// Whether the generated module has a row for pc in the given state.
+bool translated(machine* m, uint32_t pc, bool thumb) {
+    const uint32_t saved_pc = m->regs[reg_pc], saved_cpsr = m->cpsr;
+    const int32_t saved_budget = m->budget;
+    m->regs[reg_pc] = pc;
+    m->cpsr = thumb ? (m->cpsr | 0x20u) : (m->cpsr & ~0x20u);
+    m->budget = 0;  // a function found returns at once
+    const bool found = generated_dispatch(m);
+    m->regs[reg_pc] = saved_pc;
+    m->cpsr = saved_cpsr;
+    m->budget = saved_budget;
+    return found;
+}
+
+// What one call of generated_dispatch did at pc in the given state.
+struct probe {
+    bool row;
+    uint64_t compiled;
+    uint32_t pc;
+};
+probe enter(machine* m, uint32_t pc, bool thumb, int32_t budget) {
+    replica::prepare_call(m, pc, {});
+    if (thumb) m->cpsr |= 0x20u;
+    m->budget = budget;
+    const uint64_t before = m->compiled_steps;
+    const bool row = generated_dispatch(m);
+    return {row, m->compiled_steps - before, m->regs[reg_pc]};
+}
+
+// Runs to the sentinel in slices of `budget` units through the dispatcher;
+// the instructions executed, or -1 past the limit.
+int64_t run_sliced(machine* m, int32_t budget, uint64_t limit = 100000) {
+    const uint64_t start = m->instructions;
+    while (m->regs[reg_pc] != sentinel) {
+        if (m->stopped || m->instructions - start > limit) return -1;
+        m->budget = budget;
+        while (m->budget > 0 && !m->stopped && m->regs[reg_pc] != sentinel) dispatch(m);
+    }
+    return static_cast<int64_t>(m->instructions - start);
+}
+
+uint32_t mix(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
+
+// ---------------------------------------------------------------------------
+// Overlays: the Thumb block 0x04fff9d0 over the ends of the ARM routines of
+// blocks 0x05011788 and 0x05000c54.
+
+// The Thumb cases in 0x030068a0-0x03006a37: every halfword of 0x030068a0's
+// span but its four holes, and the first 26 of 0x03006a04.
+std::vector<uint32_t> thumb_cases_in_first_overlay() {
+    const uint32_t holes[][2] = {{0x030068d2, 14}, {0x0300690a, 10}, {0x03006980, 28}, {0x030069c6, 6}};
+    std::vector<uint32_t> pcs;
+    for (uint32_t p = 0x030068a0; p < 0x030069fc; p += 2) {
+        bool hole = false;
+        for (const auto& h : holes) hole = hole || (p >= h[0] && p < h[0] + h[1]);
+        if (!hole) pcs.push_back(p);
+    }
+    for (uint32_t p = 0x03006a04; p < 0x03006a38; p += 2) pcs.push_back(p);
+    return pcs;
+}
+
+// The ARM cases there: every word of 0x030067dc's routine from 0x030068a0
+// on but its literal pool 0x030069d4-0x030069f3.
+std::vector<uint32_t> arm_cases_in_first_overlay() {
+    std::vector<uint32_t> pcs;
+    for (uint32_t p = 0x030068a0; p < 0x03006a38; p += 4)
+        if (p < 0x030069d4 || p >= 0x030069f4) pcs.push_back(p);
+    return pcs;
+}
+
+TEST(SetEightOverlay, OnlyTheGuardsOfTheBlockInPlacePass) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x030068a0, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    const std::vector<uint32_t> thumb = thumb_cases_in_first_overlay(), arm = arm_cases_in_first_overlay();
+    ASSERT_EQ(thumb.size(), 171u);
+    ASSERT_EQ(arm.size(), 94u);
+
+    // Both ARM blocks in place: every ARM case runs one step, no Thumb case
+    // does (the 155 halfwords on ARM words and the 16 on the ARM pool).
+    put(m, block_66e0);
+    put(m, block_6aa0);
+    for (uint32_t pc : arm) {
+        const probe r = enter(m, pc, false, 1);
+        EXPECT_TRUE(r.row && r.compiled == 1) << std::hex << pc;
+    }
+    for (uint32_t pc : thumb) {
+        const probe r = enter(m, pc, true, 1);
+        EXPECT_TRUE(r.row && r.compiled == 0 && r.pc == pc) << std::hex << pc;
+    }
+    // 0x03006aa0: ARM runs, Thumb does not.
+    EXPECT_EQ(enter(m, 0x03006aa0, false, 1).compiled, 1u);
+    EXPECT_EQ(enter(m, 0x03006aa0, true, 1).compiled, 0u);
+
+    // The Thumb block over both: the other way round.
+    put(m, block_68a0);
+    for (uint32_t pc : thumb) {
+        const probe r = enter(m, pc, true, 1);
+        EXPECT_TRUE(r.row && r.compiled == 1) << std::hex << pc;
+    }
+    for (uint32_t pc : arm) {
+        const probe r = enter(m, pc, false, 1);
+        EXPECT_TRUE(r.row && r.compiled == 0 && r.pc == pc) << std::hex << pc;
+    }
+    EXPECT_EQ(enter(m, 0x03006aa0, true, 1).compiled, 1u);   // bx r0 of 0x03006a04
+    EXPECT_EQ(enter(m, 0x03006aa0, false, 1).compiled, 0u);  // the ARM guard sees the Thumb bytes
+    // The alignment halfword after it has no row in either state.
+    EXPECT_FALSE(translated(m, 0x03006aa2, true));
+    EXPECT_FALSE(translated(m, 0x03006aa2, false));
+}
+
+// A new copy over a routine that was running: the guard of the first changed
+// instruction fails, nothing is counted, and the interpreter runs what is
+// there, recording the entry key once.
+TEST(SetEightOverlay, NewCopyRunsInTheInterpreterAndIsRecordedOnce) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03006aa0, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    put(m, block_6aa0);
+    // The ARM routine at 0x03006aa0 runs its frame entry natively ...
+    replica::prepare_call(m, 0x03006aa0, {});
+    m->budget = 2;
+    EXPECT_TRUE(generated_dispatch(m));
+    EXPECT_EQ(m->regs[reg_pc], 0x03006aa8u);
+    // ... then the Thumb block arrives over its first 52 bytes.
+    put(m, block_68a0);
+    m->budget = 96;
+    const uint64_t instructions = m->instructions, compiled = m->compiled_steps;
+    const uint64_t fallback_steps = m->fallback_steps, unknown = m->unknown_targets;
+    EXPECT_TRUE(generated_dispatch(m));  // the row is there, its guard fails
+    EXPECT_EQ(m->regs[reg_pc], 0x03006aa8u);
+    EXPECT_EQ(m->instructions, instructions);
+    EXPECT_EQ(m->compiled_steps, compiled);
+    EXPECT_EQ(m->budget, 96);
+    dispatch(m);  // no progress: the interpreter runs the word now there
+    EXPECT_EQ(m->fallback_steps, fallback_steps + 1);
+    // Recorded once per process (the record of keys outlives the machine,
+    // so an earlier test in this process may have recorded it already).
+    EXPECT_LE(m->unknown_targets, unknown + 1);
+    const uint64_t recorded = m->unknown_targets;
+    EXPECT_EQ(m->compiled_steps, compiled);
+    // The same key again: interpreted again, not recorded again.
+    replica::prepare_call(m, 0x03006aa8, {});
+    dispatch(m);
+    EXPECT_EQ(m->fallback_steps, fallback_steps + 2);
+    EXPECT_EQ(m->unknown_targets, recorded);
+    // The ARM block back in place: native again from the same address.
+    put(m, block_6aa0);
+    replica::prepare_call(m, 0x03006aa8, {});
+    m->budget = 1;
+    const uint64_t before = m->compiled_steps;
+    EXPECT_TRUE(generated_dispatch(m));
+    EXPECT_EQ(m->compiled_steps, before + 1);
+}
+
+// Nothing copied yet (IWRAM zero after boot): the row is found, its guard
+// fails, nothing runs. A copy in place but the PC in the IWRAM mirror: no
+// row at all, although the bytes there are the member's instructions.
+TEST(SetEightOverlay, EmptyRamAndMirrorAddresses) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03000020, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (uint32_t pc : {0x03000020u, 0x03002340u, 0x03005a8cu}) {
+        const probe r = enter(m, pc, false, 5);
+        EXPECT_TRUE(r.row && r.compiled == 0 && r.pc == pc) << std::hex << pc;
+    }
+    EXPECT_EQ(enter(m, 0x03006ed4, true, 5).compiled, 0u);
+    put(m, block_2340);
+    EXPECT_EQ(enter(m, 0x03002340, false, 1).compiled, 1u);
+    EXPECT_FALSE(translated(m, 0x0300a340, false));  // 0x03002340 + 0x8000
+    EXPECT_FALSE(translated(m, 0x0300a99c, false));  // 0x0300299c + 0x8000
+    EXPECT_FALSE(translated(m, 0x03002344 + 0x10000, false));
+    // Holes (literal pools) have no row either.
+    EXPECT_FALSE(translated(m, 0x03002740, false));
+    EXPECT_FALSE(translated(m, 0x03002b00, false));
+}
+
+// ---------------------------------------------------------------------------
+// The ARM copies against their cartridge routines.
+
+struct arm_routine {
+    uint32_t rom, window;
+    uint32_t copies[2];
+    block blocks[2];
+};
+
+const arm_routine arm_routines[] = {
+    {0x08016c18, 0x02000700, {0x03000020, 0x0300299c}, {block_0020, block_2340}},
+    {0x080181c0, 0x02000a00, {0x03000e00, 0x03005a8c}, {block_0e00, block_5830}},
+    {0x080165bc, 0x02000900, {0x03002340, 0}, {block_2340, {}}},
+    {0x08017e68, 0x02000600, {0x03004600, 0x030066e0}, {block_3540, block_66e0}},
+    {0x08017f64, 0x02000500, {0x03005830, 0x030067dc}, {block_5830, block_66e0}},
+    {0x080076f4, 0x02000800, {0x03006aa0, 0}, {block_6aa0, {}}},
+};
+
+struct outcome {
+    int64_t instructions;
+    uint64_t compiled;
+    uint32_t regs[4];
+    uint8_t window[256];
+};
+
+outcome run_arm(machine* m, uint32_t entry, uint32_t window, uint32_t seed, int32_t budget) {
+    outcome o = {};
+    for (uint32_t i = 0; i < 256; i += 4) wr32(m, window + i, mix(seed + i));
+    std::vector<uint32_t> regs;
+    for (uint32_t i = 0; i < 12; ++i) regs.push_back(mix(seed * 16 + i));
+    replica::prepare_call(m, entry, regs);
+    const uint64_t compiled = m->compiled_steps;
+    o.instructions = run_sliced(m, budget);
+    o.compiled = m->compiled_steps - compiled;
+    std::memcpy(o.regs, m->regs, sizeof o.regs);
+    for (uint32_t i = 0; i < 256; ++i) o.window[i] = static_cast<uint8_t>(rd8(m, window + i));
+    return o;
+}
+
+// Twins and single copies run their cartridge routine's operations: the same
+// number of steps, every one of them translated, the same registers and
+// memory; the call through r12 in 0x08017e68 goes to cartridge code and back
+// into the copy through the entry table.
+TEST(SetEightArm, CopiesAndTwinsRunTheCartridgeRoutinesOperations) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03000020, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (const arm_routine& a : arm_routines) {
+        for (uint32_t seed : {1u, 77u, 1234u}) {
+            const outcome want = run_arm(m, a.rom, a.window, seed, 96);
+            ASSERT_GT(want.instructions, 0) << std::hex << a.rom;
+            for (int n = 0; n < 2; ++n) {
+                if (!a.copies[n]) continue;
+                SCOPED_TRACE(testing::Message() << std::hex << a.copies[n] << " seed " << std::dec << seed);
+                put(m, a.blocks[n]);
+                const outcome got = run_arm(m, a.copies[n], a.window, seed, 96);
+                EXPECT_EQ(got.instructions, want.instructions);
+                EXPECT_EQ(got.compiled, static_cast<uint64_t>(got.instructions));
+                EXPECT_EQ(std::memcmp(got.regs, want.regs, sizeof got.regs), 0);
+                EXPECT_EQ(std::memcmp(got.window, want.window, sizeof got.window), 0);
+            }
+        }
+    }
+}
+
+// Twins step for step: one instruction at a time through the dispatcher, the
+// two copies of a routine pass through the same offsets from their entries
+// with the same registers (lr aside, which a call through a register sets
+// from the PC), and so does the cartridge routine.
+std::vector<std::vector<uint32_t>> stream(machine* m, uint32_t entry, uint32_t window, uint32_t seed) {
+    for (uint32_t i = 0; i < 256; i += 4) wr32(m, window + i, mix(seed + i));
+    std::vector<uint32_t> regs;
+    for (uint32_t i = 0; i < 12; ++i) regs.push_back(mix(seed * 16 + i));
+    replica::prepare_call(m, entry, regs);
+    std::vector<std::vector<uint32_t>> out;
+    while (m->regs[reg_pc] != sentinel && out.size() < 5000) {
+        std::vector<uint32_t> state(m->regs, m->regs + 13);
+        const uint32_t pc = m->regs[reg_pc];  // inside the routine: its offset
+        state.push_back(pc >= entry && pc - entry < 0x1000 ? pc - entry : pc);
+        state.push_back(m->cpsr);
+        out.push_back(state);
+        replica::step(m, cart::mode::dispatch);
+    }
+    return out;
+}
+
+TEST(SetEightArm, TwinsRunTheSameOperationStream) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03000020, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (const arm_routine& a : arm_routines) {
+        if (!a.copies[1]) continue;
+        SCOPED_TRACE(testing::Message() << std::hex << a.rom);
+        const auto rom = stream(m, a.rom, a.window, 5);
+        put(m, a.blocks[0]);
+        put(m, a.blocks[1]);
+        const uint64_t compiled = m->compiled_steps, instructions = m->instructions;
+        const auto first = stream(m, a.copies[0], a.window, 5);
+        const auto second = stream(m, a.copies[1], a.window, 5);
+        ASSERT_GT(rom.size(), 20u);
+        for (const auto* twin : {&first, &second}) {
+            ASSERT_EQ(twin->size(), rom.size());
+            for (size_t i = 0; i < rom.size(); ++i)
+                ASSERT_EQ((*twin)[i], rom[i]) << "step " << i;
+        }
+        EXPECT_EQ(m->compiled_steps - compiled, m->instructions - instructions);  // all translated
+    }
+}
+
+// Cut into slices of 1, 5 or 7 units (every loop of the routines stopped and
+// resumed many times over), a copy ends exactly as in one run.
+TEST(SetEightArm, ResumedAfterEveryBudgetStop) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03005a8c, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (const arm_routine& a : arm_routines) {
+        put(m, a.blocks[0]);
+        const outcome whole = run_arm(m, a.copies[0], a.window, 99, 100000);
+        ASSERT_GT(whole.instructions, 0) << std::hex << a.copies[0];
+        EXPECT_EQ(whole.compiled, static_cast<uint64_t>(whole.instructions));
+        for (int32_t slice : {1, 5, 7}) {
+            SCOPED_TRACE(testing::Message() << std::hex << a.copies[0] << " slices of " << std::dec << slice);
+            const outcome cut = run_arm(m, a.copies[0], a.window, 99, slice);
+            EXPECT_EQ(cut.instructions, whole.instructions);
+            EXPECT_EQ(cut.compiled, whole.compiled);
+            EXPECT_EQ(std::memcmp(cut.window, whole.window, sizeof cut.window), 0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The Thumb buffer routines, run from their copies on data of this set: the
+// literal words of the copy are moved (the guards do not cover them).
+
+constexpr uint32_t moved(uint32_t a) { return a - 0x8000; }  // set 10's area -> set 8's
+
+void move_thumb_literals(machine* m) {
+    const uint32_t pools[][2] = {{0x030068d4, 3}, {0x0300690c, 2}, {0x03006980, 7},
+                                 {0x030069c8, 1}, {0x030069fc, 2}, {0x03006aa4, 12}};
+    for (const auto& pool : pools)
+        for (uint32_t i = 0; i < pool[1]; ++i) {
+            const uint32_t a = pool[0] + 4 * i, v = rd32(m, a);
+            if (v >= 0x02010000 && v < 0x02014000) wr32(m, a, moved(v));
+        }
+}
+
+TEST(SetEightThumb, BufferRoutinesStepsAndBytes) {
+    cart::machine_ptr probe = replica::boot_replica();
+    ASSERT_TRUE(probe);
+    if (!translated(probe.get(), 0x030068a0, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    // Slices of 96 units as the host runs them, and of 1 and 7 units: the
+    // 176-iteration loops stopped and resumed at every instruction.
+    for (int32_t slice : {96, 7, 1}) {
+        SCOPED_TRACE(testing::Message() << "slices of " << slice);
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        put(m, block_68a0);
+        move_thumb_literals(m);
+
+        // Halving, index 1, empty pointer slot: 1445 steps.
+        const uint32_t parity = moved(0x02011220), halved = moved(0x02011550), out1 = moved(0x020111c4);
+        wr32(m, parity, 4);  // the selected half is (4 + 1) & 1 = 1
+        wr32(m, moved(0x02011184), 0);
+        wr32(m, out1, 0x12345678);
+        const uint8_t bytes[] = {0x90, 0xff, 0x01, 0x40, 0x7f, 0x80, 0x00, 0xfe};
+        for (uint32_t j = 0; j < 176; ++j) wr8(m, halved + 176 + j, bytes[j % 8]);
+        replica::prepare_call(m, 0x030068a0, {1});
+        m->cpsr |= 0x20u;
+        const uint64_t compiled = m->compiled_steps;
+        EXPECT_EQ(run_sliced(m, slice), 1445);
+        EXPECT_EQ(m->compiled_steps - compiled, 1445u);
+        const uint8_t want[] = {0xc8, 0xff, 0x00, 0x20, 0x3f, 0xc0, 0x00, 0xff};
+        for (uint32_t j = 0; j < 176; ++j) EXPECT_EQ(rd8(m, halved + 176 + j), want[j % 8]) << j;
+        EXPECT_EQ(rd32(m, out1), 0u);
+
+        // Averaging with a source of our own, countdown 3: 0x40 and 0x90
+        // give 0xe8, 0xff and 0x00 give 0xff; the countdown word becomes 2
+        // and the output slot p + 176.
+        const uint32_t averaged = moved(0x020113f0), source = scratch + 0x300;
+        for (uint32_t j = 0; j < 176; ++j) {
+            wr8(m, averaged + 176 + j, (j & 1) ? 0xff : 0x40);
+            wr8(m, source + j, (j & 1) ? 0x00 : 0x90);
+        }
+        wr32(m, moved(0x02011184), source);
+        wr32(m, moved(0x02011194), 3);
+        replica::prepare_call(m, 0x030068a0, {1});
+        m->cpsr |= 0x20u;
+        EXPECT_EQ(run_sliced(m, slice), 2157);
+        for (uint32_t j = 0; j < 176; ++j) EXPECT_EQ(rd8(m, averaged + 176 + j), (j & 1) ? 0xffu : 0xe8u) << j;
+        EXPECT_EQ(rd32(m, moved(0x02011194)), 2u);
+        EXPECT_EQ(rd32(m, out1), source + 176);
+
+        // The switch: 423 steps; parity 0 selects the upper halves and
+        // clears the lower ones.
+        const uint32_t f_parity = moved(0x020116c0), area1 = moved(0x020116f0), area2 = moved(0x020118a0);
+        wr32(m, f_parity, 0);
+        for (uint32_t i = 0; i < 352; i += 4) wr32(m, area1 + i, 0xa5a5a5a5), wr32(m, area2 + i, 0xa5a5a5a5);
+        replica::prepare_call(m, 0x03006a04, {});
+        m->cpsr |= 0x20u;
+        EXPECT_EQ(run_sliced(m, slice), 423);
+        EXPECT_EQ(rd32(m, f_parity), 1u);
+        EXPECT_EQ(rd32(m, moved(0x020116e0)), area1 + 176);
+        EXPECT_EQ(rd32(m, moved(0x02011884)), area2 + 176);
+        for (uint32_t i = 0; i < 176; i += 4) {
+            EXPECT_EQ(rd32(m, area1 + i), 0u);
+            EXPECT_EQ(rd32(m, area2 + i), 0u);
+            EXPECT_EQ(rd32(m, area1 + 176 + i), 0xa5a5a5a5u);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The call hub's BL pairs.
+
+TEST(SetEightThumb, HubBlLeavesThroughTheMirrorAndItsLongBranchStaysInside) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03006ed4, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    put(m, block_6aa0);
+    wr16(m, 0x03005068, 0x4770);  // bx lr where the first BL lands
+
+    // 0x03006eec/0x03006eee: the first half sets lr to 0x03006eec + 4 +
+    // 0xe000, the second half adds 0x178: 0x03015068, in the mirror.
+    replica::prepare_call(m, 0x03006eec, {});
+    m->cpsr |= 0x20u;
+    m->budget = 10;
+    const uint64_t compiled = m->compiled_steps;
+    EXPECT_TRUE(generated_dispatch(m));
+    EXPECT_EQ(m->compiled_steps - compiled, 2u);
+    EXPECT_EQ(m->regs[reg_pc], 0x03015068u);
+    EXPECT_EQ(m->regs[reg_lr], 0x03006ef1u);
+    EXPECT_TRUE(m->cpsr & 0x20u);
+    // No row at the mirror: the interpreter runs the halfword at 0x03005068.
+    EXPECT_FALSE(generated_dispatch(m));
+    const uint64_t unknown = m->unknown_targets, fallback_steps = m->fallback_steps;
+    dispatch(m);
+    EXPECT_EQ(m->fallback_steps, fallback_steps + 1);
+    EXPECT_LE(m->unknown_targets, unknown + 1);  // once per process
+    EXPECT_EQ(m->regs[reg_pc], 0x03006ef0u);
+    // Back in the member at the return address.
+    const uint64_t before = m->compiled_steps;
+    m->budget = 1;
+    EXPECT_TRUE(generated_dispatch(m));
+    EXPECT_EQ(m->compiled_steps, before + 1);
+
+    // 0x03007766/0x03007768 branches to 0x03006eec (lr 0x0300776b) inside
+    // the same call and goes on there: the third step is the BL first half
+    // at 0x03006eec, which sets lr to 0x03014ef0.
+    for (int32_t budget : {2, 3}) {
+        replica::prepare_call(m, 0x03007766, {});
+        m->cpsr |= 0x20u;
+        m->budget = budget;
+        const uint64_t start = m->compiled_steps;
+        EXPECT_TRUE(generated_dispatch(m));
+        EXPECT_EQ(m->compiled_steps - start, static_cast<uint64_t>(budget));
+        EXPECT_EQ(m->regs[reg_pc], budget == 2 ? 0x03006eecu : 0x03006eeeu);
+        EXPECT_EQ(m->regs[reg_lr], budget == 2 ? 0x0300776bu : 0x03014ef0u);
+    }
+}
+
+// The whole hub, as the driver's entry runs it: its copy with the literal
+// words moved into this set's area, the jump table naming the copy's arms,
+// and small Thumb routines at the places its BL pairs reach (the frame wait
+// sets the wait word to 4; the result routine returns 99, then 3). Cut into
+// slices of 1 unit (a stop between the halves of every BL pair) or 7, it
+// ends as in slices of 96: r0 = 3 after two passes of its main loop (the
+// long branch inside it in between), the chosen arm's words stored.
+void prepare_hub(machine* m, uint32_t arm) {
+    put(m, block_6aa0);
+    const uint32_t pools[][2] = {{0x03006ffc, 24}, {0x03007088, 5}, {0x030070b0, 5},  {0x030070d8, 5}, {0x03007100, 5},
+                                 {0x03007120, 4},  {0x03007504, 35}, {0x03007664, 19}, {0x03007794, 9}};
+    for (const auto& pool : pools)
+        for (uint32_t i = 0; i < pool[1]; ++i) {
+            const uint32_t a = pool[0] + 4 * i, v = rd32(m, a);
+            if (v >= 0x02010000 && v < 0x02014000) wr32(m, a, moved(v));
+        }
+    wr32(m, 0x03007058, 0x0300705c);
+    for (uint32_t i = 0; i < 6; ++i) wr32(m, 0x0300705c + 4 * i, rd32(m, 0x0300705c + 4 * i) - 0x05000c54);
+    const uint32_t targets[] = {0x03000230, 0x03000990, 0x03000c88, 0x03001140, 0x03001330, 0x030013b8, 0x03001528,
+                                0x030019d8, 0x03001a38, 0x03001b24, 0x03001c00, 0x030022f8, 0x03002600, 0x03002cb4,
+                                0x03002f80, 0x030035c8, 0x03004008, 0x03004090, 0x0300454c, 0x030045ac, 0x030045c0,
+                                0x03004760, 0x03004868, 0x03005068, 0x03005124, 0x030051cc, 0x030051e0, 0x0300528c,
+                                0x030052a4, 0x030052b8, 0x030052cc, 0x030052e0, 0x030053f8, 0x03005470, 0x030055bc,
+                                0x03005610, 0x030061a0, 0x030077c8, 0x0300798c, 0x03007e34};
+    for (uint32_t t : targets) wr16(m, t, 0x4770);
+    const uint16_t wait[] = {0x4801, 0x2104, 0x6001, 0x4770};
+    for (uint32_t i = 0; i < 4; ++i) wr16(m, 0x030051cc + 2 * i, wait[i]);
+    wr32(m, 0x030051d4, moved(0x02011f24));
+    const uint16_t result[] = {0x4902, 0x680a, 0x6810, 0x3204, 0x600a, 0x4770};
+    for (uint32_t i = 0; i < 6; ++i) wr16(m, 0x03007e34 + 2 * i, result[i]);
+    const uint32_t results = scratch + 0x400;
+    wr32(m, 0x03007e40, results);
+    wr32(m, results, results + 0x14);
+    wr32(m, results + 0x14, 99);
+    for (uint32_t i = 0x18; i < 0x40; i += 4) wr32(m, results + i, 3);
+    wr16(m, moved(0x02011dd0), arm);
+    wr32(m, moved(0x02011e74), 40);
+}
+
+TEST(SetEightThumb, HubResumedAfterEveryBudgetStop) {
+    cart::machine_ptr probe = replica::boot_replica();
+    ASSERT_TRUE(probe);
+    if (!translated(probe.get(), 0x03006ed4, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    for (uint32_t arm : {1u, 2u}) {
+        std::vector<uint32_t> outcomes[3];
+        int n = 0;
+        for (int32_t slice : {96, 7, 1}) {
+            SCOPED_TRACE(testing::Message() << "arm " << arm << ", slices of " << slice);
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            prepare_hub(m, arm);
+            replica::prepare_call(m, 0x03006ed4, {0, 0, 0, 0, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb});
+            m->cpsr |= 0x20u;
+            const int64_t steps = run_sliced(m, slice);
+            ASSERT_GT(steps, 0);
+            EXPECT_EQ(m->regs[0], 3u);
+            EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+            EXPECT_EQ(m->regs[4], 0x44u);
+            EXPECT_EQ(m->regs[8], 0x88u);
+            EXPECT_EQ(m->regs[11], 0xbbu);
+            EXPECT_EQ(rd32(m, scratch + 0x400), scratch + 0x41c);  // two results taken
+            const uint32_t words = moved(arm == 1 ? 0x02011e00 : 0x02011e20);
+            EXPECT_EQ(rd32(m, words), arm == 1 ? 0x5a5a0202u : 0x5a5a0204u);
+            EXPECT_EQ(rd32(m, words + 4), arm == 1 ? 0x5a5a0203u : 0x5a5a0205u);
+            EXPECT_EQ(rd32(m, words + 8), arm == 1 ? 1u : 3u);
+            outcomes[n] = {static_cast<uint32_t>(steps), static_cast<uint32_t>(m->fallback_steps)};
+            for (uint32_t a = moved(0x02011c00); a < moved(0x02012000); a += 4) outcomes[n].push_back(rd32(m, a));
+            ++n;
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]);
+        EXPECT_EQ(outcomes[2], outcomes[0]);
+    }
+}
+
+// The computed jump (mov pc, r0 at 0x03006ffa) goes on in the same call when
+// its target is one of the member's instructions (the head of an arm) and
+// ends the call otherwise; the final bx r1 leaves Thumb state on an even r1.
+TEST(SetEightThumb, HubComputedJumpAndFinalBx) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03006ed4, true)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    put(m, block_6aa0);
+    const struct {
+        uint32_t r0, pc_after;
+        uint64_t steps;
+    } cases[] = {
+        {0x03007075, 0x03007076, 2},  // arm 0's head, then its first instruction
+        {0x03007131, 0x03007132, 2},  // arm 5's head
+        {0x03007001, 0x03007000, 1},  // a literal word: no case there
+    };
+    for (const auto& c : cases) {
+        replica::prepare_call(m, 0x03006ffa, {c.r0});
+        m->cpsr |= 0x20u;
+        m->budget = 2;
+        const uint64_t start = m->compiled_steps;
+        EXPECT_TRUE(generated_dispatch(m));
+        EXPECT_EQ(m->compiled_steps - start, c.steps) << std::hex << c.r0;
+        EXPECT_EQ(m->regs[reg_pc], c.pc_after) << std::hex << c.r0;
+        EXPECT_TRUE(m->cpsr & 0x20u);
+    }
+    replica::prepare_call(m, 0x030077c6, {0, sentinel});
+    m->cpsr |= 0x20u;
+    m->budget = 5;
+    const uint64_t start = m->compiled_steps;
+    EXPECT_TRUE(generated_dispatch(m));
+    EXPECT_EQ(m->compiled_steps - start, 1u);
+    EXPECT_EQ(m->regs[reg_pc], sentinel);
+    EXPECT_FALSE(m->cpsr & 0x20u);
+}
+
+// ---------------------------------------------------------------------------
+// 600 frames: the driver's set-8 checks pass, and every function of the set
+// ran as generated code (its first instruction executed in its state).
+
+TEST(SetEightRun, EveryFunctionIsEnteredAndTheChecksPass) {
+    cart::machine_ptr m = replica::boot_replica();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(coverage_start(m.get()));
+    uint32_t last = 0;
+    while (!m->stopped && m->frames < 600) {
+        cart::run_slice(m.get(), cart::mode::dispatch);
+        if (m->frames != last) last = m->frames, m->sample_count = 0;
+    }
+    EXPECT_FALSE(m->stopped);
+    const struct {
+        uint32_t pc;
+        bool thumb;
+    } starts[] = {{0x03000020, false}, {0x03000e00, false}, {0x03002340, false}, {0x0300299c, false},
+                  {0x03004600, false}, {0x03005830, false}, {0x03005a8c, false}, {0x030066e0, false},
+                  {0x030067dc, false}, {0x030068a0, true},  {0x03006a04, true},  {0x03006aa0, false},
+                  {0x03006ed4, true}};
+    std::string missing;
+    for (const auto& s : starts) {
+        const uint8_t ran = m->coverage->iwram_executed[s.pc & 0x7fff];
+        char item[16];
+        std::snprintf(item, sizeof item, " %08x", s.pc);
+        if (!(ran & (s.thumb ? coverage_ran_thumb : coverage_ran_arm))) missing += item;
+    }
+    EXPECT_EQ(missing, "");
+    std::string failed;
+    for (uint32_t id = 0; id < 256; ++id) {
+        const uint32_t n = rd32(m.get(), scratch + 0x800 + 4 * id);
+        char item[32];
+        std::snprintf(item, sizeof item, " 0x%02x:%u", id, n);
+        if (n) failed += item;
+    }
+    EXPECT_EQ(failed, "");
+    const replica::status s = replica::read_status(m.get());
+    EXPECT_EQ(s.bad_sp, 0u) << std::hex << s.last_bad;
+    EXPECT_EQ(s.bad_regs, 0u) << std::hex << s.last_bad;
+    std::free(m->coverage->tuples);
+    std::free(m->coverage);
+    m->coverage = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,482 @@
+// The replica's routines from 0x080020b8 to 0x0800421c: step counts the
+// routines' description gives, budget stops between BL halves and inside
+// calls resumed through the dispatcher, the guest jump table, the run-on from
+// 0x08003784 into 0x08003786 and the routine's call of itself, the BL whose
+// target lies in its own epilogue, and the calls through the register veneer
+// and the Thumb-to-ARM stub. Every scenario runs through the dispatcher and
+// through the interpreter alone and must leave the same machine.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "generated/generated.h"
+#include "runtime/bus.h"
+#include "runtime/dispatch.h"
+#include "runtime/irq.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using cart::mode;
+
+constexpr uint32_t thumb_bit = 0x20;
+constexpr uint32_t control_block = 0x0200c880;
+constexpr uint32_t sentinel = replica::return_sentinel;
+
+// r4-r11 patterns a routine must give back.
+uint32_t pattern(int i) { return 0x5a000000u + static_cast<uint32_t>(i) * 0x01010101u; }
+
+// The routines of other sets that set 9 calls. Where the image does not hold
+// one yet (erased ROM), a bx lr stands in for it, so that the guest call
+// returns to its return address as the real routine does.
+void stand_in_callees(machine* m) {
+    static const uint32_t callees[] = {0x08005f48, 0x08005dd4, 0x08005cf4, 0x08005d9c, 0x08007398, 0x08007b28,
+                                       0x0800d51c, 0x0800f008, 0x0801533c, 0x080162f8, 0x08016078, 0x0801604c,
+                                       0x080146f4, 0x08018a5c, 0x08012cc8, 0x08012eb8};
+    for (uint32_t a : callees) {
+        uint8_t* h = &m->rom[a & 0x3fffff];
+        if (h[0] == 0xff && h[1] == 0xff) {
+            h[0] = 0x70;  // bx lr
+            h[1] = 0x47;
+        }
+    }
+}
+
+// A Thumb call of `pc` as a BL would make it: T set, lr the sentinel with
+// bit 0 set, r0-r3 as given, r4-r11 patterns.
+void thumb_call(machine* m, uint32_t pc, std::vector<uint32_t> args) {
+    stand_in_callees(m);
+    std::vector<uint32_t> regs(13, 0);
+    for (size_t i = 0; i < args.size(); ++i) regs[i] = args[i];
+    for (int i = 4; i <= 11; ++i) regs[i] = pattern(i);
+    replica::prepare_call(m, pc, regs);
+    m->cpsr |= thumb_bit;
+    m->regs[reg_lr] = sentinel | 1;
+}
+
+void expect_returned(const machine* m, uint32_t sp) {
+    EXPECT_EQ(m->regs[reg_pc], sentinel);
+    EXPECT_TRUE(m->cpsr & thumb_bit);
+    EXPECT_EQ(m->regs[reg_sp], sp);
+    for (int i = 4; i <= 11; ++i) EXPECT_EQ(m->regs[i], pattern(i)) << "r" << i;
+}
+
+const char* name(mode how) { return how == mode::dispatch ? "dispatch" : "interpreter"; }
+
+// Whether the generated module translates set 9 (the native facts below need it).
+bool set9_translated() {
+    cart::machine_ptr p = replica::boot_replica();
+    if (!p) return false;
+    machine* m = p.get();
+    thumb_call(m, 0x0800418c, {});
+    m->budget = 0;  // a row runs its function, which returns at once
+    return generated_dispatch(m);
+}
+
+// The control block of the long routine at 0x08002854 set for its shortest
+// way (the routine's header lists the bytes), and its tail's blocks passed
+// over: one pass of each counted loop (words 0x40, 0x44: 8 & 7 = 0), and the
+// tail's words all non-zero and not 2.
+void shortest_way(machine* m) {
+    static const uint8_t ones[] = {0, 2, 3, 4, 6, 9, 13, 14, 18, 20, 23, 25, 27, 28, 29, 30};
+    for (uint32_t i = 0; i < 0x60; ++i) wr8(m, control_block + i, 0);
+    for (uint8_t k : ones) wr8(m, control_block + k, 1);
+    wr32(m, control_block + 0x40, 8);
+    wr32(m, control_block + 0x44, 8);
+    for (uint32_t w = 0x4c; w <= 0x5c; w += 4) wr32(m, control_block + w, 1);
+}
+
+constexpr uint32_t f48_sites[] = {0x08002a4a, 0x08002a7c, 0x08002b4e, 0x08002b70, 0x08002c50, 0x08002c7a,
+                                  0x08002cca, 0x08002d18, 0x08002dda, 0x08002dfe, 0x08002ede, 0x08002f12,
+                                  0x08003348, 0x08003376, 0x080034b2, 0x080034de, 0x080035dc, 0x08003624,
+                                  0x0800369c, 0x08003716, 0x08003732, 0x08003750};
+constexpr uint32_t dd4_sites[] = {0x08003004, 0x08003050, 0x08003142, 0x08003226};
+
+bool in(uint32_t pc, uint32_t first, uint32_t last) { return pc >= first && pc <= last; }
+
+// The shortest way through 0x08002854 is 894 of its own instructions and six
+// calls (the four of 0x08005dd4 and two of 0x08005f48); it runs on into
+// 0x08003786 with sp 300 bytes lower. The tail's first pass runs the 92
+// instructions from 0x08003786 through the second half at 0x0800416c, calls
+// 0x08003786 again, and the second pass runs the same way up to the BGT at
+// 0x08004168 (90 instructions) and the 8 of the epilogue.
+TEST(Set9LongRoutine, ShortestWayStepsAndTheTailsTwoPasses) {
+    cart::machine_ptr results[2];
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        shortest_way(m);
+        thumb_call(m, 0x08002854, {1, 2, 3, 4});
+        const uint32_t sp = m->regs[reg_sp];
+        int own = 0, tail = 0, tail_to_bl = -1, tail_entries = 0, f48 = 0, dd4 = 0;
+        uint32_t previous = 0;
+        for (int i = 0; i < 200000 && m->regs[reg_pc] != sentinel; ++i) {
+            const uint32_t pc = m->regs[reg_pc];
+            if (pc == 0x08005f48)
+                for (uint32_t s : f48_sites) f48 += previous == s;
+            if (pc == 0x08005dd4)
+                for (uint32_t s : dd4_sites) dd4 += previous == s;
+            if (pc == 0x08003786) {
+                if (tail_entries++ == 0) {
+                    EXPECT_EQ(own, 894);
+                    EXPECT_EQ(f48, 2);
+                    EXPECT_EQ(dd4, 4);
+                    EXPECT_EQ(m->regs[reg_sp], sp - 300);
+                    EXPECT_EQ(previous, 0x08003784u);
+                }
+            }
+            own += in(pc, 0x08002854, 0x08003784);
+            tail += in(pc, 0x08003786, 0x0800417c);
+            if (pc == 0x0800416c && tail_to_bl < 0) tail_to_bl = tail;
+            previous = pc;
+            replica::step(m, how);
+        }
+        EXPECT_EQ(own, 894);
+        EXPECT_EQ(tail_to_bl, 92);
+        EXPECT_EQ(tail, 92 + 90 + 8);
+        EXPECT_EQ(tail_entries, 2);
+        expect_returned(m, sp);
+        results[how == mode::dispatch ? 0 : 1] = std::move(p);
+    }
+    EXPECT_EQ(results[0]->instructions, results[1]->instructions);
+    EXPECT_EQ(cart::state_differences(results[0].get(), results[1].get()), "");
+}
+
+// The BL at 0x0800416a/0x0800416c: lr from the first half, the call of the
+// routine's own first instruction from the second.
+TEST(Set9LongRoutine, TheTailsBlToItself) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        shortest_way(m);
+        thumb_call(m, 0x08002854, {});
+        ASSERT_GE(replica::run_to(m, 0x0800416c, how, 100000), 0);
+        EXPECT_EQ(m->regs[reg_lr], 0x0800316eu);
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08003786u);
+        EXPECT_EQ(m->regs[reg_lr], 0x0800416fu);
+        EXPECT_TRUE(m->cpsr & thumb_bit);
+    }
+}
+
+// The local BL at 0x08004232/0x08004234 into the epilogue (mode not 0), and
+// the BEQ at 0x08004230 that passes it (mode 0).
+TEST(Set9MainRoutine, LocalBlIntoTheEpilogue) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        thumb_call(m, 0x0800421c, {1, 3});
+        const uint32_t sp = m->regs[reg_sp];
+        ASSERT_GE(replica::run_to(m, 0x08004232, how, 100), 0);
+        const uint64_t before = m->instructions;
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08004234u);
+        EXPECT_EQ(m->regs[reg_lr], 0x08004236u);
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x080051feu);
+        EXPECT_EQ(m->regs[reg_lr], 0x08004237u);
+        // the epilogue: eight instructions, back to the caller
+        EXPECT_EQ(replica::run_to(m, sentinel, how, 100), 8);
+        EXPECT_EQ(m->instructions - before, 10u);
+        expect_returned(m, sp);
+        EXPECT_EQ(m->regs[reg_lr], 0x08004237u);  // the link value is never used
+    }
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        thumb_call(m, 0x0800421c, {0, 3});
+        ASSERT_GE(replica::run_to(m, 0x08004230, how, 100), 0);
+        const uint32_t lr = m->regs[reg_lr];
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08004236u);
+        EXPECT_EQ(m->regs[reg_lr], lr);
+    }
+}
+
+// The stub calls of 0x0800421c: the two BL halves and the stub's bx pc leave
+// ARM state at 0x08018e80 with lr the return address + 1; the division
+// routine returns there in Thumb state. Way out 1 after the stub calls.
+TEST(Set9MainRoutine, StubCallsReturnThroughTheDispatcher) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        thumb_call(m, 0x0800442e, {100, 7});
+        const uint64_t before = m->instructions;
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_lr], 0x08018432u);
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08018e7cu);
+        EXPECT_EQ(m->regs[reg_lr], 0x08004433u);
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08018e80u);
+        EXPECT_FALSE(m->cpsr & thumb_bit);
+        EXPECT_EQ(m->instructions - before, 3u);
+        ASSERT_GE(replica::run_to(m, 0x08004432, how, 2000), 0);
+        EXPECT_TRUE(m->cpsr & thumb_bit);
+        EXPECT_EQ(m->regs[0], 14u);  // 100 / 7
+    }
+}
+
+// The command routine's jump table: commands 0x24-0x81 index it; the three
+// entry points that only the table reaches, an entry naming the return, the
+// default, and commands past the bound that never read it.
+TEST(Set9CommandRoutine, JumpTable) {
+    struct row {
+        uint32_t command, r1;
+        uint32_t passes;  // an address the run must pass
+    };
+    const row rows[] = {
+        {0x24, 0x24, 0x0800273c}, {0x25, 0x25, 0x08002744}, {0x26, 0x26, 0x0800274c},
+        {0x27, 0x080025c4, 0x0800276a}, {0x28, 0x080025c4, 0x08002758}, {0x80, 0x80, 0x0800274c},
+        {0x81, 0x080025c4, 0x0800276a},
+        {0x82, 0x82 - 0x24, 0x08002758}, {0x90, 0x90 - 0x24, 0x08002758},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.command);
+        cart::machine_ptr results[2];
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(name(how));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            if (r.command > 0x81)  // past the bound: the table is never read
+                for (uint32_t a = 0x080025c4; a < 0x0800273c; a += 4) std::memset(&m->rom[a & 0x3fffff], 0xee, 4);
+            thumb_call(m, 0x08002500, {r.command});
+            const uint32_t sp = m->regs[reg_sp];
+            EXPECT_GE(replica::run_to(m, r.passes, how, 200), 0);
+            EXPECT_TRUE(m->cpsr & thumb_bit);
+            ASSERT_GE(replica::run_to(m, sentinel, how, 200), 0);
+            expect_returned(m, sp);
+            EXPECT_EQ(m->regs[1], r.r1);
+            results[how == mode::dispatch ? 0 : 1] = std::move(p);
+        }
+        EXPECT_EQ(cart::state_differences(results[0].get(), results[1].get()), "");
+    }
+}
+
+// The register veneer: command 8 calls the ARM division routine through bx r2
+// (ARM state at 0x08000218) and comes back at 0x0800255e; the third veneer
+// call (commands above 0x90) calls a Thumb bx lr.
+TEST(Set9CommandRoutine, VeneerCalls) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        wr16(m, 0x0200c402, 99);
+        thumb_call(m, 0x08002500, {8});
+        const uint32_t sp = m->regs[reg_sp];
+        ASSERT_GE(replica::run_to(m, 0x08018de8, how, 100), 0);
+        EXPECT_EQ(m->regs[reg_lr], 0x0800255fu);
+        EXPECT_EQ(m->regs[2], 0x08000218u);
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08000218u);
+        EXPECT_FALSE(m->cpsr & thumb_bit);
+        ASSERT_GE(replica::run_to(m, 0x0800255e, how, 1000), 0);
+        EXPECT_TRUE(m->cpsr & thumb_bit);
+        ASSERT_GE(replica::run_to(m, sentinel, how, 200), 0);
+        expect_returned(m, sp);
+        EXPECT_EQ(rd32(m, 0x0200c480), static_cast<uint32_t>((0x7fff0000 - 100) / 100));
+    }
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        thumb_call(m, 0x08002500, {0x95});
+        const uint32_t sp = m->regs[reg_sp];
+        ASSERT_GE(replica::run_to(m, 0x08018de8, how, 100), 0);
+        EXPECT_EQ(m->regs[reg_lr], 0x0800276bu);
+        replica::step(m, how);
+        EXPECT_EQ(m->regs[reg_pc], 0x08015da4u);
+        EXPECT_TRUE(m->cpsr & thumb_bit);
+        ASSERT_GE(replica::run_to(m, sentinel, how, 200), 0);
+        expect_returned(m, sp);
+        EXPECT_EQ(m->regs[1], 0xa0u);
+    }
+}
+
+// Slices of the host loop with small budgets stop the long routine at every
+// kind of place (inside its counted loops, between BL halves, inside the
+// callees and the tail's call of itself); each slice resumes through the
+// dispatcher where the last one stopped, and the run ends as one
+// instruction-by-instruction run in the interpreter does.
+TEST(Set9LongRoutine, SlicedRunsEndLikeTheInterpreter) {
+    auto start = [](machine* m) {
+        shortest_way(m);
+        wr32(m, control_block + 0x40, 3);  // four passes of each loop
+        wr32(m, control_block + 0x44, 2);
+        wr8(m, control_block + 1, 1);      // the first run's way in at its start
+        thumb_call(m, 0x08002854, {7, 8, 9, 10});
+    };
+    cart::machine_ptr ref = replica::boot_replica();
+    start(ref.get());
+    ASSERT_GE(replica::run_to(ref.get(), sentinel, mode::interpreter, 200000), 0);
+    for (int32_t budget : {1, 2, 3, 5, 7, 13, 96}) {
+        SCOPED_TRACE(budget);
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        start(m);
+        for (int slices = 0; slices < 200000 && m->regs[reg_pc] != sentinel; ++slices) {
+            m->budget = budget;
+            irq_check(m);
+            while (m->budget > 0 && !m->stopped && m->regs[reg_pc] != sentinel) {
+                dispatch(m);
+                irq_check(m);
+            }
+        }
+        EXPECT_EQ(m->instructions, ref->instructions);
+        m->budget = ref->budget;  // what is left of the last slice
+        EXPECT_EQ(cart::state_differences(m, ref.get()), "");
+    }
+}
+
+// ---- Native execution: these need the generated module to translate set 9.
+
+class Set9Native : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!set9_translated()) GTEST_SKIP() << "the generated module does not translate set 9 yet";
+        p = replica::boot_replica();
+        m = p.get();
+    }
+    // One dispatcher entry with the given budget.
+    void enter(int32_t budget) {
+        m->budget = budget;
+        dispatch(m);
+    }
+    cart::machine_ptr p;
+    machine* m = nullptr;
+};
+
+// Translation holes and addresses beside the routines have no rows.
+TEST_F(Set9Native, HolesAndOddAddressesHaveNoRows) {
+    for (uint32_t pc : {0x08002254u, 0x08002342u, 0x080024feu, 0x08002586u, 0x080025c8u, 0x08002740u,
+                        0x080027c4u, 0x080028bcu, 0x08003a3eu, 0x08003a44u, 0x080041a2u, 0x0800426cu,
+                        0x0800520eu, 0x08005234u}) {
+        thumb_call(m, pc & ~1u, {});
+        m->regs[reg_pc] = pc;
+        m->budget = 0;
+        EXPECT_FALSE(generated_dispatch(m)) << std::hex << pc;
+    }
+    thumb_call(m, 0x0800421c, {});
+    m->cpsr &= ~thumb_bit;  // an ARM-state key in the set's range
+    EXPECT_FALSE(generated_dispatch(m));
+}
+
+// Run-on: entered at 0x08003784 the routine runs that one instruction and
+// returns with the PC on the next function's first instruction.
+TEST_F(Set9Native, RunOnIntoTheTail) {
+    thumb_call(m, 0x08003784, {});
+    enter(100);
+    EXPECT_EQ(m->regs[reg_pc], 0x08003786u);
+    EXPECT_EQ(m->compiled_steps, 1u);
+    EXPECT_EQ(m->instructions, 1u);
+}
+
+// The budget runs out between the halves of the local BL; the next entry at
+// the second half completes it from the live lr and goes on in the epilogue.
+TEST_F(Set9Native, BudgetStopBetweenBlHalves) {
+    thumb_call(m, 0x08004232, {1});
+    m->cpsr &= ~0x40000000u;
+    enter(1);
+    EXPECT_EQ(m->regs[reg_pc], 0x08004234u);
+    EXPECT_EQ(m->regs[reg_lr], 0x08004236u);
+    enter(1);
+    EXPECT_EQ(m->regs[reg_pc], 0x080051feu);
+    EXPECT_EQ(m->regs[reg_lr], 0x08004237u);
+    EXPECT_EQ(m->compiled_steps, 2u);
+    EXPECT_EQ(m->fallback_steps, 0u);
+}
+
+// With Z clear at 0x08004230 the BL halves and the epilogue run in one
+// activation: no native call, nothing returns to the dispatcher.
+TEST_F(Set9Native, LocalBlStaysInOneActivation) {
+    thumb_call(m, 0x08004230, {});
+    // the frame the prologue made: 36 bytes, r8-r10, r4-r7, the return address
+    const uint32_t sp = m->regs[reg_sp];
+    m->regs[reg_sp] = sp - 68;
+    const uint32_t saved[] = {pattern(8), pattern(9), pattern(10), pattern(4), pattern(5), pattern(6), pattern(7),
+                              sentinel | 1};
+    for (int i = 0; i < 8; ++i) wr32(m, sp - 32 + 4 * i, saved[i]);
+    enter(1000);
+    EXPECT_EQ(m->compiled_steps, 11u);  // BEQ, two BL halves, eight of the epilogue
+    EXPECT_EQ(m->fallback_steps, 0u);
+    expect_returned(m, sp);
+}
+
+// A stub call: three steps in one entry, T clear at 0x08018e80; with the
+// budget spent by the second half the stub does nothing.
+TEST_F(Set9Native, StubCallEndsTheActivation) {
+    thumb_call(m, 0x0800442e, {100, 7});
+    enter(100);
+    EXPECT_EQ(m->regs[reg_pc], 0x08018e80u);
+    EXPECT_FALSE(m->cpsr & thumb_bit);
+    EXPECT_EQ(m->regs[reg_lr], 0x08004433u);
+    EXPECT_EQ(m->compiled_steps, 3u);
+
+    cart::machine_ptr q = replica::boot_replica();
+    machine* n = q.get();
+    thumb_call(n, 0x0800442e, {100, 7});
+    n->budget = 2;
+    dispatch(n);
+    EXPECT_EQ(n->regs[reg_pc], 0x08018e7cu);
+    EXPECT_TRUE(n->cpsr & thumb_bit);
+    EXPECT_EQ(n->compiled_steps, 2u);
+}
+
+// The jump table continues natively: one entry runs command 0x24 from the
+// first instruction through the table to the return. A table word naming a
+// hole makes the routine return without running it.
+TEST_F(Set9Native, JumpTableRunsInOneActivation) {
+    thumb_call(m, 0x08002500, {0x24});
+    enter(1000);
+    EXPECT_EQ(m->regs[reg_pc], sentinel);
+    EXPECT_EQ(m->fallback_steps, 0u);
+    EXPECT_EQ(m->compiled_steps, m->instructions);
+
+    cart::machine_ptr q = replica::boot_replica();
+    machine* n = q.get();
+    const uint32_t hole = 0x080025c8;
+    std::memcpy(&n->rom[0x080025c4 & 0x3fffff], &hole, 4);  // entry 0
+    thumb_call(n, 0x08002500, {0x24});
+    n->budget = 1000;
+    dispatch(n);
+    EXPECT_EQ(n->regs[reg_pc], hole);
+    EXPECT_TRUE(n->cpsr & thumb_bit);
+    EXPECT_EQ(n->compiled_steps, n->instructions);
+    n->budget = 0;
+    EXPECT_FALSE(generated_dispatch(n));
+}
+
+// A veneer call entered with the budget spent changes nothing; the member
+// returns at its loop head and the next entry runs the veneer.
+TEST_F(Set9Native, VeneerWithTheBudgetSpent) {
+    thumb_call(m, 0x0800255a, {5, 1, 0x08000218});
+    enter(2);
+    EXPECT_EQ(m->regs[reg_pc], 0x08018de8u);
+    EXPECT_TRUE(m->cpsr & thumb_bit);
+    EXPECT_EQ(m->regs[reg_lr], 0x0800255fu);
+    EXPECT_EQ(m->compiled_steps, 2u);
+    enter(1);
+    EXPECT_EQ(m->regs[reg_pc], 0x08000218u);
+    EXPECT_FALSE(m->cpsr & thumb_bit);
+}
+
+// The tail's call of itself with one unit of budget left at the second half:
+// it runs, the nested activation finds no budget, both return.
+TEST_F(Set9Native, SelfCallWithOneStepLeft) {
+    shortest_way(m);
+    thumb_call(m, 0x08002854, {});
+    ASSERT_GE(replica::run_to(m, 0x0800416c, mode::dispatch, 100000), 0);
+    const uint64_t steps = m->compiled_steps;
+    enter(1);
+    EXPECT_EQ(m->regs[reg_pc], 0x08003786u);
+    EXPECT_EQ(m->regs[reg_lr], 0x0800416fu);
+    EXPECT_EQ(m->compiled_steps, steps + 1);
+}
+
+}  // namespace

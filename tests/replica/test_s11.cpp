@@ -1,0 +1,483 @@
+// The routines of set 11 (Thumb ROM routines 0x08008780-0x0800bbd3) on the
+// replica: whole-routine step counts that their descriptions state, budget
+// stops anywhere (inside loops, between the halves of a BL, inside callees)
+// resumed through the dispatcher, and translated against interpreted runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/dispatch.h"
+#include "runtime/hw_time.h"
+#include "runtime/interp.h"
+#include "runtime/irq.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using cart::mode;
+
+constexpr uint32_t sentinel = replica::return_sentinel;
+constexpr uint32_t call_sp = 0x0203e800;  // the routines' stack: words above it are stack arguments
+
+void poke16(machine* m, uint32_t a, uint16_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 2); }
+void poke32(machine* m, uint32_t a, uint32_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 4); }
+// A literal word of the replica: the routines' data addresses are theirs.
+uint32_t word_at(const machine* m, uint32_t a) {
+    uint32_t v;
+    std::memcpy(&v, m->rom + (a & 0x3fffff), 4);
+    return v;
+}
+
+// One slice of `budget` steps as the host runs it, ending early when the
+// guest reaches the return sentinel (nothing is translated or run there).
+void slice(machine* m, mode how, int budget) {
+    m->budget = budget;
+    irq_check(m);
+    for (int passes = 0; m->budget > 0 && !m->stopped && m->regs[reg_pc] != sentinel; ++passes) {
+        if (passes > budget * 8 + 64) {
+            ADD_FAILURE() << "a slice made no progress at " << std::hex << m->regs[reg_pc];
+            m->stopped = 1;
+            return;
+        }
+        if (m->halted) {
+            hardware_advance(m, 3);
+            m->budget -= 1;
+        } else if (how == mode::interpreter && !(m->irq_active && m->regs[reg_pc] == irq_return_address)) {
+            fallback(m);
+        } else {
+            dispatch(m);
+        }
+        irq_check(m);
+    }
+}
+
+// Calls the Thumb routine at `pc` with r0-r12 as given, lr at the sentinel
+// (Thumb) and sp at call_sp, in slices of `budget` steps. Returns the steps
+// until it returned, or -1 when it did not within `limit` steps.
+int64_t call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs, mode how, int budget,
+             uint64_t limit = 2000000) {
+    replica::prepare_call(m, pc & ~1u, regs);
+    m->cpsr |= 0x20;
+    m->regs[reg_sp] = call_sp;
+    m->regs[reg_lr] = sentinel | 1;
+    const uint64_t start = m->instructions;
+    while (m->regs[reg_pc] != sentinel) {
+        if (m->instructions - start > limit || m->stopped) return -1;
+        slice(m, how, budget);
+    }
+    m->budget = 0;  // what a slice leaves is no part of the routine's effect
+    return static_cast<int64_t>(m->instructions - start);
+}
+
+// A call of one routine: its registers and the memory it is given.
+struct call_case {
+    const char* what;
+    uint32_t pc;
+    std::vector<uint32_t> regs;
+    std::function<void(machine*)> setup;
+    int64_t steps;  // stated by the routine's description; -1: not stated
+};
+
+void no_setup(machine*) {}
+
+// Stack words of fn_08008914_1: destination column and row, order flag,
+// column offset, row offset.
+std::function<void(machine*)> rect_words(uint32_t order) {
+    return [order](machine* m) {
+        const uint32_t w[5] = {3, 2, order, 1, 1};
+        for (int i = 0; i < 5; ++i) poke32(m, call_sp + 4 * i, w[i]);
+    };
+}
+
+// The fade level halfword of fn_0800a8a0_1 and a source of `n` colours.
+std::function<void(machine*)> fade_source(uint16_t colour, int n) {
+    return [colour, n](machine* m) {
+        poke16(m, 0x02016800, 9);
+        for (int i = 0; i < n; ++i) poke16(m, 0x02017c00 + 2 * i, colour);
+    };
+}
+
+// The mode halfword of fn_0800a62c_1 (at its base + 0x20).
+std::function<void(machine*)> mode_halfword(int16_t v) {
+    return [v](machine* m) { poke16(m, word_at(m, 0x0800a684) + 0x20, static_cast<uint16_t>(v)); };
+}
+
+// The countdown halfword of fn_0800a68c_1 (its literal word at 0x0800a750).
+std::function<void(machine*)> countdown(int16_t v) {
+    return [v](machine* m) { poke16(m, word_at(m, 0x0800a750), static_cast<uint16_t>(v)); };
+}
+
+// The pass of fn_0800b3a0_1: the bound word (top ten bits), the mode byte
+// and `n` entries, some out of range, some with a zero first halfword.
+std::function<void(machine*)> b3a0_table(uint32_t n, uint8_t mode) {
+    return [n, mode](machine* m) {
+        poke32(m, word_at(m, 0x0800b498), n * 8 << 22 | 0x3fffff);
+        m->ewram[word_at(m, 0x0800b48c) & 0x3ffff] = mode;
+        const uint32_t table = word_at(m, 0x0800b49c);
+        for (uint32_t i = 0; i < n && i < 128; ++i) {
+            poke16(m, table + 8 * i, static_cast<uint16_t>(i % 5 == 0 ? 0 : i * 23));
+            poke16(m, table + 8 * i + 2, static_cast<uint16_t>(i * 11 % 130));
+            poke32(m, table + 8 * i + 4, i * 0x01010101u);
+        }
+    };
+}
+
+// fn_080095e4_1's busy halfword (its literal word at 0x08009624).
+void busy_095e4(machine* m) { poke16(m, word_at(m, 0x08009624), 1); }
+
+// fn_08009d94_1's halfwords, one per pass (literal word 0x08009ddc): passes
+// 4 and 6 set, and words that give a distance in range.
+void halfwords_09d94(machine* m) {
+    const uint32_t h = word_at(m, 0x08009ddc);
+    poke16(m, h + 8, 0x30);
+    poke16(m, h + 12, 0x50);
+    poke32(m, word_at(m, 0x08009de8), 0x40);
+    poke32(m, word_at(m, 0x08009dec), 0x10);
+}
+
+// fn_080098dc_1's countdown and mode halfwords (literal words 0x08009910
+// and 0x08009914), the stage halfword and the entries of its pass.
+std::function<void(machine*)> countdown_098dc(uint16_t count, uint16_t mode) {
+    return [count, mode](machine* m) {
+        poke16(m, word_at(m, 0x08009910), count);
+        poke16(m, word_at(m, 0x08009914), mode);
+        poke16(m, word_at(m, 0x08009c04), 2);
+        const uint32_t entries = word_at(m, 0x08009bf0);
+        for (uint32_t i = 4; i < 8; ++i) {
+            poke16(m, entries + 4 * i, static_cast<uint16_t>(10 * i));
+            poke16(m, entries + 4 * i + 2, static_cast<uint16_t>(3 * i));
+        }
+        poke16(m, word_at(m, 0x08009be8) + 2, 60);
+    };
+}
+
+// fn_0800a17c_1's control record (literal word 0x0800a244): on, with a mode;
+// the channel bytes (0x0800a308) give the inner loops some passes.
+std::function<void(machine*)> control_a17c(uint16_t mode) {
+    return [mode](machine* m) {
+        const uint32_t control = word_at(m, 0x0800a244);
+        poke16(m, control, 1);
+        poke16(m, control + 2, mode);
+        const uint32_t bytes = word_at(m, 0x0800a308);
+        for (uint32_t i = 0; i < 16; ++i) m->ewram[(bytes + i) & 0x3ffff] = static_cast<uint8_t>(i * 37 + 3);
+    };
+}
+
+// fn_08008a88_1's halfwords: the enable (literal word 0x08008abc), the
+// first index (0x08008ac0), the second index and its guard (0x08008cb0,
+// 0x08008cb4), the third index and the copy mode (0x08008f58, 0x08008f5c).
+std::function<void(machine*)> switches_08a88(uint16_t enable, uint16_t first, uint16_t second, uint16_t third) {
+    return [=](machine* m) {
+        poke16(m, word_at(m, 0x08008abc), enable);
+        poke16(m, word_at(m, 0x08008ac0), first);
+        poke16(m, word_at(m, 0x08008cb0), second);
+        poke16(m, word_at(m, 0x08008cb4), 1);
+        poke16(m, word_at(m, 0x08008f58), third);
+        poke16(m, word_at(m, 0x08008f5c), 1);
+    };
+}
+
+// fn_0800b908_1's header (literal word 0x0800bb80) with the mark
+// (0x0800bb88) and cells that all hit (0x0800bb84), a zero "done" halfword.
+void header_b908(machine* m) {
+    poke32(m, word_at(m, 0x0800bb80), word_at(m, 0x0800bb88));
+    poke32(m, word_at(m, 0x0800bb80) + 4, 4);
+    const uint32_t cells = word_at(m, 0x0800bb84);
+    for (uint32_t i = 1; i <= 3; ++i) poke32(m, cells + 4 * i, 20 * i);
+    poke16(m, word_at(m, 0x0800bb94), 50);
+}
+
+std::vector<call_case> whole_routines() {
+    return {
+        {"0x08008780 with r1 = 0: 8 steps to the BEQ, 7 of the epilogue", 0x08008781, {5, 0}, no_setup, 15},
+        {"0x08008838 with r1 = 0: 7 and 6", 0x08008839, {5, 0}, no_setup, 13},
+        {"0x08008914, no rows, forward nest", 0x08008915, {1, 2, 3, 0}, rect_words(0), 31},
+        {"0x08008914, no rows, reversed nest", 0x08008915, {1, 2, 3, 0}, rect_words(1), 30},
+        {"0x0800a8a0 with a size of 0", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 0}, fade_source(0, 4), 19},
+        {"0x0800a8a0 with a negative size", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 0xfffffffe},
+         fade_source(0, 4), 19},
+        // White stays white: every BGE skips its step, 51 steps a pass.
+        {"0x0800a8a0, three white colours", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 6}, fade_source(0x7fff, 3),
+         23 + 3 * 51},
+        // Black moves: no BGE is taken, 54 steps a pass.
+        {"0x0800a8a0, three black colours", 0x0800a8a1, {0, 0x02017c00, 0x02016900, 6}, fade_source(0, 3),
+         23 + 3 * 54},
+        {"0x0800a62c, mode 3", 0x0800a62d, {}, mode_halfword(3), 23},
+        {"0x0800a62c, mode 2", 0x0800a62d, {}, mode_halfword(2), 23},
+        {"0x0800a62c, mode 5", 0x0800a62d, {}, mode_halfword(5), 23},
+        {"0x0800a62c, mode 6", 0x0800a62d, {}, mode_halfword(6), 18},
+        {"0x0800a62c, mode 0", 0x0800a62d, {}, mode_halfword(0), 23},
+        {"0x0800a5c4", 0x0800a5c5, {}, no_setup, 44},
+        {"0x08008780, three rectangles", 0x08008781, {5, 1}, no_setup, -1},
+        {"0x08008838, four rectangles", 0x08008839, {2, 7}, no_setup, -1},
+        {"0x08008914, reversed 3 x 2", 0x08008915, {9, 4, 3, 2}, rect_words(1), -1},
+        {"0x08009d38", 0x08009d39, {}, no_setup, -1},
+        // The guest switch: 8 or more, and negative indices, return at once.
+        {"0x0800af4c, index 8", 0x0800af4d, {8}, no_setup, 8},
+        {"0x0800af4c, index -1", 0x0800af4d, {0xffffffff}, no_setup, 8},
+        // Index 3's table word names the common exit: the entry block (its
+        // 11 instructions but the B that the BLS jumps over) and the exit.
+        {"0x0800af4c, index 3", 0x0800af4d, {3}, no_setup, 10 + 3},
+        // Index 1's word names the straight block of 78 that ends in a B to the exit.
+        {"0x0800af4c, index 1", 0x0800af4d, {1}, no_setup, 10 + 78 + 3},
+        {"0x0800af4c, index 0 (block A: fn_0800a940_1 and 13 divisions)", 0x0800af4d, {0}, no_setup, -1},
+        {"0x0800af4c, index 2 (block C: a division, fn_0800ac3c_1 and 14 more)", 0x0800af4d, {2}, no_setup, -1},
+        {"0x0800a940 on its own", 0x0800a941, {6}, no_setup, -1},
+        {"0x0800ac3c on its own", 0x0800ac3d, {0xfffffff9}, no_setup, -1},
+        {"0x0800b254 (fn_0800af4c_1 with index 4)", 0x0800b255, {}, no_setup, -1},
+        {"0x0800a68c, countdown at zero: the set-up path", 0x0800a68d, {}, no_setup, -1},
+        {"0x0800a00c: four passes, each with the switch", 0x0800a00d, {}, no_setup, -1},
+        {"0x0800b3a0: no entries", 0x0800b3a1, {}, no_setup, -1},
+        {"0x080095e4: seven entities through the jump table", 0x080095e5, {}, no_setup, -1},
+        {"0x080095e4: busy, straight to the epilogue", 0x080095e5, {}, busy_095e4, -1},
+        {"0x08009d94: four passes", 0x08009d95, {}, halfwords_09d94, -1},
+        {"0x0800a17c: off", 0x0800a17d, {}, no_setup, -1},
+        {"0x0800a17c: set-up, copies, channel passes, checks", 0x0800a17d, {}, control_a17c(0), -1},
+        {"0x0800a17c: mode 3, straight to the copies", 0x0800a17d, {}, control_a17c(3), -1},
+        {"0x080098dc: countdown running, mode 0 sections", 0x080098dd, {}, countdown_098dc(5, 0), -1},
+        {"0x08008a88: first switch, index 0", 0x08008a89, {}, switches_08a88(1, 0, 0, 0), -1},
+        {"0x08008a88: first switch, index 5; second 3; third 7", 0x08008a89, {}, switches_08a88(1, 5, 3, 7), -1},
+        {"0x08008a88: no first switch; second 11; copies; third 1", 0x08008a89, {}, switches_08a88(0, 0, 11, 1), -1},
+        {"0x08008a88: every index out of range", 0x08008a89, {}, switches_08a88(1, 12, 12, 12), -1},
+        {"0x0800b908: the header carries no mark", 0x0800b909, {}, no_setup, -1},
+        {"0x0800b908: marked, cells hit in the first pass", 0x0800b909, {}, header_b908, -1},
+        {"0x0800b4d8: the frame driver, two passes", 0x0800b4d9, {}, no_setup, -1},
+        {"0x080098dc: countdown ends, mode 1", 0x080098dd, {}, countdown_098dc(1, 1), -1},
+        {"0x080098dc: countdown ends, mode 2", 0x080098dd, {}, countdown_098dc(1, 2), -1},
+        {"0x080098dc: countdown ends, mode 0", 0x080098dd, {}, countdown_098dc(1, 0), -1},
+        {"0x0800b3a0: twelve entries, mode 3", 0x0800b3a1, {}, b3a0_table(12, 3), -1},
+        {"0x0800b3a0: the largest bound", 0x0800b3a1, {}, b3a0_table(128, 5), -1},
+        {"0x0800a68c, countdown 2: nine fades", 0x0800a68d, {}, countdown(2), -1},
+        {"0x08009f84", 0x08009f85, {}, no_setup, -1},
+    };
+}
+
+// The routines of other sets that set 11 calls. Where the image does not
+// hold one yet (erased ROM), or always when `all` is set (for runs through
+// the interpreter alone), a bx lr stands in for it, so that the call returns
+// to its return address as the real routine does.
+void stand_in_callees(machine* m, bool all = false) {
+    static const uint32_t callees[] = {0x08002778, 0x08005ee0, 0x08005ef8, 0x08005f0c, 0x080085e0, 0x080086c0,
+                                       0x0800bbd4, 0x0800d1b8, 0x0800d290, 0x0800d2f4, 0x0800d37c, 0x0800d3f8,
+                                       0x0800d490, 0x0800d4b0, 0x08010910, 0x08015200, 0x080154ac, 0x08015cbc,
+                                       0x08015d78, 0x08015e20, 0x08015e34, 0x0801604c, 0x08016078, 0x08016134,
+                                       0x08016264, 0x080164d0, 0x08018e1c};
+    for (uint32_t a : callees) {
+        uint8_t* h = &m->rom[a & 0x3fffff];
+        if (all || (h[0] == 0xff && h[1] == 0xff)) {
+            h[0] = 0x70;  // bx lr
+            h[1] = 0x47;
+        }
+    }
+    // The routines at 0x08005ef8 and 0x08005f0c (called by fn_0800b4d8_1 and
+    // fn_0800b3a0_1) call through the word at the address that their literal
+    // word (0x08005f08, 0x08005f1c) holds: it is set to the bx lr veneer, as
+    // the driver's data has it.
+    static const uint32_t pointer_calls[][2] = {{0x08005ef8, 0x08005f08}, {0x08005f0c, 0x08005f1c}};
+    for (const auto& [routine, literal] : pointer_calls) {
+        const uint8_t* h = &m->rom[routine & 0x3fffff];
+        if (h[0] == 0x70 && h[1] == 0x47) continue;  // stood in
+        const uint32_t pointer = word_at(m, literal);
+        if ((pointer >> 24) == 0x02) poke32(m, pointer, 0x08018e19);
+    }
+}
+
+cart::machine_ptr booted() {
+    cart::machine_ptr m = replica::boot_replica();
+    if (m) {
+        stand_in_callees(m.get());
+        // A tile map with something in it for fn_08008914_1 to edit.
+        for (uint32_t i = 0; i < 0x800; i += 2) poke16(m.get(), 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
+    }
+    return m;
+}
+
+TEST(Set11, WholeRoutinesTakeTheirStatedSteps) {
+    for (const call_case& c : whole_routines()) {
+        if (c.steps < 0) continue;
+        SCOPED_TRACE(c.what);
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            c.setup(p.get());
+            EXPECT_EQ(call(p.get(), c.pc, c.regs, how, 96), c.steps);
+        }
+    }
+}
+
+// Each word copy of fn_0800a17c_1 is 56 passes of five instructions: a
+// load-multiple, a store-multiple, the decrement, its test and the BGE.
+TEST(Set11, WordCopyLoopTakes280Steps) {
+    for (uint32_t loop : {0x0800a282u, 0x0800a29au, 0x0800a394u, 0x0800a3a8u}) {
+        SCOPED_TRACE(loop);
+        cart::machine_ptr p = booted();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        replica::prepare_call(m, loop, {0x02015c00, 0x02016000, 55, 0, 0x02015c00, 0, 0, 0x02016000});
+        m->cpsr |= 0x20;
+        EXPECT_EQ(replica::run_to(m, loop + 10, mode::dispatch, 1000), 280);
+        EXPECT_EQ(m->regs[2], 0xffffffffu);
+    }
+}
+
+// Every call ends with the same guest state whatever the slices' budgets
+// (stops inside loops, between BL halves, inside callees, all resumed
+// through the dispatcher) and whether translated or interpreted.
+TEST(Set11, BudgetStopsResumeToTheSameState) {
+    for (const call_case& c : whole_routines()) {
+        SCOPED_TRACE(c.what);
+        cart::machine_ptr ref = booted();
+        ASSERT_TRUE(ref);
+        c.setup(ref.get());
+        const int64_t steps = call(ref.get(), c.pc, c.regs, mode::interpreter, 96);
+        ASSERT_GT(steps, 0);
+        for (int budget : {1, 2, 3, 5, 7, 13, 96}) {
+            SCOPED_TRACE(budget);
+            cart::machine_ptr p = booted();
+            c.setup(p.get());
+            EXPECT_EQ(call(p.get(), c.pc, c.regs, mode::dispatch, budget), steps);
+            EXPECT_EQ(cart::state_differences(p.get(), ref.get()), "");
+        }
+    }
+}
+
+// fn_08008a88_1's result: 3 from the first switch's block 0 when the
+// state's request halfword (state + 4) is 3, through the local long branch
+// at 0x08008b08 to the epilogue, which leaves lr as the BL's second half set
+// it; 4 from the second switch's halfword 10 (its block 9), through the
+// second join; 0 when no block sets it.
+TEST(Set11, SwitchResultsEndTheRoutine) {
+    struct result_case {
+        const char* what;
+        uint16_t enable, first, request, second;
+        uint32_t result;
+        uint32_t lr_at_epilogue;  // 0: not checked
+    };
+    const result_case cases[] = {
+        {"request 3 at index 0: the local long branch", 1, 0, 3, 0, 3, 0x08008b0d},
+        {"request 2 at index 0", 1, 0, 2, 0, 0, 0},
+        {"request 3, first switch off, second halfword 10", 0, 0, 3, 10, 4, 0},
+        {"second halfword 10", 1, 12, 0, 10, 4, 0},
+        {"second halfword 9", 1, 12, 0, 9, 0, 0},
+    };
+    for (const result_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(c.what) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            switches_08a88(c.enable, c.first, c.second, 0)(m);
+            poke16(m, word_at(m, 0x08008abc) + 4, c.request);
+            if (c.lr_at_epilogue) {
+                replica::prepare_call(m, 0x08008a88, {});
+                m->cpsr |= 0x20;
+                m->regs[reg_sp] = call_sp;
+                m->regs[reg_lr] = sentinel | 1;
+                ASSERT_GE(replica::run_to(m, 0x080095c4, how, 100000), 0);
+                EXPECT_EQ(m->regs[reg_lr], c.lr_at_epilogue);
+                EXPECT_EQ(m->regs[7], c.result);
+            }
+            cart::machine_ptr q = booted();
+            switches_08a88(c.enable, c.first, c.second, 0)(q.get());
+            poke16(q.get(), word_at(q.get(), 0x08008abc) + 4, c.request);
+            ASSERT_GT(call(q.get(), 0x08008a89, {}, how, 96), 0);
+            EXPECT_EQ(q->regs[0], c.result);
+        }
+    }
+}
+
+// A BL stopped between its halves, and the calls that change instruction
+// set on the way: the first half leaves lr at the BL's address + 4 plus its
+// high offset (shifted left 12), the second jumps to that plus twice its low
+// offset and leaves lr at the next instruction with bit 0 set; the stubs at
+// 0x08018e7c and 0x08018e84 are a Thumb bx pc to the ARM word 4 bytes on,
+// and the ARM code returns to the Thumb instruction after the BL.
+struct bl_case {
+    const char* what;
+    uint32_t entry;
+    std::vector<uint32_t> regs;
+    uint32_t site;      // the BL's first half
+    uint32_t lr_first;  // lr after the first half
+    uint32_t target;    // PC after the second half
+    bool to_arm;        // the target is a bx pc stub
+};
+
+TEST(Set11, BlHalvesAndInterworkingStepByStep) {
+    const bl_case cases[] = {
+        // f000 f8a0: no high offset, 0xa0 halfwords on.
+        {"0x08008780 calls 0x08008914", 0x08008781, {5, 1}, 0x080087d0, 0x080087d4, 0x08008914, false},
+        // f00e fa62: 0xe000 then 0x262 halfwords on, the division stub.
+        {"0x0800a940 divides", 0x0800a941, {6}, 0x0800a9b4, 0x0800a9b8 + 0xe000, 0x08018e7c, true},
+        // f00d fc95: 0xd000 then 0x495 halfwords on, the DMA loader's stub.
+        {"0x0800b4d8 runs the loader", 0x0800b4d9, {}, 0x0800b556, 0x0800b55a + 0xd000, 0x08018e84, true},
+    };
+    for (const bl_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(c.what) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::prepare_call(m, c.entry & ~1u, c.regs);
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[reg_lr] = sentinel | 1;
+            ASSERT_GE(replica::run_to(m, c.site, how, 100000), 0);
+            const uint32_t sp = m->regs[reg_sp];
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], c.site + 2);
+            EXPECT_EQ(m->regs[reg_lr], c.lr_first);
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], c.target);
+            EXPECT_EQ(m->regs[reg_lr], (c.site + 4) | 1);
+            EXPECT_TRUE(m->cpsr & 0x20);
+            if (c.to_arm) {
+                replica::step(m, how);
+                EXPECT_EQ(m->regs[reg_pc], c.target + 4);
+                EXPECT_FALSE(m->cpsr & 0x20);
+            }
+            ASSERT_GE(replica::run_to(m, c.site + 4, how, 100000), 0);
+            EXPECT_TRUE(m->cpsr & 0x20);
+            EXPECT_EQ(m->regs[reg_sp], sp);
+        }
+    }
+}
+
+// The routines write only set 11's scratch area (0x02014000-0x02017fff) and
+// their stack; everything else in work RAM, internal RAM, video and palette
+// memory stays as it was (the routines of other sets that they call stood in
+// by bx lr).
+TEST(Set11, WritesStayInTheScratchAreaAndTheStack) {
+    for (const call_case& c : whole_routines()) {
+        SCOPED_TRACE(c.what);
+        cart::machine_ptr p = booted();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        stand_in_callees(m, true);  // what other sets' routines write is theirs
+        c.setup(m);
+        std::vector<uint8_t> ewram(m->ewram, m->ewram + sizeof m->ewram);
+        std::vector<uint8_t> iwram(m->iwram, m->iwram + sizeof m->iwram);
+        std::vector<uint8_t> vram(m->vram, m->vram + sizeof m->vram);
+        std::vector<uint8_t> pal(m->palette, m->palette + sizeof m->palette);
+        ASSERT_GT(call(m, c.pc, c.regs, mode::interpreter, 96), 0);
+        for (uint32_t a = 0; a < sizeof m->ewram; ++a) {
+            const bool scratch = a >= 0x14000 && a < 0x18000;
+            // fn_0800b4d8_1 runs the DMA code loader of set 6, whose copies
+            // land in that set's scratch area.
+            const bool loader = c.pc == 0x0800b4d9 && a >= 0x01000 && a < 0x03a00;
+            const bool stack = a >= 0x3c000 && a < (call_sp & 0x3ffff);
+            if (!scratch && !stack && !loader && m->ewram[a] != ewram[a]) {
+                ADD_FAILURE() << "work RAM changed at " << std::hex << 0x02000000 + a;
+                break;
+            }
+        }
+        EXPECT_TRUE(std::equal(iwram.begin(), iwram.end(), m->iwram));
+        EXPECT_TRUE(std::equal(vram.begin(), vram.end(), m->vram));
+        EXPECT_TRUE(std::equal(pal.begin(), pal.end(), m->palette));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// Set 12 of the replica: the Thumb routines from 0x0800bbd4 to 0x0800f008.
+//
+// Each routine is called the way the game calls it (lr at a sentinel, the
+// guest's stacks) and run to its return in slices of chosen budgets through
+// the dispatcher, and once more through the interpreter alone; the two must
+// leave the same machine. Budgets of 1 and 13 units end slices inside loops,
+// inside callees and between the two halves of BL pairs, so every resumption
+// goes through `entries`. The step counts and control transfers that the
+// routines' descriptions state are checked on their own.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generated/generated.h"
+#include "runtime/bus.h"
+#include "runtime/dispatch.h"
+#include "runtime/interp.h"
+#include "runtime/irq.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+constexpr uint32_t thumb_bit = 0x20;
+constexpr uint32_t scratch = 0x02018000;  // set 12's scratch area
+
+uint32_t area(int index) { return scratch + 0x100u * static_cast<uint32_t>(index); }
+
+// The machine after the reset path, ready for calls: interrupts masked so
+// that a call runs alone.
+cart::machine_ptr ready_machine() {
+    cart::machine_ptr p = replica::boot_replica();
+    if (!p) return p;
+    machine* m = p.get();
+    for (int i = 0; i < 400000 && replica::read_status(m).main_calls < 2; ++i) replica::step(m, cart::mode::interpreter);
+    return p;
+}
+
+// Puts the CPU at a Thumb routine with the given registers.
+void enter_thumb(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
+    replica::prepare_call(m, pc, regs);
+    m->cpsr |= thumb_bit | 0x80;  // Thumb, IRQ masked
+}
+
+// One slice of `budget` units as the host runs it.
+void slice(machine* m, cart::mode how, int32_t budget) {
+    m->budget = budget;
+    irq_check(m);
+    for (int guard = 0; m->budget > 0 && !m->stopped && guard < 100000; ++guard) {
+        if (m->regs[reg_pc] == replica::return_sentinel) return;
+        if (how == cart::mode::interpreter)
+            fallback(m);
+        else
+            dispatch(m);
+        irq_check(m);
+    }
+}
+
+// Runs until the routine has returned to the sentinel; returns the steps.
+uint64_t run_call(machine* m, cart::mode how, int32_t budget, uint64_t limit = 20000000) {
+    const uint64_t start = m->instructions;
+    while (m->regs[reg_pc] != replica::return_sentinel && !m->stopped && m->instructions - start < limit) slice(m, how, budget);
+    return m->instructions - start;
+}
+
+// Steps one instruction at a time until `pc` is reached (after at least one
+// step), counting the steps whose PC lay in [lo, hi).
+struct walk {
+    uint64_t steps = 0, own = 0;
+    bool reached = false;
+};
+walk walk_to(machine* m, uint32_t pc, uint32_t lo, uint32_t hi, uint64_t limit) {
+    walk w;
+    while (w.steps < limit && !m->stopped) {
+        const uint32_t at = m->regs[reg_pc];
+        if (w.steps > 0 && at == pc) {
+            w.reached = true;
+            break;
+        }
+        if (at >= lo && at < hi) ++w.own;
+        replica::step(m, cart::mode::dispatch);
+        ++w.steps;
+    }
+    return w;
+}
+
+struct call_case {
+    const char* name;
+    uint32_t pc;
+    std::vector<uint32_t> regs;
+    std::vector<std::pair<uint32_t, uint32_t>> words;  // guest words set before the call
+};
+
+// Calls of every routine that other sets or the driver call, with arguments
+// that steer them down different roads (see cartridges/replica/driver/s12_entries.c).
+std::vector<call_case> cases() {
+    std::vector<call_case> c = {
+        {"d188", 0x0800d188, {}, {}},
+        {"d1a0", 0x0800d1a0, {0x1234}, {}},
+        {"d1b8", 0x0800d1b8, {5, 6, 7, 8}, {}},
+        {"d1b8_b", 0x0800d1b8, {0xffffffffu, 1, 0x80000000u, 2}, {}},
+        {"d214", 0x0800d214, {0, 1, 2, 3}, {}},
+        {"d290", 0x0800d290, {9, 8, 7, 6}, {}},
+        {"d2f4", 0x0800d2f4, {1, 2, 3, 4}, {}},
+        {"d37c", 0x0800d37c, {0, 0, 0, 0}, {}},
+        {"d37c_b", 0x0800d37c, {1, 0, 0, 0}, {}},
+        {"d3b4", 0x0800d3b4, {}, {}},
+        {"d3f8", 0x0800d3f8, {3, 2, 1, 0}, {}},
+        {"d490", 0x0800d490, {}, {{area(16), 1}}},
+        {"d4b0", 0x0800d4b0, {}, {}},
+        {"d4bc", 0x0800d4bc, {7, 7, 7, 7}, {}},
+        {"e498_36", 0x0800e498, {36}, {}},
+        {"e498_129", 0x0800e498, {129}, {}},
+        {"e498_42", 0x0800e498, {42}, {}},
+        {"e498_48", 0x0800e498, {48}, {}},
+        {"ec70", 0x0800ec70, {0, 5}, {}},
+        {"eccc", 0x0800eccc, {0, 5}, {}},
+        {"ed28_2", 0x0800ed28, {2}, {}},
+        {"ed28_3", 0x0800ed28, {3}, {}},
+        {"edf4_table", 0x0800edf4, {3, 230}, {}},
+        {"edf4_bound", 0x0800edf4, {0, 300}, {}},
+        {"f008_0", 0x0800f008, {0}, {}},
+        {"f008_3", 0x0800f008, {3}, {}},
+        // The loop over six routines: pass r4 = 5 makes the calls.
+        {"bbd4", 0x0800bbd4, {0}, {{area(0) + 0x90, 0}, {area(0) + 0x94, 0}, {area(0) + 0x98, 1}, {area(0) + 0x9c, 0}}},
+        // The routine from 0x0800d51c to 0x0800d630: counter start, mode, arm.
+        {"d51c_exit", 0x0800d51c, {2, 0}, {}},
+        {"d51c_arm2", 0x0800d51c, {0, 0x00200002u | (20u << 24)}, {}},
+        {"d51c_all", 0x0800d51c, {3, 0x00010005u}, {}},
+    };
+    return c;
+}
+
+cart::machine_ptr prepared(const call_case& k) {
+    cart::machine_ptr p = ready_machine();
+    if (!p) return p;
+    for (auto [a, v] : k.words) wr32(p.get(), a, v);
+    enter_thumb(p.get(), k.pc, k.regs);
+    return p;
+}
+
+TEST(Set12Calls, DispatcherInAnySlicesMatchesTheInterpreter) {
+    for (const call_case& k : cases()) {
+        SCOPED_TRACE(k.name);
+        cart::machine_ptr ref = prepared(k);
+        ASSERT_TRUE(ref);
+        const uint64_t steps = run_call(ref.get(), cart::mode::interpreter, 96);
+        ASSERT_EQ(ref->regs[reg_pc], replica::return_sentinel);
+        ASSERT_FALSE(ref->stopped);
+        // The guest ABI: sp and r4-r11 as the caller left them.
+        EXPECT_EQ(ref->regs[reg_sp], 0x0203f000u);
+        for (int r = 4; r < 12; ++r) EXPECT_EQ(ref->regs[r], r < static_cast<int>(k.regs.size()) ? k.regs[r] : 0u) << "r" << r;
+        for (int32_t budget : {96, 13, 1}) {
+            SCOPED_TRACE(budget);
+            cart::machine_ptr m = prepared(k);
+            EXPECT_EQ(run_call(m.get(), cart::mode::dispatch, budget), steps);
+            EXPECT_EQ(m->compiled_steps + m->fallback_steps, m->instructions);
+            // Once the module is translated, the set's own instructions run as generated code.
+            if (recompiled_function_count > 0) EXPECT_GT(m->compiled_steps, steps / 2);
+            m->budget = ref->budget;  // what is left of the last slice differs with its size
+            EXPECT_EQ(cart::state_differences(m.get(), ref.get()), "");
+        }
+    }
+}
+
+// The leaf at 0x0800d490: 3 instructions, 128 passes of an 8-instruction loop
+// (7 when its EQ skips the count), 2 more.
+TEST(Set12Steps, LeafLoopOf128Passes) {
+    for (uint32_t word : {0u, 5u}) {
+        call_case k{"d490", 0x0800d490, {}, {{area(16), word}}};
+        cart::machine_ptr m = prepared(k);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(run_call(m.get(), cart::mode::dispatch, 96), word ? 3u + 128u * 8u + 2u : 3u + 128u * 7u + 2u);
+        EXPECT_EQ(m->regs[0], word ? 256u : 0u);
+    }
+}
+
+// 0x0800edf4: 66 to 70 instructions before its loop, 48 passes of 33 (counter
+// not below r12), 37 (index out of range) or 13 + 4 + 5 + the block + 18 + 1
+// (through the table; the block at table word 0, 0x0800ef6c, has 5), one
+// less on the last pass, 5 in the epilogue.
+TEST(Set12Steps, FortyEightPassesOfTheTableLoop) {
+    struct {
+        uint32_t r0, r1, per_pass;
+    } rows[] = {{3, 100, 33}, {0, 300, 37}, {18, 300, 37}, {1, 300, 13 + 4 + 5 + 5 + 18 + 1}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.r0);
+        call_case k{"edf4", 0x0800edf4, {row.r0, row.r1}, {}};
+        cart::machine_ptr m = prepared(k);
+        ASSERT_TRUE(m);
+        const uint64_t steps = run_call(m.get(), cart::mode::dispatch, 96);
+        EXPECT_GE(steps, 66u + 48u * row.per_pass - 1u + 5u);
+        EXPECT_LE(steps, 70u + 48u * row.per_pass - 1u + 5u);
+        EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+    }
+}
+
+// The run-on chain: 0x0800d51c runs its 42 instructions (and its callee) and
+// goes on at 0x0800d570 without a branch; 0x0800d570 runs 12 instructions of
+// its own up to the interworking stub, which leaves Thumb state at
+// 0x08018e88; the ARM routine returns to 0x0800d588; from there 84
+// instructions of its own run on into 0x0800d630.
+TEST(Set12Chain, RunsOnThroughTheInterworkingStub) {
+    cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {2, 0}, {}});
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    walk a = walk_to(m, 0x0800d570, 0x0800d51c, 0x0800d570, 100000);
+    ASSERT_TRUE(a.reached);
+    EXPECT_EQ(a.own, 42u);
+    EXPECT_NE(m->cpsr & thumb_bit, 0u);
+    walk b = walk_to(m, 0x08018e88, 0x0800d570, 0x0800d630, 100000);
+    ASSERT_TRUE(b.reached);
+    EXPECT_EQ(b.own, 12u);
+    EXPECT_EQ(m->cpsr & thumb_bit, 0u);
+    EXPECT_EQ(m->regs[reg_lr], 0x0800d589u);
+    walk c = walk_to(m, 0x0800d588, 0, 0xffffffffu, 10000000);
+    ASSERT_TRUE(c.reached);
+    EXPECT_NE(m->cpsr & thumb_bit, 0u);
+    walk d = walk_to(m, 0x0800d630, 0x0800d570, 0x0800d630, 100000);
+    ASSERT_TRUE(d.reached);
+    EXPECT_EQ(d.own, 84u);
+    // The routine leaves only when its selection reads 3, and never runs the
+    // literal data behind the self-call at 0x0800e3e4.
+    std::set<uint32_t> seen;
+    for (uint64_t i = 0; i < 20000000 && m->regs[reg_pc] != replica::return_sentinel && !m->stopped; ++i) {
+        seen.insert(m->regs[reg_pc]);
+        replica::step(m, cart::mode::dispatch);
+    }
+    ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
+    EXPECT_EQ(rd32(m, area(21) + 0x80), 3u);
+    EXPECT_EQ(seen.count(0x0800e3e8), 0u);
+    EXPECT_EQ(seen.count(0x0800e47c), 1u);  // the return, bx r1
+    EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+}
+
+// BL pairs inside 0x0800d630 whose targets lie in the same guest routine: the
+// local long branch at 0x0800e3dc goes on at 0x0800d960, the self-call at
+// 0x0800e3e4 at 0x0800d630; lr is the pair's return address + 1 and the next
+// instruction runs there.
+TEST(Set12Chain, BranchingBlPairs) {
+    struct {
+        uint32_t at, target, lr;
+    } rows[] = {{0x0800e3dc, 0x0800d960, 0x0800e3e1}, {0x0800e3e4, 0x0800d630, 0x0800e3e9},
+                {0x0800e3b6, 0x0800d630, 0x0800e3bb}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.at);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        enter_thumb(m, row.at, {});
+        m->regs[reg_sp] -= 0x30;  // a frame as 0x0800d51c leaves it
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[reg_pc], row.at + 2);
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[reg_pc], row.target);
+        EXPECT_EQ(m->regs[reg_lr], row.lr);
+        EXPECT_NE(m->cpsr & thumb_bit, 0u);
+        const uint64_t before = m->instructions;
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->instructions, before + 1);
+    }
+}
+
+// A slice that ends between the halves of a BL leaves lr at the first half's
+// value and the PC at the second half; the next slice completes the call. At
+// 0x0800cfc2 the callee is the interworking stub into ARM code.
+TEST(Set12Calls, BudgetEndsBetweenBlHalves) {
+    cart::machine_ptr p = ready_machine();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    enter_thumb(m, 0x0800cfc2, {});
+    m->regs[reg_sp] -= 0x40;
+    slice(m, cart::mode::dispatch, 1);
+    EXPECT_EQ(m->regs[reg_pc], 0x0800cfc4u);
+    EXPECT_EQ(m->regs[reg_lr], 0x08017fc6u);
+    slice(m, cart::mode::dispatch, 1);
+    EXPECT_EQ(m->regs[reg_pc], 0x08018e7cu);
+    EXPECT_EQ(m->regs[reg_lr], 0x0800cfc7u);
+    slice(m, cart::mode::dispatch, 1);
+    EXPECT_EQ(m->regs[reg_pc], 0x08018e80u);
+    EXPECT_EQ(m->cpsr & thumb_bit, 0u);
+}
+
+// The three guest jump tables: the index against its bound, the table word
+// read at run time, bit 0 dropped and Thumb state kept; out of range, the
+// fixed road.
+TEST(Set12JumpTables, BoundsAndTargets) {
+    struct {
+        const char* name;
+        uint32_t pc;       // first instruction of the bound check
+        int reg;           // register holding the value
+        uint32_t value;
+        uint32_t bias;     // value - bias is the index
+        uint32_t entries;
+        uint32_t table;    // literal word holding the table address
+        uint32_t out;      // where an index out of range goes
+        int steps_in;      // instructions up to and including the MOV into r15
+    } rows[] = {
+        {"d630 low", 0x0800d6b8, 6, 6, 7, 123, 0x0800d770, 0x0800daea, 8},
+        {"d630 first", 0x0800d6b8, 6, 7, 7, 123, 0x0800d770, 0x0800daea, 8},
+        {"d630 last", 0x0800d6b8, 6, 129, 7, 123, 0x0800d770, 0x0800daea, 8},
+        {"d630 high", 0x0800d6b8, 6, 130, 7, 123, 0x0800d770, 0x0800daea, 8},
+        {"e498 low", 0x0800e4fa, 6, 35, 36, 94, 0x0800e510, 0x0800ec48, 9},
+        {"e498 first", 0x0800e4fa, 6, 36, 36, 94, 0x0800e510, 0x0800ec48, 9},
+        {"e498 last", 0x0800e4fa, 6, 129, 36, 94, 0x0800e510, 0x0800ec48, 9},
+        {"e498 high", 0x0800e4fa, 6, 130, 36, 94, 0x0800e510, 0x0800ec48, 9},
+        {"edf4 zero", 0x0800eeb8, 8, 0, 1, 17, 0x0800ef24, 0x0800efd6, 9},
+        {"edf4 first", 0x0800eeb8, 8, 1, 1, 17, 0x0800ef24, 0x0800efd6, 9},
+        {"edf4 last", 0x0800eeb8, 8, 17, 1, 17, 0x0800ef24, 0x0800efd6, 9},
+        {"edf4 high", 0x0800eeb8, 8, 18, 1, 17, 0x0800ef24, 0x0800efd6, 9},
+    };
+    for (auto row : rows) {
+        SCOPED_TRACE(row.name);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        enter_thumb(m, row.pc, {});
+        m->regs[row.reg] = row.value;
+        const uint32_t index = row.value - row.bias;
+        const bool in = index < row.entries;
+        uint32_t want = row.out;
+        if (in) want = rd32(m, rd32(m, row.table) + 4 * index) & ~1u;
+        const int steps = in ? row.steps_in : 4 + (row.pc == 0x0800d6b8 ? 0 : 1);
+        for (int i = 0; i < steps; ++i) replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[reg_pc], want);
+        EXPECT_NE(m->cpsr & thumb_bit, 0u);
+    }
+}
+
+// A 600-frame run of the driver enters every function of the set.
+TEST(Set12Coverage, SixHundredFramesEnterEveryFunction) {
+    static const uint32_t first[] = {
+        0x0800bbd4, 0x0800bdc0, 0x0800c3c4, 0x0800c850, 0x0800c9c4, 0x0800cb5c, 0x0800ceec,
+        0x0800d188, 0x0800d1a0, 0x0800d1b8, 0x0800d214, 0x0800d290, 0x0800d2f4, 0x0800d37c,
+        0x0800d3b4, 0x0800d3f8, 0x0800d490, 0x0800d4b0, 0x0800d4bc, 0x0800d51c, 0x0800d570,
+        0x0800d630, 0x0800e498, 0x0800ec70, 0x0800eccc, 0x0800ed28, 0x0800edf4, 0x0800f008,
+    };
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    std::set<uint32_t> entered;
+    while (m->frames < 600 && !m->stopped) {
+        if (m->halted) {  // waiting for the frame: a whole slice at once
+            cart::run_slice(m, cart::mode::dispatch);
+            continue;
+        }
+        const uint32_t pc = m->regs[reg_pc];
+        if (pc >= 0x0800bbd4 && pc < 0x0800f2d0 && (m->cpsr & thumb_bit)) entered.insert(pc);
+        replica::step(m, cart::mode::dispatch);
+    }
+    ASSERT_FALSE(m->stopped);
+    for (uint32_t f : first) EXPECT_EQ(entered.count(f), 1u) << std::hex << f;
+    const cart::result res = cart::read_result(m);
+    EXPECT_EQ(res.failures, 0u) << cart::describe(res);
+}
+
+}  // namespace

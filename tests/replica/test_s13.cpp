@@ -1,0 +1,485 @@
+// Set 13 on the replica: the entry rows of its nine functions, the guest jump
+// table of the routine at 0x08012600, budget stops between BL halves and at
+// the MOV to r15, the interworking calls that end every native frame and the
+// re-entries at their return addresses, and whole calls that must take the
+// same steps translated and interpreted.
+//
+// Addresses, step counts and register values come from the routines' Parts
+// (first PCs, holes, pools, branch sites and their targets, the 179-step
+// path of 0x08010a50, the 6- and 10-step table dispatch) or are read from the
+// image's own bytes (literal words, table words); none is taken from a run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "generated/generated.h"
+#include "runtime/bus.h"
+#include "runtime/dispatch.h"
+#include "runtime/interp.h"
+#include "tests/replica/replica_fixture.h"
+
+void fn_0800f2d0_1(machine* m);
+void fn_08010a50_1(machine* m);
+void fn_08012600_1(machine* m);
+
+namespace {
+
+using replica::return_sentinel;
+
+constexpr uint32_t flag_n = 1u << 31, flag_z = 1u << 30, flag_v = 1u << 28;
+
+uint32_t rom_word(const machine* m, uint32_t address) {
+    uint32_t w;
+    std::memcpy(&w, m->rom + (address & 0x3fffff), 4);
+    return w;
+}
+
+void set_rom_word(machine* m, uint32_t address, uint32_t w) { std::memcpy(m->rom + (address & 0x3fffff), &w, 4); }
+
+// A booted replica with the CPU in Thumb state at `pc`, the replica's stack,
+// r4-r12 holding markers, and lr at the sentinel with the Thumb bit set.
+cart::machine_ptr thumb_at(uint32_t pc, std::vector<uint32_t> regs = {}) {
+    cart::machine_ptr p = replica::boot_replica();
+    if (!p) return p;
+    regs.resize(13, 0);
+    for (uint32_t r = 4; r < 13; ++r)
+        if (!regs[r]) regs[r] = 0x40404040u + r;
+    replica::prepare_call(p.get(), pc, regs);
+    p->cpsr |= cpsr_t;
+    p->regs[reg_lr] = return_sentinel | 1;
+    return p;
+}
+
+// One call of generated_dispatch with `budget` steps, as a slice would make it.
+bool enter(machine* m, int32_t budget) {
+    m->budget = budget;
+    return generated_dispatch(m);
+}
+
+struct row_case {
+    uint32_t pc;
+    bool thumb;
+    bool row;
+};
+
+// Every translated_pc has a row, keyed PC | 1; pool words, alignment
+// halfwords, the halfword at 0x080125fe, the jump table and ARM keys have none.
+const row_case row_cases[] = {
+    {0x0800f2d0, true, true},   {0x0800f2d0, false, false}, {0x0800f62a, true, false},
+    {0x0800f62c, true, false},  {0x08010834, true, false},  {0x0800f688, true, true},
+    {0x0801036e, true, true},   {0x08010832, true, true},   {0x0801084c, true, true},
+    {0x0801089c, true, false},  {0x080108a8, true, false},  {0x080108ac, true, true},
+    {0x08010908, true, false},  {0x08010910, true, true},   {0x0801098a, true, true},
+    {0x08010a38, true, true},   {0x08010a3a, true, false},  {0x08010a50, true, true},
+    {0x08010b64, true, false},  {0x08010bde, true, false},  {0x0801237a, true, true},
+    {0x0801237c, true, false},  {0x0801238c, true, true},   {0x080123f0, true, true},
+    {0x080123f0, false, false}, {0x08012516, true, false},  {0x0801251c, true, true},
+    {0x080125fc, true, true},   {0x080125fe, true, false},  {0x08012600, true, true},
+    {0x08012614, true, true},   {0x08012616, true, false},  {0x08012618, true, false},
+    {0x080127bc, true, false},  {0x080127c0, true, true},   {0x080127c4, true, true},
+    {0x080127c8, true, true},   {0x080127cc, true, true},   {0x08012818, true, true},
+    {0x08012864, true, true},   {0x080128bc, true, true},   {0x08012a44, true, true},
+    {0x08012a46, true, false},  {0x08012a50, true, true},   {0x08012ab8, true, true},
+    {0x08012c00, true, true},   {0x08012c02, true, false},  {0x08012c74, true, false},
+    {0x08012c78, true, true},   {0x08012cb4, true, true},   {0x08012cb6, true, false},
+};
+
+TEST(Set13Rows, TranslatedPcsHaveRowsAndNothingElse) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    for (const row_case& c : row_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc << (c.thumb ? " Thumb" : " ARM"));
+        m->regs[reg_pc] = c.pc;
+        m->cpsr = c.thumb ? 0x3f : 0x1f;
+        const uint64_t steps = m->compiled_steps;
+        // With no budget a function found by its row returns at once.
+        EXPECT_EQ(enter(m, 0), c.row);
+        EXPECT_EQ(m->compiled_steps, steps);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// A function called directly with a PC that is none of its cases returns
+// without ticking: nothing is counted and nothing changes.
+TEST(Set13Rows, DirectCallOnAHoleReturnsWithoutTicking) {
+    const struct {
+        void (*fn)(machine*);
+        uint32_t pc;
+    } cases[] = {
+        {fn_0800f2d0_1, 0x0800f62a}, {fn_0800f2d0_1, 0x0800f62c}, {fn_0800f2d0_1, 0x08010834},
+        {fn_08010a50_1, 0x08010b64}, {fn_08010a50_1, 0x08010bde}, {fn_08010a50_1, 0x0801237c},
+        {fn_08010a50_1, 0x08010a4e}, {fn_08012600_1, 0x08012618}, {fn_08012600_1, 0x08012601},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc);
+        cart::machine_ptr p = thumb_at(c.pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->budget = 50;
+        const uint64_t instructions = m->instructions;
+        c.fn(m);
+        EXPECT_EQ(m->instructions, instructions);
+        EXPECT_EQ(m->compiled_steps, 0u);
+        EXPECT_EQ(m->budget, 50);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// Untranslated halfwords run in the interpreter, and their keys count as
+// unknown targets once.
+TEST(Set13Rows, HolesRunInTheInterpreterAndAreLoggedOnce) {
+    for (uint32_t pc : {0x08012c02u, 0x08012c74u, 0x08012516u, 0x080125feu, 0x08010a3au}) {
+        SCOPED_TRACE(testing::Message() << std::hex << pc);
+        cart::machine_ptr p = thumb_at(pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->budget = 1;
+        dispatch(m);
+        EXPECT_EQ(m->fallback_steps, 1u);
+        EXPECT_EQ(m->compiled_steps, 0u);
+        EXPECT_LE(m->unknown_targets, 1u);
+        const uint32_t logged = m->unknown_targets;
+        m->regs[reg_pc] = pc;
+        m->budget = 1;
+        dispatch(m);
+        EXPECT_EQ(m->fallback_steps, 2u);
+        EXPECT_EQ(m->unknown_targets, logged);
+    }
+}
+
+// ---------------------------------------------------------------- the jump table
+
+constexpr uint32_t table = 0x0801261c;
+
+TEST(Set13JumpTable, KindsOutsideTheBoundSkipTheTable) {
+    for (uint32_t kind : {24u, 130u, 0u, 0xffffffffu}) {
+        SCOPED_TRACE(kind);
+        cart::machine_ptr p = thumb_at(0x08012600, {kind});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        // PUSH, MOVS, SUBS, CMP, BLS (not taken) and the B: six steps.
+        ASSERT_TRUE(enter(m, 6));
+        EXPECT_EQ(m->compiled_steps, 6u);
+        EXPECT_EQ(m->regs[reg_pc], 0x08012906u);
+        EXPECT_EQ(m->regs[6], 0u);
+        // Class 0 leads on, through three compares and two branches not
+        // taken and the BEQ, to the block at 0x0801292a.
+        ASSERT_TRUE(enter(m, 6));
+        EXPECT_EQ(m->regs[reg_pc], 0x0801292au);
+        EXPECT_EQ(m->fallback_steps, 0u);
+    }
+}
+
+TEST(Set13JumpTable, KindsInsideTheBoundJumpThroughTheirWord) {
+    cart::machine_ptr boot = replica::boot_replica();
+    ASSERT_TRUE(boot);
+    for (uint32_t kind = 25; kind <= 129; ++kind) {
+        SCOPED_TRACE(kind);
+        const uint32_t word = rom_word(boot.get(), table + 4 * (kind - 25));
+        cart::machine_ptr p = thumb_at(0x08012600, {kind});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        // Ten steps up to and including the MOV to r15 (the B is skipped).
+        ASSERT_TRUE(enter(m, 10));
+        EXPECT_EQ(m->compiled_steps, 10u);
+        EXPECT_EQ(m->regs[reg_pc], word & ~1u);
+        EXPECT_NE(m->cpsr & cpsr_t, 0u);
+        // The target is a case of the same function: the next slice resumes
+        // there through its own row, and its MOVS gives r6 the class.
+        ASSERT_TRUE(enter(m, 1));
+        EXPECT_GE(m->regs[6], 1u);
+        EXPECT_LE(m->regs[6], 7u);
+    }
+}
+
+TEST(Set13JumpTable, BothThumbBitsOfAWordReachTheSameCase) {
+    cart::machine_ptr boot = replica::boot_replica();
+    ASSERT_TRUE(boot);
+    int odd = 0, even = 0;
+    for (uint32_t i = 0; i < 105; ++i) {
+        const uint32_t word = rom_word(boot.get(), table + 4 * i);
+        if ((word & ~1u) != 0x080127c0) continue;
+        (word & 1 ? odd : even) += 1;
+        cart::machine_ptr p = thumb_at(0x08012600, {25 + i});
+        machine* m = p.get();
+        ASSERT_TRUE(enter(m, 10));
+        EXPECT_EQ(m->regs[reg_pc], 0x080127c0u);
+        EXPECT_NE(m->cpsr & cpsr_t, 0u);
+    }
+    EXPECT_GT(odd, 0);
+    EXPECT_GT(even, 0);
+}
+
+// The table's target runs in the same native call as the MOV: one call of
+// generated_dispatch takes the ten steps, MOVS r6, #1 and the B to 0x08012906.
+TEST(Set13JumpTable, TargetRunsInTheSameNativeCall) {
+    cart::machine_ptr p = thumb_at(0x08012600, {25});
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    set_rom_word(m, table, 0x080127c0);
+    ASSERT_TRUE(enter(m, 12));
+    EXPECT_EQ(m->compiled_steps, 12u);
+    EXPECT_EQ(m->fallback_steps, 0u);
+    EXPECT_EQ(m->regs[6], 1u);
+    EXPECT_EQ(m->regs[reg_pc], 0x08012906u);
+}
+
+TEST(Set13JumpTable, AWordInsideTheHoleGoesToTheInterpreter) {
+    cart::machine_ptr p = thumb_at(0x08012600, {25});
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    set_rom_word(m, table, 0x08012701);
+    ASSERT_TRUE(enter(m, 50));
+    // The function returned right after the MOV: the PC has no case of it.
+    EXPECT_EQ(m->compiled_steps, 10u);
+    EXPECT_EQ(m->regs[reg_pc], 0x08012700u);
+    m->budget = 1;
+    dispatch(m);
+    EXPECT_EQ(m->fallback_steps, 1u);
+    EXPECT_EQ(m->regs[reg_pc], 0x08012702u);
+}
+
+TEST(Set13JumpTable, SliceEndsBeforeAndAfterTheMov) {
+    cart::machine_ptr boot = replica::boot_replica();
+    ASSERT_TRUE(boot);
+    const uint32_t word = rom_word(boot.get(), table + 4 * 9);
+    cart::machine_ptr p = thumb_at(0x08012600, {25 + 9});
+    machine* m = p.get();
+    // Budget spent after the LDR: the entry word waits in r0 for the MOV.
+    ASSERT_TRUE(enter(m, 9));
+    EXPECT_EQ(m->regs[reg_pc], 0x08012614u);
+    EXPECT_EQ(m->regs[0], word);
+    ASSERT_TRUE(enter(m, 1));
+    EXPECT_EQ(m->regs[reg_pc], word & ~1u);
+    // Budget spent at the MOV: the next slice resumes at the target.
+    ASSERT_TRUE(enter(m, 1));
+    EXPECT_EQ(m->compiled_steps, 11u);
+    EXPECT_EQ(m->regs[reg_pc], (word & ~1u) + 2);
+}
+
+// ---------------------------------------------------------------- interworking
+
+struct interwork_case {
+    uint32_t first_half;  // the BL pair to the stub
+    uint32_t stub_next;   // the PC that the stub's BX leaves
+};
+
+const interwork_case interwork_cases[] = {
+    {0x0801036a, 0x08018e80}, {0x08010986, 0x08018e80}, {0x080109a8, 0x08018e80}, {0x080109ca, 0x08018e80},
+    {0x080109f0, 0x08018e80}, {0x08010a0e, 0x08018e80}, {0x08011ece, 0x08018e80}, {0x08011f9e, 0x08018e80},
+    {0x0801203c, 0x08018e80}, {0x08012ab4, 0x08018e88},
+};
+
+// Both BL halves and the stub's BX run in one native call; the stub clears
+// T, every Thumb frame returns, and the instruction after the pair waits for
+// the dispatcher's re-entry through its own row.
+TEST(Set13Interworking, TheStubEndsEveryNativeFrame) {
+    for (const interwork_case& c : interwork_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.first_half);
+        cart::machine_ptr p = thumb_at(c.first_half);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_TRUE(enter(m, 50));
+        EXPECT_EQ(m->compiled_steps, 3u);
+        EXPECT_EQ(m->cpsr & cpsr_t, 0u);
+        EXPECT_EQ(m->regs[reg_pc], c.stub_next);
+        EXPECT_EQ(m->regs[reg_lr], (c.first_half + 4) | 1);
+        // The return address is a row of the caller.
+        m->regs[reg_pc] = c.first_half + 4;
+        m->cpsr |= cpsr_t;
+        ASSERT_TRUE(enter(m, 1));
+        EXPECT_EQ(m->compiled_steps, 4u);
+        EXPECT_EQ(m->regs[reg_pc], c.first_half + 6);
+    }
+}
+
+// After the loader's call at 0x08012ab4 the caller resumes with the literal
+// load of the word at 0x08012c04.
+TEST(Set13Interworking, SceneRunnerResumesWithItsLiteralLoad) {
+    cart::machine_ptr p = thumb_at(0x08012ab8);
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    ASSERT_TRUE(enter(m, 1));
+    EXPECT_EQ(m->regs[0], rom_word(m, 0x08012c04));
+    EXPECT_EQ(m->regs[reg_pc], 0x08012abau);
+}
+
+// The second half spends the last unit: the direct call of the stub returns
+// at its loop head, the caller returns on the spent budget, and the stub's
+// own row runs its BX in the next slice.
+TEST(Set13Interworking, BudgetSpentByTheSecondHalf) {
+    cart::machine_ptr p = thumb_at(0x08010986);
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    ASSERT_TRUE(enter(m, 2));
+    EXPECT_EQ(m->compiled_steps, 2u);
+    EXPECT_EQ(m->regs[reg_pc], 0x08018e7cu);
+    EXPECT_NE(m->cpsr & cpsr_t, 0u);
+    EXPECT_EQ(m->regs[reg_lr], 0x0801098bu);
+    ASSERT_TRUE(enter(m, 1));
+    EXPECT_EQ(m->regs[reg_pc], 0x08018e80u);
+    EXPECT_EQ(m->cpsr & cpsr_t, 0u);
+}
+
+// The digits routine divides through the stub five times; the whole call,
+// resumed at each return address by the dispatcher, gives the quotients.
+TEST(Set13Interworking, DigitsThroughFiveDivisions) {
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        cart::machine_ptr p = thumb_at(0x08010910, {123456, 234, 0});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_GT(replica::run_to(m, return_sentinel, how, 200000), 0);
+        const uint8_t want[] = {1, 2, 3, 4, 5, 6, 6};
+        for (uint32_t i = 0; i < sizeof want; ++i) EXPECT_EQ(m->ewram[0x1c700 + i], want[i]) << i;
+        EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+        for (uint32_t r = 4; r < 12; ++r) EXPECT_EQ(m->regs[r], 0x40404040u + r) << r;
+    }
+}
+
+// ---------------------------------------------------------------- BL halves and branches
+
+TEST(Set13BlHalves, BudgetStopBetweenTheHalves) {
+    cart::machine_ptr p = thumb_at(0x0800f300);
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    ASSERT_TRUE(enter(m, 1));
+    EXPECT_EQ(m->regs[reg_pc], 0x0800f302u);
+    EXPECT_EQ(m->regs[reg_lr], 0x08010304u);
+    // The second half takes its target from the live lr and calls the
+    // event recorder, whose PUSH spends the last unit.
+    ASSERT_TRUE(enter(m, 2));
+    EXPECT_EQ(m->compiled_steps, 3u);
+    EXPECT_EQ(m->regs[reg_lr], 0x0800f305u);
+    EXPECT_EQ(m->regs[reg_pc], 0x0801084eu);
+    EXPECT_EQ(rd32(m, m->regs[reg_sp] + 16), 0x0800f305u);
+}
+
+TEST(Set13BlHalves, PairToARoutineOfAnotherSet) {
+    cart::machine_ptr p = thumb_at(0x08010ab8);
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    ASSERT_TRUE(enter(m, 2));
+    EXPECT_EQ(m->regs[reg_lr], 0x08010abdu);
+    EXPECT_EQ(m->regs[reg_pc], 0x0800edf4u);
+    EXPECT_NE(m->cpsr & cpsr_t, 0u);
+}
+
+struct branch_case {
+    uint32_t pc;
+    uint32_t cpsr_flags;
+    uint32_t next;
+};
+
+const branch_case branch_cases[] = {
+    // The BEQ at 0x0800f688 carries the flags of the CMP before the pool.
+    {0x0800f688, flag_z, 0x0800f698},
+    {0x0800f688, 0, 0x0800f68a},
+    {0x0800f2f4, flag_z, 0x0800f2f6},
+    {0x0800f2f4, 0, 0x0800f396},
+    {0x08010af4, flag_z, 0x08010af8},
+    {0x08010af4, 0, 0x08010af6},
+    {0x080122be, 0, 0x080122c4},
+    {0x080122be, flag_n | flag_v, 0x080122c4},
+    {0x080122be, flag_n, 0x080122c0},
+    {0x080122be, flag_v, 0x080122c0},
+    {0x08012bfc, flag_z, 0x08012b1a},
+    {0x08012bfc, 0, 0x08012bfe},
+    {0x08012c00, 0, 0x08012b1a},
+    {0x080123a0, flag_z, 0x08012398},
+};
+
+TEST(Set13Branches, EitherSideOfConditionalBranches) {
+    for (const branch_case& c : branch_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc << " flags " << c.cpsr_flags);
+        cart::machine_ptr p = thumb_at(c.pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->cpsr = (m->cpsr & 0x0fffffff) | c.cpsr_flags;
+        ASSERT_TRUE(enter(m, 1));
+        EXPECT_EQ(m->compiled_steps, 1u);
+        EXPECT_EQ(m->regs[reg_pc], c.next);
+    }
+}
+
+// ---------------------------------------------------------------- whole calls
+
+// A selector that no section takes runs 179 instructions: the prologue, the
+// 27 selectors and the tail, with no call; the result is the selector.
+TEST(Set13WholeCalls, SectionedRoutineWithNoMatchingSelector) {
+    for (uint32_t selector : {0u, 0x100u, 0x12345678u}) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << selector << (how == cart::mode::dispatch ? " dispatch" : " interpreter"));
+            cart::machine_ptr p = thumb_at(0x08010a50, {selector});
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            EXPECT_EQ(replica::run_to(m, return_sentinel, how, 1000), 179);
+            EXPECT_EQ(m->regs[0], selector);
+            EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+            for (uint32_t r = 4; r < 10; ++r) EXPECT_EQ(m->regs[r], 0x40404040u + r) << r;
+            if (how == cart::mode::dispatch) EXPECT_EQ(m->compiled_steps, 179u);
+        }
+    }
+}
+
+// With a budget of 179 the whole call takes one native call: the function
+// returns only because the PC left it.
+TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {
+    cart::machine_ptr p = thumb_at(0x08010a50, {0});
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    ASSERT_TRUE(enter(m, 179));
+    EXPECT_EQ(m->compiled_steps, 179u);
+    EXPECT_EQ(m->regs[reg_pc], return_sentinel);
+    EXPECT_NE(m->cpsr & cpsr_t, 0u);
+}
+
+// The exit pops the return address into r0: with bit 0 clear, BX leaves
+// Thumb state and the function returns through its instruction-set test.
+TEST(Set13WholeCalls, EvenReturnAddressLeavesThumbState) {
+    cart::machine_ptr p = thumb_at(0x08010a50, {0});
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    m->regs[reg_lr] = return_sentinel;
+    ASSERT_TRUE(enter(m, 179));
+    EXPECT_EQ(m->compiled_steps, 179u);
+    EXPECT_EQ(m->cpsr & cpsr_t, 0u);
+    EXPECT_EQ(m->regs[reg_pc], return_sentinel);
+}
+
+// Routines without calls, and with loops that a slice may cut anywhere: the
+// translated run and the interpreted run take the same steps and leave the
+// same registers and scratch memory.
+TEST(Set13WholeCalls, TranslatedAndInterpretedRunsAgree) {
+    struct call {
+        uint32_t pc;
+        std::vector<uint32_t> regs;
+    };
+    const call calls[] = {
+        {0x0801238c, {}},
+        {0x0801251c, {0x12, 0x34, 3}},
+        {0x0801251c, {0xffffffff, 0, 0xffffffff}},
+        {0x080123f0, {0x3e, 0x99, 2}},
+        {0x080123f0, {0, 0xffffffff, 3}},
+        {0x08010a50, {0}},
+    };
+    for (const call& c : calls) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc);
+        cart::machine_ptr a = thumb_at(c.pc, c.regs), b = thumb_at(c.pc, c.regs);
+        ASSERT_TRUE(a && b);
+        // Some input the expanders can chew on.
+        for (uint32_t i = 0; i < 0x400; ++i) a->ewram[0x1c000 + i] = b->ewram[0x1c000 + i] = uint8_t(i * 37 + 11);
+        const int64_t na = replica::run_to(a.get(), return_sentinel, cart::mode::dispatch, 100000);
+        const int64_t nb = replica::run_to(b.get(), return_sentinel, cart::mode::interpreter, 100000);
+        ASSERT_GT(na, 0);
+        EXPECT_EQ(na, nb);
+        EXPECT_EQ(std::memcmp(a->regs, b->regs, sizeof a->regs), 0);
+        EXPECT_EQ(a->cpsr, b->cpsr);
+        EXPECT_EQ(std::memcmp(a->ewram + 0x1c000, b->ewram + 0x1c000, 0x4000), 0);
+        EXPECT_EQ(a->compiled_steps, static_cast<uint64_t>(na));
+        EXPECT_EQ(b->fallback_steps, static_cast<uint64_t>(nb));
+    }
+}
+
+}  // namespace
