@@ -630,8 +630,10 @@ REPLICA_ENTRY(s14_i_dma) = {
 };
 
 /* EEPROM: a block written (with the wait) reads back the same; the verify
-   finds it equal. Block numbers from 1024 on return at once. */
-static u32 eeprom_block(u32 pass) { return pass & 64 ? 1024 + (pass & 7) : (pass >> 3) & 1023; }
+   finds it equal. Block numbers from the record's count (8) on return at
+   once. */
+#define EEPROM_BLOCKS 8u
+static u32 eeprom_block(u32 pass) { return pass & 64 ? EEPROM_BLOCKS + (pass & 7) : (pass >> 3) & 7; }
 static void eeprom_write_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)mix(pass + 9 * i);
@@ -640,7 +642,7 @@ static void eeprom_write_prepare(const struct replica_call *c, struct replica_re
 }
 static void eeprom_write_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
-    if (eeprom_block(pass) >= 1024) return;
+    if (eeprom_block(pass) >= EEPROM_BLOCKS) return;
     check(ID(23), r->r[0], 0);
     struct replica_regs out;
     for (u32 i = 0; i < 4; ++i) W16(EEPROM_IN + 2 * i) = 0;
@@ -656,7 +658,7 @@ REPLICA_ENTRY(s14_i_eeprom_write) = {
 };
 static void eeprom_read_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = pass & 1 ? 2000 : (pass >> 3) & 1023;
+    r->r[0] = pass & 1 ? 2000 : (pass >> 3) & 7;
     r->r[1] = EEPROM_IN;
 }
 REPLICA_ENTRY(s14_i_eeprom_read) = {
@@ -664,7 +666,7 @@ REPLICA_ENTRY(s14_i_eeprom_read) = {
 };
 static void eeprom_raw_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = pass & 64 ? 1030 : (pass >> 4) & 1023;
+    r->r[0] = pass & 64 ? 1030 : (pass >> 4) & 7;
     r->r[1] = EEPROM_OUT;
     r->r[2] = 0;
 }
@@ -677,7 +679,7 @@ REPLICA_ENTRY(s14_i_eeprom_verify) = {
 static void eeprom_retry_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)mix(pass ^ i);
-    r->r[0] = 1000 + (pass & 15);
+    r->r[0] = pass & 7;
     r->r[1] = EEPROM_OUT;
 }
 static void eeprom_retry_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {

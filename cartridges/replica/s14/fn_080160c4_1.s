@@ -9,6 +9,10 @@
 @ The request words are a disconnected stand-in for the DMA registers (an
 @ unmapped address: stores are dropped, loads give 0), so no memory is copied
 @ and the wait ends at once; pointing the pool word at RAM makes it wait.
+@ The limit word is all ones: callers hand over whatever r3 holds (a stack
+@ address, a previous control word), and with 0x800-byte chunks such a count
+@ would take up to two million passes; with no count above the limit every
+@ call is a single pass and the 0x800 chunk is never chosen.
 @ Out: r4-r8 kept.
 
     .include "replica.inc"
@@ -80,7 +84,7 @@ exit:
     at      0x0801612a
     bx      r0
     at      0x0801612c
-    .word   0x00000800              @ largest chunk
+    .word   0xffffffff              @ limit: no count exceeds it, so one pass
     .word   0x010000d4              @ request words (disconnected DMA stand-in)
 
     ends_at 0x08016134

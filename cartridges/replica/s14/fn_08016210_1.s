@@ -6,6 +6,10 @@
 @ chunk / 4 (fixed source, 32-bit units) to the request words and reads the
 @ control word back once; there is no wait. The request words are the same
 @ disconnected stand-in as the copy routine's.
+@
+@ The limit word is all ones, as in the copy routine: callers pass whatever r3
+@ holds (a stack address, or 0x85000000 left by an earlier call of this
+@ routine, up to a million 0x800-byte passes), so every call makes one pass.
 
     .include "replica.inc"
     routine fn_08016210_1
@@ -58,7 +62,7 @@ exit:
     at      0x0801625a
     bx      r0
     at      0x0801625c
-    .word   0x00000800              @ largest chunk
+    .word   0xffffffff              @ limit: no count exceeds it, so one pass
     .word   0x010000d4              @ request words (disconnected DMA stand-in)
 
     ends_at 0x08016264
