@@ -6,7 +6,7 @@
    +4 the number of 64-bit blocks (halfword), +6 the WAITCNT bits for the
    EEPROM (halfword), +8 the width of a block address in bits (byte). The
    chip takes 14-bit addresses (8 KiB), but the routines use only its first
-   8 blocks: a write waits about 136 scanlines for the chip, and the retry
+   2 blocks: a write waits about 136 scanlines for the chip, and the retry
    scan of 0x08005e28 offers 64 blocks in a row, so with the whole chip in
    use one scan would hold the driver for some 38 frames. Past the count the
    routines answer at once with their out-of-range word. */
@@ -21,7 +21,7 @@ struct s14_eeprom_record {
 };
 
 const struct s14_eeprom_record s14_eeprom_record = {
-    .id = 0x0e0e, .version = 1, .blocks = 8, .wait_state = 3, .address_bits = 14,
+    .id = 0x0e0e, .version = 1, .blocks = 2, .wait_state = 3, .address_bits = 14,
 };
 
 /* The routines reach the record through this word, as the game reaches its

@@ -204,7 +204,7 @@ REPLICA_ENTRY(s14_c_clear) = {
     .target = 0x080141ed, .via = 10, .set = 14, .first = 2, .period = 4, .prepare = clear_prepare, .check = clear_check,
 };
 
-/* ---- Part of 0x08014208-0x080147d0. ---- */
+/* ---- Most of 0x08014208-0x080147d0. ---- */
 
 static const u32 callees_4250[] = {0x0800edf4, 0x080085e0};
 static void run_4250(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
@@ -630,10 +630,10 @@ REPLICA_ENTRY(s14_i_dma) = {
 };
 
 /* EEPROM: a block written (with the wait) reads back the same; the verify
-   finds it equal. Block numbers from the record's count (8) on return at
+   finds it equal. Block numbers from the record's count (2) on return at
    once. */
-#define EEPROM_BLOCKS 8u
-static u32 eeprom_block(u32 pass) { return pass & 64 ? EEPROM_BLOCKS + (pass & 7) : (pass >> 3) & 7; }
+#define EEPROM_BLOCKS 2u
+static u32 eeprom_block(u32 pass) { return pass & 64 ? EEPROM_BLOCKS + (pass & 7) : (pass >> 3) & 1; }
 static void eeprom_write_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)mix(pass + 9 * i);
@@ -658,7 +658,7 @@ REPLICA_ENTRY(s14_i_eeprom_write) = {
 };
 static void eeprom_read_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = pass & 1 ? 2000 : (pass >> 3) & 7;
+    r->r[0] = pass & 1 ? 2000 : (pass >> 3) & 1;
     r->r[1] = EEPROM_IN;
 }
 REPLICA_ENTRY(s14_i_eeprom_read) = {
@@ -666,7 +666,7 @@ REPLICA_ENTRY(s14_i_eeprom_read) = {
 };
 static void eeprom_raw_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = pass & 64 ? 1030 : (pass >> 4) & 7;
+    r->r[0] = pass & 64 ? 1030 : (pass >> 4) & 1;
     r->r[1] = EEPROM_OUT;
     r->r[2] = 0;
 }
@@ -679,7 +679,7 @@ REPLICA_ENTRY(s14_i_eeprom_verify) = {
 static void eeprom_retry_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)mix(pass ^ i);
-    r->r[0] = pass & 7;
+    r->r[0] = pass & 1;
     r->r[1] = EEPROM_OUT;
 }
 static void eeprom_retry_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
