@@ -141,13 +141,14 @@ REPLICA_ENTRY(s14_b_slots) = {
     .target = 0, .via = VIA_LR, .set = 14, .first = 9, .period = 32, .check = run_slots,
 };
 
-/* The family: the request arm (counter 0) every time; the conversion arm
-   (counter 1, decremented back to 0) when 0x0800a8a0 is in the image. */
+/* The family: the request arm (counter 0) and, on every other call, the
+   conversion arm (counter 1, decremented back to 0) when 0x0800a8a0 is in
+   the image. Every 8 passes: the arms call 0x0800a8a0 several times each. */
 static void family_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)r;
     const u32 counter = c->target == 0x08013cf5 ? COUNTER_3CF4 : c->target == 0x08013db5 ? COUNTER_3DB4 : COUNTER_3FAC;
-    W16(counter) = (pass & 2) && present(0x0800a8a0) ? 1 : 0;
-    r->r[0] = pass & 4 ? 45 : pass;
+    W16(counter) = (pass & 8) && present(0x0800a8a0) ? 1 : 0;
+    r->r[0] = pass & 16 ? 45 : pass;
 }
 static void family_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)r, (void)pass;
@@ -155,13 +156,13 @@ static void family_check(const struct replica_call *c, const struct replica_regs
     check(ID(2), W16(counter), 0);
 }
 REPLICA_ENTRY(s14_b_upload_1) = {
-    .target = 0x08013cf5, .via = 4, .set = 14, .first = 0, .period = 2, .prepare = family_prepare, .check = family_check,
+    .target = 0x08013cf5, .via = 4, .set = 14, .first = 0, .period = 8, .prepare = family_prepare, .check = family_check,
 };
 REPLICA_ENTRY(s14_b_upload_2) = {
-    .target = 0x08013db5, .via = 5, .set = 14, .first = 1, .period = 2, .prepare = family_prepare, .check = family_check,
+    .target = 0x08013db5, .via = 5, .set = 14, .first = 1, .period = 8, .prepare = family_prepare, .check = family_check,
 };
 REPLICA_ENTRY(s14_b_upload_3) = {
-    .target = 0x08013fad, .via = 6, .set = 14, .first = 0, .period = 4, .prepare = family_prepare, .check = family_check,
+    .target = 0x08013fad, .via = 6, .set = 14, .first = 2, .period = 8, .prepare = family_prepare, .check = family_check,
 };
 
 /* ---- Leaves of 0x08013e74-0x080141ec. ---- */
