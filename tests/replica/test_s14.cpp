@@ -769,3 +769,56 @@ TEST(SetFourteen, DriverEntersEveryRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs a Thumb routine to its return through the dispatcher in slices of 96
+// units; r0 afterwards.
+uint32_t run_routine(machine* m, uint32_t pc, const std::vector<uint32_t>& regs, uint64_t limit) {
+    call(m, pc, regs);
+    EXPECT_GT(run_sliced(m, 96, cart::mode::dispatch, limit), 0) << std::hex << pc;
+    return m->regs[0];
+}
+
+// The serial EEPROM cluster on the save chip of the memory bus: a block
+// written with the wait reads back as written, the verify answers 0 for
+// equal halfwords and 0x8000 at the first difference, the write-verify-retry
+// routine succeeds at its first attempt, and block numbers from the count
+// in the chip record on (2 here) get the out-of-range word (0x80ff in the
+// literal pools) from every member without touching the chip. The write
+// with the wait lasts more than 136 scanlines (the line counter's rises).
+TEST(SetFourteen, EepromBlocksRoundTrip) {
+    constexpr uint32_t out = 0x02023500, in = 0x02023520;
+    constexpr uint32_t line_cycles = 1232;
+    const uint16_t block1[4] = {0x1234, 0xfedc, 0x0001, 0x8000};
+    cart::machine_ptr m = fresh();
+    for (uint32_t i = 0; i < 4; ++i) wr16(m.get(), out + 2 * i, block1[i]);
+
+    const uint64_t before = m->cycles;
+    EXPECT_EQ(run_routine(m.get(), 0x08018bd4, {1, out}, 2000000), 0u);
+    EXPECT_GT(m->cycles - before, 136u * line_cycles);
+
+    for (uint32_t i = 0; i < 4; ++i) wr16(m.get(), in + 2 * i, 0x5555);
+    EXPECT_EQ(run_routine(m.get(), 0x08018b24, {1, in}, 100000), 0u);
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(rd16(m.get(), in + 2 * i), block1[i]) << i;
+
+    EXPECT_EQ(run_routine(m.get(), 0x08018d48, {1, out}, 100000), 0u);
+    wr16(m.get(), out + 4, 0x0002);
+    EXPECT_EQ(run_routine(m.get(), 0x08018d48, {1, out}, 100000), 0x8000u);
+    EXPECT_EQ(run_routine(m.get(), 0x08018da0, {1, out}, 4000000), 0u);
+    EXPECT_EQ(run_routine(m.get(), 0x08018b24, {1, in}, 100000), 0u);
+    EXPECT_EQ(rd16(m.get(), in + 4), 0x0002u);
+
+    // r0 is cut to 16 bits: 0x10001 is block 1.
+    EXPECT_EQ(run_routine(m.get(), 0x08018d48, {0x10001, out}, 100000), 0u);
+
+    for (uint32_t block : {2u, 3u, 0xffffu}) {
+        for (uint32_t pc : {0x08018b24u, 0x08018be8u, 0x08018d48u, 0x08018bd4u}) {
+            const uint64_t steps = m->instructions;
+            EXPECT_EQ(run_routine(m.get(), pc, {block, out, 1}, 1000), 0x80ffu) << std::hex << pc << " " << block;
+            EXPECT_LT(m->instructions - steps, 40u) << std::hex << pc;
+        }
+    }
+}
+
+}  // namespace
