@@ -9,6 +9,9 @@ nurv-recomp, and compiles the generated sources as the build compiles
 generated code (the flags of the demo's generated source in
 compile_commands.json), JOBS at a time (default 2, as on the CI machines).
 Prints the time of each source and the wall time of the whole.
+
+When the build holds the replica, its own generated sources (every set the
+description holds) are compiled the same way, from their compile commands.
 """
 import concurrent.futures
 import json
@@ -16,6 +19,7 @@ import os
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -71,6 +75,34 @@ def main():
     for name, seconds in times:
         print(f"  {name:<16} {seconds:7.1f} s")
     print(f"generated code, {jobs} jobs: {wall:.1f} s wall, {sum(s for _, s in times):.1f} s of compiler time")
+
+    replica = [c for c in commands if "/generated/replica/" in c["file"]]
+    if replica:
+        replica_sources(replica, jobs)
+
+
+def replica_sources(commands, jobs):
+    """Compiles the replica's generated sources, JOBS at a time, into a scratch
+    folder (the build's own objects are left alone)."""
+    with tempfile.TemporaryDirectory(prefix="nurv-build-time-") as scratch:
+        def compile_one(c):
+            args = shlex.split(c["command"])
+            for i, a in enumerate(args):
+                if a == "-o":
+                    args[i + 1] = os.path.join(scratch, os.path.basename(c["file"]) + ".o")
+            t = time.perf_counter()
+            subprocess.run(args, check=True, cwd=c["directory"])
+            return os.path.basename(c["file"]), time.perf_counter() - t
+
+        start = time.perf_counter()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            times = list(pool.map(compile_one, commands))
+        wall = time.perf_counter() - start
+    print("replica:")
+    for name, seconds in sorted(times):
+        print(f"  {name:<16} {seconds:7.1f} s")
+    print(f"replica's generated code, {jobs} jobs: {wall:.1f} s wall, "
+          f"{sum(s for _, s in times):.1f} s of compiler time")
 
 
 if __name__ == "__main__":

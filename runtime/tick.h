@@ -46,6 +46,35 @@ bool tick_slow(machine* m);
     return tick_slow(m);
 }
 
+// Steps granted in advance, for generated code. Where tick would take its
+// common case, nothing but a store, a BIOS call or a change of the
+// instruction flow can end that case earlier than the budget, the quiet
+// stretch or an interrupt request that is already pending would: no
+// flag, no request and no hardware event can arise between instructions
+// otherwise. So tick_grant, on the common case, admits the instruction and
+// grants the steps that follow it in the same way, as many as are known to
+// take the common case too: while the budget lasts and the quiet stretch
+// holds, at most 256. A generated function keeps the grant in a local and
+// spends one per instruction with the common case's bookkeeping alone; it
+// drops the grant after a store, a BIOS call and wherever it goes round its
+// loop. Time, budget and counts move exactly as with tick.
+// Returns 0 when the instruction is refused, else 1 + the steps granted.
+uint32_t tick_grant(machine* m);
+
+inline bool tick_run(machine* m, uint32_t& granted) {
+    if (granted != 0) [[likely]] {
+        granted -= 1;
+        m->budget -= 1;
+        m->instructions += 1;
+        m->cycles += 3;
+        return true;
+    }
+    const uint32_t n = tick_grant(m);
+    if (n == 0) return false;
+    granted = n - 1;
+    return true;
+}
+
 static_assert(offsetof(machine, stopped) == offsetof(machine, budget) + 4 &&
               offsetof(machine, trace) == offsetof(machine, budget) + 7,
               "tick reads the budget and the flags after it as one word");

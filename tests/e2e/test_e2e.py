@@ -941,6 +941,10 @@ class IncompleteOutputs(E2E):
         self.assertOk(run)
         self.assertNotIn("incomplete", run.err)
         for option in outputs:
+            if option == "--unknown-log" and "unknown=0 " in run.err:
+                # Translated code left no unknown target: the log is whole and empty.
+                self.assertEqual(os.path.getsize(self.path("unknown-log")), 0)
+                continue
             self.assertGreater(os.path.getsize(self.path(option.strip("-"))), 0, option)
 
 

@@ -333,7 +333,9 @@ TEST_F(SetTen, ComputedJumpReachesTheArms) {
         EXPECT_EQ(a->regs[reg_pc], 0x08007d96u) << c.index;
         EXPECT_EQ(static_cast<int64_t>(a->instructions - before), c.steps) << c.index;
         EXPECT_EQ(a->fallback_steps, 0u) << c.index;
-        if (c.store_at) EXPECT_EQ(r32(a.get(), c.store_at), c.value) << c.index;
+        if (c.store_at) {
+            EXPECT_EQ(r32(a.get(), c.store_at), c.value) << c.index;
+        }
     }
 }
 
@@ -392,7 +394,10 @@ TEST(SetTenRun, EveryRoutineIsEntered) {
     std::string missing;
     for (uint32_t a : starts) {
         if (a == 0x08007b28 && !hub_callable) continue;
-        if (!(m->coverage->rom_executed[a - 0x08000000] & coverage_ran_thumb)) missing += " " + std::to_string(a);
+        if (!(m->coverage->rom_executed[a - 0x08000000] & coverage_ran_thumb)) {
+            missing += ' ';
+            missing += std::to_string(a);
+        }
     }
     EXPECT_EQ(missing, "");
     const replica::status s = replica::read_status(m.get());

@@ -158,7 +158,9 @@ TEST(Set12Calls, DispatcherInAnySlicesMatchesTheInterpreter) {
             EXPECT_EQ(run_call(m.get(), cart::mode::dispatch, budget), steps);
             EXPECT_EQ(m->compiled_steps + m->fallback_steps, m->instructions);
             // Once the module is translated, the set's own instructions run as generated code.
-            if (recompiled_function_count > 0) EXPECT_GT(m->compiled_steps, steps / 2);
+            if (recompiled_function_count > 0) {
+                EXPECT_GT(m->compiled_steps, steps / 2);
+            }
             m->budget = ref->budget;  // what is left of the last slice differs with its size
             EXPECT_EQ(cart::state_differences(m.get(), ref.get()), "");
         }

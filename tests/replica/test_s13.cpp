@@ -418,7 +418,9 @@ TEST(Set13WholeCalls, SectionedRoutineWithNoMatchingSelector) {
             EXPECT_EQ(m->regs[0], selector);
             EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
             for (uint32_t r = 4; r < 10; ++r) EXPECT_EQ(m->regs[r], 0x40404040u + r) << r;
-            if (how == cart::mode::dispatch) EXPECT_EQ(m->compiled_steps, 179u);
+            if (how == cart::mode::dispatch) {
+                EXPECT_EQ(m->compiled_steps, 179u);
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cpu_fixture.h"
 #include "runtime/tick.h"
@@ -93,6 +94,84 @@ TEST_F(tick_step, PendingButMaskedInterruptAdmitsTheStep) {
     m->cpsr |= cpsr_i;
     EXPECT_TRUE(tick(m));
     EXPECT_EQ(m->irq_active, 0);
+}
+
+// Steps granted in advance (generated code's way through the timing step)
+// take the same course as tick, step by step: the same admissions and
+// refusals, budget, counts and cycles, the same line events, timer overflows
+// and interrupt entries, whatever the budget and wherever the quiet stretch
+// ends. A grant is only ever spent on steps that tick would have admitted on
+// its common case.
+TEST(tick_grant_course, MatchesTickStepByStep) {
+    struct scenario {
+        const char* what;
+        int32_t budget;
+        bool timer;      // timer 0 counts every cycle from 0xff00 and interrupts
+        bool pending;    // an enabled request already pending, masked by IME
+        uint32_t steps;
+    };
+    const scenario cases[] = {
+        {"budget shorter than the quiet stretch", 7, false, false, 12},
+        {"several lines, so every line event ends a grant", 100000, false, false, 3000},
+        {"timer overflow interrupts inside the grant", 100000, true, false, 400},
+        {"a pending masked request: nothing is granted", 300, false, true, 200},
+    };
+    for (const scenario& c : cases) {
+        struct course {
+            std::vector<int> admitted;
+            std::vector<uint64_t> cycles;
+            std::vector<uint32_t> pcs;
+        };
+        auto run = [&](bool granted_way) {
+            cpu_test::machine_ptr owner = cpu_test::make_machine();
+            machine* m = owner.get();
+            m->cpsr = 0x1f;
+            m->regs[reg_pc] = iwram + 0x100;
+            m->budget = c.budget;
+            wr32(m, irq_hook_address, iwram + 0x400);
+            m->io[reg_ime] = 1;
+            if (c.timer) {
+                io_write16(m, reg_ie, irq_timer0);
+                wr16(m, 0x04000100, 0xff00);
+                wr16(m, 0x04000102, 0xc0);  // enabled, interrupt, every cycle
+            }
+            if (c.pending) {
+                io_write16(m, reg_ie, irq_vblank);
+                io_write16(m, reg_if, irq_vblank);
+                m->io[reg_ime] = 0;
+            }
+            course out;
+            uint32_t granted = 0;
+            for (uint32_t i = 0; i < c.steps; ++i) {
+                const bool ok = granted_way ? tick_run(m, granted) : tick(m);
+                out.admitted.push_back(ok);
+                out.cycles.push_back(m->cycles);
+                out.pcs.push_back(m->regs[reg_pc]);
+                // What a grant may not outlast.
+                EXPECT_LE(static_cast<int64_t>(granted), static_cast<int64_t>(m->budget)) << c.what;
+                if (granted) {
+                    EXPECT_LT(m->cycles + 3 * granted, m->quiet_end) << c.what;
+                }
+                if (!ok) {
+                    granted = 0;
+                    if (m->budget <= 0) break;
+                    // An interrupt was entered: its handler returns at once.
+                    m->regs[reg_pc] = iwram + 0x100;
+                    m->cpsr = 0x1f;
+                    m->irq_active = 0;
+                    io_write16(m, reg_if, 0);
+                }
+            }
+            out.admitted.push_back(static_cast<int>(m->budget));
+            out.cycles.push_back(m->instructions);
+            return out;
+        };
+        const course a = run(false);
+        const course b = run(true);
+        EXPECT_EQ(a.admitted, b.admitted) << c.what;
+        EXPECT_EQ(a.cycles, b.cycles) << c.what;
+        EXPECT_EQ(a.pcs, b.pcs) << c.what;
+    }
 }
 
 // ---------------------------------------------------------------- trace log

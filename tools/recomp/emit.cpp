@@ -36,6 +36,29 @@ std::string fixed_call(const char* executor, const uint32_t* args, uint32_t coun
     return s + ">(m)";
 }
 
+// Whether an instruction may write memory (and so an I/O register that can
+// end the common case of the timing step), or calls the BIOS: after it, the
+// steps granted in advance are dropped.
+bool ends_grant(const instruction& ins) {
+    const uint32_t c = ins.code;
+    if (ins.thumb) {
+        if ((c & 0xf200) == 0x5000) return true;              // STR, STRH, STRB (register offset)
+        if ((c & 0xe800) == 0x6000) return true;              // STR, STRB (immediate offset)
+        if ((c & 0xf800) == 0x8000) return true;              // STRH (immediate offset)
+        if ((c & 0xf800) == 0x9000) return true;              // STR (SP-relative)
+        if ((c & 0xfe00) == 0xb400) return true;              // PUSH
+        if ((c & 0xf800) == 0xc000) return true;              // STMIA
+        return (c & 0xff00) == 0xdf00;                        // SWI
+    }
+    if ((c & 0x0c000000u) == 0x04000000u) return !(c & (1u << 20));  // STR, STRB
+    if ((c & 0x0e000000u) == 0x08000000u) return !(c & (1u << 20));  // STM
+    if ((c & 0x0e000090u) == 0x00000090u && (c & 0x60u)) return !(c & (1u << 20));  // STRH
+    if ((c & 0x0fb00ff0u) == 0x01000090u) return true;     // SWP, SWPB
+    if ((c & 0x0f000000u) == 0x0f000000u) return true;     // SWI
+    // Anything outside data processing, multiplies, loads and branches.
+    return (c & 0x0c000000u) == 0x0c000000u;
+}
+
 // Writes the cases of one function. A case whose successor is fixed at build
 // time and that cannot have changed the instruction set goes straight on to
 // its successor's case: that case starts with its code guard and tick, and
@@ -66,6 +89,7 @@ public:
         if (fd_.in_ram()) out += format(", copied from 0x%08x", fd_.from);
         out += format(" (%zu run%s).\n", found.runs.size(), found.runs.size() == 1 ? "" : "s");
         out += "void " + fd_.name + "(machine* m) {\n";
+        out += "    uint32_t granted = 0;  // steps granted in advance by the timing step\n";
         if (resume_used_) out += "enter:\n";
         out += "    if (m->budget <= 0 || m->stopped) return;\n";
         out += "    switch (m->regs[15]) {\n";
@@ -74,6 +98,7 @@ public:
         out += "    }\n";
         if (resume_used_) {
             out += "resume:\n";
+            out += "    granted = 0;\n";
             out += f_.thumb ? "    if (!(m->cpsr & cpsr_t)) return;\n" : "    if (m->cpsr & cpsr_t) return;\n";
             out += "    goto enter;\n";
         }
@@ -126,7 +151,8 @@ private:
             else
                 t += format("        if (code_guard32(m, 0x%08xu, 0x%08xu)) return;\n", p, ins.code);
         }
-        t += "        if (!tick(m)) return;\n";
+        t += "        if (!tick_run(m, granted)) return;\n";
+        if (ends_grant(ins)) t += "        granted = 0;\n";
         t += "        m->compiled_steps += 1;\n";
         t += ins.thumb ? thumb_body(ins) : arm_body(ins);
         return t;

@@ -462,6 +462,7 @@ ENTRY(s10_f_blocks, 0x080086c0, 0, 2, s6c0_prepare, 0);
    loop. */
 static const u8 s10_args[] = {0x00, 0x1a, 0x19, 0x21, 0x0e, 0x11, 0x12, 0x13, 0x0b, 0x07, 0x7d, 0x3c, 0x34, 0x0b};
 #define Q238 (S10 + 0x1a00u)
+static u32 s238_before;
 extern const u16 s10_records[128][22];
 static void s238_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
@@ -474,15 +475,15 @@ static void s238_prepare(const struct replica_call *c, struct replica_regs *r, u
     W16(Q238 + 0x54) = 3;                        /* T */
     for (u32 i = 0; i < 32; ++i) W8(Q238 + 0x20 + i) = (u8)mix(pass + i);
     r->r[0] = arg;
+    /* Other sets' routines call the builder too: count from here. */
+    s238_before = W32(Q238 + 0x0c);
 }
-static u32 s238_before;
 static void s238_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c; (void)r;
     const u32 arg = s10_args[pass % sizeof s10_args];
     const u32 k = W32(Q238 + 0x0c);
     u32 n = s10_records[arg][1];
-    if (pass >= 1) check(ID(180), k - s238_before, 0x20 * (n + 1));
-    s238_before = k;
+    check(ID(180), k - s238_before, 0x20 * (n + 1));
 }
 ENTRY(s10_g_passes, 0x08005238, 1, 1, s238_prepare, s238_check);
 

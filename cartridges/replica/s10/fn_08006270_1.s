@@ -58,7 +58,7 @@
     subs    r4, #1
     str     r4, [r2, #0]            @ row word 1 minus 1 to the countdown
     ldr     r4, [r1, #0]            @ p
-    cmp     r4, #0
+    movs    r5, #0                  @ the row address is not needed any more
     b       6f
     .hword  0                       @ alignment halfword
     .word   0x020111d0              @ rows of 20 bytes
@@ -117,7 +117,7 @@
     movs    r1, #4
     str     r1, [r0, #0]
     movs    r6, #0                  @ output slot of index 0
-    adds    r0, r7, #0
+    adds    r0, r7, r6              @ i (r6 is 0)
     b       9f
     .word   0x02011220              @ parity word
     .word   0x02011224              @ position

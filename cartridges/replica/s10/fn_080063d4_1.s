@@ -55,7 +55,7 @@
     str     r1, [r2, #12]           @ 12
     ldr     r1, [r2, #12]
     movs    r3, #0
-    orrs    r3, r3
+    muls    r3, r3                  @ 0, not used
     mov     r3, r12
     movs    r2, #0
     at      0x0800643a
@@ -74,9 +74,9 @@
     at      0x08006452
     mov     r4, r9
     add     r4, r10
-    movs    r2, #0
-    movs    r1, #43
-    movs    r3, #0
+    adds    r2, #0                  @ still 0 from the first loop
+    adds    r1, #44                 @ -1 after the first loop: 43
+    adds    r3, #0                  @ not used (the exit pops r3)
 2:  stmia   r4!, {r2}
     subs    r1, #1
     cmp     r1, #0

@@ -438,8 +438,8 @@ join:                               @ region 7
     lsrs    r1, r1, #4
     adds    r0, r0, r1
     str     r0, [r6, #12]
-    movs    r1, #0x60
-    adds    r1, r5, r1
+    adds    r1, r5, #0              @ P
+    adds    r1, #0x60               @ P + 0x60
     ldrh    r0, [r1, #0]
     movs    r1, #0x80
     lsls    r1, r1, #5
@@ -452,8 +452,8 @@ join:                               @ region 7
     str     r0, [r6, #0x20]
     str     r7, [r6, #0x24]
     strh    r7, [r6, #0x38]
-    movs    r1, #0x40
-    adds    r1, r6, r1
+    adds    r1, r6, #0              @ R
+    adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
     strh    r7, [r1, #0x0c]
     movs    r2, #0x30
     strh    r2, [r1, #0x08]
@@ -466,11 +466,11 @@ join:                               @ region 7
     strh    r7, [r6, #0x3c]
     strh    r7, [r1, #0x00]
     str     r7, [r6, #0x24]         @ R + 0x24 := 0 again
+    movs    r3, #1                 @ filler
     adds    r3, #1                 @ filler
+    movs    r3, #1                 @ filler
     adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
+    movs    r3, #1                 @ filler
     adds    r3, #1                 @ filler
     adds    r3, #1                 @ filler
     at      0x08007f14
@@ -531,8 +531,8 @@ t0:
     lsrs    r1, r1, #4
     adds    r0, r0, r1
     str     r0, [r6, #12]
-    movs    r1, #0x60
-    adds    r1, r5, r1
+    adds    r1, r5, #0              @ P
+    adds    r1, #0x60               @ P + 0x60
     ldrh    r0, [r1, #0]
     movs    r1, #0x80
     lsls    r1, r1, #5
@@ -545,8 +545,8 @@ t0:
     str     r0, [r6, #0x20]
     str     r7, [r6, #0x24]
     strh    r7, [r6, #0x38]
-    movs    r1, #0x40
-    adds    r1, r6, r1
+    adds    r1, r6, #0              @ R
+    adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
     strh    r7, [r1, #0x0c]
     movs    r2, #0x30
     strh    r2, [r1, #0x08]
@@ -561,11 +561,11 @@ t0:
     strh    r7, [r1, #0x1c]
     strh    r7, [r6, #0x3c]
     strh    r7, [r1, #0x00]
+    movs    r3, #1                 @ filler
     adds    r3, #1                 @ filler
+    movs    r3, #1                 @ filler
     adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
+    movs    r3, #1                 @ filler
     adds    r3, #1                 @ filler
     adds    r3, #1                 @ filler
     adds    r3, #1                 @ filler
@@ -638,8 +638,8 @@ t1:
     str     r0, [r6, #0x20]
     str     r7, [r6, #0x24]
     strh    r7, [r6, #0x38]
-    movs    r1, #0x40
-    adds    r1, r6, r1
+    adds    r1, r6, #0              @ R
+    adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
     strh    r7, [r1, #0x0c]
     movs    r2, #0x30
     strh    r2, [r1, #0x08]
@@ -740,8 +740,8 @@ t3:
     str     r0, [r6, #0x20]
     str     r7, [r6, #0x24]
     strh    r7, [r6, #0x38]
-    movs    r1, #0x40
-    adds    r1, r6, r1
+    adds    r1, r6, #0              @ R
+    adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
     strh    r7, [r1, #0x0c]
     movs    r2, #0x30
     strh    r2, [r1, #0x08]
@@ -756,11 +756,11 @@ t3:
     subs    r3, #1                 @ filler
     subs    r3, #1                 @ filler
     subs    r3, #1                 @ filler
-    adds    r3, r3, r2             @ filler
-    adds    r3, r3, r2             @ filler
-    adds    r3, r3, r2             @ filler
-    adds    r3, r3, r2             @ filler
-    adds    r3, r3, r2             @ filler
+    adds    r3, r2, #1             @ filler
+    adds    r3, r2, #1             @ filler
+    adds    r3, r2, #1             @ filler
+    adds    r3, r2, #1             @ filler
+    adds    r3, r2, #1             @ filler
     at      0x0800813e
     adds    r0, r7, #0
     at      0x08008140
@@ -848,9 +848,9 @@ r10:
     movs    r1, #0
     ldrsh   r1, [r3, r1]
     ldrsh   r0, [r3, r2]
-    adds    r3, r3, r2             @ filler
-    subs    r3, r3, r2             @ filler
-    subs    r3, r3, r2             @ filler
+    adds    r3, r2, #1             @ filler
+    adds    r3, r2, #1             @ filler
+    adds    r3, r2, #1             @ filler
     at      0x08008234
     bl      0x0800edf4
     bl      0x08014c5c
@@ -909,7 +909,7 @@ main:                               @ region 11: the main loop
     ldr_lit r1, 0x08008300
     cmp     r0, #0
     bne     6f
-    subs    r3, r3, r2             @ filler
+    adds    r3, r2, #1             @ filler
     at      0x080082b4
     b       7f
     .hword  0                       @ alignment halfword
@@ -937,7 +937,7 @@ main:                               @ region 11: the main loop
     ldr_lit r1, 0x080083e8
 7:  strh    r1, [r2, #0]
     ldrh    r0, [r7, #0]
-    subs    r3, r3, r2             @ filler
+    adds    r3, r2, #1             @ filler
     lsls    r3, r3, #1             @ filler
     negs    r3, r3                 @ filler
     at      0x08008310
