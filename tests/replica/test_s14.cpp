@@ -740,7 +740,7 @@ TEST(SetFourteen, MainLoopCallsTheFirstPassRoutineOnce) {
 
 // Every routine of the set runs in a 600-frame run of the driver (with the
 // routines of the other Thumb sets, where missing, returning at once), whose
-// checks of this set pass and which keeps sp and r4-r11 for every call.
+// checks pass and which keeps sp and r4-r11 for every call.
 TEST(SetFourteen, DriverEntersEveryRoutine) {
     cart::machine_ptr m = fresh();
     ASSERT_TRUE(m);
@@ -759,10 +759,8 @@ TEST(SetFourteen, DriverEntersEveryRoutine) {
     EXPECT_EQ(s.bad_regs, 0u) << std::hex << s.last_bad;
     // The last of the set's entries to come due first runs on pass 109.
     EXPECT_GE(s.passes, 110u);
-    // The result block keeps the first failing check only: it must not be
-    // one of this set's (ids 0x0e0000 and up).
     const cart::result res = cart::read_result(m.get());
-    if (res.failures) EXPECT_NE(res.first_id >> 16, 14u) << cart::describe(res);
+    EXPECT_EQ(res.failures, 0u) << cart::describe(res);
     std::free(m->coverage->tuples);
     std::free(m->coverage);
     m->coverage = nullptr;
