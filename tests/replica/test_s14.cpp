@@ -356,7 +356,9 @@ TEST(SetFourteen, SearchReturnsAnIndex) {
             call(m.get(), 0x0801418c, {arg, r1});
             ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
             EXPECT_LT(m->regs[0], 4u);
-            if (arg > 2) EXPECT_EQ(m->regs[0], (r1 + 1) & 3) << arg << " " << r1;
+            if (arg > 2) {
+                EXPECT_EQ(m->regs[0], (r1 + 1) & 3) << arg << " " << r1;
+            }
         }
     }
 }
@@ -752,7 +754,10 @@ TEST(SetFourteen, DriverEntersEveryRoutine) {
     }
     std::string missing;
     for (const routine_case& c : routine_cases())
-        if (!(m->coverage->rom_executed[c.pc - 0x08000000] & coverage_ran_thumb)) missing += " " + std::to_string(c.pc);
+        if (!(m->coverage->rom_executed[c.pc - 0x08000000] & coverage_ran_thumb)) {
+            missing += ' ';
+            missing += std::to_string(c.pc);
+        }
     EXPECT_EQ(missing, "");
     const replica::status s = replica::read_status(m.get());
     EXPECT_EQ(s.bad_sp, 0u) << std::hex << s.last_bad;
