@@ -49,6 +49,21 @@ int64_t run_to(machine* m, uint32_t pc, cart::mode how, uint64_t limit) {
     return -1;
 }
 
+int64_t run_sliced(machine* m, int32_t budget, cart::mode how, uint64_t limit) {
+    const uint64_t start = m->instructions;
+    while (m->regs[reg_pc] != return_sentinel) {
+        if (m->stopped || m->instructions - start > limit) return -1;
+        m->budget = budget;
+        while (m->budget > 0 && !m->stopped && m->regs[reg_pc] != return_sentinel) {
+            if (how == cart::mode::interpreter)
+                fallback(m);
+            else
+                dispatch(m);
+        }
+    }
+    return static_cast<int64_t>(m->instructions - start);
+}
+
 void prepare_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
     m->cpsr = 0x1f;
     m->banked_sp[0x12] = 0x0203ff00;

@@ -31,6 +31,11 @@ int64_t run_to(machine* m, uint32_t pc, cart::mode how, uint64_t limit);
 // code, so reaching it ends the call before anything runs there.
 constexpr uint32_t return_sentinel = 0x0203e000;
 
+// Runs until the PC reaches the sentinel in slices of `budget` units through
+// the dispatcher (or the interpreter alone), the way the host runs them;
+// returns the instructions executed, or -1 past `limit`.
+int64_t run_sliced(machine* m, int32_t budget, cart::mode how, uint64_t limit = 20000);
+
 // Puts the CPU in system mode (ARM state, interrupts unmasked, flags clear)
 // with the replica's stacks, the given registers and PC, and lr at the
 // sentinel.

@@ -66,22 +66,7 @@ void call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
     m->cpsr |= 0x20;
 }
 
-// Slices of `budget` units until the PC reaches the sentinel; the
-// instructions executed, or -1 past `limit`.
-int64_t run_sliced(machine* m, int32_t budget, cart::mode how, uint64_t limit) {
-    const uint64_t start = m->instructions;
-    while (m->regs[reg_pc] != sentinel) {
-        if (m->stopped || m->instructions - start > limit) return -1;
-        m->budget = budget;
-        while (m->budget > 0 && !m->stopped && m->regs[reg_pc] != sentinel) {
-            if (how == cart::mode::interpreter)
-                fallback(m);
-            else
-                dispatch(m);
-        }
-    }
-    return static_cast<int64_t>(m->instructions - start);
-}
+using replica::run_sliced;
 
 // One instruction at a time (through the dispatcher), recording each PC,
 // until the sentinel; the count of instructions, or -1 past `limit`.
