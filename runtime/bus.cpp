@@ -57,6 +57,11 @@ void fifo_push(machine* m, uint32_t c, uint32_t value) {
 }
 
 void io_store16(machine* m, uint32_t address, uint32_t v) {
+    // Any I/O store may bring an interrupt request, a halt, a transfer or a
+    // timer change: the quiet stretch is measured again at the next step
+    // (which changes no result), and generated code, seeing it cleared,
+    // drops the steps it was granted in advance.
+    m->quiet_end = 0;
     uint32_t off = address & 0x3fe;
     if (off == reg_if) {
         io_write16(m, reg_if, static_cast<uint16_t>(io_read16(m, reg_if) & ~v));

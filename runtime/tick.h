@@ -47,17 +47,17 @@ bool tick_slow(machine* m);
 }
 
 // Steps granted in advance, for generated code. Where tick would take its
-// common case, nothing but a store, a BIOS call or a change of the
+// common case, nothing but an I/O store, a BIOS call or a change of the
 // instruction flow can end that case earlier than the budget, the quiet
 // stretch or an interrupt request that is already pending would: no
 // flag, no request and no hardware event can arise between instructions
-// otherwise. So tick_grant, on the common case, admits the instruction and
+// otherwise, and every I/O store clears the quiet stretch. So tick_grant, on the common case, admits the instruction and
 // grants the steps that follow it in the same way, as many as are known to
 // take the common case too: while the budget lasts and the quiet stretch
 // holds, at most 256. A generated function keeps the grant in a local and
 // spends one per instruction with the common case's bookkeeping alone; it
-// drops the grant after a store, a BIOS call and wherever it goes round its
-// loop. Time, budget and counts move exactly as with tick.
+// drops the grant after a store that cleared the quiet stretch, after a BIOS
+// call and wherever it goes round its loop. Time, budget and counts move exactly as with tick.
 // Returns 0 when the instruction is refused, else 1 + the steps granted.
 uint32_t tick_grant(machine* m);
 

@@ -109,12 +109,14 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
         bool timer;      // timer 0 counts every cycle from 0xff00 and interrupts
         bool pending;    // an enabled request already pending, masked by IME
         uint32_t steps;
+        uint32_t store_at = 0;  // before this step, a request raised and enabled by stores
     };
     const scenario cases[] = {
         {"budget shorter than the quiet stretch", 7, false, false, 12},
         {"several lines, so every line event ends a grant", 100000, false, false, 3000},
         {"timer overflow interrupts inside the grant", 100000, true, false, 400},
         {"a pending masked request: nothing is granted", 300, false, true, 200},
+        {"an I/O store inside a grant raises a request", 100000, false, false, 400, 150},
     };
     for (const scenario& c : cases) {
         struct course {
@@ -143,6 +145,13 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
             course out;
             uint32_t granted = 0;
             for (uint32_t i = 0; i < c.steps; ++i) {
+                if (c.store_at && i == c.store_at) {
+                    // What a store instruction does, and generated code after it.
+                    wr16(m, 0x04000202, 0);  // IF: acknowledges nothing
+                    m->io[reg_if] = irq_hblank;
+                    wr16(m, 0x04000200, irq_hblank);  // IE
+                    if (m->quiet_end == 0) granted = 0;
+                }
                 const bool ok = granted_way ? tick_run(m, granted) : tick(m);
                 out.admitted.push_back(ok);
                 out.cycles.push_back(m->cycles);

@@ -36,10 +36,11 @@ std::string fixed_call(const char* executor, const uint32_t* args, uint32_t coun
     return s + ">(m)";
 }
 
-// Whether an instruction may write memory (and so an I/O register that can
-// end the common case of the timing step), or calls the BIOS: after it, the
-// steps granted in advance are dropped.
-bool ends_grant(const instruction& ins) {
+// Whether an instruction may write memory, and so an I/O register that can
+// end the common case of the timing step (every I/O store clears the quiet
+// stretch, which tells), or calls the BIOS, after which the steps granted in
+// advance are dropped whatever happened.
+bool may_store(const instruction& ins) {
     const uint32_t c = ins.code;
     if (ins.thumb) {
         if ((c & 0xf200) == 0x5000) return true;              // STR, STRH, STRB (register offset)
@@ -48,15 +49,14 @@ bool ends_grant(const instruction& ins) {
         if ((c & 0xf800) == 0x9000) return true;              // STR (SP-relative)
         if ((c & 0xfe00) == 0xb400) return true;              // PUSH
         if ((c & 0xf800) == 0xc000) return true;              // STMIA
-        return (c & 0xff00) == 0xdf00;                        // SWI
+        return false;
     }
     if ((c & 0x0c000000u) == 0x04000000u) return !(c & (1u << 20));  // STR, STRB
     if ((c & 0x0e000000u) == 0x08000000u) return !(c & (1u << 20));  // STM
     if ((c & 0x0e000090u) == 0x00000090u && (c & 0x60u)) return !(c & (1u << 20));  // STRH
     if ((c & 0x0fb00ff0u) == 0x01000090u) return true;     // SWP, SWPB
-    if ((c & 0x0f000000u) == 0x0f000000u) return true;     // SWI
-    // Anything outside data processing, multiplies, loads and branches.
-    return (c & 0x0c000000u) == 0x0c000000u;
+    // Coprocessor space (SWI has a case of its own).
+    return (c & 0x0c000000u) == 0x0c000000u && (c & 0x0f000000u) != 0x0f000000u;
 }
 
 // Writes the cases of one function. A case whose successor is fixed at build
@@ -118,6 +118,8 @@ private:
     uint32_t next_case_ = 0;
     bool has_next_case_ = false;
     bool resume_used_ = false;
+    // Written right after the executor call of the case being written.
+    std::string after_exec_;
 
     size_t index() const { return static_cast<size_t>(&fd_ - desc_.functions.data()); }
 
@@ -152,8 +154,8 @@ private:
                 t += format("        if (code_guard32(m, 0x%08xu, 0x%08xu)) return;\n", p, ins.code);
         }
         t += "        if (!tick_run(m, granted)) return;\n";
-        if (ends_grant(ins)) t += "        granted = 0;\n";
         t += "        m->compiled_steps += 1;\n";
+        after_exec_ = may_store(ins) ? "        if (m->quiet_end == 0) granted = 0;\n" : "";
         t += ins.thumb ? thumb_body(ins) : arm_body(ins);
         return t;
     }
@@ -187,7 +189,7 @@ private:
             } else {
                 t += format("        %s;\n", buf);
             }
-            return t + go(p + 4, "        ");
+            return t + after_exec_ + go(p + 4, "        ");
         }
         if (conditional) {
             t += format("        if (!decode_condition(m->cpsr, %u)) {\n", d.cond);
@@ -213,6 +215,7 @@ private:
         case arm_form::swi:
             t += set_pc("        ", p + 4);
             t += format("        bios(m, 0x%02x);\n", a[0]);
+            t += "        granted = 0;\n";
             // A waiting service halts the CPU; the host's loop lets time pass
             // until an interrupt ends the halt, so the run stops here.
             t += "        if (m->halted) return;\n";
@@ -220,7 +223,7 @@ private:
         case arm_form::swp:
             t += format("        %s;\n", fixed_call("arm_swp", a, 4).c_str());
             if (arm_writes_pc(d)) return t + resume("        ");
-            return t + go(p + 4, "        ");
+            return t + after_exec_ + go(p + 4, "        ");
         default:
             // An executor call whose instruction writes r15 or the CPSR.
             t += format("        %s;\n", buf);
@@ -237,7 +240,7 @@ private:
         case thumb_form::format: {
             t += format("        %s;\n", fixed_call("thumb", a, 5).c_str());
             if (thumb_writes_pc(d)) return t + resume("        ");
-            return t + go(p + 2, "        ");
+            return t + after_exec_ + go(p + 2, "        ");
         }
         case thumb_form::pc_load:
             // The literal is read where the code runs: ((pc + 4) & ~3) + offset.
@@ -276,6 +279,7 @@ private:
         case thumb_form::swi:
             t += set_pc("        ", p + 2);
             t += format("        bios(m, 0x%02x);\n", a[0]);
+            t += "        granted = 0;\n";
             t += "        if (m->halted) return;\n";
             return t + go(p + 2, "        ");
         default: return t + "        return;\n";
