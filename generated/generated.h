@@ -36,10 +36,20 @@ inline const entry_row* generated_lookup(const entry_row* rows, size_t count, ui
     return &rows[lo];
 }
 
-inline bool generated_call(machine* m, const entry_row* rows, size_t count) {
-    uint32_t key = m->regs[reg_pc] | ((m->cpsr >> 5) & 1);
-    const entry_row* row = generated_lookup(rows, count, key);
-    if (!row) return false;
+// The rows found last, by key: the host's loop looks a key up after every
+// slice, and most slices end in a few places (loop heads, waits).
+constexpr size_t entry_cache_size = 1024;
+
+inline bool generated_call(machine* m, const entry_row* rows, size_t count,
+                           const entry_row** cache) {
+    const uint32_t key = m->regs[reg_pc] | ((m->cpsr >> 5) & 1);
+    const entry_row*& slot = cache[(key ^ (key >> 10)) & (entry_cache_size - 1)];
+    const entry_row* row = slot;
+    if (!row || row->key != key) {
+        row = generated_lookup(rows, count, key);
+        if (!row) return false;
+        slot = row;
+    }
     row->function(m);
     return true;
 }

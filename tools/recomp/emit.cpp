@@ -362,9 +362,10 @@ std::vector<output_file> emit(const image& img, const description& desc, const a
         t += format("    {0x%08xu, %s},\n", e.key, desc.functions[e.function].name.c_str());
     if (a.rows.empty()) t += "    {0xffffffffu, nullptr},\n";
     t += "};\n";
-    t += format("constexpr size_t entry_count = %zu;\n\n", a.rows.size());
+    t += format("constexpr size_t entry_count = %zu;\n", a.rows.size());
+    t += "const entry_row* entry_cache[entry_cache_size];\n\n";
     t += "}  // namespace\n\n";
-    t += "bool generated_dispatch(machine* m) { return generated_call(m, entries, entry_count); }\n";
+    t += "bool generated_dispatch(machine* m) { return generated_call(m, entries, entry_count, entry_cache); }\n";
     files.push_back({"entries.cpp", t});
     return files;
 }
