@@ -1,4 +1,5 @@
 // The frame loop: slices of guest work, frame-end work and pacing.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,9 +23,20 @@ void run_slice(host_app* h) {
     irq_check(m);
     while (m->budget > 0 && !m->stopped) {
         if (m->halted) {
-            // A halted CPU still lets time pass, so frames keep ending.
-            hardware_step(m);
-            m->budget -= 1;
+            // A halted CPU still lets time pass, so frames keep ending, a
+            // budget unit for each step of 3 cycles. No request is pending
+            // (it would have ended the halt), and none can arise before the
+            // quiet stretch ends: the steps up to there pass at once, with
+            // the same effect as one by one.
+            if (m->cycles + 3 < m->quiet_end) {
+                const uint64_t n = std::min<uint64_t>((m->quiet_end - m->cycles - 1) / 3,
+                                                      static_cast<uint64_t>(m->budget));
+                m->cycles += 3 * n;
+                m->budget -= static_cast<int32_t>(n);
+            } else {
+                hardware_step(m);
+                m->budget -= 1;
+            }
         } else if (o.interpreter && !(m->irq_active && m->regs[reg_pc] == irq_return_address)) {
             fallback(m);
         } else {
