@@ -5,6 +5,10 @@
 // mosaic are not drawn.
 #include "video.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Layer numbers; also the bit numbers of window masks and of BLDCNT's target
@@ -335,16 +339,57 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
             }
         }
     }
-    for (int32_t i = i0; i < i1; ++i) {
-        uint32_t index = texels[s.hflip ? s.w - 1 - i : i];
-        if (index) plot(static_cast<uint32_t>(s.x + i), index);
+    if (s.hflip) {
+        for (int32_t i = i0; i < i1; ++i) {
+            uint32_t index = texels[s.w - 1 - i];
+            if (index) plot(static_cast<uint32_t>(s.x + i), index);
+        }
+    } else {
+        for (int32_t i = i0; i < i1; ++i) {
+            uint32_t index = texels[i];
+            if (index) plot(static_cast<uint32_t>(s.x + i), index);
+        }
     }
 }
 
+// Only the top layer: the second layer is read where a sprite is on top and
+// is the backdrop everywhere else.
 inline void to_backdrop(line_state& st, uint32_t x, uint16_t backdrop) {
-    st.top_colour[x] = st.second_colour[x] = backdrop;
-    st.top_layer[x] = st.second_layer[x] = layer_backdrop;
+    st.top_colour[x] = backdrop;
+    st.top_layer[x] = layer_backdrop;
     st.top_priority[x] = priority_behind;
+}
+
+// Lays the normal and semi-transparent sprites of the list over the line,
+// in list order. Without windows every mask is 0x3F and is not looked at.
+template <bool Windows>
+bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uint32_t count, uint32_t min_tile) {
+    bool any_semi = false;
+    for (uint32_t k = 0; k < count; ++k) {
+        const sprite_line& s = list[k];
+        const uint8_t* pal = m->palette + s.palette_base;
+        uint8_t priority = static_cast<uint8_t>(s.priority);
+        uint8_t semi = s.semi;
+        sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
+            if constexpr (Windows) {
+                if (!(st.mask[sx] & (1u << layer_obj))) return;
+            }
+            if (priority > st.top_priority[sx]) return;
+            // A sprite over a sprite keeps the layer beneath both as the
+            // second layer.
+            uint8_t layer = st.top_layer[sx];
+            if (layer != layer_obj) {
+                st.second_colour[sx] = st.top_colour[sx];
+                st.second_layer[sx] = layer;
+            }
+            st.top_colour[sx] = load16(pal + 2 * index);
+            st.top_layer[sx] = layer_obj;
+            st.top_priority[sx] = priority;
+            st.semi[sx] = semi;
+        });
+        any_semi |= semi != 0;
+    }
+    return any_semi;
 }
 
 // Alpha blending, per 5-bit channel: min(31, (top * eva + second * evb) >> 4).
@@ -369,23 +414,23 @@ void scanline(machine* m) {
     bool windows = dispcnt & dispcnt_windows;
     uint16_t backdrop = load16(m->palette);
 
-    line_state st;
-    for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = st.second_colour[x] = backdrop;
-    std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
-    std::memset(st.second_layer, layer_backdrop, sizeof st.second_layer);
-    std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
-    std::memset(st.objwin, 0, sizeof st.objwin);
-    std::memset(st.semi, 0, sizeof st.semi);
-    bool any_semi = false;
-    if (windows) {
-        window_row(m, dispcnt, st.mask);
-    } else {
-        std::memset(st.mask, 0x3F, sizeof st.mask);
-    }
-
     if (dispcnt & dispcnt_forced_blank) {
         for (uint32_t x = 0; x < screen_width; ++x) row[x] = 0xFFFFFFFF;
         return;
+    }
+
+    // second_colour, second_layer and semi are set by the sprites and read
+    // only where a sprite is on top, so they start undefined.
+    line_state st;
+    for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = backdrop;
+    std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
+    std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
+    bool any_semi = false;
+    if (windows) {
+        window_row(m, dispcnt, st.mask);
+        std::memset(st.objwin, 0, sizeof st.objwin);
+    } else {
+        std::memset(st.mask, 0x3F, sizeof st.mask);
     }
 
     if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) bg2_bitmap(m, st, dispcnt);
@@ -397,11 +442,16 @@ void scanline(machine* m) {
         // OBJ-window entries from the back.
         sprite_line list[128];
         uint32_t normal_count = 0, window_start = 128;
+        // A box is at most 128 lines high, so an entry whose row on this
+        // line, (line - Y) mod 256, is 128 or more is off the line whatever
+        // its size. The slot list[normal_count] is always free: fewer
+        // entries than 128 have been placed before the last one.
         for (int32_t n = 127; n >= 0; --n) {
-            sprite_line s;
+            if ((line - m->oam[8 * n]) & 0x80) continue;
+            sprite_line& s = list[normal_count];
             int kind = sprite_decode(m, static_cast<uint32_t>(n), static_cast<int32_t>(line), dispcnt, s);
             if (kind == 2) list[--window_start] = s;
-            else if (kind >= 0) list[normal_count++] = s;
+            else if (kind >= 0) ++normal_count;
         }
         uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
 
@@ -421,27 +471,8 @@ void scanline(machine* m) {
             }
         }
 
-        for (uint32_t k = 0; k < normal_count; ++k) {
-            const sprite_line& s = list[k];
-            const uint8_t* pal = m->palette + s.palette_base;
-            uint8_t priority = static_cast<uint8_t>(s.priority);
-            uint8_t semi = s.semi;
-            sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
-                if (!(st.mask[sx] & (1u << layer_obj))) return;
-                if (priority > st.top_priority[sx]) return;
-                // A sprite over a sprite keeps the layer beneath both as the
-                // second layer.
-                if (st.top_layer[sx] != layer_obj) {
-                    st.second_colour[sx] = st.top_colour[sx];
-                    st.second_layer[sx] = st.top_layer[sx];
-                }
-                st.top_colour[sx] = load16(pal + 2 * index);
-                st.top_layer[sx] = layer_obj;
-                st.top_priority[sx] = priority;
-                st.semi[sx] = semi;
-            });
-            any_semi |= semi != 0;
-        }
+        any_semi = windows ? draw_sprites<true>(m, st, list, normal_count, min_tile)
+                           : draw_sprites<false>(m, st, list, normal_count, min_tile);
     }
 
     // Window clipping of what the sprite stage has not already clipped.
@@ -476,17 +507,38 @@ void scanline(machine* m) {
         for (uint32_t x = 0; x < screen_width; ++x) {
             if (!(st.mask[x] & 0x20)) continue;
             uint32_t c = st.top_colour[x];
-            bool semi = st.semi[x];
+            bool sprite = st.top_layer[x] == layer_obj;
+            bool semi = sprite && st.semi[x];
+            uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
             bool first = (bldcnt >> st.top_layer[x]) & 1;
-            if ((effect == 1 || semi) && ((bldcnt >> (8 + st.second_layer[x])) & 1)) {
-                if (first || semi) st.top_colour[x] = alpha_blend(c, st.second_colour[x], eva, evb);
+            if ((effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
+                uint32_t second = sprite ? st.second_colour[x] : backdrop;
+                if (first || semi) st.top_colour[x] = alpha_blend(c, second, eva, evb);
             } else if (first && effect >= 2) {
                 st.top_colour[x] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
             }
         }
     }
 
-    for (uint32_t x = 0; x < screen_width; ++x) {
+    uint32_t x = 0;
+#if defined(__SSE2__)
+    // Eight pixels at a time in 16-bit lanes (31 * 1053 fits in 16 bits):
+    // the low halves hold green and blue, the high halves alpha and red.
+    const __m128i five_bits = _mm_set1_epi16(31);
+    const __m128i widen = _mm_set1_epi16(1053);
+    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
+    for (; x + 8 <= screen_width; x += 8) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.top_colour + x));
+        __m128i r = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(c, five_bits), widen), 7);
+        __m128i g = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 5), five_bits), widen), 7);
+        __m128i b = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 10), five_bits), widen), 7);
+        __m128i low = _mm_or_si128(_mm_slli_epi16(g, 8), b);
+        __m128i high = _mm_or_si128(r, alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_unpacklo_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), _mm_unpackhi_epi16(low, high));
+    }
+#endif
+    for (; x < screen_width; ++x) {
         uint32_t c = st.top_colour[x];
         row[x] = 0xFF000000u | widen_channel(c & 31) << 16 | widen_channel((c >> 5) & 31) << 8 |
                  widen_channel((c >> 10) & 31);
