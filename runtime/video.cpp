@@ -365,6 +365,12 @@ inline void to_backdrop(line_state& st, uint32_t x, uint16_t backdrop) {
 template <bool Windows>
 bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uint32_t count, uint32_t min_tile) {
     bool any_semi = false;
+    if (!count) return false;
+    // Sprites change the top layer only by covering it with a sprite, so
+    // where a sprite ends on top the layer beneath is the top layer as it
+    // stands now.
+    std::memcpy(st.second_colour, st.top_colour, sizeof st.second_colour);
+    std::memcpy(st.second_layer, st.top_layer, sizeof st.second_layer);
     for (uint32_t k = 0; k < count; ++k) {
         const sprite_line& s = list[k];
         const uint8_t* pal = m->palette + s.palette_base;
@@ -375,13 +381,6 @@ bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uin
                 if (!(st.mask[sx] & (1u << layer_obj))) return;
             }
             if (priority > st.top_priority[sx]) return;
-            // A sprite over a sprite keeps the layer beneath both as the
-            // second layer.
-            uint8_t layer = st.top_layer[sx];
-            if (layer != layer_obj) {
-                st.second_colour[sx] = st.top_colour[sx];
-                st.second_layer[sx] = layer;
-            }
             st.top_colour[sx] = load16(pal + 2 * index);
             st.top_layer[sx] = layer_obj;
             st.top_priority[sx] = priority;
@@ -419,8 +418,8 @@ void scanline(machine* m) {
         return;
     }
 
-    // second_colour, second_layer and semi are set by the sprites and read
-    // only where a sprite is on top, so they start undefined.
+    // second_colour, second_layer and semi are set in the sprite stage and
+    // read only where a sprite is on top, so they start undefined.
     line_state st;
     for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = backdrop;
     std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
