@@ -5,6 +5,8 @@
 // mosaic are not drawn.
 #include "video.h"
 
+#include <bit>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -213,6 +215,49 @@ int sprite_decode(const machine* m, uint32_t n, int32_t line, uint32_t dispcnt, 
         s.pa = s.pb = s.pc = s.pd = 0;
     }
     return mode;
+}
+
+// Marks in found (bit n % 64 of found[n / 64]) the entries that may be on
+// the line, judged by attribute 0 alone: the same rejections as
+// sprite_decode makes from it (shape 3, hidden, mode 3), and the row. A box
+// is at most 128 lines high, so an entry whose row on this line,
+// (line - Y) mod 256, is 128 or more is off the line whatever its size.
+inline bool attr0_rejects(uint32_t attr0, uint32_t line) {
+    return ((line - attr0) & 0x80) || (attr0 & 0xC000) == 0xC000 || (attr0 & 0x300) == 0x200 ||
+           (attr0 & 0xC00) == 0xC00;
+}
+
+void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
+    found[0] = found[1] = 0;
+#if defined(__SSE2__)
+    // Eight entries at a time: attribute 0 is the low half of dwords 0 and
+    // 2 of each 16 bytes (two entries).
+    const __m128i line16 = _mm_set1_epi16(static_cast<int16_t>(line));
+    auto field_is = [](__m128i v, int mask, int value) {
+        return _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<int16_t>(mask))),
+                               _mm_set1_epi16(static_cast<int16_t>(value)));
+    };
+    auto attr0s = [](const uint8_t* p) {
+        __m128i a = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _MM_SHUFFLE(3, 1, 2, 0));
+        __m128i b = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), _MM_SHUFFLE(3, 1, 2, 0));
+        // Four dwords with attribute 0 in the low halves, sign-extended so
+        // that the signed pack keeps them exactly.
+        return _mm_srai_epi32(_mm_slli_epi32(_mm_unpacklo_epi64(a, b), 16), 16);
+    };
+    for (uint32_t g = 0; g < 16; ++g) {
+        const uint8_t* p = m->oam + 64 * g;
+        __m128i v = _mm_packs_epi32(attr0s(p), attr0s(p + 32));
+        __m128i reject = _mm_or_si128(
+            _mm_or_si128(field_is(_mm_sub_epi16(line16, v), 0x80, 0x80), field_is(v, 0xC000, 0xC000)),
+            _mm_or_si128(field_is(v, 0x300, 0x200), field_is(v, 0xC00, 0xC00)));
+        uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(reject, _mm_setzero_si128())));
+        found[g / 8] |= static_cast<uint64_t>(~bits & 0xFF) << (8 * (g % 8));
+    }
+#else
+    for (uint32_t n = 0; n < 128; ++n) {
+        if (!attr0_rejects(load16(m->oam + 8 * n), line)) found[n / 64] |= uint64_t{1} << (n % 64);
+    }
+#endif
 }
 
 // Per-pixel working state of one line.
@@ -441,16 +486,21 @@ void scanline(machine* m) {
         // OBJ-window entries from the back.
         sprite_line list[128];
         uint32_t normal_count = 0, window_start = 128;
-        // A box is at most 128 lines high, so an entry whose row on this
-        // line, (line - Y) mod 256, is 128 or more is off the line whatever
-        // its size. The slot list[normal_count] is always free: fewer
-        // entries than 128 have been placed before the last one.
-        for (int32_t n = 127; n >= 0; --n) {
-            if ((line - m->oam[8 * n]) & 0x80) continue;
-            sprite_line& s = list[normal_count];
-            int kind = sprite_decode(m, static_cast<uint32_t>(n), static_cast<int32_t>(line), dispcnt, s);
-            if (kind == 2) list[--window_start] = s;
-            else if (kind >= 0) ++normal_count;
+        // Only the entries that attribute 0 leaves are decoded. The slot
+        // list[normal_count] is always free: fewer entries than 128 have
+        // been placed before the last one.
+        uint64_t found[2];
+        line_candidates(m, line, found);
+        for (int32_t half = 1; half >= 0; --half) {
+            for (uint64_t bits = found[half]; bits;) {
+                int32_t top = 63 - std::countl_zero(bits);
+                bits &= ~(uint64_t{1} << top);
+                uint32_t n = static_cast<uint32_t>(64 * half + top);
+                sprite_line& s = list[normal_count];
+                int kind = sprite_decode(m, n, static_cast<int32_t>(line), dispcnt, s);
+                if (kind == 2) list[--window_start] = s;
+                else if (kind >= 0) ++normal_count;
+            }
         }
         uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
 
