@@ -61,29 +61,6 @@ inline bool window_span(uint32_t v, uint32_t from, uint32_t to) {
     return from <= v && v < to;
 }
 
-// The layers (bits 0-4) and effects (bit 5) allowed at pixel (x, line).
-// Window 0 wins over window 1, and both over the OBJ window.
-inline uint32_t window_mask(const machine* m, uint32_t x, uint8_t objwin) {
-    uint32_t dispcnt = io_read16(m, reg_dispcnt);
-    if (!(dispcnt & dispcnt_windows)) return 0x3F;
-    uint32_t y = m->line;
-    if (dispcnt & dispcnt_win0) {
-        uint32_t h = io_read16(m, reg_win0h);
-        uint32_t v = io_read16(m, reg_win0v);
-        if (window_span(x, h >> 8, h & 0xFF) && window_span(y, v >> 8, v & 0xFF))
-            return io_read16(m, reg_winin) & 0x3F;
-    }
-    if (dispcnt & dispcnt_win1) {
-        uint32_t h = io_read16(m, reg_win1h);
-        uint32_t v = io_read16(m, reg_win1v);
-        if (window_span(x, h >> 8, h & 0xFF) && window_span(y, v >> 8, v & 0xFF))
-            return (io_read16(m, reg_winin) >> 8) & 0x3F;
-    }
-    uint32_t winout = io_read16(m, reg_winout);
-    if (objwin && (dispcnt & dispcnt_objwin)) return (winout >> 8) & 0x3F;
-    return winout & 0x3F;
-}
-
 // Sets mask[x] = value for the columns of a window with edges from and to,
 // by the same wrap-around rule as window_span.
 inline void window_fill(uint8_t* mask, uint32_t from, uint32_t to, uint8_t value) {
@@ -99,11 +76,17 @@ inline void window_fill(uint8_t* mask, uint32_t from, uint32_t to, uint8_t value
     }
 }
 
-// window_mask of every column of the line with objwin 0, a span at a time:
-// the outside mask, window 1 over it, window 0 over both.
+// Bit 6 of a mask from window_row: the column lies outside windows 0 and 1
+// (only bits 0-5 are ever tested as layers and effects).
+constexpr uint8_t mask_outside = 0x40;
+
+// The layers (bits 0-4) and effects (bit 5) allowed in each column of the
+// line, leaving the OBJ window aside, a span at a time: the outside mask,
+// window 1 over it, window 0 over both (window 0 wins over window 1, and
+// both over the OBJ window). Outside columns also carry mask_outside.
 void window_row(const machine* m, uint32_t dispcnt, uint8_t* mask) {
     uint32_t winin = io_read16(m, reg_winin);
-    std::memset(mask, io_read16(m, reg_winout) & 0x3F, screen_width);
+    std::memset(mask, (io_read16(m, reg_winout) & 0x3F) | mask_outside, screen_width);
     const struct {
         uint32_t on, h, v, shift;
     } windows[2] = {{dispcnt_win1, reg_win1h, reg_win1v, 8}, {dispcnt_win0, reg_win0h, reg_win0v, 0}};
@@ -397,12 +380,16 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
     }
 }
 
-// Only the top layer: the second layer is read where a sprite is on top and
-// is the backdrop everywhere else.
-inline void to_backdrop(line_state& st, uint32_t x, uint16_t backdrop) {
-    st.top_colour[x] = backdrop;
-    st.top_layer[x] = layer_backdrop;
-    st.top_priority[x] = priority_behind;
+// What the windows hide of the top layer goes back to the backdrop. Only
+// the top layer: the second layer is read where a sprite is on top and is
+// the backdrop everywhere else.
+void clip_to_windows(line_state& st, uint16_t backdrop) {
+    for (uint32_t x = 0; x < screen_width; ++x) {
+        bool keep = (st.mask[x] >> st.top_layer[x]) & 1;
+        st.top_colour[x] = keep ? st.top_colour[x] : backdrop;
+        st.top_layer[x] = keep ? st.top_layer[x] : layer_backdrop;
+        st.top_priority[x] = keep ? st.top_priority[x] : priority_behind;
+    }
 }
 
 // Lays the normal and semi-transparent sprites of the list over the line,
@@ -514,23 +501,25 @@ void scanline(machine* m) {
         // hides of background 2 goes back to the backdrop before the sprites
         // are laid over it.
         if (windows) {
-            for (uint32_t x = 0; x < screen_width; ++x) {
-                if (st.objwin[x]) st.mask[x] = static_cast<uint8_t>(window_mask(m, x, 1));
-                if (!((st.mask[x] >> st.top_layer[x]) & 1)) to_backdrop(st, x, backdrop);
+            // Inside window 0 or 1 the OBJ window changes nothing; outside
+            // them an opaque OBJ-window texel selects the OBJ window's mask.
+            if ((dispcnt & dispcnt_objwin) && window_start < 128) {
+                uint8_t objwin_mask = static_cast<uint8_t>((io_read16(m, reg_winout) >> 8) & 0x3F);
+                for (uint32_t x = 0; x < screen_width; ++x) {
+                    if (st.objwin[x] && (st.mask[x] & mask_outside)) st.mask[x] = objwin_mask;
+                }
             }
+            clip_to_windows(st, backdrop);
         }
 
         any_semi = windows ? draw_sprites<true>(m, st, list, normal_count, min_tile)
                            : draw_sprites<false>(m, st, list, normal_count, min_tile);
     }
 
-    // Window clipping of what the sprite stage has not already clipped.
-    if (windows) {
-        for (uint32_t x = 0; x < screen_width; ++x) {
-            uint8_t layer = st.top_layer[x];
-            if (layer != layer_obj && !((st.mask[x] >> layer) & 1)) to_backdrop(st, x, backdrop);
-        }
-    }
+    // Window clipping when the sprite stage has not done it already (a
+    // second pass would change nothing: the masks are the same, the columns
+    // it kept stay kept and the backdrop stays the backdrop).
+    if (windows && !(dispcnt & dispcnt_obj)) clip_to_windows(st, backdrop);
 
     // Colour effects and conversion to 0xAARRGGBB.
     uint32_t bldcnt = io_read16(m, reg_bldcnt);
