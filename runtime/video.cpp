@@ -284,13 +284,16 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
         uint32_t count = static_cast<uint32_t>(to - from);
         if (mode == 4) {
             const uint8_t* src = bitmap + first;
+            // Index 0 is no pixel; chosen without a branch, as it is
+            // common and unpredictable.
             for (uint32_t k = 0; k < count; ++k) {
                 uint32_t index = src[k];
-                if (!index) continue;  // index 0 is no pixel
+                bool on = index != 0;
                 uint32_t x = static_cast<uint32_t>(from) + k;
-                st.top_colour[x] = load16(m->palette + 2 * index);
-                st.top_layer[x] = layer_bg2;
-                st.top_priority[x] = priority;
+                uint16_t colour = load16(m->palette + 2 * index);
+                st.top_colour[x] = on ? colour : st.top_colour[x];
+                st.top_layer[x] = on ? layer_bg2 : st.top_layer[x];
+                st.top_priority[x] = on ? priority : st.top_priority[x];
             }
         } else {
             std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
@@ -542,18 +545,29 @@ void scanline(machine* m) {
             uint32_t v = (c * (16 - evy) + target * evy) >> 4;
             fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
         }
-        for (uint32_t x = 0; x < screen_width; ++x) {
-            if (!(st.mask[x] & 0x20)) continue;
-            uint32_t c = st.top_colour[x];
-            bool sprite = st.top_layer[x] == layer_obj;
-            bool semi = sprite && st.semi[x];
-            uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
-            bool first = (bldcnt >> st.top_layer[x]) & 1;
-            if ((effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
-                uint32_t second = sprite ? st.second_colour[x] : backdrop;
-                if (first || semi) st.top_colour[x] = alpha_blend(c, second, eva, evb);
-            } else if (first && effect >= 2) {
-                st.top_colour[x] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+        if (effect >= 2 && !any_semi) {
+            // Brighten or darken alone: the first-target pixels where the
+            // effects are allowed.
+            for (uint32_t x = 0; x < screen_width; ++x) {
+                uint32_t c = st.top_colour[x];
+                bool on = (st.mask[x] & 0x20) && ((bldcnt >> st.top_layer[x]) & 1);
+                uint16_t faded = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+                st.top_colour[x] = on ? faded : static_cast<uint16_t>(c);
+            }
+        } else {
+            for (uint32_t x = 0; x < screen_width; ++x) {
+                if (!(st.mask[x] & 0x20)) continue;
+                uint32_t c = st.top_colour[x];
+                bool sprite = st.top_layer[x] == layer_obj;
+                bool semi = sprite && st.semi[x];
+                uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
+                bool first = (bldcnt >> st.top_layer[x]) & 1;
+                if ((effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
+                    uint32_t second = sprite ? st.second_colour[x] : backdrop;
+                    if (first || semi) st.top_colour[x] = alpha_blend(c, second, eva, evb);
+                } else if (first && effect >= 2) {
+                    st.top_colour[x] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+                }
             }
         }
     }
