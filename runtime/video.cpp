@@ -545,28 +545,52 @@ void scanline(machine* m) {
             uint32_t v = (c * (16 - evy) + target * evy) >> 4;
             fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
         }
+        // The faded colour of every column, taken or not.
+        uint16_t faded[screen_width];
+        uint32_t i = 0;
+        if (effect >= 2) {
+#if defined(__SSE2__)
+            // The weights sum to 16, so no channel exceeds 31 and the sums
+            // fit in 16-bit lanes.
+            const __m128i five_bits = _mm_set1_epi16(31);
+            const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(16 - evy));
+            const __m128i add = _mm_set1_epi16(static_cast<int16_t>(target * evy));
+            auto channel = [&](__m128i c, int shift) {
+                __m128i v = _mm_and_si128(_mm_srli_epi16(c, shift), five_bits);
+                return _mm_slli_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, keep), add), 4), shift);
+            };
+            for (; i + 8 <= screen_width; i += 8) {
+                __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.top_colour + i));
+                __m128i f = _mm_or_si128(_mm_or_si128(channel(c, 0), channel(c, 5)), channel(c, 10));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(faded + i), f);
+            }
+#endif
+            for (; i < screen_width; ++i) {
+                uint32_t c = st.top_colour[i];
+                faded[i] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+            }
+        }
         if (effect >= 2 && !any_semi) {
             // Brighten or darken alone: the first-target pixels where the
             // effects are allowed.
             for (uint32_t x = 0; x < screen_width; ++x) {
-                uint32_t c = st.top_colour[x];
                 bool on = (st.mask[x] & 0x20) && ((bldcnt >> st.top_layer[x]) & 1);
-                uint16_t faded = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
-                st.top_colour[x] = on ? faded : static_cast<uint16_t>(c);
+                st.top_colour[x] = on ? faded[x] : st.top_colour[x];
             }
         } else {
             for (uint32_t x = 0; x < screen_width; ++x) {
-                if (!(st.mask[x] & 0x20)) continue;
+                bool allowed = st.mask[x] & 0x20;
                 uint32_t c = st.top_colour[x];
                 bool sprite = st.top_layer[x] == layer_obj;
                 bool semi = sprite && st.semi[x];
                 uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
                 bool first = (bldcnt >> st.top_layer[x]) & 1;
-                if ((effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
+                if (allowed && (effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
                     uint32_t second = sprite ? st.second_colour[x] : backdrop;
                     if (first || semi) st.top_colour[x] = alpha_blend(c, second, eva, evb);
-                } else if (first && effect >= 2) {
-                    st.top_colour[x] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+                } else if (effect >= 2) {
+                    bool on = allowed && first;
+                    st.top_colour[x] = on ? faded[x] : static_cast<uint16_t>(c);
                 }
             }
         }
