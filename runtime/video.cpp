@@ -509,7 +509,8 @@ void scanline(machine* m) {
             if ((dispcnt & dispcnt_objwin) && window_start < 128) {
                 uint8_t objwin_mask = static_cast<uint8_t>((io_read16(m, reg_winout) >> 8) & 0x3F);
                 for (uint32_t x = 0; x < screen_width; ++x) {
-                    if (st.objwin[x] && (st.mask[x] & mask_outside)) st.mask[x] = objwin_mask;
+                    bool objwin = st.objwin[x] && (st.mask[x] & mask_outside);
+                    st.mask[x] = objwin ? objwin_mask : st.mask[x];
                 }
             }
             clip_to_windows(st, backdrop);
