@@ -120,6 +120,32 @@ void BM_Frame128LargeSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame128LargeSprites)->Unit(benchmark::kMicrosecond);
 
+// A palette bitmap (mode 4) with windows 0/1 and the OBJ window, the grid of
+// sprites with every fourth one semi-transparent, OBJ-window sprites, and
+// darkening: the mix that the demo cartridge's scenes draw.
+void BM_FrameMode4WindowsFade(benchmark::State& state) {
+    auto m = scene();
+    grid_of_sprites(m.get());
+    machine* p = m.get();
+    for (uint32_t i = 0; i < 240 * 160; ++i) p->vram[i] = static_cast<uint8_t>((i * 7) % 5 ? i * 13 : 0);
+    io_write16(p, reg_dispcnt, 4 | 0x0400 | 0x1000 | 0x0040 | 0xE000);
+    io_write16(p, reg_win0h, 20 << 8 | 120);
+    io_write16(p, reg_win0v, 10 << 8 | 90);
+    io_write16(p, reg_win1h, 200 << 8 | 60);
+    io_write16(p, reg_win1v, 50 << 8 | 150);
+    io_write16(p, reg_winin, 0x3F17);
+    io_write16(p, reg_winout, 0x3F3F);
+    io_write16(p, reg_bldcnt, 0x3FFF);
+    io_write16(p, reg_bldalpha, 0x0A06);
+    io_write16(p, reg_bldy, 6);
+    for (uint32_t n = 0; n < 32; n += 4) store16(p->oam + 8 * n, static_cast<uint16_t>(load16(p->oam + 8 * n) | 0x0400));
+    for (uint32_t n = 32; n < 36; ++n)
+        sprite(p, n, static_cast<uint16_t>(0x0800 | ((n - 32) * 40)), static_cast<uint16_t>(0xC000 | ((n - 32) * 50)),
+               static_cast<uint16_t>(512 + 8 * (n - 32)));
+    run_frames(state, p);
+}
+BENCHMARK(BM_FrameMode4WindowsFade)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // Single features over the bare mode 3 picture, to see where a frame's time goes.

@@ -5,6 +5,12 @@
 // mosaic are not drawn.
 #include "video.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Layer numbers; also the bit numbers of window masks and of BLDCNT's target
@@ -55,29 +61,6 @@ inline bool window_span(uint32_t v, uint32_t from, uint32_t to) {
     return from <= v && v < to;
 }
 
-// The layers (bits 0-4) and effects (bit 5) allowed at pixel (x, line).
-// Window 0 wins over window 1, and both over the OBJ window.
-inline uint32_t window_mask(const machine* m, uint32_t x, uint8_t objwin) {
-    uint32_t dispcnt = io_read16(m, reg_dispcnt);
-    if (!(dispcnt & dispcnt_windows)) return 0x3F;
-    uint32_t y = m->line;
-    if (dispcnt & dispcnt_win0) {
-        uint32_t h = io_read16(m, reg_win0h);
-        uint32_t v = io_read16(m, reg_win0v);
-        if (window_span(x, h >> 8, h & 0xFF) && window_span(y, v >> 8, v & 0xFF))
-            return io_read16(m, reg_winin) & 0x3F;
-    }
-    if (dispcnt & dispcnt_win1) {
-        uint32_t h = io_read16(m, reg_win1h);
-        uint32_t v = io_read16(m, reg_win1v);
-        if (window_span(x, h >> 8, h & 0xFF) && window_span(y, v >> 8, v & 0xFF))
-            return (io_read16(m, reg_winin) >> 8) & 0x3F;
-    }
-    uint32_t winout = io_read16(m, reg_winout);
-    if (objwin && (dispcnt & dispcnt_objwin)) return (winout >> 8) & 0x3F;
-    return winout & 0x3F;
-}
-
 // Sets mask[x] = value for the columns of a window with edges from and to,
 // by the same wrap-around rule as window_span.
 inline void window_fill(uint8_t* mask, uint32_t from, uint32_t to, uint8_t value) {
@@ -93,11 +76,17 @@ inline void window_fill(uint8_t* mask, uint32_t from, uint32_t to, uint8_t value
     }
 }
 
-// window_mask of every column of the line with objwin 0, a span at a time:
-// the outside mask, window 1 over it, window 0 over both.
+// Bit 6 of a mask from window_row: the column lies outside windows 0 and 1
+// (only bits 0-5 are ever tested as layers and effects).
+constexpr uint8_t mask_outside = 0x40;
+
+// The layers (bits 0-4) and effects (bit 5) allowed in each column of the
+// line, leaving the OBJ window aside, a span at a time: the outside mask,
+// window 1 over it, window 0 over both (window 0 wins over window 1, and
+// both over the OBJ window). Outside columns also carry mask_outside.
 void window_row(const machine* m, uint32_t dispcnt, uint8_t* mask) {
     uint32_t winin = io_read16(m, reg_winin);
-    std::memset(mask, io_read16(m, reg_winout) & 0x3F, screen_width);
+    std::memset(mask, (io_read16(m, reg_winout) & 0x3F) | mask_outside, screen_width);
     const struct {
         uint32_t on, h, v, shift;
     } windows[2] = {{dispcnt_win1, reg_win1h, reg_win1v, 8}, {dispcnt_win0, reg_win0h, reg_win0v, 0}};
@@ -211,6 +200,49 @@ int sprite_decode(const machine* m, uint32_t n, int32_t line, uint32_t dispcnt, 
     return mode;
 }
 
+// Marks in found (bit n % 64 of found[n / 64]) the entries that may be on
+// the line, judged by attribute 0 alone: the same rejections as
+// sprite_decode makes from it (shape 3, hidden, mode 3), and the row. A box
+// is at most 128 lines high, so an entry whose row on this line,
+// (line - Y) mod 256, is 128 or more is off the line whatever its size.
+inline bool attr0_rejects(uint32_t attr0, uint32_t line) {
+    return ((line - attr0) & 0x80) || (attr0 & 0xC000) == 0xC000 || (attr0 & 0x300) == 0x200 ||
+           (attr0 & 0xC00) == 0xC00;
+}
+
+void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
+    found[0] = found[1] = 0;
+#if defined(__SSE2__)
+    // Eight entries at a time: attribute 0 is the low half of dwords 0 and
+    // 2 of each 16 bytes (two entries).
+    const __m128i line16 = _mm_set1_epi16(static_cast<int16_t>(line));
+    auto field_is = [](__m128i v, int mask, int value) {
+        return _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<int16_t>(mask))),
+                               _mm_set1_epi16(static_cast<int16_t>(value)));
+    };
+    auto attr0s = [](const uint8_t* p) {
+        __m128i a = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _MM_SHUFFLE(3, 1, 2, 0));
+        __m128i b = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), _MM_SHUFFLE(3, 1, 2, 0));
+        // Four dwords with attribute 0 in the low halves, sign-extended so
+        // that the signed pack keeps them exactly.
+        return _mm_srai_epi32(_mm_slli_epi32(_mm_unpacklo_epi64(a, b), 16), 16);
+    };
+    for (uint32_t g = 0; g < 16; ++g) {
+        const uint8_t* p = m->oam + 64 * g;
+        __m128i v = _mm_packs_epi32(attr0s(p), attr0s(p + 32));
+        __m128i reject = _mm_or_si128(
+            _mm_or_si128(field_is(_mm_sub_epi16(line16, v), 0x80, 0x80), field_is(v, 0xC000, 0xC000)),
+            _mm_or_si128(field_is(v, 0x300, 0x200), field_is(v, 0xC00, 0xC00)));
+        uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(reject, _mm_setzero_si128())));
+        found[g / 8] |= static_cast<uint64_t>(~bits & 0xFF) << (8 * (g % 8));
+    }
+#else
+    for (uint32_t n = 0; n < 128; ++n) {
+        if (!attr0_rejects(load16(m->oam + 8 * n), line)) found[n / 64] |= uint64_t{1} << (n % 64);
+    }
+#endif
+}
+
 // Per-pixel working state of one line.
 struct line_state {
     uint16_t top_colour[screen_width];
@@ -252,13 +284,16 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
         uint32_t count = static_cast<uint32_t>(to - from);
         if (mode == 4) {
             const uint8_t* src = bitmap + first;
+            // Index 0 is no pixel; chosen without a branch, as it is
+            // common and unpredictable.
             for (uint32_t k = 0; k < count; ++k) {
                 uint32_t index = src[k];
-                if (!index) continue;  // index 0 is no pixel
+                bool on = index != 0;
                 uint32_t x = static_cast<uint32_t>(from) + k;
-                st.top_colour[x] = load16(m->palette + 2 * index);
-                st.top_layer[x] = layer_bg2;
-                st.top_priority[x] = priority;
+                uint16_t colour = load16(m->palette + 2 * index);
+                st.top_colour[x] = on ? colour : st.top_colour[x];
+                st.top_layer[x] = on ? layer_bg2 : st.top_layer[x];
+                st.top_priority[x] = on ? priority : st.top_priority[x];
             }
         } else {
             std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
@@ -335,16 +370,60 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
             }
         }
     }
-    for (int32_t i = i0; i < i1; ++i) {
-        uint32_t index = texels[s.hflip ? s.w - 1 - i : i];
-        if (index) plot(static_cast<uint32_t>(s.x + i), index);
+    if (s.hflip) {
+        for (int32_t i = i0; i < i1; ++i) {
+            uint32_t index = texels[s.w - 1 - i];
+            if (index) plot(static_cast<uint32_t>(s.x + i), index);
+        }
+    } else {
+        for (int32_t i = i0; i < i1; ++i) {
+            uint32_t index = texels[i];
+            if (index) plot(static_cast<uint32_t>(s.x + i), index);
+        }
     }
 }
 
-inline void to_backdrop(line_state& st, uint32_t x, uint16_t backdrop) {
-    st.top_colour[x] = st.second_colour[x] = backdrop;
-    st.top_layer[x] = st.second_layer[x] = layer_backdrop;
-    st.top_priority[x] = priority_behind;
+// What the windows hide of the top layer goes back to the backdrop. Only
+// the top layer: the second layer is read where a sprite is on top and is
+// the backdrop everywhere else.
+void clip_to_windows(line_state& st, uint16_t backdrop) {
+    for (uint32_t x = 0; x < screen_width; ++x) {
+        bool keep = (st.mask[x] >> st.top_layer[x]) & 1;
+        st.top_colour[x] = keep ? st.top_colour[x] : backdrop;
+        st.top_layer[x] = keep ? st.top_layer[x] : layer_backdrop;
+        st.top_priority[x] = keep ? st.top_priority[x] : priority_behind;
+    }
+}
+
+// Lays the normal and semi-transparent sprites of the list over the line,
+// in list order. Without windows every mask is 0x3F and is not looked at.
+template <bool Windows>
+bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uint32_t count, uint32_t min_tile) {
+    bool any_semi = false;
+    if (!count) return false;
+    // Sprites change the top layer only by covering it with a sprite, so
+    // where a sprite ends on top the layer beneath is the top layer as it
+    // stands now.
+    std::memcpy(st.second_colour, st.top_colour, sizeof st.second_colour);
+    std::memcpy(st.second_layer, st.top_layer, sizeof st.second_layer);
+    for (uint32_t k = 0; k < count; ++k) {
+        const sprite_line& s = list[k];
+        const uint8_t* pal = m->palette + s.palette_base;
+        uint8_t priority = static_cast<uint8_t>(s.priority);
+        uint8_t semi = s.semi;
+        sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
+            if constexpr (Windows) {
+                if (!(st.mask[sx] & (1u << layer_obj))) return;
+            }
+            if (priority > st.top_priority[sx]) return;
+            st.top_colour[sx] = load16(pal + 2 * index);
+            st.top_layer[sx] = layer_obj;
+            st.top_priority[sx] = priority;
+            st.semi[sx] = semi;
+        });
+        any_semi |= semi != 0;
+    }
+    return any_semi;
 }
 
 // Alpha blending, per 5-bit channel: min(31, (top * eva + second * evb) >> 4).
@@ -369,23 +448,23 @@ void scanline(machine* m) {
     bool windows = dispcnt & dispcnt_windows;
     uint16_t backdrop = load16(m->palette);
 
-    line_state st;
-    for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = st.second_colour[x] = backdrop;
-    std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
-    std::memset(st.second_layer, layer_backdrop, sizeof st.second_layer);
-    std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
-    std::memset(st.objwin, 0, sizeof st.objwin);
-    std::memset(st.semi, 0, sizeof st.semi);
-    bool any_semi = false;
-    if (windows) {
-        window_row(m, dispcnt, st.mask);
-    } else {
-        std::memset(st.mask, 0x3F, sizeof st.mask);
-    }
-
     if (dispcnt & dispcnt_forced_blank) {
         for (uint32_t x = 0; x < screen_width; ++x) row[x] = 0xFFFFFFFF;
         return;
+    }
+
+    // second_colour, second_layer and semi are set in the sprite stage and
+    // read only where a sprite is on top, so they start undefined.
+    line_state st;
+    for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = backdrop;
+    std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
+    std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
+    bool any_semi = false;
+    if (windows) {
+        window_row(m, dispcnt, st.mask);
+        std::memset(st.objwin, 0, sizeof st.objwin);
+    } else {
+        std::memset(st.mask, 0x3F, sizeof st.mask);
     }
 
     if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) bg2_bitmap(m, st, dispcnt);
@@ -397,11 +476,21 @@ void scanline(machine* m) {
         // OBJ-window entries from the back.
         sprite_line list[128];
         uint32_t normal_count = 0, window_start = 128;
-        for (int32_t n = 127; n >= 0; --n) {
-            sprite_line s;
-            int kind = sprite_decode(m, static_cast<uint32_t>(n), static_cast<int32_t>(line), dispcnt, s);
-            if (kind == 2) list[--window_start] = s;
-            else if (kind >= 0) list[normal_count++] = s;
+        // Only the entries that attribute 0 leaves are decoded. The slot
+        // list[normal_count] is always free: fewer entries than 128 have
+        // been placed before the last one.
+        uint64_t found[2];
+        line_candidates(m, line, found);
+        for (int32_t half = 1; half >= 0; --half) {
+            for (uint64_t bits = found[half]; bits;) {
+                int32_t top = 63 - std::countl_zero(bits);
+                bits &= ~(uint64_t{1} << top);
+                uint32_t n = static_cast<uint32_t>(64 * half + top);
+                sprite_line& s = list[normal_count];
+                int kind = sprite_decode(m, n, static_cast<int32_t>(line), dispcnt, s);
+                if (kind == 2) list[--window_start] = s;
+                else if (kind >= 0) ++normal_count;
+            }
         }
         uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
 
@@ -415,42 +504,26 @@ void scanline(machine* m) {
         // hides of background 2 goes back to the backdrop before the sprites
         // are laid over it.
         if (windows) {
-            for (uint32_t x = 0; x < screen_width; ++x) {
-                if (st.objwin[x]) st.mask[x] = static_cast<uint8_t>(window_mask(m, x, 1));
-                if (!((st.mask[x] >> st.top_layer[x]) & 1)) to_backdrop(st, x, backdrop);
-            }
-        }
-
-        for (uint32_t k = 0; k < normal_count; ++k) {
-            const sprite_line& s = list[k];
-            const uint8_t* pal = m->palette + s.palette_base;
-            uint8_t priority = static_cast<uint8_t>(s.priority);
-            uint8_t semi = s.semi;
-            sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
-                if (!(st.mask[sx] & (1u << layer_obj))) return;
-                if (priority > st.top_priority[sx]) return;
-                // A sprite over a sprite keeps the layer beneath both as the
-                // second layer.
-                if (st.top_layer[sx] != layer_obj) {
-                    st.second_colour[sx] = st.top_colour[sx];
-                    st.second_layer[sx] = st.top_layer[sx];
+            // Inside window 0 or 1 the OBJ window changes nothing; outside
+            // them an opaque OBJ-window texel selects the OBJ window's mask.
+            if ((dispcnt & dispcnt_objwin) && window_start < 128) {
+                uint8_t objwin_mask = static_cast<uint8_t>((io_read16(m, reg_winout) >> 8) & 0x3F);
+                for (uint32_t x = 0; x < screen_width; ++x) {
+                    bool objwin = st.objwin[x] && (st.mask[x] & mask_outside);
+                    st.mask[x] = objwin ? objwin_mask : st.mask[x];
                 }
-                st.top_colour[sx] = load16(pal + 2 * index);
-                st.top_layer[sx] = layer_obj;
-                st.top_priority[sx] = priority;
-                st.semi[sx] = semi;
-            });
-            any_semi |= semi != 0;
+            }
+            clip_to_windows(st, backdrop);
         }
+
+        any_semi = windows ? draw_sprites<true>(m, st, list, normal_count, min_tile)
+                           : draw_sprites<false>(m, st, list, normal_count, min_tile);
     }
 
-    // Window clipping of what the sprite stage has not already clipped.
-    if (windows) {
-        for (uint32_t x = 0; x < screen_width; ++x) {
-            uint8_t layer = st.top_layer[x];
-            if (layer != layer_obj && !((st.mask[x] >> layer) & 1)) to_backdrop(st, x, backdrop);
-        }
-    }
+    // Window clipping when the sprite stage has not done it already (a
+    // second pass would change nothing: the masks are the same, the columns
+    // it kept stay kept and the backdrop stays the backdrop).
+    if (windows && !(dispcnt & dispcnt_obj)) clip_to_windows(st, backdrop);
 
     // Colour effects and conversion to 0xAARRGGBB.
     uint32_t bldcnt = io_read16(m, reg_bldcnt);
@@ -473,20 +546,76 @@ void scanline(machine* m) {
             uint32_t v = (c * (16 - evy) + target * evy) >> 4;
             fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
         }
-        for (uint32_t x = 0; x < screen_width; ++x) {
-            if (!(st.mask[x] & 0x20)) continue;
-            uint32_t c = st.top_colour[x];
-            bool semi = st.semi[x];
-            bool first = (bldcnt >> st.top_layer[x]) & 1;
-            if ((effect == 1 || semi) && ((bldcnt >> (8 + st.second_layer[x])) & 1)) {
-                if (first || semi) st.top_colour[x] = alpha_blend(c, st.second_colour[x], eva, evb);
-            } else if (first && effect >= 2) {
-                st.top_colour[x] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+        // The faded colour of every column, taken or not.
+        uint16_t faded[screen_width];
+        uint32_t i = 0;
+        if (effect >= 2) {
+#if defined(__SSE2__)
+            // The weights sum to 16, so no channel exceeds 31 and the sums
+            // fit in 16-bit lanes.
+            const __m128i five_bits = _mm_set1_epi16(31);
+            const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(16 - evy));
+            const __m128i add = _mm_set1_epi16(static_cast<int16_t>(target * evy));
+            auto channel = [&](__m128i c, int shift) {
+                __m128i v = _mm_and_si128(_mm_srli_epi16(c, shift), five_bits);
+                return _mm_slli_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, keep), add), 4), shift);
+            };
+            for (; i + 8 <= screen_width; i += 8) {
+                __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.top_colour + i));
+                __m128i f = _mm_or_si128(_mm_or_si128(channel(c, 0), channel(c, 5)), channel(c, 10));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(faded + i), f);
+            }
+#endif
+            for (; i < screen_width; ++i) {
+                uint32_t c = st.top_colour[i];
+                faded[i] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
+            }
+        }
+        if (effect >= 2 && !any_semi) {
+            // Brighten or darken alone: the first-target pixels where the
+            // effects are allowed.
+            for (uint32_t x = 0; x < screen_width; ++x) {
+                bool on = (st.mask[x] & 0x20) && ((bldcnt >> st.top_layer[x]) & 1);
+                st.top_colour[x] = on ? faded[x] : st.top_colour[x];
+            }
+        } else {
+            for (uint32_t x = 0; x < screen_width; ++x) {
+                bool allowed = st.mask[x] & 0x20;
+                uint32_t c = st.top_colour[x];
+                bool sprite = st.top_layer[x] == layer_obj;
+                bool semi = sprite && st.semi[x];
+                uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
+                bool first = (bldcnt >> st.top_layer[x]) & 1;
+                if (allowed && (effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
+                    uint32_t second = sprite ? st.second_colour[x] : backdrop;
+                    if (first || semi) st.top_colour[x] = alpha_blend(c, second, eva, evb);
+                } else if (effect >= 2) {
+                    bool on = allowed && first;
+                    st.top_colour[x] = on ? faded[x] : static_cast<uint16_t>(c);
+                }
             }
         }
     }
 
-    for (uint32_t x = 0; x < screen_width; ++x) {
+    uint32_t x = 0;
+#if defined(__SSE2__)
+    // Eight pixels at a time in 16-bit lanes (31 * 1053 fits in 16 bits):
+    // the low halves hold green and blue, the high halves alpha and red.
+    const __m128i five_bits = _mm_set1_epi16(31);
+    const __m128i widen = _mm_set1_epi16(1053);
+    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
+    for (; x + 8 <= screen_width; x += 8) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.top_colour + x));
+        __m128i r = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(c, five_bits), widen), 7);
+        __m128i g = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 5), five_bits), widen), 7);
+        __m128i b = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 10), five_bits), widen), 7);
+        __m128i low = _mm_or_si128(_mm_slli_epi16(g, 8), b);
+        __m128i high = _mm_or_si128(r, alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_unpacklo_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), _mm_unpackhi_epi16(low, high));
+    }
+#endif
+    for (; x < screen_width; ++x) {
         uint32_t c = st.top_colour[x];
         row[x] = 0xFF000000u | widen_channel(c & 31) << 16 | widen_channel((c >> 5) & 31) << 8 |
                  widen_channel((c >> 10) & 31);
