@@ -36,20 +36,27 @@ inline const entry_row* generated_lookup(const entry_row* rows, size_t count, ui
     return &rows[lo];
 }
 
-// The rows found last, by key: the host's loop looks a key up after every
-// slice, and most slices end in a few places (loop heads, waits).
-constexpr size_t entry_cache_size = 1024;
+// What the last look-ups found, by key: a row, or that there is none. The
+// host's loop looks a key up after every slice, and an instruction that only
+// the interpreter runs is looked up each time it runs.
+struct entry_cache_slot {
+    uint32_t key_plus_one;  // 0: empty
+    const entry_row* row;   // nullptr: the key has no row
+};
+constexpr size_t entry_cache_size = 4096;
 
 inline bool generated_call(machine* m, const entry_row* rows, size_t count,
-                           const entry_row** cache) {
+                           entry_cache_slot* cache) {
     const uint32_t key = m->regs[reg_pc] | ((m->cpsr >> 5) & 1);
-    const entry_row*& slot = cache[(key ^ (key >> 10)) & (entry_cache_size - 1)];
-    const entry_row* row = slot;
-    if (!row || row->key != key) {
+    entry_cache_slot& slot = cache[(key ^ (key >> 12)) & (entry_cache_size - 1)];
+    const entry_row* row;
+    if (slot.key_plus_one == key + 1 && key + 1 != 0) {
+        row = slot.row;
+    } else {
         row = generated_lookup(rows, count, key);
-        if (!row) return false;
-        slot = row;
+        slot = {key + 1, row};
     }
+    if (!row) return false;
     row->function(m);
     return true;
 }

@@ -363,7 +363,7 @@ std::vector<output_file> emit(const image& img, const description& desc, const a
     if (a.rows.empty()) t += "    {0xffffffffu, nullptr},\n";
     t += "};\n";
     t += format("constexpr size_t entry_count = %zu;\n", a.rows.size());
-    t += "const entry_row* entry_cache[entry_cache_size];\n\n";
+    t += "entry_cache_slot entry_cache[entry_cache_size];\n\n";
     t += "}  // namespace\n\n";
     t += "bool generated_dispatch(machine* m) { return generated_call(m, entries, entry_count, entry_cache); }\n";
     files.push_back({"entries.cpp", t});
