@@ -21,7 +21,7 @@ ROM_BASE = 0x08000000
 IMAGE_SIZE = 4 * 1024 * 1024
 
 # (set, kind, instruction counts of its functions). Counts follow the sets'
-# totals; a few large routines stand where the Parts have them.
+# totals; a few large routines stand where the supported build has them.
 def layout(rng):
     def split(total, n, big=()):
         sizes = list(big)

@@ -45,7 +45,7 @@ struct step_case {
     uint32_t pc;
     std::vector<uint32_t> regs;
     std::function<void(machine*)> setup;
-    int64_t steps;  // from the routine's specification
+    int64_t steps;  // the routine's documented step count for this path
     std::function<void(machine*)> verify;
 };
 

@@ -4,7 +4,7 @@
 // re-entries at their return addresses, and whole calls that must take the
 // same steps translated and interpreted.
 //
-// Addresses, step counts and register values come from the routines' Parts
+// Addresses, step counts and register values come from the routines' descriptions
 // (first PCs, holes, pools, branch sites and their targets, the 179-step
 // path of 0x08010a50, the 6- and 10-step table dispatch) or are read from the
 // image's own bytes (literal words, table words); none is taken from a run.
