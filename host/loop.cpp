@@ -28,9 +28,8 @@ void run_slice(host_app* h) {
             // (it would have ended the halt), and none can arise before the
             // quiet stretch ends: the steps up to there pass at once, with
             // the same effect as one by one.
-            if (m->cycles + 3 < m->quiet_end) {
-                const uint64_t n = std::min<uint64_t>((m->quiet_end - m->cycles - 1) / 3,
-                                                      static_cast<uint64_t>(m->budget));
+            if (const uint64_t quiet = quiet_steps(m)) {
+                const uint64_t n = std::min<uint64_t>(quiet, static_cast<uint64_t>(m->budget));
                 m->cycles += 3 * n;
                 m->budget -= static_cast<int32_t>(n);
             } else {

@@ -85,6 +85,12 @@ inline void hardware_advance(machine* m, uint32_t cycles) {
     m->line_cycle = line_cycle;
 }
 
+// How many steps of 3 cycles, one after another, each still end inside the
+// quiet stretch: step j (from 0) needs cycles + 3j + 3 < quiet_end.
+inline uint64_t quiet_steps(const machine* m) {
+    return m->cycles + 3 < m->quiet_end ? (m->quiet_end - m->cycles - 1) / 3 : 0;
+}
+
 // One instruction's 3 cycles, with the same effect as hardware_advance(m, 3).
 // Within a quiet stretch (no line event, sample or timer overflow due within
 // the next 3 cycles, which is exactly when hardware_advance takes its own

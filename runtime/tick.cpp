@@ -37,22 +37,10 @@ bool tick_slow(machine* m) {
 }
 
 uint32_t tick_grant(machine* m) {
-    uint64_t control;
-    std::memcpy(&control, &m->budget, sizeof control);
-    const uint32_t requests = io_read32(m, reg_ie);
-    if (static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
-        !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end) {
-        // Steps j = 0 .. n-1 each start with cycles + 3j + 3 < quiet_end and
-        // a budget of at least n - j.
-        uint64_t n = (m->quiet_end - m->cycles - 1) / 3;
-        n = std::min<uint64_t>(n, static_cast<uint64_t>(m->budget));
-        n = std::min<uint64_t>(n, 256);
-        m->budget -= 1;
-        m->instructions += 1;
-        m->cycles += 3;
-        return static_cast<uint32_t>(n);
-    }
-    return tick_slow(m) ? 1 : 0;
+    if (!tick_common_case(m)) return tick_slow(m) ? 1 : 0;
+    const uint32_t n = std::min<uint64_t>({quiet_steps(m), static_cast<uint64_t>(m->budget), 256});
+    tick_charge(m);
+    return n;
 }
 
 void tick_trace(machine* m) {

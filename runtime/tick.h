@@ -23,24 +23,31 @@ bool tick_slow(machine* m);
 // interrupt has just been entered, in which case the PC stands at the handler
 // and the refused instruction resumes after the interrupt returns.
 //
-// The common case comes first: budget left, not stopped, no enabled interrupt
-// request pending, no coverage and no trace, and hardware time quiet for the
-// next 3 cycles. Then the step is what tick_slow does in that case: one
-// budget unit, one instruction and 3 cycles, the clocks and timers left to
-// catch up later. Generated code calls it before every instruction; one
-// shared copy serves them all (written out at every call site, it made the
-// generated code twice as slow to compile and no faster to run).
-[[gnu::noinline]] inline bool tick(machine* m) {
+// The common case: budget left, not stopped, no enabled interrupt request
+// pending, no coverage and no trace, and hardware time quiet for the next 3
+// cycles. Then the step is what tick_slow does in that case: one budget
+// unit, one instruction and 3 cycles (tick_charge), the clocks and timers
+// left to catch up later.
+inline bool tick_common_case(machine* m) {
     // budget, then the flag bytes stopped, irq_active, halted and trace.
     uint64_t control;
     std::memcpy(&control, &m->budget, sizeof control);
     const uint32_t requests = io_read32(m, reg_ie);  // IE, and IF in the high half
-    if (static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
-        !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end)
-        [[likely]] {
-        m->budget -= 1;
-        m->instructions += 1;
-        m->cycles += 3;
+    return static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
+           !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end;
+}
+
+inline void tick_charge(machine* m) {
+    m->budget -= 1;
+    m->instructions += 1;
+    m->cycles += 3;
+}
+
+// The interpreter calls it before every instruction; one shared copy serves
+// every call site.
+[[gnu::noinline]] inline bool tick(machine* m) {
+    if (tick_common_case(m)) [[likely]] {
+        tick_charge(m);
         return true;
     }
     return tick_slow(m);
@@ -51,22 +58,24 @@ bool tick_slow(machine* m);
 // instruction flow can end that case earlier than the budget, the quiet
 // stretch or an interrupt request that is already pending would: no
 // flag, no request and no hardware event can arise between instructions
-// otherwise, and every I/O store clears the quiet stretch. So tick_grant, on the common case, admits the instruction and
-// grants the steps that follow it in the same way, as many as are known to
-// take the common case too: while the budget lasts and the quiet stretch
-// holds, at most 256. A generated function keeps the grant in a local and
+// otherwise, and every I/O store clears the quiet stretch. So tick_grant, on
+// the common case, admits the instruction and grants the steps that follow
+// it in the same way, as many as are known to take the common case too:
+// while the budget lasts and the quiet stretch holds, at most 256. A
+// generated function (which calls tick_run before every instruction; written
+// out at every call site, the whole of tick made generated code twice as
+// slow to compile and no faster to run) keeps the grant in a local and
 // spends one per instruction with the common case's bookkeeping alone; it
 // drops the grant after a store that cleared the quiet stretch, after a BIOS
-// call and wherever it goes round its loop. Time, budget and counts move exactly as with tick.
+// call and wherever it goes round its loop. Time, budget and counts move
+// exactly as with tick.
 // Returns 0 when the instruction is refused, else 1 + the steps granted.
 uint32_t tick_grant(machine* m);
 
 inline bool tick_run(machine* m, uint32_t& granted) {
     if (granted != 0) [[likely]] {
         granted -= 1;
-        m->budget -= 1;
-        m->instructions += 1;
-        m->cycles += 3;
+        tick_charge(m);
         return true;
     }
     const uint32_t n = tick_grant(m);
