@@ -81,6 +81,17 @@ struct replica_call {
    values. Ids: the set number times 0x10000 plus the set's own number. */
 void check(u32 id, u32 got, u32 want);
 
+/* A well-mixed 32-bit value of x, for test data that differs from pass to
+   pass. */
+static inline u32 replica_mix(u32 x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
+
 /* Calls a routine through a veneer or stub with the registers given, and
    stores the registers it returns with; the driver's own registers and
    stack are kept. Entries may call it from prepare or check for extra calls. */

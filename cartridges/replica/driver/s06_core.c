@@ -21,24 +21,15 @@ static const s32 pairs[][2] = {
 };
 #define PAIRS (sizeof pairs / sizeof pairs[0])
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 static void pair_for(u32 pass, u32 *a, u32 *b) {
     if (pass < PAIRS) {
         *a = (u32)pairs[pass][0];
         *b = (u32)pairs[pass][1];
         return;
     }
-    const u32 h = mix(pass);
-    *a = h >> (mix(h) & 31);
-    *b = mix(h + 1) >> (h & 31);
+    const u32 h = replica_mix(pass);
+    *a = h >> (replica_mix(h) & 31);
+    *b = replica_mix(h + 1) >> (h & 31);
 }
 
 static void divide_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {

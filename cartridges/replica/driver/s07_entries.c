@@ -132,21 +132,12 @@ REPLICA_ENTRY(s07_a_loader) = {
 
 /* ---- The division routines of block A, against the compiler's division. */
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 static void divide_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     copy_block(&block_a);
-    const u32 h = mix(pass + 0x700);
-    r->r[0] = h >> (mix(h) & 31);
-    r->r[1] = mix(h + 1) >> (h & 31);
+    const u32 h = replica_mix(pass + 0x700);
+    r->r[0] = h >> (replica_mix(h) & 31);
+    r->r[1] = replica_mix(h + 1) >> (h & 31);
     if (pass & 1) r->r[0] = (u32) - (s32)r->r[0];
     if (pass & 2) r->r[1] = (u32) - (s32)r->r[1];
     if ((pass & 15) == 5) r->r[1] = 0;

@@ -38,15 +38,6 @@ static void expect(u32 id, u32 got, u32 want) {
     if (got != want) W32(FAILED(id)) += 1;
 }
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 void s08_copy(const struct s08_block *b) {
     REG_DMASAD(3) = b->from;
     REG_DMADAD(3) = b->to;
@@ -99,7 +90,7 @@ static u32 differing(u32 a, u32 b) {
 }
 
 static void arm_args(struct replica_regs *r, u32 pass, u32 target) {
-    for (u32 i = 0; i < 12; ++i) r->r[i] = mix(pass * 16 + i);
+    for (u32 i = 0; i < 12; ++i) r->r[i] = replica_mix(pass * 16 + i);
     r->r[12] = target;
 }
 
@@ -107,7 +98,7 @@ static void arm_compare(const struct replica_call *c, const struct replica_regs 
     (void)unused;
     const u32 k = c->args[0];
     const struct s08_arm *a = &arm_routines[k];
-    for (u32 i = 0; i < 256; i += 4) W32(SEED + i) = mix(pass * 0x101u + i);
+    for (u32 i = 0; i < 256; i += 4) W32(SEED + i) = replica_mix(pass * 0x101u + i);
 
     struct replica_regs regs, want;
     copy_words(a->window, SEED, 256);
@@ -153,7 +144,7 @@ static void overlay_arm(const struct replica_call *c, const struct replica_regs 
     for (u32 n = 0; n < 2; ++n) {
         const struct s08_arm *a = &arm_routines[routines[n]];
         struct replica_regs regs, want;
-        for (u32 i = 0; i < 256; i += 4) W32(SEED + i) = mix(pass * 0x303u + i);
+        for (u32 i = 0; i < 256; i += 4) W32(SEED + i) = replica_mix(pass * 0x303u + i);
         copy_words(a->window, SEED, 256);
         arm_args(&regs, pass + 7, a->rom);
         replica_invoke(&regs, REPLICA_VIA_R12);
@@ -212,7 +203,7 @@ static void move_literals(const u32 (*pools)[2], u32 count) {
 #define F_RECORD S08_MOVED(0x02011860u)
 #define F_AREA2 S08_MOVED(0x020118a0u)
 
-static s8 byte_of(u32 pass, u32 j) { return (s8)mix(pass * 977u + j); }
+static s8 byte_of(u32 pass, u32 j) { return (s8)replica_mix(pass * 977u + j); }
 
 static void buffers(const struct replica_call *c, const struct replica_regs *unused, u32 pass) {
     (void)c; (void)unused;

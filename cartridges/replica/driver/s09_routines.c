@@ -27,15 +27,6 @@
 #define U16(a) (*(volatile u16 *)(a))
 #define U32(a) (*(volatile u32 *)(a))
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 static void high_patterns(struct replica_regs *r, u32 pass) {
     for (int i = 4; i <= 11; ++i) r->r[i] = 0x09000000u + (u32)i * 0x01010101u + pass;
 }
@@ -126,7 +117,7 @@ static void list_args(const struct replica_call *c, struct replica_regs *r, u32 
     high_patterns(r, pass);
     r->r[0] = pass * 0x35u;
     /* entries 1-7 (the halfwords at 2-14 double as the block's fields) */
-    for (u32 i = 1; i <= 7; ++i) U16(LIST_BLOCK + 2 * i) = (u16)(mix(pass + i) % 0x60u);
+    for (u32 i = 1; i <= 7; ++i) U16(LIST_BLOCK + 2 * i) = (u16)(replica_mix(pass + i) % 0x60u);
 }
 
 static void list_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
@@ -152,9 +143,9 @@ static void operand_args(const struct replica_call *c, struct replica_regs *r, u
     (void)c;
     high_patterns(r, pass);
     r->r[0] = pass % 7u;
-    r->r[1] = mix(pass) & 0x1ffu;
-    r->r[2] = mix(pass + 1);
-    r->r[3] = mix(pass + 2);
+    r->r[1] = replica_mix(pass) & 0x1ffu;
+    r->r[2] = replica_mix(pass + 1);
+    r->r[3] = replica_mix(pass + 2);
 }
 
 static void c_operands_call(const struct replica_call *c, const struct replica_regs *unused, u32 pass) {
@@ -205,7 +196,7 @@ static const u8 shortest_ones[] = {0, 2, 3, 4, 6, 9, 13, 14, 18, 20, 23, 25, 27,
 static void long_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     high_patterns(r, pass);
-    for (u32 i = 0; i < 4; ++i) r->r[i] = mix(pass * 4u + i);
+    for (u32 i = 0; i < 4; ++i) r->r[i] = replica_mix(pass * 4u + i);
     if ((pass & 6u) == 0) {
         for (u32 i = 0; i < 32; ++i) U8(CONTROL_BLOCK + i) = 0;
         for (u32 i = 0; i < sizeof shortest_ones; ++i) U8(CONTROL_BLOCK + shortest_ones[i]) = 1;
@@ -213,8 +204,8 @@ static void long_args(const struct replica_call *c, struct replica_regs *r, u32 
         U32(CONTROL_BLOCK + 0x44) = 8;
         for (u32 w = 0x48; w <= 0x5c; w += 4) U32(CONTROL_BLOCK + w) = w == 0x48 ? 0 : 1;
     } else {
-        for (u32 i = 0; i < 32; i += 4) U32(CONTROL_BLOCK + i) = mix(pass + i) & 0x01010101u;
-        for (u32 w = 0x40; w <= 0x5c; w += 4) U32(CONTROL_BLOCK + w) = mix(pass ^ w) % 3u;
+        for (u32 i = 0; i < 32; i += 4) U32(CONTROL_BLOCK + i) = replica_mix(pass + i) & 0x01010101u;
+        for (u32 w = 0x40; w <= 0x5c; w += 4) U32(CONTROL_BLOCK + w) = replica_mix(pass ^ w) % 3u;
     }
 }
 
@@ -238,8 +229,8 @@ static void main_args(const struct replica_call *c, struct replica_regs *r, u32 
     high_patterns(r, pass);
     r->r[0] = (pass & 0x1cu) == 0x1cu ? pass : 0;
     r->r[1] = (pass >> 2) & 3u;
-    r->r[2] = mix(pass);
-    r->r[3] = mix(pass + 3);
+    r->r[2] = replica_mix(pass);
+    r->r[3] = replica_mix(pass + 3);
 }
 
 static void f_main_call(const struct replica_call *c, const struct replica_regs *unused, u32 pass) {

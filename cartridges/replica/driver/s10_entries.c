@@ -12,15 +12,6 @@
 
 extern u32 s10_pointer_words[5];
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 #define ENTRY(name, addr, first_, period_, prep, chk)                                            \
     REPLICA_ENTRY(name) = {.target = (addr) | 1u, .via = REPLICA_VIA_R12, .set = 10,          \
                            .first = (first_), .period = (period_), .prepare = (prep), .check = (chk)}
@@ -31,7 +22,7 @@ static u32 mix(u32 x) {
 static void c7c_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c; (void)r;
     for (u32 e = 0; e < 4; ++e) {
-        const u32 h = mix(pass * 4 + e);
+        const u32 h = replica_mix(pass * 4 + e);
         W8(C7C_ELEMENTS + 32 * e) = (h & 3) ? (u8)(h >> 8) | 1 : 0;
         W8(C7C_ELEMENTS + 32 * e + 2) = (u8)(h >> 16) & 0x3f;
     }
@@ -63,12 +54,12 @@ static void cf4_prepare(const struct replica_call *c, struct replica_regs *r, u3
     (void)c;
     const u32 i = pass & 15;
     W32(CF4_GROUP) = (pass >> 4) & 7;
-    W32(CF4_T1 + 4 * i) = mix(pass) & 0x3ff;
-    W32(CF4_T2 + 4 * i) = (mix(pass + 1) & 0x3ff) - 0x200;
+    W32(CF4_T1 + 4 * i) = replica_mix(pass) & 0x3ff;
+    W32(CF4_T2 + 4 * i) = (replica_mix(pass + 1) & 0x3ff) - 0x200;
     r->r[0] = i;
-    r->r[1] = (mix(pass + 2) & 0xfff) - 0x800;
-    r->r[2] = (mix(pass + 3) & 0xfff) - 0x800;
-    r->r[3] = mix(pass + 4) & 0xff;
+    r->r[1] = (replica_mix(pass + 2) & 0xfff) - 0x800;
+    r->r[2] = (replica_mix(pass + 3) & 0xfff) - 0x800;
+    r->r[3] = replica_mix(pass + 4) & 0xff;
 }
 static void cf4_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     struct replica_regs in;
@@ -87,7 +78,7 @@ ENTRY(s10_a_scale, 0x08005cf4, 0, 2, cf4_prepare, cf4_check);
 /* 0x08005d9c: one halfword of the mode 4 bitmap when in bounds. */
 static void d9c_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    const u32 h = mix(pass + 77);
+    const u32 h = replica_mix(pass + 77);
     r->r[0] = (h & 0xff) - 8;          /* column: some beyond 119 */
     r->r[1] = ((h >> 8) & 0xff) - 16;  /* row: some negative, some beyond 159 */
     r->r[2] = h;
@@ -114,14 +105,14 @@ ENTRY(s10_a_grid, 0x08005d9c, 0, 1, d9c_prepare, d9c_check);
 static void triple_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     const u32 a = c->target == (0x08005dd4u | 1) ? DD4_A : F48_A, b = a + 0x40;
     for (u32 i = 0; i < 16; ++i) {
-        W32(a + 4 * i) = mix(pass * 32 + i) & 0xffff;
-        W32(b + 4 * i) = (mix(pass * 32 + 16 + i) & 0xffff) - 0x8000;
+        W32(a + 4 * i) = replica_mix(pass * 32 + i) & 0xffff;
+        W32(b + 4 * i) = (replica_mix(pass * 32 + 16 + i) & 0xffff) - 0x8000;
     }
-    for (u32 i = 0; i < 3; ++i) W32(TRIPLE_SRC + 4 * i) = mix(pass + 100 + i);
+    for (u32 i = 0; i < 3; ++i) W32(TRIPLE_SRC + 4 * i) = replica_mix(pass + 100 + i);
     r->r[0] = TRIPLE_SRC;
     r->r[1] = TRIPLE_DST;
-    r->r[2] = (mix(pass + 200) & 0xffff) - 0x8000;
-    r->r[3] = mix(pass + 300); /* bits beyond the mask choose nothing */
+    r->r[2] = (replica_mix(pass + 200) & 0xffff) - 0x8000;
+    r->r[3] = replica_mix(pass + 300); /* bits beyond the mask choose nothing */
 }
 static void triple_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     struct replica_regs in;
@@ -157,7 +148,7 @@ ENTRY(s10_b_scan1, 0x08005e84, 11, 16, 0, scan_check);
 #define EE0_BASE (S10 + 0x800u)
 static void ee0_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c; (void)r;
-    for (u32 i = 0; i < 256; i += 17) W32(EE0_BASE + 4 * i) = mix(pass + i) | 1;
+    for (u32 i = 0; i < 256; i += 17) W32(EE0_BASE + 4 * i) = replica_mix(pass + i) | 1;
 }
 static void ee0_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c; (void)pass;
@@ -176,7 +167,7 @@ ENTRY(s10_b_clear, 0x08005ee0, 0, 4, ee0_prepare, ee0_check);
 static void f8c_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 n = pass & 3;
-    for (u32 i = 0; i < 9; ++i) W32(F8C_L1 + 36 * n + 4 * i) = mix(pass * 9 + i);
+    for (u32 i = 0; i < 9; ++i) W32(F8C_L1 + 36 * n + 4 * i) = replica_mix(pass * 9 + i);
     W32(F8C_L2 + 0x18) = 0x11111111u; /* a word the fill leaves */
     r->r[0] = n;
 }
@@ -200,7 +191,7 @@ ENTRY(s10_b_fill, 0x08005f8c, 1, 2, f8c_prepare, f8c_check);
 /* The copy routines and the buffer routines. */
 static void cp70_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c; (void)r;
-    for (u32 k = 0; k < 4; ++k) W32(S10 + 0xf04 + 12 * k) = (mix(pass + k) & 1);
+    for (u32 k = 0; k < 4; ++k) W32(S10 + 0xf04 + 12 * k) = (replica_mix(pass + k) & 1);
 }
 static void cp70_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c; (void)r; (void)pass;
@@ -335,7 +326,7 @@ ENTRY(s10_e_two, 0x0800753c, 0, 2, 0, s53c_check);
 static void s554_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 n = pass & 7;
-    for (u32 i = 0; i < 4; ++i) W8(S10 + 0x3244 + 4 * n + i) = (mix(pass + i) & 1) ? 0xff : (u8)(mix(pass + i) >> 8) & 7;
+    for (u32 i = 0; i < 4; ++i) W8(S10 + 0x3244 + 4 * n + i) = (replica_mix(pass + i) & 1) ? 0xff : (u8)(replica_mix(pass + i) >> 8) & 7;
     for (u32 k = 0; k < 8; ++k) {
         W32(S10 + 0x3270 + 4 * k) = S10 + 0x3540 + 2 * k;
         W16(S10 + 0x3540 + 2 * k) = (u16)((k * 3) & 7);
@@ -359,13 +350,13 @@ ENTRY(s10_e_rows, 0x08007554, 1, 2, s554_prepare, s554_check);
 static void s5dc_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c; (void)r;
     W32(S10 + 0x3010) = pass & 1;
-    W32(S10 + 0x3018) = mix(pass);
-    W32(S10 + 0x3020) = mix(pass + 1);
+    W32(S10 + 0x3018) = replica_mix(pass);
+    W32(S10 + 0x3020) = replica_mix(pass + 1);
     W32(S10 + 0x3024) = 9; W32(S10 + 0x3028) = 9;
 }
 static void s5dc_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c; (void)r;
-    if (pass & 1) check(ID(140), W32(S10 + 0x3014), mix(pass));
+    if (pass & 1) check(ID(140), W32(S10 + 0x3014), replica_mix(pass));
     check(ID(141), W32(S10 + 0x3010) + W32(S10 + 0x3024) + W32(S10 + 0x3028), 0);
 }
 ENTRY(s10_e_guard, 0x080075dc, 0, 1, s5dc_prepare, s5dc_check);
@@ -373,10 +364,10 @@ ENTRY(s10_e_guard, 0x080075dc, 0, 1, s5dc_prepare, s5dc_check);
 static void s61c_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 v = pass & 3, s = (pass >> 2) & 15;
-    W32(S10 + 0x31e0 + 20 * v) = mix(pass);
+    W32(S10 + 0x31e0 + 20 * v) = replica_mix(pass);
     W32(S10 + 0x31e4 + 20 * v) = pass & 1 ? 0 : 5;
-    W32(S10 + 0x31e8 + 20 * v) = mix(pass + 1);
-    W16(S10 + 0x3230) = (u16)mix(pass + 2);
+    W32(S10 + 0x31e8 + 20 * v) = replica_mix(pass + 1);
+    W16(S10 + 0x3230) = (u16)replica_mix(pass + 2);
     r->r[0] = v;
     r->r[1] = s;
 }
@@ -384,9 +375,9 @@ static void s61c_check(const struct replica_call *c, const struct replica_regs *
     (void)c; (void)r;
     const u32 v = pass & 3, s = (pass >> 2) & 15;
     check(ID(150), W32(S10 + 0x3060 + 4 * s), v);
-    check(ID(151), W32(S10 + 0x30a0 + 4 * s), mix(pass));
+    check(ID(151), W32(S10 + 0x30a0 + 4 * s), replica_mix(pass));
     check(ID(152), W32(S10 + 0x30e0 + 4 * s), (pass & 1 ? 0 : 5) - 1);
-    check(ID(153), W16(S10 + 0x3230), (u16)((mix(pass + 2) & 0xfff3) | 4));
+    check(ID(153), W16(S10 + 0x3230), (u16)((replica_mix(pass + 2) & 0xfff3) | 4));
 }
 ENTRY(s10_e_slot, 0x0800761c, 0, 1, s61c_prepare, s61c_check);
 
@@ -415,7 +406,7 @@ static void s41c_prepare(const struct replica_call *c, struct replica_regs *r, u
     W8(S10 + 0x3ae0 + 14) = (pass & 2) ? 2 : 6;
     W8(S10 + 0x3ae0 + 15) = (pass & 4) ? 4 : 6;
     W8(S10 + 0x3ae0 + 16) = 6;
-    for (u32 k = 0; k < 40; ++k) W16(S10 + 0x3b40 + 2 * k) = (u16)mix(pass * 40 + k);
+    for (u32 k = 0; k < 40; ++k) W16(S10 + 0x3b40 + 2 * k) = (u16)replica_mix(pass * 40 + k);
     r->r[0] = 0;
 }
 static u16 fade(u16 x, u32 mode) {
@@ -473,7 +464,7 @@ static void s238_prepare(const struct replica_call *c, struct replica_regs *r, u
     W32(Q238 + 0x18) = 0;
     W32(Q238 + 0x1c) = pass & 4;                 /* a guard word */
     W16(Q238 + 0x54) = 3;                        /* T */
-    for (u32 i = 0; i < 32; ++i) W8(Q238 + 0x20 + i) = (u8)mix(pass + i);
+    for (u32 i = 0; i < 32; ++i) W8(Q238 + 0x20 + i) = (u8)replica_mix(pass + i);
     r->r[0] = arg;
     /* Other sets' routines call the builder too: count from here. */
     s238_before = W32(Q238 + 0x0c);

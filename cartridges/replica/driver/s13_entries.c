@@ -25,26 +25,17 @@
 #define SCENE_FLAGS ((volatile u8 *)0x0201cb20)
 #define SCENE_QUIT ((volatile u8 *)0x0201cb58)
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 /* The record reset at 0x0801238c. */
 static void reset_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
-    RESET_RECORD[0] = (u16)mix(pass);
+    RESET_RECORD[0] = (u16)replica_mix(pass);
     RESET_RECORD[1] = (u16)(pass * 77u);
 }
 static void reset_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
-    const u16 sum = (u16)((u16)mix(pass) + (u16)(pass * 77u));
+    const u16 sum = (u16)((u16)replica_mix(pass) + (u16)(pass * 77u));
     for (u32 i = 0; i < 8; ++i) check(ID(1), RESET_TABLE[i], 0xa5);
     check(ID(2), RESET_RECORD[2], sum);
     check(ID(3), RESET_FLAGS[0], sum & 0xff);
@@ -61,14 +52,14 @@ REPLICA_ENTRY(s13_reset) = {
 static u32 event_before;
 static void event_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = mix(pass + 1000) & 0x7f;
+    r->r[0] = replica_mix(pass + 1000) & 0x7f;
     *EVENT_LIMIT = 0x7fffffff;
     event_before = EVENT_COUNTS[r->r[0] & 7];
 }
 static void event_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
-    const u32 id = mix(pass + 1000) & 0x7f;
+    const u32 id = replica_mix(pass + 1000) & 0x7f;
     check(ID(10), EVENT_TABLE[id & 7], id);
     check(ID(11), EVENT_COUNTS[id & 7], event_before + 1);
 }
@@ -84,7 +75,7 @@ static void digits_args(const struct replica_call *c, struct replica_regs *r, u3
     (void)c;
     static const u32 values[] = {0, 7, 10, 99, 100, 999, 1000, 12345, 99999, 100000, 999999, 1048575};
     const u32 n = sizeof values / sizeof values[0];
-    r->r[0] = pass < n ? values[pass] : mix(pass) >> (pass & 15);
+    r->r[0] = pass < n ? values[pass] : replica_mix(pass) >> (pass & 15);
     r->r[1] = (pass & 3) == 3 ? 234 : pass & 0xff;
     r->r[2] = pass;
 }
@@ -119,7 +110,7 @@ REPLICA_ENTRY(s13_digits) = {
 static void objects_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = 22 + (pass * 7u) % 112u;
-    const u32 h = mix(pass);
+    const u32 h = replica_mix(pass);
     for (u32 i = 0; i < 0x100; i += 4) OBJECT_FLAGS[i] = (u8)((h >> (i >> 3)) & 1);
 }
 REPLICA_ENTRY(s13_objects) = {
@@ -144,7 +135,7 @@ REPLICA_ENTRY(s13_sections1) = {
 static void sections2_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 k = pass / 4;
-    r->r[0] = (k & 1) ? 1 + (mix(k) % 255) : (k & 2 ? 0x100 + k : 0);
+    r->r[0] = (k & 1) ? 1 + (replica_mix(k) % 255) : (k & 2 ? 0x100 + k : 0);
 }
 static void sections2_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     struct replica_regs in = {{0}};
@@ -160,9 +151,9 @@ REPLICA_ENTRY(s13_sections2) = {
    (bytes), with the offsets, seeds and pass counts varying. */
 static void expand_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = mix(pass);
+    r->r[0] = replica_mix(pass);
     r->r[1] = pass;
-    r->r[2] = mix(pass + 7);
+    r->r[2] = replica_mix(pass + 7);
 }
 REPLICA_ENTRY(s13_expand_halfwords) = {
     .target = 0x080123f1, .via = VIA_R3, .set = 13, .first = 0, .period = 2,

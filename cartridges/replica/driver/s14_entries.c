@@ -56,15 +56,6 @@
 #define W16(a) (*(volatile u16 *)(a))
 #define W8(a) (*(volatile u8 *)(a))
 
-static u32 mix(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 /* True when the routine of another set at `address` is in the image. */
 static int present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }
 
@@ -177,14 +168,14 @@ REPLICA_ENTRY(s14_c_rows) = {
 /* The search: an argument other than 0-2 returns the starting index. */
 static void search_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    for (u32 e = 0; e < 4; ++e) W32(TABLE_418C + 4 * e) = mix(pass + e) & 0x3f3f3f3f;
+    for (u32 e = 0; e < 4; ++e) W32(TABLE_418C + 4 * e) = replica_mix(pass + e) & 0x3f3f3f3f;
     r->r[0] = pass % 5;
-    r->r[1] = mix(pass);
+    r->r[1] = replica_mix(pass);
 }
 static void search_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     check(ID(3), r->r[0] < 4, 1);
-    if (pass % 5 >= 3) check(ID(4), r->r[0], (mix(pass) + 1) & 3);
+    if (pass % 5 >= 3) check(ID(4), r->r[0], (replica_mix(pass) + 1) & 3);
 }
 REPLICA_ENTRY(s14_c_search) = {
     .target = 0x0801418d, .via = 9, .set = 14, .first = 0, .period = 1, .prepare = search_prepare, .check = search_check,
@@ -231,7 +222,7 @@ REPLICA_ENTRY(s14_d_grid) = {
 };
 static void list_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = (u32)(s32)(s8)mix(pass);
+    r->r[0] = (u32)(s32)(s8)replica_mix(pass);
 }
 REPLICA_ENTRY(s14_d_list) = {
     .target = 0x08014365, .via = 10, .set = 14, .first = 3, .period = 4, .prepare = list_prepare,
@@ -246,11 +237,11 @@ REPLICA_ENTRY(s14_d_restore_work) = {
 /* Limit and square: r0 above 100 becomes 100. */
 static void limit_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = (u32)((s32)(mix(pass) & 0xff) - 60);
+    r->r[0] = (u32)((s32)(replica_mix(pass) & 0xff) - 60);
 }
 static void limit_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
-    s32 v = (s32)(mix(pass) & 0xff) - 60;
+    s32 v = (s32)(replica_mix(pass) & 0xff) - 60;
     if (v > 100) v = 100;
     check(ID(7), r->r[0], (u32)v);
     check(ID(8), W32(VALUE_43CC), (u32)v);
@@ -333,13 +324,13 @@ REPLICA_ENTRY(s14_d_state_reset) = {
 };
 static void word_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    W32(WORD_47C0) = mix(pass);
+    W32(WORD_47C0) = replica_mix(pass);
     r->r[0] = pass & 0xffff;
 }
 /* r0 plus the word. */
 static void word_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
-    check(ID(14), r->r[0], mix(pass) + (pass & 0xffff));
+    check(ID(14), r->r[0], replica_mix(pass) + (pass & 0xffff));
 }
 REPLICA_ENTRY(s14_d_word_at) = {
     .target = 0x080147c1, .via = 7, .set = 14, .first = 0, .period = 2, .prepare = word_prepare, .check = word_check,
@@ -366,11 +357,11 @@ REPLICA_ENTRY(s14_e_records) = {
 static void byte_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     W8(BYTE_4BF8) = 0xee;
-    r->r[0] = pass & 3 ? mix(pass) : 0x300;
+    r->r[0] = pass & 3 ? replica_mix(pass) : 0x300;
 }
 static void byte_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
-    const u32 v = pass & 3 ? mix(pass) : 0x300;
+    const u32 v = pass & 3 ? replica_mix(pass) : 0x300;
     check(ID(15), r->r[0], v & 0xff);
     check(ID(16), W8(BYTE_4BF8), v & 0xff ? v & 0xff : 0xee);
 }
@@ -385,7 +376,7 @@ REPLICA_ENTRY(s14_e_plane_pass) = {
 };
 static void request_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = mix(pass);
+    r->r[0] = replica_mix(pass);
     r->r[2] = BUF_A;
 }
 REPLICA_ENTRY(s14_e_request_loops) = {
@@ -406,7 +397,7 @@ REPLICA_ENTRY(s14_f_start_up) = {
 };
 static void position_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = (u32)((s32)(mix(pass) & 0xff) - 64);
+    r->r[0] = (u32)((s32)(replica_mix(pass) & 0xff) - 64);
 }
 REPLICA_ENTRY(s14_f_fixed_loops) = {
     .target = 0x08014ff5, .via = 5, .set = 14, .first = 0, .period = 4, .prepare = position_prepare,
@@ -504,7 +495,7 @@ REPLICA_ENTRY(s14_g_every_8th) = {
 };
 static void path_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    r->r[0] = pass & 2 ? mix(pass) : 0;
+    r->r[0] = pass & 2 ? replica_mix(pass) : 0;
 }
 REPLICA_ENTRY(s14_g_fill_a) = {
     .target = 0x08015e51, .via = 8, .set = 14, .first = 0, .period = 2, .prepare = path_prepare,
@@ -532,14 +523,14 @@ static void guard_prepare(const struct replica_call *c, struct replica_regs *r, 
     const int open = (pass & 2) && present(0x0800761c);
     W32(GUARD_604C) = open ? 1 : 0;
     W16(TABLE_604C + 2 * (pass & 7)) = 0;
-    r->r[0] = mix(pass);
+    r->r[0] = replica_mix(pass);
     r->r[1] = pass & 7;
 }
 static void guard_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
     const int open = W32(GUARD_604C) == 1;
     W32(GUARD_604C) = 0;
-    check(ID(19), W16(TABLE_604C + 2 * (pass & 7)), open ? mix(pass) & 0xffff : 0);
+    check(ID(19), W16(TABLE_604C + 2 * (pass & 7)), open ? replica_mix(pass) & 0xffff : 0);
 }
 REPLICA_ENTRY(s14_h_guarded_store) = {
     .target = 0x0801604d, .via = 9, .set = 14, .first = 0, .period = 2, .prepare = guard_prepare, .check = guard_check,
@@ -555,7 +546,7 @@ REPLICA_ENTRY(s14_h_call_and_store) = {
 /* The byte copy: r2 bytes in ascending order, none for r2 <= 0. */
 static void bytes_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    for (u32 i = 0; i < 64; ++i) W8(BUF_A + i) = (u8)mix(pass + i), W8(BUF_B + i) = 0x77;
+    for (u32 i = 0; i < 64; ++i) W8(BUF_A + i) = (u8)replica_mix(pass + i), W8(BUF_B + i) = 0x77;
     r->r[0] = BUF_A;
     r->r[1] = BUF_B;
     r->r[2] = pass & 8 ? (u32)-(s32)(pass & 7) : pass & 63;
@@ -563,7 +554,7 @@ static void bytes_prepare(const struct replica_call *c, struct replica_regs *r, 
 static void bytes_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
     const u32 n = pass & 8 ? 0 : pass & 63;
-    for (u32 i = 0; i < 64; ++i) check(ID(20), W8(BUF_B + i), i < n ? (u8)mix(pass + i) : 0x77);
+    for (u32 i = 0; i < 64; ++i) check(ID(20), W8(BUF_B + i), i < n ? (u8)replica_mix(pass + i) : 0x77);
 }
 REPLICA_ENTRY(s14_h_byte_copy) = {
     .target = 0x080160a5, .via = 10, .set = 14, .first = 1, .period = 4, .prepare = bytes_prepare, .check = bytes_check,
@@ -617,14 +608,14 @@ REPLICA_ENTRY(s14_i_three_way) = {
 /* The DMA transfer of halfwords, between two buffers. */
 static void dma_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    for (u32 i = 0; i < 16; ++i) W16(BUF_A + 2 * i) = (u16)mix(pass * 16 + i), W16(BUF_C + 2 * i) = 0;
+    for (u32 i = 0; i < 16; ++i) W16(BUF_A + 2 * i) = (u16)replica_mix(pass * 16 + i), W16(BUF_C + 2 * i) = 0;
     r->r[0] = BUF_A;
     r->r[1] = BUF_C;
     r->r[2] = 0x10000u + 1 + pass % 15; /* cut to 16 bits: 1-15 halfwords (0 would mean 65,536) */
 }
 static void dma_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
-    for (u32 i = 0; i < 16; ++i) check(ID(22), W16(BUF_C + 2 * i), i < 1 + pass % 15 ? (u16)mix(pass * 16 + i) : 0);
+    for (u32 i = 0; i < 16; ++i) check(ID(22), W16(BUF_C + 2 * i), i < 1 + pass % 15 ? (u16)replica_mix(pass * 16 + i) : 0);
 }
 REPLICA_ENTRY(s14_i_dma) = {
     .target = 0x08018aa5, .via = 12, .set = 14, .first = 1, .period = 4, .prepare = dma_prepare, .check = dma_check,
@@ -637,7 +628,7 @@ REPLICA_ENTRY(s14_i_dma) = {
 static u32 eeprom_block(u32 pass) { return pass & 64 ? EEPROM_BLOCKS + (pass & 7) : (pass >> 3) & 1; }
 static void eeprom_write_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)mix(pass + 9 * i);
+    for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)replica_mix(pass + 9 * i);
     r->r[0] = eeprom_block(pass);
     r->r[1] = EEPROM_OUT;
 }
@@ -649,7 +640,7 @@ static void eeprom_write_check(const struct replica_call *c, const struct replic
     for (u32 i = 0; i < 4; ++i) W16(EEPROM_IN + 2 * i) = 0;
     call_r3(0x08018b25, eeprom_block(pass), EEPROM_IN, 0, &out);
     check(ID(24), out.r[0], 0);
-    for (u32 i = 0; i < 4; ++i) check(ID(25), W16(EEPROM_IN + 2 * i), (u16)mix(pass + 9 * i));
+    for (u32 i = 0; i < 4; ++i) check(ID(25), W16(EEPROM_IN + 2 * i), (u16)replica_mix(pass + 9 * i));
     call_r3(0x08018d49, eeprom_block(pass), EEPROM_OUT, 0, &out);
     check(ID(26), out.r[0], 0);
 }
@@ -679,7 +670,7 @@ REPLICA_ENTRY(s14_i_eeprom_verify) = {
 };
 static void eeprom_retry_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)mix(pass ^ i);
+    for (u32 i = 0; i < 4; ++i) W16(EEPROM_OUT + 2 * i) = (u16)replica_mix(pass ^ i);
     r->r[0] = pass & 1;
     r->r[1] = EEPROM_OUT;
 }
@@ -695,7 +686,7 @@ REPLICA_ENTRY(s14_i_eeprom_retries) = {
 /* The copy: r2 bytes from r1 to r0, r0 returned. */
 static void copy_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    for (u32 i = 0; i < 80; ++i) W8(BUF_A + i) = (u8)mix(pass + 3 * i), W8(BUF_B + i) = 0x11;
+    for (u32 i = 0; i < 80; ++i) W8(BUF_A + i) = (u8)replica_mix(pass + 3 * i), W8(BUF_B + i) = 0x11;
     r->r[0] = BUF_B + (pass & 4 ? 1 : 0);
     r->r[1] = BUF_A;
     r->r[2] = pass & 63;
@@ -705,7 +696,7 @@ static void copy_check(const struct replica_call *c, const struct replica_regs *
     const u32 d = pass & 4 ? 1 : 0, n = pass & 63;
     check(ID(28), r->r[0], BUF_B + d);
     for (u32 i = 0; i < 72; ++i)
-        check(ID(29), W8(BUF_B + i), i >= d && i < d + n ? (u8)mix(pass + 3 * (i - d)) : 0x11);
+        check(ID(29), W8(BUF_B + i), i >= d && i < d + n ? (u8)replica_mix(pass + 3 * (i - d)) : 0x11);
 }
 REPLICA_ENTRY(s14_i_copy) = {
     .target = 0x08018e1d, .via = 6, .set = 14, .first = 0, .period = 2, .prepare = copy_prepare, .check = copy_check,
