@@ -135,19 +135,8 @@ TEST(IwramDivision, ResumedAfterEveryBudgetStop) {
 // ---------------------------------------------------------------------------
 // The interrupt dispatcher entered through the hook at 0x03004de0.
 
-struct irq_case {
-    uint16_t ie, pending;
-    uint32_t index;
-    uint16_t if_after;
-    int before;
-};
-
-const irq_case irq_cases[] = {
-    {0x3fff, 0x0008, 0, 0x0000, 24},  {0x3fff, 0x0001, 1, 0x0000, 27},  {0x3fff, 0x0009, 0, 0x0001, 24},
-    {0x3fff, 0x0105, 1, 0x0104, 27},  {0x0004, 0x0004, 3, 0x0000, 33},  {0x0010, 0x0030, 4, 0x0020, 36},
-    {0x0040, 0x00c0, 6, 0x0080, 42},  {0x0200, 0x0300, 9, 0x0100, 51},  {0x0f00, 0x0c00, 10, 0x0800, 54},
-    {0x1000, 0x1001, 12, 0x0001, 60}, {0x3fff, 0x2000, 13, 0x0000, 62}, {0xc000, 0xc000, 13, 0xc000, 62},
-};
+using replica::irq_case;
+using replica::irq_cases;
 
 constexpr uint32_t idle_pc = 0x08015da4;  // bx lr with lr = itself | 1: a Thumb loop
 

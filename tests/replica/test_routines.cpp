@@ -149,27 +149,8 @@ TEST(UnsignedDivision, QuotientInstructionsAndFlags) {
     }
 }
 
-// The interrupt dispatcher: the source it picks among the pending enabled
-// ones (timer 0 first, then VBlank, HBlank, VCount, timers 1-3, serial, DMA
-// 0-3, keypad, cartridge; the cartridge handler also when none of bits 0-13
-// is pending), the one bit it acknowledges, the instructions it runs before
-// the handler (24 + 3 x index, 62 for the last), and the state after the
-// return tail and the end of the interrupt.
-struct irq_case {
-    uint16_t ie, pending;
-    uint32_t index;
-    uint16_t if_after;
-    int before;
-};
-
-const irq_case irq_cases[] = {
-    {0x3fff, 0x0008, 0, 0x0000, 24},  {0x3fff, 0x0001, 1, 0x0000, 27},  {0x3fff, 0x0009, 0, 0x0001, 24},
-    {0x0002, 0x0006, 2, 0x0004, 30},  {0x0004, 0x0004, 3, 0x0000, 33},  {0x0010, 0x0030, 4, 0x0020, 36},
-    {0x0020, 0x0020, 5, 0x0000, 39},  {0x0040, 0x00c0, 6, 0x0080, 42},  {0x0080, 0x0080, 7, 0x0000, 45},
-    {0x0100, 0x0100, 8, 0x0000, 48},  {0x0200, 0x0300, 9, 0x0100, 51},  {0x0f00, 0x0c00, 10, 0x0800, 54},
-    {0x0800, 0x0800, 11, 0x0000, 57}, {0x1000, 0x1001, 12, 0x0001, 60}, {0x3fff, 0x2000, 13, 0x0000, 62},
-    {0xc000, 0xc000, 13, 0xc000, 62},  // no tested bit pending: the last handler, IF written with 0
-};
+using replica::irq_case;
+using replica::irq_cases;
 
 constexpr uint32_t idle_pc = 0x08015da4;  // bx lr with lr = itself | 1: a Thumb loop
 
