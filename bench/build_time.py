@@ -59,51 +59,42 @@ def main():
             continue
         flags.append(a)
     sources = sorted(f for f in os.listdir(out) if f.endswith(".cpp"))
+    jobs_list = [(name, [args[0], *flags, "-I", out, "-c", os.path.join(out, name), "-o",
+                         os.path.join(out, name + ".o")], model["directory"]) for name in sources]
+    print(f"synthetic cartridge: {total}")
+    print(f"translation: {translate:.1f} s")
+    compile_all("generated code", jobs_list, jobs)
 
-    def compile_one(name):
+    # The replica's own generated sources, from their compile commands, with
+    # the objects written to a scratch folder (the build's own are left alone).
+    replica = [c for c in commands if "/generated/replica/" in c["file"]]
+    if replica:
+        with tempfile.TemporaryDirectory(prefix="nurv-build-time-") as scratch:
+            replica_list = []
+            for c in replica:
+                argv = shlex.split(c["command"])
+                name = os.path.basename(c["file"])
+                argv[argv.index("-o") + 1] = os.path.join(scratch, name + ".o")
+                replica_list.append((name, argv, c["directory"]))
+            compile_all("replica's generated code", replica_list, jobs)
+
+
+def compile_all(what, commands, jobs):
+    """Runs (name, argv, folder) compile commands JOBS at a time; prints the
+    time of each and the wall time of the whole."""
+    def compile_one(command):
+        name, argv, folder = command
         t = time.perf_counter()
-        subprocess.run([args[0], *flags, "-I", out, "-c", os.path.join(out, name), "-o",
-                        os.path.join(out, name + ".o")], check=True, cwd=model["directory"])
+        subprocess.run(argv, check=True, cwd=folder)
         return name, time.perf_counter() - t
 
     start = time.perf_counter()
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        times = list(pool.map(compile_one, sources))
+        times = list(pool.map(compile_one, commands))
     wall = time.perf_counter() - start
-    print(f"synthetic cartridge: {total}")
-    print(f"translation: {translate:.1f} s")
-    for name, seconds in times:
-        print(f"  {name:<16} {seconds:7.1f} s")
-    print(f"generated code, {jobs} jobs: {wall:.1f} s wall, {sum(s for _, s in times):.1f} s of compiler time")
-
-    replica = [c for c in commands if "/generated/replica/" in c["file"]]
-    if replica:
-        replica_sources(replica, jobs)
-
-
-def replica_sources(commands, jobs):
-    """Compiles the replica's generated sources, JOBS at a time, into a scratch
-    folder (the build's own objects are left alone)."""
-    with tempfile.TemporaryDirectory(prefix="nurv-build-time-") as scratch:
-        def compile_one(c):
-            args = shlex.split(c["command"])
-            for i, a in enumerate(args):
-                if a == "-o":
-                    args[i + 1] = os.path.join(scratch, os.path.basename(c["file"]) + ".o")
-            t = time.perf_counter()
-            subprocess.run(args, check=True, cwd=c["directory"])
-            return os.path.basename(c["file"]), time.perf_counter() - t
-
-        start = time.perf_counter()
-        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            times = list(pool.map(compile_one, commands))
-        wall = time.perf_counter() - start
-    print("replica:")
     for name, seconds in sorted(times):
         print(f"  {name:<16} {seconds:7.1f} s")
-    print(f"replica's generated code, {jobs} jobs: {wall:.1f} s wall, "
-          f"{sum(s for _, s in times):.1f} s of compiler time")
-
+    print(f"{what}, {jobs} jobs: {wall:.1f} s wall, {sum(s for _, s in times):.1f} s of compiler time")
 
 if __name__ == "__main__":
     main()
