@@ -37,9 +37,16 @@ bool tick_slow(machine* m) {
 }
 
 uint32_t tick_grant(machine* m) {
-    if (!tick_common_case(m)) return tick_slow(m) ? 1 : 0;
+    if (!tick_common_case(m)) {
+        if (!tick_slow(m)) return 0;
+        m->compiled_steps += 1;
+        return 1;
+    }
     const uint32_t n = std::min<uint64_t>({quiet_steps(m), static_cast<uint64_t>(m->budget), 256});
-    tick_charge(m);
+    m->budget -= static_cast<int32_t>(n);
+    m->instructions += n;
+    m->compiled_steps += n;
+    m->cycles += 3;
     return n;
 }
 

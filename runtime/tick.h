@@ -61,28 +61,62 @@ inline void tick_charge(machine* m) {
 // otherwise, and every I/O store clears the quiet stretch. So tick_grant, on
 // the common case, admits the instruction and grants the steps that follow
 // it in the same way, as many as are known to take the common case too:
-// while the budget lasts and the quiet stretch holds, at most 256. A
-// generated function (which calls tick_run before every instruction; written
-// out at every call site, the whole of tick made generated code twice as
-// slow to compile and no faster to run) keeps the grant in a local and
-// spends one per instruction with the common case's bookkeeping alone; it
-// drops the grant after a store that cleared the quiet stretch, after a BIOS
+// while the budget lasts and the quiet stretch holds, at most 256.
+//
+// The grant is paid for at once: the budget, `instructions` and
+// `compiled_steps` move by all of its steps when it is made, and each step
+// then moves only the cycle count, which the hardware reads. Nothing looks
+// at the other three while a generated function runs (the slice loop, the
+// dispatcher and the statistics read them between calls), and the function
+// gives back the steps it has not used before it returns, calls another
+// function or calls the BIOS (step_grant below). A generated function keeps
+// its grant in a local and passes tick_run before every instruction; it
+// drops the grant after a store that cleared the quiet stretch, at a BIOS
 // call and wherever it goes round its loop. Time, budget and counts move
-// exactly as with tick.
+// exactly as with tick (and compiled_steps as if counted step by step).
 // Returns 0 when the instruction is refused, else 1 + the steps granted.
 uint32_t tick_grant(machine* m);
 
-inline bool tick_run(machine* m, uint32_t& granted) {
-    if (granted != 0) [[likely]] {
-        granted -= 1;
-        tick_charge(m);
+// The steps of a grant not used yet; what is left goes back when the grant
+// is dropped or goes out of scope.
+class step_grant {
+public:
+    explicit step_grant(machine* m) : m_(m) {}
+    step_grant(const step_grant&) = delete;
+    step_grant& operator=(const step_grant&) = delete;
+    ~step_grant() { drop(); }
+
+    uint32_t left() const { return left_; }
+
+    void drop() {
+        if (left_ != 0) {
+            m_->budget += static_cast<int32_t>(left_);
+            m_->instructions -= left_;
+            m_->compiled_steps -= left_;
+            left_ = 0;
+        }
+    }
+
+    // Admits the next instruction (tick's answer), from the grant while it
+    // lasts.
+    bool run() {
+        if (left_ != 0) [[likely]] {
+            left_ -= 1;
+            m_->cycles += 3;
+            return true;
+        }
+        const uint32_t n = tick_grant(m_);
+        if (n == 0) return false;
+        left_ = n - 1;
         return true;
     }
-    const uint32_t n = tick_grant(m);
-    if (n == 0) return false;
-    granted = n - 1;
-    return true;
-}
+
+private:
+    machine* m_;
+    uint32_t left_ = 0;
+};
+
+inline bool tick_run(machine*, step_grant& granted) { return granted.run(); }
 
 static_assert(offsetof(machine, stopped) == offsetof(machine, budget) + 4 &&
               offsetof(machine, trace) == offsetof(machine, budget) + 7,

@@ -147,7 +147,7 @@ TEST(Emit, InlineFormsOfTheCatalogues) {
                 has(pair, "branch(m, target, 1);") && has(pair, "fn_08015e20_1(m);"))
         << pair;
     const std::string& swi = code.at("fn_08018a58_1");
-    EXPECT_TRUE(has(swi, "m->regs[15] = 0x08018a5au;\n        bios(m, 0x0b);")) << swi;
+    EXPECT_TRUE(has(swi, "m->regs[15] = 0x08018a5au;\n        granted.drop();\n        bios(m, 0x0b);")) << swi;
 }
 
 TEST(Emit, RamCodeIsGuardedByTheWordTheImageHolds) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cpu_fixture.h"
@@ -123,6 +124,8 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
             std::vector<int> admitted;
             std::vector<uint64_t> cycles;
             std::vector<uint32_t> pcs;
+            // budget, instructions, compiled steps
+            std::vector<std::tuple<int32_t, uint64_t, uint64_t>> counts;
         };
         auto run = [&](bool granted_way) {
             cpu_test::machine_ptr owner = cpu_test::make_machine();
@@ -143,26 +146,30 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
                 m->io[reg_ime] = 0;
             }
             course out;
-            uint32_t granted = 0;
+            step_grant granted(m);
             for (uint32_t i = 0; i < c.steps; ++i) {
                 if (c.store_at && i == c.store_at) {
                     // What a store instruction does, and generated code after it.
                     wr16(m, 0x04000202, 0);  // IF: acknowledges nothing
                     m->io[reg_if] = irq_hblank;
                     wr16(m, 0x04000200, irq_hblank);  // IE
-                    if (m->quiet_end == 0) granted = 0;
+                    if (m->quiet_end == 0) granted.drop();
                 }
                 const bool ok = granted_way ? tick_run(m, granted) : tick(m);
                 out.admitted.push_back(ok);
                 out.cycles.push_back(m->cycles);
                 out.pcs.push_back(m->regs[reg_pc]);
+                // The grant is paid for in advance: with what is left given
+                // back, the counts are tick's at every step.
+                out.counts.push_back({m->budget + static_cast<int32_t>(granted.left()),
+                                      m->instructions - granted.left(), m->compiled_steps - granted.left()});
                 // What a grant may not outlast.
-                EXPECT_LE(static_cast<int64_t>(granted), static_cast<int64_t>(m->budget)) << c.what;
-                if (granted) {
-                    EXPECT_LT(m->cycles + 3 * granted, m->quiet_end) << c.what;
+                EXPECT_GE(m->budget, 0) << c.what;
+                if (granted.left()) {
+                    EXPECT_LT(m->cycles + 3 * granted.left(), m->quiet_end) << c.what;
                 }
                 if (!ok) {
-                    granted = 0;
+                    granted.drop();
                     if (m->budget <= 0) break;
                     // An interrupt was entered: its handler returns at once.
                     m->regs[reg_pc] = iwram + 0x100;
@@ -171,8 +178,11 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
                     io_write16(m, reg_if, 0);
                 }
             }
+            granted.drop();
             out.admitted.push_back(static_cast<int>(m->budget));
             out.cycles.push_back(m->instructions);
+            // tick counts no compiled steps; a grant counts every step it admits.
+            out.cycles.push_back(granted_way ? m->compiled_steps : m->instructions);
             return out;
         };
         const course a = run(false);
@@ -180,6 +190,13 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
         EXPECT_EQ(a.admitted, b.admitted) << c.what;
         EXPECT_EQ(a.cycles, b.cycles) << c.what;
         EXPECT_EQ(a.pcs, b.pcs) << c.what;
+        ASSERT_EQ(a.counts.size(), b.counts.size()) << c.what;
+        for (size_t i = 0; i < a.counts.size(); ++i) {
+            EXPECT_EQ(std::get<0>(a.counts[i]), std::get<0>(b.counts[i])) << c.what << " step " << i;
+            EXPECT_EQ(std::get<1>(a.counts[i]), std::get<1>(b.counts[i])) << c.what << " step " << i;
+            // Every admitted step is a compiled one on the granted way.
+            EXPECT_EQ(std::get<1>(b.counts[i]), std::get<2>(b.counts[i])) << c.what << " step " << i;
+        }
     }
 }
 

@@ -89,7 +89,7 @@ public:
         if (fd_.in_ram()) out += format(", copied from 0x%08x", fd_.from);
         out += format(" (%zu run%s).\n", found.runs.size(), found.runs.size() == 1 ? "" : "s");
         out += "void " + fd_.name + "(machine* m) {\n";
-        out += "    uint32_t granted = 0;  // steps granted in advance by the timing step\n";
+        out += "    step_grant granted(m);  // steps granted in advance by the timing step\n";
         if (resume_used_) out += "enter:\n";
         out += "    if (m->budget <= 0 || m->stopped) return;\n";
         out += "    switch (m->regs[15]) {\n";
@@ -98,7 +98,7 @@ public:
         out += "    }\n";
         if (resume_used_) {
             out += "resume:\n";
-            out += "    granted = 0;\n";
+            out += "    granted.drop();\n";
             out += f_.thumb ? "    if (!(m->cpsr & cpsr_t)) return;\n" : "    if (m->cpsr & cpsr_t) return;\n";
             out += "    goto enter;\n";
         }
@@ -154,8 +154,7 @@ private:
                 t += format("        if (code_guard32(m, 0x%08xu, 0x%08xu)) return;\n", p, ins.code);
         }
         t += "        if (!tick_run(m, granted)) return;\n";
-        t += "        m->compiled_steps += 1;\n";
-        after_exec_ = may_store(ins) ? "        if (m->quiet_end == 0) granted = 0;\n" : "";
+        after_exec_ = may_store(ins) ? "        if (m->quiet_end == 0) granted.drop();\n" : "";
         t += ins.thumb ? thumb_body(ins) : arm_body(ins);
         return t;
     }
@@ -163,7 +162,7 @@ private:
     std::string call(const instruction& ins) {
         if (ins.callee < 0) return "";
         callees.insert(static_cast<size_t>(ins.callee));
-        return "        " + desc_.functions[static_cast<size_t>(ins.callee)].name + "(m);\n";
+        return "        granted.drop();\n        " + desc_.functions[static_cast<size_t>(ins.callee)].name + "(m);\n";
     }
 
     std::string arm_body(const instruction& ins) {
@@ -214,8 +213,8 @@ private:
             return t + resume("        ");
         case arm_form::swi:
             t += set_pc("        ", p + 4);
+            t += "        granted.drop();\n";
             t += format("        bios(m, 0x%02x);\n", a[0]);
-            t += "        granted = 0;\n";
             // A waiting service halts the CPU; the host's loop lets time pass
             // until an interrupt ends the halt, so the run stops here.
             t += "        if (m->halted) return;\n";
@@ -278,8 +277,8 @@ private:
             return t + call(ins) + resume("        ");
         case thumb_form::swi:
             t += set_pc("        ", p + 2);
+            t += "        granted.drop();\n";
             t += format("        bios(m, 0x%02x);\n", a[0]);
-            t += "        granted = 0;\n";
             t += "        if (m->halted) return;\n";
             return t + go(p + 2, "        ");
         default: return t + "        return;\n";
