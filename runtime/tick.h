@@ -88,7 +88,7 @@ public:
 
     uint32_t left() const { return left_; }
 
-    void drop() {
+    [[gnu::always_inline]] void drop() {
         if (left_ != 0) {
             m_->budget += static_cast<int32_t>(left_);
             m_->instructions -= left_;
@@ -99,24 +99,28 @@ public:
 
     // Admits the next instruction (tick's answer), from the grant while it
     // lasts.
-    bool run() {
+    [[gnu::always_inline]] bool run() {
         if (left_ != 0) [[likely]] {
+            // Written from the grant's end rather than added to: each step's
+            // count is then independent of the last one's store.
             left_ -= 1;
-            m_->cycles += 3;
+            m_->cycles = end_ - 3 * uint64_t{left_};
             return true;
         }
         const uint32_t n = tick_grant(m_);
         if (n == 0) return false;
         left_ = n - 1;
+        end_ = m_->cycles + 3 * uint64_t{left_};
         return true;
     }
 
 private:
     machine* m_;
     uint32_t left_ = 0;
+    uint64_t end_ = 0;  // the cycle count once every granted step has run
 };
 
-inline bool tick_run(machine*, step_grant& granted) { return granted.run(); }
+[[gnu::always_inline]] inline bool tick_run(machine*, step_grant& granted) { return granted.run(); }
 
 static_assert(offsetof(machine, stopped) == offsetof(machine, budget) + 4 &&
               offsetof(machine, trace) == offsetof(machine, budget) + 7,

@@ -154,6 +154,9 @@ private:
                 t += format("        if (code_guard32(m, 0x%08xu, 0x%08xu)) return;\n", p, ins.code);
         }
         t += "        if (!tick_run(m, granted)) return;\n";
+        // The PC already holds this address; saying so lets the compiler
+        // write the next one as a constant instead of adding to the last.
+        t += set_pc("        ", p);
         after_exec_ = may_store(ins) ? "        if (m->quiet_end == 0) granted.drop();\n" : "";
         t += ins.thumb ? thumb_body(ins) : arm_body(ins);
         return t;
