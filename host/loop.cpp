@@ -79,6 +79,7 @@ void frame_end(host_app* h) {
     frame_loop& l = h->loop;
     uint32_t f = m->frames;
     bool timed = h->times.file != nullptr;
+    hardware_sync(m);  // the samples due up to now
 
     if (f % 60 == 0) eeprom_flush(m);
     uint64_t present_start = timed ? SDL_GetPerformanceCounter() : 0;

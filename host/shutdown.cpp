@@ -7,10 +7,12 @@
 #include "host/stats.h"
 #include "runtime/bus.h"
 #include "runtime/eeprom.h"
+#include "runtime/hw_time.h"
 
 int host_shutdown(host_app* h) {
     machine* m = h->m;
     const options& o = h->opt;
+    hardware_sync(m);  // the clocks, timers and samples as of the last step
 
     std::fprintf(stderr, "timers=%04x/%04x %04x/%04x IE=%04x IF=%04x irq=%u lr=%08x\n",
                  m->timer_reload[0], rd16(m, 0x04000102), m->timer_reload[1],

@@ -42,6 +42,10 @@ inline bool plain_store_region(uint32_t address) {
     return top >= 0x02 && top <= 0x07 && top != 0x04;
 }
 
+// The sound registers, wave RAM and FIFOs.
+constexpr uint32_t sound_first = 0x060;
+constexpr uint32_t sound_end = 0x0b0;
+
 inline int32_t sign_extend28(uint32_t v) {
     return static_cast<int32_t>(v << 4) >> 4;
 }
@@ -63,6 +67,8 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
     // drops the steps it was granted in advance.
     m->quiet_end = 0;
     uint32_t off = address & 0x3fe;
+    // The samples due so far are made under the sound registers as they were.
+    if (off >= sound_first && off < sound_end) hardware_sync(m);
     if (off == reg_if) {
         io_write16(m, reg_if, static_cast<uint16_t>(io_read16(m, reg_if) & ~v));
         return;
@@ -122,6 +128,9 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
 uint32_t bus_rd8(machine* m, uint32_t address) {
     if (m->coverage) coverage_read(m, address);
     if ((address >> 24) == 0x0d) return ee_read(m);
+    // SOUNDCNT_X's status bits move with the samples: make the ones due.
+    if ((address >> 24) == 0x04 && (address & 0x3ff) >= sound_first && (address & 0x3ff) < sound_end)
+        hardware_sync(m);
     // The live counters answer only at the timers' own addresses, not at mirrors.
     if ((address & ~0xfu) == 0x04000100u && !(address & 2)) {
         hardware_sync(m);

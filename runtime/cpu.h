@@ -311,12 +311,22 @@ inline void arm_block(machine* m, uint32_t p, uint32_t u, uint32_t s, uint32_t w
 
     // The loops over the sixteen registers unroll: with the list fixed, as in
     // generated code, only the listed registers remain.
+    // Mostly the words lie side by side in one plain memory area: then the
+    // area is looked up once, for the first and the last word, instead of
+    // once per word.
+    const uint32_t first = address & ~3u;
+    const uint32_t span = 4 * (count - 1);
     if (l) {
         uint32_t pc_value = 0;
+        const uint8_t* words = nullptr;
+        if (!m->coverage) {
+            const uint8_t* p0 = bus_detail::plain_load(m, first);
+            if (p0 && bus_detail::plain_load(m, first + span) == p0 + span) words = p0;
+        }
 #pragma GCC unroll 16
         for (uint32_t r = 0; r < 16; ++r) {
             if (!((list >> r) & 1)) continue;
-            uint32_t value = rd32(m, address & ~3u);
+            uint32_t value = words ? load32(words + (address & ~3u) - first) : rd32(m, address & ~3u);
             if (r == reg_pc)
                 pc_value = value;
             else
@@ -333,10 +343,17 @@ inline void arm_block(machine* m, uint32_t p, uint32_t u, uint32_t s, uint32_t w
         m->regs[reg_pc] += 4;
         return;
     }
+    uint8_t* words = bus_detail::plain(m, first);
+    if (words && bus_detail::plain(m, first + span) != words + span) words = nullptr;
 #pragma GCC unroll 16
     for (uint32_t r = 0; r < 16; ++r) {
         if (!((list >> r) & 1)) continue;
-        wr32(m, address, r == reg_pc ? pc_read(m) + 4 : m->regs[r]);
+        const uint32_t value = r == reg_pc ? pc_read(m) + 4 : m->regs[r];
+        if (words) {
+            std::memcpy(words + (address & ~3u) - first, &value, 4);
+        } else {
+            wr32(m, address, value);
+        }
         address += 4;
     }
     if (w) m->regs[rn] = final_base;

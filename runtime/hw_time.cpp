@@ -146,12 +146,14 @@ void line_end(machine* m) {
 }  // namespace
 
 void hardware_sync_slow(machine* m) {
-    // No line event, sample or overflow falls within these cycles: the quiet
-    // stretch ends before one.
+    // No line event or overflow falls within these cycles: the quiet stretch
+    // ends before one. Samples may: nothing that the mixer reads has changed
+    // since the last sync (sound register loads and stores sync first), so
+    // they come out now as they would have then.
     const uint32_t lag = static_cast<uint32_t>(m->cycles - m->clock_synced);
     m->clock_synced = m->cycles;
     m->line_cycle += lag;
-    m->sample_cycles += lag;
+    audio_tick(m, lag);
     for (uint32_t t = 0; t < 4; ++t) {
         uint32_t ctl = io_read16(m, tm_cnt_h(t));
         if (!timer_counts_cycles(t, ctl)) continue;
@@ -164,11 +166,11 @@ void hardware_sync_slow(machine* m) {
 
 void hardware_step_slow(machine* m) {
     hardware_advance(m, 3);
-    // The cycles from now to the next line event, sample or overflow of a
+    // The cycles from now to the next line event or overflow of a
     // cycle-counting timer; a step of 3 is quiet while more than 3 remain.
+    // Samples do not end the stretch: they are made when the clocks catch up.
     uint64_t quiet = m->line_cycle < hblank_cycle ? hblank_cycle - m->line_cycle
                                                   : line_cycles - m->line_cycle;
-    quiet = std::min<uint64_t>(quiet, sample_period - m->sample_cycles);
     for (uint32_t t = 0; t < 4; ++t) {
         uint32_t ctl = io_read16(m, tm_cnt_h(t));
         if (!timer_counts_cycles(t, ctl)) continue;

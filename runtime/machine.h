@@ -71,11 +71,12 @@ struct machine {
     uint32_t timer_counter[4];
     uint32_t timer_prescale[4];
     // The per-instruction step moves only `cycles` on: the position in the
-    // line, the cycles towards the next sample and the counters and
-    // prescalers of the cycle-counting timers are those of the cycle count
-    // clock_synced, and hardware_sync brings them up to `cycles` before
-    // anything looks at them. Until the cycle count quiet_end no line event,
-    // sample or timer overflow is due (0: not measured).
+    // line, the cycles towards the next sample, the samples due and the
+    // counters and prescalers of the cycle-counting timers are those of the
+    // cycle count clock_synced, and hardware_sync brings them up to `cycles`
+    // before anything looks at them (the sound registers, the samples and
+    // SOUNDCNT_X's status bits included). Until the cycle count quiet_end no
+    // line event or timer overflow is due (0: not measured).
     uint64_t clock_synced;
     uint64_t quiet_end;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 
 #include "machine_fixture.h"
@@ -90,9 +91,29 @@ TEST(FastPaths, StepEqualsAdvanceByThree) {
                 wr16(a.get(), io + reg_if, v);
                 wr16(b.get(), io + reg_if, v);
             } else if (roll == 3) {
-                // The host takes the frame's samples.
+                // The host takes the frame's samples, those due up to now.
+                hardware_sync(a.get());
+                hardware_sync(b.get());
                 a->sample_count = 0;
                 b->sample_count = 0;
+            } else if (roll < 8) {
+                // The guest plays notes: a sound register, wave RAM or a
+                // FIFO word changes in the middle of a quiet stretch, so
+                // every sample due before it must come from the old value.
+                static constexpr uint32_t sound_regs[] = {0x62, 0x64, 0x68, 0x6c, 0x70, 0x72, 0x74,
+                                                          0x78, 0x7c, 0x80, 0x82, 0x90, 0x96, 0x9e};
+                const uint32_t off = sound_regs[rng() % std::size(sound_regs)];
+                uint32_t v = rng() & 0xffff;
+                if (off == 0x64 || off == 0x6c || off == 0x74 || off == 0x7c) v |= 0x8000;  // start
+                wr16(a.get(), io + off, v);
+                wr16(b.get(), io + off, v);
+            } else if (roll == 8) {
+                const uint32_t v = rng();
+                wr32(a.get(), io + reg_fifo_a, v);
+                wr32(b.get(), io + reg_fifo_a, v);
+            } else if (roll == 9) {
+                // Channel status bits, which the samples move.
+                ASSERT_EQ(rd16(a.get(), io + reg_soundcnt_x), rd16(b.get(), io + reg_soundcnt_x)) << step;
             }
             if (step % 4999 == 0) {
                 expect_same(a.get(), b.get(), "periodic", step);
