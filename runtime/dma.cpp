@@ -26,7 +26,8 @@ inline uint32_t step(uint32_t control, uint32_t unit) {
 
 // Runs channel x for the event when it waits for it.
 void dma_channel(machine* m, uint32_t x, uint32_t timing) {
-    uint32_t cnt = rd16(m, io_base + dma_cnt_h(x));
+    // The channel registers are plain storage: read in place.
+    uint32_t cnt = io_read16(m, dma_cnt_h(x));
     if (!(cnt & 0x8000)) return;
     uint32_t start = (cnt >> 12) & 3;
     uint32_t dst_control = (cnt >> 5) & 3;
@@ -38,7 +39,7 @@ void dma_channel(machine* m, uint32_t x, uint32_t timing) {
     if (timing <= dma_hblank) {
         if (start != timing) return;
         unit = (cnt & 0x0400) ? 4 : 2;
-        count = rd16(m, io_base + dma_cnt_l(x));
+        count = io_read16(m, dma_cnt_l(x));
         if (count == 0) count = x == 3 ? 0x10000 : 0x4000;
     } else if (timing == dma_fifo_a || timing == dma_fifo_b) {
         // Sound refills: channels 1 and 2 only, aimed at the FIFO that asked,
@@ -90,7 +91,7 @@ void dma_channel(machine* m, uint32_t x, uint32_t timing) {
     }
 
     m->dma_source[x] = src;
-    m->dma_dest[x] = dst_control == 3 ? rd32(m, io_base + dma_dad(x)) : dst;
+    m->dma_dest[x] = dst_control == 3 ? io_read32(m, dma_dad(x)) : dst;
 
     if (cnt & 0x4000)
         io_write16(m, reg_if, static_cast<uint16_t>(io_read16(m, reg_if) | (irq_dma0 << x)));
