@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "runtime/machine.h"
+#include "runtime/tick.h"
 
 using generated_fn = void (*)(machine*);
 
@@ -58,5 +59,6 @@ inline bool generated_call(machine* m, const entry_row* rows, size_t count,
     }
     if (!row) return false;
     row->function(m);
+    grant_return(m);
     return true;
 }

@@ -57,6 +57,11 @@ struct machine {
     uint8_t irq_active;
     uint8_t halted;
     uint8_t trace;
+    // Steps granted to generated code in advance and already charged, while
+    // one generated function lends them to another (see step_grant): how
+    // many are left, and the cycle count once they have all run.
+    uint32_t grant_left;
+    uint64_t grant_end;
 
     // Block 7, interrupt frame.
     uint32_t irq_saved[16];

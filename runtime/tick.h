@@ -66,27 +66,44 @@ inline void tick_charge(machine* m) {
 // The grant is paid for at once: the budget, `instructions` and
 // `compiled_steps` move by all of its steps when it is made, and each step
 // then moves only the cycle count, which the hardware reads. Nothing looks
-// at the other three while a generated function runs (the slice loop, the
-// dispatcher and the statistics read them between calls), and the function
-// gives back the steps it has not used before it returns, calls another
-// function or calls the BIOS (step_grant below). A generated function keeps
-// its grant in a local and passes tick_run before every instruction; it
-// drops the grant after a store that cleared the quiet stretch, at a BIOS
-// call and wherever it goes round its loop. Time, budget and counts move
-// exactly as with tick (and compiled_steps as if counted step by step).
+// at the other three while generated code runs (the slice loop, the
+// dispatcher and the statistics read them between calls). A generated
+// function keeps its grant in a local (step_grant below) and passes
+// tick_run before every instruction. It drops the grant, giving back the
+// steps not used, after a store that cleared the quiet stretch and at a BIOS
+// call; a change of the instruction flow ends nothing the grant relies on,
+// so the grant goes on across branches through registers, and is lent to a
+// function it calls and handed back to its caller when it returns. The
+// dispatcher gives back what is left once the outermost function returns.
+// Time, budget and counts move exactly as with tick (and compiled_steps as
+// if counted step by step).
 // Returns 0 when the instruction is refused, else 1 + the steps granted.
 uint32_t tick_grant(machine* m);
 
-// The steps of a grant not used yet; what is left goes back when the grant
-// is dropped or goes out of scope.
+// Gives back the steps of a grant that generated code handed back to the
+// dispatcher.
+inline void grant_return(machine* m) {
+    if (const uint32_t left = m->grant_left) {
+        m->budget += static_cast<int32_t>(left);
+        m->instructions -= left;
+        m->compiled_steps -= left;
+        m->grant_left = 0;
+    }
+}
+
+// The steps of a grant that a generated function has not used yet. It takes
+// over what its caller lent it, and hands what is left back when it returns.
 class step_grant {
 public:
-    explicit step_grant(machine* m) : m_(m) {}
+    explicit step_grant(machine* m) : m_(m) { take_back(); }
     step_grant(const step_grant&) = delete;
     step_grant& operator=(const step_grant&) = delete;
-    ~step_grant() { drop(); }
+    ~step_grant() { lend(); }
 
     uint32_t left() const { return left_; }
+
+    // Whether a step could still run: granted ones, or budget for more.
+    bool steps_left() const { return left_ != 0 || m_->budget > 0; }
 
     [[gnu::always_inline]] void drop() {
         if (left_ != 0) {
@@ -95,6 +112,19 @@ public:
             m_->compiled_steps -= left_;
             left_ = 0;
         }
+    }
+
+    // Around a call: the callee takes over what is left, and gives back
+    // what it has not used.
+    [[gnu::always_inline]] void lend() {
+        m_->grant_left = left_;
+        m_->grant_end = end_;
+        left_ = 0;
+    }
+    [[gnu::always_inline]] void take_back() {
+        left_ = m_->grant_left;
+        end_ = m_->grant_end;
+        m_->grant_left = 0;
     }
 
     // Admits the next instruction (tick's answer), from the grant while it

@@ -91,14 +91,13 @@ public:
         out += "void " + fd_.name + "(machine* m) {\n";
         out += "    step_grant granted(m);  // steps granted in advance by the timing step\n";
         if (resume_used_) out += "enter:\n";
-        out += "    if (m->budget <= 0 || m->stopped) return;\n";
+        out += "    if (!granted.steps_left() || m->stopped) return;\n";
         out += "    switch (m->regs[15]) {\n";
         out += "    default:\n        return;\n";
         out += body;
         out += "    }\n";
         if (resume_used_) {
             out += "resume:\n";
-            out += "    granted.drop();\n";
             out += f_.thumb ? "    if (!(m->cpsr & cpsr_t)) return;\n" : "    if (m->cpsr & cpsr_t) return;\n";
             out += "    goto enter;\n";
         }
@@ -165,7 +164,8 @@ private:
     std::string call(const instruction& ins) {
         if (ins.callee < 0) return "";
         callees.insert(static_cast<size_t>(ins.callee));
-        return "        granted.drop();\n        " + desc_.functions[static_cast<size_t>(ins.callee)].name + "(m);\n";
+        return "        granted.lend();\n        " + desc_.functions[static_cast<size_t>(ins.callee)].name +
+               "(m);\n        granted.take_back();\n";
     }
 
     std::string arm_body(const instruction& ins) {
