@@ -24,17 +24,21 @@ bool tick_slow(machine* m);
 // and the refused instruction resumes after the interrupt returns.
 //
 // The common case: budget left, not stopped, no enabled interrupt request
-// pending, no coverage and no trace, and hardware time quiet for the next 3
-// cycles. Then the step is what tick_slow does in that case: one budget
-// unit, one instruction and 3 cycles (tick_charge), the clocks and timers
-// left to catch up later.
+// pending (or one pending while a handler runs and the CPU is not halted,
+// when irq_check changes nothing: a handler is never interrupted, and the
+// request waits for the handler to acknowledge it or return), no coverage
+// and no trace, and hardware time quiet for the next 3 cycles. Then the step
+// is what tick_slow does in that case: one budget unit, one instruction and
+// 3 cycles (tick_charge), the clocks and timers left to catch up later.
 inline bool tick_common_case(machine* m) {
     // budget, then the flag bytes stopped, irq_active, halted and trace.
     uint64_t control;
     std::memcpy(&control, &m->budget, sizeof control);
     const uint32_t requests = io_read32(m, reg_ie);  // IE, and IF in the high half
+    const bool in_handler = ((control >> 40) & 0xffff) == 1;  // irq_active set, halted clear
     return static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
-           !(requests & (requests >> 16) & 0xffff) && !m->coverage && m->cycles + 3 < m->quiet_end;
+           (!(requests & (requests >> 16) & 0xffff) || in_handler) && !m->coverage &&
+           m->cycles + 3 < m->quiet_end;
 }
 
 inline void tick_charge(machine* m) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -97,12 +98,12 @@ TEST_F(tick_step, PendingButMaskedInterruptAdmitsTheStep) {
     EXPECT_EQ(m->irq_active, 0);
 }
 
-// Steps granted in advance (generated code's way through the timing step)
-// take the same course as tick, step by step: the same admissions and
+// tick (the interpreter's way through the timing step, with its common case)
+// and steps granted in advance (generated code's way) both take the course
+// of the whole step, tick_slow, step by step: the same admissions and
 // refusals, budget, counts and cycles, the same line events, timer overflows
 // and interrupt entries, whatever the budget and wherever the quiet stretch
-// ends. A grant is only ever spent on steps that tick would have admitted on
-// its common case.
+// ends.
 TEST(tick_grant_course, MatchesTickStepByStep) {
     struct scenario {
         const char* what;
@@ -111,6 +112,8 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
         bool pending;    // an enabled request already pending, masked by IME
         uint32_t steps;
         uint32_t store_at = 0;  // before this step, a request raised and enabled by stores
+        bool in_handler = false;  // a handler runs with an enabled request pending
+        uint32_t halt_at = 0;     // before this step, a BIOS call halts the CPU
     };
     const scenario cases[] = {
         {"budget shorter than the quiet stretch", 7, false, false, 12},
@@ -118,6 +121,9 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
         {"timer overflow interrupts inside the grant", 100000, true, false, 400},
         {"a pending masked request: nothing is granted", 300, false, true, 200},
         {"an I/O store inside a grant raises a request", 100000, false, false, 400, 150},
+        {"a request pending while a handler runs: nothing is taken", 100000, false, false, 600, 0, true},
+        {"the same with a halt in the middle: the next step ends it", 100000, false, false, 600, 0, true, 301},
+        {"a handler with timer interrupts and a store", 100000, true, false, 900, 450, true},
     };
     for (const scenario& c : cases) {
         struct course {
@@ -126,8 +132,10 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
             std::vector<uint32_t> pcs;
             // budget, instructions, compiled steps
             std::vector<std::tuple<int32_t, uint64_t, uint64_t>> counts;
+            uint32_t longest_grant = 0;
         };
-        auto run = [&](bool granted_way) {
+        enum way { whole_step, common_case, granted_way };
+        auto run = [&](way how) {
             cpu_test::machine_ptr owner = cpu_test::make_machine();
             machine* m = owner.get();
             m->cpsr = 0x1f;
@@ -145,6 +153,11 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
                 io_write16(m, reg_if, irq_vblank);
                 m->io[reg_ime] = 0;
             }
+            if (c.in_handler) {
+                io_write16(m, reg_ie, static_cast<uint16_t>(io_read16(m, reg_ie) | irq_vblank));
+                io_write16(m, reg_if, irq_vblank);
+                m->irq_active = 1;
+            }
             course out;
             step_grant granted(m);
             for (uint32_t i = 0; i < c.steps; ++i) {
@@ -155,14 +168,19 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
                     wr16(m, 0x04000200, irq_hblank);  // IE
                     if (m->quiet_end == 0) granted.drop();
                 }
-                const bool ok = granted_way ? tick_run(m, granted) : tick(m);
-                out.admitted.push_back(ok);
+                if (c.halt_at && i == c.halt_at) {
+                    granted.drop();  // as generated code does before a BIOS call
+                    m->halted = 1;
+                }
+                const bool ok = how == granted_way ? tick_run(m, granted) : how == common_case ? tick(m) : tick_slow(m);
+                out.admitted.push_back(ok | m->halted << 1);
                 out.cycles.push_back(m->cycles);
                 out.pcs.push_back(m->regs[reg_pc]);
                 // The grant is paid for in advance: with what is left given
                 // back, the counts are tick's at every step.
                 out.counts.push_back({m->budget + static_cast<int32_t>(granted.left()),
                                       m->instructions - granted.left(), m->compiled_steps - granted.left()});
+                out.longest_grant = std::max(out.longest_grant, granted.left());
                 // What a grant may not outlast.
                 EXPECT_GE(m->budget, 0) << c.what;
                 if (granted.left()) {
@@ -182,20 +200,26 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
             out.admitted.push_back(static_cast<int>(m->budget));
             out.cycles.push_back(m->instructions);
             // tick counts no compiled steps; a grant counts every step it admits.
-            out.cycles.push_back(granted_way ? m->compiled_steps : m->instructions);
+            out.cycles.push_back(how == granted_way ? m->compiled_steps : m->instructions);
             return out;
         };
-        const course a = run(false);
-        const course b = run(true);
-        EXPECT_EQ(a.admitted, b.admitted) << c.what;
-        EXPECT_EQ(a.cycles, b.cycles) << c.what;
-        EXPECT_EQ(a.pcs, b.pcs) << c.what;
-        ASSERT_EQ(a.counts.size(), b.counts.size()) << c.what;
-        for (size_t i = 0; i < a.counts.size(); ++i) {
-            EXPECT_EQ(std::get<0>(a.counts[i]), std::get<0>(b.counts[i])) << c.what << " step " << i;
-            EXPECT_EQ(std::get<1>(a.counts[i]), std::get<1>(b.counts[i])) << c.what << " step " << i;
-            // Every admitted step is a compiled one on the granted way.
-            EXPECT_EQ(std::get<1>(b.counts[i]), std::get<2>(b.counts[i])) << c.what << " step " << i;
+        const course a = run(whole_step);
+        for (way how : {common_case, granted_way}) {
+            const course b = run(how);
+            SCOPED_TRACE(how == common_case ? "tick" : "granted steps");
+            EXPECT_EQ(a.admitted, b.admitted) << c.what;
+            EXPECT_EQ(a.cycles, b.cycles) << c.what;
+            EXPECT_EQ(a.pcs, b.pcs) << c.what;
+            ASSERT_EQ(a.counts.size(), b.counts.size()) << c.what;
+            for (size_t i = 0; i < a.counts.size(); ++i) {
+                EXPECT_EQ(std::get<0>(a.counts[i]), std::get<0>(b.counts[i])) << c.what << " step " << i;
+                EXPECT_EQ(std::get<1>(a.counts[i]), std::get<1>(b.counts[i])) << c.what << " step " << i;
+                // Every admitted step is a compiled one on the granted way.
+                if (how == granted_way)
+                    EXPECT_EQ(std::get<1>(b.counts[i]), std::get<2>(b.counts[i])) << c.what << " step " << i;
+            }
+            // A pending request that no step can take stops no grant.
+            if (how == granted_way && c.in_handler) EXPECT_GT(b.longest_grant, 50u) << c.what;
         }
     }
 }
