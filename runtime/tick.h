@@ -109,7 +109,7 @@ public:
     // Whether a step could still run: granted ones, or budget for more.
     bool steps_left() const { return left_ != 0 || m_->budget > 0; }
 
-    [[gnu::always_inline]] void drop() {
+    void drop() {
         if (left_ != 0) {
             m_->budget += static_cast<int32_t>(left_);
             m_->instructions -= left_;
@@ -120,12 +120,12 @@ public:
 
     // Around a call: the callee takes over what is left, and gives back
     // what it has not used.
-    [[gnu::always_inline]] void lend() {
+    void lend() {
         m_->grant_left = left_;
         m_->grant_end = end_;
         left_ = 0;
     }
-    [[gnu::always_inline]] void take_back() {
+    void take_back() {
         left_ = m_->grant_left;
         end_ = m_->grant_end;
         m_->grant_left = 0;
@@ -133,7 +133,7 @@ public:
 
     // Admits the next instruction (tick's answer), from the grant while it
     // lasts.
-    [[gnu::always_inline]] bool run() {
+    bool run() {
         if (left_ != 0) [[likely]] {
             // Written from the grant's end rather than added to: each step's
             // count is then independent of the last one's store.
@@ -154,7 +154,7 @@ private:
     uint64_t end_ = 0;  // the cycle count once every granted step has run
 };
 
-[[gnu::always_inline]] inline bool tick_run(machine*, step_grant& granted) { return granted.run(); }
+inline bool tick_run(machine*, step_grant& granted) { return granted.run(); }
 
 static_assert(offsetof(machine, stopped) == offsetof(machine, budget) + 4 &&
               offsetof(machine, trace) == offsetof(machine, budget) + 7,
