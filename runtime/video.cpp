@@ -5,6 +5,7 @@
 // mosaic are not drawn.
 #include "video.h"
 
+#include <algorithm>
 #include <bit>
 
 #if defined(__SSE2__)
@@ -242,9 +243,21 @@ void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
     }
 #endif
 }
+#if defined(__SSE2__)
+// Lane-wise a where the mask lane is all ones, b where it is zero.
+inline __m128i select_bits(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+// Eight bytes widened to eight 16-bit lanes.
+inline __m128i widen_bytes(const uint8_t* p) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+}
+inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+#endif
 
 // Per-pixel working state of one line.
-struct line_state {
+struct alignas(16) line_state {
     uint16_t top_colour[screen_width];
     uint16_t second_colour[screen_width];
     uint8_t top_layer[screen_width];
@@ -255,9 +268,33 @@ struct line_state {
     uint8_t semi[screen_width];
 };
 
+// Layer and priority of a run of palette-bitmap columns on a fresh line:
+// background 2 where the index is non-zero, the backdrop where it is 0.
+inline void bitmap_layers(const uint8_t* index, uint8_t* layer, uint8_t* priority, uint32_t count,
+                          uint8_t bg2_priority) {
+    uint32_t k = 0;
+#if defined(__SSE2__)
+    const __m128i bg2 = _mm_set1_epi8(layer_bg2);
+    const __m128i backdrop = _mm_set1_epi8(layer_backdrop);
+    const __m128i front = _mm_set1_epi8(static_cast<char>(bg2_priority));
+    const __m128i behind = _mm_set1_epi8(priority_behind);
+    for (; k + 16 <= count; k += 16) {
+        __m128i none = _mm_cmpeq_epi8(load128(index + k), _mm_setzero_si128());
+        store128(layer + k, select_bits(none, backdrop, bg2));
+        store128(priority + k, select_bits(none, behind, front));
+    }
+#endif
+    for (; k < count; ++k) {
+        bool on = index[k] != 0;
+        layer[k] = on ? layer_bg2 : layer_backdrop;
+        priority[k] = on ? bg2_priority : priority_behind;
+    }
+}
+
 // Background 2 as a bitmap (modes 3-5), sampled through the affine reference
 // point and stepped by PA and PC across the line. Samples outside the bitmap
-// leave what lies beneath: there is no wrap-around.
+// leave what lies beneath: there is no wrap-around. The line is fresh (all
+// backdrop) when this runs.
 void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
     uint32_t mode = dispcnt & 7;
     uint32_t width = mode == 5 ? 160 : 240;
@@ -283,18 +320,14 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
         uint32_t first = py * width + static_cast<uint32_t>(px0 + from);
         uint32_t count = static_cast<uint32_t>(to - from);
         if (mode == 4) {
+            // Index 0 is no pixel, and palette entry 0 is the backdrop that
+            // the fresh line shows: the colour can be stored whatever the
+            // index, and only layer and priority depend on it (chosen
+            // without branches: index 0 is common and unpredictable).
             const uint8_t* src = bitmap + first;
-            // Index 0 is no pixel; chosen without a branch, as it is
-            // common and unpredictable.
-            for (uint32_t k = 0; k < count; ++k) {
-                uint32_t index = src[k];
-                bool on = index != 0;
-                uint32_t x = static_cast<uint32_t>(from) + k;
-                uint16_t colour = load16(m->palette + 2 * index);
-                st.top_colour[x] = on ? colour : st.top_colour[x];
-                st.top_layer[x] = on ? layer_bg2 : st.top_layer[x];
-                st.top_priority[x] = on ? priority : st.top_priority[x];
-            }
+            uint16_t* colour = st.top_colour + from;
+            for (uint32_t k = 0; k < count; ++k) colour[k] = load16(m->palette + 2 * src[k]);
+            bitmap_layers(src, st.top_layer + from, st.top_priority + from, count, priority);
         } else {
             std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
             std::memset(st.top_layer + from, layer_bg2, count);
@@ -324,8 +357,30 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
     }
 }
 
-// Walks the on-screen columns of a sprite and hands each opaque texel's
-// column and colour index to plot.
+// The colour index of texel (tx, ty) of an image whose every tile is usable
+// (see sprite_tiles_usable).
+template <bool Colour256>
+inline uint32_t sprite_texel_unchecked(const uint8_t* vram, const sprite_line& s, uint32_t tx, uint32_t ty) {
+    uint32_t a = obj_tiles + (s.base + (ty >> 3) * s.row_tiles + (tx >> 3) * s.tile_step) * 32;
+    if constexpr (Colour256) return vram[a + (ty & 7) * 8 + (tx & 7)];
+    // Even columns in the low half of the byte, odd ones in the high half.
+    return (vram[a + (ty & 7) * 4 + (tx & 7) / 2] >> ((tx & 1) * 4)) & 0xF;
+}
+
+// Tile numbers grow with tx and ty, so every texel of the image is readable
+// when its first tile is not below min_tile and the last byte of its last
+// tile lies inside the sprite tile area.
+inline bool sprite_tiles_usable(const sprite_line& s, uint32_t min_tile) {
+    uint32_t w = static_cast<uint32_t>(s.w), h = static_cast<uint32_t>(s.h);
+    uint32_t last = s.base + ((h - 1) >> 3) * s.row_tiles + ((w - 1) >> 3) * s.tile_step;
+    return s.base >= min_tile && obj_tiles + last * 32 + (s.colour256 ? 63 : 31) <= obj_tiles_end;
+}
+
+// Walks the on-screen columns of a sprite's box and hands each column and
+// its colour index to plot, 0 where the sprite is transparent (outside the
+// image, an unusable tile or index 0). The texels are fetched without
+// branches on their values: transparency follows no pattern that a branch
+// predictor could learn.
 template <typename Plot>
 inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t min_tile, Plot plot) {
     int32_t i0 = s.x < 0 ? -s.x : 0;
@@ -338,12 +393,24 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
         int32_t iy = s.dy - s.bh / 2;
         int32_t u = s.pa * ix + s.pb * iy;
         int32_t v = s.pc * ix + s.pd * iy;
-        for (int32_t i = i0; i < i1; ++i, u += s.pa, v += s.pc) {
-            int32_t tx = s.w / 2 + (u >> 8);
-            int32_t ty = s.h / 2 + (v >> 8);
-            if (tx < 0 || tx >= s.w || ty < 0 || ty >= s.h) continue;
-            uint32_t index = sprite_texel(vram, s, static_cast<uint32_t>(tx), static_cast<uint32_t>(ty), min_tile);
-            if (index) plot(static_cast<uint32_t>(s.x + i), index);
+        const int32_t half_w = s.w / 2, half_h = s.h / 2;
+        const uint32_t w = static_cast<uint32_t>(s.w), h = static_cast<uint32_t>(s.h);
+        auto walk = [&](auto texel) {
+            for (int32_t i = i0; i < i1; ++i, u += s.pa, v += s.pc) {
+                uint32_t tx = static_cast<uint32_t>(half_w + (u >> 8));
+                uint32_t ty = static_cast<uint32_t>(half_h + (v >> 8));
+                // Sizes are powers of two: the masked position is some texel
+                // of the image, read and then dropped when outside.
+                uint32_t inside = (tx < w) & (ty < h);
+                plot(static_cast<uint32_t>(s.x + i), texel(tx & (w - 1), ty & (h - 1)) & (0u - inside));
+            }
+        };
+        if (!sprite_tiles_usable(s, min_tile)) {
+            walk([&](uint32_t tx, uint32_t ty) { return sprite_texel(vram, s, tx, ty, min_tile); });
+        } else if (s.colour256) {
+            walk([&](uint32_t tx, uint32_t ty) { return sprite_texel_unchecked<true>(vram, s, tx, ty); });
+        } else {
+            walk([&](uint32_t tx, uint32_t ty) { return sprite_texel_unchecked<false>(vram, s, tx, ty); });
         }
         return;
     }
@@ -371,27 +438,40 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
         }
     }
     if (s.hflip) {
-        for (int32_t i = i0; i < i1; ++i) {
-            uint32_t index = texels[s.w - 1 - i];
-            if (index) plot(static_cast<uint32_t>(s.x + i), index);
-        }
+        for (int32_t i = i0; i < i1; ++i) plot(static_cast<uint32_t>(s.x + i), texels[s.w - 1 - i]);
     } else {
-        for (int32_t i = i0; i < i1; ++i) {
-            uint32_t index = texels[i];
-            if (index) plot(static_cast<uint32_t>(s.x + i), index);
-        }
+        for (int32_t i = i0; i < i1; ++i) plot(static_cast<uint32_t>(s.x + i), texels[i]);
     }
 }
 
-// What the windows hide of the top layer goes back to the backdrop. Only
-// the top layer: the second layer is read where a sprite is on top and is
-// the backdrop everywhere else.
-void clip_to_windows(line_state& st, uint16_t backdrop) {
-    for (uint32_t x = 0; x < screen_width; ++x) {
-        bool keep = (st.mask[x] >> st.top_layer[x]) & 1;
-        st.top_colour[x] = keep ? st.top_colour[x] : backdrop;
-        st.top_layer[x] = keep ? st.top_layer[x] : layer_backdrop;
-        st.top_priority[x] = keep ? st.top_priority[x] : priority_behind;
+// What the windows hide of background 2 goes back to the backdrop, before the
+// sprites are laid over the line. Until then the line holds only background 2
+// and the backdrop, and a hidden backdrop pixel stays what it is.
+void clip_bg2_to_windows(line_state& st, uint16_t backdrop) {
+    uint32_t x = 0;
+#if defined(__SSE2__)
+    const __m128i bg2 = _mm_set1_epi8(layer_bg2);
+    const __m128i bg2_bit = _mm_set1_epi8(1 << layer_bg2);
+    const __m128i backdrop_layer = _mm_set1_epi8(layer_backdrop);
+    const __m128i behind = _mm_set1_epi8(priority_behind);
+    const __m128i backdrop_colour = _mm_set1_epi16(static_cast<int16_t>(backdrop));
+    for (; x + 16 <= screen_width; x += 16) {
+        __m128i layer = load128(st.top_layer + x);
+        __m128i hide = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_and_si128(load128(st.mask + x), bg2_bit), bg2_bit),
+                                        _mm_cmpeq_epi8(layer, bg2));
+        store128(st.top_layer + x, select_bits(hide, backdrop_layer, layer));
+        store128(st.top_priority + x, select_bits(hide, behind, load128(st.top_priority + x)));
+        store128(st.top_colour + x,
+                 select_bits(_mm_unpacklo_epi8(hide, hide), backdrop_colour, load128(st.top_colour + x)));
+        store128(st.top_colour + x + 8,
+                 select_bits(_mm_unpackhi_epi8(hide, hide), backdrop_colour, load128(st.top_colour + x + 8)));
+    }
+#endif
+    for (; x < screen_width; ++x) {
+        bool hide = st.top_layer[x] == layer_bg2 && !(st.mask[x] & (1u << layer_bg2));
+        st.top_colour[x] = hide ? backdrop : st.top_colour[x];
+        st.top_layer[x] = hide ? layer_backdrop : st.top_layer[x];
+        st.top_priority[x] = hide ? priority_behind : st.top_priority[x];
     }
 }
 
@@ -406,25 +486,37 @@ bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uin
     // stands now.
     std::memcpy(st.second_colour, st.top_colour, sizeof st.second_colour);
     std::memcpy(st.second_layer, st.top_layer, sizeof st.second_layer);
+    std::memset(st.semi, 0, sizeof st.semi);
     for (uint32_t k = 0; k < count; ++k) {
         const sprite_line& s = list[k];
         const uint8_t* pal = m->palette + s.palette_base;
         uint8_t priority = static_cast<uint8_t>(s.priority);
         uint8_t semi = s.semi;
+        // An opaque texel lands where the window lets sprites through and
+        // nothing of higher priority (lower number) is on top; chosen by
+        // selects rather than branches.
         sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
-            if constexpr (Windows) {
-                if (!(st.mask[sx] & (1u << layer_obj))) return;
-            }
-            if (priority > st.top_priority[sx]) return;
-            st.top_colour[sx] = load16(pal + 2 * index);
-            st.top_layer[sx] = layer_obj;
-            st.top_priority[sx] = priority;
-            st.semi[sx] = semi;
+            bool on = (index != 0) & (priority <= st.top_priority[sx]);
+            if constexpr (Windows) on &= (st.mask[sx] >> layer_obj) & 1;
+            uint16_t colour = load16(pal + 2 * index);
+            st.top_colour[sx] = on ? colour : st.top_colour[sx];
+            st.top_layer[sx] = on ? layer_obj : st.top_layer[sx];
+            st.top_priority[sx] = on ? priority : st.top_priority[sx];
+            st.semi[sx] = on ? semi : st.semi[sx];
         });
         any_semi |= semi != 0;
     }
     return any_semi;
 }
+
+// The colour effect settings of the line.
+struct effects {
+    uint32_t bldcnt;
+    uint32_t effect;  // 0 none, 1 alpha blending, 2 brighten, 3 darken
+    uint32_t eva, evb, evy;  // each at most 16
+    uint32_t target;  // the channel value that brightening (31) or darkening (0) moves towards
+    uint16_t backdrop;
+};
 
 // Alpha blending, per 5-bit channel: min(31, (top * eva + second * evb) >> 4).
 inline uint16_t alpha_blend(uint32_t top, uint32_t second, uint32_t eva, uint32_t evb) {
@@ -435,6 +527,159 @@ inline uint16_t alpha_blend(uint32_t top, uint32_t second, uint32_t eva, uint32_
     }
     return static_cast<uint16_t>(c);
 }
+
+// Brightening or darkening, per channel: (c * (16 - evy) + target * evy) >> 4.
+// The weights sum to 16, so no channel exceeds 31.
+inline uint16_t fade(uint32_t c, uint32_t evy, uint32_t target) {
+    uint32_t out = 0;
+    for (uint32_t shift = 0; shift < 15; shift += 5)
+        out |= ((((c >> shift) & 31) * (16 - evy) + target * evy) >> 4) << shift;
+    return static_cast<uint16_t>(out);
+}
+
+// The colour of column x after the colour effects. Alpha blending takes
+// first-target pixels (semi-transparent sprites always) where the layer
+// beneath is a second target: the layer beneath a sprite is the one it
+// covers, and everywhere else the backdrop. Brightening and darkening take
+// the other first-target pixels.
+inline uint16_t effect_colour(const line_state& st, uint32_t x, const effects& fx) {
+    uint32_t c = st.top_colour[x];
+    if (!(st.mask[x] & 0x20)) return static_cast<uint16_t>(c);
+    bool sprite = st.top_layer[x] == layer_obj;
+    bool semi = sprite && st.semi[x];
+    uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
+    bool first = (fx.bldcnt >> st.top_layer[x]) & 1;
+    if ((fx.effect == 1 || semi) && ((fx.bldcnt >> (8 + second_layer)) & 1)) {
+        uint32_t second = sprite ? st.second_colour[x] : fx.backdrop;
+        return (first || semi) ? alpha_blend(c, second, fx.eva, fx.evb) : static_cast<uint16_t>(c);
+    }
+    if (fx.effect >= 2 && first) return fade(c, fx.evy, fx.target);
+    return static_cast<uint16_t>(c);
+}
+
+inline uint32_t argb(uint32_t c) {
+    return 0xFF000000u | widen_channel(c & 31) << 16 | widen_channel((c >> 5) & 31) << 8 |
+           widen_channel((c >> 10) & 31);
+}
+
+#if defined(__SSE2__)
+// The 5-bit channels of eight colours in 16-bit lanes.
+struct channels {
+    __m128i r, g, b;
+};
+
+inline channels split(__m128i c) {
+    const __m128i five_bits = _mm_set1_epi16(31);
+    return {_mm_and_si128(c, five_bits), _mm_and_si128(_mm_srli_epi16(c, 5), five_bits),
+            _mm_and_si128(_mm_srli_epi16(c, 10), five_bits)};
+}
+
+inline channels select_channels(__m128i mask, const channels& a, const channels& b) {
+    return {select_bits(mask, a.r, b.r), select_bits(mask, a.g, b.g), select_bits(mask, a.b, b.b)};
+}
+
+// Eight pixels to 0xAARRGGBB, each channel widened as widen_channel does (31
+// * 1053 fits in 16 bits): the low halves hold green and blue, the high
+// halves alpha and red.
+inline void store_argb(uint32_t* out, const channels& c) {
+    const __m128i widen = _mm_set1_epi16(1053);
+    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
+    __m128i r = _mm_srli_epi16(_mm_mullo_epi16(c.r, widen), 7);
+    __m128i g = _mm_srli_epi16(_mm_mullo_epi16(c.g, widen), 7);
+    __m128i b = _mm_srli_epi16(_mm_mullo_epi16(c.b, widen), 7);
+    __m128i low = _mm_or_si128(_mm_slli_epi16(g, 8), b);
+    __m128i high = _mm_or_si128(r, alpha);
+    store128(out, _mm_unpacklo_epi16(low, high));
+    store128(out + 4, _mm_unpackhi_epi16(low, high));
+}
+
+// The rule of effect_colour and the conversion, sixteen pixels at a time:
+// which pixels blend and which fade is worked out in byte lanes, the colours
+// in 16-bit lanes, eight at a time, and a half with nothing to blend or fade
+// skips that arithmetic. Sprites: a sprite may be on top somewhere (else the
+// second layers and semi flags are not read); Blend: alpha blending can
+// happen (effect 1 or a semi-transparent sprite on the line); Fade: effect 2
+// or 3. Before the sprites the only layers on the line are background 2 and
+// the backdrop, so the top layer is 2, 4 or 5 and the layer beneath a sprite
+// 2 or 5: the target bits are picked by comparing with those numbers.
+template <bool Sprites, bool Blend, bool Fade>
+void compose_row(const line_state& st, const effects& fx, uint32_t* row) {
+    if constexpr (!Blend && !Fade) {
+        for (uint32_t x = 0; x < screen_width; x += 8) store_argb(row + x, split(load128(st.top_colour + x)));
+        return;
+    }
+    auto all_if = [](bool b) { return _mm_set1_epi8(static_cast<char>(b ? -1 : 0)); };
+    auto target = [&](uint32_t bit) { return all_if((fx.bldcnt >> bit) & 1); };
+    const __m128i first_bg2 = target(layer_bg2), first_obj = target(layer_obj);
+    const __m128i first_backdrop = target(layer_backdrop);
+    const __m128i second_bg2 = target(8 + layer_bg2), second_backdrop = target(8 + layer_backdrop);
+    const __m128i alpha_effect = all_if(fx.effect == 1);
+    const __m128i bg2 = _mm_set1_epi8(layer_bg2), obj = _mm_set1_epi8(layer_obj);
+    const __m128i backdrop_layer = _mm_set1_epi8(layer_backdrop);
+    const __m128i effects_bit = _mm_set1_epi8(0x20);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i five_bits = _mm_set1_epi16(31);
+    const __m128i backdrop = _mm_set1_epi16(static_cast<int16_t>(fx.backdrop));
+    const __m128i eva = _mm_set1_epi16(static_cast<int16_t>(fx.eva));
+    const __m128i evb = _mm_set1_epi16(static_cast<int16_t>(fx.evb));
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(16 - fx.evy));
+    const __m128i add = _mm_set1_epi16(static_cast<int16_t>(fx.target * fx.evy));
+    auto blend_channel = [&](__m128i top, __m128i second) {
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, eva), _mm_mullo_epi16(second, evb));
+        return _mm_min_epi16(_mm_srli_epi16(v, 4), five_bits);
+    };
+    auto fade_channel = [&](__m128i c) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, keep), add), 4); };
+
+    for (uint32_t x = 0; x < screen_width; x += 16) {
+        __m128i layer = load128(st.top_layer + x);
+        __m128i allowed = _mm_cmpeq_epi8(_mm_and_si128(load128(st.mask + x), effects_bit), effects_bit);
+        __m128i first = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(layer, bg2), first_bg2),
+                                     _mm_and_si128(_mm_cmpeq_epi8(layer, backdrop_layer), first_backdrop));
+        __m128i sprite = zero;
+        if constexpr (Sprites) {
+            sprite = _mm_cmpeq_epi8(layer, obj);
+            first = _mm_or_si128(first, _mm_and_si128(sprite, first_obj));
+        }
+        first = _mm_and_si128(first, allowed);
+        __m128i blend = zero, fade = first;
+        if constexpr (Blend) {
+            __m128i semi = zero;
+            __m128i second_ok = second_backdrop;
+            if constexpr (Sprites) {
+                semi = _mm_andnot_si128(_mm_cmpeq_epi8(load128(st.semi + x), zero), sprite);
+                __m128i over_bg2 = _mm_and_si128(sprite, _mm_cmpeq_epi8(load128(st.second_layer + x), bg2));
+                second_ok = select_bits(over_bg2, second_bg2, second_backdrop);
+            }
+            __m128i blended_case = _mm_and_si128(_mm_and_si128(allowed, second_ok), _mm_or_si128(alpha_effect, semi));
+            blend = _mm_and_si128(blended_case, _mm_or_si128(first, semi));
+            fade = _mm_andnot_si128(blended_case, first);
+        }
+        const uint32_t blend_bits = Blend ? static_cast<uint32_t>(_mm_movemask_epi8(blend)) : 0;
+        const uint32_t fade_bits = Fade ? static_cast<uint32_t>(_mm_movemask_epi8(fade)) : 0;
+        for (uint32_t half = 0; half < 2; ++half) {
+            const uint32_t at = x + 8 * half;
+            channels c = split(load128(st.top_colour + at));
+            auto lanes = [&](__m128i bytes) {
+                return half ? _mm_unpackhi_epi8(bytes, bytes) : _mm_unpacklo_epi8(bytes, bytes);
+            };
+            if (Blend && ((blend_bits >> (8 * half)) & 0xFF)) {
+                __m128i second_colour = backdrop;
+                if constexpr (Sprites) second_colour = select_bits(lanes(sprite), load128(st.second_colour + at), backdrop);
+                channels s = split(second_colour);
+                channels blended = {blend_channel(c.r, s.r), blend_channel(c.g, s.g), blend_channel(c.b, s.b)};
+                c = select_channels(lanes(blend), blended, c);
+            }
+            // Blending and fading take different pixels, so the channels are
+            // still the top colour's wherever this selects.
+            if (uint32_t bits = (fade_bits >> (8 * half)) & 0xFF; Fade && bits) {
+                channels faded = {fade_channel(c.r), fade_channel(c.g), fade_channel(c.b)};
+                c = bits == 0xFF ? faded : select_channels(lanes(fade), faded, c);
+            }
+            store_argb(row + at, c);
+        }
+    }
+}
+#endif
 
 }  // namespace
 
@@ -454,12 +699,11 @@ void scanline(machine* m) {
     }
 
     // second_colour, second_layer and semi are set in the sprite stage and
-    // read only where a sprite is on top, so they start undefined.
+    // read only where a sprite is on top.
     line_state st;
     for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = backdrop;
     std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
     std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
-    bool any_semi = false;
     if (windows) {
         window_row(m, dispcnt, st.mask);
         std::memset(st.objwin, 0, sizeof st.objwin);
@@ -467,15 +711,14 @@ void scanline(machine* m) {
         std::memset(st.mask, 0x3F, sizeof st.mask);
     }
 
-    if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) bg2_bitmap(m, st, dispcnt);
-
+    // Decode the entries on this line once, in the order in which they are
+    // drawn: entry 127 first, so that lower entries end in front. Normal and
+    // semi-transparent entries fill the list from the front, OBJ-window
+    // entries from the back.
+    sprite_line list[128];
+    uint32_t normal_count = 0, window_start = 128;
+    uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
     if (dispcnt & dispcnt_obj) {
-        // Decode the entries on this line once, in the order in which they
-        // are drawn: entry 127 first, so that lower entries end in front.
-        // Normal and semi-transparent entries fill the list from the front,
-        // OBJ-window entries from the back.
-        sprite_line list[128];
-        uint32_t normal_count = 0, window_start = 128;
         // Only the entries that attribute 0 leaves are decoded. The slot
         // list[normal_count] is always free: fewer entries than 128 have
         // been placed before the last one.
@@ -492,132 +735,64 @@ void scanline(machine* m) {
                 else if (kind >= 0) ++normal_count;
             }
         }
-        uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
 
         // OBJ-window sprites only mark where they are opaque (the order
-        // among them does not matter).
-        for (uint32_t k = window_start; k < 128; ++k) {
-            sprite_columns(m->vram, list[k], min_tile, [&](uint32_t sx, uint32_t) { st.objwin[sx] = 1; });
-        }
-
-        // With the OBJ window known, the masks are final; what the window
-        // hides of background 2 goes back to the backdrop before the sprites
-        // are laid over it.
-        if (windows) {
-            // Inside window 0 or 1 the OBJ window changes nothing; outside
-            // them an opaque OBJ-window texel selects the OBJ window's mask.
-            if ((dispcnt & dispcnt_objwin) && window_start < 128) {
-                uint8_t objwin_mask = static_cast<uint8_t>((io_read16(m, reg_winout) >> 8) & 0x3F);
-                for (uint32_t x = 0; x < screen_width; ++x) {
-                    bool objwin = st.objwin[x] && (st.mask[x] & mask_outside);
-                    st.mask[x] = objwin ? objwin_mask : st.mask[x];
-                }
+        // among them does not matter). Inside window 0 or 1 the OBJ window
+        // changes nothing; outside them an opaque OBJ-window texel selects
+        // the OBJ window's mask.
+        if (windows && (dispcnt & dispcnt_objwin) && window_start < 128) {
+            for (uint32_t k = window_start; k < 128; ++k) {
+                sprite_columns(m->vram, list[k], min_tile, [&](uint32_t sx, uint32_t index) { st.objwin[sx] |= index != 0; });
             }
-            clip_to_windows(st, backdrop);
+            uint8_t objwin_mask = static_cast<uint8_t>((io_read16(m, reg_winout) >> 8) & 0x3F);
+            for (uint32_t x = 0; x < screen_width; ++x) {
+                bool objwin = st.objwin[x] && (st.mask[x] & mask_outside);
+                st.mask[x] = objwin ? objwin_mask : st.mask[x];
+            }
         }
+    }
 
+    // With the masks final, background 2 is drawn and what the windows hide
+    // of it goes back to the backdrop, before the sprites are laid over it.
+    if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) {
+        bg2_bitmap(m, st, dispcnt);
+        if (windows) clip_bg2_to_windows(st, backdrop);
+    }
+
+    bool any_semi = false;
+    if (dispcnt & dispcnt_obj) {
         any_semi = windows ? draw_sprites<true>(m, st, list, normal_count, min_tile)
                            : draw_sprites<false>(m, st, list, normal_count, min_tile);
     }
+    bool sprites = (dispcnt & dispcnt_obj) && normal_count > 0;
 
-    // Window clipping when the sprite stage has not done it already (a
-    // second pass would change nothing: the masks are the same, the columns
-    // it kept stay kept and the backdrop stays the backdrop).
-    if (windows && !(dispcnt & dispcnt_obj)) clip_to_windows(st, backdrop);
-
-    // Colour effects and conversion to 0xAARRGGBB.
-    uint32_t bldcnt = io_read16(m, reg_bldcnt);
+    // Colour effects and conversion to 0xAARRGGBB. Only pixels that can take
+    // an effect are looked at: some effect must be selected, or a
+    // semi-transparent sprite be on the line.
+    effects fx;
     uint32_t bldalpha = io_read16(m, reg_bldalpha);
-    uint32_t eva = bldalpha & 0x1F;
-    uint32_t evb = (bldalpha >> 8) & 0x1F;
-    uint32_t evy = io_read16(m, reg_bldy) & 0x1F;
-    if (eva > 16) eva = 16;
-    if (evb > 16) evb = 16;
-    if (evy > 16) evy = 16;
-    uint32_t effect = (bldcnt >> 6) & 3;
-
-    // Only pixels that can take an effect are looked at: some effect must be
-    // selected, or a semi-transparent sprite be on the line.
-    if (effect != 0 || any_semi) {
-        // Brighten and darken move each channel the same way on the whole line.
-        uint8_t fade[32];
-        uint32_t target = effect == 2 ? 31 : 0;
-        for (uint32_t c = 0; c < 32; ++c) {
-            uint32_t v = (c * (16 - evy) + target * evy) >> 4;
-            fade[c] = static_cast<uint8_t>(v > 31 ? 31 : v);
-        }
-        // The faded colour of every column, taken or not.
-        uint16_t faded[screen_width];
-        uint32_t i = 0;
-        if (effect >= 2) {
+    fx.bldcnt = io_read16(m, reg_bldcnt);
+    fx.effect = (fx.bldcnt >> 6) & 3;
+    fx.eva = std::min<uint32_t>(bldalpha & 0x1F, 16);
+    fx.evb = std::min<uint32_t>((bldalpha >> 8) & 0x1F, 16);
+    fx.evy = std::min<uint32_t>(io_read16(m, reg_bldy) & 0x1F, 16);
+    fx.target = fx.effect == 2 ? 31 : 0;
+    fx.backdrop = backdrop;
+    bool blend = fx.effect == 1 || any_semi;
+    bool fade = fx.effect >= 2;
 #if defined(__SSE2__)
-            // The weights sum to 16, so no channel exceeds 31 and the sums
-            // fit in 16-bit lanes.
-            const __m128i five_bits = _mm_set1_epi16(31);
-            const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(16 - evy));
-            const __m128i add = _mm_set1_epi16(static_cast<int16_t>(target * evy));
-            auto channel = [&](__m128i c, int shift) {
-                __m128i v = _mm_and_si128(_mm_srli_epi16(c, shift), five_bits);
-                return _mm_slli_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, keep), add), 4), shift);
-            };
-            for (; i + 8 <= screen_width; i += 8) {
-                __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.top_colour + i));
-                __m128i f = _mm_or_si128(_mm_or_si128(channel(c, 0), channel(c, 5)), channel(c, 10));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(faded + i), f);
-            }
-#endif
-            for (; i < screen_width; ++i) {
-                uint32_t c = st.top_colour[i];
-                faded[i] = static_cast<uint16_t>(fade[c & 31] | fade[(c >> 5) & 31] << 5 | fade[(c >> 10) & 31] << 10);
-            }
-        }
-        if (effect >= 2 && !any_semi) {
-            // Brighten or darken alone: the first-target pixels where the
-            // effects are allowed.
-            for (uint32_t x = 0; x < screen_width; ++x) {
-                bool on = (st.mask[x] & 0x20) && ((bldcnt >> st.top_layer[x]) & 1);
-                st.top_colour[x] = on ? faded[x] : st.top_colour[x];
-            }
-        } else {
-            for (uint32_t x = 0; x < screen_width; ++x) {
-                bool allowed = st.mask[x] & 0x20;
-                uint32_t c = st.top_colour[x];
-                bool sprite = st.top_layer[x] == layer_obj;
-                bool semi = sprite && st.semi[x];
-                uint32_t second_layer = sprite ? st.second_layer[x] : layer_backdrop;
-                bool first = (bldcnt >> st.top_layer[x]) & 1;
-                if (allowed && (effect == 1 || semi) && ((bldcnt >> (8 + second_layer)) & 1)) {
-                    uint32_t second = sprite ? st.second_colour[x] : backdrop;
-                    if (first || semi) st.top_colour[x] = alpha_blend(c, second, eva, evb);
-                } else if (effect >= 2) {
-                    bool on = allowed && first;
-                    st.top_colour[x] = on ? faded[x] : static_cast<uint16_t>(c);
-                }
-            }
-        }
-    }
-
-    uint32_t x = 0;
-#if defined(__SSE2__)
-    // Eight pixels at a time in 16-bit lanes (31 * 1053 fits in 16 bits):
-    // the low halves hold green and blue, the high halves alpha and red.
-    const __m128i five_bits = _mm_set1_epi16(31);
-    const __m128i widen = _mm_set1_epi16(1053);
-    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
-    for (; x + 8 <= screen_width; x += 8) {
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.top_colour + x));
-        __m128i r = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(c, five_bits), widen), 7);
-        __m128i g = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 5), five_bits), widen), 7);
-        __m128i b = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(c, 10), five_bits), widen), 7);
-        __m128i low = _mm_or_si128(_mm_slli_epi16(g, 8), b);
-        __m128i high = _mm_or_si128(r, alpha);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_unpacklo_epi16(low, high));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), _mm_unpackhi_epi16(low, high));
+    using composer = void (*)(const line_state&, const effects&, uint32_t*);
+    static constexpr composer composers[8] = {
+        compose_row<false, false, false>, compose_row<false, false, true>, compose_row<false, true, false>,
+        compose_row<false, true, true>,   compose_row<true, false, false>,  compose_row<true, false, true>,
+        compose_row<true, true, false>,   compose_row<true, true, true>,
+    };
+    composers[(sprites ? 4 : 0) | (blend ? 2 : 0) | (fade ? 1 : 0)](st, fx, row);
+#else
+    if (blend || fade) {
+        for (uint32_t x = 0; x < screen_width; ++x) row[x] = argb(effect_colour(st, x, fx));
+    } else {
+        for (uint32_t x = 0; x < screen_width; ++x) row[x] = argb(st.top_colour[x]);
     }
 #endif
-    for (; x < screen_width; ++x) {
-        uint32_t c = st.top_colour[x];
-        row[x] = 0xFF000000u | widen_channel(c & 31) << 16 | widen_channel((c >> 5) & 31) << 8 |
-                 widen_channel((c >> 10) & 31);
-    }
 }
