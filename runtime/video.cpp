@@ -256,6 +256,17 @@ inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const
 inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 #endif
 
+// A copy of a line array (a multiple of 16 bytes), in vector registers: the
+// library's copy of a few hundred bytes pays a start-up cost that shows here.
+inline void copy_line(void* to, const void* from, size_t bytes) {
+#if defined(__SSE2__)
+    for (size_t k = 0; k < bytes; k += 16)
+        store128(static_cast<uint8_t*>(to) + k, load128(static_cast<const uint8_t*>(from) + k));
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
 // Per-pixel working state of one line.
 struct alignas(16) line_state {
     uint16_t top_colour[screen_width];
@@ -358,10 +369,12 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
 }
 
 // The colour index of texel (tx, ty) of an image whose every tile is usable
-// (see sprite_tiles_usable).
+// (see sprite_tiles_usable). The sprite's fields come as values: the caller
+// stores bytes between calls, which could otherwise alias them.
 template <bool Colour256>
-inline uint32_t sprite_texel_unchecked(const uint8_t* vram, const sprite_line& s, uint32_t tx, uint32_t ty) {
-    uint32_t a = obj_tiles + (s.base + (ty >> 3) * s.row_tiles + (tx >> 3) * s.tile_step) * 32;
+inline uint32_t sprite_texel_unchecked(const uint8_t* vram, uint32_t base, uint32_t row_tiles, uint32_t tile_step,
+                                       uint32_t tx, uint32_t ty) {
+    uint32_t a = obj_tiles + (base + (ty >> 3) * row_tiles + (tx >> 3) * tile_step) * 32;
     if constexpr (Colour256) return vram[a + (ty & 7) * 8 + (tx & 7)];
     // Even columns in the low half of the byte, odd ones in the high half.
     return (vram[a + (ty & 7) * 4 + (tx & 7) / 2] >> ((tx & 1) * 4)) & 0xF;
@@ -376,16 +389,22 @@ inline bool sprite_tiles_usable(const sprite_line& s, uint32_t min_tile) {
     return s.base >= min_tile && obj_tiles + last * 32 + (s.colour256 ? 63 : 31) <= obj_tiles_end;
 }
 
-// Walks the on-screen columns of a sprite's box and hands each column and
-// its colour index to plot, 0 where the sprite is transparent (outside the
+// The on-screen columns of a sprite's box on the line: screen columns x ..
+// x + count - 1, at most 128 of them.
+struct sprite_span {
+    uint32_t x, count;
+};
+
+// The colour indices of the on-screen columns of a sprite's box, into
+// indices[0 .. count - 1], 0 where the sprite is transparent (outside the
 // image, an unusable tile or index 0). The texels are fetched without
 // branches on their values: transparency follows no pattern that a branch
 // predictor could learn.
-template <typename Plot>
-inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t min_tile, Plot plot) {
+inline sprite_span sprite_row(const uint8_t* vram, const sprite_line& s, uint32_t min_tile, uint8_t* indices) {
     int32_t i0 = s.x < 0 ? -s.x : 0;
     int32_t i1 = s.bw;
     if (s.x + i1 > static_cast<int32_t>(screen_width)) i1 = static_cast<int32_t>(screen_width) - s.x;
+    const sprite_span span{static_cast<uint32_t>(s.x + i0), static_cast<uint32_t>(i1 - i0)};
     if (s.affine) {
         // Texture coordinates relative to the image centre, stepped by PA
         // and PC per column; the same sums as a fresh product per column.
@@ -393,26 +412,31 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
         int32_t iy = s.dy - s.bh / 2;
         int32_t u = s.pa * ix + s.pb * iy;
         int32_t v = s.pc * ix + s.pd * iy;
-        const int32_t half_w = s.w / 2, half_h = s.h / 2;
+        const int32_t half_w = s.w / 2, half_h = s.h / 2, pa = s.pa, pc = s.pc;
         const uint32_t w = static_cast<uint32_t>(s.w), h = static_cast<uint32_t>(s.h);
-        auto walk = [&](auto texel) {
-            for (int32_t i = i0; i < i1; ++i, u += s.pa, v += s.pc) {
+        const uint32_t base = s.base, row_tiles = s.row_tiles, tile_step = s.tile_step;
+        auto walk = [&, count = span.count](auto texel) {
+            for (uint32_t k = 0; k < count; ++k, u += pa, v += pc) {
                 uint32_t tx = static_cast<uint32_t>(half_w + (u >> 8));
                 uint32_t ty = static_cast<uint32_t>(half_h + (v >> 8));
                 // Sizes are powers of two: the masked position is some texel
                 // of the image, read and then dropped when outside.
                 uint32_t inside = (tx < w) & (ty < h);
-                plot(static_cast<uint32_t>(s.x + i), texel(tx & (w - 1), ty & (h - 1)) & (0u - inside));
+                indices[k] = static_cast<uint8_t>(texel(tx & (w - 1), ty & (h - 1)) & (0u - inside));
             }
         };
         if (!sprite_tiles_usable(s, min_tile)) {
             walk([&](uint32_t tx, uint32_t ty) { return sprite_texel(vram, s, tx, ty, min_tile); });
         } else if (s.colour256) {
-            walk([&](uint32_t tx, uint32_t ty) { return sprite_texel_unchecked<true>(vram, s, tx, ty); });
+            walk([=](uint32_t tx, uint32_t ty) {
+                return sprite_texel_unchecked<true>(vram, base, row_tiles, tile_step, tx, ty);
+            });
         } else {
-            walk([&](uint32_t tx, uint32_t ty) { return sprite_texel_unchecked<false>(vram, s, tx, ty); });
+            walk([=](uint32_t tx, uint32_t ty) {
+                return sprite_texel_unchecked<false>(vram, base, row_tiles, tile_step, tx, ty);
+            });
         }
-        return;
+        return span;
     }
     // A regular sprite shows one texture row on a line: fetch it a tile at
     // a time. A tile row is 8 (or 4) bytes at an 8 (or 4) byte boundary, so
@@ -438,10 +462,11 @@ inline void sprite_columns(const uint8_t* vram, const sprite_line& s, uint32_t m
         }
     }
     if (s.hflip) {
-        for (int32_t i = i0; i < i1; ++i) plot(static_cast<uint32_t>(s.x + i), texels[s.w - 1 - i]);
+        for (uint32_t k = 0; k < span.count; ++k) indices[k] = texels[s.w - 1 - i0 - static_cast<int32_t>(k)];
     } else {
-        for (int32_t i = i0; i < i1; ++i) plot(static_cast<uint32_t>(s.x + i), texels[i]);
+        std::memcpy(indices, texels + i0, span.count);
     }
+    return span;
 }
 
 // What the windows hide of background 2 goes back to the backdrop, before the
@@ -475,6 +500,51 @@ void clip_bg2_to_windows(line_state& st, uint16_t backdrop) {
     }
 }
 
+// Lays one sprite's row over the line: an opaque texel lands where the
+// window lets sprites through (Windows) and nothing of higher priority (lower
+// number) is on top. Chosen by selects rather than branches, sixteen columns
+// at a time.
+template <bool Windows>
+void plot_sprite_row(line_state& st, const uint8_t* pal, const uint8_t* indices, sprite_span span, uint8_t priority,
+                     uint8_t semi) {
+    uint8_t* layer = st.top_layer + span.x;
+    uint8_t* top_priority = st.top_priority + span.x;
+    uint8_t* semi_flag = st.semi + span.x;
+    uint16_t* colour = st.top_colour + span.x;
+    const uint8_t* mask = st.mask + span.x;
+    uint32_t k = 0;
+#if defined(__SSE2__)
+    const __m128i obj = _mm_set1_epi8(layer_obj);
+    const __m128i obj_bit = _mm_set1_epi8(1 << layer_obj);
+    const __m128i sprite_priority = _mm_set1_epi8(static_cast<char>(priority));
+    const __m128i sprite_semi = _mm_set1_epi8(static_cast<char>(semi));
+    for (; k + 16 <= span.count; k += 16) {
+        __m128i index = load128(indices + k);
+        __m128i front = load128(top_priority + k);
+        // priority <= front, unsigned.
+        __m128i on = _mm_andnot_si128(_mm_cmpeq_epi8(index, _mm_setzero_si128()),
+                                      _mm_cmpeq_epi8(_mm_min_epu8(sprite_priority, front), sprite_priority));
+        if constexpr (Windows) on = _mm_and_si128(on, _mm_cmpeq_epi8(_mm_and_si128(load128(mask + k), obj_bit), obj_bit));
+        store128(layer + k, select_bits(on, obj, load128(layer + k)));
+        store128(top_priority + k, select_bits(on, sprite_priority, front));
+        store128(semi_flag + k, select_bits(on, sprite_semi, load128(semi_flag + k)));
+        alignas(16) uint16_t texel_colour[16];
+        for (uint32_t j = 0; j < 16; ++j) texel_colour[j] = load16(pal + 2 * indices[k + j]);
+        store128(colour + k, select_bits(_mm_unpacklo_epi8(on, on), load128(texel_colour), load128(colour + k)));
+        store128(colour + k + 8, select_bits(_mm_unpackhi_epi8(on, on), load128(texel_colour + 8), load128(colour + k + 8)));
+    }
+#endif
+    for (; k < span.count; ++k) {
+        bool on = (indices[k] != 0) & (priority <= top_priority[k]);
+        if constexpr (Windows) on &= (mask[k] >> layer_obj) & 1;
+        uint16_t c = load16(pal + 2 * indices[k]);
+        colour[k] = on ? c : colour[k];
+        layer[k] = on ? layer_obj : layer[k];
+        top_priority[k] = on ? priority : top_priority[k];
+        semi_flag[k] = on ? semi : semi_flag[k];
+    }
+}
+
 // Lays the normal and semi-transparent sprites of the list over the line,
 // in list order. Without windows every mask is 0x3F and is not looked at.
 template <bool Windows>
@@ -484,27 +554,16 @@ bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uin
     // Sprites change the top layer only by covering it with a sprite, so
     // where a sprite ends on top the layer beneath is the top layer as it
     // stands now.
-    std::memcpy(st.second_colour, st.top_colour, sizeof st.second_colour);
-    std::memcpy(st.second_layer, st.top_layer, sizeof st.second_layer);
+    copy_line(st.second_colour, st.top_colour, sizeof st.second_colour);
+    copy_line(st.second_layer, st.top_layer, sizeof st.second_layer);
     std::memset(st.semi, 0, sizeof st.semi);
     for (uint32_t k = 0; k < count; ++k) {
         const sprite_line& s = list[k];
-        const uint8_t* pal = m->palette + s.palette_base;
-        uint8_t priority = static_cast<uint8_t>(s.priority);
-        uint8_t semi = s.semi;
-        // An opaque texel lands where the window lets sprites through and
-        // nothing of higher priority (lower number) is on top; chosen by
-        // selects rather than branches.
-        sprite_columns(m->vram, s, min_tile, [&](uint32_t sx, uint32_t index) {
-            bool on = (index != 0) & (priority <= st.top_priority[sx]);
-            if constexpr (Windows) on &= (st.mask[sx] >> layer_obj) & 1;
-            uint16_t colour = load16(pal + 2 * index);
-            st.top_colour[sx] = on ? colour : st.top_colour[sx];
-            st.top_layer[sx] = on ? layer_obj : st.top_layer[sx];
-            st.top_priority[sx] = on ? priority : st.top_priority[sx];
-            st.semi[sx] = on ? semi : st.semi[sx];
-        });
-        any_semi |= semi != 0;
+        alignas(16) uint8_t indices[128];
+        sprite_span span = sprite_row(m->vram, s, min_tile, indices);
+        plot_sprite_row<Windows>(st, m->palette + s.palette_base, indices, span, static_cast<uint8_t>(s.priority),
+                                 s.semi);
+        any_semi |= s.semi != 0;
     }
     return any_semi;
 }
@@ -742,7 +801,9 @@ void scanline(machine* m) {
         // the OBJ window's mask.
         if (windows && (dispcnt & dispcnt_objwin) && window_start < 128) {
             for (uint32_t k = window_start; k < 128; ++k) {
-                sprite_columns(m->vram, list[k], min_tile, [&](uint32_t sx, uint32_t index) { st.objwin[sx] |= index != 0; });
+                alignas(16) uint8_t indices[128];
+                sprite_span span = sprite_row(m->vram, list[k], min_tile, indices);
+                for (uint32_t j = 0; j < span.count; ++j) st.objwin[span.x + j] |= indices[j] != 0;
             }
             uint8_t objwin_mask = static_cast<uint8_t>((io_read16(m, reg_winout) >> 8) & 0x3F);
             for (uint32_t x = 0; x < screen_width; ++x) {
