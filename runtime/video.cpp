@@ -267,6 +267,27 @@ inline void copy_line(void* to, const void* from, size_t bytes) {
 #endif
 }
 
+// Narrows the candidates of line_candidates down to the entries whose box
+// reaches the line: an entry's row on the line, line - Y, is (line - Y) mod
+// 256 when the entry is on the line at all, so an entry whose (line - Y) mod
+// 256 is not below its box height is off the line. Without branches on the
+// outcome: most candidates fail, in no pattern (sprite_decode makes the exact
+// test on the rest).
+void narrow_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
+    for (uint32_t half = 0; half < 2; ++half) {
+        uint64_t keep = found[half];
+        for (uint64_t bits = keep; bits; bits &= bits - 1) {
+            uint32_t bit = static_cast<uint32_t>(std::countr_zero(bits));
+            const uint8_t* e = m->oam + 8 * (64 * half + bit);
+            uint32_t attr0 = load16(e), attr1 = load16(e + 2);
+            // line_candidates has turned shape 3 away.
+            uint32_t height = sizes[(attr0 >> 14) * 4 + (attr1 >> 14)][1] << ((attr0 & 0x300) == 0x300);
+            keep &= ~(static_cast<uint64_t>(((line - attr0) & 0xFF) >= height) << bit);
+        }
+        found[half] = keep;
+    }
+}
+
 // Per-pixel working state of one line.
 struct alignas(16) line_state {
     uint16_t top_colour[screen_width];
@@ -783,6 +804,7 @@ void scanline(machine* m) {
         // been placed before the last one.
         uint64_t found[2];
         line_candidates(m, line, found);
+        narrow_candidates(m, line, found);
         for (int32_t half = 1; half >= 0; --half) {
             for (uint64_t bits = found[half]; bits;) {
                 int32_t top = 63 - std::countl_zero(bits);
