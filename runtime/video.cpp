@@ -323,11 +323,57 @@ inline void bitmap_layers(const uint8_t* index, uint8_t* layer, uint8_t* priorit
     }
 }
 
+// What the windows hide of background 2 goes back to the backdrop, before the
+// sprites are laid over the line. Until then the line holds only background 2
+// and the backdrop, and a hidden backdrop pixel stays what it is.
+void clip_bg2_to_windows(line_state& st, uint16_t backdrop) {
+    uint32_t x = 0;
+#if defined(__SSE2__)
+    const __m128i bg2 = _mm_set1_epi8(layer_bg2);
+    const __m128i bg2_bit = _mm_set1_epi8(1 << layer_bg2);
+    const __m128i backdrop_layer = _mm_set1_epi8(layer_backdrop);
+    const __m128i behind = _mm_set1_epi8(priority_behind);
+    const __m128i backdrop_colour = _mm_set1_epi16(static_cast<int16_t>(backdrop));
+    for (; x + 16 <= screen_width; x += 16) {
+        __m128i layer = load128(st.top_layer + x);
+        __m128i hide = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_and_si128(load128(st.mask + x), bg2_bit), bg2_bit),
+                                        _mm_cmpeq_epi8(layer, bg2));
+        store128(st.top_layer + x, select_bits(hide, backdrop_layer, layer));
+        store128(st.top_priority + x, select_bits(hide, behind, load128(st.top_priority + x)));
+        store128(st.top_colour + x,
+                 select_bits(_mm_unpacklo_epi8(hide, hide), backdrop_colour, load128(st.top_colour + x)));
+        store128(st.top_colour + x + 8,
+                 select_bits(_mm_unpackhi_epi8(hide, hide), backdrop_colour, load128(st.top_colour + x + 8)));
+    }
+#endif
+    for (; x < screen_width; ++x) {
+        bool hide = st.top_layer[x] == layer_bg2 && !(st.mask[x] & (1u << layer_bg2));
+        st.top_colour[x] = hide ? backdrop : st.top_colour[x];
+        st.top_layer[x] = hide ? layer_backdrop : st.top_layer[x];
+        st.top_priority[x] = hide ? priority_behind : st.top_priority[x];
+    }
+}
+
+// The palette indices of a run of columns with those that the windows hide
+// of background 2 made 0 (no pixel).
+inline void window_indices(const uint8_t* index, const uint8_t* mask, uint8_t* out, uint32_t count) {
+    uint32_t k = 0;
+#if defined(__SSE2__)
+    const __m128i bg2_bit = _mm_set1_epi8(1 << layer_bg2);
+    for (; k + 16 <= count; k += 16) {
+        __m128i shown = _mm_cmpeq_epi8(_mm_and_si128(load128(mask + k), bg2_bit), bg2_bit);
+        store128(out + k, _mm_and_si128(shown, load128(index + k)));
+    }
+#endif
+    for (; k < count; ++k) out[k] = (mask[k] >> layer_bg2) & 1 ? index[k] : 0;
+}
+
 // Background 2 as a bitmap (modes 3-5), sampled through the affine reference
 // point and stepped by PA and PC across the line. Samples outside the bitmap
 // leave what lies beneath: there is no wrap-around. The line is fresh (all
-// backdrop) when this runs.
-void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
+// backdrop) when this runs; with windows, what they hide of background 2
+// stays the backdrop.
+void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows) {
     uint32_t mode = dispcnt & 7;
     uint32_t width = mode == 5 ? 160 : 240;
     uint32_t height = mode == 5 ? 128 : 160;
@@ -356,15 +402,33 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
             // the fresh line shows: the colour can be stored whatever the
             // index, and only layer and priority depend on it (chosen
             // without branches: index 0 is common and unpredictable).
+            // Hidden columns count as index 0. The colours are looked up
+            // four at a time and stored as one word.
             const uint8_t* src = bitmap + first;
+            alignas(16) uint8_t shown[screen_width];
+            if (windows) {
+                window_indices(src, st.mask + from, shown, count);
+                src = shown;
+            }
             uint16_t* colour = st.top_colour + from;
-            for (uint32_t k = 0; k < count; ++k) colour[k] = load16(m->palette + 2 * src[k]);
+            uint32_t k = 0;
+            for (; k + 4 <= count; k += 4) {
+                uint32_t four;
+                std::memcpy(&four, src + k, 4);
+                uint64_t colours = load16(m->palette + 2 * (four & 0xFF)) |
+                                   uint64_t{load16(m->palette + 2 * ((four >> 8) & 0xFF))} << 16 |
+                                   uint64_t{load16(m->palette + 2 * ((four >> 16) & 0xFF))} << 32 |
+                                   uint64_t{load16(m->palette + 2 * (four >> 24))} << 48;
+                std::memcpy(colour + k, &colours, 8);
+            }
+            for (; k < count; ++k) colour[k] = load16(m->palette + 2 * src[k]);
             bitmap_layers(src, st.top_layer + from, st.top_priority + from, count, priority);
-        } else {
-            std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
-            std::memset(st.top_layer + from, layer_bg2, count);
-            std::memset(st.top_priority + from, priority, count);
+            return;
         }
+        std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
+        std::memset(st.top_layer + from, layer_bg2, count);
+        std::memset(st.top_priority + from, priority, count);
+        if (windows) clip_bg2_to_windows(st, load16(m->palette));
         return;
     }
 
@@ -387,6 +451,7 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt) {
         st.top_layer[x] = layer_bg2;
         st.top_priority[x] = priority;
     }
+    if (windows) clip_bg2_to_windows(st, load16(m->palette));
 }
 
 // The colour index of texel (tx, ty) of an image whose every tile is usable
@@ -490,36 +555,6 @@ inline sprite_span sprite_row(const uint8_t* vram, const sprite_line& s, uint32_
     return span;
 }
 
-// What the windows hide of background 2 goes back to the backdrop, before the
-// sprites are laid over the line. Until then the line holds only background 2
-// and the backdrop, and a hidden backdrop pixel stays what it is.
-void clip_bg2_to_windows(line_state& st, uint16_t backdrop) {
-    uint32_t x = 0;
-#if defined(__SSE2__)
-    const __m128i bg2 = _mm_set1_epi8(layer_bg2);
-    const __m128i bg2_bit = _mm_set1_epi8(1 << layer_bg2);
-    const __m128i backdrop_layer = _mm_set1_epi8(layer_backdrop);
-    const __m128i behind = _mm_set1_epi8(priority_behind);
-    const __m128i backdrop_colour = _mm_set1_epi16(static_cast<int16_t>(backdrop));
-    for (; x + 16 <= screen_width; x += 16) {
-        __m128i layer = load128(st.top_layer + x);
-        __m128i hide = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_and_si128(load128(st.mask + x), bg2_bit), bg2_bit),
-                                        _mm_cmpeq_epi8(layer, bg2));
-        store128(st.top_layer + x, select_bits(hide, backdrop_layer, layer));
-        store128(st.top_priority + x, select_bits(hide, behind, load128(st.top_priority + x)));
-        store128(st.top_colour + x,
-                 select_bits(_mm_unpacklo_epi8(hide, hide), backdrop_colour, load128(st.top_colour + x)));
-        store128(st.top_colour + x + 8,
-                 select_bits(_mm_unpackhi_epi8(hide, hide), backdrop_colour, load128(st.top_colour + x + 8)));
-    }
-#endif
-    for (; x < screen_width; ++x) {
-        bool hide = st.top_layer[x] == layer_bg2 && !(st.mask[x] & (1u << layer_bg2));
-        st.top_colour[x] = hide ? backdrop : st.top_colour[x];
-        st.top_layer[x] = hide ? layer_backdrop : st.top_layer[x];
-        st.top_priority[x] = hide ? priority_behind : st.top_priority[x];
-    }
-}
 
 // Lays one sprite's row over the line: an opaque texel lands where the
 // window lets sprites through (Windows) and nothing of higher priority (lower
@@ -838,8 +873,7 @@ void scanline(machine* m) {
     // With the masks final, background 2 is drawn and what the windows hide
     // of it goes back to the backdrop, before the sprites are laid over it.
     if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) {
-        bg2_bitmap(m, st, dispcnt);
-        if (windows) clip_bg2_to_windows(st, backdrop);
+        bg2_bitmap(m, st, dispcnt, windows);
     }
 
     bool any_semi = false;
