@@ -300,8 +300,8 @@ struct alignas(16) line_state {
     uint8_t semi[screen_width];
 };
 
-// Layer and priority of a run of palette-bitmap columns on a fresh line:
-// background 2 where the index is non-zero, the backdrop where it is 0.
+// Layer and priority of a run of palette-bitmap columns: background 2 where
+// the index is non-zero, the backdrop where it is 0.
 inline void bitmap_layers(const uint8_t* index, uint8_t* layer, uint8_t* priority, uint32_t count,
                           uint8_t bg2_priority) {
     uint32_t k = 0;
@@ -321,6 +321,14 @@ inline void bitmap_layers(const uint8_t* index, uint8_t* layer, uint8_t* priorit
         layer[k] = on ? layer_bg2 : layer_backdrop;
         priority[k] = on ? bg2_priority : priority_behind;
     }
+}
+
+// Columns from .. to - 1 of the line show the backdrop, as every column does
+// before anything is drawn.
+inline void backdrop_fill(line_state& st, uint16_t backdrop, uint32_t from, uint32_t to) {
+    for (uint32_t x = from; x < to; ++x) st.top_colour[x] = backdrop;
+    std::memset(st.top_layer + from, layer_backdrop, to - from);
+    std::memset(st.top_priority + from, priority_behind, to - from);
 }
 
 // What the windows hide of background 2 goes back to the backdrop, before the
@@ -370,10 +378,11 @@ inline void window_indices(const uint8_t* index, const uint8_t* mask, uint8_t* o
 
 // Background 2 as a bitmap (modes 3-5), sampled through the affine reference
 // point and stepped by PA and PC across the line. Samples outside the bitmap
-// leave what lies beneath: there is no wrap-around. The line is fresh (all
-// backdrop) when this runs; with windows, what they hide of background 2
-// stays the backdrop.
+// leave the backdrop: there is no wrap-around. Every column of the line is
+// set here, the backdrop where background 2 is not drawn; with windows, what
+// they hide of background 2 is the backdrop too.
 void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows) {
+    const uint16_t backdrop = load16(m->palette);
     uint32_t mode = dispcnt & 7;
     uint32_t width = mode == 5 ? 160 : 240;
     uint32_t height = mode == 5 ? 128 : 160;
@@ -394,14 +403,19 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
         int32_t from = px0 < 0 ? -px0 : 0;
         int32_t to = static_cast<int32_t>(width) - px0;
         if (to > static_cast<int32_t>(screen_width)) to = static_cast<int32_t>(screen_width);
-        if (py >= height || from >= to) return;
+        if (py >= height || from >= to) {
+            backdrop_fill(st, backdrop, 0, screen_width);
+            return;
+        }
+        backdrop_fill(st, backdrop, 0, static_cast<uint32_t>(from));
+        backdrop_fill(st, backdrop, static_cast<uint32_t>(to), screen_width);
         uint32_t first = py * width + static_cast<uint32_t>(px0 + from);
         uint32_t count = static_cast<uint32_t>(to - from);
         if (mode == 4) {
-            // Index 0 is no pixel, and palette entry 0 is the backdrop that
-            // the fresh line shows: the colour can be stored whatever the
-            // index, and only layer and priority depend on it (chosen
-            // without branches: index 0 is common and unpredictable).
+            // Index 0 is no pixel, and palette entry 0 is the backdrop: the
+            // colour can be stored whatever the index, and only layer and
+            // priority depend on it (chosen without branches: index 0 is
+            // common and unpredictable).
             // Hidden columns count as index 0. The colours are looked up
             // four at a time and stored as one word.
             const uint8_t* src = bitmap + first;
@@ -428,10 +442,11 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
         std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
         std::memset(st.top_layer + from, layer_bg2, count);
         std::memset(st.top_priority + from, priority, count);
-        if (windows) clip_bg2_to_windows(st, load16(m->palette));
+        if (windows) clip_bg2_to_windows(st, backdrop);
         return;
     }
 
+    backdrop_fill(st, backdrop, 0, screen_width);
     // Wrapping 32-bit sums, kept unsigned so that they stay defined.
     uint32_t sx = static_cast<uint32_t>(x0), sy = static_cast<uint32_t>(y0);
     uint32_t step_x = static_cast<uint32_t>(pa), step_y = static_cast<uint32_t>(pc);
@@ -451,7 +466,7 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
         st.top_layer[x] = layer_bg2;
         st.top_priority[x] = priority;
     }
-    if (windows) clip_bg2_to_windows(st, load16(m->palette));
+    if (windows) clip_bg2_to_windows(st, backdrop);
 }
 
 // The colour index of texel (tx, ty) of an image whose every tile is usable
@@ -816,12 +831,10 @@ void scanline(machine* m) {
     // second_colour, second_layer and semi are set in the sprite stage and
     // read only where a sprite is on top.
     line_state st;
-    for (uint32_t x = 0; x < screen_width; ++x) st.top_colour[x] = backdrop;
-    std::memset(st.top_layer, layer_backdrop, sizeof st.top_layer);
-    std::memset(st.top_priority, priority_behind, sizeof st.top_priority);
+    bool bitmap = (dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5;
+    if (!bitmap) backdrop_fill(st, backdrop, 0, screen_width);  // else the bitmap stage does it
     if (windows) {
         window_row(m, dispcnt, st.mask);
-        std::memset(st.objwin, 0, sizeof st.objwin);
     } else {
         std::memset(st.mask, 0x3F, sizeof st.mask);
     }
@@ -857,6 +870,7 @@ void scanline(machine* m) {
         // changes nothing; outside them an opaque OBJ-window texel selects
         // the OBJ window's mask.
         if (windows && (dispcnt & dispcnt_objwin) && window_start < 128) {
+            std::memset(st.objwin, 0, sizeof st.objwin);
             for (uint32_t k = window_start; k < 128; ++k) {
                 alignas(16) uint8_t indices[128];
                 sprite_span span = sprite_row(m->vram, list[k], min_tile, indices);
@@ -870,11 +884,9 @@ void scanline(machine* m) {
         }
     }
 
-    // With the masks final, background 2 is drawn and what the windows hide
-    // of it goes back to the backdrop, before the sprites are laid over it.
-    if ((dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5) {
-        bg2_bitmap(m, st, dispcnt, windows);
-    }
+    // With the masks final, background 2 is drawn, without what the windows
+    // hide of it, before the sprites are laid over it.
+    if (bitmap) bg2_bitmap(m, st, dispcnt, windows);
 
     bool any_semi = false;
     if (dispcnt & dispcnt_obj) {
