@@ -490,6 +490,83 @@ inline bool sprite_tiles_usable(const sprite_line& s, uint32_t min_tile) {
     return s.base >= min_tile && obj_tiles + last * 32 + (s.colour256 ? 63 : 31) <= obj_tiles_end;
 }
 
+#if defined(__SSE2__)
+// The first columns of an affine sprite's row whose tiles are all usable, a
+// multiple of eight of them, eight at a time: the texture positions in 32-bit
+// lanes, the byte offsets of the texels in 16-bit lanes (below 0x8000 past
+// the start of the sprite tiles, as sprite_tiles_usable found), the bytes
+// fetched one by one. u and v move on past the columns done; the result is
+// their number.
+template <bool Colour256>
+uint32_t affine_row_vector(const uint8_t* vram, const sprite_line& s, int32_t& u, int32_t& v, uint32_t count,
+                           uint8_t* indices) {
+    const uint32_t w = static_cast<uint32_t>(s.w), h = static_cast<uint32_t>(s.h);
+    const __m128i half_w = _mm_set1_epi32(s.w / 2), half_h = _mm_set1_epi32(s.h / 2);
+    const __m128i beyond_w = _mm_set1_epi32(static_cast<int32_t>(~(w - 1)));
+    const __m128i beyond_h = _mm_set1_epi32(static_cast<int32_t>(~(h - 1)));
+    const __m128i x_mask = _mm_set1_epi32(static_cast<int32_t>(w - 1)), y_mask = _mm_set1_epi32(static_cast<int32_t>(h - 1));
+    const __m128i base = _mm_set1_epi16(static_cast<int16_t>(s.base * 32));
+    const __m128i row_bytes = _mm_set1_epi16(static_cast<int16_t>(s.row_tiles * 32));
+    const __m128i column_bytes = _mm_set1_epi16(static_cast<int16_t>(s.tile_step * 32));
+    const __m128i seven = _mm_set1_epi16(7);
+    const __m128i zero = _mm_setzero_si128();
+    const uint32_t pa = static_cast<uint32_t>(s.pa), pc = static_cast<uint32_t>(s.pc);
+    auto steps = [](uint32_t d, uint32_t first) {
+        return _mm_setr_epi32(static_cast<int32_t>(first * d), static_cast<int32_t>((first + 1) * d),
+                              static_cast<int32_t>((first + 2) * d), static_cast<int32_t>((first + 3) * d));
+    };
+    __m128i u_low = _mm_add_epi32(_mm_set1_epi32(u), steps(pa, 0)), u_high = _mm_add_epi32(_mm_set1_epi32(u), steps(pa, 4));
+    __m128i v_low = _mm_add_epi32(_mm_set1_epi32(v), steps(pc, 0)), v_high = _mm_add_epi32(_mm_set1_epi32(v), steps(pc, 4));
+    const __m128i u_step = _mm_set1_epi32(static_cast<int32_t>(8 * pa)), v_step = _mm_set1_epi32(static_cast<int32_t>(8 * pc));
+    const uint8_t* tiles = vram + obj_tiles;
+    uint32_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m128i tx_low = _mm_add_epi32(half_w, _mm_srai_epi32(u_low, 8));
+        __m128i tx_high = _mm_add_epi32(half_w, _mm_srai_epi32(u_high, 8));
+        __m128i ty_low = _mm_add_epi32(half_h, _mm_srai_epi32(v_low, 8));
+        __m128i ty_high = _mm_add_epi32(half_h, _mm_srai_epi32(v_high, 8));
+        auto inside = [&](__m128i tx, __m128i ty) {
+            return _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(tx, beyond_w), zero),
+                                 _mm_cmpeq_epi32(_mm_and_si128(ty, beyond_h), zero));
+        };
+        __m128i shown = _mm_packs_epi32(inside(tx_low, ty_low), inside(tx_high, ty_high));
+        __m128i tx = _mm_packs_epi32(_mm_and_si128(tx_low, x_mask), _mm_and_si128(tx_high, x_mask));
+        __m128i ty = _mm_packs_epi32(_mm_and_si128(ty_low, y_mask), _mm_and_si128(ty_high, y_mask));
+        __m128i offset = _mm_add_epi16(_mm_add_epi16(base, _mm_mullo_epi16(_mm_srli_epi16(ty, 3), row_bytes)),
+                                       _mm_mullo_epi16(_mm_srli_epi16(tx, 3), column_bytes));
+        if constexpr (Colour256) {
+            offset = _mm_add_epi16(offset, _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(ty, seven), 3), _mm_and_si128(tx, seven)));
+        } else {
+            offset = _mm_add_epi16(offset, _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(ty, seven), 2),
+                                                         _mm_srli_epi16(_mm_and_si128(tx, seven), 1)));
+        }
+        __m128i bytes = zero;
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 0)], 0);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 1)], 1);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 2)], 2);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 3)], 3);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 4)], 4);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 5)], 5);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 6)], 6);
+        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 7)], 7);
+        if constexpr (!Colour256) {
+            // Odd columns in the high half of the byte.
+            __m128i odd = _mm_cmpeq_epi16(_mm_and_si128(tx, _mm_set1_epi16(1)), _mm_set1_epi16(1));
+            bytes = _mm_and_si128(select_bits(odd, _mm_srli_epi16(bytes, 4), bytes), _mm_set1_epi16(0xF));
+        }
+        __m128i index = _mm_and_si128(bytes, shown);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(indices + k), _mm_packus_epi16(index, index));
+        u_low = _mm_add_epi32(u_low, u_step);
+        u_high = _mm_add_epi32(u_high, u_step);
+        v_low = _mm_add_epi32(v_low, v_step);
+        v_high = _mm_add_epi32(v_high, v_step);
+    }
+    u = static_cast<int32_t>(static_cast<uint32_t>(u) + k * pa);
+    v = static_cast<int32_t>(static_cast<uint32_t>(v) + k * pc);
+    return k;
+}
+#endif
+
 // The on-screen columns of a sprite's box on the line: screen columns x ..
 // x + count - 1, at most 128 of them.
 struct sprite_span {
@@ -516,8 +593,9 @@ inline sprite_span sprite_row(const uint8_t* vram, const sprite_line& s, uint32_
         const int32_t half_w = s.w / 2, half_h = s.h / 2, pa = s.pa, pc = s.pc;
         const uint32_t w = static_cast<uint32_t>(s.w), h = static_cast<uint32_t>(s.h);
         const uint32_t base = s.base, row_tiles = s.row_tiles, tile_step = s.tile_step;
+        uint32_t k = 0;
         auto walk = [&, count = span.count](auto texel) {
-            for (uint32_t k = 0; k < count; ++k, u += pa, v += pc) {
+            for (; k < count; ++k, u += pa, v += pc) {
                 uint32_t tx = static_cast<uint32_t>(half_w + (u >> 8));
                 uint32_t ty = static_cast<uint32_t>(half_h + (v >> 8));
                 // Sizes are powers of two: the masked position is some texel
@@ -529,10 +607,16 @@ inline sprite_span sprite_row(const uint8_t* vram, const sprite_line& s, uint32_
         if (!sprite_tiles_usable(s, min_tile)) {
             walk([&](uint32_t tx, uint32_t ty) { return sprite_texel(vram, s, tx, ty, min_tile); });
         } else if (s.colour256) {
+#if defined(__SSE2__)
+            k = affine_row_vector<true>(vram, s, u, v, span.count, indices);
+#endif
             walk([=](uint32_t tx, uint32_t ty) {
                 return sprite_texel_unchecked<true>(vram, base, row_tiles, tile_step, tx, ty);
             });
         } else {
+#if defined(__SSE2__)
+            k = affine_row_vector<false>(vram, s, u, v, span.count, indices);
+#endif
             walk([=](uint32_t tx, uint32_t ty) {
                 return sprite_texel_unchecked<false>(vram, base, row_tiles, tile_step, tx, ty);
             });
