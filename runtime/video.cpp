@@ -810,24 +810,20 @@ inline void store_argb(uint32_t* out, const channels& c) {
 // The rule of effect_colour and the conversion, sixteen pixels at a time:
 // which pixels blend and which fade is worked out in byte lanes, the colours
 // in 16-bit lanes, eight at a time, and a half with nothing to blend or fade
-// skips that arithmetic. Sprites: a sprite may be on top somewhere (else the
-// second layers and semi flags are not read); Blend: alpha blending can
-// happen (effect 1 or a semi-transparent sprite on the line); Fade: effect 2
-// or 3. Before the sprites the only layers on the line are background 2 and
-// the backdrop, so the top layer is 2, 4 or 5 and the layer beneath a sprite
-// 2 or 5: the target bits are picked by comparing with those numbers.
-template <bool Sprites, bool Blend, bool Fade>
+// skips that arithmetic. Sprites: a sprite may be on top somewhere (only
+// there are the second layers and semi flags read); Alpha: effect 1; Fade:
+// effect 2 or 3. Before the sprites the only layers on the line are
+// background 2 and the backdrop, so the top layer is 2, 4 or 5 and the layer
+// beneath a sprite 2 or 5: the target bits are picked by comparing with
+// those numbers.
+template <bool Sprites, bool Alpha, bool Fade>
 void compose_row(const line_state& st, const effects& fx, uint32_t* row) {
-    if constexpr (!Blend && !Fade) {
-        for (uint32_t x = 0; x < screen_width; x += 8) store_argb(row + x, split(load128(st.top_colour + x)));
-        return;
-    }
     auto all_if = [](bool b) { return _mm_set1_epi8(static_cast<char>(b ? -1 : 0)); };
     auto target = [&](uint32_t bit) { return all_if((fx.bldcnt >> bit) & 1); };
     const __m128i first_bg2 = target(layer_bg2), first_obj = target(layer_obj);
     const __m128i first_backdrop = target(layer_backdrop);
     const __m128i second_bg2 = target(8 + layer_bg2), second_backdrop = target(8 + layer_backdrop);
-    const __m128i alpha_effect = all_if(fx.effect == 1);
+    const __m128i alpha_effect = all_if(Alpha);
     const __m128i bg2 = _mm_set1_epi8(layer_bg2), obj = _mm_set1_epi8(layer_obj);
     const __m128i backdrop_layer = _mm_set1_epi8(layer_backdrop);
     const __m128i effects_bit = _mm_set1_epi8(0x20);
@@ -849,49 +845,58 @@ void compose_row(const line_state& st, const effects& fx, uint32_t* row) {
         __m128i allowed = _mm_cmpeq_epi8(_mm_and_si128(load128(st.mask + x), effects_bit), effects_bit);
         __m128i first = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(layer, bg2), first_bg2),
                                      _mm_and_si128(_mm_cmpeq_epi8(layer, backdrop_layer), first_backdrop));
-        __m128i sprite = zero;
+        __m128i sprite = zero, blended_case = zero, blend = zero;
+        bool sprites_here = false;
         if constexpr (Sprites) {
             sprite = _mm_cmpeq_epi8(layer, obj);
-            first = _mm_or_si128(first, _mm_and_si128(sprite, first_obj));
+            sprites_here = _mm_movemask_epi8(sprite) != 0;
         }
-        first = _mm_and_si128(first, allowed);
-        __m128i blend = zero, fade = first;
-        if constexpr (Blend) {
-            __m128i semi = zero;
-            __m128i second_ok = second_backdrop;
-            if constexpr (Sprites) {
-                semi = _mm_andnot_si128(_mm_cmpeq_epi8(load128(st.semi + x), zero), sprite);
-                __m128i over_bg2 = _mm_and_si128(sprite, _mm_cmpeq_epi8(load128(st.second_layer + x), bg2));
-                second_ok = select_bits(over_bg2, second_bg2, second_backdrop);
-            }
-            __m128i blended_case = _mm_and_si128(_mm_and_si128(allowed, second_ok), _mm_or_si128(alpha_effect, semi));
+        if (sprites_here) {
+            // A semi-transparent sprite blends whatever the effect, with the
+            // layer it covers as the second layer.
+            first = _mm_and_si128(_mm_or_si128(first, _mm_and_si128(sprite, first_obj)), allowed);
+            __m128i semi = _mm_andnot_si128(_mm_cmpeq_epi8(load128(st.semi + x), zero), sprite);
+            __m128i over_bg2 = _mm_and_si128(sprite, _mm_cmpeq_epi8(load128(st.second_layer + x), bg2));
+            __m128i second_ok = select_bits(over_bg2, second_bg2, second_backdrop);
+            blended_case = _mm_and_si128(_mm_and_si128(allowed, second_ok), _mm_or_si128(alpha_effect, semi));
             blend = _mm_and_si128(blended_case, _mm_or_si128(first, semi));
-            fade = _mm_andnot_si128(blended_case, first);
+        } else {
+            first = _mm_and_si128(first, allowed);
+            if constexpr (Alpha) {
+                // The layer beneath is the backdrop.
+                blended_case = _mm_and_si128(allowed, second_backdrop);
+                blend = _mm_and_si128(blended_case, first);
+            }
         }
-        const uint32_t blend_bits = Blend ? static_cast<uint32_t>(_mm_movemask_epi8(blend)) : 0;
-        const uint32_t fade_bits = Fade ? static_cast<uint32_t>(_mm_movemask_epi8(fade)) : 0;
+        const uint32_t blend_bits = static_cast<uint32_t>(_mm_movemask_epi8(blend));
+        const uint32_t fade_bits = Fade ? static_cast<uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(blended_case, first))) : 0;
         for (uint32_t half = 0; half < 2; ++half) {
             const uint32_t at = x + 8 * half;
             channels c = split(load128(st.top_colour + at));
             auto lanes = [&](__m128i bytes) {
                 return half ? _mm_unpackhi_epi8(bytes, bytes) : _mm_unpacklo_epi8(bytes, bytes);
             };
-            if (Blend && ((blend_bits >> (8 * half)) & 0xFF)) {
+            if (uint32_t bits = (blend_bits >> (8 * half)) & 0xFF) {
                 __m128i second_colour = backdrop;
-                if constexpr (Sprites) second_colour = select_bits(lanes(sprite), load128(st.second_colour + at), backdrop);
+                if (sprites_here) second_colour = select_bits(lanes(sprite), load128(st.second_colour + at), backdrop);
                 channels s = split(second_colour);
                 channels blended = {blend_channel(c.r, s.r), blend_channel(c.g, s.g), blend_channel(c.b, s.b)};
-                c = select_channels(lanes(blend), blended, c);
+                c = bits == 0xFF ? blended : select_channels(lanes(blend), blended, c);
             }
             // Blending and fading take different pixels, so the channels are
             // still the top colour's wherever this selects.
-            if (uint32_t bits = (fade_bits >> (8 * half)) & 0xFF; Fade && bits) {
+            if (uint32_t bits = (fade_bits >> (8 * half)) & 0xFF) {
                 channels faded = {fade_channel(c.r), fade_channel(c.g), fade_channel(c.b)};
-                c = bits == 0xFF ? faded : select_channels(lanes(fade), faded, c);
+                c = bits == 0xFF ? faded : select_channels(lanes(_mm_andnot_si128(blended_case, first)), faded, c);
             }
             store_argb(row + at, c);
         }
     }
+}
+
+// The conversion alone, for lines without any colour effect.
+void convert_row(const line_state& st, uint32_t* row) {
+    for (uint32_t x = 0; x < screen_width; x += 8) store_argb(row + x, split(load128(st.top_colour + x)));
 }
 #endif
 
@@ -991,7 +996,7 @@ void scanline(machine* m) {
     fx.evy = std::min<uint32_t>(io_read16(m, reg_bldy) & 0x1F, 16);
     fx.target = fx.effect == 2 ? 31 : 0;
     fx.backdrop = backdrop;
-    bool blend = fx.effect == 1 || any_semi;
+    bool alpha = fx.effect == 1;
     bool fade = fx.effect >= 2;
 #if defined(__SSE2__)
     using composer = void (*)(const line_state&, const effects&, uint32_t*);
@@ -1000,9 +1005,10 @@ void scanline(machine* m) {
         compose_row<false, true, true>,   compose_row<true, false, false>,  compose_row<true, false, true>,
         compose_row<true, true, false>,   compose_row<true, true, true>,
     };
-    composers[(sprites ? 4 : 0) | (blend ? 2 : 0) | (fade ? 1 : 0)](st, fx, row);
+    if (fx.effect == 0 && !any_semi) convert_row(st, row);
+    else composers[(sprites ? 4 : 0) | (alpha ? 2 : 0) | (fade ? 1 : 0)](st, fx, row);
 #else
-    if (blend || fade) {
+    if (fx.effect != 0 || any_semi) {
         for (uint32_t x = 0; x < screen_width; ++x) row[x] = argb(effect_colour(st, x, fx));
     } else {
         for (uint32_t x = 0; x < screen_width; ++x) row[x] = argb(st.top_colour[x]);
