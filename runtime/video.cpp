@@ -300,28 +300,6 @@ struct alignas(16) line_state {
     uint8_t semi[screen_width];
 };
 
-// Layer and priority of a run of palette-bitmap columns: background 2 where
-// the index is non-zero, the backdrop where it is 0.
-inline void bitmap_layers(const uint8_t* index, uint8_t* layer, uint8_t* priority, uint32_t count,
-                          uint8_t bg2_priority) {
-    uint32_t k = 0;
-#if defined(__SSE2__)
-    const __m128i bg2 = _mm_set1_epi8(layer_bg2);
-    const __m128i backdrop = _mm_set1_epi8(layer_backdrop);
-    const __m128i front = _mm_set1_epi8(static_cast<char>(bg2_priority));
-    const __m128i behind = _mm_set1_epi8(priority_behind);
-    for (; k + 16 <= count; k += 16) {
-        __m128i none = _mm_cmpeq_epi8(load128(index + k), _mm_setzero_si128());
-        store128(layer + k, select_bits(none, backdrop, bg2));
-        store128(priority + k, select_bits(none, behind, front));
-    }
-#endif
-    for (; k < count; ++k) {
-        bool on = index[k] != 0;
-        layer[k] = on ? layer_bg2 : layer_backdrop;
-        priority[k] = on ? bg2_priority : priority_behind;
-    }
-}
 
 // Columns from .. to - 1 of the line show the backdrop, as every column does
 // before anything is drawn.
@@ -362,18 +340,57 @@ void clip_bg2_to_windows(line_state& st, uint16_t backdrop) {
     }
 }
 
-// The palette indices of a run of columns with those that the windows hide
-// of background 2 made 0 (no pixel).
-inline void window_indices(const uint8_t* index, const uint8_t* mask, uint8_t* out, uint32_t count) {
+
+// Four palette colours for four indices (a byte each, the first lowest), as
+// one word to store.
+inline uint64_t palette_colours(const uint8_t* palette, uint32_t four) {
+    return load16(palette + 2 * (four & 0xFF)) | uint64_t{load16(palette + 2 * ((four >> 8) & 0xFF))} << 16 |
+           uint64_t{load16(palette + 2 * ((four >> 16) & 0xFF))} << 32 |
+           uint64_t{load16(palette + 2 * (four >> 24))} << 48;
+}
+
+// A run of palette-bitmap columns, count of them from column from on: where
+// the index is non-zero, and the windows (Windows) show background 2 there,
+// background 2 with the palette colour; elsewhere the backdrop. Palette entry
+// 0 is the backdrop's colour, so the colour is looked up whatever the index
+// (with hidden columns taken as index 0), and only layer and priority depend
+// on it, chosen without branches: index 0 is common and unpredictable.
+template <bool Windows>
+void palette_run(const uint8_t* palette, const uint8_t* index, const uint8_t* mask, line_state& st, uint32_t from,
+                 uint32_t count, uint8_t bg2_priority) {
+    uint16_t* colour = st.top_colour + from;
+    uint8_t* layer = st.top_layer + from;
+    uint8_t* priority = st.top_priority + from;
     uint32_t k = 0;
 #if defined(__SSE2__)
+    const __m128i bg2 = _mm_set1_epi8(layer_bg2);
     const __m128i bg2_bit = _mm_set1_epi8(1 << layer_bg2);
+    const __m128i backdrop = _mm_set1_epi8(layer_backdrop);
+    const __m128i front = _mm_set1_epi8(static_cast<char>(bg2_priority));
+    const __m128i behind = _mm_set1_epi8(priority_behind);
     for (; k + 16 <= count; k += 16) {
-        __m128i shown = _mm_cmpeq_epi8(_mm_and_si128(load128(mask + k), bg2_bit), bg2_bit);
-        store128(out + k, _mm_and_si128(shown, load128(index + k)));
+        __m128i shown = load128(index + k);
+        if constexpr (Windows) {
+            shown = _mm_and_si128(shown, _mm_cmpeq_epi8(_mm_and_si128(load128(mask + k), bg2_bit), bg2_bit));
+        }
+        __m128i none = _mm_cmpeq_epi8(shown, _mm_setzero_si128());
+        store128(layer + k, select_bits(none, backdrop, bg2));
+        store128(priority + k, select_bits(none, behind, front));
+        alignas(16) uint32_t fours[4];
+        store128(fours, shown);
+        for (uint32_t j = 0; j < 4; ++j) {
+            uint64_t colours = palette_colours(palette, fours[j]);
+            std::memcpy(colour + k + 4 * j, &colours, 8);
+        }
     }
 #endif
-    for (; k < count; ++k) out[k] = (mask[k] >> layer_bg2) & 1 ? index[k] : 0;
+    for (; k < count; ++k) {
+        uint32_t i = index[k];
+        if constexpr (Windows) i = (mask[k] >> layer_bg2) & 1 ? i : 0;
+        colour[k] = load16(palette + 2 * i);
+        layer[k] = i ? layer_bg2 : layer_backdrop;
+        priority[k] = i ? bg2_priority : priority_behind;
+    }
 }
 
 // Background 2 as a bitmap (modes 3-5), sampled through the affine reference
@@ -416,27 +433,12 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
             // colour can be stored whatever the index, and only layer and
             // priority depend on it (chosen without branches: index 0 is
             // common and unpredictable).
-            // Hidden columns count as index 0. The colours are looked up
-            // four at a time and stored as one word.
             const uint8_t* src = bitmap + first;
-            alignas(16) uint8_t shown[screen_width];
             if (windows) {
-                window_indices(src, st.mask + from, shown, count);
-                src = shown;
+                palette_run<true>(m->palette, src, st.mask + from, st, from, count, priority);
+            } else {
+                palette_run<false>(m->palette, src, nullptr, st, from, count, priority);
             }
-            uint16_t* colour = st.top_colour + from;
-            uint32_t k = 0;
-            for (; k + 4 <= count; k += 4) {
-                uint32_t four;
-                std::memcpy(&four, src + k, 4);
-                uint64_t colours = load16(m->palette + 2 * (four & 0xFF)) |
-                                   uint64_t{load16(m->palette + 2 * ((four >> 8) & 0xFF))} << 16 |
-                                   uint64_t{load16(m->palette + 2 * ((four >> 16) & 0xFF))} << 32 |
-                                   uint64_t{load16(m->palette + 2 * (four >> 24))} << 48;
-                std::memcpy(colour + k, &colours, 8);
-            }
-            for (; k < count; ++k) colour[k] = load16(m->palette + 2 * src[k]);
-            bitmap_layers(src, st.top_layer + from, st.top_priority + from, count, priority);
             return;
         }
         std::memcpy(st.top_colour + from, bitmap + 2 * first, 2 * count);
