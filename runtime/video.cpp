@@ -202,44 +202,57 @@ int sprite_decode(const machine* m, uint32_t n, int32_t line, uint32_t dispcnt, 
 }
 
 // Marks in found (bit n % 64 of found[n / 64]) the entries that may be on
-// the line, judged by attribute 0 alone: the same rejections as
-// sprite_decode makes from it (shape 3, hidden, mode 3), and the row. A box
-// is at most 128 lines high, so an entry whose row on this line,
-// (line - Y) mod 256, is 128 or more is off the line whatever its size.
-inline bool attr0_rejects(uint32_t attr0, uint32_t line) {
-    return ((line - attr0) & 0x80) || (attr0 & 0xC000) == 0xC000 || (attr0 & 0x300) == 0x200 ||
+// the line, judged by attributes 0 and 1: the same rejections as
+// sprite_decode makes from attribute 0 (shape 3, hidden, mode 3), and the
+// row. An entry on the line has its row there, line - Y, equal to (line - Y)
+// mod 256, and below its box height, which is at most the tallest of its
+// size (16, 32, 32 or 64 lines: the tall shape), twice that for a double-size
+// box. narrow_candidates then makes the row test with the box height itself.
+inline bool entry_rejects(uint32_t attr0, uint32_t attr1, uint32_t line) {
+    uint32_t size = attr1 >> 14;
+    uint32_t tallest = (size == 0 ? 16 : size == 3 ? 64 : 32) << ((attr0 & 0x300) == 0x300);
+    return ((line - attr0) & 0xFF) >= tallest || (attr0 & 0xC000) == 0xC000 || (attr0 & 0x300) == 0x200 ||
            (attr0 & 0xC00) == 0xC00;
 }
 
 void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
     found[0] = found[1] = 0;
 #if defined(__SSE2__)
-    // Eight entries at a time: attribute 0 is the low half of dwords 0 and
-    // 2 of each 16 bytes (two entries).
+    // Eight entries at a time, in 16-bit lanes: attributes 0 and 1 are the
+    // halves of dwords 0 and 2 of each 16 bytes (two entries).
     const __m128i line16 = _mm_set1_epi16(static_cast<int16_t>(line));
     auto field_is = [](__m128i v, int mask, int value) {
         return _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<int16_t>(mask))),
                                _mm_set1_epi16(static_cast<int16_t>(value)));
     };
-    auto attr0s = [](const uint8_t* p) {
+    auto first_dwords = [](const uint8_t* p) {
         __m128i a = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _MM_SHUFFLE(3, 1, 2, 0));
         __m128i b = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), _MM_SHUFFLE(3, 1, 2, 0));
-        // Four dwords with attribute 0 in the low halves, sign-extended so
-        // that the signed pack keeps them exactly.
-        return _mm_srai_epi32(_mm_slli_epi32(_mm_unpacklo_epi64(a, b), 16), 16);
+        return _mm_unpacklo_epi64(a, b);
     };
+    // The halves sign-extended, so that the signed pack keeps them exactly.
+    auto low_halves = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16); };
+    auto high_halves = [](__m128i v) { return _mm_srai_epi32(v, 16); };
+    const __m128i sixteen = _mm_set1_epi16(16), size3 = _mm_set1_epi16(3);
     for (uint32_t g = 0; g < 16; ++g) {
         const uint8_t* p = m->oam + 64 * g;
-        __m128i v = _mm_packs_epi32(attr0s(p), attr0s(p + 32));
+        __m128i w0 = first_dwords(p), w1 = first_dwords(p + 32);
+        __m128i attr0 = _mm_packs_epi32(low_halves(w0), low_halves(w1));
+        __m128i size = _mm_srli_epi16(_mm_packs_epi32(high_halves(w0), high_halves(w1)), 14);
+        __m128i tallest = _mm_add_epi16(_mm_add_epi16(sixteen, _mm_and_si128(_mm_cmpgt_epi16(size, _mm_setzero_si128()), sixteen)),
+                                        _mm_and_si128(_mm_cmpeq_epi16(size, size3), _mm_set1_epi16(32)));
+        tallest = _mm_add_epi16(tallest, _mm_and_si128(field_is(attr0, 0x300, 0x300), tallest));
+        __m128i row = _mm_and_si128(_mm_sub_epi16(line16, attr0), _mm_set1_epi16(0xFF));
         __m128i reject = _mm_or_si128(
-            _mm_or_si128(field_is(_mm_sub_epi16(line16, v), 0x80, 0x80), field_is(v, 0xC000, 0xC000)),
-            _mm_or_si128(field_is(v, 0x300, 0x200), field_is(v, 0xC00, 0xC00)));
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_cmpgt_epi16(tallest, row), _mm_setzero_si128()), field_is(attr0, 0xC000, 0xC000)),
+            _mm_or_si128(field_is(attr0, 0x300, 0x200), field_is(attr0, 0xC00, 0xC00)));
         uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(reject, _mm_setzero_si128())));
         found[g / 8] |= static_cast<uint64_t>(~bits & 0xFF) << (8 * (g % 8));
     }
 #else
     for (uint32_t n = 0; n < 128; ++n) {
-        if (!attr0_rejects(load16(m->oam + 8 * n), line)) found[n / 64] |= uint64_t{1} << (n % 64);
+        if (!entry_rejects(load16(m->oam + 8 * n), load16(m->oam + 8 * n + 2), line))
+            found[n / 64] |= uint64_t{1} << (n % 64);
     }
 #endif
 }
