@@ -55,6 +55,30 @@ constexpr bool widen_channel_exact() {
 }
 static_assert(widen_channel_exact());
 
+#if defined(__SSE2__)
+// Lane-wise a where the mask lane is all ones, b where it is zero.
+inline __m128i select_bits(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+// Eight bytes widened to eight 16-bit lanes.
+inline __m128i widen_bytes(const uint8_t* p) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+}
+inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+#endif
+
+// A copy of a line array (a multiple of 16 bytes), in vector registers: the
+// library's copy of a few hundred bytes pays a start-up cost that shows here.
+inline void copy_line(void* to, const void* from, size_t bytes) {
+#if defined(__SSE2__)
+    for (size_t k = 0; k < bytes; k += 16)
+        store128(static_cast<uint8_t*>(to) + k, load128(static_cast<const uint8_t*>(from) + k));
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
 // Window edges wrap: when the far edge lies before the near one the window
 // covers both ends of the range, and equal edges cover nothing.
 inline bool window_span(uint32_t v, uint32_t from, uint32_t to) {
@@ -218,65 +242,39 @@ inline bool entry_rejects(uint32_t attr0, uint32_t attr1, uint32_t line) {
 void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
     found[0] = found[1] = 0;
 #if defined(__SSE2__)
-    // Eight entries at a time, in 16-bit lanes: attributes 0 and 1 are the
-    // halves of dwords 0 and 2 of each 16 bytes (two entries).
+    // Eight entries at a time, in 16-bit lanes: attributes 0 and 1 of the
+    // entries gathered by interleaving the halfwords of four loads of two
+    // entries each. That leaves the entries in the lane order 0, 2, 1, 3, 4,
+    // 6, 5, 7, which the bit mask undoes.
     const __m128i line16 = _mm_set1_epi16(static_cast<int16_t>(line));
     auto field_is = [](__m128i v, int mask, int value) {
         return _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<int16_t>(mask))),
                                _mm_set1_epi16(static_cast<int16_t>(value)));
     };
-    auto first_dwords = [](const uint8_t* p) {
-        __m128i a = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _MM_SHUFFLE(3, 1, 2, 0));
-        __m128i b = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), _MM_SHUFFLE(3, 1, 2, 0));
-        return _mm_unpacklo_epi64(a, b);
-    };
-    // The halves sign-extended, so that the signed pack keeps them exactly.
-    auto low_halves = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16); };
-    auto high_halves = [](__m128i v) { return _mm_srai_epi32(v, 16); };
-    const __m128i sixteen = _mm_set1_epi16(16), size3 = _mm_set1_epi16(3);
+    const __m128i sixteen = _mm_set1_epi16(16), size3 = _mm_set1_epi16(3), zero = _mm_setzero_si128();
     for (uint32_t g = 0; g < 16; ++g) {
         const uint8_t* p = m->oam + 64 * g;
-        __m128i w0 = first_dwords(p), w1 = first_dwords(p + 32);
-        __m128i attr0 = _mm_packs_epi32(low_halves(w0), low_halves(w1));
-        __m128i size = _mm_srli_epi16(_mm_packs_epi32(high_halves(w0), high_halves(w1)), 14);
-        __m128i tallest = _mm_add_epi16(_mm_add_epi16(sixteen, _mm_and_si128(_mm_cmpgt_epi16(size, _mm_setzero_si128()), sixteen)),
+        __m128i v01 = load128(p), v23 = load128(p + 16), v45 = load128(p + 32), v67 = load128(p + 48);
+        __m128i first_four = _mm_unpacklo_epi32(_mm_unpacklo_epi16(v01, v23), _mm_unpackhi_epi16(v01, v23));
+        __m128i last_four = _mm_unpacklo_epi32(_mm_unpacklo_epi16(v45, v67), _mm_unpackhi_epi16(v45, v67));
+        __m128i attr0 = _mm_unpacklo_epi64(first_four, last_four);
+        __m128i size = _mm_srli_epi16(_mm_unpackhi_epi64(first_four, last_four), 14);
+        __m128i tallest = _mm_add_epi16(_mm_add_epi16(sixteen, _mm_and_si128(_mm_cmpgt_epi16(size, zero), sixteen)),
                                         _mm_and_si128(_mm_cmpeq_epi16(size, size3), _mm_set1_epi16(32)));
         tallest = _mm_add_epi16(tallest, _mm_and_si128(field_is(attr0, 0x300, 0x300), tallest));
         __m128i row = _mm_and_si128(_mm_sub_epi16(line16, attr0), _mm_set1_epi16(0xFF));
-        __m128i reject = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(_mm_cmpgt_epi16(tallest, row), _mm_setzero_si128()), field_is(attr0, 0xC000, 0xC000)),
-            _mm_or_si128(field_is(attr0, 0x300, 0x200), field_is(attr0, 0xC00, 0xC00)));
-        uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(reject, _mm_setzero_si128())));
-        found[g / 8] |= static_cast<uint64_t>(~bits & 0xFF) << (8 * (g % 8));
+        __m128i reject = _mm_or_si128(_mm_or_si128(field_is(attr0, 0xC000, 0xC000), field_is(attr0, 0x300, 0x200)),
+                                      field_is(attr0, 0xC00, 0xC00));
+        __m128i keep = _mm_andnot_si128(reject, _mm_cmpgt_epi16(tallest, row));
+        uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(keep, zero)));
+        bits = (bits & 0x99) | ((bits << 1) & 0x44) | ((bits >> 1) & 0x22);
+        found[g / 8] |= static_cast<uint64_t>(bits) << (8 * (g % 8));
     }
 #else
     for (uint32_t n = 0; n < 128; ++n) {
         if (!entry_rejects(load16(m->oam + 8 * n), load16(m->oam + 8 * n + 2), line))
             found[n / 64] |= uint64_t{1} << (n % 64);
     }
-#endif
-}
-#if defined(__SSE2__)
-// Lane-wise a where the mask lane is all ones, b where it is zero.
-inline __m128i select_bits(__m128i mask, __m128i a, __m128i b) {
-    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
-}
-// Eight bytes widened to eight 16-bit lanes.
-inline __m128i widen_bytes(const uint8_t* p) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
-}
-inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
-inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
-#endif
-
-// A copy of a line array (a multiple of 16 bytes), in vector registers: the
-// library's copy of a few hundred bytes pays a start-up cost that shows here.
-inline void copy_line(void* to, const void* from, size_t bytes) {
-#if defined(__SSE2__)
-    for (size_t k = 0; k < bytes; k += 16)
-        store128(static_cast<uint8_t*>(to) + k, load128(static_cast<const uint8_t*>(from) + k));
-#else
-    std::memcpy(to, from, bytes);
 #endif
 }
 
@@ -545,6 +543,16 @@ uint32_t affine_row_vector(const uint8_t* vram, const sprite_line& s, int32_t& u
                                  _mm_cmpeq_epi32(_mm_and_si128(ty, beyond_h), zero));
         };
         __m128i shown = _mm_packs_epi32(inside(tx_low, ty_low), inside(tx_high, ty_high));
+        u_low = _mm_add_epi32(u_low, u_step);
+        u_high = _mm_add_epi32(u_high, u_step);
+        v_low = _mm_add_epi32(v_low, v_step);
+        v_high = _mm_add_epi32(v_high, v_step);
+        if (_mm_movemask_epi8(shown) == 0) {
+            // Eight columns outside the image, as in the margins of a
+            // double-size box: nothing to fetch.
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(indices + k), zero);
+            continue;
+        }
         __m128i tx = _mm_packs_epi32(_mm_and_si128(tx_low, x_mask), _mm_and_si128(tx_high, x_mask));
         __m128i ty = _mm_packs_epi32(_mm_and_si128(ty_low, y_mask), _mm_and_si128(ty_high, y_mask));
         __m128i offset = _mm_add_epi16(_mm_add_epi16(base, _mm_mullo_epi16(_mm_srli_epi16(ty, 3), row_bytes)),
@@ -571,10 +579,6 @@ uint32_t affine_row_vector(const uint8_t* vram, const sprite_line& s, int32_t& u
         }
         __m128i index = _mm_and_si128(bytes, shown);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(indices + k), _mm_packus_epi16(index, index));
-        u_low = _mm_add_epi32(u_low, u_step);
-        u_high = _mm_add_epi32(u_high, u_step);
-        v_low = _mm_add_epi32(v_low, v_step);
-        v_high = _mm_add_epi32(v_high, v_step);
     }
     u = static_cast<int32_t>(static_cast<uint32_t>(u) + k * pa);
     v = static_cast<int32_t>(static_cast<uint32_t>(v) + k * pc);
@@ -716,7 +720,8 @@ void plot_sprite_row(line_state& st, const uint8_t* pal, const uint8_t* indices,
 }
 
 // Lays the normal and semi-transparent sprites of the list over the line,
-// in list order. Without windows every mask is 0x3F and is not looked at.
+// in list order. Without windows (every layer allowed everywhere) the masks
+// are not looked at.
 template <bool Windows>
 bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uint32_t count, uint32_t min_tile) {
     bool any_semi = false;
@@ -937,11 +942,9 @@ void scanline(machine* m) {
     line_state st;
     bool bitmap = (dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5;
     if (!bitmap) backdrop_fill(st, backdrop, 0, screen_width);  // else the bitmap stage does it
-    if (windows) {
-        window_row(m, dispcnt, st.mask);
-    } else {
-        std::memset(st.mask, 0x3F, sizeof st.mask);
-    }
+    // Without windows every layer and the effects are allowed everywhere:
+    // the masks are then set only when the effects look at them.
+    if (windows) window_row(m, dispcnt, st.mask);
 
     // Decode the entries on this line once, in the order in which they are
     // drawn: entry 127 first, so that lower entries end in front. Normal and
@@ -1013,6 +1016,8 @@ void scanline(machine* m) {
     fx.backdrop = backdrop;
     bool alpha = fx.effect == 1;
     bool fade = fx.effect >= 2;
+    bool effects_on = fx.effect != 0 || any_semi;
+    if (effects_on && !windows) std::memset(st.mask, 0x3F, sizeof st.mask);
 #if defined(__SSE2__)
     using composer = void (*)(const line_state&, const effects&, uint32_t*);
     static constexpr composer composers[8] = {
@@ -1020,10 +1025,10 @@ void scanline(machine* m) {
         compose_row<false, true, true>,   compose_row<true, false, false>,  compose_row<true, false, true>,
         compose_row<true, true, false>,   compose_row<true, true, true>,
     };
-    if (fx.effect == 0 && !any_semi) convert_row(st, row);
+    if (!effects_on) convert_row(st, row);
     else composers[(sprites ? 4 : 0) | (alpha ? 2 : 0) | (fade ? 1 : 0)](st, fx, row);
 #else
-    if (fx.effect != 0 || any_semi) {
+    if (effects_on) {
         for (uint32_t x = 0; x < screen_width; ++x) row[x] = argb(effect_colour(st, x, fx));
     } else {
         for (uint32_t x = 0; x < screen_width; ++x) row[x] = argb(st.top_colour[x]);
