@@ -360,6 +360,18 @@ inline uint64_t palette_colours(const uint8_t* palette, uint32_t four) {
            uint64_t{load16(palette + 2 * (four >> 24))} << 48;
 }
 
+#if defined(__SSE2__)
+// The palette colours of sixteen indices (bytes), the first eight in low, the
+// others in high; the indices leave the vector register four at a time.
+inline void palette_lookup16(const uint8_t* palette, __m128i index, __m128i& low, __m128i& high) {
+    auto four = [&](int bytes) {
+        return static_cast<int64_t>(palette_colours(palette, static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(index, bytes)))));
+    };
+    low = _mm_set_epi64x(four(4), four(0));
+    high = _mm_set_epi64x(four(12), four(8));
+}
+#endif
+
 // A run of palette-bitmap columns, count of them from column from on: where
 // the index is non-zero, and the windows (Windows) show background 2 there,
 // background 2 with the palette colour; elsewhere the backdrop. Palette entry
@@ -387,12 +399,10 @@ void palette_run(const uint8_t* palette, const uint8_t* index, const uint8_t* ma
         __m128i none = _mm_cmpeq_epi8(shown, _mm_setzero_si128());
         store128(layer + k, select_bits(none, backdrop, bg2));
         store128(priority + k, select_bits(none, behind, front));
-        alignas(16) uint32_t fours[4];
-        store128(fours, shown);
-        for (uint32_t j = 0; j < 4; ++j) {
-            uint64_t colours = palette_colours(palette, fours[j]);
-            std::memcpy(colour + k + 4 * j, &colours, 8);
-        }
+        __m128i low, high;
+        palette_lookup16(palette, shown, low, high);
+        store128(colour + k, low);
+        store128(colour + k + 8, high);
     }
 #endif
     for (; k < count; ++k) {
@@ -459,23 +469,35 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
         return;
     }
 
-    backdrop_fill(st, backdrop, 0, screen_width);
-    // Wrapping 32-bit sums, kept unsigned so that they stay defined.
+    // Wrapping 32-bit sums, kept unsigned so that they stay defined. Mode 4
+    // sets every column without branches on the sample (a column outside
+    // the bitmap reads its first byte and drops it): index 0 is no pixel.
     uint32_t sx = static_cast<uint32_t>(x0), sy = static_cast<uint32_t>(y0);
     uint32_t step_x = static_cast<uint32_t>(pa), step_y = static_cast<uint32_t>(pc);
+    if (mode == 4) {
+        alignas(16) uint8_t indices[screen_width];
+        for (uint32_t x = 0; x < screen_width; ++x, sx += step_x, sy += step_y) {
+            uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
+            uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
+            bool inside = px < width && py < height;  // negatives too, as unsigned
+            uint8_t index = bitmap[inside ? py * 240 + px : 0];
+            indices[x] = inside ? index : 0;
+        }
+        if (windows) {
+            palette_run<true>(m->palette, indices, st.mask, st, 0, screen_width, priority);
+        } else {
+            palette_run<false>(m->palette, indices, nullptr, st, 0, screen_width, priority);
+        }
+        return;
+    }
+    // Modes 3 and 5 draw every sample inside the bitmap, and the columns
+    // inside form runs: here a branch does better.
+    backdrop_fill(st, backdrop, 0, screen_width);
     for (uint32_t x = 0; x < screen_width; ++x, sx += step_x, sy += step_y) {
         uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
         uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
         if (px >= width || py >= height) continue;  // negatives too, as unsigned
-        uint16_t colour;
-        if (mode == 4) {
-            uint32_t index = bitmap[py * 240 + px];
-            if (!index) continue;
-            colour = load16(m->palette + 2 * index);
-        } else {
-            colour = load16(bitmap + 2 * (py * width + px));  // 0 included
-        }
-        st.top_colour[x] = colour;
+        st.top_colour[x] = load16(bitmap + 2 * (py * width + px));  // 0 included
         st.top_layer[x] = layer_bg2;
         st.top_priority[x] = priority;
     }
@@ -702,10 +724,10 @@ void plot_sprite_row(line_state& st, const uint8_t* pal, const uint8_t* indices,
         store128(layer + k, select_bits(on, obj, load128(layer + k)));
         store128(top_priority + k, select_bits(on, sprite_priority, front));
         store128(semi_flag + k, select_bits(on, sprite_semi, load128(semi_flag + k)));
-        alignas(16) uint16_t texel_colour[16];
-        for (uint32_t j = 0; j < 16; ++j) texel_colour[j] = load16(pal + 2 * indices[k + j]);
-        store128(colour + k, select_bits(_mm_unpacklo_epi8(on, on), load128(texel_colour), load128(colour + k)));
-        store128(colour + k + 8, select_bits(_mm_unpackhi_epi8(on, on), load128(texel_colour + 8), load128(colour + k + 8)));
+        __m128i texel_low, texel_high;
+        palette_lookup16(pal, index, texel_low, texel_high);
+        store128(colour + k, select_bits(_mm_unpacklo_epi8(on, on), texel_low, load128(colour + k)));
+        store128(colour + k + 8, select_bits(_mm_unpackhi_epi8(on, on), texel_high, load128(colour + k + 8)));
     }
 #endif
     for (; k < span.count; ++k) {
@@ -941,7 +963,6 @@ void scanline(machine* m) {
     // read only where a sprite is on top.
     line_state st;
     bool bitmap = (dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5;
-    if (!bitmap) backdrop_fill(st, backdrop, 0, screen_width);  // else the bitmap stage does it
     // Without windows every layer and the effects are allowed everywhere:
     // the masks are then set only when the effects look at them.
     if (windows) window_row(m, dispcnt, st.mask);
@@ -993,7 +1014,16 @@ void scanline(machine* m) {
 
     // With the masks final, background 2 is drawn, without what the windows
     // hide of it, before the sprites are laid over it.
-    if (bitmap) bg2_bitmap(m, st, dispcnt, windows);
+    if (bitmap) {
+        bg2_bitmap(m, st, dispcnt, windows);
+    } else if (normal_count == 0 && (io_read16(m, reg_bldcnt) & 0xC0) == 0) {
+        // Nothing drawn and no effect: the backdrop alone.
+        const uint32_t colour = argb(backdrop);
+        for (uint32_t x = 0; x < screen_width; ++x) row[x] = colour;
+        return;
+    } else {
+        backdrop_fill(st, backdrop, 0, screen_width);
+    }
 
     bool any_semi = false;
     if (dispcnt & dispcnt_obj) {
