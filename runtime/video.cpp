@@ -665,33 +665,36 @@ inline sprite_span sprite_row(const uint8_t* vram, const sprite_line& s, uint32_
         return span;
     }
     // A regular sprite shows one texture row on a line: fetch it a tile at
-    // a time. A tile row is 8 (or 4) bytes at an 8 (or 4) byte boundary, so
-    // it lies either wholly inside the sprite tile area or wholly past it.
+    // a time, eight texels as one word (the first in the lowest byte). A tile
+    // row is 8 (or 4) bytes at an 8 (or 4) byte boundary, so it lies either
+    // wholly inside the sprite tile area or wholly past it. With horizontal
+    // flip the tiles come in reverse order, each with its texels reversed.
     uint32_t ty = static_cast<uint32_t>(s.vflip ? s.h - 1 - s.dy : s.dy);
     uint32_t first_tile = s.base + (ty >> 3) * s.row_tiles;
     uint32_t row_offset = (ty & 7) * (s.colour256 ? 8 : 4);
-    uint8_t texels[64];
-    for (uint32_t k = 0; k < static_cast<uint32_t>(s.w) / 8; ++k) {
-        uint8_t* out = texels + 8 * k;
+    const uint32_t tiles = static_cast<uint32_t>(s.w) / 8;
+    alignas(16) uint8_t texels[128];  // 64 texels, and room to copy 64 bytes from any of them
+    for (uint32_t k = 0; k < tiles; ++k) {
         uint32_t t = first_tile + k * s.tile_step;
         uint32_t a = obj_tiles + t * 32 + row_offset;
-        if (t < min_tile || a > obj_tiles_end) {
-            std::memset(out, 0, 8);
-        } else if (s.colour256) {
-            std::memcpy(out, vram + a, 8);
-        } else {
-            for (uint32_t j = 0; j < 4; ++j) {
-                uint8_t b = vram[a + j];
-                out[2 * j] = b & 0xF;        // even columns in the low half
-                out[2 * j + 1] = b >> 4;
+        uint64_t eight = 0;
+        if (t >= min_tile && a <= obj_tiles_end) {
+            if (s.colour256) {
+                std::memcpy(&eight, vram + a, 8);
+            } else {
+                // Four bytes of two texels each, even columns in the low
+                // half: each byte spread over two, then the halves split.
+                uint32_t four;
+                std::memcpy(&four, vram + a, 4);
+                uint64_t spread = (four | uint64_t{four} << 16) & 0x0000FFFF0000FFFFull;
+                spread = (spread | spread << 8) & 0x00FF00FF00FF00FFull;
+                eight = (spread & 0x000F000F000F000Full) | (spread & 0x00F000F000F000F0ull) << 4;
             }
         }
+        if (s.hflip) eight = __builtin_bswap64(eight);
+        std::memcpy(texels + 8 * (s.hflip ? tiles - 1 - k : k), &eight, 8);
     }
-    if (s.hflip) {
-        for (uint32_t k = 0; k < span.count; ++k) indices[k] = texels[s.w - 1 - i0 - static_cast<int32_t>(k)];
-    } else {
-        std::memcpy(indices, texels + i0, span.count);
-    }
+    std::memcpy(indices, texels + i0, 64);  // span.count is at most 64
     return span;
 }
 
