@@ -60,10 +60,6 @@ static_assert(widen_channel_exact());
 inline __m128i select_bits(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
-// Eight bytes widened to eight 16-bit lanes.
-inline __m128i widen_bytes(const uint8_t* p) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
-}
 inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 #endif
@@ -232,7 +228,8 @@ int sprite_decode(const machine* m, uint32_t n, int32_t line, uint32_t dispcnt, 
 // mod 256, and below its box height, which is at most the tallest of its
 // size (16, 32, 32 or 64 lines: the tall shape), twice that for a double-size
 // box. narrow_candidates then makes the row test with the box height itself.
-inline bool entry_rejects(uint32_t attr0, uint32_t attr1, uint32_t line) {
+// (The rule entry by entry, for machines without SSE2.)
+[[maybe_unused]] inline bool entry_rejects(uint32_t attr0, uint32_t attr1, uint32_t line) {
     uint32_t size = attr1 >> 14;
     uint32_t tallest = (size == 0 ? 16 : size == 3 ? 64 : 32) << ((attr0 & 0x300) == 0x300);
     return ((line - attr0) & 0xFF) >= tallest || (attr0 & 0xC000) == 0xC000 || (attr0 & 0x300) == 0x200 ||
@@ -364,11 +361,11 @@ inline uint64_t palette_colours(const uint8_t* palette, uint32_t four) {
 // The palette colours of sixteen indices (bytes), the first eight in low, the
 // others in high; the indices leave the vector register four at a time.
 inline void palette_lookup16(const uint8_t* palette, __m128i index, __m128i& low, __m128i& high) {
-    auto four = [&](int bytes) {
-        return static_cast<int64_t>(palette_colours(palette, static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(index, bytes)))));
+    auto colours = [&](__m128i four) {
+        return static_cast<int64_t>(palette_colours(palette, static_cast<uint32_t>(_mm_cvtsi128_si32(four))));
     };
-    low = _mm_set_epi64x(four(4), four(0));
-    high = _mm_set_epi64x(four(12), four(8));
+    low = _mm_set_epi64x(colours(_mm_srli_si128(index, 4)), colours(index));
+    high = _mm_set_epi64x(colours(_mm_srli_si128(index, 12)), colours(_mm_srli_si128(index, 8)));
 }
 #endif
 
@@ -800,8 +797,9 @@ inline uint16_t fade(uint32_t c, uint32_t evy, uint32_t target) {
 // first-target pixels (semi-transparent sprites always) where the layer
 // beneath is a second target: the layer beneath a sprite is the one it
 // covers, and everywhere else the backdrop. Brightening and darkening take
-// the other first-target pixels.
-inline uint16_t effect_colour(const line_state& st, uint32_t x, const effects& fx) {
+// the other first-target pixels. (Pixel by pixel, for machines without SSE2;
+// compose_row does the same sixteen pixels at a time.)
+[[maybe_unused]] inline uint16_t effect_colour(const line_state& st, uint32_t x, const effects& fx) {
     uint32_t c = st.top_colour[x];
     if (!(st.mask[x] & 0x20)) return static_cast<uint16_t>(c);
     bool sprite = st.top_layer[x] == layer_obj;
@@ -1033,7 +1031,6 @@ void scanline(machine* m) {
         any_semi = windows ? draw_sprites<true>(m, st, list, normal_count, min_tile)
                            : draw_sprites<false>(m, st, list, normal_count, min_tile);
     }
-    bool sprites = (dispcnt & dispcnt_obj) && normal_count > 0;
 
     // Colour effects and conversion to 0xAARRGGBB. Only pixels that can take
     // an effect are looked at: some effect must be selected, or a
@@ -1047,11 +1044,12 @@ void scanline(machine* m) {
     fx.evy = std::min<uint32_t>(io_read16(m, reg_bldy) & 0x1F, 16);
     fx.target = fx.effect == 2 ? 31 : 0;
     fx.backdrop = backdrop;
-    bool alpha = fx.effect == 1;
-    bool fade = fx.effect >= 2;
     bool effects_on = fx.effect != 0 || any_semi;
     if (effects_on && !windows) std::memset(st.mask, 0x3F, sizeof st.mask);
 #if defined(__SSE2__)
+    bool sprites = (dispcnt & dispcnt_obj) && normal_count > 0;
+    bool alpha = fx.effect == 1;
+    bool fade = fx.effect >= 2;
     using composer = void (*)(const line_state&, const effects&, uint32_t*);
     static constexpr composer composers[8] = {
         compose_row<false, false, false>, compose_row<false, false, true>, compose_row<false, true, false>,
