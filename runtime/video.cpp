@@ -279,8 +279,8 @@ void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
 // reaches the line: an entry's row on the line, line - Y, is (line - Y) mod
 // 256 when the entry is on the line at all, so an entry whose (line - Y) mod
 // 256 is not below its box height is off the line. Without branches on the
-// outcome: most candidates fail, in no pattern (sprite_decode makes the exact
-// test on the rest).
+// outcome, which follows no pattern (sprite_decode makes the exact test on the
+// rest).
 void narrow_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
     for (uint32_t half = 0; half < 2; ++half) {
         uint64_t keep = found[half];
@@ -307,7 +307,6 @@ struct alignas(16) line_state {
     uint8_t objwin[screen_width];
     uint8_t semi[screen_width];
 };
-
 
 // Columns from .. to - 1 of the line show the backdrop, as every column does
 // before anything is drawn.
@@ -347,7 +346,6 @@ void clip_bg2_to_windows(line_state& st, uint16_t backdrop) {
         st.top_priority[x] = hide ? priority_behind : st.top_priority[x];
     }
 }
-
 
 // Four palette colours for four indices (a byte each, the first lowest), as
 // one word to store.
@@ -447,10 +445,6 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
         uint32_t first = py * width + static_cast<uint32_t>(px0 + from);
         uint32_t count = static_cast<uint32_t>(to - from);
         if (mode == 4) {
-            // Index 0 is no pixel, and palette entry 0 is the backdrop: the
-            // colour can be stored whatever the index, and only layer and
-            // priority depend on it (chosen without branches: index 0 is
-            // common and unpredictable).
             const uint8_t* src = bitmap + first;
             if (windows) {
                 palette_run<true>(m->palette, src, st.mask + from, st, from, count, priority);
@@ -694,7 +688,6 @@ inline sprite_span sprite_row(const uint8_t* vram, const sprite_line& s, uint32_
     std::memcpy(indices, texels + i0, 64);  // span.count is at most 64
     return span;
 }
-
 
 // Lays one sprite's row over the line: an opaque texel lands where the
 // window lets sprites through (Windows) and nothing of higher priority (lower
@@ -960,8 +953,8 @@ void scanline(machine* m) {
         return;
     }
 
-    // second_colour, second_layer and semi are set in the sprite stage and
-    // read only where a sprite is on top.
+    // second_colour, second_layer and semi are set in the sprite stage, when
+    // it has sprites to draw, and read only then.
     line_state st;
     bool bitmap = (dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5;
     // Without windows every layer and the effects are allowed everywhere:
@@ -976,7 +969,7 @@ void scanline(machine* m) {
     uint32_t normal_count = 0, window_start = 128;
     uint32_t min_tile = mode > 2 ? bitmap_mode_first_tile : 0;
     if (dispcnt & dispcnt_obj) {
-        // Only the entries that attribute 0 leaves are decoded. The slot
+        // Only the candidates are decoded. The slot
         // list[normal_count] is always free: fewer entries than 128 have
         // been placed before the last one.
         uint64_t found[2];
