@@ -1,10 +1,14 @@
 // The scanline renderer: one iteration is a whole frame, 160 visible lines
 // drawn as the display timing draws them (reference point stepped by PB/PD
-// after each line). Target: a mode 3 picture with 32 sprites in under 0.5 ms.
+// after each line). Targets: a mode 3 picture with 32 sprites in under
+// 0.5 ms; a frame of the demo cartridge's own lines in under 0.1 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "bench/demo_lines.h"
 #include "runtime/machine.h"
 #include "runtime/video.h"
 
@@ -241,9 +245,8 @@ BENCHMARK(BM_PartMode3AffineSprites)->Unit(benchmark::kMicrosecond);
 
 // The demo cartridge's own lines: eight consecutive frames of its steady
 // picture (mode 4 plasma, affine semi-transparent sprites, window 0 over the
-// band, darkening and blending changed line by line), recorded from a run of
+// band, darkening changed line by line), recorded from a run of
 // the demo ROM and replayed one frame of 160 lines per iteration.
-#include "bench/demo_lines.h"
 
 namespace {
 
