@@ -461,36 +461,101 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
     }
 
     // Wrapping 32-bit sums, kept unsigned so that they stay defined. Mode 4
-    // sets every column without branches on the sample (a column outside
-    // the bitmap reads its first byte and drops it): index 0 is no pixel.
+    // gives every column an index without branches on the sample (a column
+    // outside the bitmap reads its first byte and drops it): index 0 is no
+    // pixel. Modes 3 and 5 draw every sample inside the bitmap.
     uint32_t sx = static_cast<uint32_t>(x0), sy = static_cast<uint32_t>(y0);
     uint32_t step_x = static_cast<uint32_t>(pa), step_y = static_cast<uint32_t>(pc);
-    if (mode == 4) {
-        alignas(16) uint8_t indices[screen_width];
-        for (uint32_t x = 0; x < screen_width; ++x, sx += step_x, sy += step_y) {
-            uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
-            uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
-            bool inside = px < width && py < height;  // negatives too, as unsigned
+    alignas(16) uint8_t indices[screen_width];
+#if defined(__SSE2__)
+    // Eight columns at a time: the sample points in 32-bit lanes, the offset
+    // py * width + px of the samples inside the bitmap (at most 159 * 240 +
+    // 239) in 16-bit lanes, the samples fetched one by one.
+    auto lanes = [](uint32_t start, uint32_t step) {
+        return _mm_setr_epi32(static_cast<int32_t>(start), static_cast<int32_t>(start + step),
+                              static_cast<int32_t>(start + 2 * step), static_cast<int32_t>(start + 3 * step));
+    };
+    __m128i sx_low = lanes(sx, step_x), sx_high = lanes(sx + 4 * step_x, step_x);
+    __m128i sy_low = lanes(sy, step_y), sy_high = lanes(sy + 4 * step_y, step_y);
+    const __m128i step_x8 = _mm_set1_epi32(static_cast<int32_t>(8 * step_x));
+    const __m128i step_y8 = _mm_set1_epi32(static_cast<int32_t>(8 * step_y));
+    const __m128i width32 = _mm_set1_epi32(static_cast<int32_t>(width));
+    const __m128i height32 = _mm_set1_epi32(static_cast<int32_t>(height));
+    const __m128i minus_one = _mm_set1_epi32(-1);
+    const __m128i width16 = _mm_set1_epi16(static_cast<int16_t>(width));
+    const __m128i backdrop_colour = _mm_set1_epi16(static_cast<int16_t>(backdrop));
+    const __m128i bg2 = _mm_set1_epi8(layer_bg2), backdrop_layer = _mm_set1_epi8(layer_backdrop);
+    const __m128i front = _mm_set1_epi8(static_cast<char>(priority)), behind = _mm_set1_epi8(priority_behind);
+    for (uint32_t x = 0; x < screen_width; x += 8) {
+        __m128i px_low = _mm_srai_epi32(sx_low, 8), px_high = _mm_srai_epi32(sx_high, 8);
+        __m128i py_low = _mm_srai_epi32(sy_low, 8), py_high = _mm_srai_epi32(sy_high, 8);
+        auto inside = [&](__m128i px, __m128i py) {
+            return _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(px, minus_one), _mm_cmpgt_epi32(width32, px)),
+                                 _mm_and_si128(_mm_cmpgt_epi32(py, minus_one), _mm_cmpgt_epi32(height32, py)));
+        };
+        __m128i in_low = inside(px_low, py_low), in_high = inside(px_high, py_high);
+        __m128i shown = _mm_packs_epi32(in_low, in_high);
+        __m128i px = _mm_packs_epi32(_mm_and_si128(px_low, in_low), _mm_and_si128(px_high, in_high));
+        __m128i py = _mm_packs_epi32(_mm_and_si128(py_low, in_low), _mm_and_si128(py_high, in_high));
+        __m128i offset = _mm_add_epi16(_mm_mullo_epi16(py, width16), px);
+        sx_low = _mm_add_epi32(sx_low, step_x8);
+        sx_high = _mm_add_epi32(sx_high, step_x8);
+        sy_low = _mm_add_epi32(sy_low, step_y8);
+        sy_high = _mm_add_epi32(sy_high, step_y8);
+        __m128i sample = _mm_setzero_si128();
+        if (mode == 4) {
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 0)], 0);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 1)], 1);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 2)], 2);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 3)], 3);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 4)], 4);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 5)], 5);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 6)], 6);
+            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 7)], 7);
+            sample = _mm_and_si128(sample, shown);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(indices + x), _mm_packus_epi16(sample, sample));
+            continue;
+        }
+        auto colour = [&](int lane) { return load16(bitmap + 2 * static_cast<uint32_t>(lane)); };
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 0)), 0);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 1)), 1);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 2)), 2);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 3)), 3);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 4)), 4);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 5)), 5);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 6)), 6);
+        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 7)), 7);
+        store128(st.top_colour + x, select_bits(shown, sample, backdrop_colour));
+        __m128i shown_bytes = _mm_packs_epi16(shown, shown);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(st.top_layer + x), select_bits(shown_bytes, bg2, backdrop_layer));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(st.top_priority + x), select_bits(shown_bytes, front, behind));
+    }
+#else
+    for (uint32_t x = 0; x < screen_width; ++x, sx += step_x, sy += step_y) {
+        uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
+        uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
+        bool inside = px < width && py < height;  // negatives too, as unsigned
+        if (mode == 4) {
             uint8_t index = bitmap[inside ? py * 240 + px : 0];
             indices[x] = inside ? index : 0;
+        } else if (inside) {
+            st.top_colour[x] = load16(bitmap + 2 * (py * width + px));  // 0 included
+            st.top_layer[x] = layer_bg2;
+            st.top_priority[x] = priority;
+        } else {
+            st.top_colour[x] = backdrop;
+            st.top_layer[x] = layer_backdrop;
+            st.top_priority[x] = priority_behind;
         }
+    }
+#endif
+    if (mode == 4) {
         if (windows) {
             palette_run<true>(m->palette, indices, st.mask, st, 0, screen_width, priority);
         } else {
             palette_run<false>(m->palette, indices, nullptr, st, 0, screen_width, priority);
         }
         return;
-    }
-    // Modes 3 and 5 draw every sample inside the bitmap, and the columns
-    // inside form runs: here a branch does better.
-    backdrop_fill(st, backdrop, 0, screen_width);
-    for (uint32_t x = 0; x < screen_width; ++x, sx += step_x, sy += step_y) {
-        uint32_t px = static_cast<uint32_t>(static_cast<int32_t>(sx) >> 8);
-        uint32_t py = static_cast<uint32_t>(static_cast<int32_t>(sy) >> 8);
-        if (px >= width || py >= height) continue;  // negatives too, as unsigned
-        st.top_colour[x] = load16(bitmap + 2 * (py * width + px));  // 0 included
-        st.top_layer[x] = layer_bg2;
-        st.top_priority[x] = priority;
     }
     if (windows) clip_bg2_to_windows(st, backdrop);
 }
