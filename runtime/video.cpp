@@ -64,8 +64,8 @@ inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const
 inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 #endif
 
-// A copy of a line array (a multiple of 16 bytes), in vector registers: the
-// library's copy of a few hundred bytes pays a start-up cost that shows here.
+// A copy of a multiple of 16 bytes, in vector registers: the library's copy
+// pays a start-up cost that shows at these sizes.
 inline void copy_line(void* to, const void* from, size_t bytes) {
 #if defined(__SSE2__)
     for (size_t k = 0; k < bytes; k += 16)
@@ -805,17 +805,26 @@ void plot_sprite_row(line_state& st, const uint8_t* pal, const uint8_t* indices,
 template <bool Windows>
 bool draw_sprites(const machine* m, line_state& st, const sprite_line* list, uint32_t count, uint32_t min_tile) {
     bool any_semi = false;
-    if (!count) return false;
     // Sprites change the top layer only by covering it with a sprite, so
     // where a sprite ends on top the layer beneath is the top layer as it
-    // stands now.
-    copy_line(st.second_colour, st.top_colour, sizeof st.second_colour);
-    copy_line(st.second_layer, st.top_layer, sizeof st.second_layer);
-    std::memset(st.semi, 0, sizeof st.semi);
+    // stands before the first sprite reaches the column. That is recorded
+    // (and the semi flags cleared) sixteen columns at a time, for the groups
+    // of sixteen that some sprite's row reaches: the only groups in which the
+    // effects look at them.
+    uint32_t recorded = 0;  // bit g: columns 16g to 16g + 15
     for (uint32_t k = 0; k < count; ++k) {
         const sprite_line& s = list[k];
         alignas(16) uint8_t indices[128];
         sprite_span span = sprite_row(m->vram, s, min_tile, indices);
+        if (span.count == 0) continue;
+        uint32_t first = span.x / 16, last = (span.x + span.count - 1) / 16;
+        for (uint32_t todo = ((2u << last) - (1u << first)) & ~recorded; todo; todo &= todo - 1) {
+            uint32_t x = 16 * static_cast<uint32_t>(std::countr_zero(todo));
+            copy_line(st.second_colour + x, st.top_colour + x, 32);
+            copy_line(st.second_layer + x, st.top_layer + x, 16);
+            std::memset(st.semi + x, 0, 16);
+        }
+        recorded |= (2u << last) - (1u << first);
         plot_sprite_row<Windows>(st, m->palette + s.palette_base, indices, span, static_cast<uint8_t>(s.priority),
                                  s.semi);
         any_semi |= s.semi != 0;
@@ -1018,8 +1027,8 @@ void scanline(machine* m) {
         return;
     }
 
-    // second_colour, second_layer and semi are set in the sprite stage, when
-    // it has sprites to draw, and read only then.
+    // second_colour, second_layer and semi are set in the sprite stage, in
+    // the columns its sprites reach, and read only there.
     line_state st;
     bool bitmap = (dispcnt & dispcnt_bg2) && mode >= 3 && mode <= 5;
     // Without windows every layer and the effects are allowed everywhere:
