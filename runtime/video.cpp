@@ -255,13 +255,15 @@ void line_candidates(const machine* m, uint32_t line, uint64_t found[2]) {
         __m128i first_four = _mm_unpacklo_epi32(_mm_unpacklo_epi16(v01, v23), _mm_unpackhi_epi16(v01, v23));
         __m128i last_four = _mm_unpacklo_epi32(_mm_unpacklo_epi16(v45, v67), _mm_unpackhi_epi16(v45, v67));
         __m128i attr0 = _mm_unpacklo_epi64(first_four, last_four);
+        __m128i reject = _mm_or_si128(_mm_or_si128(field_is(attr0, 0xC000, 0xC000), field_is(attr0, 0x300, 0x200)),
+                                      field_is(attr0, 0xC00, 0xC00));
+        // Unused entries are mostly hidden, whole groups of them.
+        if (_mm_movemask_epi8(reject) == 0xFFFF) continue;
         __m128i size = _mm_srli_epi16(_mm_unpackhi_epi64(first_four, last_four), 14);
         __m128i tallest = _mm_add_epi16(_mm_add_epi16(sixteen, _mm_and_si128(_mm_cmpgt_epi16(size, zero), sixteen)),
                                         _mm_and_si128(_mm_cmpeq_epi16(size, size3), _mm_set1_epi16(32)));
         tallest = _mm_add_epi16(tallest, _mm_and_si128(field_is(attr0, 0x300, 0x300), tallest));
         __m128i row = _mm_and_si128(_mm_sub_epi16(line16, attr0), _mm_set1_epi16(0xFF));
-        __m128i reject = _mm_or_si128(_mm_or_si128(field_is(attr0, 0xC000, 0xC000), field_is(attr0, 0x300, 0x200)),
-                                      field_is(attr0, 0xC00, 0xC00));
         __m128i keep = _mm_andnot_si128(reject, _mm_cmpgt_epi16(tallest, row));
         uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(keep, zero)));
         bits = (bits & 0x99) | ((bits << 1) & 0x44) | ((bits >> 1) & 0x22);
