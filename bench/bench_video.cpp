@@ -1,10 +1,14 @@
 // The scanline renderer: one iteration is a whole frame, 160 visible lines
 // drawn as the display timing draws them (reference point stepped by PB/PD
-// after each line). Target: a mode 3 picture with 32 sprites in under 0.5 ms.
+// after each line). Targets: a mode 3 picture with 32 sprites in under
+// 0.5 ms; a frame of the demo cartridge's own lines in under 0.1 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "bench/demo_lines.h"
 #include "runtime/machine.h"
 #include "runtime/video.h"
 
@@ -236,5 +240,70 @@ void BM_PartMode3AffineSprites(benchmark::State& state) {
     run_frames(state, p);
 }
 BENCHMARK(BM_PartMode3AffineSprites)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The demo cartridge's own lines: eight consecutive frames of its steady
+// picture (mode 4 plasma, affine semi-transparent sprites, window 0 over the
+// band, darkening changed line by line), recorded from a run of
+// the demo ROM and replayed one frame of 160 lines per iteration.
+
+namespace {
+
+constexpr uint32_t demo_first_frame = 120;
+constexpr uint32_t demo_frames = 8;
+
+const demo_lines::capture* demo_capture(benchmark::State& state) {
+    static demo_lines::capture c;
+    static std::string error;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        if (demo_lines::record(NURV_DEMO_IMAGE, demo_first_frame, demo_frames, c, error)) {
+            // The replayed states must draw what the run drew.
+            machine* m = demo_lines::new_replay_machine(c);
+            for (size_t i = 0; i < c.lines.size() && error.empty(); ++i) {
+                demo_lines::apply(m, c, i);
+                scanline(m);
+                if (std::memcmp(m->framebuffer + m->line * screen_width, c.rows.data() + i * screen_width,
+                                screen_width * 4) != 0)
+                    error = "a replayed line differs from the run's";
+            }
+            demo_lines::delete_replay_machine(m);
+        }
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    return &c;
+}
+
+// With draw = false only the states are replayed: the cost to subtract.
+void demo_frames_replayed(benchmark::State& state, bool draw) {
+    const demo_lines::capture* c = demo_capture(state);
+    if (!c) return;
+    machine* m = demo_lines::new_replay_machine(*c);
+    size_t next = 0;
+    for (auto _ : state) {
+        for (uint32_t k = 0; k < visible_lines; ++k) {
+            demo_lines::apply(m, *c, next);
+            if (draw) scanline(m);
+            next = next + 1 == c->lines.size() ? 0 : next + 1;
+        }
+        benchmark::DoNotOptimize(m->framebuffer);
+        benchmark::ClobberMemory();
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["changes_per_line"] =
+        static_cast<double>(c->change_offsets.size()) / static_cast<double>(c->lines.size());
+    demo_lines::delete_replay_machine(m);
+}
+
+void BM_FrameDemoLines(benchmark::State& state) { demo_frames_replayed(state, true); }
+BENCHMARK(BM_FrameDemoLines)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameDemoLinesReplayOnly(benchmark::State& state) { demo_frames_replayed(state, false); }
+BENCHMARK(BM_FrameDemoLinesReplayOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1293,4 +1293,52 @@ TEST_F(VideoEffects, EffectsOnlyWhereTheWindowAllows) {
     expect_row(0, [&](uint32_t x) { return x >= 50 && x < 100 ? plain : 0xFF007B41u; });  // (16*8) >> 4 = 8 -> 65
 }
 
+
+// Every column with colours of its own, in mode 4 with some columns of index
+// 0, a semi-transparent sprite with holes across the edge of window 0, BG2
+// and sprites darkened and blending with BG2 or the backdrop: whether a
+// column blends, darkens or stays, and with which colours, is decided column
+// by column. A semi-transparent sprite blends and is not darkened as well.
+TEST_F(VideoEffects, EffectsDecidedColumnByColumn) {
+    auto channels = [](uint16_t a, uint16_t b, auto f) {
+        uint16_t c = 0;
+        for (uint32_t shift = 0; shift < 15; shift += 5) c |= static_cast<uint16_t>(f((a >> shift) & 31, (b >> shift) & 31) << shift);
+        return c;
+    };
+    auto blend = [&](uint16_t top, uint16_t under) {
+        return channels(top, under, [](uint32_t t, uint32_t u) { return std::min<uint32_t>(31, (t * 11 + u * 5) >> 4); });
+    };
+    auto darken = [&](uint16_t c) { return channels(c, 0, [](uint32_t v, uint32_t) { return (v * (16 - 6)) >> 4; }); };
+
+    auto bitmap_index = [](uint32_t x) { return x % 11 == 0 ? 0u : x % 255 + 1; };
+    auto bg_colour = [](uint32_t index) { return bgr(index % 32, (index * 7) % 32, 31 - index % 32); };
+    auto texel = [](uint32_t i) { return i % 5 == 0 ? 0u : i % 15 + 1; };
+    auto obj_colour = [](uint32_t index) { return bgr(2 * index, 31 - index, index); };
+    for (uint32_t x = 0; x < 240; ++x) m->vram[x] = static_cast<uint8_t>(bitmap_index(x));
+    for (uint32_t i = 1; i < 256; ++i) pal(i, bg_colour(i));
+    for (uint32_t i = 1; i < 16; ++i) obj_pal(i, obj_colour(i));
+    const uint32_t sprite_left = 20;
+    for (uint32_t i = 0; i < 32; ++i) texel4(512 + i / 8, i % 8, 0, texel(i));
+    sprite(0, static_cast<uint16_t>(a0_semi | shape(1)), static_cast<uint16_t>(size(1) | xpos(sprite_left)), 512);
+
+    io(reg_dispcnt, 4 | bg2_on | obj_on | obj_1d | win0_on);
+    io(reg_bg2cnt, 3);
+    io(reg_win0h, 37 << 8 | 150);
+    io(reg_win0v, 0 << 8 | 160);
+    io(reg_winin, 0x0014);   // BG2 and sprites, no effects
+    io(reg_winout, 0x0034);  // BG2, sprites and effects
+    effects(0x24D4, 11 | 5 << 8, 6);
+    draw(0);
+
+    expect_row(0, [&](uint32_t x) {
+        uint32_t index = bitmap_index(x);
+        uint16_t under = index ? bg_colour(index) : green;
+        uint32_t sprite_index = x >= sprite_left && x < sprite_left + 32 ? texel(x - sprite_left) : 0;
+        uint16_t top = sprite_index ? obj_colour(sprite_index) : under;
+        if (x >= 37 && x < 150) return expand(top);
+        if (sprite_index) return expand(blend(top, under));  // BG2 and the backdrop are second targets
+        return expand(index ? darken(under) : under);        // only BG2 is a first target
+    });
+}
+
 }  // namespace
