@@ -37,12 +37,13 @@ inline const entry_row* generated_lookup(const entry_row* rows, size_t count, ui
     return &rows[lo];
 }
 
-// What the last look-ups found, by key: a row, or that there is none. The
-// host's loop looks a key up after every slice, and an instruction that only
-// the interpreter runs is looked up each time it runs.
+// What the last look-ups found, by key: a row's function, or that there is
+// none. The host's loop looks a key up after every slice, and an instruction
+// that only the interpreter runs is looked up each time it runs. The slot
+// holds the function itself, so a hit reads nothing else.
 struct entry_cache_slot {
     uint32_t key_plus_one;  // 0: empty
-    const entry_row* row;   // nullptr: the key has no row
+    generated_fn function;  // nullptr: the key has no row
 };
 constexpr size_t entry_cache_size = 4096;
 
@@ -50,15 +51,16 @@ inline bool generated_call(machine* m, const entry_row* rows, size_t count,
                            entry_cache_slot* cache) {
     const uint32_t key = m->regs[reg_pc] | ((m->cpsr >> 5) & 1);
     entry_cache_slot& slot = cache[(key ^ (key >> 12)) & (entry_cache_size - 1)];
-    const entry_row* row;
+    generated_fn function;
     if (slot.key_plus_one == key + 1 && key + 1 != 0) {
-        row = slot.row;
+        function = slot.function;
     } else {
-        row = generated_lookup(rows, count, key);
-        slot = {key + 1, row};
+        const entry_row* row = generated_lookup(rows, count, key);
+        function = row ? row->function : nullptr;
+        slot = {key + 1, function};
     }
-    if (!row) return false;
-    row->function(m);
+    if (!function) return false;
+    function(m);
     grant_return(m);
     return true;
 }

@@ -133,7 +133,7 @@ public:
 
     // Admits the next instruction (tick's answer), from the grant while it
     // lasts.
-    bool run() {
+    [[gnu::always_inline]] bool run() {
         if (left_ != 0) [[likely]] {
             // Written from the grant's end rather than added to: each step's
             // count is then independent of the last one's store.

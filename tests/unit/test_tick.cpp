@@ -215,11 +215,14 @@ TEST(tick_grant_course, MatchesTickStepByStep) {
                 EXPECT_EQ(std::get<0>(a.counts[i]), std::get<0>(b.counts[i])) << c.what << " step " << i;
                 EXPECT_EQ(std::get<1>(a.counts[i]), std::get<1>(b.counts[i])) << c.what << " step " << i;
                 // Every admitted step is a compiled one on the granted way.
-                if (how == granted_way)
+                if (how == granted_way) {
                     EXPECT_EQ(std::get<1>(b.counts[i]), std::get<2>(b.counts[i])) << c.what << " step " << i;
+                }
             }
             // A pending request that no step can take stops no grant.
-            if (how == granted_way && c.in_handler) EXPECT_GT(b.longest_grant, 50u) << c.what;
+            if (how == granted_way && c.in_handler) {
+                EXPECT_GT(b.longest_grant, 50u) << c.what;
+            }
         }
     }
 }
