@@ -62,6 +62,20 @@ inline __m128i select_bits(__m128i mask, __m128i a, __m128i b) {
 }
 inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 inline void store128(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+// Eight look-ups, one for each 16-bit lane of offsets, into 16-bit lanes.
+template <typename Fetch>
+inline __m128i gather8(__m128i offsets, Fetch fetch) {
+    __m128i v = _mm_setzero_si128();
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 0)), 0);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 1)), 1);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 2)), 2);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 3)), 3);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 4)), 4);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 5)), 5);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 6)), 6);
+    v = _mm_insert_epi16(v, fetch(_mm_extract_epi16(offsets, 7)), 7);
+    return v;
+}
 #endif
 
 // A copy of a multiple of 16 bytes, in vector registers: the library's copy
@@ -506,27 +520,12 @@ void bg2_bitmap(const machine* m, line_state& st, uint32_t dispcnt, bool windows
         sy_high = _mm_add_epi32(sy_high, step_y8);
         __m128i sample = _mm_setzero_si128();
         if (mode == 4) {
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 0)], 0);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 1)], 1);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 2)], 2);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 3)], 3);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 4)], 4);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 5)], 5);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 6)], 6);
-            sample = _mm_insert_epi16(sample, bitmap[_mm_extract_epi16(offset, 7)], 7);
+            sample = gather8(offset, [&](int i) { return bitmap[i]; });
             sample = _mm_and_si128(sample, shown);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(indices + x), _mm_packus_epi16(sample, sample));
             continue;
         }
-        auto colour = [&](int lane) { return load16(bitmap + 2 * static_cast<uint32_t>(lane)); };
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 0)), 0);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 1)), 1);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 2)), 2);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 3)), 3);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 4)), 4);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 5)), 5);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 6)), 6);
-        sample = _mm_insert_epi16(sample, colour(_mm_extract_epi16(offset, 7)), 7);
+        sample = gather8(offset, [&](int i) { return load16(bitmap + 2 * static_cast<uint32_t>(i)); });
         store128(st.top_colour + x, select_bits(shown, sample, backdrop_colour));
         __m128i shown_bytes = _mm_packs_epi16(shown, shown);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(st.top_layer + x), select_bits(shown_bytes, bg2, backdrop_layer));
@@ -643,15 +642,7 @@ uint32_t affine_row_vector(const uint8_t* vram, const sprite_line& s, int32_t& u
             offset = _mm_add_epi16(offset, _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(ty, seven), 2),
                                                          _mm_srli_epi16(_mm_and_si128(tx, seven), 1)));
         }
-        __m128i bytes = zero;
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 0)], 0);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 1)], 1);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 2)], 2);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 3)], 3);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 4)], 4);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 5)], 5);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 6)], 6);
-        bytes = _mm_insert_epi16(bytes, tiles[_mm_extract_epi16(offset, 7)], 7);
+        __m128i bytes = gather8(offset, [&](int i) { return tiles[i]; });
         if constexpr (!Colour256) {
             // Odd columns in the high half of the byte.
             __m128i odd = _mm_cmpeq_epi16(_mm_and_si128(tx, _mm_set1_epi16(1)), _mm_set1_epi16(1));
