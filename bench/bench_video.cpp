@@ -40,6 +40,17 @@ std::unique_ptr<machine> scene() {
     return m;
 }
 
+// Window 0 and window 1 overlapping in the middle of the screen, with
+// different layers inside and everything outside.
+void set_windows(machine* m) {
+    io_write16(m, reg_win0h, 20 << 8 | 120);
+    io_write16(m, reg_win0v, 10 << 8 | 90);
+    io_write16(m, reg_win1h, 200 << 8 | 60);
+    io_write16(m, reg_win1v, 50 << 8 | 150);
+    io_write16(m, reg_winin, 0x3F17);
+    io_write16(m, reg_winout, 0x3F3F);
+}
+
 // 32 sprites of 32x32 in a grid of 8 x 4 that covers the screen, alternately
 // 16 and 256 colours, with mixed priorities and flips.
 void grid_of_sprites(machine* m) {
@@ -89,12 +100,7 @@ void BM_FrameWindowsEffectsAffine(benchmark::State& state) {
     io_write16(p, reg_bg2pb, 0x0020);
     io_write16(p, reg_bg2pc, static_cast<uint16_t>(-0x0020));
     io_write16(p, reg_bg2pd, 0x00F0);
-    io_write16(p, reg_win0h, 20 << 8 | 120);
-    io_write16(p, reg_win0v, 10 << 8 | 90);
-    io_write16(p, reg_win1h, 200 << 8 | 60);
-    io_write16(p, reg_win1v, 50 << 8 | 150);
-    io_write16(p, reg_winin, 0x3F17);
-    io_write16(p, reg_winout, 0x3F3F);
+    set_windows(p);
     io_write16(p, reg_bldcnt, 0x2454);
     io_write16(p, reg_bldalpha, 0x0A06);
     for (uint32_t n = 32; n < 40; ++n) {
@@ -133,12 +139,7 @@ void BM_FrameMode4WindowsFade(benchmark::State& state) {
     machine* p = m.get();
     for (uint32_t i = 0; i < 240 * 160; ++i) p->vram[i] = static_cast<uint8_t>((i * 7) % 5 ? i * 13 : 0);
     io_write16(p, reg_dispcnt, 4 | 0x0400 | 0x1000 | 0x0040 | 0xE000);
-    io_write16(p, reg_win0h, 20 << 8 | 120);
-    io_write16(p, reg_win0v, 10 << 8 | 90);
-    io_write16(p, reg_win1h, 200 << 8 | 60);
-    io_write16(p, reg_win1v, 50 << 8 | 150);
-    io_write16(p, reg_winin, 0x3F17);
-    io_write16(p, reg_winout, 0x3F3F);
+    set_windows(p);
     io_write16(p, reg_bldcnt, 0x3FFF);
     io_write16(p, reg_bldalpha, 0x0A06);
     io_write16(p, reg_bldy, 6);
@@ -154,15 +155,6 @@ BENCHMARK(BM_FrameMode4WindowsFade)->Unit(benchmark::kMicrosecond);
 
 // Single features over the bare mode 3 picture, to see where a frame's time goes.
 namespace {
-
-void set_windows(machine* m) {
-    io_write16(m, reg_win0h, 20 << 8 | 120);
-    io_write16(m, reg_win0v, 10 << 8 | 90);
-    io_write16(m, reg_win1h, 200 << 8 | 60);
-    io_write16(m, reg_win1v, 50 << 8 | 150);
-    io_write16(m, reg_winin, 0x3F17);
-    io_write16(m, reg_winout, 0x3F3F);
-}
 
 void BM_PartBackdropOnly(benchmark::State& state) {
     auto m = scene();
