@@ -42,9 +42,8 @@ inline bool plain_store_region(uint32_t address) {
     return top >= 0x02 && top <= 0x07 && top != 0x04;
 }
 
-// The sound registers, wave RAM and FIFOs.
-constexpr uint32_t sound_first = 0x060;
-constexpr uint32_t sound_end = 0x0b0;
+// The sound registers, wave RAM and FIFOs, by offset in the I/O area.
+inline bool sound_register(uint32_t off) { return off >= 0x060 && off < 0x0b0; }
 
 inline int32_t sign_extend28(uint32_t v) {
     return static_cast<int32_t>(v << 4) >> 4;
@@ -68,7 +67,7 @@ void io_store16(machine* m, uint32_t address, uint32_t v) {
     m->quiet_end = 0;
     uint32_t off = address & 0x3fe;
     // The samples due so far are made under the sound registers as they were.
-    if (off >= sound_first && off < sound_end) hardware_sync(m);
+    if (sound_register(off)) hardware_sync(m);
     if (off == reg_if) {
         io_write16(m, reg_if, static_cast<uint16_t>(io_read16(m, reg_if) & ~v));
         return;
@@ -129,8 +128,7 @@ uint32_t bus_rd8(machine* m, uint32_t address) {
     if (m->coverage) coverage_read(m, address);
     if ((address >> 24) == 0x0d) return ee_read(m);
     // SOUNDCNT_X's status bits move with the samples: make the ones due.
-    if ((address >> 24) == 0x04 && (address & 0x3ff) >= sound_first && (address & 0x3ff) < sound_end)
-        hardware_sync(m);
+    if ((address >> 24) == 0x04 && sound_register(address & 0x3ff)) hardware_sync(m);
     // The live counters answer only at the timers' own addresses, not at mirrors.
     if ((address & ~0xfu) == 0x04000100u && !(address & 2)) {
         hardware_sync(m);

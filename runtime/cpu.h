@@ -309,11 +309,10 @@ inline void arm_block(machine* m, uint32_t p, uint32_t u, uint32_t s, uint32_t w
     const uint32_t final_base = u ? base + 4 * count : base - 4 * count;
     const bool base_listed = (list >> rn) & 1;
 
-    // The loops over the sixteen registers unroll: with the list fixed, as in
-    // generated code, only the listed registers remain.
     // Mostly the words lie side by side in one plain memory area: then the
     // area is looked up once, for the first and the last word, instead of
-    // once per word.
+    // once per word. The loops over the sixteen registers unroll: with the
+    // list fixed, as in generated code, only the listed registers remain.
     const uint32_t first = address & ~3u;
     const uint32_t span = 4 * (count - 1);
     if (l) {

@@ -84,13 +84,18 @@ inline void tick_charge(machine* m) {
 // Returns 0 when the instruction is refused, else 1 + the steps granted.
 uint32_t tick_grant(machine* m);
 
+// Gives back `left` steps of a grant that were charged and not run.
+inline void grant_refund(machine* m, uint32_t left) {
+    m->budget += static_cast<int32_t>(left);
+    m->instructions -= left;
+    m->compiled_steps -= left;
+}
+
 // Gives back the steps of a grant that generated code handed back to the
 // dispatcher.
 inline void grant_return(machine* m) {
-    if (const uint32_t left = m->grant_left) {
-        m->budget += static_cast<int32_t>(left);
-        m->instructions -= left;
-        m->compiled_steps -= left;
+    if (m->grant_left != 0) {
+        grant_refund(m, m->grant_left);
         m->grant_left = 0;
     }
 }
@@ -111,9 +116,7 @@ public:
 
     void drop() {
         if (left_ != 0) {
-            m_->budget += static_cast<int32_t>(left_);
-            m_->instructions -= left_;
-            m_->compiled_steps -= left_;
+            grant_refund(m_, left_);
             left_ = 0;
         }
     }

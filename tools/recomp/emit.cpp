@@ -37,9 +37,9 @@ std::string fixed_call(const char* executor, const uint32_t* args, uint32_t coun
 }
 
 // Whether an instruction may write memory, and so an I/O register that can
-// end the common case of the timing step (every I/O store clears the quiet
-// stretch, which tells), or calls the BIOS, after which the steps granted in
-// advance are dropped whatever happened.
+// end the common case of the timing step: after it, the steps granted in
+// advance are dropped when the quiet stretch was cleared (every I/O store
+// clears it). SWI has a case of its own, which drops them before the call.
 bool may_store(const instruction& ins) {
     const uint32_t c = ins.code;
     if (ins.thumb) {
