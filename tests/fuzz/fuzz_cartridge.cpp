@@ -88,21 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool interpreter = how & 2;
     const auto deadline = std::chrono::steady_clock::now() + longest_run;
     for (int s = 0; s < slices && !m->stopped; ++s) {
-        if (std::chrono::steady_clock::now() > deadline) break;
         m->budget = slice_steps;
         irq_check(m);
         while (m->budget > 0 && !m->stopped) {
+            if (std::chrono::steady_clock::now() > deadline) return 0;
             if (m->halted) {
                 hardware_advance(m, 3);
                 m->budget -= 1;
-                continue;
-            }
-            if (std::chrono::steady_clock::now() > deadline) break;
-            shorten_bios_copy(m);
-            if (interpreter && !(m->irq_active && m->regs[reg_pc] == irq_return_address)) {
-                fallback(m);
             } else {
-                dispatch(m);
+                shorten_bios_copy(m);
+                if (interpreter && !(m->irq_active && m->regs[reg_pc] == irq_return_address))
+                    fallback(m);
+                else
+                    dispatch(m);
             }
             irq_check(m);
         }
