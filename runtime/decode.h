@@ -474,6 +474,123 @@ inline uint32_t decode_thumb_branch_target(uint32_t pc, const thumb_decoded& d) 
 }
 
 // ---------------------------------------------------------------------------
+// Effects: what carrying out a decoded instruction can do besides writing its
+// own registers and flags. Everything that must know where straight-line
+// code may end asks these two functions and nothing else (the translator
+// decides from them where a run of steps granted in advance by the timing
+// step must end, and which successors are known only at run time), so a
+// form cannot be classed by one reader and forgotten by another.
+//
+// Each is an upper bound over every operand value: `store` holds when the
+// instruction can write memory for some register contents, even if for
+// others it writes nothing (an empty list, a failed condition).
+
+struct decode_effects {
+    bool store = false;      // may write memory: an I/O register among it (an interrupt
+                             // request enabled, a transfer or a timer started)
+    bool pc = false;         // writes r15 other than by stepping it past itself
+    bool state = false;      // may change the processor mode or the instruction set
+    bool bios = false;       // calls a BIOS service (which may halt, copy or stop)
+    bool halt = false;       // may halt the CPU (the BIOS wait services)
+    bool undefined = false;  // no executor carries it out: the run stops there
+
+    friend bool operator==(const decode_effects&, const decode_effects&) = default;
+};
+
+inline decode_effects decode_arm_effects(const arm_decoded& d) {
+    const uint32_t* a = d.args;
+    decode_effects e;
+    switch (d.form) {
+    case arm_form::bx:
+        e.pc = e.state = true;
+        break;
+    case arm_form::swi:
+        // The copy services write memory; the wait services halt.
+        e.bios = e.store = e.halt = true;
+        break;
+    case arm_form::b: e.pc = true; break;
+    case arm_form::block: {
+        // P U S W L Rn list. An empty list transfers r15 alone; a load of r15
+        // with S restores the status word from the SPSR.
+        const bool pc_listed = (a[6] & 0x8000) || (a[6] & 0xFFFF) == 0;
+        e.store = !a[4];
+        e.pc = (a[4] && pc_listed) || (a[3] && a[5] == 15);
+        e.state = a[4] && pc_listed && a[2];
+        break;
+    }
+    case arm_form::mul_long:
+    case arm_form::mul:
+        // Long Signed Accumulate S RdHi/Rd RdLo/Rn Rs Rm: RdLo is written only
+        // by the long forms.
+        e.pc = a[4] == 15 || (a[0] && a[5] == 15);
+        break;
+    case arm_form::swp:
+        // Byte Rn Rd Rm: a load and a store, the loaded value into Rd.
+        e.store = true;
+        e.pc = a[2] == 15;
+        break;
+    case arm_form::half:
+        // P U I W L Rn Rd offset SH: a store whenever L is clear.
+        e.store = !a[4];
+        e.pc = (a[4] && a[6] == 15) || ((!a[0] || a[3]) && a[5] == 15);
+        break;
+    case arm_form::mrs: e.pc = a[2] == 15; break;
+    case arm_form::msr: e.state = a[1] == 0; break;  // into the CPSR, not the SPSR
+    case arm_form::mem:
+        // I P U B W L Rn Rd offset: post-indexing always writes the base back.
+        e.store = !a[5];
+        e.pc = (a[5] && a[7] == 15) || ((!a[1] || a[4]) && a[6] == 15);
+        break;
+    case arm_form::dp: {
+        // I opcode S Rn Rd: TST, TEQ, CMP and CMN write no register; into r15
+        // with S, the SPSR is restored.
+        const bool writes_rd = (a[1] & 0xC) != 8;
+        e.pc = writes_rd && a[4] == 15;
+        e.state = e.pc && a[2];
+        break;
+    }
+    case arm_form::unsupported: e.undefined = true; break;
+    case arm_form::never: break;
+    }
+    return e;
+}
+
+inline decode_effects decode_thumb_effects(const thumb_decoded& d) {
+    const uint32_t* a = d.args;
+    decode_effects e;
+    switch (d.form) {
+    case thumb_form::format:
+        switch (a[0]) {
+        case 3:
+            // ADD, CMP, MOV with high registers, BX: ADD and MOV into r15 jump
+            // (staying in Thumb state), BX may leave it.
+            e.pc = a[1] == 3 || ((a[1] == 0 || a[1] == 2) && a[3] == 15);
+            e.state = a[1] == 3;
+            break;
+        case 4: e.store = a[1] <= 2; break;     // STR, STRH, STRB; then LDRSB, LDR, LDRH, LDRB, LDRSH
+        case 5: e.store = !(a[1] & 1); break;   // byte<<1 | load
+        case 6:                                 // halfword: load
+        case 7:                                 // SP-relative: load
+        case 11: e.store = !a[1]; break;        // STMIA / LDMIA: load
+        case 10:                                // PUSH / POP: pop, list, LR/PC
+            e.store = !a[1];
+            e.pc = a[1] && a[3];
+            break;
+        default: break;  // shifts, immediates, ALU, addresses, SP adjustment
+        }
+        break;
+    case thumb_form::bl_low:
+    case thumb_form::b:
+    case thumb_form::bcond: e.pc = true; break;
+    case thumb_form::swi: e.bios = e.store = e.halt = true; break;
+    case thumb_form::unsupported: e.undefined = true; break;
+    case thumb_form::bl_high:
+    case thumb_form::pc_load: break;
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------------------
 // Printing an executor call, as a translator emits it: "arm_dp(m, 0, 13, ...)".
 // Values below 256 print in decimal, larger ones in hexadecimal. Returns the
 // length snprintf reports, or -1 for forms without an executor.

@@ -80,6 +80,24 @@ TEST(Reachability, BlPairs) {
     EXPECT_EQ(recomp::function_found(b.desc, b.a, 2).bl_plain, (pcs{0x08000302}));
 }
 
+// A calls= fact is checked against what the rules find, never used to find
+// it: a BL into the caller's own stretch is a local branch unless the callee
+// is described, here or (extern) with another set.
+TEST(Reachability, CallsFactsDoNotMakeCalls) {
+    image_builder b;
+    b.thumb(A, {t_bl_high(A, A + 8), t_bl_low(A, A + 8), t_bx(14), t_undefined, t_movs(0, 1), t_bx(14)});
+    const char* fact = "fn_08000100_1 calls=fn_08000108_1 bl_direct=0x08000102\n";
+    ASSERT_EQ(b.analyse(fact), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000100_1"), (pcs{A, A + 2, A + 8, A + 10}));
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{"d.txt:1: fn_08000100_1: calls: expected fn_08000108_1*1, found none",
+                                        "d.txt:1: fn_08000100_1: bl_direct: expected 0x08000102, found none"}));
+
+    ASSERT_EQ(b.analyse(std::string(fact) + "extern fn_08000108_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(b.pcs("fn_08000100_1"), (pcs{A, A + 2, A + 4}));  // the call returns; the stretch ends
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+}
+
 // cmp rI, #n with an unsigned branch; the table code scales the index, adds
 // the table's address from a literal, loads the entry and moves it into r15.
 TEST(Reachability, JumpTableEntriesInTheStretchAreFollowed) {

@@ -35,7 +35,8 @@ TEST(Description, WellFormedEntries) {
         "\n"
         "set 7\n"
         "fn_03004de0_0 from=fn_080000fc_0 jumptable=0x03004e00:6 jumptable=0x03004e40:2\n"
-        "fn_030068a0_1 from=0x08006270 hole=0x030068d2+14 t3.movpc=1 class10=5\n";
+        "fn_030068a0_1 from=0x08006270 hole=0x030068d2+14 t3.movpc=1 class10=5\n"
+        "extern fn_08000324_0 fn_08000aa0_0   # described with another set\n";
     ASSERT_TRUE(recomp::description_parse_text("d.txt", text, d, errors)) << errors[0];
     ASSERT_EQ(d.functions.size(), 4u);
     ASSERT_EQ(d.sets.size(), 3u);  // the unnamed set, 6 and 7
@@ -73,6 +74,12 @@ TEST(Description, WellFormedEntries) {
     const recomp::function_desc& thumb = d.functions[3];
     EXPECT_TRUE(thumb.thumb);
     EXPECT_EQ(thumb.displacement(), 0x04fff9d0u);
+
+    ASSERT_EQ(d.externs.size(), 2u);
+    EXPECT_EQ(d.externs[1].name, "fn_08000aa0_0");
+    EXPECT_EQ(d.externs[1].first, 0x08000aa0u);
+    EXPECT_FALSE(d.externs[1].thumb);
+    EXPECT_EQ(d.externs[1].line, 13);
 }
 
 struct bad_case {
@@ -84,7 +91,18 @@ struct bad_case {
 TEST(Description, EachBadInputHasItsMessage) {
     const bad_case cases[] = {
         {"unknown entry", "fn_08000000_0\nfunction fn_08000004_0\n",
-         "d.txt:2: unknown entry 'function' (expected a function name, set, build, data or include)"},
+         "d.txt:2: unknown entry 'function' (expected a function name, set, build, data, extern or include)"},
+        {"extern without names", "extern\n", "d.txt:1: extern takes one or more function names"},
+        {"extern not a name", "extern fn_0800000_0\n",
+         "d.txt:1: extern fn_0800000_0: not a function name (fn_, eight lower-case hex digits, _0 or _1)"},
+        {"extern misaligned", "extern fn_08000002_0\n",
+         "d.txt:1: extern fn_08000002_0: first PC 0x08000002 is not aligned for ARM code"},
+        {"extern in work RAM", "extern fn_03000000_0\n",
+         "d.txt:1: extern fn_03000000_0: first PC 0x03000000 lies outside the cartridge image"},
+        {"extern twice", "extern fn_08000100_1\nextern fn_08000100_1\n",
+         "d.txt:2: extern fn_08000100_1: named twice (first at d.txt:1)"},
+        {"extern and described", "extern fn_08000100_1\nfn_08000100_1\n",
+         "d.txt:1: extern fn_08000100_1: described here (at d.txt:2)"},
         {"short name", "fn_0800000_0\n",
          "d.txt:1: fn_0800000_0: not a function name (fn_, eight lower-case hex digits, _0 or _1)"},
         {"upper-case digits", "fn_0800000A_1\n",

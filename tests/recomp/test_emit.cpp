@@ -150,6 +150,112 @@ TEST(Emit, InlineFormsOfTheCatalogues) {
     EXPECT_TRUE(has(swi, "m->regs[15] = 0x08018a5au;\n        granted.drop();\n        bios(m, 0x0b);")) << swi;
 }
 
+// What each form does with the steps granted in advance: a store may have
+// reached an I/O register (an interrupt enabled while one is pending, a
+// transfer or a timer started, a halt), so the grant ends after it if the
+// quiet stretch was cleared; a BIOS call gives the grant back before it; a
+// successor known only at run time, or a possible change of instruction set,
+// goes round the loop.
+struct grant_case {
+    const char* what;
+    uint32_t code;
+    bool thumb;
+    bool drop_before, drop_after_store, resume;
+};
+
+const grant_case grant_cases[] = {
+    // ARM                                                  before  store  resume
+    {"add r0, r1, r2", 0xE0810002, false, false, false, false},
+    {"str r0, [r1]", 0xE5810000, false, false, true, false},
+    {"strb r0, [r1, #1]!", 0xE5E10001, false, false, true, false},
+    {"str r0, [r1], r2, lsl #2", 0xE6810102, false, false, true, false},
+    {"strh r0, [r1, #2]", 0xE1C100B2, false, false, true, false},
+    {"strh r0, [r1], -r2", 0xE00100B2, false, false, true, false},
+    {"stmdb sp!, {r4, lr}", 0xE92D4010, false, false, true, false},
+    {"swp r0, r1, [r2]", 0xE1020091, false, false, true, false},
+    {"swpb r0, r1, [r2]", 0xE1420091, false, false, true, false},
+    {"str r0, [pc, #4]! (r15 written back)", 0xE5AF0004, false, false, true, true},
+    {"swp pc, r1, [r2]", 0xE102F091, false, false, true, true},
+    {"ldr r0, [r1]", 0xE5910000, false, false, false, false},
+    {"ldr pc, [r1]", 0xE591F000, false, false, false, true},
+    {"ldmia sp!, {r4, pc}^", 0xE8FD8010, false, false, false, true},
+    {"mov pc, lr", 0xE1A0F00E, false, false, false, true},
+    {"msr cpsr_c, r0", 0xE121F000, false, false, false, true},
+    {"msr spsr_fc, r0", 0xE169F000, false, false, false, false},
+    {"mrs r0, cpsr", 0xE10F0000, false, false, false, false},
+    {"mul r0, r1, r2", 0xE0000291, false, false, false, false},
+    {"b", 0xEA000000, false, false, false, false},
+    {"bx r0", 0xE12FFF10, false, false, false, true},
+    {"swi 0x0b", 0xEF0B0000, false, true, false, false},
+    // Thumb
+    {"str r0, [r1, r2]", 0x5088, true, false, true, false},
+    {"strh r0, [r1, r2]", 0x5288, true, false, true, false},
+    {"strb r0, [r1, r2]", 0x5488, true, false, true, false},
+    {"ldrsb r0, [r1, r2]", 0x5688, true, false, false, false},
+    {"ldrh r0, [r1, r2]", 0x5A88, true, false, false, false},
+    {"str r0, [r1, #4]", 0x6048, true, false, true, false},
+    {"strb r0, [r1, #1]", 0x7048, true, false, true, false},
+    {"strh r0, [r1, #2]", 0x8048, true, false, true, false},
+    {"str r0, [sp, #4]", 0x9001, true, false, true, false},
+    {"push {r4, lr}", 0xB510, true, false, true, false},
+    {"stmia r0!, {r1}", 0xC002, true, false, true, false},
+    {"ldmia r0!, {r1}", 0xC802, true, false, false, false},
+    {"pop {r4, pc}", 0xBD10, true, false, false, true},
+    {"mov pc, lr", 0x46F7, true, false, false, true},
+    {"bx lr", 0x4770, true, false, false, true},
+    {"beq", 0xD000, true, false, false, false},
+    {"b", 0xE000, true, false, false, false},
+    {"bl, second half", 0xF800, true, false, false, true},
+    {"swi 0x0c", 0xDF0C, true, true, false, false},
+};
+
+TEST(Emit, WhatEachFormDoesWithTheGrant) {
+    for (const grant_case& c : grant_cases) {
+        recomp::instruction ins;
+        ins.code = c.code;
+        ins.thumb = c.thumb;
+        if (c.thumb)
+            ins.th = decode_thumb(c.code);
+        else
+            ins.arm = decode_arm(c.code);
+        const recomp::grant_rule r = recomp::grant_rule_for(ins);
+        EXPECT_EQ(r.drop_before, c.drop_before) << c.what;
+        EXPECT_EQ(r.drop_after_store, c.drop_after_store) << c.what;
+        EXPECT_EQ(r.resume, c.resume) << c.what;
+    }
+}
+
+// Every store form, in the emitted code: the grant is dropped right after the
+// executor call when the store cleared the quiet stretch.
+TEST(Emit, EveryStoreEndsTheGrantWhenItClearedTheQuietStretch) {
+    image_builder b;
+    std::string text;
+    uint32_t arm_at = 0x08001000, thumb_at = 0x08002000;
+    std::vector<const grant_case*> stores;
+    for (const grant_case& c : grant_cases) {
+        if (!c.drop_after_store) continue;
+        stores.push_back(&c);
+        if (c.thumb) {
+            b.thumb(thumb_at, {static_cast<uint16_t>(c.code), t_bx(14)});
+            text += name_of(thumb_at, true) + "\n";
+            thumb_at += 0x10;
+        } else {
+            b.arm(arm_at, {c.code, a_bx(14)});
+            text += name_of(arm_at, false) + "\n";
+            arm_at += 0x10;
+        }
+    }
+    const auto code = emitted(b, text);
+    arm_at = 0x08001000, thumb_at = 0x08002000;
+    const std::regex dropped(R"([a-z_]+<[^>]*>\(m\);\n        if \(m->quiet_end == 0\) granted\.drop\(\);)");
+    for (const grant_case* c : stores) {
+        const uint32_t at = c->thumb ? thumb_at : arm_at;
+        (c->thumb ? thumb_at : arm_at) += 0x10;
+        const std::string& body = code.at(name_of(at, c->thumb));
+        EXPECT_TRUE(std::regex_search(body, dropped)) << c->what << "\n" << body;
+    }
+}
+
 TEST(Emit, RamCodeIsGuardedByTheWordTheImageHolds) {
     image_builder b;
     b.arm(0x08001000, {a_mov(0, 1), a_bx(14)});

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <set>
 
-#include "tools/recomp/forms.h"
+#include "runtime/decode.h"
 
 namespace recomp {
 
@@ -53,7 +53,7 @@ bool table_code(const thumb_decoded& d) {
     if (d.form == thumb_form::pc_load) return true;
     if (d.form != thumb_form::format) return false;
     const uint32_t cls = d.args[0];
-    if (cls == 3) return !thumb_writes_pc(d) && d.args[1] != 3;
+    if (cls == 3) return !decode_thumb_effects(d).pc && d.args[1] != 3;
     return cls <= 8;
 }
 
@@ -314,7 +314,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                     if (inside) follow(target);
                     if (!always) follow(p + 4);
                 }
-            } else if (!arm_writes_pc(a) || !always || arm_call_through_register(cx.img, start, p)) {
+            } else if (!decode_arm_effects(a).pc || !always || arm_call_through_register(cx.img, start, p)) {
                 follow(p + 4);
             }
             table_found table;
@@ -360,7 +360,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 if (t.args[0] == 3 && t.args[1] == 2 && t.args[3] == 15) {
                     table_found table;
                     if (find_jump_table(cx.img, start, p, t.args[2], table)) follow_table(table);
-                } else if (!thumb_writes_pc(t)) {
+                } else if (!decode_thumb_effects(t).pc) {
                     follow(p + 2);
                 }
                 break;
@@ -382,20 +382,13 @@ bool analyse(const image& img, const description& desc, analysis& out,
     const size_t before = errors.size();
     context cx{img, desc, {}, {}};
     for (const function_desc& f : desc.functions) cx.starts.push_back(f.first + f.displacement());
-    // A callee named in a calls= fact begins a function even while its own set
-    // is not described yet: no stretch runs over it, and a BL to it is a call.
+    // A function another description holds begins a function here too: no
+    // stretch runs over it, and a BL to it is a call.
     std::map<std::pair<uint32_t, bool>, std::string> named;
-    for (const function_desc& f : desc.functions)
-        for (const fact& x : f.facts)
-            if (x.key == "calls")
-                for (const auto& [callee, sites] : x.calls) {
-                    uint32_t first = 0;
-                    bool thumb = false;
-                    if (function_name_parse(callee, first, thumb) && first >= cartridge_base) {
-                        named.emplace(std::make_pair(first, thumb), callee);
-                        cx.starts.push_back(first);
-                    }
-                }
+    for (const extern_desc& e : desc.externs) {
+        named.emplace(std::make_pair(e.first, e.thumb), e.name);
+        cx.starts.push_back(e.first);
+    }
     std::sort(cx.starts.begin(), cx.starts.end());
     cx.starts.erase(std::unique(cx.starts.begin(), cx.starts.end()), cx.starts.end());
     for (const data_desc& d : desc.data) cx.data.emplace_back(d.start, d.start + d.bytes);

@@ -30,9 +30,9 @@ struct instruction {
     uint32_t bl_target = 0;  // where the code runs
     bool bl_local = false;   // the target lies in the function's own stretch
     int callee = -1;         // index of the function called directly, or -1
-    // A callee that a calls= fact names but the description does not hold
-    // (its set is not described yet): no call is made, but the complete build
-    // makes one, and the facts are checked as such.
+    // A callee that the description names extern (its set is described
+    // elsewhere): no call is made, but the complete build makes one, and the
+    // facts are checked as such.
     std::string named_callee;
 
     // A computed jump through a guest jump table.

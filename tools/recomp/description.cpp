@@ -232,6 +232,7 @@ struct parser {
     std::vector<std::string>& errors;
     size_t current_set = 0;
     std::map<std::string, std::pair<std::string, int>> function_lines;
+    std::map<std::string, std::pair<std::string, int>> extern_lines;
     std::map<std::string, size_t> set_index;
     std::vector<std::string> include_stack;
 
@@ -418,11 +419,55 @@ struct parser {
             out.data.push_back({start, bytes, file, line});
             return;
         }
+        if (head == "extern") {
+            if (tokens.size() < 2) error(file, line, "extern takes one or more function names");
+            for (size_t i = 1; i < tokens.size(); ++i) parse_extern(file, tokens[i]);
+            return;
+        }
         if (head.compare(0, 3, "fn_") == 0) {
             parse_function(file, tokens);
             return;
         }
-        error(file, line, "unknown entry '" + head + "' (expected a function name, set, build, data or include)");
+        error(file, line,
+              "unknown entry '" + head + "' (expected a function name, set, build, data, extern or include)");
+    }
+
+    void parse_extern(const std::string& file, const token& t) {
+        extern_desc e;
+        if (!function_name_parse(t.text, e.first, e.thumb)) {
+            error(file, t.line, "extern " + t.text + ": not a function name (fn_, eight lower-case hex digits, _0 or _1)");
+            return;
+        }
+        if (e.first & (e.thumb ? 1u : 3u)) {
+            error(file, t.line, "extern " + t.text + ": first PC " + hex(e.first) + " is not aligned for " +
+                                    (e.thumb ? "Thumb" : "ARM") + " code");
+            return;
+        }
+        if (!in_rom(e.first)) {
+            error(file, t.line, "extern " + t.text + ": first PC " + hex(e.first) + " lies outside the cartridge image");
+            return;
+        }
+        auto known = extern_lines.find(t.text);
+        if (known != extern_lines.end()) {
+            error(file, t.line, "extern " + t.text + ": named twice (first at " + known->second.first + ":" +
+                                    std::to_string(known->second.second) + ")");
+            return;
+        }
+        extern_lines[t.text] = {file, t.line};
+        e.name = t.text;
+        e.file = file;
+        e.line = t.line;
+        out.externs.push_back(e);
+    }
+
+    // An extern function must not be one this description holds.
+    void check_externs() {
+        for (const extern_desc& e : out.externs) {
+            auto known = function_lines.find(e.name);
+            if (known != function_lines.end())
+                error(e.file, e.line, "extern " + e.name + ": described here (at " + known->second.first + ":" +
+                                          std::to_string(known->second.second) + ")");
+        }
     }
 
     void parse_function(const std::string& file, const std::vector<token>& tokens) {
@@ -500,6 +545,7 @@ bool parse_with(description& out, std::vector<std::string>& errors,
     const size_t before = errors.size();
     parser p(out, errors);
     run(p);
+    p.check_externs();
     return errors.size() == before;
 }
 

@@ -60,8 +60,22 @@ struct data_desc {
     int line = 0;
 };
 
+// A function in the cartridge image that another description holds (a set not
+// described here yet). It is not a fact and nothing about it is checked: it
+// begins a function, so no stretch of a described function runs over it, and
+// a BL to its first instruction is a call, counted in the calls= and
+// bl_direct facts as the build that describes it will make it.
+struct extern_desc {
+    std::string name;
+    uint32_t first = 0;
+    bool thumb = false;
+    std::string file;
+    int line = 0;
+};
+
 struct description {
     std::vector<function_desc> functions;  // in the order given
+    std::vector<extern_desc> externs;
     std::vector<set_desc> sets;            // sets[0] is the unnamed set
     build_desc build;
     std::vector<data_desc> data;

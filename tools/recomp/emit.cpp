@@ -8,9 +8,21 @@
 
 #include "tools/recomp/disasm.h"
 #include "tools/recomp/facts.h"
-#include "tools/recomp/forms.h"
 
 namespace recomp {
+
+grant_rule grant_rule_for(const instruction& ins) {
+    const decode_effects e = ins.thumb ? decode_thumb_effects(ins.th) : decode_arm_effects(ins.arm);
+    // B and the Thumb branches name their target in the instruction: the
+    // case goes straight there.
+    const bool fixed_target = ins.thumb ? ins.th.form == thumb_form::b || ins.th.form == thumb_form::bcond
+                                        : ins.arm.form == arm_form::b;
+    grant_rule r;
+    r.drop_before = e.bios;
+    r.drop_after_store = e.store && !e.bios;
+    r.resume = e.state || (e.pc && !fixed_target);
+    return r;
+}
 
 namespace {
 
@@ -34,29 +46,6 @@ std::string fixed_call(const char* executor, const uint32_t* args, uint32_t coun
         s += args[i] < 256 ? format("%u", args[i]) : format("0x%xu", args[i]);
     }
     return s + ">(m)";
-}
-
-// Whether an instruction may write memory, and so an I/O register that can
-// end the common case of the timing step: after it, the steps granted in
-// advance are dropped when the quiet stretch was cleared (every I/O store
-// clears it). SWI has a case of its own, which drops them before the call.
-bool may_store(const instruction& ins) {
-    const uint32_t c = ins.code;
-    if (ins.thumb) {
-        if ((c & 0xf200) == 0x5000) return true;              // STR, STRH, STRB (register offset)
-        if ((c & 0xe800) == 0x6000) return true;              // STR, STRB (immediate offset)
-        if ((c & 0xf800) == 0x8000) return true;              // STRH (immediate offset)
-        if ((c & 0xf800) == 0x9000) return true;              // STR (SP-relative)
-        if ((c & 0xfe00) == 0xb400) return true;              // PUSH
-        if ((c & 0xf800) == 0xc000) return true;              // STMIA
-        return false;
-    }
-    if ((c & 0x0c000000u) == 0x04000000u) return !(c & (1u << 20));  // STR, STRB
-    if ((c & 0x0e000000u) == 0x08000000u) return !(c & (1u << 20));  // STM
-    if ((c & 0x0e000090u) == 0x00000090u && (c & 0x60u)) return !(c & (1u << 20));  // STRH
-    if ((c & 0x0fb00ff0u) == 0x01000090u) return true;     // SWP, SWPB
-    // Coprocessor space (SWI has a case of its own).
-    return (c & 0x0c000000u) == 0x0c000000u && (c & 0x0f000000u) != 0x0f000000u;
 }
 
 // Writes the cases of one function. A case whose successor is fixed at build
@@ -156,7 +145,8 @@ private:
         // The PC already holds this address; saying so lets the compiler
         // write the next one as a constant instead of adding to the last.
         t += set_pc("        ", p);
-        after_exec_ = may_store(ins) ? "        if (m->quiet_end == 0) granted.drop();\n" : "";
+        const grant_rule rule = grant_rule_for(ins);
+        after_exec_ = rule.drop_after_store ? "        if (m->quiet_end == 0) granted.drop();\n" : "";
         t += ins.thumb ? thumb_body(ins) : arm_body(ins);
         return t;
     }
@@ -182,7 +172,8 @@ private:
         const char* executor = decode_arm_executor(d.form);
         const std::string call_text = executor ? fixed_call(executor, d.args, d.count) : "";
         const char* buf = call_text.c_str();
-        if (executor && !arm_writes_pc(d) && !arm_writes_cpsr(d)) {
+        const grant_rule rule = grant_rule_for(ins);
+        if (executor && !rule.resume) {
             // The common case: one executor call, then the next instruction.
             if (conditional) {
                 t += format("        if (decode_condition(m->cpsr, %u))\n            %s;\n", d.cond, buf);
@@ -224,12 +215,13 @@ private:
             return t + go(p + 4, "        ");
         case arm_form::swp:
             t += format("        %s;\n", fixed_call("arm_swp", a, 4).c_str());
-            if (arm_writes_pc(d)) return t + resume("        ");
-            return t + after_exec_ + go(p + 4, "        ");
+            t += after_exec_;
+            if (rule.resume) return t + resume("        ");
+            return t + go(p + 4, "        ");
         default:
             // An executor call whose instruction writes r15 or the CPSR.
             t += format("        %s;\n", buf);
-            return t + resume("        ");
+            return t + after_exec_ + resume("        ");
         }
     }
 
@@ -241,8 +233,9 @@ private:
         switch (d.form) {
         case thumb_form::format: {
             t += format("        %s;\n", fixed_call("thumb", a, 5).c_str());
-            if (thumb_writes_pc(d)) return t + resume("        ");
-            return t + after_exec_ + go(p + 2, "        ");
+            t += after_exec_;
+            if (grant_rule_for(ins).resume) return t + resume("        ");
+            return t + go(p + 2, "        ");
         }
         case thumb_form::pc_load:
             // The literal is read where the code runs: ((pc + 4) & ~3) + offset.
