@@ -33,6 +33,7 @@ const cartridge cartridges[] = {
     {"mode3", 20, 1, outcome::passes},
     {"mode4", 20, 1, outcome::passes},
     {"mode5", 20, 1, outcome::passes},
+    {"io_stores", 10, 9000, outcome::passes},
 };
 
 const cartridge& this_cartridge() {
