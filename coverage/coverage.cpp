@@ -1,5 +1,6 @@
 #include "coverage.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -226,11 +227,13 @@ void coverage_bios_source(machine* m, uint32_t service) {
     record(m, service, pc_with_thumb(m), source, end - h, m->regs[1]);
 }
 
-bool coverage_finish(machine* m, const char* path) {
+bool coverage_finish(machine* m, const char* path, int* error) {
     coverage_state* s = m->coverage;
+    if (error) *error = 0;
     if (!s) return true;
     FILE* f = std::fopen(path, "w");
     if (!f) {
+        if (error) *error = errno;
         release(m);
         return false;
     }
@@ -286,7 +289,12 @@ bool coverage_finish(machine* m, const char* path) {
     std::fputs("]}\n", f);
 
     bool ok = !std::ferror(f);
-    if (std::fclose(f) != 0) ok = false;
+    int write_error = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        write_error = errno;
+    }
+    if (!ok && error) *error = write_error != 0 ? write_error : EIO;
     bool overflow = s->overflow;
     release(m);
     return ok && !overflow;

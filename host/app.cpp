@@ -27,6 +27,7 @@ void host_abandon(host_app* h) {
 }  // namespace
 
 int nurv_main(int argc, char** argv) {
+    host_ignore_broken_pipe();
     // Large tables live on the heap; every field starts zeroed.
     std::unique_ptr<host_app> h(new host_app{});
     int status = host_start(h.get(), argc, argv);

@@ -11,6 +11,7 @@
 #include "host/desktop.h"
 #include "host/options.h"
 #include "host/review.h"
+#include "host/signals.h"
 #include "runtime/machine.h"
 
 // Host commands, one per input pass; the last one found wins.
@@ -83,9 +84,6 @@ int host_start(host_app* h, int argc, char** argv);
 void host_run(host_app* h);
 int host_shutdown(host_app* h);
 
-// Makes SIGHUP (a closed terminal) a quit request, as SDL makes SIGINT and
-// SIGTERM; called once SDL has started.
-void host_catch_hangup();
 
 // The command step of an input pass: menu script, events, chord, menu state,
 // speed keys, change detection and the screenshot. Sets *quit for a quit

@@ -1,5 +1,6 @@
 #include "bindings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -36,38 +37,74 @@ int action_index(const char* name) {
     return -1;
 }
 
-// Applies one "key=value" line to the working copy; false rejects the line.
-bool apply_line(bindings* b, char* line) {
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// A value as a rejection quotes it: at most 40 characters.
+std::string quoted(const char* text) {
+    std::string q = "\"";
+    q.append(text, std::min<size_t>(std::strlen(text), 40));
+    if (std::strlen(text) > 40) q += "...";
+    return q + "\"";
+}
+
+// Applies one "key=value" line (line end removed) to the working copy. False
+// rejects the line, with the reason in `why`. Blanks around the key and the
+// value are no part of them: editors and people put them there.
+bool apply_line(bindings* b, char* line, std::string* why) {
     char* eq = std::strchr(line, '=');
-    if (!eq) return false;
-    *eq = '\0';
+    if (!eq) {
+        *why = "no '=' between a name and a value";
+        return false;
+    }
+    char* key_end = eq;
+    while (key_end > line && blank(key_end[-1])) --key_end;
+    *key_end = '\0';
     const char* key = line;
     const char* value = eq + 1;
+    while (blank(*value)) ++value;
     if (std::strcmp(key, "deadzone") == 0) {
         char* end = nullptr;
         errno = 0;
         long v = std::strtol(value, &end, 10);
-        if (*end != '\0' || errno == ERANGE || v < 0 || v > 30000) return false;
+        if (*end != '\0') {
+            *why = "deadzone " + quoted(value) + " is not a whole number";
+            return false;
+        }
+        if (errno == ERANGE || v < 0 || v > 30000) {
+            *why = "deadzone " + quoted(value) + " is outside 0 to 30000";
+            return false;
+        }
         b->deadzone = static_cast<int32_t>(v);
         return true;
     }
-    if (std::strncmp(key, "key.", 4) == 0) {
-        int i = action_index(key + 4);
-        if (i < 0) return false;
+    const bool is_key = std::strncmp(key, "key.", 4) == 0;
+    const bool is_pad = std::strncmp(key, "pad.", 4) == 0;
+    if (!is_key && !is_pad) {
+        *why = "unknown setting " + quoted(key) + " (deadzone, key.ACTION or pad.ACTION)";
+        return false;
+    }
+    int i = action_index(key + 4);
+    if (i < 0) {
+        *why = "unknown action " + quoted(key + 4) +
+               " (a, b, select, start, right, left, up, down, r or l)";
+        return false;
+    }
+    if (is_key) {
         SDL_Scancode sc = SDL_GetScancodeFromName(value);
-        if (sc == SDL_SCANCODE_UNKNOWN) return false;
+        if (sc == SDL_SCANCODE_UNKNOWN) {
+            *why = "no key named " + quoted(value);
+            return false;
+        }
         b->keys[i] = static_cast<uint32_t>(sc);
         return true;
     }
-    if (std::strncmp(key, "pad.", 4) == 0) {
-        int i = action_index(key + 4);
-        if (i < 0) return false;
-        SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(value);
-        if (button == SDL_CONTROLLER_BUTTON_INVALID) return false;
-        b->buttons[i] = static_cast<uint32_t>(button);
-        return true;
+    SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(value);
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) {
+        *why = "no controller button named " + quoted(value);
+        return false;
     }
-    return false;
+    b->buttons[i] = static_cast<uint32_t>(button);
+    return true;
 }
 
 }  // namespace
@@ -128,6 +165,7 @@ bool bindings_load(bindings* b, const char* path) {
     if (!f) return false;
     bindings work = *b;
     std::string line;
+    std::string why;
     unsigned count = 0;
     bool ok = true;
     // Lines are read whole, however long: a long comment stays one comment.
@@ -147,13 +185,22 @@ bool bindings_load(bindings* b, const char* path) {
             break;
         }
         line.resize(std::strcspn(line.c_str(), "\r\n"));
-        if (line.empty() || line[0] == '#') continue;
-        if (!apply_line(&work, line.data())) {
+        // Blanks around a line carry nothing: a comment may be indented.
+        while (!line.empty() && blank(line.back())) line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (!apply_line(&work, line.data() + first, &why)) {
+            std::fprintf(stderr, "Bindings line %u: %s\n", count, why.c_str());
             ok = false;
             break;
         }
     }
-    if (ok && std::ferror(f)) ok = false;  // a read failure rejects the file
+    // A read failure rejects the file.
+    if (std::ferror(f)) {
+        std::fprintf(stderr, "Bindings: read error after line %u: %s\n", count,
+                     std::strerror(errno));
+        ok = false;
+    }
     std::fclose(f);
     if (!ok) {
         std::fprintf(stderr, "Invalid binding at line %u; file rejected\n", count);

@@ -21,7 +21,8 @@ void bindings_default(bindings* b);
 // Writes the bindings file; true when every write and the close succeeded.
 bool bindings_write(const bindings* b, const char* path);
 // Reads the bindings file into `b`, all or nothing; true when the whole file
-// was accepted. A bad line is reported on stderr with its number.
+// was accepted. Blanks around a line and around its '=' are no part of the
+// key or value. A bad line is reported on stderr with its number and why.
 bool bindings_load(bindings* b, const char* path);
 // The pressed mask (bit i = actions[i] held) from the keyboard state array and
 // the controller, when one is given and attached.

@@ -2,7 +2,6 @@
 // controller chord become one host command, which drives the host menu and
 // its actions (fullscreen, scaling, sound, screenshot, save reset, quit).
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -11,11 +10,6 @@
 #include "runtime/eeprom.h"
 
 namespace {
-
-// Set by SIGHUP, the signal of a closed terminal.
-volatile std::sig_atomic_t hangup_seen = 0;
-
-void on_hangup(int) { hangup_seen = 1; }
 
 struct script_word {
     const char* word;
@@ -274,17 +268,6 @@ host_command host_apply(host_app* h, host_command command, bool* quit) {
     return command;
 }
 
-// SDL turns SIGINT and SIGTERM into a quit event, so the run ends in order,
-// with the final save write. A closed terminal sends SIGHUP, which SDL
-// leaves alone and which would end the process on the spot: it becomes the
-// same quit. A hang-up that was ignored when the program started (nohup)
-// stays ignored.
-void host_catch_hangup() {
-#ifdef SIGHUP
-    if (std::signal(SIGHUP, on_hangup) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
-#endif
-}
-
 host_command host_command_step(host_app* h, bool* quit) {
     *quit = false;
     host_command command = script_command(h, quit);
@@ -295,7 +278,8 @@ host_command host_command_step(host_app* h, bool* quit) {
         host_command c = host_event_command(h, &event, quit);
         if (c != command_none) command = c;
     }
-    if (hangup_seen) *quit = true;
+    // SIGINT, SIGTERM and SIGHUP end the run in order, with the final save.
+    if (host_quit_signal() != 0) *quit = true;
 
     bool chord = false;
     if (h->controller && SDL_GameControllerGetButton(h->controller, SDL_CONTROLLER_BUTTON_START))

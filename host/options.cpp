@@ -118,13 +118,22 @@ int options_parse(options* o, int argc, char** argv) {
             break;
         }
         for (const path_option& p : path_options) {
-            if (matched || !has_value || std::strcmp(arg, p.name) != 0) continue;
+            if (matched || std::strcmp(arg, p.name) != 0) continue;
+            if (!has_value) {
+                fatal("Missing value for %s (%s)", arg,
+                      p.field == &options::snapshots ? "a folder" : "a file");
+                return 2;
+            }
             o->*p.field = argv[++i];
             if (p.field == &options::rom) o->rom_given = true;
             matched = true;
         }
         for (const number_option& n : number_options) {
-            if (matched || !has_value || std::strcmp(arg, n.name) != 0) continue;
+            if (matched || std::strcmp(arg, n.name) != 0) continue;
+            if (!has_value) {
+                fatal("Missing value for %s (a whole number)", arg);
+                return 2;
+            }
             const char* text = argv[++i];
             int32_t value = 0;
             if (!option_number(text, &value) || value < (n.minus_one ? -1 : 0)) {
@@ -136,8 +145,12 @@ int options_parse(options* o, int argc, char** argv) {
             matched = true;
         }
         if (matched) continue;
-        if (arg[0] == '-' || o->rom_given) {
+        if (arg[0] == '-') {
             fatal("Unknown option: %s", arg);
+            return 2;
+        }
+        if (o->rom_given) {
+            fatal("Unexpected argument %s: a ROM was already given (%s)", arg, o->rom);
             return 2;
         }
         o->rom = arg;

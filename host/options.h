@@ -47,7 +47,7 @@ bool option_number(const char* text, int32_t* value);
 
 // Parses the arguments into `o` (which starts from the defaults). Returns -1
 // to go on, or the exit status when the program must end now: 0 after the
-// help text, 2 after an unknown option, a number option whose value is not a
-// whole number in its range, or a video range that holds no frame (each
-// reported through fatal).
+// help text, 2 after an unknown option, an option without its value, a second
+// ROM path, a number option whose value is not a whole number in its range,
+// or a video range that holds no frame (each reported through fatal).
 int options_parse(options* o, int argc, char** argv);

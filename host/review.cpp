@@ -126,6 +126,17 @@ bool field_failed(script_fault* fault, uint32_t line, field_result r, const char
     }
 }
 
+// Editors may start a UTF-8 file with a byte-order mark: it is skipped. False
+// when the file starts with only part of one, which no script can begin with.
+bool skip_byte_order_mark(FILE* f) {
+    int c = std::fgetc(f);
+    if (c != 0xEF) {
+        if (c != EOF) std::ungetc(c, f);
+        return true;
+    }
+    return std::fgetc(f) == 0xBB && std::fgetc(f) == 0xBF;
+}
+
 const char* const menu_words[] = {"pause",  "resume", "fullscreen", "screenshot", "up",
                                   "down",   "accept", "cancel",     "quit"};
 
@@ -141,6 +152,7 @@ bool menu_script_read(menu_script* s, FILE* f, script_fault* fault) {
     s->count = 0;
     s->next = 0;
     script_reader r{f, 1};
+    if (!skip_byte_order_mark(f)) return field_failed(fault, 1, field_mismatch, "frame");
     for (;;) {
         menu_entry e;
         field_result got = read_unsigned(&r, 10, &e.frame);
@@ -162,6 +174,7 @@ bool menu_script_read(menu_script* s, FILE* f, script_fault* fault) {
 bool input_script_read(input_script* s, FILE* f, script_fault* fault) {
     s->count = 0;
     script_reader r{f, 1};
+    if (!skip_byte_order_mark(f)) return field_failed(fault, 1, field_mismatch, "first frame");
     for (;;) {
         input_event e;
         field_result got = read_unsigned(&r, 10, &e.first);

@@ -14,6 +14,14 @@ int host_shutdown(host_app* h) {
     const options& o = h->opt;
     hardware_sync(m);  // the clocks, timers and samples as of the last step
 
+    // The player's save comes first, before anything that can block or fail:
+    // a line to a standard error whose reader has gone, a final screenshot
+    // into a pipe that nobody reads, a full disk. From here on a signal ends
+    // the process at once.
+    host_save_begins();
+    eeprom_flush(m);
+    host_save_written();
+
     std::fprintf(stderr, "timers=%04x/%04x %04x/%04x IE=%04x IF=%04x irq=%u lr=%08x\n",
                  m->timer_reload[0], rd16(m, 0x04000102), m->timer_reload[1],
                  rd16(m, 0x04000106), rd16(m, 0x04000200), rd16(m, 0x04000202),
@@ -39,7 +47,6 @@ int host_shutdown(host_app* h) {
     if (h->hashes.failed) output_failed("--frame-hashes");
     if (h->times.failed) output_failed("--frame-times");
     if (o.snapshots && h->snapshots_failed) output_failed("--snapshots");
-    eeprom_flush(m);
 
     std::fprintf(stderr,
                  "frames=%u pc=%08x cpsr=%08x instructions=%llu compiled=%llu fallback=%llu "
@@ -95,12 +102,24 @@ int host_shutdown(host_app* h) {
 
     int status = 0;
     if (m->unsupported != 0 || m->ee_dirty) status = 1;
+    // A review run that a signal ended before its last frame has not shown
+    // what it was run for; its outputs hold only the frames it reached.
+    const uint32_t limit = static_cast<uint32_t>(o.frames);
+    if (const int sig = host_quit_signal();
+        sig != 0 && limit != 0 && m->frames < limit && !m->stopped) {
+        std::fprintf(stderr, "Review run cut short by %s at frame %u of %u (--frames)\n",
+                     host_signal_name(sig), m->frames, limit);
+        status = 1;
+    }
     if (incomplete[0]) {
         std::fprintf(stderr, "Review output incomplete:%s\n", incomplete);
         status = 1;
     }
-    if (o.coverage && !coverage_finish(m, o.coverage)) {
-        std::fprintf(stderr, "Coverage output incomplete\n");
+    int coverage_error = 0;
+    if (o.coverage && !coverage_finish(m, o.coverage, &coverage_error)) {
+        std::fprintf(stderr, "Coverage output incomplete: --coverage %s: %s\n", o.coverage,
+                     coverage_error != 0 ? std::strerror(coverage_error)
+                                         : "more tuples than the table holds; some were lost");
         status = 1;
     }
     std::free(m);

@@ -60,7 +60,8 @@ bool import_legacy_save(const char* target, bool reset_save) {
 bool load_rom(machine* m, const char* path, bool given) {
     // A folder or a pipe is refused for what it is, before any read: a pipe
     // would wait for a writer for ever.
-    FILE* f = platform_open_regular(path);
+    long long size = 0;
+    FILE* f = platform_open_regular(path, &size);
     if (!f) {
         if (given)
             fatal("Player ROM: %s\n%s", platform_error_text(errno), path);
@@ -72,10 +73,21 @@ bool load_rom(machine* m, const char* path, bool given) {
     }
     size_t n = std::fread(m->rom, 1, rom_size, f);
     int extra = std::fgetc(f);
-    bool at_end = extra == EOF && !std::ferror(f);
+    const int read_error = std::ferror(f) ? errno : 0;
     std::fclose(f);
-    if (n != rom_size || !at_end) {
-        fatal("Expected a 4 MiB ROM");
+    if (read_error != 0) {
+        fatal("Expected a 4 MiB ROM: %s cannot be read: %s", path, std::strerror(read_error));
+        return false;
+    }
+    if (n != rom_size) {
+        fatal("Expected a 4 MiB ROM: %s holds %zu bytes, not %zu", path, n, rom_size);
+        return false;
+    }
+    if (extra != EOF) {
+        if (size > static_cast<long long>(rom_size))
+            fatal("Expected a 4 MiB ROM: %s holds %lld bytes, not %zu", path, size, rom_size);
+        else  // it grew while it was read
+            fatal("Expected a 4 MiB ROM: %s holds more than %zu bytes", path, rom_size);
         return false;
     }
     if (crc32(m->rom, rom_size) != recompiled_rom_crc) {
@@ -215,7 +227,7 @@ int host_start(host_app* h, int argc, char** argv) {
         fatal("SDL: %s", SDL_GetError());
         return 1;
     }
-    host_catch_hangup();
+    host_catch_signals();
 
     h->user_folder = SDL_GetPrefPath("brenquil", "NURV");
     if (!h->user_folder) {
@@ -301,8 +313,10 @@ int host_start(host_app* h, int argc, char** argv) {
         fatal("Bindings file rejected: %s", h->bindings_path);
         return 2;
     } else if (!bindings_write(&h->keys, h->bindings_path)) {
-        fatal("Bindings: %s", std::strerror(errno));
-        return 1;
+        // The defaults are in place already: a full disk or a folder that
+        // cannot be written costs the file, not the game.
+        std::fprintf(stderr, "Bindings: cannot write the defaults to %s: %s; playing with the "
+                     "default bindings\n", h->bindings_path, std::strerror(errno));
     }
 
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
@@ -324,20 +338,20 @@ int host_start(host_app* h, int argc, char** argv) {
     h->desk.muted = o.mute ? 1 : 0;
     if (!h->desk.muted && !audio_open(&h->audio)) h->desk.muted = 1;
 
+    // Every stream is tried, and each one that fails is named with its reason.
     bool streams_ok = true;
-    if (o.video && !review_open(&h->video, o.video)) streams_ok = false;
-    if (o.audio_dump && !review_open(&h->sound, o.audio_dump)) streams_ok = false;
-    if (o.frame_hashes && !review_open(&h->hashes, o.frame_hashes)) streams_ok = false;
-    if (o.frame_times) {
-        if (review_open(&h->times, o.frame_times))
-            review_printf(&h->times, "%s", frame_times_header);
-        else
-            streams_ok = false;
-    }
-    if (!streams_ok) {
-        std::fprintf(stderr, "Cannot open capture output\n");
-        return 1;
-    }
+    auto open_stream = [&streams_ok](review_stream* s, const char* option, const char* path) {
+        if (!path || review_open(s, path)) return;
+        std::fprintf(stderr, "Cannot open capture output %s %s: %s\n", option, path,
+                     std::strerror(errno));
+        streams_ok = false;
+    };
+    open_stream(&h->video, "--video", o.video);
+    open_stream(&h->sound, "--audio-dump", o.audio_dump);
+    open_stream(&h->hashes, "--frame-hashes", o.frame_hashes);
+    open_stream(&h->times, "--frame-times", o.frame_times);
+    if (h->times.file) review_printf(&h->times, "%s", frame_times_header);
+    if (!streams_ok) return 1;
 
     h->start_counter = SDL_GetPerformanceCounter();
     h->frequency = SDL_GetPerformanceFrequency();

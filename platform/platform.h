@@ -71,6 +71,10 @@ double platform_cpu_seconds();
 // Wall-clock seconds since the epoch.
 int64_t platform_time_seconds();
 
+// Milliseconds on a clock that never goes back (its start is arbitrary). Safe
+// to call from a signal handler.
+int64_t platform_monotonic_ms();
+
 // Makes sure descriptors 0-2 are open (a closed one gets /dev/null). Returns
 // false when standard error was not usable, so the run counts as console-less.
 bool platform_console_ready();

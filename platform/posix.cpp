@@ -267,6 +267,12 @@ double platform_cpu_seconds() {
 
 int64_t platform_time_seconds() { return static_cast<int64_t>(std::time(nullptr)); }
 
+int64_t platform_monotonic_ms() {
+    struct timespec ts;
+    if (::clock_gettime(CLOCK_MONOTONIC, &ts) != 0) return 0;
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 bool platform_console_ready() {
     bool stderr_ok = ::fcntl(2, F_GETFD) != -1;
     for (int fd = 0; fd <= 2; ++fd) {

@@ -2,19 +2,15 @@
 #include "tick.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
 constexpr const char* trace_path = "build/trace.log";
 
-// Opened at the first traced step and kept for the whole process, so a save
-// reset neither reopens nor truncates it.
+// Opened at the first traced step whose open succeeds and kept for the whole
+// process, so a save reset neither reopens nor truncates it.
 FILE* trace_file = nullptr;
-// Set when the open failed. The failure is reported once and not retried:
-// retrying would cost a failing open per executed instruction.
-bool trace_failed = false;
 
 }  // namespace
 
@@ -52,14 +48,11 @@ uint32_t tick_grant(machine* m) {
 
 void tick_trace(machine* m) {
     if (!trace_file) {
-        if (trace_failed) return;
+        // Without the folder the line is dropped without a word, and the next
+        // traced step tries again: a folder made during the run gets the log
+        // from then on. Only traced steps pay for the attempt.
         trace_file = std::fopen(trace_path, "w");
-        if (!trace_file) {
-            trace_failed = true;
-            std::fprintf(stderr, "Cannot open trace log %s: %s\n", trace_path,
-                         std::strerror(errno));
-            return;
-        }
+        if (!trace_file) return;
     }
     const uint32_t* r = m->regs;
     std::fprintf(trace_file,

@@ -12,6 +12,7 @@ Run one group: test_e2e.py GroupName (the class name), or all without argument.
 """
 import json
 import os
+import queue
 import re
 import shutil
 import signal
@@ -166,6 +167,44 @@ def bgra_to_rgb(block):
     return bytes(out)
 
 
+class StderrLines:
+    """The standard error lines of a running program, read in the background,
+    so that a test can wait for a line with a deadline."""
+
+    def __init__(self, proc):
+        self.lines = queue.Queue()
+        self.seen = []
+        self.thread = threading.Thread(target=self._pump, args=(proc.stderr,), daemon=True)
+        self.thread.start()
+
+    def _pump(self, stream):
+        try:
+            for line in stream:
+                self.lines.put(line)
+        except (ValueError, OSError):
+            pass  # the test closed the stream
+        self.lines.put(None)
+
+    def wait_for(self, prefix, timeout=20.0):
+        """The first further line that starts with `prefix`; None when the
+        program ended or the time ran out first."""
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            try:
+                line = self.lines.get(timeout=left)
+            except queue.Empty:
+                return None
+            if line is None:
+                self.lines.put(None)
+                return None
+            self.seen.append(line)
+            if line.startswith(prefix):
+                return line
+
+
 class Run:
     def __init__(self, proc):
         self.status = proc.returncode
@@ -257,20 +296,23 @@ class CommandLine(E2E):
         self.assertEqual(run.out, "")
 
     def test_unknown_options_end_with_status_two(self):
+        # Each refusal names the argument and says what is wrong with it.
         cases = [
-            (["--bogus"], "--bogus"),
-            (["-x"], "-x"),
-            (["--rom", "a.gba", "b.gba"], "b.gba"),
-            (["a.gba", "b.gba"], "b.gba"),
-            (["--frames"], "--frames"),  # a value option without its value
-            (["--save"], "--save"),
-            (["--Mute"], "--Mute"),  # names are case-sensitive
+            (["--bogus"], "Unknown option: --bogus"),
+            (["-x"], "Unknown option: -x"),
+            (["--rom", "a.gba", "b.gba"],
+             "Unexpected argument b.gba: a ROM was already given (a.gba)"),
+            (["a.gba", "b.gba"], "Unexpected argument b.gba: a ROM was already given (a.gba)"),
+            (["--frames"], "Missing value for --frames (a whole number)"),
+            (["--save"], "Missing value for --save (a file)"),
+            (["--snapshots"], "Missing value for --snapshots (a folder)"),
+            (["--Mute"], "Unknown option: --Mute"),  # names are case-sensitive
         ]
-        for args, named in cases:
+        for args, message in cases:
             with self.subTest(args=args):
                 run = self.run_nurv(KEYS, *args)
                 self.assertEqual(run.status, 2, run.err)
-                self.assertIn(f"Unknown option: {named}\n", run.err)
+                self.assertIn(message + "\n", run.err)
                 self.assertFalse(os.path.exists(self.user), "nothing starts after a bad option")
 
     def test_a_value_that_looks_like_an_option_is_taken_as_the_value(self):
@@ -334,6 +376,18 @@ class CommandLine(E2E):
         self.assertOk(self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frames", "20",
                                     "--ui-script", script))
 
+    def test_scripts_with_a_byte_order_mark_are_accepted(self):
+        # As some editors save text: a UTF-8 mark opens each file.
+        bom = b"\xef\xbb\xbf"
+        with open(self.path("ui.txt"), "wb") as f:
+            f.write(bom + b"3 quit\n")
+        with open(self.path("input.txt"), "wb") as f:
+            f.write(bom + b"0 10 1\n")
+        run = self.review(KEYS, "e2e_keys", 0, "--ui-script", self.path("ui.txt"),
+                          "--input-script", self.path("input.txt"))
+        self.assertOk(run)
+        self.assertEqual(self.stats_dict(run)["frames"], 3, "the menu script's quit was read")
+
     def test_scripts_must_be_regular_files(self):
         # A folder would read as an empty script, and a pipe would hold the
         # program in its open for ever.
@@ -361,11 +415,24 @@ class CommandLine(E2E):
 
     def test_a_review_stream_that_cannot_be_opened_ends_with_status_one(self):
         hashes = self.path("hashes.txt")
+        missing = self.path("no/such/folder/video.raw")
         run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frame-hashes", hashes,
-                            "--video", self.path("no/such/folder/video.raw"))
+                            "--video", missing)
         self.assertEqual(run.status, 1, run.err)
-        self.assertIn("Cannot open capture output\n", run.err)
+        self.assertIn(f"Cannot open capture output --video {missing}: No such file or "
+                      "directory\n", run.err)
         self.assertTrue(os.path.exists(hashes), "the other review files are created first")
+        # Every stream that fails is named with its option, path and reason.
+        folder = self.path("folder")
+        os.mkdir(folder)
+        args = []
+        for option in ("--video", "--audio-dump", "--frame-hashes", "--frame-times"):
+            args += [option, folder]
+        run = self.run_nurv(KEYS, "--rom", image("e2e_keys"), *REVIEW, *args)
+        self.assertEqual(run.status, 1, run.err)
+        for option in ("--video", "--audio-dump", "--frame-hashes", "--frame-times"):
+            self.assertIn(f"Cannot open capture output {option} {folder}: Is a directory\n",
+                          run.err)
 
     def test_unwritable_outputs_are_reported(self):
         quit_script = self.quit_script()
@@ -406,10 +473,13 @@ class RomCheck(E2E):
         with open(image("e2e_keys"), "rb") as f:
             rom = f.read()
         self.assertEqual(len(rom), ROM_SIZE)
+        # A ROM of the wrong size is named with the size it has.
+        def wrong_size(name, size):
+            return f"Expected a 4 MiB ROM: {self.path(name)} holds {size} bytes, not {ROM_SIZE}\n"
         cases = {
-            "short.gba": (rom[:-1], "Expected a 4 MiB ROM\n"),
-            "long.gba": (rom + b"\xff", "Expected a 4 MiB ROM\n"),
-            "empty.gba": (b"", "Expected a 4 MiB ROM\n"),
+            "short.gba": (rom[:-1], wrong_size("short.gba", ROM_SIZE - 1)),
+            "long.gba": (rom + b"\xff", wrong_size("long.gba", ROM_SIZE + 1)),
+            "empty.gba": (b"", wrong_size("empty.gba", 0)),
             "changed.gba": (rom[:100] + bytes([rom[100] ^ 1]) + rom[101:],
                             "ROM does not match this recompiled build; rebuild with the "
                             "supported player ROM.\n"),
@@ -591,7 +661,8 @@ class Coverage(E2E):
         cover = self.path("no/such/folder/coverage.json")
         run = self.review(KEYS, "e2e_keys", 1, "--coverage", cover)
         self.assertEqual(run.status, 1, run.err)
-        self.assertIn("Coverage output incomplete\n", run.err)
+        self.assertIn(f"Coverage output incomplete: --coverage {cover}: No such file or "
+                      "directory\n", run.err)
         self.assertIsNotNone(run.stats, "the statistics are still written")
 
 
@@ -858,6 +929,37 @@ class Trace(E2E):
         twelve = self.review(KEYS, "e2e_keys", 12)
         self.assertEqual(lines, instructions - self.stats_dict(twelve)["instructions"])
 
+    def test_a_folder_made_during_the_run_gets_the_log(self):
+        # Without a "build" folder the traced steps drop their lines without a
+        # word; each traced step tries again, so once the folder is made the
+        # log starts. The interrupt cartridge runs a few steps per frame.
+        script = self.write("ui.txt", "5 pause\n5 resume\n")
+        proc = subprocess.Popen([IRQ, "--rom", image("e2e_irq"), "--headless", "--mute",
+                                 "--trace", "--ui-script", script], cwd=self.cwd,
+                                env=dict(os.environ, XDG_DATA_HOME=self.xdg,
+                                         SDL_AUDIODRIVER="dummy"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: (proc.poll() is None and proc.kill(), proc.wait(),
+                                 proc.stderr.close()))
+        lines = StderrLines(proc)
+        self.assertIsNotNone(lines.wait_for("Host menu resumed at frame 5"), "".join(lines.seen))
+        log = os.path.join(self.cwd, "build", "trace.log")
+        os.mkdir(os.path.dirname(log))
+        deadline = time.monotonic() + 10
+        while not (os.path.exists(log) and os.path.getsize(log) > 0):
+            self.assertLess(time.monotonic(), deadline, "the log was never opened")
+            time.sleep(0.05)
+        proc.send_signal(signal.SIGTERM)
+        self.assertEqual(proc.wait(timeout=20), 0)
+        lines.wait_for("\0", timeout=5)  # to the end of the output
+        err = "".join(lines.seen)
+        self.assertNotIn("trace", err.lower())
+        with open(log) as f:
+            traced = f.read().splitlines()
+        self.assertTrue(traced)
+        for line in traced:
+            self.assertRegex(line, r"^[0-9a-f]{8}( [0-9a-f]{8}){16}$")
+
 
 class Unsupported(E2E):
     def test_an_undecodable_instruction_ends_the_run_with_status_one(self):
@@ -1012,6 +1114,115 @@ class Signals(E2E):
             proc.kill()
         proc.wait()
         proc.stderr.close()
+
+    def assertSaveHolds(self, save, frames):
+        """The save cartridge's save holds the frame count of its last write."""
+        with open(save, "rb") as f:
+            data = f.read()
+        self.assertEqual(data[:8], b"\x01NURVSAV")
+        self.assertEqual(struct.unpack("<I", data[8:12])[0], frames)
+
+    def test_a_reader_of_stderr_that_has_gone_costs_nothing(self):
+        # As `nurv-pc ... 2>&1 | tee log` when Ctrl-C ends tee first: every
+        # line shutdown writes meets a pipe without a reader. The writes
+        # fail; the save and the statistics are written all the same.
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig.name):
+                save = self.path(sig.name + ".sav")
+                proc = self.start(save)
+                proc.stderr.close()
+                proc.send_signal(sig)
+                self.assertEqual(proc.wait(timeout=20), 0)
+                frames = dict(self.read_stats(save + ".json"))["frames"]
+                self.assertGreaterEqual(frames, 5)
+                self.assertSaveHolds(save, frames)
+
+    def test_a_final_output_that_blocks_does_not_hold_the_save(self):
+        # A --screenshot naming a pipe that nobody reads holds the final
+        # screenshot in its open for ever. The save is written before it, and
+        # a signal during the rest of shutdown ends the process at once, as
+        # the signal itself would. The first signal (or the frame limit) ends
+        # the run; the second ends the blocked shutdown.
+        cases = [(signal.SIGINT, signal.SIGINT), (signal.SIGTERM, signal.SIGTERM),
+                 (signal.SIGHUP, signal.SIGTERM), (None, signal.SIGINT)]
+        for first, second in cases:
+            name = (first.name if first else "frames") + "-" + second.name
+            with self.subTest(name):
+                save = self.path(name + ".sav")
+                shot = self.path(name + ".ppm")
+                os.mkfifo(shot)
+                args = ["--screenshot", shot]
+                if first is None:
+                    args += ["--frames", "8"]  # the run ends on its own at frame 8
+                proc = self.start(save, *args)
+                lines = StderrLines(proc)
+                if first is not None:
+                    proc.send_signal(first)
+                # The exit lines come after the save write.
+                self.assertIsNotNone(lines.wait_for("interrupted="), "".join(lines.seen))
+                time.sleep(0.3)
+                self.assertIsNone(proc.poll(), "the screenshot's open did not block")
+                self.assertTrue(os.path.exists(save), "no save before the final screenshot")
+                with open(save, "rb") as f:
+                    written = f.read()
+                frames = struct.unpack("<I", written[8:12])[0]
+                if first is None:
+                    self.assertSaveHolds(save, 8)
+                else:
+                    self.assertGreaterEqual(frames, 5)
+                    self.assertSaveHolds(save, frames)
+                proc.send_signal(second)
+                self.assertEqual(proc.wait(timeout=10), -second, "".join(lines.seen))
+                self.assertEqual(read_file(save), written)
+                self.assertFalse(os.path.exists(save + ".json"), "it ended at once")
+
+    def test_a_run_held_up_by_an_output_ends_at_a_later_signal(self):
+        # A --frame-hashes pipe that nobody reads holds start-up in its open,
+        # where the request to end in order is never answered. A signal soon
+        # after the first still waits for that orderly end (a closed terminal
+        # and a log-out often send two at once); one that comes two seconds
+        # after it ends the process.
+        pipe = self.path("hashes.fifo")
+        os.mkfifo(pipe)
+        proc = subprocess.Popen([KEYS, "--rom", image("e2e_keys"), *REVIEW, "--frame-hashes",
+                                 pipe], cwd=self.cwd,
+                                env=dict(os.environ, XDG_DATA_HOME=self.xdg,
+                                         SDL_AUDIODRIVER="dummy"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(self.stop, proc)
+        lines = StderrLines(proc)
+        self.assertIsNotNone(lines.wait_for("Renderer: "), "".join(lines.seen))
+        time.sleep(0.3)  # on to the open of the pipe
+        first = time.monotonic()
+        proc.send_signal(signal.SIGTERM)
+        time.sleep(0.5)
+        proc.send_signal(signal.SIGINT)
+        time.sleep(0.3)
+        if time.monotonic() - first < 1.5:  # else this machine was too slow to tell
+            self.assertIsNone(proc.poll(), "a second signal soon after the first ended the run")
+        time.sleep(max(0.0, first + 2.3 - time.monotonic()))
+        proc.send_signal(signal.SIGINT)
+        self.assertEqual(proc.wait(timeout=10), -signal.SIGINT, "".join(lines.seen))
+
+    def test_a_review_run_cut_short_by_a_signal_says_so(self):
+        # A review run that a signal ends before its --frames limit has not
+        # shown what it was run for: it says so and ends with status 1; the
+        # save, the statistics and the other outputs are still written.
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig.name):
+                save = self.path(sig.name + ".sav")
+                shot = self.path(sig.name + ".ppm")
+                proc = self.start(save, "--frames", "100000", "--screenshot", shot)
+                proc.send_signal(sig)
+                err = proc.communicate(timeout=20)[1]
+                self.assertEqual(proc.returncode, 1, err)
+                frames = dict(self.read_stats(save + ".json"))["frames"]
+                self.assertIn(f"Review run cut short by {sig.name} at frame {frames} of 100000 "
+                              "(--frames)\n", err)
+                self.assertSaveHolds(save, frames)
+                self.assertEqual(os.path.getsize(shot), len(PPM_HEADER) + 240 * 160 * 3)
+        # A run without a frame limit is a player's: ended by a signal, it is
+        # a finished run (test_each_signal_ends_the_run_with_the_final_save_write).
 
     def test_each_signal_ends_the_run_with_the_final_save_write(self):
         for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
@@ -1327,23 +1538,34 @@ pad.l=leftshoulder
             self.assertEqual(f.read(), custom, "an accepted file is never rewritten")
 
     def test_a_bad_line_rejects_the_file(self):
+        # The rejected line is named with the reason.
         cases = {
-            "unknown action": ("# a\n# b\nkey.jump=X\n", 3),
-            "unknown key name": ("key.a=NoSuchKey\n", 1),
-            "blank before =": ("deadzone=0\nkey.a =X\n", 2),
-            "dead zone too large": ("deadzone=30001\n", 1),
-            "trailing blank": ("deadzone=10 \n", 1),
-            "no =": ("\n\nkey.a\n", 3),
+            "unknown action": ("# a\n# b\nkey.jump=X\n", 3, 'unknown action "jump" (a, b, select, '
+                               "start, right, left, up, down, r or l)"),
+            "unknown key name": ("key.a=NoSuchKey\n", 1, 'no key named "NoSuchKey"'),
+            "dead zone too large": ("deadzone=30001\n", 1,
+                                    'deadzone "30001" is outside 0 to 30000'),
+            "blank inside a number": ("deadzone=1 0\n", 1, 'deadzone "1 0" is not a whole number'),
+            "no =": ("\n\nkey.a\n", 3, "no '=' between a name and a value"),
         }
-        for name, (text, line) in cases.items():
+        for name, (text, line, why) in cases.items():
             with self.subTest(name):
                 path = self.write("bindings.ini", text)
                 run = self.start("--bindings", path)
                 self.assertEqual(run.status, 2, run.err)
-                self.assertIn(f"Invalid binding at line {line}; file rejected\n", run.err)
+                self.assertIn(f"Bindings line {line}: {why}\n"
+                              f"Invalid binding at line {line}; file rejected\n", run.err)
                 self.assertIn(f"Bindings file rejected: {path}\n", run.err)
                 with open(path) as f:
                     self.assertEqual(f.read(), text)
+
+    def test_blanks_around_the_equals_sign_and_indented_comments_are_accepted(self):
+        # Written as people write such files, the file is taken.
+        path = self.write("bindings.ini", "  # my keys\n\tkey.a = Space\ndeadzone =  5  \n"
+                          "pad.b\t=\tx\n")
+        run = self.start("--bindings", path)
+        self.assertOk(run)
+        self.assertNotIn("Invalid binding", run.err)
 
     def test_an_unreadable_file_is_an_error_not_replaced(self):
         folder = self.path("folder.ini")
@@ -1391,10 +1613,14 @@ pad.l=leftshoulder
         self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
 
     def test_a_bindings_file_that_cannot_be_created(self):
+        # A folder that cannot take the file (or a full disk) costs the file,
+        # not the game: the run plays with the defaults and says so.
         path = self.path("no/such/folder/bindings.ini")
         run = self.start("--bindings", path)
-        self.assertEqual(run.status, 1, run.err)
-        self.assertIn("Bindings: No such file or directory\n", run.err)
+        self.assertOk(run)
+        self.assertIn(f"Bindings: cannot write the defaults to {path}: No such file or "
+                      "directory; playing with the default bindings\n", run.err)
+        self.assertIn("\nPerformance: ", run.err)
 
 
 

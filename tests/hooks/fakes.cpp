@@ -55,4 +55,4 @@ void coverage_transfer(machine* m, uint32_t kind, uint32_t source, uint32_t dest
 void coverage_bios_source(machine* m, uint32_t service) {
     fake::note(m, fake::hook::bios_source, service, 0, 0, 0);
 }
-bool coverage_finish(machine*, const char*) { return true; }
+bool coverage_finish(machine*, const char*, int*) { return true; }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -487,9 +488,24 @@ TEST_F(Coverage, OverflowLosesLaterTuplesButKeepsTheMaps) {
     EXPECT_EQ(finish(false), expected);  // complete, but a failure
 }
 
+// An overflowed table is told apart from a file that could not be written.
+TEST_F(Coverage, OverflowIsAFailureWithoutAnErrorNumber) {
+    fill_table(m.get());
+    coverage_transfer(m.get(), 2, 0, 0x40000, 0);  // new: lost
+    int error = -1;
+    EXPECT_FALSE(coverage_finish(m.get(), path.c_str(), &error));
+    EXPECT_EQ(error, 0);
+    // A logger that is off, or a whole file, leaves no error either.
+    error = -1;
+    EXPECT_TRUE(coverage_finish(m.get(), path.c_str(), &error));
+    EXPECT_EQ(error, 0);
+}
+
 TEST_F(Coverage, UnopenablePathFailsAndDetaches) {
     std::string missing = ::testing::TempDir() + "no-such-folder/coverage.json";
-    EXPECT_FALSE(coverage_finish(m.get(), missing.c_str()));
+    int error = -1;
+    EXPECT_FALSE(coverage_finish(m.get(), missing.c_str(), &error));
+    EXPECT_EQ(error, ENOENT);
     EXPECT_EQ(m->coverage, nullptr);
     EXPECT_FALSE(file_exists(missing));
 }
@@ -497,7 +513,9 @@ TEST_F(Coverage, UnopenablePathFailsAndDetaches) {
 TEST_F(Coverage, WriteFailureFails) {
     if (!file_exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     run_at(0x08000000, false);
-    EXPECT_FALSE(coverage_finish(m.get(), "/dev/full"));
+    int error = -1;
+    EXPECT_FALSE(coverage_finish(m.get(), "/dev/full", &error));
+    EXPECT_EQ(error, ENOSPC);
     EXPECT_EQ(m->coverage, nullptr);
 }
 

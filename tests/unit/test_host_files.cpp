@@ -109,10 +109,16 @@ TEST_F(BindingsFile, LineRules) {
         {"negative", "deadzone=-1\n", false, 0},
         {"empty value reads 0", "deadzone=\n", true, 0},
         {"blank before number", "deadzone= 5\n", true, 5},
-        {"blank after number", "deadzone=5 \n", false, 0},
+        {"blank after number", "deadzone=5 \n", true, 5},
+        {"blanks around =", "deadzone \t= \t6\n", true, 6},
+        {"indented entry", "  deadzone=9\n", true, 9},
+        {"indented comment", "  # key.a=Nope\n\t# x\ndeadzone=4\n", true, 4},
+        {"blank line of blanks", " \t \ndeadzone=8\n", true, 8},
+        {"blank inside a number", "deadzone=1 2\n", false, 0},
         {"beyond 32 bits", "deadzone=99999999999999999999\n", false, 0},
         {"CRLF line end", "deadzone=7\r\n", true, 7},
-        {"blank before =", "deadzone =7\n", false, 0},
+        {"blank before =", "deadzone =7\n", true, 7},
+        {"blank inside the key", "dead zone=7\n", false, 0},
         {"upper-case prefix", "KEY.a=X\n", false, 0},
         {"upper-case action", "key.A=X\n", false, 0},
         {"unknown action", "key.jump=X\n", false, 0},
@@ -145,11 +151,48 @@ TEST_F(BindingsFile, RejectionIsAllOrNothingAndCountsEveryLine) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(bindings_load(&b, path("b.ini").c_str()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Bindings line 5: no key named \"Nope\"\n"
               "Invalid binding at line 5; file rejected\n");
     EXPECT_TRUE(same(b, before));
 
     EXPECT_FALSE(bindings_load(&b, path("absent.ini").c_str()));
     EXPECT_FALSE(bindings_write(&b, path("no/such/folder.ini").c_str()));
+}
+
+// A rejected line is named with the reason it was rejected.
+TEST_F(BindingsFile, ARejectedLineSaysWhy) {
+    const std::string actions_list = " (a, b, select, start, right, left, up, down, r or l)";
+    struct Case {
+        const char* text;
+        std::string why;
+    } cases[] = {
+        {"key.a\n", "no '=' between a name and a value"},
+        {"deadzone=ten\n", "deadzone \"ten\" is not a whole number"},
+        {"deadzone=5 5\n", "deadzone \"5 5\" is not a whole number"},
+        {"deadzone=30001\n", "deadzone \"30001\" is outside 0 to 30000"},
+        {"deadzone=-1\n", "deadzone \"-1\" is outside 0 to 30000"},
+        {"deadzone=99999999999999999999\n",
+         "deadzone \"99999999999999999999\" is outside 0 to 30000"},
+        {"KEY.a=X\n", "unknown setting \"KEY.a\" (deadzone, key.ACTION or pad.ACTION)"},
+        {"speed=2\n", "unknown setting \"speed\" (deadzone, key.ACTION or pad.ACTION)"},
+        {"key.jump=X\n", "unknown action \"jump\"" + actions_list},
+        {"pad.A=a\n", "unknown action \"A\"" + actions_list},
+        {"key.a=NotAKey\n", "no key named \"NotAKey\""},
+        {"key.a=\n", "no key named \"\""},
+        {"pad.a=trigger\n", "no controller button named \"trigger\""},
+        {"key.a=Space Bar Of Quite Some Length Beyond Forty Chars\n",
+         "no key named \"Space Bar Of Quite Some Length Beyond Fo...\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(path("b.ini"), std::string("# first\n") + c.text);
+        bindings b;
+        bindings_default(&b);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(bindings_load(&b, path("b.ini").c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Bindings line 2: " + c.why + "\nInvalid binding at line 2; file rejected\n");
+    }
 }
 
 // Lines are read whole however long they are (a long comment can never turn
@@ -200,10 +243,15 @@ TEST_F(BindingsFile, WholeLinesByteOrderMarkAndNul) {
             EXPECT_FALSE(ok);
             std::string expected =
                 "Invalid binding at line " + std::to_string(c.rejected_at) + "; file rejected\n";
-            if (c.text.find(nul) != std::string::npos)
-                expected = "Bindings line " + std::to_string(c.rejected_at) + " holds a NUL byte\n" +
-                           expected;
-            EXPECT_EQ(err, expected);
+            const std::string line = "Bindings line " + std::to_string(c.rejected_at);
+            if (c.text.find(nul) != std::string::npos) {
+                EXPECT_EQ(err, line + " holds a NUL byte\n" + expected);
+            } else {
+                // One line with the reason (ARejectedLineSaysWhy), then the verdict.
+                EXPECT_EQ(err.rfind(line + ": ", 0), 0u) << err;
+                EXPECT_EQ(err.find('\n'), err.size() - expected.size() - 1) << err;
+                EXPECT_EQ(err.substr(err.size() - expected.size()), expected);
+            }
             EXPECT_TRUE(same(b, before));
         }
     }
@@ -433,6 +481,13 @@ TEST(Scripts, InputScriptFieldsAndLimits) {
         {"0 10 1000000001\n", false, 1, "key mask is too large"},
         {"0 99999999999 1\n", false, 1, "end frame is too large"},
         {full + "1 2 1\n", false, 8193, "more than 8192 events"},
+        // A UTF-8 byte-order mark may open the file, as editors save it;
+        // anywhere else, or cut short, it is no number.
+        {"\xEF\xBB\xBF" "0 10 3ff\n", true, 1, ""},
+        {"\xEF\xBB\xBF", true, 0, ""},
+        {"0 10 1\n\xEF\xBB\xBF" "1 2 1\n", false, 2, "first frame is not a number"},
+        {"\xEF\xBB" "5 10 1\n", false, 1, "first frame is not a number"},
+        {"\xEF" "5 10 1\n", false, 1, "first frame is not a number"},
     };
     for (const script_case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -488,6 +543,9 @@ TEST(Scripts, MenuScriptWordsFramesAndLimits) {
         {"pause 10\n", false, 1, "frame is not a number"},
         {"4294967296 quit\n", false, 1, "frame is too large"},
         {"10 pause\n20\n", false, 2, "frame 20 has no action"},
+        {"\xEF\xBB\xBF" "0 pause\n1 quit\n", true, 2, ""},
+        {"\xEF\xBB\xBF" "\xEF\xBB\xBF" "0 quit\n", false, 1, "frame is not a number"},
+        {"\xEF" "0 quit\n", false, 1, "frame is not a number"},
     };
     for (const script_case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

@@ -160,6 +160,33 @@ TEST(OptionsParse, BadNumbersAndEmptyVideoRangesAreRefused) {
     }
 }
 
+// Each refusal says what is wrong: an option that needs a value and has none
+// is not unknown, and a surplus plain argument is refused because a ROM was
+// already given.
+TEST(OptionsParse, MissingValuesAndSurplusPathsAreNamed) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    } cases[] = {
+        {{"--frames"}, "Missing value for --frames (a whole number)"},
+        {{"--mute", "--video-end"}, "Missing value for --video-end (a whole number)"},
+        {{"--save"}, "Missing value for --save (a file)"},
+        {{"--rom", "a.gba", "--screenshot"}, "Missing value for --screenshot (a file)"},
+        {{"--snapshots"}, "Missing value for --snapshots (a folder)"},
+        {{"--rom", "a.gba", "b.gba"}, "Unexpected argument b.gba: a ROM was already given (a.gba)"},
+        {{"a.gba", "b.gba"}, "Unexpected argument b.gba: a ROM was already given (a.gba)"},
+        {{"--bogus"}, "Unknown option: --bogus"},
+        {{"a.gba", "-x"}, "Unknown option: -x"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Parsed p = parse(c.args);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(p.status, 2) << c.message;
+        EXPECT_EQ(err, c.message + "\n");
+    }
+}
+
 TEST(OptionsParse, HelpEndsParsingAndHeadlessStopsDialogs) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(parse({"--mute", "--help", "--bogus"}).status, 0);

@@ -317,25 +317,34 @@ TEST(tick_trace_log, TraceFileIsTruncatedOnceAndKeptAcrossBoot) {
     });
 }
 
-TEST(tick_trace_log, UnopenableFileIsReportedOnceAndNotRetried) {
+TEST(tick_trace_log, UnopenableFileDropsLinesSilentlyAndIsRetried) {
     in_fresh_process([]() -> std::string {
         if (!std::freopen("stderr.txt", "w", stderr)) return "cannot capture stderr";
         auto owner = cpu_test::make_machine();
         machine* m = owner.get();
         m->budget = 10;
         m->trace = 1;
-        // No "build" folder: the step still counts and advances time.
+        // No "build" folder: the lines are dropped, but the steps still count
+        // and advance time.
+        m->regs[reg_pc] = 0x08000010;
         if (!tick(m) || !tick(m)) return "step refused";
         if (m->instructions != 2 || m->cycles != 6) return "steps not charged";
+        // An untraced step does not try to open the file.
         mkdir("build", 0755);
+        m->trace = 0;
+        if (!tick(m)) return "step refused";
+        struct stat st;
+        if (stat("build/trace.log", &st) == 0) return "an untraced step opened the log";
+        // The folder made during the run gets the log from the next traced step.
+        m->trace = 1;
+        m->regs[reg_pc] = 0x08000020;
         if (!tick(m)) return "step refused";
         std::fflush(nullptr);
-        struct stat st;
-        if (stat("build/trace.log", &st) == 0) return "the open was retried";
+        std::string got = read_file("build/trace.log");
+        if (got.size() != 17 * 9 || got.compare(0, 9, "08000020 ") != 0)
+            return "trace was:\n" + got;
         std::string err = read_file("stderr.txt");
-        std::string want = std::string("Cannot open trace log build/trace.log: ") +
-                           std::strerror(ENOENT) + "\n";
-        if (err != want) return "stderr was:\n" + err;
+        if (!err.empty()) return "stderr was:\n" + err;
         return "";
     });
 }
