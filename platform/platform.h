@@ -76,10 +76,12 @@ FILE* platform_open_regular(const char* path, platform_file_info* info);
 
 // Takes an exclusive lock on the folder that holds `file` (a path to the file
 // itself, links already followed), so that copies of the program flushing the
-// same save take turns. With `wait` false a lock held elsewhere is not waited
-// for. Returns the lock (>= 0), or -1 with errno set: EWOULDBLOCK when held
-// elsewhere, anything else when the folder cannot be locked at all.
-int platform_lock_folder(const char* file, bool wait);
+// same save take turns. A lock held elsewhere is waited for up to `wait_ms`
+// milliseconds (a copy stopped in the middle of a flush must not stall the
+// others for ever). Returns the lock (>= 0), or -1 with errno set:
+// EWOULDBLOCK when still held elsewhere, anything else when the folder cannot
+// be locked at all.
+int platform_lock_folder(const char* file, unsigned wait_ms);
 void platform_unlock_folder(int lock);
 
 // Writes `size` bytes of `data` over the regular file `file` (links already

@@ -236,15 +236,20 @@ FILE* platform_open_regular(const char* path, platform_file_info* info) {
     return f;
 }
 
-int platform_lock_folder(const char* file, bool wait) {
+int platform_lock_folder(const char* file, unsigned wait_ms) {
     char folder[PATH_MAX];
     if (!folder_of(file, folder, sizeof folder)) return -1;
     int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
+    // A flush holds the lock for a few milliseconds: poll for it.
+    const unsigned step_ms = 2;
     int r;
-    do {
-        r = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
-    } while (r != 0 && errno == EINTR);
+    for (unsigned waited = 0;; waited += step_ms) {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+        if (r == 0 || (errno != EWOULDBLOCK && errno != EINTR) || waited >= wait_ms) break;
+        struct timespec pause = {0, static_cast<long>(step_ms) * 1000000L};
+        ::nanosleep(&pause, nullptr);
+    }
     if (r != 0) {
         int e = errno;
         ::close(fd);
@@ -392,7 +397,7 @@ unsigned platform_remove_stale_temporaries(const char* file, int64_t unlocked_ag
     const char* base = slash ? slash + 1 : file;
     size_t base_len = std::strlen(base);
     int e = errno;
-    int lock = platform_lock_folder(file, false);
+    int lock = platform_lock_folder(file, 0);
     bool locked = lock >= 0;
     if (!locked && errno == EWOULDBLOCK) {
         errno = e;

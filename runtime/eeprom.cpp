@@ -122,7 +122,10 @@ void eeprom_flush(machine* m) {
     char file[4096];
     int error = 0;
     if (platform_resolve_links(m->save_path, file, sizeof(file))) {
-        int lock = platform_lock_folder(file, true);  // none where folders cannot be locked
+        // None where folders cannot be locked, or when a copy holding it has
+        // not let go within two seconds (stopped in the middle of a flush):
+        // the check below then still runs, only not under the lock.
+        int lock = platform_lock_folder(file, 2000);
         error = replace_save(m, file);
         platform_unlock_folder(lock);
     } else {

@@ -804,6 +804,46 @@ TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSaveNorDiscardEachOther) {
     for (int c = 0; c < copies; ++c) EXPECT_TRUE(last_found[c]) << "copy " << c << " lost its save";
 }
 
+// Copies take turns through a lock on the save's folder; a copy that holds it
+// and never lets go (stopped in the middle of a flush) does not stall the
+// others for ever: their flush goes on without it.
+TEST(SaveConcurrency, ACopyHoldingTheLockDoesNotStallTheOthers) {
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int lock = platform_lock_folder(path.c_str(), 0);
+        char c = lock >= 0 ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+        if (::read(release[0], &c, 1) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    auto m = new_machine();
+    boot_with(m.get(), path);
+    m->eeprom[0] = 0x31;
+    m->ee_dirty = 1;
+    std::string err;
+    {
+        hang_guard guard(20);
+        err = flush(m.get());
+    }
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(m->ee_dirty);
+    EXPECT_EQ(read_file(path)[0], 0x31);
+}
+
 // Copies starting at the same moment on a save that is not a save: one of
 // them moves it aside, and every copy goes on with a save it can write (a copy
 // that finds the file already moved by another must not give up its save).
@@ -1175,7 +1215,7 @@ TEST(SaveTemporaries, AFlushUnderWayIsLeftAlone) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        int lock = platform_lock_folder(path.c_str(), true);
+        int lock = platform_lock_folder(path.c_str(), 0);
         char c = lock >= 0 ? 'y' : 'n';
         if (::write(ready[1], &c, 1) != 1) ::_exit(2);
         if (::read(release[0], &c, 1) < 0) ::_exit(2);
