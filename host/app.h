@@ -96,6 +96,13 @@ host_command host_event_command(host_app* h, const SDL_Event* event, bool* quit)
 // chosen action. Returns the command for the rest of the pass: screenshot
 // when the SCREENSHOT item was chosen, else the command given.
 host_command host_apply(host_app* h, host_command command, bool* quit);
+// The notices a failing save flush keeps on screen.
+constexpr const char* save_failed_notice = "SAVE FAILED - PROGRESS NOT SAVED";
+constexpr const char* save_read_only_notice = "SAVE FILE READ-ONLY - NOT SAVED";
+// After a periodic save flush: while the game's progress cannot be saved, the
+// notice says so (set anew at each flush, so it stays up); once a flush
+// succeeds again, a save notice still showing is cleared.
+void host_save_notice(host_app* h);
 // Restarts the frame schedule from now.
 void host_rebase(host_app* h);
 // The key mask for the guest's KEYINPUT register this pass (1 = pressed).

@@ -216,15 +216,17 @@ bool desktop_screenshot(const uint32_t* pixels, const char* path) {
 
 bool desktop_backup(const char* save_path) {
     // A linked save is backed up where the link leads, beside the file itself,
-    // and the link stays for the fresh save. Nothing is opened: whatever is
-    // there (a pipe included) is only moved.
+    // and the link stays for the fresh save. Nothing is opened, and only a
+    // file is moved: a folder, a pipe or a device in the save's place is not
+    // a save (never rename /dev/null).
     char file[4096];
     if (!platform_resolve_links(save_path, file, sizeof file)) return false;
-    switch (platform_path_kind(file)) {
-    case path_kind::missing: return true;
-    case path_kind::unknown: return false;
-    case path_kind::regular:
-    case path_kind::other: break;
+    platform_file_info info;
+    if (!platform_file_info_of(file, &info)) return false;
+    if (!info.exists) return true;
+    if (!info.regular) {
+        errno = info.folder ? EISDIR : platform_not_regular;
+        return false;
     }
     save_path = file;
     uint32_t ticks = SDL_GetTicks();

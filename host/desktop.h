@@ -65,6 +65,7 @@ void desktop_present(SDL_Renderer* renderer, SDL_Texture* texture, const uint32_
 bool desktop_screenshot(const uint32_t* pixels, const char* path);
 
 // Moves the save file aside to "<save>.reset-<seconds>-<ticks>.bak". True when
-// it was moved or there was no save; false with errno set otherwise. An
-// existing file is never replaced.
+// it was moved or there was no save; false with errno set otherwise (EISDIR
+// or platform_not_regular when a folder, a pipe or a device is in the save's
+// place: only a file is moved). An existing file is never replaced.
 bool desktop_backup(const char* save_path);

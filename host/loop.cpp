@@ -81,7 +81,10 @@ void frame_end(host_app* h) {
     bool timed = h->times.file != nullptr;
     hardware_sync(m);  // the samples due up to now
 
-    if (f % 60 == 0) eeprom_flush(m);
+    if (f % 60 == 0) {
+        eeprom_flush(m);
+        host_save_notice(h);
+    }
     uint64_t present_start = timed ? SDL_GetPerformanceCounter() : 0;
     desktop_pixels(&h->desk, m->framebuffer, h->overlay);
     desktop_present(h->renderer, h->texture, h->overlay, h->desk.integer_scale != 0);
@@ -143,6 +146,22 @@ void frame_end(host_app* h) {
 }
 
 }  // namespace
+
+void host_save_notice(host_app* h) {
+    const machine* m = h->m;
+    // Progress the game made that cannot be kept: the flush failed, or this
+    // run has no save file it may write (refused at start-up).
+    if (m->ee_dirty && (m->save_failures != 0 || !m->save_path)) {
+        desktop_notice(&h->desk, m->save_failures != 0 && m->save_error == platform_read_only
+                                     ? save_read_only_notice
+                                     : save_failed_notice);
+        return;
+    }
+    // Saved again: a save notice still on screen goes at once.
+    if (std::strcmp(h->desk.notice, save_failed_notice) == 0 ||
+        std::strcmp(h->desk.notice, save_read_only_notice) == 0)
+        h->desk.notice[0] = '\0';
+}
 
 void host_run(host_app* h) {
     machine* m = h->m;

@@ -10,6 +10,7 @@
 #include "host/fatal.h"
 #include "host/stats.h"
 #include "runtime/crc32.h"
+#include "runtime/eeprom.h"
 #include "coverage/coverage.h"
 #include "platform/platform.h"
 
@@ -254,14 +255,15 @@ int host_start(host_app* h, int argc, char** argv) {
     }
 
     if (o.save) {
-        // A save named on the command line that holds something other than a
-        // whole save image is most likely another file named by mistake (the
-        // ROM, say): refuse it untouched rather than set it aside under a new
-        // name. An empty file holds nothing to lose and is taken as a new save.
+        // A save named on the command line that is longer than a save image
+        // is most likely another file named by mistake (the ROM, say): refuse
+        // it untouched rather than set it aside under a new name. A shorter
+        // one is loaded into the start of the image (an empty one is a new
+        // save).
         long long size = 0;
         if (FILE* f = platform_open_regular(o.save, &size)) {
             std::fclose(f);
-            if (size != 0 && size != static_cast<long long>(sizeof h->m->eeprom)) {
+            if (size > static_cast<long long>(sizeof h->m->eeprom)) {
                 std::fprintf(stderr,
                              "Save file %s holds %lld bytes, not the %u of a save; not using it "
                              "(name another file with --save)\n",
@@ -279,10 +281,14 @@ int host_start(host_app* h, int argc, char** argv) {
     h->unknown_path = o.unknown_log ? o.unknown_log : h->default_unknown;
     std::fprintf(stderr, "Save: %s\nBindings: %s\n", h->save_path, h->bindings_path);
 
-    if (o.reset_save && !desktop_backup(h->save_path)) {
+    // Only a save file is moved aside: a folder, a pipe or a device in its
+    // place is refused by boot below, as in a run without --reset-save.
+    if (o.reset_save && !desktop_backup(h->save_path) && errno != EISDIR &&
+        errno != platform_not_regular) {
         std::perror("Save backup");
         return 1;
     }
+    save_remove_stale_temporaries(h->save_path);
 
     h->unknown_log = std::fopen(h->unknown_path, "wb");
     // Without the log a run goes on; but one that was asked for is a review

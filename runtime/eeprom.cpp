@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -52,6 +53,65 @@ uint32_t ee_read(machine* m) {
     return 1;
 }
 
+namespace {
+
+// Keeps the file at the save path aside before it is replaced, under a name
+// that says why, and says where. False with errno set when it could not be.
+bool keep_aside(machine* m, const char* file, const char* tag, const char* what) {
+    char backup[4096 + 256];
+    if (!platform_keep_aside(file, tag, backup, sizeof(backup))) return false;
+    char via[4096 + 32] = "";
+    if (std::strcmp(file, m->save_path) != 0)
+        std::snprintf(via, sizeof(via), " (linked from %s)", m->save_path);
+    std::fprintf(stderr, "Save file %s%s %s; kept it as %s\n", file, via, what, backup);
+    return true;
+}
+
+// One replace of the save file `file` (links followed) by the image; 0 on
+// success, else the reason. Runs under the folder lock, so that copies of the
+// program never see each other's files half way.
+int replace_save(machine* m, const char* file) {
+    platform_file_info now;
+    if (!platform_file_info_of(file, &now)) return errno;
+    if (now.exists) {
+        // A folder, a pipe or a device put there is never replaced.
+        if (!now.regular) return now.folder ? EISDIR : platform_not_regular;
+        // The player made the save read-only: it is left as it is.
+        if ((now.mode & 0200) == 0) return platform_read_only;
+        // Only the file this run loaded or last wrote is replaced. Anything
+        // else (another copy's save, a file put there by hand) is kept.
+        const char* tag = nullptr;
+        char what[256];
+        if (!platform_same_file(now, m->save_seen)) {
+            tag = "changed";
+            std::snprintf(what, sizeof(what),
+                          "was %s during this run by another program (or another copy of this "
+                          "one)",
+                          m->save_seen.exists ? "changed" : "put there");
+        } else if (m->save_short != 0) {
+            tag = "short";
+            std::snprintf(what, sizeof(what), "held %u bytes, fewer than the %zu of a save",
+                          m->save_short, sizeof(m->eeprom));
+        }
+        if (tag) {
+            if (!keep_aside(m, file, tag, what)) return errno != 0 ? errno : EIO;
+            // Kept: replacing it loses nothing, also when the write below
+            // fails and the next flush comes back to it.
+            m->save_seen = now;
+            m->save_short = 0;
+        }
+    }
+    platform_file_info written;
+    if (!platform_write_replacing(file, m->eeprom, sizeof(m->eeprom), now.exists ? &now : nullptr,
+                                  &written))
+        return errno != 0 ? errno : EIO;
+    m->save_seen = written;
+    m->save_short = 0;
+    return 0;
+}
+
+}  // namespace
+
 void eeprom_flush(machine* m) {
     if (!m->ee_dirty || !m->save_path) return;
 
@@ -59,11 +119,22 @@ void eeprom_flush(machine* m) {
     // under a name of its own, so that at every moment the save file is either
     // the old image or the new one, also with several copies of the program
     // flushing at once. A linked save is written where the link leads.
-    char target[4096];
-    if (platform_replace_contents(m->save_path, m->eeprom, sizeof(m->eeprom), target,
-                                  sizeof(target))) {
+    char file[4096];
+    int error = 0;
+    if (platform_resolve_links(m->save_path, file, sizeof(file))) {
+        // None where folders cannot be locked, or when a copy holding it has
+        // not let go within two seconds (stopped in the middle of a flush):
+        // the check below then still runs, only not under the lock.
+        int lock = platform_lock_folder(file, 2000);
+        error = replace_save(m, file);
+        platform_unlock_folder(lock);
+    } else {
+        error = errno != 0 ? errno : EIO;
+        std::snprintf(file, sizeof(file), "%s", m->save_path);
+    }
+    if (error == 0) {
         if (m->save_failures != 0)
-            std::fprintf(stderr, "Save write: %s: written again after %u failed attempts\n", target,
+            std::fprintf(stderr, "Save write: %s: written again after %u failed attempts\n", file,
                          m->save_failures);
         m->save_failures = 0;
         m->save_error = 0;
@@ -73,12 +144,31 @@ void eeprom_flush(machine* m) {
     }
 
     // The host retries every 60 frames. A lasting failure (a full disk, a
-    // folder gone) is reported once, and again only when its reason changes;
-    // the image stays dirty, so the exit status still tells.
-    int error = errno != 0 ? errno : EIO;
+    // folder gone, a save made read-only) is reported once, and again only
+    // when its reason changes; the image stays dirty, so the exit status
+    // still tells.
     if (m->save_failures != UINT32_MAX) m->save_failures += 1;
     if (error != m->save_error) {
-        std::fprintf(stderr, "Save write: %s: %s\n", target, platform_error_text(error));
+        if (error == platform_read_only)
+            std::fprintf(stderr,
+                         "Save write: %s: the file is read-only; this run leaves it as it is and "
+                         "saves nothing until it is writable again\n",
+                         file);
+        else
+            std::fprintf(stderr, "Save write: %s: %s\n", file, platform_error_text(error));
         m->save_error = error;
     }
+}
+
+void save_remove_stale_temporaries(const char* save_path) {
+    char file[4096];
+    if (!save_path || !platform_resolve_links(save_path, file, sizeof(file))) return;
+    // A flush holds the folder lock while its temporary file exists, so under
+    // the lock every one is left over. Where the folder cannot be locked, only
+    // files untouched for an hour are taken: no flush of 8 KiB lasts that long.
+    unsigned removed = platform_remove_stale_temporaries(file, 3600);
+    if (removed != 0)
+        std::fprintf(stderr, "Save: removed %u temporary file%s left beside %s by an interrupted "
+                     "save\n",
+                     removed, removed == 1 ? "" : "s", file);
 }

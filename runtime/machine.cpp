@@ -1,6 +1,7 @@
 // Power-on reset of the machine record and the loading of the save image.
 #include "machine.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/platform.h"
@@ -69,8 +70,8 @@ void load_save(machine* m, const char* path) {
     case path_kind::regular:
     case path_kind::other: break;  // the open below tells them apart once more
     }
-    long long size = 0;
-    std::FILE* f = platform_open_regular(path, &size);
+    platform_file_info info{};
+    std::FILE* f = platform_open_regular(path, &info);
     if (!f) {
         int error = errno;
         if (error == ENOENT) return;  // removed since it was examined
@@ -85,6 +86,7 @@ void load_save(machine* m, const char* path) {
         set_aside(m, path, "unreadable", what);
         return;
     }
+    const long long size = info.size;
     // Read into a scratch image first: a file that is not a save must not
     // leave any of its bytes in the machine.
     uint8_t image[save_size];
@@ -104,21 +106,25 @@ void load_save(machine* m, const char* path) {
         set_aside(m, path, "unreadable", what);
         return;
     }
-    // This program writes exactly the 8192 bytes of the image. Any other size
-    // (an empty file left by an interrupted write of an older build, another
-    // program's file named by mistake) is not a save: it is set aside whole,
-    // never cut to size by the next flush.
-    if (size != save_size || n != sizeof(image) || longer) {
-        // (A size that disagrees with what was read: the file changed meanwhile.)
-        long long shown = size;
-        if (size == save_size) shown = longer ? save_size + 1 : static_cast<long long>(n);
+    // A file longer than the image is not a save (another program's file
+    // named by mistake): it is set aside whole, never cut to size by the
+    // next flush. (A size that disagrees with what was read: the file
+    // changed meanwhile.)
+    if (size > save_size || longer || static_cast<long long>(n) != size) {
+        long long shown = longer ? std::max<long long>(size, save_size + 1) : size;
+        if (!longer && static_cast<long long>(n) != size) shown = static_cast<long long>(n);
         char what[256];
         std::snprintf(what, sizeof(what), "holds %lld bytes, not the %lld of a save", shown,
                       save_size);
         set_aside(m, path, "wrong-size", what);
         return;
     }
-    std::memcpy(m->eeprom, image, sizeof(image));
+    // A shorter file (other tools write 512 bytes) fills the image from its
+    // start; the rest stays erased. Its own bytes are kept aside by the first
+    // flush, which replaces it with a whole image. An empty file is a new save.
+    std::memcpy(m->eeprom, image, n);
+    m->save_seen = info;
+    m->save_short = n < sizeof(image) ? static_cast<uint32_t>(n) : 0;
 }
 
 }  // namespace

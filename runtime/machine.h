@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
+
 static_assert(std::endian::native == std::endian::little,
               "guest memory is little-endian and is accessed in place");
 
@@ -125,6 +127,14 @@ struct machine {
     // since the last successful write.
     int32_t save_error;
     uint32_t save_failures;
+    // The save file as this run last saw it, loaded at reset or written by a
+    // flush (`exists` clear: none). A flush replaces only that file: anything
+    // else found at the save path (another copy's save, a file put there) is
+    // kept aside first.
+    platform_file_info save_seen;
+    // The size of a save file shorter than an image that the reset loaded
+    // (1-8191 bytes; 0: none): the first flush keeps the original aside.
+    uint32_t save_short;
 };
 
 // boot clears two byte ranges and relies on this order.

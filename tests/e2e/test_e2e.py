@@ -1327,11 +1327,10 @@ class SaveFile(E2E):
         self.assertIn(f"Save write: {save}: No such file or directory\n", run.err)
         self.assertEqual(self.stats_dict(run)["save_writes"], 0)
 
-    def test_a_file_that_is_not_a_save_is_refused_or_set_aside_never_cut(self):
-        # The program writes only whole 8192-byte images. A file of another
-        # size named with --save (a ROM by mistake, one byte too many) is
-        # refused untouched; an empty one is moved aside and the run starts
-        # from a blank save.
+    def test_a_longer_file_is_refused_never_cut(self):
+        # The program writes only whole 8192-byte images. A longer file named
+        # with --save (a ROM by mistake, one byte too many) is refused
+        # untouched.
         cases = {
             "rom.gba": read_file(image("e2e_keys")),
             "long.sav": bytes(range(256)) * 32 + b"\x01",
@@ -1347,17 +1346,42 @@ class SaveFile(E2E):
                               "not using it (name another file with --save)\n", run.err)
                 self.assertEqual(read_file(save), data)
                 self.assertEqual([f for f in os.listdir(self.dir) if f.startswith(name + ".")], [])
+
+    def test_a_shorter_file_is_loaded_and_kept_and_an_empty_one_is_a_new_save(self):
+        # The save rules: a shorter file fills the start of the image, the
+        # rest erased. Other tools write 512 bytes; here the first 512 bytes
+        # of an image of the save cartridge's fourth run, so the cartridge
+        # finds it and counts its fifth. The first write keeps the original
+        # bytes beside the save.
+        for name, given in (("short.sav", True), (None, False)):
+            with self.subTest(given=given):
+                data = self.expected_image(4, 10)[:512]
+                if given:
+                    save = self.path(name)
+                    args = ["--save", save]
+                else:
+                    os.makedirs(self.user, exist_ok=True)
+                    save = os.path.join(self.user, "nurv.sav")
+                    args = []
+                with open(save, "wb") as f:
+                    f.write(data)
+                run = self.review(SAVE, "e2e_save", 2, *args)
+                self.assertOk(run)
+                self.assertEqual(self.save_image(save), self.expected_image(5, 2))
+                folder, base = os.path.split(save)
+                kept = [f for f in os.listdir(folder) if f.startswith(base + ".")]
+                self.assertEqual(len(kept), 1, os.listdir(folder))
+                self.assertRegex(kept[0], r"\.short-\d+(-\d+)?\.bak$")
+                backup = os.path.join(folder, kept[0])
+                self.assertIn(f"Save file {save} held 512 bytes, fewer than the 8192 of a save; "
+                              f"kept it as {backup}\n", run.err)
+                self.assertEqual(read_file(backup), data)
         save = self.path("empty.sav")
         open(save, "wb").close()
         run = self.review(SAVE, "e2e_save", 2, "--save", save)
         self.assertOk(run)
-        kept = [f for f in os.listdir(self.dir) if f.startswith("empty.sav.wrong-size-")]
-        self.assertEqual(len(kept), 1, os.listdir(self.dir))
-        self.assertRegex(kept[0], r"\.wrong-size-\d+(-\d+)?\.bak$")
-        backup = self.path(kept[0])
-        self.assertIn(f"Save file {save} holds 0 bytes, not the 8192 of a save; "
-                      f"kept it as {backup}\n", run.err)
-        self.assertEqual(read_file(backup), b"")
+        self.assertNotIn("Save file", run.err)
+        self.assertEqual([f for f in os.listdir(self.dir) if f.startswith("empty.sav.")], [])
         self.assertEqual(self.save_image(save), self.expected_image(1, 2))
 
     def test_a_linked_save_keeps_its_link(self):
@@ -1414,13 +1438,142 @@ class SaveFile(E2E):
                 self.assertEqual(self.stats_dict(run)["save_writes"], 0)
         self.assertTrue(os.path.isdir(folder))
         self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
-        # --reset-save moves a pipe aside without opening it; the run then saves.
-        run = self.review(SAVE, "e2e_save", 2, "--save", pipe, "--reset-save", timeout=30)
+
+    def test_reset_save_refuses_what_is_not_a_save_as_any_run_does(self):
+        # --reset-save moves only a save file aside: a folder, a pipe or a
+        # device named with --save is refused exactly as without it (same
+        # message, same status), and never renamed.
+        folder = self.path("folder.sav")
+        os.mkdir(folder)
+        pipe = self.path("pipe.sav")
+        os.mkfifo(pipe)
+        cases = [(folder, "Is a directory"), (pipe, "Not a regular file")]
+        if os.geteuid() == 0:
+            # A device of our own (the null device's numbers): a run as the
+            # administrator must never rename one.
+            device = self.path("device.sav")
+            os.mknod(device, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+            cases.append((device, "Not a regular file"))
+        for path, message in cases:
+            with self.subTest(path):
+                plain = self.review(SAVE, "e2e_save", 2, "--save", path, timeout=30)
+                reset = self.review(SAVE, "e2e_save", 2, "--save", path, "--reset-save",
+                                    timeout=30)
+                refusal = (f"Save path {path} is not a regular file ({message}); this run "
+                           "will not write the save\n")
+                for run in (plain, reset):
+                    self.assertEqual(run.status, 1, run.err)
+                    self.assertIn(refusal, run.err)
+                    self.assertNotIn("Save backup", run.err)
+                self.assertEqual(self.stats_dict(reset)["save_writes"], 0)
+        self.assertEqual([f for f in os.listdir(self.dir) if ".reset-" in f], [])
+        self.assertTrue(os.path.isdir(folder))
+        self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
+        if os.geteuid() == 0:
+            self.assertTrue(stat.S_ISCHR(os.stat(self.path("device.sav")).st_mode))
+
+    def test_a_file_put_at_the_save_path_during_a_run_is_kept(self):
+        # A paced run of 200 frames flushes at frames 60, 120, 180 and at
+        # exit. Once the first flush is there, another file is moved to the
+        # save path; the next flush keeps it aside, says so, and writes.
+        save = self.path("paced.sav")
+        foreign = bytes(range(250)) * 20
+        proc = subprocess.Popen([SAVE, "--rom", image("e2e_save"), "--headless", "--mute",
+                                 "--frames", "200", "--save", save], cwd=self.cwd,
+                                env=dict(os.environ, XDG_DATA_HOME=self.xdg,
+                                         SDL_AUDIODRIVER="dummy"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: proc.poll() is None and proc.kill())
+        while not os.path.exists(save) and proc.poll() is None:
+            time.sleep(0.005)
+        self.assertTrue(os.path.exists(save), "the run ended before its first flush")
+        with open(self.path("copy"), "wb") as f:
+            f.write(foreign)
+        os.rename(self.path("copy"), save)
+        err = proc.communicate(timeout=60)[1]
+        self.assertEqual(proc.returncode, 0, err)
+        kept = [f for f in os.listdir(self.dir) if f.startswith("paced.sav.")]
+        self.assertEqual(len(kept), 1, os.listdir(self.dir))
+        self.assertRegex(kept[0], r"^paced\.sav\.changed-\d+(-\d+)?\.bak$")
+        self.assertIn(f"Save file {save} was changed during this run by another program (or "
+                      f"another copy of this one); kept it as {self.path(kept[0])}\n", err)
+        self.assertEqual(read_file(self.path(kept[0])), foreign)
+        self.assertEqual(self.save_image(save), self.expected_image(1, 200))
+
+    def test_two_copies_on_one_save_keep_each_others_progress(self):
+        # Two paced copies on one save, ending at frames 130 and 190: each
+        # finds the other's save in place before its writes and keeps it, so
+        # the last image of each (its frame count in block 1) survives.
+        save = self.path("shared.sav")
+        with open(save, "wb") as f:
+            f.write(self.expected_image(1, 5))
+        environment = dict(os.environ, XDG_DATA_HOME=self.xdg, SDL_AUDIODRIVER="dummy")
+        procs = {frames: subprocess.Popen([SAVE, "--rom", image("e2e_save"), "--headless",
+                                           "--mute", "--frames", str(frames), "--save", save],
+                                          cwd=self.cwd, env=environment,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                          text=True)
+                 for frames in (130, 190)}
+        for frames, proc in procs.items():
+            err = proc.communicate(timeout=60)[1]
+            self.assertEqual(proc.returncode, 0, err)
+        images = {}
+        for name in os.listdir(self.dir):
+            if name == "shared.sav" or name.startswith("shared.sav."):
+                data = read_file(self.path(name))
+                self.assertEqual(len(data), 8192, name)
+                self.assertEqual(data[1:8], b"NURVSAV", name)
+                images.setdefault(struct.unpack("<I", data[8:12])[0], []).append(data[0])
+        self.assertEqual(self.temporaries(self.dir), [])
+        # Each copy started on the run-1 save (run 2), unless it started only
+        # after the other had finished and so went on from that one's save.
+        for frames, other in ((130, 190), (190, 130)):
+            later = images.get(other, [])
+            if 3 in later:
+                continue  # the other copy loaded this one's last save
+            self.assertIn(frames, images, f"the copy of {frames} frames lost its save")
+            self.assertIn(2, images[frames])
+
+    def test_stale_temporary_files_are_removed_at_start(self):
+        # A copy killed during a flush leaves "<save>.tmp-XXXXXX" behind; the
+        # next start removes exactly those, and nothing else.
+        save = self.path("my.sav")
+        leftovers = ["my.sav.tmp-Ab12Cd", "my.sav.tmp-zzzzzz"]
+        others = ["my.sav.tmp-short", "my.sav.tmp-Ab12Cd.keep", "other.sav.tmp-Ab12Cd"]
+        for name in leftovers + others:
+            with open(self.path(name), "wb") as f:
+                f.write(b"\xff" * 100)
+        os.symlink("my.sav.tmp-zzzzzz", self.path("my.sav.tmp-L1nk00"))
+        others.append("my.sav.tmp-L1nk00")
+        run = self.review(SAVE, "e2e_save", 2, "--save", save)
         self.assertOk(run)
-        self.assertEqual(self.save_image(pipe), self.expected_image(1, 2))
-        backups = [f for f in os.listdir(self.dir) if f.startswith("pipe.sav.reset-")]
-        self.assertEqual(len(backups), 1, os.listdir(self.dir))
-        self.assertTrue(stat.S_ISFIFO(os.stat(self.path(backups[0])).st_mode))
+        self.assertIn(f"Save: removed 2 temporary files left beside {save} by an interrupted "
+                      "save\n", run.err)
+        for name in leftovers:
+            self.assertFalse(os.path.exists(self.path(name)), name)
+        for name in others:
+            self.assertTrue(os.path.lexists(self.path(name)), name)
+        self.assertEqual(self.save_image(save), self.expected_image(1, 2))
+
+    def test_a_read_only_save_is_left_as_it_is(self):
+        # The player made the save read-only: every flush leaves it, stderr
+        # says so once, the run plays on; the unsaved progress makes the
+        # status 1.
+        save = self.path("kept.sav")
+        data = self.expected_image(4, 10)
+        with open(save, "wb") as f:
+            f.write(data)
+        os.chmod(save, 0o444)
+        run = self.review(SAVE, "e2e_save", 130, "--save", save)
+        self.assertEqual(run.status, 1, run.err)
+        self.assertEqual(run.err.count("read-only"), 1, run.err)
+        self.assertIn(f"Save write: {save}: the file is read-only; this run leaves it as it is "
+                      "and saves nothing until it is writable again\n", run.err)
+        self.assertEqual(self.stats_dict(run)["frames"], 130)
+        self.assertEqual(self.stats_dict(run)["save_writes"], 0)
+        self.assertEqual(read_file(save), data)
+        self.assertEqual(os.stat(save).st_mode & 0o777, 0o444)
+        self.assertEqual([f for f in os.listdir(self.dir) if f.startswith("kept.sav.")], [])
 
 
 class LegacyImport(E2E):
@@ -1704,6 +1857,30 @@ class HostMenu(E2E):
                          self.expected_image(2, 3))
         self.assertEqual(self.save_image(), self.expected_image(1, 5))
         self.assertEqual(self.stats_dict(run)["frames"], 5)
+
+    def test_a_failing_save_is_shown_on_screen(self):
+        # The flush of frame 60 fails; the screenshot of frame 61 shows the
+        # picture with the notice that says so.
+        ro = self.path("ro.sav")
+        with open(ro, "wb") as f:
+            f.write(self.expected_image(4, 10))
+        os.chmod(ro, 0o444)
+        cases = [
+            (["--save", ro], save_colour(5), "SAVE FILE READ-ONLY - NOT SAVED"),
+            (["--save", self.path("no/such/folder/nurv.sav")], save_colour(1),
+             "SAVE FAILED - PROGRESS NOT SAVED"),
+        ]
+        for args, colour, notice in cases:
+            with self.subTest(notice):
+                for f in os.listdir(self.user) if os.path.isdir(self.user) else []:
+                    if f.endswith(".bmp"):
+                        os.remove(os.path.join(self.user, f))
+                run = self.run_script("61 screenshot\n62 quit\n", *args)
+                self.assertEqual(run.status, 1, run.err)
+                shots = self.screenshots(run)
+                self.assertEqual(len(shots), 1)
+                self.assertBmp(shots[0], overlay_model.compose(
+                    overlay_model.uniform(colour), muted=True, notice=notice))
 
     def test_reset_is_refused_while_recording(self):
         self.assertOk(self.review(SAVE, "e2e_save", 3))

@@ -1,6 +1,7 @@
-// The save file at start-up: whatever the file holds, `boot` either loads an
-// exact 8192-byte image or starts from an erased one, and a file that is not a
-// save is set aside whole (never cut, never loaded in part).
+// The save file at start-up: whatever the file holds, `boot` loads a file of
+// up to 8192 bytes into the start of the image (the rest erased) and leaves it
+// where it is, and sets a longer file aside whole (never cut, never loaded in
+// part).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     machine* m = record();
     std::string path = fuzz_support::write_file("nurv.sav", data, size);
     boot(m, path.c_str(), nullptr, 0);
-    if (size == sizeof m->eeprom) {
+    if (size <= sizeof m->eeprom) {
         if (std::memcmp(m->eeprom, data, size) != 0) std::abort();
+        for (size_t i = size; i < sizeof m->eeprom; ++i)
+            if (m->eeprom[i] != 0xff) std::abort();
         if (!m->save_path) std::abort();
+        if (std::filesystem::file_size(path) != size) std::abort();
     } else {
         for (uint8_t byte : m->eeprom)
             if (byte != 0xff) std::abort();

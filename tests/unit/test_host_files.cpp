@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +20,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/bindings.h"
 #include "host/desktop.h"
 #include "host/review.h"
 #include "host/stats.h"
 #include "machine_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -398,18 +401,40 @@ TEST_F(SaveBackup, ALinkedSaveIsBackedUpWhereTheLinkLeads) {
     EXPECT_TRUE(fs::is_symlink(path("nurv.sav")));
 }
 
-// The backup only moves the save: a pipe in its place is moved, never opened
-// (an open would wait for a writer for ever).
-TEST_F(SaveBackup, APipeIsMovedNotOpened) {
-    ASSERT_EQ(::mkfifo(path("nurv.sav").c_str(), 0600), 0);
-    bool ok = false;
-    {
-        hang_guard guard(5);
-        ok = desktop_backup(path("nurv.sav").c_str());
+// The backup only moves a save file: a folder, a pipe or a device in its
+// place is not a save, and is neither opened (an open of a pipe would wait for
+// a writer for ever) nor moved.
+TEST_F(SaveBackup, OnlyAFileIsMovedNeverAPipeAFolderOrADevice) {
+    ASSERT_EQ(::mkfifo(path("pipe.sav").c_str(), 0600), 0);
+    fs::create_directory(path("folder.sav"));
+    struct Case {
+        std::string name;
+        int error;
+    };
+    std::vector<Case> cases = {{"pipe.sav", platform_not_regular}, {"folder.sav", EISDIR}};
+    if (::geteuid() == 0) {
+        // A device of our own, with the null device's numbers.
+        ASSERT_EQ(::mknod(path("device.sav").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        cases.push_back({"device.sav", platform_not_regular});
     }
-    EXPECT_TRUE(ok);
-    EXPECT_FALSE(fs::exists(path("nurv.sav")));
-    EXPECT_NE(only_backup(dir, "nurv.sav"), "");
+    ASSERT_EQ(::symlink("pipe.sav", path("link.sav").c_str()), 0);
+    cases.push_back({"link.sav", platform_not_regular});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ok = true;
+        errno = 0;
+        {
+            hang_guard guard(5);
+            ok = desktop_backup(path(c.name.c_str()).c_str());
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(errno, c.error);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path(c.name.c_str()))));
+        EXPECT_EQ(only_backup(dir, c.name), "");
+    }
+    EXPECT_TRUE(fs::is_fifo(path("pipe.sav")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              static_cast<long>(cases.size()));
 }
 
 TEST_F(SaveBackup, FailuresLeaveTheSaveAndSayWhy) {

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "host/app.h"
+#include "runtime/eeprom.h"
 
 namespace {
 
@@ -606,6 +609,11 @@ protected:
         h->save_path = save.c_str();
         h->m->save_path = save.c_str();
     }
+    // A whole save file, loaded as a run loads it at start-up.
+    void old_save() {
+        std::ofstream(save, std::ios::binary) << std::string(8192, 'o');
+        boot(h->m, save.c_str(), nullptr, 0);
+    }
     // Leaves guest state behind and an unflushed save image.
     void play() {
         h->m->frames = 77;
@@ -620,7 +628,7 @@ protected:
 };
 
 TEST_F(SaveReset, ConfirmedResetBacksUpAndRestartsFromPowerOn) {
-    std::ofstream(save, std::ios::binary) << "old save";
+    old_save();
     play();
     key(SDLK_RETURN);
     step();
@@ -644,7 +652,7 @@ TEST_F(SaveReset, RefusedWhileRecording) {
                                          &options::video, &options::frame_hashes,
                                          &options::audio_dump};
     for (auto recorder : recorders) {
-        std::ofstream(save, std::ios::binary) << "old save";
+        old_save();
         h->opt = options{};
         h->opt.*recorder = path;
         play();
@@ -695,6 +703,66 @@ TEST_F(SaveReset, FailedFlushOrBackupKeepsEverything) {
     EXPECT_STREQ(h->desk.notice, "SAVE BACKUP FAILED");
     EXPECT_EQ(state_of(h->desk), state::menu);
     EXPECT_EQ(h->m->frames, 77u);
+}
+
+// ---- Save failures on screen ----
+
+using SaveNotice = SaveReset;
+
+// What the periodic flush of the frame loop does: flush, then the notice.
+TEST_F(SaveNotice, ShownWhileSavingFailsAndClearedOnceItWorks) {
+    const std::string failed = "SAVE FAILED - PROGRESS NOT SAVED";
+    const std::string read_only = "SAVE FILE READ-ONLY - NOT SAVED";
+    auto periodic_flush = [this] {
+        testing::internal::CaptureStderr();
+        eeprom_flush(h->m);
+        host_save_notice(h.get());
+        err = testing::internal::GetCapturedStderr();
+    };
+    std::string sub = folder + "/sub";
+    std::string nowhere = sub + "/nurv.sav";
+    h->m->save_path = nowhere.c_str();
+    h->m->ee_dirty = 1;
+    periodic_flush();
+    EXPECT_EQ(std::string(h->desk.notice), failed);
+    const uint32_t first = h->desk.notice_deadline;
+    EXPECT_GT(static_cast<int32_t>(first - SDL_GetTicks()), 0) << "shown now";
+
+    // Still failing a little later: set again, so it stays up.
+    SDL_Delay(20);
+    periodic_flush();
+    EXPECT_EQ(std::string(h->desk.notice), failed);
+    EXPECT_GT(static_cast<int32_t>(h->desk.notice_deadline - first), 0) << "shown anew";
+    EXPECT_EQ(err, "") << "stderr tells once";
+
+    // Saving works again: the notice goes at once.
+    ASSERT_TRUE(fs::create_directory(sub));
+    periodic_flush();
+    EXPECT_FALSE(h->m->ee_dirty);
+    EXPECT_STREQ(h->desk.notice, "");
+
+    // A save made read-only says so.
+    ASSERT_EQ(::chmod(nowhere.c_str(), 0444), 0);
+    h->m->ee_dirty = 1;
+    periodic_flush();
+    EXPECT_EQ(std::string(h->desk.notice), read_only);
+    ASSERT_EQ(::chmod(nowhere.c_str(), 0644), 0);
+    periodic_flush();
+    EXPECT_STREQ(h->desk.notice, "");
+
+    // Another notice is not the save's to clear; a clean image fails nothing.
+    desktop_notice(&h->desk, "SCREENSHOT SAVED");
+    periodic_flush();
+    EXPECT_STREQ(h->desk.notice, "SCREENSHOT SAVED");
+
+    // A run without a save file it may write (refused at start-up) loses
+    // what the game saves: said as soon as the game saves something.
+    h->m->save_path = nullptr;
+    periodic_flush();
+    EXPECT_STREQ(h->desk.notice, "SCREENSHOT SAVED");
+    h->m->ee_dirty = 1;
+    periodic_flush();
+    EXPECT_EQ(std::string(h->desk.notice), failed);
 }
 
 }  // namespace

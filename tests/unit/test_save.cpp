@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -132,11 +133,11 @@ TEST(SaveLoad, AWholeImageLoadsAndTheFileStaysAsItWas) {
     EXPECT_EQ(entries(dir), 1u);
 }
 
-// The program only ever writes the 8192 bytes of the image: a file of any
-// other size is not its save. It is moved aside whole, the machine starts
-// from an erased image, and the next flush writes a fresh save in its place.
-TEST(SaveLoad, AFileOfAnyOtherSizeIsSetAsideWhole) {
-    const size_t sizes[] = {0, 1, 100, 8191, 8193, 10000, 4194304};
+// A file longer than the image is not a save: it is moved aside whole, the
+// machine starts from an erased image, and the next flush writes a fresh save
+// in its place.
+TEST(SaveLoad, ALongerFileIsSetAsideWhole) {
+    const size_t sizes[] = {8193, 10000, 4194304};
     for (size_t size : sizes) {
         SCOPED_TRACE(size);
         temp_folder dir;
@@ -165,6 +166,67 @@ TEST(SaveLoad, AFileOfAnyOtherSizeIsSetAsideWhole) {
         EXPECT_EQ(saved[7], 0x42);
         EXPECT_EQ(read_file(kept[0]), bytes) << "the flush never touches the set-aside file";
         EXPECT_EQ(entries(dir), 2u);
+    }
+}
+
+// A shorter file (other tools write 512 bytes) fills the image from its start
+// and the rest stays erased; the file is left as it is until the first flush,
+// which keeps its bytes aside under a name of its own before the whole image
+// replaces it. An empty file holds nothing: it is simply a new save.
+TEST(SaveLoad, AShorterFileFillsTheStartOfTheImageAndIsKeptAtTheFirstWrite) {
+    const size_t sizes[] = {0, 1, 100, 512, 8191};
+    for (size_t size : sizes) {
+        SCOPED_TRACE(size);
+        temp_folder dir;
+        ASSERT_TRUE(dir.ok());
+        std::string path = dir.file("nurv.sav");
+        auto bytes = pattern(size, 11);
+        write_file(path, bytes);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        auto m = new_machine(0x5c);
+        std::string err;
+        boot_with(m.get(), path, &err);
+        EXPECT_EQ(err, "");
+        for (size_t i = 0; i < 8192; ++i)
+            ASSERT_EQ(m->eeprom[i], i < size ? bytes[i] : 0xff) << "byte " << i;
+        EXPECT_FALSE(m->ee_dirty);
+        EXPECT_EQ(m->save_path, path.c_str());
+        EXPECT_EQ(read_file(path), bytes) << "loading changes nothing";
+        EXPECT_EQ(entries(dir), 1u);
+
+        m->eeprom[8000] = 0x42;
+        m->ee_dirty = 1;
+        err = flush(m.get());
+        auto saved = read_file(path);
+        ASSERT_EQ(saved.size(), 8192u);
+        EXPECT_EQ(saved, std::vector<uint8_t>(m->eeprom, m->eeprom + 8192));
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << "the save keeps its permissions";
+        auto kept = backups(dir, "nurv.sav", "short");
+        if (size == 0) {
+            EXPECT_EQ(err, "");
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(entries(dir), 1u);
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u) << err;
+        EXPECT_EQ(err, "Save file " + path + " held " + std::to_string(size) +
+                           " bytes, fewer than the 8192 of a save; kept it as " + kept[0] + "\n");
+        EXPECT_EQ(read_file(kept[0]), bytes);
+        EXPECT_EQ(entries(dir), 2u);
+
+        // Only once: later flushes replace the whole image as usual.
+        m->eeprom[8001] = 0x43;
+        m->ee_dirty = 1;
+        EXPECT_EQ(flush(m.get()), "");
+        EXPECT_EQ(read_file(path)[8001], 0x43);
+        EXPECT_EQ(entries(dir), 2u);
+        // The next start loads the whole image.
+        boot_with(m.get(), path, &err);
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(m->eeprom[8001], 0x43);
+        EXPECT_EQ(m->save_short, 0u);
     }
 }
 
@@ -349,6 +411,11 @@ protected:
         m = new_machine();
         boot(m.get(), path.c_str(), nullptr, 0);
     }
+    // Starts the run again on a save file holding `bytes`.
+    void start_with(const std::vector<uint8_t>& bytes) {
+        write_file(path, bytes);
+        boot(m.get(), path.c_str(), nullptr, 0);
+    }
     // Changes the image as the protocol would.
     void change(uint8_t seed) {
         auto bytes = pattern(8192, seed);
@@ -395,7 +462,7 @@ TEST_F(SaveFlush, WritesTheWholeImageAndClearsDirty) {
 // The new image replaces the save by a rename: the save is a new file, never
 // the old one rewritten in place, so a reader never sees it half written.
 TEST_F(SaveFlush, TheSaveIsReplacedNotRewritten) {
-    write_file(path, pattern(8192, 1));
+    start_with(pattern(8192, 1));
     std::string held = dir.file("held");
     ASSERT_EQ(::link(path.c_str(), held.c_str()), 0);  // a second name for the old file
     change(2);
@@ -420,7 +487,7 @@ TEST_F(SaveFlush, ReplacedSaveKeepsItsPermissionsANewOneIsPrivate) {
 
 // No descriptor is left for the temporary file: its creation fails.
 TEST_F(SaveFlush, TemporaryFileThatCannotBeCreated) {
-    write_file(path, pattern(8192, 1));
+    start_with(pattern(8192, 1));
     change(2);
     int probe = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(probe, 0);
@@ -448,7 +515,7 @@ TEST_F(SaveFlush, TemporaryFileThatCannotBeCreated) {
 // A write that stops part-way (as on a full disk; here the file size limit
 // stops it after 4 KiB) leaves the old save and no partial temporary file.
 TEST_F(SaveFlush, WriteThatStopsPartWayLeavesNothingBehind) {
-    write_file(path, pattern(8192, 1));
+    start_with(pattern(8192, 1));
     change(3);
     struct sigaction ignore {}, was_action {};
     ignore.sa_handler = SIG_IGN;
@@ -491,7 +558,7 @@ TEST_F(SaveFlush, ReplaceThatFails) {
 }
 
 TEST_F(SaveFlush, ReadOnlyFolderFailsThenSucceeds) {
-    write_file(path, pattern(8192, 1));
+    start_with(pattern(8192, 1));
     change(7);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     if (!folder_permissions_bind(dir.path())) GTEST_SKIP() << "folder permissions do not stop this process";
@@ -636,7 +703,7 @@ TEST(SaveLink, AWrongSizeTargetIsSetAsideWhereItLies) {
     std::string save = dir.file("nurv.sav");
     std::string target = dir.file("real/data.sav");
     ASSERT_EQ(::symlink("real/data.sav", save.c_str()), 0);
-    auto bytes = pattern(100, 4);
+    auto bytes = pattern(8193, 4);
     write_file(target, bytes);
     auto m = new_machine();
     std::string err;
@@ -644,7 +711,7 @@ TEST(SaveLink, AWrongSizeTargetIsSetAsideWhereItLies) {
     auto kept = backups(dir.file("real"), "data.sav", "wrong-size");
     ASSERT_EQ(kept.size(), 1u) << err;
     EXPECT_EQ(err, "Save file " + target + " (linked from " + save +
-                       ") holds 100 bytes, not the 8192 of a save; kept it as " + kept[0] + "\n");
+                       ") holds 8193 bytes, not the 8192 of a save; kept it as " + kept[0] + "\n");
     EXPECT_EQ(read_file(kept[0]), bytes);
     EXPECT_TRUE(fs::is_symlink(save));
     EXPECT_EQ(m->save_path, save.c_str());
@@ -658,16 +725,18 @@ TEST(SaveLink, AWrongSizeTargetIsSetAsideWhereItLies) {
 
 // Copies of the program that flush the same save at the same time must never
 // leave it torn or empty: at every moment the file holds exactly one of the
-// images written. Each child process is one copy writing its own images, and
-// this process reads the save all along.
-TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSave) {
+// images written. Nor does one copy silently discard another's progress: a
+// copy that finds another's save in place keeps it aside before it writes, so
+// every copy's last image survives. Each child process is one copy writing its
+// own images, and this process reads the save all along.
+TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSaveNorDiscardEachOther) {
     temp_folder dir;
     ASSERT_TRUE(dir.ok());
     std::string path = dir.file("nurv.sav");
     write_file(path, pattern(8192, 0));
     constexpr int copies = 4;
-    constexpr int flushes = 120;
-    // Seeds 1..240: copy c writes seed 1 + c + copies * (i mod 60).
+    constexpr int flushes = 60;
+    // Seeds 1..240: copy c writes seed 1 + c + copies * i; seed 0 is the start.
     auto valid = [](const std::vector<uint8_t>& data) {
         return data.size() == 8192 && data == pattern(8192, data[0]) && data[0] <= 240;
     };
@@ -677,10 +746,12 @@ TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSave) {
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 2);
             auto m = new_machine();
             boot(m.get(), path.c_str(), nullptr, 0);
             for (int i = 0; i < flushes; ++i) {
-                auto bytes = pattern(8192, static_cast<uint8_t>(1 + c + copies * (i % 60)));
+                auto bytes = pattern(8192, static_cast<uint8_t>(1 + c + copies * i));
                 std::memcpy(m->eeprom, bytes.data(), 8192);
                 m->ee_dirty = 1;
                 eeprom_flush(m.get());
@@ -716,7 +787,61 @@ TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSave) {
     EXPECT_EQ(bad, 0u) << "first bad read: " << first_bad << " of " << reads;
     EXPECT_GT(reads, 0u);
     EXPECT_TRUE(valid(read_file(path)));
-    EXPECT_EQ(entries(dir), 1u) << "no temporary file stays behind";
+    EXPECT_TRUE(temporaries(dir.path()).empty()) << "no temporary file stays behind";
+
+    // Every file is the save or a kept one, each a whole image, and the last
+    // image of every copy is among them.
+    std::vector<bool> last_found(copies, false);
+    size_t kept = backups(dir, "nurv.sav", "changed").size();
+    EXPECT_EQ(entries(dir), 1 + kept);
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        auto data = read_file(e.path().string());
+        EXPECT_TRUE(valid(data)) << e.path();
+        for (int c = 0; c < copies; ++c)
+            if (data.size() == 8192 && data[0] == 1 + c + copies * (flushes - 1))
+                last_found[c] = true;
+    }
+    for (int c = 0; c < copies; ++c) EXPECT_TRUE(last_found[c]) << "copy " << c << " lost its save";
+}
+
+// Copies take turns through a lock on the save's folder; a copy that holds it
+// and never lets go (stopped in the middle of a flush) does not stall the
+// others for ever: their flush goes on without it.
+TEST(SaveConcurrency, ACopyHoldingTheLockDoesNotStallTheOthers) {
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int lock = platform_lock_folder(path.c_str(), 0);
+        char c = lock >= 0 ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+        if (::read(release[0], &c, 1) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    auto m = new_machine();
+    boot_with(m.get(), path);
+    m->eeprom[0] = 0x31;
+    m->ee_dirty = 1;
+    std::string err;
+    {
+        hang_guard guard(20);
+        err = flush(m.get());
+    }
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(m->ee_dirty);
+    EXPECT_EQ(read_file(path)[0], 0x31);
 }
 
 // Copies starting at the same moment on a save that is not a save: one of
@@ -729,7 +854,7 @@ TEST(SaveConcurrency, CopiesStartingOnAFileThatIsNotASaveAllGoOn) {
         temp_folder dir;
         ASSERT_TRUE(dir.ok());
         std::string path = dir.file("nurv.sav");
-        write_file(path, {});
+        write_file(path, pattern(8193, 1));
         int gate[2];
         ASSERT_EQ(::pipe(gate), 0);
         std::vector<pid_t> children;
@@ -758,6 +883,360 @@ TEST(SaveConcurrency, CopiesStartingOnAFileThatIsNotASaveAllGoOn) {
         EXPECT_EQ(backups(dir, "nurv.sav", "wrong-size").size(), 1u);
         EXPECT_EQ(entries(dir), 1u);
     }
+}
+
+// ---- A save changed under the run ----
+
+// Before each replace the flush checks that the file at the save path is the
+// one this run loaded or last wrote (same file, size and time). Whatever else
+// is there was put there during the run: it is kept aside with a message
+// naming the kept file, and then the image is written.
+TEST(SaveChanged, AFileChangedDuringTheRunIsKeptAsideBeforeTheWrite) {
+    struct Case {
+        const char* name;
+        bool loaded;  // whether the run started on a save file
+        // What happens at the save path after the run's first flush.
+        void (*meanwhile)(const std::string& path, const std::string& folder);
+        size_t foreign_size;  // the size of what is there then
+    } cases[] = {
+        {"another file moved in", true,
+         [](const std::string& path, const std::string& folder) {
+             write_file(folder + "/copy", pattern(5000, 77));
+             ASSERT_EQ(::rename((folder + "/copy").c_str(), path.c_str()), 0);
+         },
+         5000},
+        {"rewritten in place, same size", true,
+         [](const std::string& path, const std::string&) {
+             std::FILE* f = std::fopen(path.c_str(), "r+b");
+             ASSERT_NE(f, nullptr);
+             auto bytes = pattern(8192, 77);
+             ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+             std::fclose(f);
+             // A time of its own, whatever the clock's grain.
+             struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+         },
+         8192},
+        {"the run's file removed and another put there", false,
+         [](const std::string& path, const std::string&) {
+             ASSERT_EQ(::unlink(path.c_str()), 0);
+             write_file(path, pattern(300, 77));
+         },
+         300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_folder dir;
+        ASSERT_TRUE(dir.ok());
+        std::string path = dir.file("nurv.sav");
+        if (c.loaded) write_file(path, pattern(8192, 5));
+        auto m = new_machine();
+        std::string err;
+        boot_with(m.get(), path, &err);
+        ASSERT_EQ(err, "");
+        m->eeprom[0] = 6;
+        m->ee_dirty = 1;
+        EXPECT_EQ(flush(m.get()), "");
+        c.meanwhile(path, dir.path());
+        auto foreign = read_file(path);
+        EXPECT_EQ(foreign.size(), c.foreign_size);
+
+        m->eeprom[0] = 7;
+        m->ee_dirty = 1;
+        err = flush(m.get());
+        auto kept = backups(dir, "nurv.sav", "changed");
+        ASSERT_EQ(kept.size(), 1u) << err;
+        EXPECT_EQ(err, "Save file " + path +
+                           " was changed during this run by another program (or another copy of "
+                           "this one); kept it as " + kept[0] + "\n");
+        EXPECT_EQ(read_file(kept[0]), foreign);
+        EXPECT_EQ(read_file(path), std::vector<uint8_t>(m->eeprom, m->eeprom + 8192));
+        EXPECT_FALSE(m->ee_dirty);
+
+        // The run's own file is replaced as usual from then on.
+        m->eeprom[0] = 8;
+        m->ee_dirty = 1;
+        EXPECT_EQ(flush(m.get()), "");
+        EXPECT_EQ(read_file(path)[0], 8);
+        EXPECT_EQ(entries(dir), 2u);
+    }
+}
+
+// A save file that was not there at the start and appears before the run's
+// first write is not the run's either.
+TEST(SaveChanged, AFilePutWhereThereWasNoneIsKept) {
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    auto m = new_machine();
+    boot_with(m.get(), path);
+    write_file(path, pattern(8192, 9));
+    m->ee_dirty = 1;
+    std::string err = flush(m.get());
+    auto kept = backups(dir, "nurv.sav", "changed");
+    ASSERT_EQ(kept.size(), 1u) << err;
+    EXPECT_EQ(err, "Save file " + path +
+                       " was put there during this run by another program (or another copy of "
+                       "this one); kept it as " + kept[0] + "\n");
+    EXPECT_EQ(read_file(kept[0]), pattern(8192, 9));
+    EXPECT_EQ(read_file(path).size(), 8192u);
+}
+
+// Two copies of the program on one save, taking turns: each write keeps the
+// other's save, so neither copy's progress is lost.
+TEST(SaveChanged, TwoCopiesOnOneSaveKeepEachOthersProgress) {
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    write_file(path, pattern(8192, 0));
+    auto a = new_machine();
+    auto b = new_machine();
+    boot_with(a.get(), path);
+    boot_with(b.get(), path);
+    auto play = [&](machine* m, uint8_t seed) {
+        auto bytes = pattern(8192, seed);
+        std::memcpy(m->eeprom, bytes.data(), 8192);
+        m->ee_dirty = 1;
+        return flush(m);
+    };
+    EXPECT_EQ(play(a.get(), 1), "");
+    EXPECT_NE(play(b.get(), 2), "");  // keeps a's 1
+    EXPECT_NE(play(a.get(), 3), "");  // keeps b's 2
+    EXPECT_NE(play(b.get(), 4), "");  // keeps a's 3
+    std::vector<uint8_t> found;
+    for (const auto& kept : backups(dir, "nurv.sav", "changed")) found.push_back(read_file(kept)[0]);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(read_file(path), pattern(8192, 4));
+    EXPECT_EQ(entries(dir), 4u);
+}
+
+// A linked save is checked and kept where the link leads; the link stays.
+TEST(SaveChanged, ALinkedSaveIsKeptWhereItLies) {
+    temp_folder dir;
+    ASSERT_TRUE(fs::create_directory(dir.file("real")));
+    std::string save = dir.file("nurv.sav");
+    std::string target = dir.file("real/data.sav");
+    ASSERT_EQ(::symlink("real/data.sav", save.c_str()), 0);
+    auto m = new_machine();
+    boot_with(m.get(), save);
+    m->ee_dirty = 1;
+    EXPECT_EQ(flush(m.get()), "");
+    write_file(dir.file("real/other"), pattern(100, 3));
+    ASSERT_EQ(::rename(dir.file("real/other").c_str(), target.c_str()), 0);
+    m->ee_dirty = 1;
+    std::string err = flush(m.get());
+    auto kept = backups(dir.file("real"), "data.sav", "changed");
+    ASSERT_EQ(kept.size(), 1u) << err;
+    EXPECT_EQ(err, "Save file " + target + " (linked from " + save +
+                       ") was changed during this run by another program (or another copy of "
+                       "this one); kept it as " + kept[0] + "\n");
+    EXPECT_EQ(read_file(kept[0]), pattern(100, 3));
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_EQ(read_file(target).size(), 8192u);
+}
+
+// ---- A save the player made read-only ----
+
+// A save without write permission for its owner is left as it is, whoever
+// runs the program: the flush says so once and the run goes on; once the
+// file is writable again the next flush writes it. (A mode check, not a
+// permission failure, so it holds for the administrator too.)
+TEST(SaveReadOnly, ASaveWithoutWritePermissionIsLeftAsItIs) {
+    const mode_t modes[] = {0444, 0400, 0466, 0000};
+    for (mode_t mode : modes) {
+        SCOPED_TRACE(mode);
+        temp_folder dir;
+        ASSERT_TRUE(dir.ok());
+        std::string path = dir.file("nurv.sav");
+        write_file(path, pattern(8192, 5));
+        auto m = new_machine();
+        boot_with(m.get(), path);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        m->eeprom[0] = 0x99;
+        m->ee_dirty = 1;
+        EXPECT_EQ(flush(m.get()),
+                  "Save write: " + path +
+                      ": the file is read-only; this run leaves it as it is and saves nothing "
+                      "until it is writable again\n");
+        EXPECT_EQ(flush(m.get()), "") << "said once";
+        EXPECT_TRUE(m->ee_dirty);
+        EXPECT_EQ(m->save_writes, 0u);
+        EXPECT_EQ(m->save_error, platform_read_only);
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        EXPECT_EQ(read_file(path), pattern(8192, 5));
+        EXPECT_EQ(entries(dir), 1u);
+
+        EXPECT_EQ(flush(m.get()),
+                  "Save write: " + path + ": written again after 2 failed attempts\n");
+        EXPECT_FALSE(m->ee_dirty);
+        EXPECT_EQ(read_file(path)[0], 0x99);
+    }
+}
+
+// ---- Owner and group ----
+
+// The replaced save keeps the owner and group of the file it replaces: a run
+// as the administrator never leaves the player a save it cannot read.
+TEST(SaveOwner, TheAdministratorKeepsThePlayersOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give files away";
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    write_file(path, pattern(8192, 5));
+    ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    auto m = new_machine();
+    boot_with(m.get(), path);
+    m->ee_dirty = 1;
+    EXPECT_EQ(flush(m.get()), "");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(read_file(path), std::vector<uint8_t>(m->eeprom, m->eeprom + 8192));
+}
+
+// An ordinary user who replaces a save of another owner (in a folder the user
+// may write) cannot give the new file away; the save is written anyway and
+// keeps its permission bits. Run as a child that drops to another user.
+TEST(SaveOwner, AnOrdinaryUserKeepsTheModeWhenTheOwnerCannotBeKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to set the scene";
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    std::string path = dir.file("nurv.sav");
+    write_file(path, pattern(8192, 5));
+    ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(23456, 23456, 23456) != 0 ||
+            ::setresuid(12345, 12345, 12345) != 0)
+            ::_exit(3);
+        int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 2);
+        auto m = new_machine();
+        boot(m.get(), path.c_str(), nullptr, 0);
+        m->eeprom[0] = 0x77;
+        m->ee_dirty = 1;
+        eeprom_flush(m.get());
+        ::_exit(m->ee_dirty ? 1 : 0);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFEXITED(st));
+    ASSERT_EQ(WEXITSTATUS(st), 0) << "the flush failed";
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 12345u);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+    EXPECT_EQ(read_file(path)[0], 0x77);
+}
+
+// ---- Temporary files left by killed copies ----
+
+// Start-up removes the temporary files of the save's own pattern that a copy
+// killed during a flush left beside it: regular files named exactly
+// "<save>.tmp-XXXXXX", never anything else, never through a link.
+TEST(SaveTemporaries, StartUpRemovesOnlyItsOwnLeftovers) {
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    write_file(path, pattern(8192, 1));
+    write_file(dir.file("outside"), {1, 2, 3});
+    struct Entry {
+        std::string name;
+        char kind;  // 'f' file, 'd' folder, 'l' link to "outside"
+        bool removed;
+    } made[] = {
+        {"nurv.sav.tmp-a1B2c3", 'f', true},
+        {"nurv.sav.tmp-XXXXXX", 'f', true},
+        {"nurv.sav.tmp-000000", 'f', true},
+        {"nurv.sav.tmp-a1B2c", 'f', false},
+        {"nurv.sav.tmp-a1B2c34", 'f', false},
+        {"nurv.sav.tmp-a1B2c_", 'f', false},
+        {"nurv.sav.tmp", 'f', false},
+        {"nurv.sav.tmp-a1B2c3.bak", 'f', false},
+        {"other.sav.tmp-a1B2c3", 'f', false},
+        {"xnurv.sav.tmp-a1B2c3", 'f', false},
+        {"nurv.sav.tmp-L1nk00", 'l', false},
+        {"nurv.sav.tmp-D1r000", 'd', false},
+    };
+    for (const Entry& e : made) {
+        std::string p = dir.file(e.name);
+        if (e.kind == 'f') {
+            write_file(p, {7});
+        } else if (e.kind == 'd') {
+            ASSERT_TRUE(fs::create_directory(p));
+        } else {
+            ASSERT_EQ(::symlink("outside", p.c_str()), 0);
+        }
+    }
+    testing::internal::CaptureStderr();
+    save_remove_stale_temporaries(path.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Save: removed 3 temporary files left beside " + path +
+                       " by an interrupted save\n");
+    for (const Entry& e : made)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir.file(e.name))), !e.removed) << e.name;
+    EXPECT_EQ(read_file(dir.file("outside")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(read_file(path), pattern(8192, 1));
+
+    // A linked save: its leftovers lie where the link leads.
+    ASSERT_TRUE(fs::create_directory(dir.file("real")));
+    write_file(dir.file("real/data.sav.tmp-Zz9Zz9"), {7});
+    ASSERT_EQ(::symlink("real/data.sav", dir.file("linked.sav").c_str()), 0);
+    testing::internal::CaptureStderr();
+    save_remove_stale_temporaries(dir.file("linked.sav").c_str());
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(dir.file("real/data.sav.tmp-Zz9Zz9")));
+}
+
+// A flush holds the folder lock for as long as its temporary file exists: a
+// copy starting meanwhile leaves that file alone, however old it looks.
+TEST(SaveTemporaries, AFlushUnderWayIsLeftAlone) {
+    temp_folder dir;
+    ASSERT_TRUE(dir.ok());
+    std::string path = dir.file("nurv.sav");
+    std::string temporary = dir.file("nurv.sav.tmp-Abc123");
+    write_file(temporary, {7});
+    struct timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, temporary.c_str(), old_times, 0), 0);
+    // The flushing copy: another process holding the lock.
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int lock = platform_lock_folder(path.c_str(), 0);
+        char c = lock >= 0 ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+        if (::read(release[0], &c, 1) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    testing::internal::CaptureStderr();
+    save_remove_stale_temporaries(path.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(fs::exists(temporary));
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    // The copy is done (or was killed): now the file is a leftover.
+    testing::internal::CaptureStderr();
+    save_remove_stale_temporaries(path.c_str());
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(temporary));
 }
 
 }  // namespace
