@@ -534,11 +534,26 @@ class Program:
     def a_io_block(self, fn):
         r = self.r
         off, width, value, what = self.io_target()
-        k = r.randrange(6)
+        k = r.randrange(8)
         if width == 4:
-            k = r.choice([0, 1, 4])
+            k = r.choice([0, 1, 4, 6, 7])
         self.a_mov_const(A_TMP, value)
-        if k == 0:  # immediate offset, pre-indexed
+        if k >= 6:
+            # The value from work RAM by a BIOS copy or a DMA transfer of one unit.
+            self.a_mov_const(A_BASE, self.ram_scratch_addr(align=4))
+            self.word(self.a_mem(14, 0, 1, 1, 0, 0, 0, A_BASE, A_TMP, 0), "str r12, [r10]")
+            self.word(self.a_dp(14, 0, 13, 0, 0, 0, A_BASE), "mov r0, r10")
+            self.a_mov_const(1, 0x04000000 + off)
+            if k == 6:
+                self.a_mov_const(2, 1 | (1 << 26 if width == 4 else 0))
+                self.count(f"io.arm.cpuset.{what}", fn)
+                self.word(0xEF0B0000, "swi 0x0b")
+            else:
+                self.a_mov_const(2, 1 | (0x8000 | (0x400 if width == 4 else 0)) << 16)
+                self.a_mov_const(A_BASE, 0x040000D4)
+                self.count(f"io.arm.dma3.{what}", fn)
+                self.word(self.a_block(14, 0, 1, 0, 0, 0, A_BASE, 0x7), "stmia r10, {r0-r2}")
+        elif k == 0:  # immediate offset, pre-indexed
             if width == 4:
                 self.a_mov_const(A_BASE, 0x04000000)
                 self.count(f"io.arm.str.imm.{what}", fn)
@@ -952,10 +967,17 @@ class Program:
         r = self.r
         off, width, value, what = self.io_target()
         self.t_ldr_const(T_VAL, value)
-        k = r.randrange(5)
+        k = r.randrange(7)
         if width == 4:
-            k = r.choice([0, 1, 4])
-        if k == 0:  # register offset: str / strh / strb r6, [r5, r7]
+            k = r.choice([0, 1, 4, 5])
+        if k == 5:  # BIOS copy of one unit from work RAM
+            self.t_ldr_const(0, self.ram_scratch_addr(align=4))
+            self.hword(0x6000 | 0 << 3 | T_VAL, "str r6, [r0]")
+            self.t_ldr_const(1, 0x04000000 + off)
+            self.t_ldr_const(2, 1 | (1 << 26 if width == 4 else 0))
+            self.count(f"io.thumb.cpuset.{what}", fn, True)
+            self.hword(0xDF0B, "swi 0x0b")
+        elif k == 0:  # register offset: str / strh / strb r6, [r5, r7]
             self.t_ldr_const(T_BASE, 0x04000000)
             self.t_ldr_const(T_LOOP, off)
             kind = 0 if width == 4 else 1
@@ -988,11 +1010,17 @@ class Program:
                 self.hword(0x0000 | 16 << 6 | T_LOOP << 3 | T_LOOP, "lsls r7, r7, #16")
             self.hword(0x4300 | T_LOOP << 3 | T_VAL, "orrs r6, r7")
             self.hword(0x4600 | 1 << 7 | 1 << 6 | 5 << 3 | 4, "mov r12, sp")
-            self.hword(0x2000 | T_LOOP << 8 | 4, "movs r7, #4")
-            self.hword(0x1800 | T_LOOP << 6 | T_BASE << 3 | T_BASE, "adds r5, r5, r7")
+            push = r.random() < 0.5
+            if push:
+                self.hword(0x2000 | T_LOOP << 8 | 4, "movs r7, #4")
+                self.hword(0x1800 | T_LOOP << 6 | T_BASE << 3 | T_BASE, "adds r5, r5, r7")
             self.hword(0x4600 | 1 << 7 | T_BASE << 3 | 5, "mov sp, r5")
-            self.count(f"io.thumb.push.{what}", fn, True)
-            self.hword(0xB400 | 1 << T_VAL, "push {r6}")
+            if push:
+                self.count(f"io.thumb.push.{what}", fn, True)
+                self.hword(0xB400 | 1 << T_VAL, "push {r6}")
+            else:
+                self.count(f"io.thumb.str_sp.{what}", fn, True)
+                self.hword(0x9000 | T_VAL << 8, "str r6, [sp]")
             self.hword(0x4600 | 1 << 7 | 1 << 6 | 4 << 3 | 5, "mov sp, r12")
         else:  # stmia
             self.t_ldr_const(T_BASE, 0x04000000 + (off & ~3))
@@ -1495,6 +1523,10 @@ def main():
     ram_ranges = []
     for f in prog.funcs:
         if f["ram"] is not None:
+            for part in ("rom", "alt"):
+                if f"{f['name']}_{part}" in symbols and \
+                        symbols[f"{f['name']}_{part}_end"] - symbols[f"{f['name']}_{part}"] > RAM_SLOT_SIZE - 32:
+                    sys.exit(f"{f['name']}: too long for its slot in work RAM")
             ram_ranges.append((symbols[f["name"] + "_rom"], symbols[f["name"] + "_rom_end"],
                                RAM_SLOTS + RAM_SLOT_SIZE * f["ram"]))
     for lab, form, fn, thumb in prog.sites:
