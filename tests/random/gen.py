@@ -22,6 +22,7 @@ state hash at the end depends on everything that ran.
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 
@@ -159,7 +160,7 @@ class Program:
     def a_cond(self):
         return 14 if self.r.random() < 0.6 else self.r.randrange(14)
 
-    def a_operand2(self, op_logical_s, fn):
+    def a_operand2(self):
         """A random operand 2: immediate, shift by immediate, or by register.
         Returns (I, op2, form name)."""
         r = self.r
@@ -187,7 +188,7 @@ class Program:
         op = r.randrange(16)
         s = 1 if op in (8, 9, 10, 11) else r.randrange(2)
         cond = self.a_cond()
-        i, op2, kind = self.a_operand2(op in (0, 1, 8, 9, 12, 13, 14, 15) and s, fn)
+        i, op2, kind = self.a_operand2()
         rn = r.choice(A_DATA + ([15] if r.random() < 0.05 else []))
         rd = r.choice(A_DATA)
         self.count(f"arm.dp.{DP_NAMES[op]}{'s' if s and op not in (8, 9, 10, 11) else ''}", fn)
@@ -311,7 +312,6 @@ class Program:
             lst, empty, regs = 0, True, []
         if not l and r.random() < 0.05:
             lst |= 1 << 15
-        n = len(regs) if not empty else 16
         addr = self.ram_scratch_addr(align=4)
         self.a_mov_const(A_BASE, addr + (r.randrange(4) if r.random() < 0.1 else 0))
         name = ("ldm" if l else "stm") + ("i" if u else "d") + ("b" if p else "a")
@@ -320,7 +320,6 @@ class Program:
         if lst & (1 << 15) and not empty:
             self.count("arm.block.stm_pc", fn, tag=False)
         self.word(self.a_block(14, p, u, 0, w, l, A_BASE, lst), f"{name} r10{'!' if w else ''}")
-        del n
 
     def a_swp_block(self, fn):
         r = self.r
@@ -367,8 +366,7 @@ class Program:
         a, b = r.sample(A_DATA, 2)
         self.word(self.a_dp(14, 0, 4, 0, a, a, 13), f"add r{a}, r{a}, sp")
         self.word(self.a_dp(14, 0, 1, 0, b, b, 14), f"eor r{b}, r{b}, lr")
-        if mode != 0x12 or True:
-            self.word(self.a_dp(14, 0, 13, 0, 0, 14, r.choice(A_DATA)), "mov lr, rX")
+        self.word(self.a_dp(14, 0, 13, 0, 0, 14, r.choice(A_DATA)), "mov lr, rX")
         if r.random() < 0.5 and mode not in (0x10,):
             # The banked stack pointer too, and data through it.
             self.word(self.a_dp(14, 0, 13, 0, 0, 13, r.choice(A_DATA)), "mov sp, rX")
@@ -405,7 +403,7 @@ class Program:
         self.word(self.a_block(14, 0, 1, 1, 1, 1, 13, 1 << 15), "ldmfd sp!, {pc}^")
         self.emit("    pop {lr}")
 
-    def a_loop_block(self, fn, depth):
+    def a_loop_block(self, fn):
         r = self.r
         n = r.randrange(1, 7)
         self.a_mov_const(A_LOOP, n)
@@ -706,7 +704,7 @@ class Program:
         if k == "simple":
             return self.a_simple_block(fn)
         if k == "loop":
-            return self.a_loop_block(fn, 0)
+            return self.a_loop_block(fn)
         getattr(self, {"status": "a_status_block", "branch": "a_branch_block", "table": "a_table_block",
                        "bios": "a_bios_block", "halt": "a_halt_block", "io": "a_io_block", "dma": "a_dma_block",
                        "call": "a_call_block", "pc": "a_pc_block"}[k])(fn)
@@ -1415,7 +1413,6 @@ class Program:
 
     def relabel(self, line, i):
         # Local branch labels of the second version get their own names.
-        import re
         return re.sub(r"\b(L\d+)\b(?!_alt)", lambda m: m.group(1) + f"_alt{i}", line)
 
     def mutate(self, line, thumb):
