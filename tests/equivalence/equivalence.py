@@ -37,17 +37,10 @@ def run(exe, image, frames, folder, extra):
     return proc.returncode, s, h, proc.stderr.decode(errors="replace")
 
 
-def main():
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    exe, image, frames = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), int(sys.argv[3])
-    with tempfile.TemporaryDirectory(prefix="nurv-equivalence-") as top:
-        results = {}
-        for mode, extra in (("translated", []), ("interpreted", ["--interpreter"])):
-            folder = os.path.join(top, mode)
-            os.makedirs(folder)
-            results[mode] = run(exe, image, frames, folder, extra)
-    (t_status, t, t_hashes, t_err), (i_status, i, i_hashes, i_err) = results["translated"], results["interpreted"]
+def compare(translated, interpreted):
+    """The differences between a translated and an interpreted run (results
+    of run), one line each; empty when the guest was the same."""
+    (t_status, t, t_hashes, t_err), (i_status, i, i_hashes, i_err) = translated, interpreted
     failures = []
     if t_status != i_status:
         failures.append(f"exit status: translated {t_status}, interpreted {i_status}\n{t_err}\n{i_err}")
@@ -61,6 +54,21 @@ def main():
         failures.append("the translated run ran no translated code")
     if i["compiled_steps"] != 0:
         failures.append("the interpreted run ran translated code")
+    return failures
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    exe, image, frames = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), int(sys.argv[3])
+    with tempfile.TemporaryDirectory(prefix="nurv-equivalence-") as top:
+        results = {}
+        for mode, extra in (("translated", []), ("interpreted", ["--interpreter"])):
+            folder = os.path.join(top, mode)
+            os.makedirs(folder)
+            results[mode] = run(exe, image, frames, folder, extra)
+    failures = compare(results["translated"], results["interpreted"])
+    t = results["translated"][1]
     share = 100.0 * t["compiled_steps"] / t["instructions"] if t["instructions"] else 0.0
     print(f"{os.path.basename(image)}: {t['frames']} frames, {t['instructions']} instructions, "
           f"{share:.1f}% translated, {t['unknown_targets']} unknown targets")
