@@ -807,25 +807,51 @@ TEST(SaveConcurrency, CopiesFlushingAtOnceNeverTearTheSaveNorDiscardEachOther) {
 // Copies take turns through a lock on the save's folder; a copy that holds it
 // and never lets go (stopped in the middle of a flush) does not stall the
 // others for ever: their flush goes on without it.
+// Another process holding the save folder's lock (a copy in the middle of a
+// flush) until release() or the end of the object.
+class folder_lock_holder {
+public:
+    explicit folder_lock_holder(const std::string& path) {
+        if (::pipe(ready_) != 0 || ::pipe(release_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            char c = platform_lock_folder(path.c_str(), 0) >= 0 ? 'y' : 'n';
+            if (::write(ready_[1], &c, 1) != 1) ::_exit(2);
+            if (::read(release_[0], &c, 1) < 0) ::_exit(2);
+            ::_exit(0);
+        }
+        char c = 0;
+        holding_ = pid_ > 0 && ::read(ready_[0], &c, 1) == 1 && c == 'y';
+    }
+    folder_lock_holder(const folder_lock_holder&) = delete;
+    folder_lock_holder& operator=(const folder_lock_holder&) = delete;
+    ~folder_lock_holder() { release(); }
+
+    bool holding() const { return holding_; }
+
+    // Lets the other process end; true once it has.
+    bool release() {
+        if (pid_ <= 0) return false;
+        bool ok = ::write(release_[1], "x", 1) == 1;
+        int st = 0;
+        ok = ::waitpid(pid_, &st, 0) == pid_ && ok;
+        pid_ = 0;
+        for (int fd : {ready_[0], ready_[1], release_[0], release_[1]}) ::close(fd);
+        return ok;
+    }
+
+private:
+    int ready_[2] = {-1, -1}, release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
+
 TEST(SaveConcurrency, ACopyHoldingTheLockDoesNotStallTheOthers) {
     temp_folder dir;
     ASSERT_TRUE(dir.ok());
     std::string path = dir.file("nurv.sav");
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        int lock = platform_lock_folder(path.c_str(), 0);
-        char c = lock >= 0 ? 'y' : 'n';
-        if (::write(ready[1], &c, 1) != 1) ::_exit(2);
-        if (::read(release[0], &c, 1) < 0) ::_exit(2);
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    folder_lock_holder holder(path);
+    ASSERT_TRUE(holder.holding());
     auto m = new_machine();
     boot_with(m.get(), path);
     m->eeprom[0] = 0x31;
@@ -835,10 +861,7 @@ TEST(SaveConcurrency, ACopyHoldingTheLockDoesNotStallTheOthers) {
         hang_guard guard(20);
         err = flush(m.get());
     }
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
-    int st = 0;
-    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    ASSERT_TRUE(holder.release());
     EXPECT_EQ(err, "");
     EXPECT_FALSE(m->ee_dirty);
     EXPECT_EQ(read_file(path)[0], 0x31);
@@ -1209,29 +1232,13 @@ TEST(SaveTemporaries, AFlushUnderWayIsLeftAlone) {
     struct timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, temporary.c_str(), old_times, 0), 0);
     // The flushing copy: another process holding the lock.
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        int lock = platform_lock_folder(path.c_str(), 0);
-        char c = lock >= 0 ? 'y' : 'n';
-        if (::write(ready[1], &c, 1) != 1) ::_exit(2);
-        if (::read(release[0], &c, 1) < 0) ::_exit(2);
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    folder_lock_holder holder(path);
+    ASSERT_TRUE(holder.holding());
     testing::internal::CaptureStderr();
     save_remove_stale_temporaries(path.c_str());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(fs::exists(temporary));
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
-    int st = 0;
-    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    ASSERT_TRUE(holder.release());
     // The copy is done (or was killed): now the file is a leftover.
     testing::internal::CaptureStderr();
     save_remove_stale_temporaries(path.c_str());
