@@ -709,6 +709,22 @@ class Program:
                        "bios": "a_bios_block", "halt": "a_halt_block", "io": "a_io_block", "dma": "a_dma_block",
                        "call": "a_call_block", "pc": "a_pc_block"}[k])(fn)
 
+    def blocks_with_pools(self, count, block, reach):
+        """Emits `count` blocks from block(), with a literal pool (jumped over)
+        whenever more than `reach` lines have passed since the last one, so
+        that every literal load stays in range."""
+        since_pool = 0
+        for _ in range(count):
+            before = len(self.lines)
+            block()
+            since_pool += len(self.lines) - before
+            if since_pool > reach:
+                after = self.label()
+                self.emit(f"    b {after}")
+                self.emit("    .ltorg")
+                self.emit(f"{after}:")
+                since_pool = 0
+
     def arm_function(self, fn, blocks, allow_calls, in_ram=False):
         f = self.funcs[fn]
         self.emit("    .arm")
@@ -718,17 +734,7 @@ class Program:
         # A few fresh values, so that data does not die out.
         for reg in self.r.sample(A_DATA, 3):
             self.a_mov_const(reg, self.rand_value())
-        since_pool = 0
-        for _ in range(blocks):
-            before = len(self.lines)
-            self.a_any_block(fn, allow_calls, in_ram)
-            since_pool += len(self.lines) - before
-            if since_pool > 250:
-                after = self.label()
-                self.emit(f"    b {after}")
-                self.emit("    .ltorg")
-                self.emit(f"{after}:")
-                since_pool = 0
+        self.blocks_with_pools(blocks, lambda: self.a_any_block(fn, allow_calls, in_ram), 250)
         # Result slot: the data registers and the flags.
         self.a_mov_const(A_BASE, RESULTS + 64 * fn)
         self.word(0xE10F0000 | A_TMP << 12, "mrs r12, cpsr")
@@ -1149,17 +1155,7 @@ class Program:
         self.hword(0xB500, "push {lr}")
         for reg in self.r.sample(T_DATA, 2):
             self.t_ldr_const(reg, self.rand_value())
-        since_pool = 0
-        for _ in range(blocks):
-            before = len(self.lines)
-            self.t_block(fn, allow_calls, in_ram)
-            since_pool += len(self.lines) - before
-            if since_pool > 60:
-                after = self.label()
-                self.emit(f"    b {after}")
-                self.emit("    .ltorg")
-                self.emit(f"{after}:")
-                since_pool = 0
+        self.blocks_with_pools(blocks, lambda: self.t_block(fn, allow_calls, in_ram), 60)
         # Result slot: r0-r4 and the high registers through r5, r6.
         self.t_ldr_const(T_BASE, RESULTS + 64 * fn)
         self.hword(0xC000 | T_BASE << 8 | 0x1F, "stmia r5!, {r0-r4}")
