@@ -82,77 +82,43 @@
     .equ    DMA_W0, 0x11223344
     .equ    DMA_W3, 0xddeeff00
 
-@ What each effect reads right after the store, and its checks. r6 and r7
-@ are set by the effect's set-up routine: r7 = irq_count (irq_seen follows
-@ it), r6 = the DMA destination or TM1CNT_L.
-.macro A_READ_irq
+@ What each effect reads right after the store, and its checks (made with
+@ `chk`: CHECK in ARM code, TCHECK in Thumb code; the reads assemble in
+@ either). r6 and r7 are set by the effect's set-up routine: r7 = irq_count
+@ (irq_seen follows it), r6 = the DMA destination or TM1CNT_L.
+.macro READ_irq
     ldr     r3, [r7]
     ldr     r4, [r7, #4]
 .endm
-.macro A_CHECK_irq id
-    CHECK   \id, r3, 1
-    CHECK   \id+1, r4, IRQ_TIMER3
+.macro CHECKS_irq chk, id
+    \chk   \id, r3, 1
+    \chk   \id+1, r4, IRQ_TIMER3
 .endm
-.macro A_READ_ime
-    A_READ_irq
+.macro READ_ime
+    READ_irq
 .endm
-.macro A_CHECK_ime id
-    A_CHECK_irq \id
+.macro CHECKS_ime chk, id
+    CHECKS_irq \chk, \id
 .endm
-.macro A_READ_dma
+.macro READ_dma
     ldr     r3, [r6, #12]
     ldr     r4, [r7]
     ldr     r2, [r6]
 .endm
-.macro A_CHECK_dma id
-    CHECK   \id, r3, DMA_W3
-    CHECK   \id+1, r4, 1
-    CHECK   \id+2, r2, DMA_W0
+.macro CHECKS_dma chk, id
+    \chk   \id, r3, DMA_W3
+    \chk   \id+1, r4, 1
+    \chk   \id+2, r2, DMA_W0
 .endm
-.macro A_READ_tmr
+.macro READ_tmr
     ldrh    r3, [r6]
     ldrh    r4, [r6]
     ldr     r2, [r7]
 .endm
-.macro A_CHECK_tmr id
-    CHECK   \id, r3, 0xfffe
-    CHECK   \id+1, r4, 0xfffc
-    CHECK   \id+2, r2, 1
-.endm
-
-.macro T_READ_irq
-    ldr     r3, [r7]
-    ldr     r4, [r7, #4]
-.endm
-.macro T_CHECK_irq id
-    TCHECK  \id, r3, 1
-    TCHECK  \id+1, r4, IRQ_TIMER3
-.endm
-.macro T_READ_ime
-    T_READ_irq
-.endm
-.macro T_CHECK_ime id
-    T_CHECK_irq \id
-.endm
-.macro T_READ_dma
-    ldr     r3, [r6, #12]
-    ldr     r4, [r7]
-    ldr     r2, [r6]
-.endm
-.macro T_CHECK_dma id
-    TCHECK  \id, r3, DMA_W3
-    TCHECK  \id+1, r4, 1
-    TCHECK  \id+2, r2, DMA_W0
-.endm
-.macro T_READ_tmr
-    ldrh    r3, [r6]
-    ldrh    r4, [r6]
-    ldr     r2, [r7]
-.endm
-.macro T_CHECK_tmr id
-    TCHECK  \id, r3, 0xfffe
-    TCHECK  \id+1, r4, 0xfffc
-    TCHECK  \id+2, r2, 1
+.macro CHECKS_tmr chk, id
+    \chk   \id, r3, 0xfffe
+    \chk   \id+1, r4, 0xfffc
+    \chk   \id+2, r2, 1
 .endm
 
 @ One ARM case: the effect's scene, r0 = base, r1 = value, r2 = off, the
@@ -168,8 +134,8 @@ arm_\effect\()_\@:
     ldr     r2, =\off
     cmp     r0, #0
     \store
-    A_READ_\effect
-    A_CHECK_\effect \id
+    READ_\effect
+    CHECKS_\effect CHECK, \id
     .ifnc   \wbreg, -
     CHECK   \id+3, \wbreg, \wbval
     .endif
@@ -194,10 +160,10 @@ thumb_\effect\()_\@:
     mov     sp, r0
     .endif
     \store
-    T_READ_\effect
+    READ_\effect
     mov     r1, sp
     mov     sp, r5
-    T_CHECK_\effect \id
+    CHECKS_\effect TCHECK, \id
     .ifnc   \wbreg, -
     TCHECK  \id+3, \wbreg, \wbval
     .endif
