@@ -425,6 +425,19 @@ class Program:
             self.a_simple_block(fn)
         self.emit(f"{skip}:")
 
+    def table_and_cases(self, cases, entry_bit, default, join, block):
+        """A jump table's words (each a case's label, with `entry_bit` added),
+        then each case and the default as a block, all meeting at `join`."""
+        for c in cases:
+            self.emit(f"    .word {c}{entry_bit}")
+        for c in cases:
+            self.emit(f"{c}:")
+            block()
+            self.emit(f"    b {join}")
+        self.emit(f"{default}:")
+        block()
+        self.emit(f"{join}:")
+
     def a_table_block(self, fn):
         """cmp rI, #n; ldrls pc, [pc, rI, lsl #2]; b default; table; cases."""
         r = self.r
@@ -438,15 +451,7 @@ class Program:
         default, join = self.label(), self.label()
         cases = [self.label() for _ in range(n + (0 if cc else 1))]
         self.emit(f"    b {default}")
-        for c in cases:
-            self.emit(f"    .word {c}")
-        for c in cases:
-            self.emit(f"{c}:")
-            self.a_simple_block(fn)
-            self.emit(f"    b {join}")
-        self.emit(f"{default}:")
-        self.a_simple_block(fn)
-        self.emit(f"{join}:")
+        self.table_and_cases(cases, "", default, join, lambda: self.a_simple_block(fn))
 
     def a_bios_block(self, fn):
         r = self.r
@@ -912,15 +917,7 @@ class Program:
         self.hword(0x4600 | 1 << 7 | T_VAL << 3 | 7, "mov pc, r6")
         self.emit("    .balign 4")
         self.emit(f"{table}:")
-        for c in cases:
-            self.emit(f"    .word {c}+1")
-        for c in cases:
-            self.emit(f"{c}:")
-            self.t_simple_block(fn)
-            self.emit(f"    b {join}")
-        self.emit(f"{default}:")
-        self.t_simple_block(fn)
-        self.emit(f"{join}:")
+        self.table_and_cases(cases, "+1", default, join, lambda: self.t_simple_block(fn))
 
     def t_bios_block(self, fn):
         r = self.r
