@@ -106,8 +106,16 @@ private:
     uint32_t next_case_ = 0;
     bool has_next_case_ = false;
     bool resume_used_ = false;
-    // Written right after the executor call of the case being written.
-    std::string after_exec_;
+    // What the case being written does with the granted steps.
+    grant_rule rule_;
+
+    // Right after an executor call: a store that cleared the quiet stretch
+    // ends the grant.
+    const char* after_exec() const {
+        return rule_.drop_after_store ? "        if (m->quiet_end == 0) granted.drop();\n" : "";
+    }
+    // Before a BIOS call.
+    const char* before_bios() const { return rule_.drop_before ? "        granted.drop();\n" : ""; }
 
     size_t index() const { return static_cast<size_t>(&fd_ - desc_.functions.data()); }
 
@@ -145,8 +153,7 @@ private:
         // The PC already holds this address; saying so lets the compiler
         // write the next one as a constant instead of adding to the last.
         t += set_pc("        ", p);
-        const grant_rule rule = grant_rule_for(ins);
-        after_exec_ = rule.drop_after_store ? "        if (m->quiet_end == 0) granted.drop();\n" : "";
+        rule_ = grant_rule_for(ins);
         t += ins.thumb ? thumb_body(ins) : arm_body(ins);
         return t;
     }
@@ -172,8 +179,7 @@ private:
         const char* executor = decode_arm_executor(d.form);
         const std::string call_text = executor ? fixed_call(executor, d.args, d.count) : "";
         const char* buf = call_text.c_str();
-        const grant_rule rule = grant_rule_for(ins);
-        if (executor && !rule.resume) {
+        if (executor && !rule_.resume) {
             // The common case: one executor call, then the next instruction.
             if (conditional) {
                 t += format("        if (decode_condition(m->cpsr, %u))\n            %s;\n", d.cond, buf);
@@ -182,7 +188,7 @@ private:
             } else {
                 t += format("        %s;\n", buf);
             }
-            return t + after_exec_ + go(p + 4, "        ");
+            return t + after_exec() + go(p + 4, "        ");
         }
         if (conditional) {
             t += format("        if (!decode_condition(m->cpsr, %u)) {\n", d.cond);
@@ -207,7 +213,7 @@ private:
             return t + resume("        ");
         case arm_form::swi:
             t += set_pc("        ", p + 4);
-            t += "        granted.drop();\n";
+            t += before_bios();
             t += format("        bios(m, 0x%02x);\n", a[0]);
             // A waiting service halts the CPU; the host's loop lets time pass
             // until an interrupt ends the halt, so the run stops here.
@@ -215,13 +221,13 @@ private:
             return t + go(p + 4, "        ");
         case arm_form::swp:
             t += format("        %s;\n", fixed_call("arm_swp", a, 4).c_str());
-            t += after_exec_;
-            if (rule.resume) return t + resume("        ");
+            t += after_exec();
+            if (rule_.resume) return t + resume("        ");
             return t + go(p + 4, "        ");
         default:
             // An executor call whose instruction writes r15 or the CPSR.
             t += format("        %s;\n", buf);
-            return t + after_exec_ + resume("        ");
+            return t + after_exec() + resume("        ");
         }
     }
 
@@ -233,8 +239,8 @@ private:
         switch (d.form) {
         case thumb_form::format: {
             t += format("        %s;\n", fixed_call("thumb", a, 5).c_str());
-            t += after_exec_;
-            if (grant_rule_for(ins).resume) return t + resume("        ");
+            t += after_exec();
+            if (rule_.resume) return t + resume("        ");
             return t + go(p + 2, "        ");
         }
         case thumb_form::pc_load:
@@ -273,7 +279,7 @@ private:
             return t + call(ins) + resume("        ");
         case thumb_form::swi:
             t += set_pc("        ", p + 2);
-            t += "        granted.drop();\n";
+            t += before_bios();
             t += format("        bios(m, 0x%02x);\n", a[0]);
             t += "        if (m->halted) return;\n";
             return t + go(p + 2, "        ");
