@@ -181,7 +181,7 @@ public:
     effect_oracle() : owner_(test_support::booted_machine()), m_(owner_.get()) {
         std::memset(m_->ewram + ewram_low(), 0xEE, 2 * window);
         std::memset(m_->iwram, 0xEE, sizeof m_->iwram);
-        save(saved_);
+        save();
     }
 
     // Runs `code` once with registers drawn from `rng`; returns what was seen.
@@ -202,34 +202,30 @@ public:
             wr16(m, code_at, code);
         else
             wr32(m, code_at, code);
-        const state before = capture();
+        const uint32_t cpsr_before = m->cpsr;
         m->budget = 1000;
         fallback(m);
         decode_effects seen;
         seen.store = !memory_same();
         seen.pc = m->regs[reg_pc] != code_at + (thumb ? 2u : 4u);
-        seen.state = (m->cpsr ^ before.cpsr) & (cpsr_t | cpsr_mode);
+        seen.state = (m->cpsr ^ cpsr_before) & (cpsr_t | cpsr_mode);
         seen.halt = m->halted;
         seen.undefined = m->stopped;
-        restore();
+        restore(seen.store);
         return seen;
     }
 
 private:
-    struct state {
-        uint32_t cpsr;
-    };
     static uint32_t ewram_low() { return (data_at - window) & 0x3FFFF; }
 
-    state capture() const { return {m_->cpsr}; }
-
-    // The watched memory and the processor's fields, as a run leaves them.
+    // The watched memory and the banked registers as every run starts with them.
     struct saved_state {
         std::vector<uint8_t> ewram, iwram, io;
         uint32_t banked_sp[32], banked_lr[32];
     };
 
-    void save(saved_state& s) const {
+    void save() {
+        saved_state& s = saved_;
         s.ewram.assign(m_->ewram + ewram_low(), m_->ewram + ewram_low() + 2 * window);
         s.iwram.assign(m_->iwram, m_->iwram + sizeof m_->iwram);
         s.io.assign(m_->io, m_->io + sizeof m_->io);
@@ -248,9 +244,11 @@ private:
                            saved_.iwram.size() - code_offset - 4) == 0;
     }
 
-    void restore() {
+    // Puts back what a run may have changed; `stored` when it wrote the
+    // watched memory (the code word is compared here).
+    void restore(bool stored) {
         machine* m = m_;
-        if (!memory_same() || std::memcmp(saved_.iwram.data() + (code_at & 0x7FFF),
+        if (stored || std::memcmp(saved_.iwram.data() + (code_at & 0x7FFF),
                                           m->iwram + (code_at & 0x7FFF), 4) != 0) {
             std::memcpy(m->ewram + ewram_low(), saved_.ewram.data(), saved_.ewram.size());
             std::memcpy(m->iwram, saved_.iwram.data(), saved_.iwram.size());
