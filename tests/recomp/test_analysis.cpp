@@ -295,6 +295,15 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                             {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"bx", 1}, {"bx.r14", 1}}));
     EXPECT_EQ(t.ends, "pop_pc");
     EXPECT_EQ(a.ends, "bx_lr");
+    // Set lines sum both instruction sets under one name, or one of them.
+    ASSERT_EQ(b.analyse("set 6 bcc=2 thumb:bcc=1 arm:bcc=1 arm:dp.add=1 thumb:t0.mov=2\n"
+                        "fn_08000100_1\nfn_08000200_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:1: set 6: thumb:t0.mov: expected 2, found 1"});
+    std::vector<std::string> errors;
+    recomp::description d;
+    EXPECT_FALSE(recomp::description_parse_text("d.txt", "set 6 arm:class0=1\n", d, errors));
 }
 
 // Operand, addressing and operation keys, each word with keys it must count

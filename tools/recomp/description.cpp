@@ -682,6 +682,12 @@ const std::vector<std::string>& census_keys_thumb() {
 }
 
 bool census_key_known(const std::string& key, int isa) {
+    // On set and build lines a census key may be narrowed to the functions of
+    // one instruction set: arm:KEY, thumb:KEY.
+    if (isa == 2) {
+        if (key.compare(0, 4, "arm:") == 0) return census_key_known(key.substr(4), 0);
+        if (key.compare(0, 6, "thumb:") == 0) return census_key_known(key.substr(6), 1);
+    }
     static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
     static const std::set<std::string> thumb(census_keys_thumb().begin(), census_keys_thumb().end());
     return (isa != 1 && (arm.count(key) || block_list_key(key))) || (isa != 0 && thumb.count(key));

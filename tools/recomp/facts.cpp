@@ -501,11 +501,14 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
         t[r.thumb ? "thumb_functions" : "arm_functions"] += 1;
         t["direct_calls"] += f.bl_direct.size();
         t["bl_plain"] += f.bl_plain.size();
+        const std::string isa = r.thumb ? "thumb:" : "arm:";
         for (const auto& [k, n] : f.census) {
-            if (k == "ldr_pc.max_offset")
-                t[k] = std::max(t[k], n);
-            else
-                t[k] += n;
+            for (const std::string& key : {k, isa + k}) {
+                if (k == "ldr_pc.max_offset")
+                    t[key] = std::max(t[key], n);
+                else
+                    t[key] += n;
+            }
         }
     }
     return t;
