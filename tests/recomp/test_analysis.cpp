@@ -253,8 +253,9 @@ TEST(Reachability, FunctionsLeftOutWhenAsked) {
     for (const recomp::output_file& f : recomp::emit(b.img, b.desc, b.a)) {
         for (const char* name : {"fn_08000200_0", "fn_08000400_1", "fn_03000000_0"})
             EXPECT_EQ(f.text.find(name), std::string::npos) << f.name << " names " << name;
-        if (f.name == "entries.cpp")
+        if (f.name == "entries.cpp") {
             EXPECT_NE(f.text.find("recompiled_function_count = 2;"), std::string::npos) << f.text;
+        }
     }
 }
 
