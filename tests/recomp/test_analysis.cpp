@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "image_builder.h"
+#include "tools/recomp/emit.h"
 #include "tools/recomp/facts.h"
 
 namespace {
@@ -193,6 +194,70 @@ TEST(Reachability, FirstInstructionsThatCannotBeTranslated) {
     // Later in a run the same only ends the run.
     EXPECT_EQ(b.analyse("fn_08000200_1\n"), std::vector<std::string>{});
     EXPECT_EQ(b.pcs("fn_08000200_1"), (pcs{0x08000200}));
+}
+
+// When asked, the analysis leaves such a function out and goes on: it has no
+// code and no rows, it still begins a function (no stretch runs over it), a
+// BL to it calls nothing (but counts as a call, as for a callee described
+// elsewhere), its own facts are not checked, the totals leave it out, and
+// the emitted module never names it.
+TEST(Reachability, FunctionsLeftOutWhenAsked) {
+    image_builder b;
+    // Thumb code that runs on into 0x08000200, where an ARM function begins
+    // with a word that is a translatable Thumb halfword (0x0000) and then an
+    // untranslatable one (0xee00).
+    b.thumb(0x080001f8, {t_movs(0, 1), t_movs(1, 2), t_movs(2, 3), t_movs(3, 4)});
+    b.arm(0x08000300, {a_b(0x08000300, 0x08000200, 14, true), a_bx(14)});
+    b.thumb(0x08000400, {t_movs(0, 1), t_bx(14)});
+    b.arm(0x08000600, {a_undefined});  // the image of fn_03000000_0
+    b.arm(0x08000700, {a_b(0x03000100, 0x03000000, 14, true), a_bx(14)});
+    const std::string text =
+        "build rom_functions=2 ram_functions=1 functions=3 bl=2\n"
+        "fn_080001f8_1 instructions=4\n"
+        "fn_08000200_0 instructions=2 last=0x08000204\n"
+        "fn_08000300_0 instructions=2 calls=fn_08000200_0 bl_direct=0x08000300\n"
+        "data 0x08000400+2\n"
+        "fn_08000400_1 instructions=2\n"
+        "fn_03000000_0 from=0x08000600 instructions=1\n"
+        "fn_03000100_0 from=0x08000700 calls=fn_03000000_0\n";
+    const std::vector<std::string> lines = {
+        "d.txt:3: fn_08000200_0: first PC 0x08000200 holds an instruction that cannot be translated",
+        "d.txt:6: fn_08000400_1: first PC 0x08000400 lies in data",
+        "d.txt:7: fn_03000000_0: first PC 0x03000000 (image 0x08000600) holds an instruction that cannot be "
+        "translated"};
+    // Without being asked, each is an error.
+    EXPECT_EQ(b.analyse(text), lines);
+
+    std::vector<std::string> errors, left_out;
+    ASSERT_TRUE(recomp::description_parse_text("d.txt", text, b.desc, errors));
+    ASSERT_TRUE(recomp::analyse(b.img, b.desc, b.a, errors, &left_out));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(left_out, lines);
+    for (const char* name : {"fn_08000200_0", "fn_08000400_1", "fn_03000000_0"}) {
+        EXPECT_TRUE(b.result(name).left_out) << name;
+        EXPECT_EQ(b.pcs(name), pcs{}) << name;
+        EXPECT_EQ(b.result(name).rows, 0u) << name;
+    }
+    EXPECT_FALSE(b.result("fn_08000300_0").left_out);
+    EXPECT_EQ(b.pcs("fn_080001f8_1"), (pcs{0x080001f8, 0x080001fa, 0x080001fc, 0x080001fe}));
+    for (const char* caller : {"fn_08000300_0", "fn_03000100_0"}) {
+        const recomp::instruction& bl = b.result(caller).code.at(0);
+        EXPECT_TRUE(bl.bl) << caller;
+        EXPECT_EQ(bl.callee, -1) << caller;
+    }
+    EXPECT_EQ(b.result("fn_08000300_0").code[0].named_callee, "fn_08000200_0");
+    EXPECT_EQ(b.result("fn_03000100_0").code[0].named_callee, "fn_03000000_0");
+    // The facts of the functions left out are not checked; the build totals
+    // count what is translated: two functions in ROM, one in RAM.
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    for (const recomp::output_file& f : recomp::emit(b.img, b.desc, b.a)) {
+        for (const char* name : {"fn_08000200_0", "fn_08000400_1", "fn_03000000_0"})
+            EXPECT_EQ(f.text.find(name), std::string::npos) << f.name << " names " << name;
+        if (f.name == "entries.cpp") {
+            EXPECT_NE(f.text.find("recompiled_function_count = 2;"), std::string::npos) << f.text;
+        }
+    }
 }
 
 // RAM-resident functions are analysed where the image holds them and moved

@@ -378,7 +378,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
 }  // namespace
 
 bool analyse(const image& img, const description& desc, analysis& out,
-             std::vector<std::string>& errors) {
+             std::vector<std::string>& errors, std::vector<std::string>* left_out) {
     const size_t before = errors.size();
     context cx{img, desc, {}, {}};
     for (const function_desc& f : desc.functions) cx.starts.push_back(f.first + f.displacement());
@@ -394,28 +394,46 @@ bool analyse(const image& img, const description& desc, analysis& out,
     for (const data_desc& d : desc.data) cx.data.emplace_back(d.start, d.start + d.bytes);
     std::sort(cx.data.begin(), cx.data.end());
 
-    std::map<std::pair<uint32_t, bool>, size_t> by_start;
-    for (size_t i = 0; i < desc.functions.size(); ++i)
-        by_start[{desc.functions[i].first, desc.functions[i].thumb}] = i;
-
     out = analysis{};
     out.functions.resize(desc.functions.size());
+    std::vector<std::vector<walked>> found(desc.functions.size());
     for (size_t i = 0; i < desc.functions.size(); ++i) {
         const function_desc& f = desc.functions[i];
         function_result& r = out.functions[i];
         r.first = f.first;
         r.thumb = f.thumb;
         r.displacement = f.displacement();
-        std::vector<walked> found;
         std::string why;
-        if (!walk(cx, f, found, why)) {
+        if (!walk(cx, f, found[i], why)) {
             const uint32_t at = f.first + f.displacement();
-            errors.push_back(f.file + ":" + std::to_string(f.line) + ": " + f.name + ": first PC " +
-                             hex(f.first) + (f.has_from ? " (image " + hex(at) + ")" : "") + " " +
-                             (why.empty() ? "is outside the image" : why));
-            continue;
+            const std::string line = f.file + ":" + std::to_string(f.line) + ": " + f.name + ": first PC " +
+                                     hex(f.first) + (f.has_from ? " (image " + hex(at) + ")" : "") + " " +
+                                     (why.empty() ? "is outside the image" : why);
+            found[i].clear();
+            if (left_out) {
+                r.left_out = true;
+                left_out->push_back(line);
+            } else {
+                errors.push_back(line);
+            }
         }
-        for (walked& w : found) {
+    }
+    if (errors.size() != before) return false;
+
+    // Direct calls: to the functions translated here. A BL to a function
+    // left out calls nothing, as for one described elsewhere.
+    std::map<std::pair<uint32_t, bool>, size_t> by_start;
+    for (size_t i = 0; i < desc.functions.size(); ++i) {
+        const function_desc& f = desc.functions[i];
+        if (out.functions[i].left_out)
+            named.emplace(std::make_pair(f.first, f.thumb), f.name);
+        else
+            by_start[{f.first, f.thumb}] = i;
+    }
+    for (size_t i = 0; i < desc.functions.size(); ++i) {
+        const function_desc& f = desc.functions[i];
+        function_result& r = out.functions[i];
+        for (walked& w : found[i]) {
             instruction& ins = w.ins;
             if (ins.bl && ins.bl_static) {
                 auto callee = by_start.find({ins.bl_target, f.thumb});
@@ -429,7 +447,6 @@ bool analyse(const image& img, const description& desc, analysis& out,
             r.code.push_back(ins);
         }
     }
-    if (errors.size() != before) return false;
 
     // Rows: one per distinct key; where two functions of one instruction set
     // translate the same key, the one that starts later.

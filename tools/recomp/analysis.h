@@ -46,6 +46,11 @@ struct function_result {
     uint32_t displacement = 0;
     std::vector<instruction> code;  // in address order
     size_t rows = 0;                // entries rows naming this function
+    // Its first PC holds nothing translatable and the translation goes on
+    // without it (analyse's left_out): no code, no rows; it still begins a
+    // function, and a BL to it calls nothing, as for a callee that is not
+    // described.
+    bool left_out = false;
 };
 
 struct entry {
@@ -59,8 +64,10 @@ struct analysis {
 };
 
 // Analyses every function of the description. Errors (a first PC that holds
-// nothing translatable) are "FILE:LINE: message" lines.
+// nothing translatable) are "FILE:LINE: message" lines. With `left_out`, such
+// a function is left out instead (function_result::left_out), its line goes
+// to `left_out`, and the analysis goes on with the others.
 bool analyse(const image& img, const description& desc, analysis& out,
-             std::vector<std::string>& errors);
+             std::vector<std::string>& errors, std::vector<std::string>* left_out = nullptr);
 
 }  // namespace recomp

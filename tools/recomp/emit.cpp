@@ -316,9 +316,12 @@ std::string emit_function(const description& desc, const analysis& a, size_t ind
 
 std::vector<output_file> emit(const image& img, const description& desc, const analysis& a) {
     std::vector<output_file> files;
-    // Functions in address order within each set.
+    // Functions in address order within each set. A function left out is
+    // neither declared nor defined: it runs in the interpreter, and nothing
+    // calls it directly.
     std::vector<std::vector<size_t>> members(desc.sets.size());
-    for (size_t i = 0; i < desc.functions.size(); ++i) members[desc.functions[i].set].push_back(i);
+    for (size_t i = 0; i < desc.functions.size(); ++i)
+        if (!a.functions[i].left_out) members[desc.functions[i].set].push_back(i);
     for (auto& m : members)
         std::sort(m.begin(), m.end(), [&](size_t x, size_t y) {
             const function_desc& p = desc.functions[x];
@@ -352,8 +355,8 @@ std::vector<output_file> emit(const image& img, const description& desc, const a
     t += "#include \"generated/generated.h\"\n";
     for (size_t s = 0; s < desc.sets.size(); ++s) t += std::string("#include \"") + set_file_base(desc.sets[s]) + ".h\"\n";
     size_t rom_functions = 0;
-    for (const function_desc& f : desc.functions)
-        if (!f.in_ram()) ++rom_functions;
+    for (size_t i = 0; i < desc.functions.size(); ++i)
+        if (!desc.functions[i].in_ram() && !a.functions[i].left_out) ++rom_functions;
     t += format("\nconst uint32_t recompiled_rom_crc = 0x%08xu;\n", img.crc);
     t += format("const uint32_t recompiled_function_count = %zu;\n\n", rom_functions);
     t += "namespace {\n\n";

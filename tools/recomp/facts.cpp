@@ -491,8 +491,12 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
     std::map<std::string, uint64_t> t;
     t["functions"] = members.size();
     for (size_t i : members) {
-        const found_function f = function_found(desc, a, i);
         const function_result& r = a.functions[i];
+        if (r.left_out) {  // not translated: none of it is in the build
+            t["functions"] -= 1;
+            continue;
+        }
+        const found_function f = function_found(desc, a, i);
         t["instructions"] += f.instructions;
         t["rows"] += f.rows;
         t["runs"] += f.runs.size();
@@ -520,6 +524,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     checker c;
     for (size_t i = 0; i < desc.functions.size(); ++i) {
         const function_desc& d = desc.functions[i];
+        if (a.functions[i].left_out) continue;  // its facts describe code that is not there
         const found_function f = function_found(desc, a, i);
         std::vector<const fact*> runs, holes, tables;
         for (const fact& x : d.facts) {

@@ -1,6 +1,7 @@
 // nurv-recomp: the build-time translator.
 //
-//   nurv-recomp IMAGE DESCRIPTION OUTDIR    translate: verify the description's facts,
+//   nurv-recomp [--facts=strict|warn] IMAGE DESCRIPTION OUTDIR
+//                                           translate: verify the description's facts,
 //                                           write the generated module into OUTDIR
 //   nurv-recomp --report IMAGE [DESCRIPTION]
 //                                           one line per function and a total; the
@@ -8,9 +9,16 @@
 //   nurv-recomp --describe ELF IMAGE OUTPUT  the description of one of our own
 //                                           cartridges, from its ELF file
 //
+// A fact that does not hold stops the translation (--facts=strict, the
+// default). With --facts=warn every one is reported as a warning, a function
+// whose first PC holds nothing translatable is left out (it runs in the
+// interpreter), and the sources are written as usual: every translated
+// instruction still comes from the image itself.
+//
 // Files are rewritten only when their contents change, so that the build
 // recompiles only the sets whose code changed.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,7 +38,7 @@
 namespace {
 
 const char usage[] =
-    "usage: nurv-recomp IMAGE DESCRIPTION OUTDIR\n"
+    "usage: nurv-recomp [--facts=strict|warn] IMAGE DESCRIPTION OUTDIR\n"
     "       nurv-recomp --report IMAGE [DESCRIPTION]\n"
     "       nurv-recomp --describe ELF IMAGE OUTPUT\n";
 
@@ -72,18 +80,57 @@ bool load(const std::string& image_path, const std::string& description_path, re
     return true;
 }
 
-int translate(const std::string& image_path, const std::string& description_path,
-              const std::string& outdir) {
+// The last line of a translation that the image stops: what it means and the
+// two ways on.
+void print_hint(const std::string& description_path) {
+    std::error_code ec;
+    const bool supported = std::filesystem::equivalent(description_path, NURV_SUPPORTED_DESCRIPTION, ec);
+    if (supported)
+        std::fputs("This image differs from the supported cartridge's description: to build it anyway, configure "
+                   "with -DNURV_FACTS=warn; or write a description of your own (README.md, \"Building for your "
+                   "ROM\").\n",
+                   stderr);
+    else
+        std::fprintf(stderr,
+                     "This image differs from its description %s: to build it anyway, configure with "
+                     "-DNURV_FACTS=warn; or correct the description (README.md, \"Building for your ROM\").\n",
+                     description_path.c_str());
+}
+
+int translate(const std::string& image_path, const std::string& description_path, const std::string& outdir,
+              bool warn) {
     recomp::image img;
     recomp::description desc;
     recomp::analysis a;
-    if (!load(image_path, description_path, img, desc, a)) return 1;
-    const std::vector<std::string> mismatches = recomp::verify(desc, a);
-    if (!mismatches.empty()) {
-        // The first fact that does not hold stops the build.
-        std::fprintf(stderr, "%s\n", mismatches.front().c_str());
+    std::string error;
+    if (!recomp::image_load(image_path, img, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    std::vector<std::string> errors, left_out;
+    if (!recomp::description_parse_file(description_path, desc, errors)) {
+        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        return 1;
+    }
+    if (!recomp::analyse(img, desc, a, errors, warn ? &left_out : nullptr)) {
+        // Only first PCs that hold nothing translatable stop the analysis.
+        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        print_hint(description_path);
+        return 1;
+    }
+    const std::vector<std::string> mismatches = recomp::verify(desc, a);
+    if (!warn && !mismatches.empty()) {
+        // The first fact that does not hold stops the build.
+        std::fprintf(stderr, "%s\n", mismatches.front().c_str());
+        print_hint(description_path);
+        return 1;
+    }
+    for (const std::string& l : left_out)
+        std::fprintf(stderr, "warning: %s; left out, it runs in the interpreter\n", l.c_str());
+    for (const std::string& m : mismatches) std::fprintf(stderr, "warning: %s\n", m.c_str());
+    if (!left_out.empty() || !mismatches.empty())
+        std::fprintf(stderr, "warning: %s: facts that do not hold %zu, functions left out %zu; translated anyway\n",
+                     description_path.c_str(), mismatches.size(), left_out.size());
     for (const recomp::output_file& f : recomp::emit(img, desc, a))
         if (!write_if_changed(outdir + "/" + f.name, f.text)) return 1;
     return 0;
@@ -112,12 +159,22 @@ int describe(const std::string& elf_path, const std::string& image_path, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--report" && (args.size() == 2 || args.size() == 3))
         return report(args[1], args.size() == 3 ? args[2] : NURV_SUPPORTED_DESCRIPTION);
     if (!args.empty() && args[0] == "--describe" && args.size() == 4)
         return describe(args[1], args[2], args[3]);
-    if (args.size() == 3 && args[0].compare(0, 2, "--") != 0) return translate(args[0], args[1], args[2]);
+    bool warn = false;
+    if (!args.empty() && args[0].compare(0, 8, "--facts=") == 0) {
+        const std::string mode = args[0].substr(8);
+        if (mode != "strict" && mode != "warn") {
+            std::fprintf(stderr, "nurv-recomp: --facts=%s: expected strict or warn\n", mode.c_str());
+            return 2;
+        }
+        warn = mode == "warn";
+        args.erase(args.begin());
+    }
+    if (args.size() == 3 && args[0].compare(0, 2, "--") != 0) return translate(args[0], args[1], args[2], warn);
     std::fputs(usage, stderr);
     return 2;
 }
