@@ -573,7 +573,7 @@
     @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r3, r1, #6
     ldr_lit r2, 0x08004830
-    adds    r1, r3, r3
+    adds    r1, r3, #2
     ldr_lit r6, 0x08004830
     str     r3, [r7, #0]
     str     r7, [sp, #8]
@@ -2185,7 +2185,7 @@
     str     r3, [sp, #16]
     add     r8, r1
     str     r0, [sp, #4]
-    adds    r6, r4, r6
+    adds    r6, r4, #5
     movs    r6, #20
     adds    r3, #249
     str     r1, [sp, #8]
@@ -2209,7 +2209,7 @@
     cmp     r4, #59
     @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr_lit r1, 0x0800521c
-    adds    r4, r5, r0
+    adds    r4, r5, #3
     lsls    r0, r2, #24
     str     r1, [sp, #8]
     movs    r3, #196
@@ -2223,7 +2223,7 @@
     movs    r6, #0
     cmp     r7, #236
     bgt     0x080051d4
-    adds    r3, r3, r5
+    adds    r3, r5, #7
     str     r6, [sp, #24]
     ldr_lit r4, 0x08005214
     ldr_lit r1, 0x08005210
