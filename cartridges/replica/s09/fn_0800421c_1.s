@@ -40,12 +40,12 @@
     str     r1, [r7, #56]
     str     r5, [sp, #20]
     asrs    r0, r4, #15
-    adds    r3, r2, r1
+    adds    r3, r2, #1
     ldr     r3, [r7, #96]
     ldr     r1, [r7, #124]
     mov     r3, r9
     ldr     r6, [r7, #48]
-    adds    r1, r0, r4
+    adds    r1, r0, #6
     @ Updates the record at , uses its stack slots, mixes the values.
     str     r3, [sp, #16]
     lsls    r4, r2, #6
@@ -83,7 +83,7 @@
     ldr_lit r4, 0x0800446c
     str     r5, [sp, #0]
     str     r1, [sp, #16]
-    adds    r0, r7, r5
+    adds    r0, r7, #2
     add     r12, r1
     mov     r1, r9
     str     r6, [r7, #108]
@@ -96,7 +96,7 @@
     cmp     r5, #138
     ble     0x080042aa
     orrs    r0, r6
-    adds    r6, r3, r1
+    adds    r6, r3, #1
     ldr     r6, [r7, #76]
     ldr     r2, [r7, #44]
     mov     r1, r12
@@ -106,7 +106,7 @@
     str     r7, [sp, #20]
     ldr_lit r4, 0x08004464
     ldr     r3, [r7, #108]
-    adds    r0, r4, r1
+    adds    r0, r4, #4
     movs    r6, #151
     @ Takes 2 constants, reads and updates the record at r7, parks values in high registers, mixes the values.
     strh    r1, [r7, #24]
@@ -156,11 +156,11 @@
     movs    r0, #204
     ldr_lit r6, 0x0800444c
     mov     r12, r3
-    adds    r0, r1, r5
+    adds    r0, r1, #5
     ldr_lit r4, 0x08004448
     str     r5, [sp, #0]
     movs    r6, #122
-    adds    r5, r2, r1
+    adds    r5, r2, #2
     movs    r2, #15
     ldr     r1, [sp, #32]
     ldr     r0, [r4, #112]
@@ -240,7 +240,7 @@
     str     r0, [sp, #28]
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r1, [sp, #8]
-    adds    r6, r3, r3
+    adds    r6, r3, #5
     ldr     r0, [r7, #64]
     adds    r5, #59
     adds    r3, r7, #0
@@ -355,7 +355,7 @@
     ldr_lit r0, 0x08004810
     @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r7, #44]
-    adds    r0, r7, r5
+    adds    r0, r7, #1
     mov     r4, r10
     cmp     r5, #10
     mov     r8, r7
@@ -363,15 +363,15 @@
     ldr_lit r5, 0x08004850
     movs    r2, #50
     ldr_lit r2, 0x08004854
-    adds    r0, r3, r3
+    adds    r0, r3, #2
     movs    r2, #136
     ldr_lit r0, 0x08004858
     str     r6, [sp, #16]
     lsls    r2, r7, #4
-    adds    r1, r4, r5
+    adds    r1, r4, #7
     bl      0x0801533c
     @ Reads and updates the record at r7, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, r4, r6
+    adds    r5, r4, #3
     lsls    r3, r0, #21
     mov     r10, r4
     adds    r4, #51
@@ -387,18 +387,18 @@
     movs    r5, #59
     cmp     r2, #212
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r0, r1
+    adds    r2, r0, #5
     str     r5, [r7, #104]
     mov     r6, r8
     str     r6, [sp, #28]
-    adds    r1, r5, r2
+    adds    r1, r5, #2
     ldr_lit r1, 0x08004878
     movs    r4, #52
     ldr     r4, [r7, #0]
     subs    r4, #216
     bl      0x0801533c
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r3, r2, r3
+    adds    r3, r2, #2
     ldr     r5, [r7, #88]
     lsls    r0, r6, #28
     ldr_lit r5, 0x08004874
@@ -414,7 +414,7 @@
     movs    r1, #46
     ldrsb   r6, [r7, r1]
     ldr     r3, [r7, #124]
-    adds    r5, r6, r5
+    adds    r5, r6, #4
     ldr     r2, [r7, #24]
     mov     r4, r12
     subs    r2, r2, r4
@@ -525,7 +525,7 @@
     mov     r1, r8
     movs    r2, #8
     movs    r3, #54
-    adds    r1, r0, r1
+    adds    r1, r0, #3
     mov     r5, r10
     ldr     r5, [r7, #76]
     subs    r5, #34
@@ -542,7 +542,7 @@
     adds    r4, #225
     asrs    r3, r2, #11
     cmp     r6, #72
-    adds    r6, r7, r4
+    adds    r6, r7, #6
     mov     r10, r3
     str     r4, [sp, #12]
     movs    r3, #229
@@ -573,7 +573,7 @@
     @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r3, r1, #6
     ldr_lit r2, 0x08004830
-    adds    r1, r3, r3
+    adds    r1, r3, #2
     ldr_lit r6, 0x08004830
     str     r3, [r7, #0]
     str     r7, [sp, #8]
@@ -612,10 +612,10 @@
     movs    r1, #72
     str     r3, [sp, #12]
     @ Takes 1 constant, reads and updates the records at r3/r7, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r0, r3
+    adds    r0, r3, #6
     add     r10, r3
     adds    r5, #119
-    adds    r5, r1, r4
+    adds    r5, r1, #2
     ldr     r4, [r7, #28]
     movs    r2, #30
     ldrsh   r2, [r3, r2]
@@ -640,7 +640,7 @@
     movs    r3, #113
     str     r2, [sp, #20]
     movs    r6, #56
-    adds    r4, r6, r6
+    adds    r4, r6, #6
     mov     r3, r8
     negs    r2, r4
     movs    r6, #2
@@ -697,7 +697,7 @@
     ldr_lit r2, 0x0800481c
     movs    r2, #194
     lsls    r0, r6, #25
-    subs    r5, r2, #6
+    subs    r5, r2, r1
     str     r5, [sp, #28]
     @ Reads and updates the records at r1/r4/r7, uses its stack slots, mixes the values.
     str     r3, [sp, #24]
@@ -733,7 +733,7 @@
     ldr_lit r5, 0x0800481c
     adds    r1, r7, r2
     ldr     r2, [r7, #0]
-    adds    r3, r6, r2
+    adds    r3, r6, #1
     adds    r1, #93
     muls    r6, r0, r6
     ands    r4, r5
@@ -764,7 +764,7 @@
     movs    r2, #14
     ldr     r4, [r6, #40]
     ldr_lit r0, 0x08004818
-    adds    r5, r3, r6
+    adds    r5, r3, #4
     movs    r4, #172
     orrs    r4, r5
     movs    r5, #129
@@ -778,10 +778,10 @@
     ldr_lit r6, 0x08004814
     str     r3, [r7, #64]
     orrs    r5, r2
-    adds    r5, r7, r4
+    adds    r5, r7, #4
     add     r12, r1
     @ Takes 1 constant, updates the records at r0/r7, reads signed table entries, parks values in high registers, mixes the values.
-    adds    r3, r5, r7
+    adds    r3, r5, #7
     movs    r1, #0
     ldr_lit r3, 0x08004814
     adds    r2, #173
@@ -793,15 +793,15 @@
     mov     r8, r5
     @ Reads and updates the record at r7, mixes the values.
     str     r2, [r7, #92]
-    adds    r2, r0, r7
-    adds    r4, r2, r2
+    adds    r2, r0, #5
+    adds    r4, r2, #6
     str     r0, [r7, #0]
     movs    r2, #62
     cmp     r6, #254
     ldr     r4, [r7, #60]
     bl      0x0801533c
     @ Takes 1 constant, reads and updates the record at r7, parks values in high registers, mixes the values.
-    adds    r1, r0, r4
+    adds    r1, r0, #6
     ldrh    r6, [r7, #4]
     mov     r8, r0
     ldr_lit r5, 0x08004814
@@ -815,8 +815,8 @@
     movs    r0, #83
     mov     r8, r7
     movs    r1, #0
-    subs    r4, r7, #1
-    subs    r5, r3, #5
+    subs    r4, r7, r1
+    subs    r5, r3, r1
     lsls    r5, r6, #15
     str     r0, [r7, #8]
     @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -833,7 +833,7 @@
     ldr_lit r5, 0x08004810
     ldr_lit r3, 0x08004810
     cmp     r0, #103
-    adds    r0, r1, r2
+    adds    r0, r1, #3
     cmp     r0, #60
     @ Parks values in high registers.
     mov     r9, r7
@@ -913,7 +913,7 @@
     bls     0x08004886
     str     r2, [r7, #100]
     b       0x08004888
-    adds    r1, r3, r7
+    adds    r1, r3, #6
     adds    r5, r6, r2
     mov     r9, r4
     ldr_lit r0, 0x08004a24
@@ -924,7 +924,7 @@
     mov     r9, r0
     ands    r6, r4
     adds    r3, #132
-    adds    r2, r7, r1
+    adds    r2, r7, #3
     ldr_lit r6, 0x08004a40
     movs    r3, #151
     str     r3, [r7, #84]
@@ -1026,7 +1026,7 @@
     lsls    r5, r1, #9
     str     r3, [sp, #8]
     movs    r4, #96
-    adds    r1, r5, r6
+    adds    r1, r5, #7
     lsls    r6, r2, #11
     movs    r5, #44
     ldrsh   r5, [r7, r5]
@@ -1176,7 +1176,7 @@
     mov     r4, r12
     str     r4, [r7, #64]
     ldr_lit r6, 0x08004b80
-    adds    r1, r2, r1
+    adds    r1, r2, #3
     bhi     0x08004a6c
     movs    r6, #101
     movs    r1, #26
@@ -1185,7 +1185,7 @@
     movs    r6, #96
     str     r4, [sp, #4]
     beq     0x08004a7a
-    adds    r5, r1, r4
+    adds    r5, r1, #5
     str     r4, [sp, #24]
     ldr_lit r5, 0x08004b7c
     adds    r6, #31
@@ -1205,7 +1205,7 @@
     lsls    r6, r1, #5
     str     r2, [sp, #0]
     lsls    r6, r5, #24
-    adds    r3, r4, r5
+    adds    r3, r4, #4
     add     r3, r10
     adds    r6, #11
     ldrh    r3, [r7, #38]
@@ -1213,7 +1213,7 @@
     mov     r9, r0
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, r3, #6
-    adds    r2, r0, r1
+    adds    r2, r0, #5
     lsls    r5, r3, #26
     ldr     r4, [r7, #36]
     str     r4, [sp, #28]
@@ -1227,9 +1227,9 @@
     mov     r4, r9
     movs    r4, #54
     cmp     r2, #4
-    adds    r1, r3, r7
+    adds    r1, r3, #5
     movs    r3, #30
-    adds    r3, r1, r7
+    adds    r3, r1, #7
     lsls    r3, r7, #7
     cmp     r6, #144
     adds    r0, #117
@@ -1279,12 +1279,12 @@
     mov     r4, r12
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r3, #212
-    adds    r3, r2, r5
+    adds    r3, r2, #1
     ldr     r4, [r7, #88]
     mov     r3, r8
     mov     r3, r9
     adds    r3, r5, #0
-    adds    r6, r2, r2
+    adds    r6, r2, #6
     ldr_lit r6, 0x08004b68
     movs    r2, #93
     str     r6, [sp, #16]
@@ -1349,7 +1349,7 @@
     adds    r4, r3, #0
     str     r1, [r3, #32]
     mov     r1, r12
-    adds    r2, r1, r7
+    adds    r2, r1, #1
     add     r9, r3
     lsls    r1, r7, #15
     movs    r0, #56
@@ -1399,7 +1399,7 @@
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r6, [sp, #8]
     cmp     r0, #81
-    adds    r1, r0, r6
+    adds    r1, r0, #2
     str     r0, [r7, #76]
     adds    r6, r0, #0
     ldr     r5, [r7, #32]
@@ -1516,7 +1516,7 @@
     @ Reads and updates the record at r7, uses its stack slots, mixes the values, 1 short forward branch.
     muls    r0, r2, r0
     beq     0x08004cc4
-    adds    r3, r0, r5
+    adds    r3, r0, #7
     movs    r0, #8
     movs    r2, #122
     lsls    r2, r0, #27
@@ -1533,7 +1533,7 @@
     str     r1, [sp, #20]
     adds    r2, r0, #0
     movs    r6, #36
-    adds    r1, r4, r6
+    adds    r1, r4, #3
     mov     r12, r0
     movs    r3, #58
     ldrsb   r3, [r7, r3]
@@ -1585,7 +1585,7 @@
     ldr_lit r6, 0x08004f68
     bl      0x080162f8
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    adds    r5, r1, r5
+    adds    r5, r1, #6
     ldr     r1, [r7, #104]
     bgt     0x08004d4e
     str     r0, [sp, #0]
@@ -1640,7 +1640,7 @@
     adds    r6, r1, #0
     movs    r4, #24
     lsls    r0, r5, #19
-    adds    r3, r6, r7
+    adds    r3, r6, #5
     lsls    r0, r5, #10
     ldr     r0, [r7, #80]
     movs    r5, #2
@@ -1673,7 +1673,7 @@
     mov     r3, r12
     mov     r1, r9
     @ Reads the record at r7, mixes the values.
-    adds    r6, r5, r4
+    adds    r6, r5, #3
     negs    r3, r1
     ldr     r3, [r7, #56]
     ldr     r6, [r7, #108]
@@ -1710,7 +1710,7 @@
     movs    r3, #68
     lsls    r3, r4, #2
     lsls    r2, r2, #18
-    adds    r5, r6, r6
+    adds    r5, r6, #5
     ldr     r1, [r7, #68]
     lsls    r2, r3, #12
     @ Takes 1 constant, updates the record at r7, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
@@ -1748,10 +1748,10 @@
     movs    r0, #18
     @ Reads the record at r7, mixes the values.
     ldr     r6, [r7, #4]
-    adds    r1, r6, r4
+    adds    r1, r6, #1
     bl      0x0801533c
     @ Reads and updates the record at r7, uses its stack slots, mixes the values, 1 short forward branch.
-    adds    r3, r0, r6
+    adds    r3, r0, #4
     subs    r3, #9
     ble     0x08004e80
     movs    r6, #121
@@ -1778,7 +1778,7 @@
     @ Takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, parks values in high registers, mixes the values.
     mov     r4, r8
     str     r4, [sp, #24]
-    adds    r6, r7, r6
+    adds    r6, r7, #3
     mov     r10, r4
     ldr     r5, [sp, #16]
     mov     r6, r8
@@ -1815,7 +1815,7 @@
     mov     r3, r12
     str     r2, [sp, #24]
     @ Takes 1 constant, reads and updates the record at r7, parks values in high registers, mixes the values.
-    adds    r3, r6, r1
+    adds    r3, r6, #5
     ldr_lit r1, 0x08004f5c
     adds    r1, r0, #0
     mov     r2, r12
@@ -1826,7 +1826,7 @@
     mov     r5, r10
     movs    r2, #146
     movs    r3, #132
-    adds    r2, r5, r3
+    adds    r2, r5, #2
     ldr     r1, [r7, #124]
     @ Mixes the values.
     lsls    r4, r5, #4
@@ -1844,7 +1844,7 @@
     ldr     r6, [r7, #92]
     ldr_lit r2, 0x08004f58
     adds    r1, r4, #0
-    adds    r0, r4, r7
+    adds    r0, r4, #6
     str     r7, [sp, #12]
     bl      0x0801533c
     @ Takes 2 constants, updates the record at , uses its stack slots, mixes the values, 1 short forward branch.
@@ -1860,10 +1860,10 @@
     str     r5, [sp, #24]
     str     r3, [sp, #28]
     movs    r3, #151
-    adds    r6, r3, r0
+    adds    r6, r3, #1
     movs    r0, #42
     ldrsh   r0, [r7, r0]
-    adds    r3, r2, r5
+    adds    r3, r2, #4
     orrs    r2, r6
     adds    r1, #3
     adds    r4, r7, #0
@@ -1979,9 +1979,9 @@
     str     r2, [r7, #108]
     lsls    r5, r6, #27
     str     r1, [r7, #120]
-    adds    r4, r5, r4
+    adds    r4, r5, #1
     adds    r3, r0, #6
-    adds    r4, r6, r0
+    adds    r4, r6, #3
     ldr_lit r4, 0x08005090
     adds    r0, r6, #0
     @ Reads and updates the record at r7, reads signed table entries, uses its stack slots, mixes the values.
@@ -2003,7 +2003,7 @@
     ldr     r2, [r7, #28]
     lsls    r2, r1, #5
     movs    r6, #32
-    adds    r2, r1, r6
+    adds    r2, r1, #4
     cmp     r0, #0
     beq     0x080050a4
     @ Takes 1 constant, mixes the values.
@@ -2068,7 +2068,7 @@
     ands    r0, r3
     movs    r2, #32
     movs    r6, #52
-    adds    r2, r6, r6
+    adds    r2, r6, #6
     ldr     r3, [sp, #8]
     adds    r1, r5, #7
     mov     r2, r10
@@ -2087,7 +2087,7 @@
     str     r3, [sp, #24]
     str     r2, [r7, #112]
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r2, r7
+    adds    r2, r7, #4
     adds    r3, r0, #0
     adds    r6, #244
     movs    r1, #174
@@ -2099,14 +2099,14 @@
     orrs    r0, r1
     str     r0, [sp, #24]
     @ Updates the record at r7, parks values in high registers, mixes the values.
-    adds    r2, r4, r3
+    adds    r2, r4, #2
     mov     r0, r12
     str     r5, [r7, #40]
     orrs    r4, r2
     ldr_lit r0, 0x08005210
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     ldr_lit r0, 0x08005230
-    adds    r0, r2, r1
+    adds    r0, r2, #2
     beq     0x08005100
     mov     r5, r9
     ldr     r1, [r7, #92]
@@ -2185,7 +2185,7 @@
     str     r3, [sp, #16]
     add     r8, r1
     str     r0, [sp, #4]
-    adds    r6, r4, r6
+    adds    r6, r4, #5
     movs    r6, #20
     adds    r3, #249
     str     r1, [sp, #8]
@@ -2209,7 +2209,7 @@
     cmp     r4, #59
     @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr_lit r1, 0x0800521c
-    adds    r4, r5, r0
+    adds    r4, r5, #3
     lsls    r0, r2, #24
     str     r1, [sp, #8]
     movs    r3, #196
@@ -2223,7 +2223,7 @@
     movs    r6, #0
     cmp     r7, #236
     bgt     0x080051d4
-    adds    r3, r3, r5
+    adds    r3, r5, #7
     str     r6, [sp, #24]
     ldr_lit r4, 0x08005214
     ldr_lit r1, 0x08005210

@@ -48,12 +48,12 @@
     strh    r1, [r3, #36]
     cmp     r2, #79
     blt     .L1
-    adds    r2, r0, #7
+    adds    r2, r0, #0
     subs    r2, r0, #7
     adds    r2, r2, r1
 .L1:
     lsls    r1, r1, #5
-    adds    r2, r1, #6
+    adds    r2, r1, #0
     str     r2, [r3, #68]
     strb    r1, [r3, #0]
     movs    r0, #77
@@ -65,7 +65,7 @@
     movs    r0, #166
     strb    r2, [r3, #19]
     mov     r12, r0
-    adds    r2, r1, #7
+    adds    r2, r1, #0
     movs    r0, #64
     strb    r2, [r3, #28]
     orrs    r0, r0
@@ -193,8 +193,8 @@ s2_body:
     ldrb    r0, [r3, #13]
     ldr     r1, [r3, #64]
 .L10:
-    adds    r0, r2, #6
-    adds    r0, r2, #2
+    adds    r0, r2, #0
+    adds    r0, r2, #0
     cmp     r0, #16
     bgt     s2_alt1                 @ the alternate path
     b       s2_main2
@@ -226,7 +226,7 @@ s2_main2:
     movs    r0, #126
     ldr     r2, [r3, #68]
     movs    r1, #96
-    adds    r2, r0, #3
+    adds    r2, r0, #0
     ldr     r0, [r3, #40]
     movs    r2, #198
     movs    r1, #192
@@ -236,7 +236,7 @@ s2_main2:
     ldr_lit r1, 0x08010bec
     movs    r1, #143
 .L11:
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     cmp     r1, #105
     blt     .L12
     strh    r0, [r3, #62]
@@ -419,7 +419,7 @@ s3_main2:
     movs    r1, #233
     cmp     r1, #112
     bne     .L27
-    adds    r1, r0, #4
+    adds    r1, r0, #0
     ldrb    r1, [r3, #4]
 .L27:
     ldr_lit r0, 0x08010d08
@@ -490,7 +490,7 @@ s4_body:
     cmp     r1, #195
     beq     .L30
     movs    r1, #236
-    adds    r1, r0, #4
+    adds    r1, r0, #0
 .L30:
     mov     r0, r8
     lsls    r1, r2, #2
@@ -519,7 +519,7 @@ s4_body:
     cmp     r1, #146
     bne     .L34
     movs    r1, #141
-    adds    r1, r2, #7
+    adds    r1, r2, #0
 .L34:
     ldr     r2, [r3, #36]
     cmp     r0, #16
@@ -560,7 +560,7 @@ s4_main2:
     ands    r0, r2
     cmp     r1, #216
     bne     .L37
-    adds    r2, r0, #6
+    adds    r2, r0, #0
     ldr_lit r1, 0x08010e24
 .L37:
     mov     r9, r1
@@ -580,7 +580,7 @@ s4_main2:
     ands    r1, r2
     ldr     r2, [r3, #112]
     ldr     r2, [r3, #12]
-    adds    r1, r0, #1
+    adds    r1, r0, #0
     movs    r1, #104
     adds    r2, r1, r0
     subs    r0, r1, #4
@@ -812,13 +812,13 @@ s6_body:
     mov     r1, r9
     ldr     r1, [r3, #92]
     mov     r0, r12
-    adds    r0, r1, #6
+    adds    r0, r1, #0
     ldrb    r1, [r3, #9]
     cmp     r0, #23
     beq     .L53
     movs    r1, #227
     strb    r1, [r3, #8]
-    adds    r1, r2, #2
+    adds    r1, r2, #0
 .L53:
     strb    r1, [r3, #29]
     mov     r1, r9
@@ -840,7 +840,7 @@ s6_body:
     cmp     r2, #177
     blt     .L58
 .L57:
-    adds    r1, r2, #1
+    adds    r1, r2, #0
     movs    r2, #213
 .L58:
     strh    r0, [r3, #12]
@@ -899,7 +899,7 @@ s6_main2:
     ldr     r1, [r3, #124]
     orrs    r1, r1
     lsls    r1, r0, #1
-    adds    r0, r1, #2
+    adds    r0, r1, #0
     cmp     r2, #23
     bne     .L62
     movs    r1, #119
@@ -1052,7 +1052,7 @@ s7_main2:
     mov     r0, r8
     lsls    r1, r0, #3
     movs    r1, #199
-    adds    r2, r1, #4
+    adds    r2, r1, #0
     ldr     r1, [r3, #68]
     cmp     r0, #142
     bne     .L72
@@ -1105,7 +1105,7 @@ s7_main3:
     adds    r1, r2, #0
     cmp     r0, #102
     bne     .L76
-    adds    r0, r1, #1
+    adds    r0, r1, #0
     ldrb    r2, [r3, #9]
     adds    r1, r1, r2
 .L76:
@@ -1408,7 +1408,7 @@ s8_main3:
     str     r2, [r3, #8]
     lsls    r2, r1, #5
     lsls    r2, r2, #1
-    adds    r2, r0, #3
+    adds    r2, r0, #0
     cmp     r0, r2
     bne     .L98
     cmp     r1, r0
@@ -1612,7 +1612,7 @@ s9_alt1:
     lsls    r0, r1, #5
     ldrb    r2, [r3, #12]
     ands    r2, r2
-    adds    r0, r1, #3
+    adds    r0, r1, #0
     ldr     r1, [r3, #36]
     ldr_lit r1, 0x08011578
     adds    r0, r1, r2
@@ -1675,7 +1675,7 @@ s9_alt2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115e8          @ the record
     ldr_lit r2, 0x080115ec
-    adds    r0, r2, #4
+    adds    r0, r2, #0
     ldr_lit r0, 0x080115f0
     movs    r2, #54
     ldrsh   r0, [r3, r2]
@@ -1714,7 +1714,7 @@ s9_main3:
     movs    r2, #8
     ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x080115f4
-    adds    r1, r2, #4
+    adds    r1, r2, #0
     movs    r1, #68
     mov     r9, r2
     strb    r0, [r3, #27]
@@ -1744,9 +1744,9 @@ s9_alt3:
     orrs    r1, r0
     ldr_lit r2, 0x08011660
     strb    r1, [r3, #3]
-    adds    r0, r1, #1
+    adds    r0, r1, #0
     mov     r9, r1
-    adds    r2, r1, #6
+    adds    r2, r1, #0
     ldr_lit r1, 0x08011664
     ldr_lit r1, 0x08011668
 s9_main4:
@@ -1842,7 +1842,7 @@ s10_body:
     cmp     r0, r1
     blt     .L130
     mov     r8, r1
-    adds    r0, r2, #3
+    adds    r0, r2, #0
 .L130:
     strb    r2, [r3, #10]
     @ stage 1: main path
@@ -1944,14 +1944,14 @@ s10_main2:
     cmp     r0, r2
     blt     .L139
     ldrb    r0, [r3, #9]
-    adds    r1, r2, #1
+    adds    r1, r2, #0
     strb    r1, [r3, #1]
 .L139:
-    adds    r0, r1, #6
+    adds    r0, r1, #0
     ands    r2, r1
     strh    r1, [r3, #24]
     subs    r0, r1, #6
-    adds    r1, r0, #1
+    adds    r1, r0, #0
     ldrb    r2, [r3, #8]
     cmp     r0, #32
     bgt     s10_alt2                @ the alternate path
@@ -1968,9 +1968,9 @@ s10_alt2:
     movs    r2, #50
     ldrsh   r0, [r3, r2]
     ldr_lit r1, 0x080117f0
-    adds    r2, r0, #6
+    adds    r2, r0, #0
     movs    r0, #149
-    adds    r1, r0, #3
+    adds    r1, r0, #0
     mov     r8, r0
     mov     r1, r12
     ldr_lit r0, 0x080117f4
