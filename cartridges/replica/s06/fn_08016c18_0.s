@@ -6,6 +6,13 @@
 @ and store goes to this routine's scratch window (base 0x02000700) or to its
 @ literal pool, every branch goes forward except the counted loops, and the
 @ registers it must keep are kept.
+@
+@ The window's literal words hold its middle (base + 0x80), so immediate
+@ offsets reach it from -0x80 to +0x7f. r5 is the word index of the register
+@ offsets: 0x40 from the frame entry on, and only ever replaced by a value
+@ ANDed with 0x7c. r8 (5 where it is set) is the small index scaled by
+@ LSL #2 or LSL #4. Loop counters count down to 0, or up to the bound that the
+@ closing compare names.
 
     .include "replica.inc"
     routine fn_08016c18_0

@@ -6,6 +6,12 @@
 @ and store goes to this routine's scratch window (base 0x02000500) or to its
 @ literal pool, every branch goes forward except the counted loops, and the
 @ registers it must keep are kept.
+@
+@ The window's literal words hold its middle (base + 0x80), so immediate
+@ offsets reach it from -0x80 to +0x7f. r4 is the word index of the register
+@ offsets: 0x40 from the frame entry on, and only ever replaced by a value
+@ ANDed with 0x7c. Loop counters count down to 0, or up to the bound that the
+@ closing compare names.
 
     .include "replica.inc"
     routine fn_08017f64_0
