@@ -91,6 +91,84 @@
     mov     r2, r8, lsl #15
     b       .Lflat_run
 
+    @ Middle vertex (y0 < y1 < y2): a long edge V0-V2 on one side, the
+    @ upper short edge V0-V1 and then the lower one V1-V2 on the other.
+.Lmiddle:
+    sub     r9, r4, r5, lsl #1      @ 2 h2 (h2 = y2 - y1)
+    sub     r4, r10, r6
+    mul     r4, r2, r4              @ long step, entry H
+    ldrh    r9, [r12, r9]           @ entry h2
+    mov     r2, r5, lsl #1
+    ldrh    r2, [r12, r2]           @ entry h1
+    mov     r12, r5                 @ first run: rows y0 ... y1 - 1
+    sub     r11, r11, r5            @ second run: rows y1 ... y2
+    sub     r10, r10, r8
+    mul     r10, r9, r10            @ lower short step
+    sub     r8, r8, r6
+    mul     r9, r8, r2              @ upper short step
+    mov     r2, r1
+    @ The short edge is the left one when its step is the smaller (signed:
+    @ C takes the sign of upper - long); otherwise the long one is.
+    mov     r5, r9
+    sub     r8, r9, r4
+    cmp     r8, #0x80000000         @ C = sign of upper - long
+    movcs   r5, r4
+    movcs   r4, r9
+
+    @ Row loop of the first run: as above, then on to the edge switch.
+    str     r7, [sp, #-4]!
+.Lrow_b:
+    ldr     r7, [sp], #4
+    cmp     r7, #160
+    bge     .Lswitch
+    add     r6, r7, #1
+    str     r6, [sp, #-4]!
+    bcs     .Ladvance_b
+    mov     r6, r1, asr #16
+    movs    r8, r2, asr #16
+    addcs   r8, r8, #1
+    cmp     r6, #120
+    bge     .Ladvance_b
+    cmp     r6, #0
+    movlt   r6, #0
+    cmp     r8, #120
+    movgt   r8, #120
+    subs    r7, r8, r6
+    ble     .Ladvance_b
+    add     r6, r0, r6, lsl #1
+.Lspan_b:
+    strhne  r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_b
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_b
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    ble     .Ladvance_b
+    strh    r3, [r6], #2
+    subs    r7, r7, #2
+    strhge  r3, [r6], #2
+    bgt     .Lspan_b
+.Ladvance_b:
+    add     r0, r0, #240
+    add     r1, r1, r4
+    add     r2, r2, r5
+    subs    r12, r12, #1
+    bgt     .Lrow_b
+    ldr     r7, [sp], #4            @ the next row number (y1, or 160 or more)
+
+    @ Edge switch at V1: the short edge goes on along V1-V2 from where it
+    @ stopped. With equal upper steps it is the left (long) edge.
+.Lswitch:
+    cmp     r9, r4
+    movle   r4, r10
+    movgt   r5, r10
+    b       .Lflat_run
+
 .Lnot_flat_top:
     mov     r1, r6, lsl #15         @ both edges start at x0
     cmp     r4, r5, lsl #1
@@ -156,86 +234,8 @@
     bgt     .Lrow_a
     ldr     r7, [sp], #4            @ the word keeps y2 + 1
 .Lreturn:
-    bx      lr
-
-    @ Middle vertex (y0 < y1 < y2): a long edge V0-V2 on one side, the
-    @ upper short edge V0-V1 and then the lower one V1-V2 on the other.
-.Lmiddle:
-    sub     r9, r4, r5, lsl #1      @ 2 h2 (h2 = y2 - y1)
-    sub     r4, r10, r6
-    mul     r4, r2, r4              @ long step, entry H
-    ldrh    r9, [r12, r9]           @ entry h2
-    mov     r2, r5, lsl #1
-    ldrh    r2, [r12, r2]           @ entry h1
-    mov     r12, r5                 @ first run: rows y0 ... y1 - 1
-    sub     r11, r11, r5            @ second run: rows y1 ... y2
-    sub     r10, r10, r8
-    mul     r10, r9, r10            @ lower short step
-    sub     r8, r8, r6
-    mul     r9, r8, r2              @ upper short step
-    mov     r2, r1
-    @ The short edge is the left one when its step is the smaller (signed:
-    @ C takes the sign of upper - long); otherwise the long one is.
-    mov     r5, r9
-    sub     r8, r9, r4
-    movs    r8, r8, lsl #1
-    movcs   r5, r4
-    movcs   r4, r9
-
-    @ Row loop of the first run: as above, then on to the edge switch.
-    str     r7, [sp, #-4]!
-.Lrow_b:
-    ldr     r7, [sp], #4
-    cmp     r7, #160
-    bge     .Lswitch
-    add     r6, r7, #1
-    str     r6, [sp, #-4]!
-    bcs     .Ladvance_b
-    mov     r6, r1, asr #16
-    movs    r8, r2, asr #16
-    addcs   r8, r8, #1
-    cmp     r6, #120
-    bge     .Ladvance_b
-    cmp     r6, #0
-    movlt   r6, #0
-    cmp     r8, #120
-    movgt   r8, #120
-    subs    r7, r8, r6
-    ble     .Ladvance_b
-    add     r6, r0, r6, lsl #1
-.Lspan_b:
-    strhne  r3, [r6], #2
-    subs    r7, r7, #2
-    strhge  r3, [r6], #2
-    ble     .Ladvance_b
-    strh    r3, [r6], #2
-    subs    r7, r7, #2
-    strhge  r3, [r6], #2
-    ble     .Ladvance_b
-    strh    r3, [r6], #2
-    subs    r7, r7, #2
-    strhge  r3, [r6], #2
-    ble     .Ladvance_b
-    strh    r3, [r6], #2
-    subs    r7, r7, #2
-    strhge  r3, [r6], #2
-    bgt     .Lspan_b
-.Ladvance_b:
-    add     r0, r0, #240
-    add     r1, r1, r4
-    add     r2, r2, r5
-    subs    r12, r12, #1
-    bgt     .Lrow_b
-    ldr     r7, [sp], #4            @ the next row number (y1, or 160 or more)
-
-    @ Edge switch at V1: the short edge goes on along V1-V2 from where it
-    @ stopped. With equal upper steps it is the left (long) edge.
-.Lswitch:
-    cmp     r9, r4
-    movle   r4, r10
-    movgt   r5, r10
     at      0x080005c8
-    b       .Lflat_run
+    bx      lr
 
     @ Literal pool. The third word belongs to the flat quad routine at
     @ 0x080002cc, which reads it twice.

@@ -301,7 +301,7 @@
     mov     r12, r12, asr #7        @ u step
     add     r12, r12, lr, lsl #16   @ texture step
     ldr     r11, [sp, #0x30]        @ o: chain 1's side
-    cmp     r11, #0
+    orrs    r11, r11, r11       @ sign of o
     ldrpl   r2, [sp, #0x04]
     movpl   r3, r12
     movpl   r8, r10
@@ -333,7 +333,7 @@
     @ d >= 0) or from slot 2 to slot 3 (chain 1), to its end row; the edge
     @ restarts its texture coordinate at its first slot's T.
     ldr     r9, [sp, #0x34]         @ d
-    cmp     r9, #0
+    orrs    r9, r9, r9          @ sign of d
     ldrpl   r10, [sp, #0x24]        @ end row
     ldrmi   r10, [sp, #0x2c]
     ldrpl   r12, [sp, #0x0c]        @ T of the first slot

@@ -115,8 +115,8 @@
     mov     lr, r2, lsl #16
     add     lr, r12, lr, lsr #24
     ldrb    r10, [lr, r10, lsl #8]
-    bic     r11, r11, #0xff
-    orr     r11, r11, r10
+    mov     r11, r11, lsr #8
+    orr     r11, r10, r11, lsl #8   @ texel under the kept high byte
     strh    r11, [r3]
 .Lpairs:
     @ Pairs: two texels per halfword, two halfwords per pass.

@@ -718,9 +718,9 @@
     ldr     r2, [r7, #0x14]
     ldr     r8, [r1]
     strb    r2, [r8, #0x10]
-    add     r5, r7, #0x14
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x14
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x11]
     ldr     r4, [r7, #0x18]
@@ -739,9 +739,9 @@
     ldr     r2, [r7, #0x24]
     ldr     r8, [r1]
     strb    r2, [r8, #0x14]
-    add     r5, r7, #0x24
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x24
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x15]
     ldr     r4, [r7, #0x28]
@@ -760,17 +760,17 @@
     cmp     r3, #1
     bne     .Ltex_2
     ldr     r8, [r1]                @ the screen quad
-    add     r5, r7, #0x14
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x14
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x10]
     ldr     r2, [r7, #0x18]
     ldr     r8, [r1]
     strb    r2, [r8, #0x11]
-    add     r5, r7, #0x18
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x18
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x12]
     ldr     r4, [r7, #0x18]
@@ -780,17 +780,17 @@
     ldr     r8, [r1]
     strb    r4, [r8, #0x13]
     ldr     r8, [r1]                @ the screen quad
-    add     r5, r7, #0x24
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x24
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x14]
     ldr     r2, [r7, #0x28]
     ldr     r8, [r1]
     strb    r2, [r8, #0x15]
-    add     r5, r7, #0x28
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x28
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x16]
     ldr     r4, [r7, #0x28]
@@ -810,17 +810,17 @@
     mov     r4, r4, asr #1
     ldr     r8, [r1]
     strb    r4, [r8, #0x10]
-    add     r5, r7, #0x18
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x18
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x11]
     ldr     r2, [r7, #0x1c]
     ldr     r8, [r1]
     strb    r2, [r8, #0x12]
-    add     r5, r7, #0x1c
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x1c
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x13]
     ldr     r8, [r1]                @ the screen quad
@@ -829,17 +829,17 @@
     add     r4, r4, r5
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x14]
-    add     r5, r7, #0x28
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x28
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x15]
     ldr     r2, [r7, #0x2c]
     ldr     r8, [r1]
     strb    r2, [r8, #0x16]
-    add     r5, r7, #0x2c
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x2c
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x17]
     b       .Lemit
@@ -860,9 +860,9 @@
     mov     r4, r4, asr #1
     ldr     r8, [r1]
     strb    r4, [r8, #0x11]
-    add     r5, r7, #0x1c
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x1c
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x12]
     ldr     r2, [r7, #0x20]
@@ -879,9 +879,9 @@
     add     r4, r4, r5
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x15]
-    add     r5, r7, #0x2c
-    ldmia   r5, {r4, r5}
-    add     r4, r4, r5
+    add     r12, r7, #0x2c
+    ldmia   r12, {r4, r12}
+    add     r4, r4, r12
     mov     r4, r4, asr #1
     strb    r4, [r8, #0x16]
     ldr     r2, [r7, #0x30]
@@ -914,7 +914,7 @@
     ldmda   r0, {r0, r1}            @ d1, d2
     add     r0, r0, r1
     add     r0, r2, r0
-    mov     r0, r0, asr #7
+    movs    r0, r0, asr #7
     adds    r0, r0, #32
     movmi   r0, #0
     cmp     r0, #255

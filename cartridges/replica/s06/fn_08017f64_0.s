@@ -6,6 +6,12 @@
 @ and store goes to this routine's scratch window (base 0x02000500) or to its
 @ literal pool, every branch goes forward except the counted loops, and the
 @ registers it must keep are kept.
+@
+@ The window's literal words hold its middle (base + 0x80), so immediate
+@ offsets reach it from -0x80 to +0x7f. r4 is the word index of the register
+@ offsets: 0x40 from the frame entry on, and only ever replaced by a value
+@ ANDed with 0x7c. Loop counters count down to 0, or up to the bound that the
+@ closing compare names.
 
     .include "replica.inc"
     routine fn_08017f64_0
@@ -14,171 +20,171 @@
     stmdb   sp!, {r4-r10, r11, r12, lr, pc}
     sub     r11, r12, #4
     ldr_lit r10, 0x0801815c
-    mov     r3, #15
+    mov     r4, #0x40
     beq     .Ls9
-    mov     r3, #93
-    add     r8, r12, r6, lsl #19
-    streq     r2, [r10, #108]
+    cmp     r9, #15
+    and     r8, r0, r7
+    ldreq   r2, [r10, #-92]
 .Ls9:
-    cmp     r4, r2, lsr #25
+    cmp     r5, #93
     ldr_lit r1, 0x08018170
-    add     r12, r2, r4, lsl #11
-    mov     r2, #0x3b8000
-    cmp     r3, r3, asr #28
-    cmp     r2, r8, lsr #12
-    ldr     r12, [r10, #184]
-    mov   r12, r2
+    mov     r12, #118
+    add     r2, r7, r10
+    cmp     r0, #0x2e800000
+    add     r2, r0, r6, lsl #2
+    ldr     r12, [r10, #-84]
+    and     r12, r9, r12
     bge     .Ls20
     bne     .Ls21
-    add     r6, r8, r5, lsl #18
+    cmp     r5, r12, asr #28
 .Ls20:
-    ldrh    r5, [r10, #84]
+    strh    r5, [r10, #30]
 .Ls21:
     mov     r9, #2
 .Ls22:
-    add     r3, r8, #0xf6000
-    ldr     r7, [r10, #252]
-    cmp     r3, #54
-    ldr     r5, [r10, #48]
+    rsb     r3, r10, #0x10800
+    ldr     r7, [r10, #-20]
+    rsb     r3, r10, r3, asr #24
+    str     r5, [r10, #-40]
     bne     .Ls29
     bne     .Ls30
-    subs    r8, r12, r8, asr #22
+    cmp     r1, r11
 .Ls29:
-    mov     r3, #0x15c0000
+    mov     r3, #109
 .Ls30:
     subs    r9, r9, #1
     bne     .Ls22
-    add     r3, r2, r5
+    cmp     r10, #1
     bne     .Ls35
-    rsb     r1, r1, r8, asr #6
+    mov     r1, r0, lsl #26
 .Ls35:
-    mov     r2, #38
+    cmn     r0, r5
     ldr_lit r1, 0x0801816c
-    strh    r1, [r10, #76]
-    ldrb    r6, [r10, #161]
-    moveq   r5, r6, asr #15
-    mov     r8, r2
-    mov     r1, r0
-    mov     r8, r6
-    cmp     r8, r8, lsl #13
-    subs    r8, r4, r2, asr #20
-    mov     r8, #138
-    str     r2, [r10, #252]
-    ldr     r2, [r10, #188]
+    ldrh    r1, [r10, #54]
+    str     r6, [r10, #32]
+    andeq   r5, r3, #196
+    mov     r8, #243
+    add     r1, r7, #0xb80000
+    rsb     r8, r7, r5, lsl #24
+    add     r8, r4, r1
+    cmp     r2, r3, lsr #5
+    add     r8, r4, #230
+    str     r2, [r10, #-84]
+    ldr     r2, [r10, #-16]
     beq     .Ls51
-    subs    r4, r4, r1, lsr #2
-    cmpeq   r7, r8
+    and     r5, r8, r1, asr #26
+    rsbeq   r7, r3, r9, lsl #21
 .Ls51:
-    str     r5, [r10, #152]
-    ldr     r1, [r10, #180]
-    and     r6, r12, r1, lsl #1
-    cmp     r7, r7
-    ldr     r0, [r10, #204]
-    ldrh    r2, [r10, #62]
-    ldr     r2, [r10, #204]
-    ldrsh   r0, [r10, #10]
-    ldr     r0, [r10, #220]
-    mov     r8, r2, lsr #8
-    mov     r2, r7, asr #21
-    moveq   r1, #91
-    str     r7, [r10, #48]
-    strh    r12, [r10, #242]
-    add     r3, r6, r4
-    ands    r7, r12, r7, lsl #28
-    ldr     r5, [r10, #60]
-    mov     r7, r2, lsl #17
+    ldr     r5, [r10, #-68]
+    ldr     r1, [r10, #-88]
+    rsb     r6, r5, #36
+    mvn     r7, r10, lsl #13
+    ldr     r0, [r10, #-48]
+    ldrsh   r2, [r10, #26]
+    str     r2, [r10, #-92]
+    strh    r0, [r10, #80]
+    ldr     r0, [r10, r4]
+    cmp     r3, r0
+    add     r2, r7, #0x80000037
+    addeq   r1, r0, #0xd800
+    str     r7, [r10, #-124]
+    ldrh    r12, [r10, #90]
+    cmp     r7, #147
+    mov     r7, r2, lsl #24
+    ldr     r5, [r10, #-76]
+    add     r7, r4, #36
     bne     .Ls72
-    add     r5, r7, r7, lsl #26
-    ldreq     r4, [r10, #60]
+    and     r5, r8, r2
+    ldreq   r3, [r10, #-92]
 .Ls72:
-    add     r4, r12, #0x3240
-    add     r12, r5, #0xe8000
-    strb    r5, [r10, #123]
-    mov   r8, r12
-    rsb     r0, r8, r12, lsr #18
-    ldrh    r6, [r10, #154]
-    ldr     r8, [r10, #108]
+    rsb     r12, r9, #0x8000
+    add     r12, r2, #18
+    ldr     r5, [r10, #-76]
+    and     r8, r12, r6
+    sub     r0, r8, r3
+    ldrh    r6, [r10, r4]
+    str     r8, [r10, r4]
     ldr_lit r2, 0x08018178
-    add     r7, r4, r12, asr #26
-    mov     r2, r8, asr #20
-    mov     r9, #2
+    mvn     r7, #122
+    mov     r2, r6, lsl #9
+    mov     r9, #0
 .Ls83:
     blt     .Ls86
-    subeq   r5, r5, r2
-    mov     r2, r0, asr #17
+    andeq   r5, r3, r11, asr #25
+    cmp     r0, r3
 .Ls86:
     ldr_lit r0, 0x08018174
-    ldrsh   r0, [r10, #124]
-    mov     r7, #176
-    ldr     r0, [r10, #76]
-    mov     r1, r2
-    rsb     r3, r0, #28
-    mov     r3, r4, lsr #6
-    add     r6, r3, r8, asr #2
-    ldr     r6, [r10, #16]
-    subs    r9, r9, #1
+    strh    r0, [r10, #70]
+    rsb     r7, r6, #145
+    ldr     r0, [r10, r4]
+    and     r1, r6, r6
+    add     r3, r6, r3, lsl #10
+    mov     r3, r10
+    add     r9, r9, #1
+    ldr     r6, [r10, r4]
+    cmp     r9, #2
     bne     .Ls83
-    mov     r5, r5
-    add     r2, r2, #33
+    add     r5, r6, #209
+    add     r3, r2, r6
     ldr_lit r10, 0x08018160
     beq     .Ls103
-    mov     r8, #118
+    and     r8, r1, r12, asr #24
     beq     .Ls105
 .Ls103:
-    strh    r1, [r10, #194]
-    ldr     r0, [r10, #92]
+    ldrh    r1, [r10, r4]
+    str     r0, [r10, #-72]
 .Ls105:
     ldr_lit r1, 0x08018164
-    sub     r3, r4, r1
+    cmp     r11, r12
     bne     .Ls110
-    mov     r7, r4
-    ldr     r1, [r10, #196]
+    mov     r7, r11
+    str     r1, [r10, #-40]
 .Ls110:
-    strh    r3, [r10, #48]
+    ldrh    r3, [r10, #60]
     blt     .Ls113
-    mvn     r1, r6, asr #25
+    add     r1, r7, r12
 .Ls113:
     ldr_lit r10, 0x08018168
-    and     r2, r1, r2
-    str     r0, [r10, #64]
-    add     r5, r8, #0x4800
-    subne   r4, r3, r8, lsr #3
-    ldr     r12, [r10, #224]
+    add     r2, r2, r5, lsr #21
+    ldr     r0, [r10, #-80]
+    add     r5, r0, #147
+    movne   r3, #138
+    strb    r12, [r10, #101]
     bge     .Ls122
-    add     r4, r3, #214
+    mov     r1, #0x8000000f
     b       .Ls123
 .Ls122:
-    add     r0, r12, #91
+    mov     r0, #217
 .Ls123:
-    cmp     r8, r1, asr #20
-    ldrh    r7, [r10, #2]
+    add     r8, r5, #79
+    ldrsh   r7, [r10, #26]
     b       .Ls134
     at      0x0801815c
 @ literal pool
-    .word   0x02000500
-    .word   0x02000500
-    .word   0x02000500
-    .word   0x02000500
-    .word   0x02000500
-    .word   0x02000500
-    .word   0x02000500
-    .word   0x02000500
+    .word   0x02000580
+    .word   0x02000580
+    .word   0x02000580
+    .word   0x02000580
+    .word   0x02000580
+    .word   0x02000580
+    .word   0x02000580
+    .word   0x02000580
 .Ls134:
-    addeq   r8, r0, r12
-    add     r2, r3, #63
-    str     r0, [r10, #88]
-    ldr     r6, [r10, #120]
-    mov     r1, #214
-    str     r8, [r10, #196]
-    ldr     r7, [r10, #224]
-    ldrsh   r3, [r10, #94]
-    add     r4, r0, r5, asr #25
-    cmneq   r4, #182
-    add     r2, r4, r0, lsr #5
-    add     r12, r8, #109
-    subs    r5, r3, #120
-    mov     r1, r0
-    ldr     r0, [r10, #68]
+    addeq   r8, r11, r0
+    and     r2, r0, #0xe8000003
+    ldr     r0, [r10, r4]
+    ldr     r6, [r10, #-76]
+    rsb     r1, r2, r11, asr #31
+    str     r8, [r10, #-124]
+    str     r7, [r10, #-76]
+    strh    r3, [r10, r4]
+    add     r6, r10, #74
+    addeq   r6, r10, #255
+    and     r4, r1, #0x7c
+    add     r12, r4, #36
+    add     r5, r10, #0x11000000
+    and     r1, r2, r0
+    ldrb    r0, [r10, #97]
     ldmdb   r11, {r4-r10, r11, sp, lr}
     bx      lr
 
