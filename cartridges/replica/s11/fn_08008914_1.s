@@ -271,7 +271,7 @@
 
 @ fold the values at hand into the check value
     adds    r0, r0, r1
-    adds    r0, r1, #5
+    adds    r0, r1, #0
     ldr     r0, [sp, #8]            @ row counter
     adds    r0, #1
     str     r0, [sp, #8]

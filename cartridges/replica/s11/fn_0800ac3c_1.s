@@ -359,7 +359,7 @@
     adds    r3, r3, r0
     adds    r3, r0, #1
     adds    r3, r3, r0
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
 
 @ block 10: x and y from the source row, x times the multiplier plus y,
@@ -400,7 +400,7 @@
     adds    r3, r3, r0
     adds    r3, r0, #5
     adds    r3, r3, r0
-    adds    r3, r0, #6
+    adds    r3, r0, #0
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
