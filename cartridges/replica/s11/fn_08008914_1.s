@@ -1,11 +1,13 @@
-@ Rectangle edit in the tile map at 0x02014000 (8 rows of 128 halfwords).
+@ Rectangle edit in the tile map around 0x02014400 (rows of 128 halfwords).
 @ r0 source column, r1 source row, r2 width, r3 height, and five stack words:
 @ destination column, destination row, order flag, column offset, row offset.
 @ Each cell of the rectangle is read and, unless it is empty or would not
 @ change, written back in place (see the body). Order flag 0: rows and columns
 @ forward; otherwise both reversed. Width and height are taken as signed
-@ 4-bit values (a negative one means none), rows modulo 8 and the first
-@ column modulo 64, so every cell lies inside the map.
+@ 4-bit values (a negative one means none), rows modulo 4 and the first
+@ column modulo 16 (both signed, around the middle of the map), so every
+@ cell lies inside the map. A changed cell also leaves its column (+ 1) in
+@ the row's record, 68 bytes into the row, beyond every cell.
 @ Frame: sp+0 width, sp+4 height, sp+8 row counter, sp+12 spare.
 
     .include "replica.inc"
@@ -67,23 +69,22 @@
     bge     .Lfwd_rowdone
     at      0x0800895a
 
-@ this row of the map (0x02014000 + 256 * (row mod 8)) in r10, the first
-@ column of the rectangle as a byte offset in r3
+@ this row of the map (0x02014400 + 256 * (row mod 4, signed)) in r10, the
+@ first column of the rectangle (mod 16, signed) as a byte offset in r3
     lsls    r0, r1, #8
-    movs    r3, #7
-    lsls    r3, r3, #8
-    ands    r0, r3                  @ row mod 8, times 256
+    lsls    r0, r0, #22
+    asrs    r0, r0, #22             @ (row mod 4) * 256, rows -2 to 1
     movs    r3, #0x80
-    lsls    r3, r3, #6
-    adds    r3, #0x14
-    lsls    r3, r3, #12             @ the map
+    lsls    r3, r3, #8
+    adds    r3, #0x51
+    lsls    r3, r3, #10             @ 0x02014400, the middle of the map
     adds    r3, r3, r0
     mov     r10, r3
     ldr     r3, [sp, #60]           @ column offset
     add     r3, r8                  @ plus source column
-    movs    r1, #63
-    ands    r3, r1
-    lsls    r3, r3, #1              @ mod 64, as a byte offset
+    lsls    r3, r3, #28
+    asrs    r3, r3, #27             @ mod 16, in bytes
+    at      0x08008974
 .Lfwd_cell:
 
 @ one cell; an empty cell stays as it is
@@ -95,19 +96,24 @@
     beq     .Lfwd_next              @ empty
 
 @ the flip bits (10 and 11) decide how the tile changes
-    lsls    r7, r1, #20
-    asrs    r7, r7, #30             @ flip bits
+    movs    r7, #0x0c
+    lsls    r7, r7, #8
+    ands    r7, r1                  @ flip bits
     cmp     r7, #0
     bne     .Lfwd_flip
 
-@ not flipped: the attribute bits with the destination tile (row * 32 +
-@ column) plus the right-hand neighbour, unless that is what the cell holds
-    asrs    r7, r1, #10             @ attribute bits
-    lsls    r7, r7, #10
+@ not flipped: the palette bits (12-15) with the destination tile (row * 32 +
+@ column) plus the right-hand neighbour, unless that is what the cell holds;
+@ all eight low registers are taken, so r4 waits in r12 meanwhile
+    movs    r7, #0xf0
+    lsls    r7, r7, #8
+    ands    r7, r1                  @ palette bits
     lsls    r6, r5, #5              @ destination tile
     adds    r6, r6, r4
-    adds    r7, r7, r6
-    ldrh    r6, [r0, #2]            @ the neighbour
+    mov     r12, r4
+    ldrh    r4, [r0, #2]            @ the neighbour
+    adds    r6, r6, r4
+    mov     r4, r12
     adds    r7, r7, r6
     lsls    r7, r7, #16
     asrs    r7, r7, #16
@@ -127,17 +133,13 @@
     cmp     r7, r1
     beq     .Lfwd_next              @ unchanged
 
-@ write the cell back
+@ write the cell back, and its column (+ 1) into the row's record
 .Lfwd_store:
     strh    r7, [r0]
-
-@ fold the values at hand into the check value
-    mov     r6, r12
-    adds    r6, r7, #3
-    mov     r6, r12
-    adds    r6, r7, #5
-    mov     r6, r12
-    strh    r6, [r0, #60]
+    mov     r6, r10
+    adds    r7, r6, #6
+    adds    r6, r2, #1
+    strh    r6, [r7, #62]
     at      0x080089c4
 .Lfwd_next:
     adds    r2, #1                  @ columns forward
@@ -187,23 +189,22 @@
     blt     .Lrev_rowdone           @ no columns
     at      0x080089f8
 
-@ this row of the map (0x02014000 + 256 * (row mod 8)) in r10, the first
-@ column of the rectangle as a byte offset in r3
+@ this row of the map (0x02014400 + 256 * (row mod 4, signed)) in r10, the
+@ first column of the rectangle (mod 16, signed) as a byte offset in r3
     lsls    r0, r1, #8
-    movs    r3, #7
-    lsls    r3, r3, #8
-    ands    r0, r3                  @ row mod 8, times 256
+    lsls    r0, r0, #22
+    asrs    r0, r0, #22             @ (row mod 4) * 256, rows -2 to 1
     movs    r3, #0x80
-    lsls    r3, r3, #6
-    adds    r3, #0x14
-    lsls    r3, r3, #12             @ the map
+    lsls    r3, r3, #8
+    adds    r3, #0x51
+    lsls    r3, r3, #10             @ 0x02014400, the middle of the map
     adds    r3, r3, r0
     mov     r10, r3
     ldr     r3, [sp, #60]           @ column offset
     add     r3, r8                  @ plus source column
-    movs    r1, #63
-    ands    r3, r1
-    lsls    r3, r3, #1              @ mod 64, as a byte offset
+    lsls    r3, r3, #28
+    asrs    r3, r3, #27             @ mod 16, in bytes
+    at      0x08008a12
 .Lrev_cell:
 
 @ one cell; an empty cell stays as it is
@@ -215,19 +216,24 @@
     beq     .Lrev_next              @ empty
 
 @ the flip bits (10 and 11) decide how the tile changes
-    lsls    r7, r1, #20
-    asrs    r7, r7, #30             @ flip bits
+    movs    r7, #0x0c
+    lsls    r7, r7, #8
+    ands    r7, r1                  @ flip bits
     cmp     r7, #0
     bne     .Lrev_flip
 
-@ not flipped: the attribute bits with the destination tile (row * 32 +
-@ column) plus the right-hand neighbour, unless that is what the cell holds
-    asrs    r7, r1, #10             @ attribute bits
-    lsls    r7, r7, #10
+@ not flipped: the palette bits (12-15) with the destination tile (row * 32 +
+@ column) plus the right-hand neighbour, unless that is what the cell holds;
+@ all eight low registers are taken, so r4 waits in r12 meanwhile
+    movs    r7, #0xf0
+    lsls    r7, r7, #8
+    ands    r7, r1                  @ palette bits
     lsls    r6, r5, #5              @ destination tile
     adds    r6, r6, r4
-    adds    r7, r7, r6
-    ldrh    r6, [r0, #2]            @ the neighbour
+    mov     r12, r4
+    ldrh    r4, [r0, #2]            @ the neighbour
+    adds    r6, r6, r4
+    mov     r4, r12
     adds    r7, r7, r6
     lsls    r7, r7, #16
     asrs    r7, r7, #16
@@ -247,17 +253,13 @@
     cmp     r7, r1
     beq     .Lrev_next              @ unchanged
 
-@ write the cell back
+@ write the cell back, and its column (+ 1) into the row's record
 .Lrev_store:
     strh    r7, [r0]
-
-@ fold the values at hand into the check value
-    mov     r6, r12
-    adds    r6, r7, #3
-    mov     r6, r12
-    adds    r6, r7, #5
-    mov     r6, r12
-    strh    r6, [r0, #60]
+    mov     r6, r10
+    adds    r7, r6, #6
+    adds    r6, r2, #1
+    strh    r6, [r7, #62]
     at      0x08008a62
 .Lrev_next:
     subs    r2, #1                  @ columns backwards
@@ -269,7 +271,7 @@
 
 @ fold the values at hand into the check value
     adds    r0, r0, r1
-    adds    r0, r1, #5
+    adds    r0, r1, #0
     ldr     r0, [sp, #8]            @ row counter
     adds    r0, #1
     str     r0, [sp, #8]

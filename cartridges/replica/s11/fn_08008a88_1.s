@@ -1491,7 +1491,7 @@
     subs    r3, r3, r2
     ldr_lit r6, 0x08009594
     str     r2, [r6, #8]
-    adds    r3, r2, #1
+    adds    r3, r2, #0
     ldr_lit r4, 0x08009598
     ldr     r2, [r4, #12]
     subs    r3, r2, #1
@@ -1528,7 +1528,7 @@
     subs    r3, r3, r2
     ldr_lit r6, 0x080095d8
     str     r2, [r6, #4]
-    adds    r3, r2, #2
+    adds    r3, r2, #0
     ldr_lit r4, 0x080095dc
     ldr     r2, [r4, #8]
     subs    r3, r2, #2

@@ -492,9 +492,9 @@
 @ five halfwords of the results (r2), by the stage's range and bits
     ldrh    r0, [r6, #0]
     ldr_lit r2, 0x08009d1c          @ the results
+    lsls    r3, r0, #2
     cmp     r0, #9
     bhi     .Lb2
-    lsls    r3, r0, #2
     adds    r3, #1
     strh    r3, [r2, #0]
     movs    r3, #251
@@ -557,7 +557,7 @@
     strh    r3, [r2, #6]
     adds    r1, r1, r3
     subs    r1, r1, r3
-    adds    r1, r3, #5
+    adds    r1, r3, #0
     at      0x08009c8c
 .Lb5:
     ldr_lit r1, 0x08009d2c          @ the last limit
@@ -578,7 +578,7 @@
     strh    r3, [r2, #8]
     adds    r1, r1, r3
     subs    r1, r1, r3
-    adds    r1, r3, #6
+    adds    r1, r3, #0
     at      0x08009cae
 .Lpause:
 

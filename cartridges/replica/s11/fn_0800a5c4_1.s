@@ -1,7 +1,8 @@
 @ Resets a record from its template: the record (its address kept in r12) gets
 @ the template's first word masked, the second word doubled, two halfword
-@ fields stepped and shifted, two byte fields adjusted and two counters
-@ advanced. Uses r0-r3 and r12 only, no stack.
+@ fields stepped and shifted, two byte fields adjusted, two fields derived
+@ from one of them and two counters advanced. Returns the record in r0 and 0
+@ in r1-r3. Uses r0-r3 and r12 only, no stack.
 
     .include "replica.inc"
     routine fn_0800a5c4_1
@@ -31,13 +32,13 @@
     subs    r3, r3, r0
     strb    r3, [r2, #12]
 
-@ fold the values at hand into the check value
-    strh    r3, [r2, #24]
-    str     r3, [r2, #24]
+@ the byte field's successor as a halfword field, and that plus 22 as a word
+    adds    r0, r3, #1
+    strh    r0, [r2, #24]
     movs    r3, #11
     lsls    r3, r3, #1
     adds    r3, r3, r0
-    adds    r3, r0, #1
+    str     r3, [r2, #28]
 
 @ the first counter advances by the step
     at      0x0800a5f4
@@ -61,10 +62,10 @@
     adds    r3, r3, r1
     strb    r3, [r2, #14]
 
-@ fold the values at hand into the check value
-    movs    r3, #48
-    movs    r3, #85
-    movs    r3, #122
+@ the record in r0; r1-r3 return 0 (nothing of the template left over)
+    movs    r1, #0
+    movs    r2, #0
+    movs    r3, #0
     mov     r0, r12
     bx      lr
     at      0x0800a61c

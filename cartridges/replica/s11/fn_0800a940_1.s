@@ -313,7 +313,7 @@
     adds    r7, #14
     adds    r3, r0, #1
     adds    r3, r3, r0
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -370,7 +370,7 @@
 @ block 11: in the second row, from the rows again; y plus the argument
     adds    r3, r0, #4
     adds    r3, r3, r0
-    adds    r3, r0, #5
+    adds    r3, r0, #0
     ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
     adds    r7, #38                 @ the second row, its fourth halfword
     movs    r1, #2
@@ -451,7 +451,7 @@
 @ block 13: x and y from the source row, x times the multiplier plus y,
 @ divided by 11 (the division routine, in ARM code)
     adds    r7, #26
-    adds    r3, r0, #5
+    adds    r3, r0, #0
     movs    r1, #10
     ldrsh   r0, [r5, r1]
     movs    r2, #12

@@ -24,14 +24,16 @@
     mov     r12, r0
     mov     r0, r12
 
-@ the rows of halfwords: the first in the frame and in r6
+@ the rows of halfwords: the first in the frame and in r6; the first
+@ halfword of the argument's row (32 bytes a row) scales the first multiplier
     ldr_lit r6, 0x0800af40          @ the rows of halfwords
     str     r6, [sp, #0]
+    movs    r1, #16
     muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
+    lsls    r0, r0, #1              @ the argument's row
+    lsls    r3, r6, #0
+    at      0x0800ac5e
+    ldrsh   r2, [r3, r0]            @ the scale
     muls    r0, r1
     muls    r0, r1
     muls    r0, r1
@@ -51,26 +53,26 @@
 .Larg2:
     asrs    r0, r0, #1
     mov     r10, r0
-    movs    r0, #11
+    muls    r0, r1
 
 @ the source row; its last halfword h gives the multipliers
     ldr_lit r5, 0x0800af44          @ the source row
     movs    r1, #14
     ldrsh   r0, [r5, r1]            @ h
 
-@ the first multiplier (r9): h / 4 toward zero, also kept in the first
-@ row's first halfword
+@ the first multiplier (r9): h / 4 toward zero times the scale, also kept in
+@ the first row's first halfword
     cmp     r0, #0
     bge     .Lh4
     adds    r0, #3
 .Lh4:
     asrs    r0, r0, #2
+    muls    r0, r2                  @ times the scale
     strh    r0, [r6, #0]
     mov     r9, r0
-    ldrsh   r3, [r5, r1]
     lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
+    muls    r3, r1
+    muls    r3, r1
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
 
 @ block 1: x and y from the source row, x times the first multiplier plus y,
@@ -357,7 +359,7 @@
     adds    r3, r3, r0
     adds    r3, r0, #1
     adds    r3, r3, r0
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
 
 @ block 10: x and y from the source row, x times the multiplier plus y,
@@ -398,7 +400,7 @@
     adds    r3, r3, r0
     adds    r3, r0, #5
     adds    r3, r3, r0
-    adds    r3, r0, #6
+    adds    r3, r0, #0
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6

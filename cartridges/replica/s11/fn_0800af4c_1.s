@@ -52,13 +52,13 @@
 @ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
-    adds    r1, r0, #4
-    adds    r1, r0, #5
-    adds    r1, r0, #6
+    adds    r1, r0, #0
+    adds    r1, r0, #0
+    adds    r1, r0, #0
     adds    r1, r0, #7
     ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
     ldrh    r0, [r5, #0]
-    adds    r0, r1, #4
+    adds    r0, r1, #0
     adds    r0, r1, #5
     strh    r0, [r6, #0]
     ldrh    r0, [r5, #2]
@@ -96,55 +96,55 @@
     movs    r1, #17
     adds    r1, r1, r0
     movs    r1, #91
-    adds    r1, r0, #4
+    adds    r1, r0, #0
     movs    r1, #165
     lsls    r1, r1, #2
     movs    r1, #239
     adds    r1, r1, r0
     movs    r1, #220
-    adds    r1, r0, #7
+    adds    r1, r0, #0
     movs    r1, #38
     lsls    r1, r1, #2
     movs    r1, #112
     adds    r1, r1, r0
     movs    r1, #186
-    adds    r1, r0, #6
+    adds    r1, r0, #0
     movs    r1, #4
     lsls    r1, r1, #2
     movs    r1, #1
     adds    r1, r1, r0
     movs    r1, #75
-    adds    r1, r0, #3
+    adds    r1, r0, #0
     movs    r1, #149
     lsls    r1, r1, #2
     movs    r1, #223
     adds    r1, r1, r0
     movs    r1, #41
-    adds    r1, r0, #2
+    adds    r1, r0, #0
     movs    r1, #38
     lsls    r1, r1, #2
     movs    r1, #112
     adds    r1, r1, r0
     movs    r1, #186
-    adds    r1, r0, #6
+    adds    r1, r0, #0
     movs    r1, #4
     lsls    r1, r1, #2
     movs    r1, #78
     adds    r1, r1, r0
     movs    r1, #75
-    adds    r1, r0, #3
+    adds    r1, r0, #0
     movs    r1, #149
     lsls    r1, r1, #2
     movs    r1, #223
     adds    r1, r1, r0
     movs    r1, #41
-    adds    r1, r0, #2
+    adds    r1, r0, #0
     movs    r1, #115
     lsls    r1, r1, #2
     movs    r1, #112
     adds    r1, r1, r0
     movs    r1, #186
-    adds    r1, r0, #6
+    adds    r1, r0, #0
     movs    r1, #4
     lsls    r1, r1, #2
     mov     r1, r12
@@ -302,13 +302,13 @@
 @ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
-    adds    r1, r0, #4
-    adds    r1, r0, #5
-    adds    r1, r0, #6
+    adds    r1, r0, #0
+    adds    r1, r0, #0
+    adds    r1, r0, #0
     adds    r1, r0, #7
     ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
     ldrh    r0, [r5, #0]
-    adds    r0, r1, #4
+    adds    r0, r1, #0
     adds    r0, r1, #5
     strh    r0, [r6, #0]
     ldrh    r0, [r5, #2]
@@ -346,55 +346,55 @@
     movs    r1, #17
     adds    r1, r1, r0
     movs    r1, #91
-    adds    r1, r0, #4
+    adds    r1, r0, #0
     movs    r1, #165
     lsls    r1, r1, #2
     movs    r1, #239
     adds    r1, r1, r0
     movs    r1, #220
-    adds    r1, r0, #7
+    adds    r1, r0, #0
     movs    r1, #38
     lsls    r1, r1, #2
     movs    r1, #112
     adds    r1, r1, r0
     movs    r1, #186
-    adds    r1, r0, #6
+    adds    r1, r0, #0
     movs    r1, #4
     lsls    r1, r1, #2
     movs    r1, #1
     adds    r1, r1, r0
     movs    r1, #75
-    adds    r1, r0, #3
+    adds    r1, r0, #0
     movs    r1, #149
     lsls    r1, r1, #2
     movs    r1, #223
     adds    r1, r1, r0
     movs    r1, #41
-    adds    r1, r0, #2
+    adds    r1, r0, #0
     movs    r1, #38
     lsls    r1, r1, #2
     movs    r1, #112
     adds    r1, r1, r0
     movs    r1, #186
-    adds    r1, r0, #6
+    adds    r1, r0, #0
     movs    r1, #4
     lsls    r1, r1, #2
     movs    r1, #78
     adds    r1, r1, r0
     movs    r1, #75
-    adds    r1, r0, #3
+    adds    r1, r0, #0
     movs    r1, #149
     lsls    r1, r1, #2
     movs    r1, #223
     adds    r1, r1, r0
     movs    r1, #41
-    adds    r1, r0, #2
+    adds    r1, r0, #0
     movs    r1, #115
     lsls    r1, r1, #2
     movs    r1, #112
     adds    r1, r1, r0
     movs    r1, #186
-    adds    r1, r0, #6
+    adds    r1, r0, #0
     movs    r1, #4
     lsls    r1, r1, #2
     mov     r1, r12

@@ -160,7 +160,7 @@
     adds    r0, r3, #6
     lsls    r0, r0, #2
     adds    r0, r0, r3
-    adds    r0, r3, #7
+    adds    r0, r3, #0
     movs    r0, #4                  @ index 4
     bl      0x0800af4c
 

@@ -374,7 +374,7 @@
     at      0x0800b7b2
 .Lu1:
     ldr     r0, [r1, #4]
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     subs    r3, r0, #2
     cmp     r0, #0
     at      0x0800b7ba
@@ -397,7 +397,7 @@
     str     r2, [r6, #40]
     adds    r3, r3, r0
     subs    r3, r3, r0
-    adds    r3, r0, #3
+    adds    r3, r0, #0
     subs    r3, r0, #3
     at      0x0800b7de
 .Lu3:
@@ -432,7 +432,7 @@
     beq     .Lu6
     ldr_lit r2, 0x0800b8f0
     str     r2, [r6, #52]
-    adds    r3, r0, #5
+    adds    r3, r0, #0
     subs    r3, r0, #5
     at      0x0800b812
 .Lu6:

@@ -387,7 +387,7 @@
     lsrs    r3, r3, #4
     adds    r3, r3, r2
     subs    r3, r3, r2
-    adds    r3, r2, #5
+    adds    r3, r2, #0
     subs    r3, r2, #1
     lsls    r3, r3, #3
     lsrs    r3, r3, #1
@@ -397,7 +397,7 @@
     mov     r0, r10
     lsls    r0, r0, #2
     str     r0, [r1, #16]
-    adds    r3, r2, #6
+    adds    r3, r2, #0
     subs    r3, r2, #2
     lsls    r3, r3, #1
     lsrs    r3, r3, #2
