@@ -1373,7 +1373,8 @@ four:                               @ the four-value block
     cmp     r0, #0
     bne     done
     ldr_lit r4, 0x08005c58
-    str     r0, [sp, #0x10]
+    movs    r0, #0
+    str     r0, [sp, #0x10]         @ the ninth argument
     ldr     r5, [r4, #0]
     ldr_lit r2, 0x08005c5c
     lsls    r1, r5, #5
@@ -1394,7 +1395,6 @@ four:                               @ the four-value block
     lsls    r2, r2, #5
     movs    r3, #0x60
     mov     r0, r12
-    movs    r7, #0                  @ filler
     at      0x08005c32
     bl      0x0801533c
     ldr     r0, [r4, #0]
