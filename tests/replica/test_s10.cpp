@@ -338,6 +338,45 @@ TEST_F(SetTen, LongBranchInsideTheRoutine) {
     EXPECT_EQ(m->regs[reg_lr], 0x080066f1u);
 }
 
+// The sequencer's divider block: when the 4-bit counter wraps, a non-zero
+// level word steps down by one, the level halfword keeps its high byte and
+// takes level x 17 in its low bits, and a level that ends at 0 refills the
+// record block, clears the enable word and sets the level back to 7. The
+// gate word is set, so the routine returns before its record loop.
+TEST_F(SetTen, SequencerDividerStepsTheLevelDown) {
+    const uint32_t q = scratch + 0x2400;  // the sequencer's words (its literal pool)
+    struct level_case {
+        uint32_t counter, level;
+        uint32_t level_after, halfword_after, enable_after;
+    };
+    const level_case cases[] = {
+        {15, 5, 4, 0xab44, 1},                     // wraps: 5 - 1, 4 x 17 = 0x44
+        {15, 1, 7, 0xab00, 0},                     // reaches 0: refill, back to 7
+        {15, 0, 7, 0xab00, 0},                     // 0 stays 0 and refills
+        {15, 0x80000000u, 0x7fffffffu, 0xffef, 1},  // low 16 bits of 0x7fffffff x 17, ORed in
+        {3, 5, 5, 0xabcd, 1},                      // no wrap: nothing changes
+    };
+    for (const level_case& c : cases) {
+        cart::machine_ptr a = replica::boot_replica();
+        std::memcpy(a->ewram, m->ewram, sizeof a->ewram);
+        w32(a.get(), q + 0x00, 1);           // enable word
+        w32(a.get(), q + 0x04, c.counter);   // divider counter
+        w32(a.get(), q + 0x08, c.level);     // level word
+        w16(a.get(), q + 0x0c, 0xabcd);      // level halfword
+        w32(a.get(), q + 0x10, 1);           // clear word: the clearing branch
+        w32(a.get(), q + 0x14, 0x08018e19);  // call pointers: the bx lr veneer
+        w32(a.get(), q + 0x20, 0x08018e19);
+        w32(a.get(), q + 0x24, 1);           // gate word: return after the head
+        for (uint32_t e = 0; e < 4; ++e) w32(a.get(), q + 0x60 + 12 * e, 0);
+        call(a.get(), 0x080064a4, {});
+        ASSERT_GT(run_sliced(a.get(), 96, cart::mode::dispatch), 0) << c.level;
+        EXPECT_EQ(r32(a.get(), q + 0x04), (c.counter + 1) & 15) << c.level;
+        EXPECT_EQ(r32(a.get(), q + 0x08), c.level_after) << c.level;
+        EXPECT_EQ(r16(a.get(), q + 0x0c), c.halfword_after) << c.level;
+        EXPECT_EQ(r32(a.get(), q + 0x00), c.enable_after) << c.level;
+    }
+}
+
 // The argument 0x0b with S <= 0x5f divides by 6 in ARM code through the
 // interworking stub: the run leaves the generated code, comes back at
 // 0x08005b2a through the entry table, and r0 is the quotient times 1024 plus

@@ -78,7 +78,7 @@
     ldr     r5, [r6, #0]
     adds    r5, #0x10
     str     r5, [r6, #0]
-    str     r0, [sp, #0x18]         @ filler: the slot is set again before it is read
+    movs    r4, #2                  @ the fifth argument of the second call
     at      0x080052b2
     cmp     r7, #2
     bne     setup
@@ -96,8 +96,8 @@
     ldr_lit r0, 0x08005314
     lsls    r1, r5, #5
     adds    r1, r1, r0
-    movs    r3, #0                  @ filler
-    movs    r3, #0                  @ filler
+    movs    r3, #0
+    str     r3, [sp, #0x10]         @ the ninth argument, written again for this call
     at      0x080052d2
     ldr_lit r0, 0x08005324
     str     r0, [sp, #8]
@@ -1373,7 +1373,8 @@ four:                               @ the four-value block
     cmp     r0, #0
     bne     done
     ldr_lit r4, 0x08005c58
-    str     r0, [sp, #0x10]
+    movs    r0, #0
+    str     r0, [sp, #0x10]         @ the ninth argument
     ldr     r5, [r4, #0]
     ldr_lit r2, 0x08005c5c
     lsls    r1, r5, #5
@@ -1394,7 +1395,6 @@ four:                               @ the four-value block
     lsls    r2, r2, #5
     movs    r3, #0x60
     mov     r0, r12
-    movs    r7, #0                  @ filler
     at      0x08005c32
     bl      0x0801533c
     ldr     r0, [r4, #0]

@@ -36,10 +36,12 @@
     bne     div9
     ldr_lit r6, 0x0800657c          @ level word
     ldr     r0, [r6, #0]
-    negs    r1, r0                  @ carry set when the level is 0
-    movs    r2, #0
-    sbcs    r0, r2                  @ minus 1 unless it is 0
+    negs    r1, r0
+    orrs    r1, r0
+    lsrs    r1, r1, #31             @ 1 unless the level is 0
+    subs    r0, r0, r1              @ minus 1 unless it is 0
     str     r0, [r6, #0]
+    ldr     r0, [r6, #0]
     lsls    r1, r0, #4
     adds    r1, r1, r0              @ level x 17
     ldr_lit r2, 0x08006580
@@ -52,8 +54,6 @@
     ldr     r0, [r6, #0]
     cmp     r0, #0
     bne     div9
-    ldr     r3, [sp, #0x58]         @ filler
-    ldr     r3, [sp, #0x58]         @ filler
     at      0x080064f2
     movs    r0, #0
     bl      0x08005f8c              @ refill the record block
@@ -146,10 +146,10 @@ clear:
     muls    r0, r1
     ldr_lit r1, 0x0800662c
     adds    r0, r1, r0
-    movs    r1, #175
-    mov     r10, r1
+    movs    r1, #176                @ the half's size
+    subs    r1, #1
+    mov     r10, r1                 @ the last byte's offset
     movs    r2, #0
-    ldr     r3, [sp, #0x58]         @ filler
     at      0x080065b2
 5:  mov     r1, r10
     adds    r3, r0, r1
@@ -188,6 +188,7 @@ pair:                               @ the call pair
     mov     r10, r0
     at      0x080065f2
 entry:
+    adds    r5, r6, r7              @ the entry
     ldr     r0, [r5, #0]            @ script address
     cmp     r0, #0
     beq     epass
@@ -203,6 +204,7 @@ entry:
     adds    r1, #5
     str     r1, [r2, #0]            @ index += 5
     movs    r4, #0                  @ flag
+    ldr     r0, [r5, #0]            @ the script
     lsls    r1, r1, #1
     adds    r3, r0, r1              @ the item
     ldrh    r1, [r3, #0]            @ h0
@@ -212,8 +214,6 @@ entry:
     cmp     r1, #0xfd
     bne     3f
     movs    r4, #1                  @ 0xfe 0xfd ends the script
-    lsls    r7, r7, #1              @ filler
-    lsls    r7, r7, #1              @ filler
     at      0x08006626
     b       2f
     .word   0x0201241c              @ selector word (clearing)
@@ -240,11 +240,11 @@ entry:
     movs    r0, #1
     str     r0, [r1, #0]            @ end flag
     movs    r0, #0
+    lsls    r0, r0, #16
+    lsrs    r0, r0, #16             @ output a, 16 bits
     movs    r1, #0
-    ldr     r3, [sp, #0x58]         @ filler
-    ldr     r3, [sp, #0x58]         @ filler
-    negs    r3, r3                  @ filler
-    mov     r11, r11                @ filler
+    lsls    r1, r1, #16
+    lsrs    r1, r1, #16             @ output b, 16 bits
     at      0x0800666a
     b       7f
 6:  str     r1, [r5, #8]            @ countdown := h0
@@ -260,46 +260,46 @@ entry:
     orrs    r1, r2
     lsls    r1, r1, #16
     lsrs    r1, r1, #16             @ output b
-7:  mov     r2, r10
+7:  lsls    r0, r0, #16
+    lsrs    r0, r0, #16
+    lsls    r1, r1, #16
+    lsrs    r1, r1, #16
+    mov     r2, r10
     cmp     r2, #0
     bne     8f
     ldr_lit r3, 0x08006a10
-    strh    r0, [r3, #0]
-    strh    r1, [r3, #2]
+    strh    r0, [r3, #0]            @ output a
+    movs    r2, #2
+    adds    r3, r3, r2
+    strh    r1, [r3, #0]            @ output b
 8:
+    mov     r2, r10
     cmp     r2, #1
     bne     8f
     ldr_lit r3, 0x08006a14
-    strh    r0, [r3, #0]
-    strh    r1, [r3, #4]
+    strh    r0, [r3, #0]            @ output a
+    movs    r2, #4
+    adds    r3, r3, r2
+    strh    r1, [r3, #0]            @ output b
 8:
+    mov     r2, r10
     cmp     r2, #2
     bne     8f
     ldr_lit r3, 0x08006a18
-    strh    r0, [r3, #0]
-    strh    r1, [r3, #2]
+    strh    r0, [r3, #0]            @ output a
+    movs    r2, #2
+    adds    r3, r3, r2
+    strh    r1, [r3, #0]            @ output b
 8:
+    mov     r2, r10
     cmp     r2, #3
     bne     8f
     ldr_lit r3, 0x08006a1c
-    strh    r0, [r3, #0]
-    strh    r1, [r3, #4]
+    strh    r0, [r3, #0]            @ output a
+    movs    r2, #4
+    adds    r3, r3, r2
+    strh    r1, [r3, #0]            @ output b
 8:
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
     at      0x080066ce
 epass:
     movs    r0, #72
@@ -346,21 +346,21 @@ rloop:                              @ the record loop
     str     r1, [sp, #0x5c]         @ 8 i
     adds    r2, r1, r0
     lsls    r3, r2, #3              @ 72 i
+    mov     r0, r10
     adds    r0, #1
     str     r0, [sp, #0x58]         @ i + 1
     mov     r0, r12
     adds    r4, r0, r3              @ the record
     ldr     r0, [r4, #0]
     cmp     r0, #1
-    mov     r11, r11                @ filler
     at      0x0800672a
     beq     1f
     bl      0x0800735c              @ not taking part: next record
-1:  ldr     r0, [r4, #0x20]
+1:  mov     r0, r12
+    adds    r0, r0, r3
+    adds    r0, #0x20
+    ldr     r0, [r0, #0]            @ the record's word +0x20
     cmp     r0, #0
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
     at      0x0800673a
     bne     rsetup
     bl      0x0800735c              @ next record
@@ -404,47 +404,52 @@ pstart:
     b       fetch
 1:  subs    r1, #1
     str     r1, [r0, #0]
-    ldr     r0, [sp, #0x30]
-    subs    r0, #0xc
+    mov     r0, r9
+    ldr     r1, [sp, #0x2c]         @ 72 i
+    adds    r0, r0, r1
+    adds    r0, #4
     ldr     r0, [r0, #0]            @ the record's word +0x04
     cmp     r0, #0
     bne     2f
     b       join
 2:
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    at      0x08006798
     at      0x08006798
     mov     r0, r10
     cmp     r0, #0
     beq     1f
     b       st1
 1:
-    ldr     r4, [sp, #0x30]
-    subs    r4, #0x10               @ record 0
+    mov     r4, r9                  @ record 0
     ldr     r0, [r4, #0x1c]
     lsls    r0, r0, #2
     ldr_lit r1, 0x08006a40
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #0x20]            @ +0x20 script
+    mov     r8, r5
+    ldr     r6, [r5, #0x20]         @ +0x20 script
     cmp     r6, #0
     beq     s0x32
-    ldr     r0, [r4, #0x44]
+    ldr     r0, [r4, #0x44]         @ K
     subs    r0, #1
     str     r0, [r4, #0x44]
+    ldr     r0, [r4, #0x44]
+    cmp     r0, #0
     bne     s0x32
-    ldr     r1, [r4, #0x40]
+    ldr     r1, [r4, #0x40]         @ X
     adds    r1, #2
     str     r1, [r4, #0x40]
+    mov     r4, r9
+    mov     r5, r8
     lsls    r2, r1, #1
     adds    r2, r6, r2
     ldrh    r0, [r2, #0]
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r4, #0x40]
+    mov     r4, r9
+    mov     r5, r8
     lsls    r2, r1, #1
     adds    r2, r6, r2
 1:  movs    r3, #0
@@ -456,13 +461,15 @@ pstart:
     ldr     r3, [r4, #0x14]
     adds    r1, r1, r3              @ o
     ldr_lit r3, 0x08006a44
-    ldrb    r3, [r3, r1]
+    adds    r3, r3, r1
+    ldrb    r3, [r3, #0]
     lsls    r3, r3, #8
     ldr_lit r7, 0x08006a48
-    ldrb    r7, [r7, r1]
-    orrs    r3, r7              @ val
+    adds    r7, r7, r1
+    ldrb    r7, [r7, #0]
+    orrs    r3, r7                  @ val
     str     r3, [r4, #0x18]
-    str     r0, [r4, #0x44]          @ K := h0
+    str     r0, [r4, #0x44]         @ K := h0
     ldr     r7, [r5, #0]
     lsls    r7, r7, #24
     lsrs    r7, r7, #16
@@ -471,32 +478,43 @@ pstart:
     lsrs    r7, r7, #16
     ldr_lit r1, 0x08006a4c
     strh    r7, [r1, #0]
-2:  ldrh    r0, [r2, #0]
+2:  ldr     r1, [r4, #0x40]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s0x32
-    ldr     r1, [r4, #0x40]
+    ldr     r1, [r4, #0x40]         @ hold
     subs    r1, #2
     str     r1, [r4, #0x40]
 s0x32:
-    ldr     r6, [r5, #0x18]            @ +0x18 script
+    mov     r4, r9
+    mov     r5, r8                  @ D
+    ldr     r6, [r5, #0x18]         @ +0x18 script
     cmp     r6, #0
     beq     s0x24
     ldr     r7, [sp, #0x50]
-    ldr     r0, [r7, #0]
+    ldr     r0, [r7, #0]            @ K
     subs    r0, #1
     str     r0, [r7, #0]
+    ldr     r0, [r7, #0]
+    cmp     r0, #0
     bne     s0x24
-    ldr     r1, [r4, #0x38]
+    ldr     r1, [r4, #0x38]         @ X
     adds    r1, #2
     str     r1, [r4, #0x38]
+    mov     r4, r9
+    mov     r5, r8
     lsls    r2, r1, #1
     adds    r2, r6, r2
     ldrh    r0, [r2, #0]
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r4, #0x38]
+    mov     r4, r9
+    mov     r5, r8
     lsls    r2, r1, #1
     adds    r2, r6, r2
 1:  movs    r3, #0
@@ -505,11 +523,12 @@ s0x32:
     bgt     2f
     movs    r3, #2
     ldrsh   r1, [r2, r3]            @ h1, signed
-    str     r1, [r7, #0]           @ K := h1
+    str     r1, [r7, #0]            @ K := h1
     ldr     r7, [sp, #0x48]
     ldr     r1, [r7, #0]
     adds    r1, r1, r0
-    str     r1, [r7, #0]          @ acc += h0
+    str     r1, [r7, #0]            @ acc += h0
+    ldr     r1, [r7, #0]
     lsls    r1, r1, #16
     ldr     r3, [r5, #0]
     lsls    r3, r3, #24
@@ -517,32 +536,43 @@ s0x32:
     lsrs    r1, r1, #16
     ldr_lit r3, 0x08006a4c
     strh    r1, [r3, #0]
-2:  ldrh    r0, [r2, #0]
+2:  ldr     r1, [r4, #0x38]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s0x24
-    ldr     r1, [r4, #0x38]
+    ldr     r1, [r4, #0x38]         @ hold
     subs    r1, #2
     str     r1, [r4, #0x38]
 s0x24:
-    ldr     r6, [r5, #0x10]            @ +0x10 script
+    mov     r4, r9
+    mov     r5, r8                  @ D
+    ldr     r6, [r5, #0x10]         @ +0x10 script
     cmp     r6, #0
     beq     s0x16
-    ldr     r0, [r4, #0x34]
+    ldr     r0, [r4, #0x34]         @ K
     subs    r0, #1
     str     r0, [r4, #0x34]
+    ldr     r0, [r4, #0x34]
+    cmp     r0, #0
     bne     s0x16
     ldr     r7, [sp, #0x4c]
-    ldr     r1, [r7, #0]
+    ldr     r1, [r7, #0]            @ X
     adds    r1, #2
     str     r1, [r7, #0]
+    mov     r4, r9
+    mov     r5, r8
     lsls    r2, r1, #1
     adds    r2, r6, r2
     ldrh    r0, [r2, #0]
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r7, #0]
+    mov     r4, r9
+    mov     r5, r8
     lsls    r2, r1, #1
     adds    r2, r6, r2
 1:  movs    r3, #0
@@ -551,14 +581,14 @@ s0x24:
     bgt     2f
     movs    r3, #2
     ldrsh   r1, [r2, r3]            @ h1, signed
-    str     r1, [r4, #0x34]           @ K := h1
+    str     r1, [r4, #0x34]         @ K := h1
     lsls    r0, r0, #8
     ldrh    r1, [r5, #4]
     orrs    r0, r1
     lsls    r0, r0, #16
     lsrs    r0, r0, #16
     ldr_lit r3, 0x08006a10
-    strh    r0, [r3, #0]
+    strh    r0, [r3, #0]            @ outA
     ldr     r7, [sp, #0x48]
     ldr     r0, [r7, #0]
     ldr     r1, [r5, #0]
@@ -568,49 +598,18 @@ s0x24:
     lsls    r1, r1, #8
     orrs    r0, r1
     ldr_lit r3, 0x08006a4c
-    strh    r0, [r3, #0]
+    strh    r0, [r3, #0]            @ out3
     ldr     r7, [sp, #0x4c]
-2:  ldrh    r0, [r2, #0]
+2:  ldr     r1, [r7, #0]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s0x16
-    ldr     r1, [r7, #0]
+    ldr     r1, [r7, #0]            @ hold
     subs    r1, #2
     str     r1, [r7, #0]
 s0x16:
-    ldr_lit r3, 0x08006a10          @ filler
-    movs    r3, #0                  @ filler
-    ldrsh   r3, [r4, r3]           @ filler
-    movs    r3, #0                  @ filler
-    ldrsh   r3, [r4, r3]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldr     r3, [r4, #0]           @ filler
-    ldrh    r3, [r4, #0]           @ filler
-    ldrh    r3, [r4, #0]           @ filler
-    ldrh    r3, [r4, #0]           @ filler
-    ldrh    r3, [r4, #0]           @ filler
-    ldrh    r3, [r4, #0]           @ filler
-    mov     r11, r11                @ filler
     at      0x08006918
 st1:
     mov     r0, r10
@@ -618,49 +617,65 @@ st1:
     beq     1f
     b       st2
 1:
-    ldr     r4, [sp, #0x30]
-    subs    r4, #0x10               @ record 1
-    ldr     r0, [r4, #0x1c]
+    mov     r4, r12
+    adds    r4, #72                 @ record 1
+    mov     r0, r12
+    adds    r0, #0x64
+    ldr     r0, [r0, #0]            @ its descriptor selector
     lsls    r0, r0, #2
     ldr_lit r1, 0x08006a40
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #0x20]            @ +0x20 script
+    mov     r8, r5
+    ldr     r6, [r5, #0x20]         @ +0x20 script
     cmp     r6, #0
     beq     s1x32
-    ldr     r0, [r4, #0x44]
+    mov     r3, r12
+    adds    r3, #0x8c               @ K
+    ldr     r0, [r3, #0]
     subs    r0, #1
-    str     r0, [r4, #0x44]
+    str     r0, [r3, #0]
     bne     s1x32
-    ldr     r1, [r4, #0x40]
+    mov     r3, r12
+    adds    r3, #0x88               @ X
+    ldr     r1, [r3, #0]
     adds    r1, #2
-    str     r1, [r4, #0x40]
+    str     r1, [r3, #0]
     lsls    r2, r1, #1
     adds    r2, r6, r2
     ldrh    r0, [r2, #0]
     cmp     r0, #0xfe
     bne     1f
-    movs    r3, #2
-    ldrsh   r1, [r2, r3]
-    str     r1, [r4, #0x40]
+    movs    r0, #2
+    ldrsh   r1, [r2, r0]            @ a jump
+    str     r1, [r3, #0]
+    ldr     r1, [r3, #0]
     lsls    r2, r1, #1
     adds    r2, r6, r2
-1:  movs    r3, #0
-    ldrsh   r0, [r2, r3]            @ h0, signed
+1:  movs    r0, #0
+    ldrsh   r0, [r2, r0]            @ h0, signed
     cmp     r0, #0xfd
     bgt     2f
-    movs    r3, #2
-    ldrsh   r1, [r2, r3]            @ h1, signed
-    ldr     r3, [r4, #0x14]
+    movs    r1, #2
+    ldrsh   r1, [r2, r1]            @ h1, signed
+    mov     r3, r12
+    adds    r3, #0x5c
+    ldr     r3, [r3, #0]            @ the record's word +0x14
     adds    r1, r1, r3              @ o
     ldr_lit r3, 0x08006a44
-    ldrb    r3, [r3, r1]
+    adds    r3, r3, r1
+    ldrb    r3, [r3, #0]
     lsls    r3, r3, #8
     ldr_lit r7, 0x08006a48
-    ldrb    r7, [r7, r1]
-    orrs    r3, r7              @ val
-    str     r3, [r4, #0x18]
-    str     r0, [r4, #0x44]          @ K := h0
+    adds    r7, r7, r1
+    ldrb    r7, [r7, #0]
+    orrs    r3, r7                  @ val
+    mov     r7, r12
+    adds    r7, #0x60
+    str     r3, [r7, #0]            @ the record's word +0x18
+    mov     r7, r12
+    adds    r7, #0x8c
+    str     r0, [r7, #0]            @ K := h0
     ldr     r7, [r5, #0]
     lsls    r7, r7, #24
     lsrs    r7, r7, #16
@@ -668,23 +683,31 @@ st1:
     lsls    r7, r7, #16
     lsrs    r7, r7, #16
     ldr_lit r1, 0x08006a50
-    strh    r7, [r1, #0]
-2:  ldrh    r0, [r2, #0]
+    strh    r7, [r1, #0]            @ out1
+2:  mov     r3, r12
+    adds    r3, #0x88
+    ldr     r1, [r3, #0]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s1x32
-    ldr     r1, [r4, #0x40]
+    ldr     r1, [r3, #0]            @ hold
     subs    r1, #2
-    str     r1, [r4, #0x40]
+    str     r1, [r3, #0]
 s1x32:
-    ldr     r6, [r5, #0x18]            @ +0x18 script
+    mov     r5, r8                  @ D
+    ldr     r6, [r5, #0x18]         @ +0x18 script
     cmp     r6, #0
     beq     s1x24
     ldr     r7, [sp, #0x50]
-    ldr     r0, [r7, #0]
+    ldr     r0, [r7, #0]            @ K
     subs    r0, #1
     str     r0, [r7, #0]
+    ldr     r0, [r7, #0]
+    cmp     r0, #0
     bne     s1x24
-    ldr     r1, [r4, #0x38]
+    ldr     r1, [r4, #0x38]         @ X
     adds    r1, #2
     str     r1, [r4, #0x38]
     lsls    r2, r1, #1
@@ -693,8 +716,9 @@ s1x32:
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r4, #0x38]
+    ldr     r1, [r4, #0x38]
     lsls    r2, r1, #1
     adds    r2, r6, r2
 1:  movs    r3, #0
@@ -703,41 +727,15 @@ s1x32:
     bgt     2f
     movs    r3, #2
     ldrsh   r1, [r2, r3]            @ h1, signed
-    str     r1, [r7, #0]           @ K := h1
+    str     r1, [r7, #0]            @ K := h1
     ldr     r7, [sp, #0x48]
     ldr     r1, [r7, #0]
     adds    r1, r1, r0
-    str     r1, [r7, #0]          @ acc += h0
+    str     r1, [r7, #0]            @ acc += h0
     lsls    r1, r1, #16
     ldr     r3, [r5, #0]
     lsls    r3, r3, #24
     orrs    r1, r3
-    lsrs    r1, r1, #16
-    ldr_lit r3, 0x08006cbc
-    strh    r1, [r3, #0]
-2:  ldrh    r0, [r2, #0]
-    cmp     r0, #0xff
-    bne     s1x24
-    ldr     r1, [r4, #0x38]
-    subs    r1, #2
-    str     r1, [r4, #0x38]
-s1x24:
-    ldr     r6, [r5, #0x10]            @ +0x10 script
-    cmp     r6, #0
-    beq     s1x16
-    ldr     r0, [r4, #0x34]
-    subs    r0, #1
-    str     r0, [r4, #0x34]
-    bne     s1x16
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
     at      0x08006a0c
     b       1f
     .hword  0                       @ alignment halfword
@@ -759,22 +757,46 @@ s1x24:
     .word   0x02013ea0              @ out
     .word   0x02013ea4              @ out
     at      0x08006a54
-1:
+1:  lsrs    r1, r1, #16
+    ldr_lit r3, 0x08006cbc
+    strh    r1, [r3, #0]            @ out2
+2:  ldr     r1, [r4, #0x38]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
+    cmp     r0, #0xff
+    bne     s1x24
+    ldr     r1, [r4, #0x38]         @ hold
+    subs    r1, #2
+    str     r1, [r4, #0x38]
+s1x24:
+    mov     r5, r8                  @ D
+    ldr     r6, [r5, #0x10]         @ +0x10 script
+    cmp     r6, #0
+    beq     s1x16
+    ldr     r0, [r4, #0x34]         @ K
+    subs    r0, #1
+    str     r0, [r4, #0x34]
+    ldr     r0, [r4, #0x34]
+    cmp     r0, #0
+    bne     s1x16
     ldr_lit r7, 0x08006cc0
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
+    ldr     r3, [sp, #0x2c]         @ 72 i
+    adds    r7, r7, r3              @ X
     ldr     r1, [r7, #0]
     adds    r1, #2
     str     r1, [r7, #0]
+    ldr     r1, [r7, #0]
     lsls    r2, r1, #1
     adds    r2, r6, r2
     ldrh    r0, [r2, #0]
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r7, #0]
+    ldr     r1, [r7, #0]
+    ldr     r6, [r5, #0x10]
     lsls    r2, r1, #1
     adds    r2, r6, r2
 1:  movs    r3, #0
@@ -783,16 +805,18 @@ s1x24:
     bgt     2f
     movs    r3, #2
     ldrsh   r1, [r2, r3]            @ h1, signed
-    str     r1, [r4, #0x34]           @ K := h1
+    str     r1, [r4, #0x34]         @ K := h1
     lsls    r0, r0, #8
     ldrh    r1, [r5, #4]
     orrs    r0, r1
     lsls    r0, r0, #16
     lsrs    r0, r0, #16
     ldr_lit r3, 0x08006cc4
-    strh    r0, [r3, #0]
-    ldr     r7, [sp, #0x48]
-    ldr     r0, [r7, #0]
+    strh    r0, [r3, #0]            @ outA
+    ldr_lit r3, 0x08006cc8
+    ldr     r0, [sp, #0x2c]
+    adds    r3, r3, r0
+    ldr     r0, [r3, #0]            @ the accumulator
     ldr     r1, [r5, #0]
     lsls    r1, r1, #8
     orrs    r0, r1
@@ -800,43 +824,17 @@ s1x24:
     lsls    r1, r1, #8
     orrs    r0, r1
     ldr_lit r3, 0x08006cbc
-    strh    r0, [r3, #0]
-    ldr_lit r7, 0x08006cc0
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
-2:  ldrh    r0, [r2, #0]
+    strh    r0, [r3, #0]            @ out3
+2:  ldr     r1, [r7, #0]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s1x16
-    ldr     r1, [r7, #0]
+    ldr     r1, [r7, #0]            @ hold
     subs    r1, #2
     str     r1, [r7, #0]
 s1x16:
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
-    mov     r11, r11                @ filler
     at      0x08006aec
 st2:
     mov     r0, r10
@@ -844,77 +842,99 @@ st2:
     beq     1f
     b       st3
 1:
-    ldr     r4, [sp, #0x30]
-    subs    r4, #0x10               @ record 2
-    ldr     r0, [r4, #0x1c]
+    mov     r4, r12
+    movs    r0, #0x90
+    adds    r4, r4, r0              @ record 2
+    mov     r0, r12
+    adds    r0, #0xac
+    ldr     r0, [r0, #0]            @ its descriptor selector
     lsls    r0, r0, #2
     ldr_lit r1, 0x08006ccc
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #0x20]            @ +0x20 script
+    mov     r8, r5
+    ldr     r6, [r5, #0x20]         @ +0x20 script
     cmp     r6, #0
     beq     s2x32
-    ldr     r0, [r4, #0x44]
+    mov     r3, r12
+    adds    r3, #0xd4               @ K
+    ldr     r0, [r3, #0]
     subs    r0, #1
-    str     r0, [r4, #0x44]
+    str     r0, [r3, #0]
     bne     s2x32
-    ldr     r1, [r4, #0x40]
+    mov     r3, r12
+    adds    r3, #0xd0               @ X
+    ldr     r1, [r3, #0]
     adds    r1, #2
-    str     r1, [r4, #0x40]
+    str     r1, [r3, #0]
     lsls    r2, r1, #1
     adds    r2, r6, r2
     ldrh    r0, [r2, #0]
     cmp     r0, #0xfe
     bne     1f
-    movs    r3, #2
-    ldrsh   r1, [r2, r3]
-    str     r1, [r4, #0x40]
+    movs    r0, #2
+    ldrsh   r1, [r2, r0]            @ a jump
+    str     r1, [r3, #0]
     lsls    r2, r1, #1
     adds    r2, r6, r2
-1:  movs    r3, #0
-    ldrsh   r0, [r2, r3]            @ h0, signed
+1:  movs    r0, #0
+    ldrsh   r0, [r2, r0]            @ h0, signed
     cmp     r0, #0xfd
     bgt     2f
-    movs    r3, #2
-    ldrsh   r1, [r2, r3]            @ h1, signed
-    ldr     r3, [r4, #0x14]
+    movs    r1, #2
+    ldrsh   r1, [r2, r1]            @ h1, signed
+    mov     r3, r12
+    adds    r3, #0xa4
+    ldr     r3, [r3, #0]            @ the record's word +0x14
     adds    r1, r1, r3              @ o
     ldr_lit r3, 0x08006cd0
-    ldrb    r3, [r3, r1]
+    adds    r3, r3, r1
+    ldrb    r3, [r3, #0]
     lsls    r3, r3, #8
     ldr_lit r7, 0x08006cd4
-    ldrb    r7, [r7, r1]
-    orrs    r3, r7              @ val
+    adds    r7, r7, r1
+    ldrb    r7, [r7, #0]
+    orrs    r3, r7                  @ val
     ldr_lit r7, 0x08006cd8
-    str     r3, [r7, #0]
-    str     r0, [r4, #0x44]          @ K := h0
-    ldr     r7, [r5, #0]
+    str     r3, [r7, #0]            @ outV
+    mov     r7, r12
+    adds    r7, #0xd4
+    str     r0, [r7, #0]            @ K := h0
+    ldrh    r7, [r5, #0]
     lsls    r7, r7, #24
     lsrs    r7, r7, #16
     orrs    r7, r3
     lsls    r7, r7, #16
     lsrs    r7, r7, #16
     ldr_lit r1, 0x08006cdc
-    strh    r7, [r1, #0]
-2:  ldrh    r0, [r2, #0]
+    strh    r7, [r1, #0]            @ out1
+2:  mov     r3, r12
+    adds    r3, #0xd0
+    ldr     r1, [r3, #0]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s2x32
-    ldr     r1, [r4, #0x40]
     subs    r1, #2
-    str     r1, [r4, #0x40]
+    str     r1, [r3, #0]            @ hold
 s2x32:
-    ldr     r6, [r5, #0x18]            @ +0x18 script
+    mov     r4, r12
+    movs    r0, #0x90
+    adds    r4, r4, r0              @ record 2
+    mov     r5, r8                  @ D
+    ldr     r6, [r5, #0x18]         @ +0x18 script
     cmp     r6, #0
     beq     s2x24
     ldr_lit r7, 0x08006ce0
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
+    ldr     r3, [sp, #0x2c]         @ 72 i
+    adds    r7, r7, r3              @ K
     ldr     r0, [r7, #0]
     subs    r0, #1
     str     r0, [r7, #0]
+    cmp     r0, #0
     bne     s2x24
-    ldr     r1, [r4, #0x38]
+    ldr     r1, [r4, #0x38]         @ X
     adds    r1, #2
     str     r1, [r4, #0x38]
     lsls    r2, r1, #1
@@ -923,7 +943,7 @@ s2x32:
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r4, #0x38]
     lsls    r2, r1, #1
     adds    r2, r6, r2
@@ -933,39 +953,40 @@ s2x32:
     bgt     2f
     movs    r3, #2
     ldrsh   r1, [r2, r3]            @ h1, signed
-    str     r1, [r7, #0]           @ K := h1
+    str     r1, [r7, #0]            @ K := h1
     ldr_lit r7, 0x08006cc8
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
+    ldr     r3, [sp, #0x2c]
+    adds    r7, r7, r3              @ the accumulator
     ldr     r1, [r7, #0]
     adds    r1, r1, r0
-    str     r1, [r7, #0]          @ acc += h0
+    str     r1, [r7, #0]            @ acc += h0
     lsls    r1, r1, #16
-    ldr     r3, [r5, #0]
+    ldrh    r3, [r5, #0]
     lsls    r3, r3, #24
     orrs    r1, r3
     lsrs    r1, r1, #16
     ldr_lit r3, 0x08006cdc
-    strh    r1, [r3, #0]
-2:  ldrh    r0, [r2, #0]
+    strh    r1, [r3, #0]            @ out2
+2:  ldr     r1, [r4, #0x38]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s2x24
-    ldr     r1, [r4, #0x38]
     subs    r1, #2
-    str     r1, [r4, #0x38]
+    str     r1, [r4, #0x38]         @ hold
 s2x24:
-    ldr     r6, [r5, #0x10]            @ +0x10 script
+    mov     r5, r8                  @ D
+    ldr     r6, [r5, #0x10]         @ +0x10 script
     cmp     r6, #0
     beq     s2x16
-    ldr     r0, [r4, #0x34]
+    ldr     r0, [r4, #0x34]         @ K
     subs    r0, #1
     str     r0, [r4, #0x34]
     bne     s2x16
     ldr_lit r7, 0x08006cc0
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
+    ldr     r3, [sp, #0x2c]
+    adds    r7, r7, r3              @ X
     ldr     r1, [r7, #0]
     adds    r1, #2
     str     r1, [r7, #0]
@@ -975,7 +996,7 @@ s2x24:
     cmp     r0, #0xfe
     bne     1f
     movs    r3, #2
-    ldrsh   r1, [r2, r3]
+    ldrsh   r1, [r2, r3]            @ a jump
     str     r1, [r7, #0]
     lsls    r2, r1, #1
     adds    r2, r6, r2
@@ -985,19 +1006,18 @@ s2x24:
     bgt     2f
     movs    r3, #2
     ldrsh   r1, [r2, r3]            @ h1, signed
-    str     r1, [r4, #0x34]           @ K := h1
+    str     r1, [r4, #0x34]         @ K := h1
     lsls    r0, r0, #8
     ldrh    r1, [r5, #4]
     orrs    r0, r1
     lsls    r0, r0, #16
     lsrs    r0, r0, #16
     ldr_lit r3, 0x08006ce4
-    strh    r0, [r3, #0]
-    ldr_lit r7, 0x08006cc8
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
-    ldr     r0, [r7, #0]
+    strh    r0, [r3, #0]            @ outA
+    ldr_lit r3, 0x08006cc8
+    ldr     r0, [sp, #0x2c]
+    adds    r3, r3, r0
+    ldr     r0, [r3, #0]            @ the accumulator
     ldr     r1, [r5, #0]
     lsls    r1, r1, #8
     orrs    r0, r1
@@ -1005,41 +1025,19 @@ s2x24:
     lsls    r1, r1, #8
     orrs    r0, r1
     ldr_lit r3, 0x08006cdc
-    strh    r0, [r3, #0]
-    ldr_lit r7, 0x08006cc0
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
-2:  ldrh    r0, [r2, #0]
+    strh    r0, [r3, #0]            @ out3
+2:  ldr_lit r7, 0x08006cc0
+    ldr     r3, [sp, #0x2c]
+    adds    r7, r7, r3              @ X
+    ldr     r1, [r7, #0]
+    lsls    r2, r1, #1
+    adds    r2, r6, r2
+    ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     s2x16
-    ldr     r1, [r7, #0]
     subs    r1, #2
-    str     r1, [r7, #0]
+    str     r1, [r7, #0]            @ hold
 s2x16:
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
     at      0x08006c76
     at      0x08006c76
 st3:
@@ -1107,27 +1105,27 @@ r3s10:
     ldr     r6, [r5, #0x10]         @ +0x10 script
     cmp     r6, #0
     beq     join
+    mov     r4, r12
+    adds    r4, #0xd8               @ record 3
     ldr     r0, [r4, #0x34]
     subs    r0, #1
     str     r0, [r4, #0x34]
     bne     join
     ldr_lit r7, 0x08006d34
-    mov     r3, r9
-    subs    r3, r4, r3
-    adds    r7, r7, r3
+    adds    r7, #0xd8               @ record 3's X
     ldr     r1, [r7, #0]
     adds    r1, #2
     lsls    r2, r1, #1
     adds    r2, r6, r2
+    mov     r4, r12
+    adds    r4, #0xd8               @ record 3, for K
     ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     r3a10
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
+    ldr_lit r7, 0x08006d34          @ hold: X keeps its old value
+    adds    r7, #0xd8
+    subs    r1, #2
+    str     r1, [r7, #0]
     at      0x08006d2e
     b       join
     .word   0x02013ebc              @ out
@@ -1138,6 +1136,7 @@ r3a10:
     movs    r3, #2
     ldrsh   r3, [r2, r3]
     str     r3, [r4, #0x34]         @ K := h1
+    ldrh    r0, [r2, #0]            @ h0
     lsls    r0, r0, #8
     ldr     r3, [r5, #4]
     orrs    r3, r0                  @ the halfword store keeps the low 16 bits
@@ -1149,7 +1148,6 @@ r3a10:
     lsls    r3, r3, #8
     orrs    r0, r3
     strh    r0, [r1, #0]
-    lsls    r3, r3, #1              @ filler
     at      0x08006d58
 join:
     ldr     r0, [sp, #0x30]
@@ -1166,7 +1164,10 @@ fetch:                              @ the command loop
     b       bstream
 1:
     ldr_lit r6, 0x08006da0          @ per-record command words (72 apart)
-    ldr     r4, [sp, #0x2c]         @ 72 i
+    mov     r0, r10
+    lsls    r4, r0, #6
+    lsls    r0, r0, #3
+    adds    r4, r4, r0              @ 72 i
     adds    r3, r6, #0
     adds    r3, #8
     adds    r3, r3, r4              @ the command index k
@@ -1182,9 +1183,6 @@ fetch:                              @ the command loop
     adds    r1, r0, #0
     adds    r1, #0x28
     str     r1, [sp, #0x3c]
-    lsls    r7, r7, #1              @ filler
-    lsls    r7, r7, #1              @ filler
-    lsls    r7, r7, #1              @ filler
     at      0x08006d94
     b       cbody
     .hword  0                       @ alignment halfword
@@ -1211,14 +1209,18 @@ cbody:
     ldr     r5, [r2, #0]            @ c
     cmp     r5, #0x67
     bne     1f
-    ldr     r0, [r2, #4]
+    ldr     r1, [sp, #0x68]
+    lsls    r1, r1, #2
+    adds    r1, r7, r1              @ the command word
+    ldr     r0, [r1, #4]            @ argument 1
     lsls    r0, r0, #8
     ldr_lit r1, 0x08006f08
     ldr     r1, [r1, #0]
     adds    r0, r0, r1
-    str     r0, [sp, #0x60]
+    str     r0, [sp, #0x60]         @ t
     lsls    r1, r1, #4
-    adds    r0, r0, r1
+    ldr     r0, [sp, #0x60]
+    adds    r0, r0, r1              @ v
     ldr_lit r1, 0x08006f0c
     str     r0, [r1, #0]
     ldr_lit r1, 0x08006f10
@@ -1228,7 +1230,10 @@ cbody:
     str     r1, [r3, #0]
 1:  cmp     r5, #0x69
     bne     1f
-    ldr     r0, [r2, #4]
+    ldr     r1, [r3, #0]
+    lsls    r1, r1, #2
+    adds    r1, r7, r1              @ the command word
+    ldr     r0, [r1, #4]            @ argument 1
     ldr_lit r1, 0x08006f14
     str     r0, [r1, #0]
     ldr     r1, [r3, #0]
@@ -1241,7 +1246,10 @@ cbody:
     str     r1, [r3, #0]
 1:  cmp     r5, #0x66
     bne     1f
-    ldr     r0, [r2, #4]
+    ldr     r1, [r3, #0]
+    lsls    r1, r1, #2
+    adds    r1, r7, r1              @ the command word
+    ldr     r0, [r1, #4]            @ argument 1
     ldr_lit r1, 0x08006f18
     str     r0, [r1, #0]
     ldr     r1, [r3, #0]
@@ -1260,31 +1268,39 @@ cbody:
     mov     r7, r10
     strh    r7, [r1, #0]
     ldr_lit r1, 0x08006f20
+    mov     r7, r10
     strh    r7, [r1, #0]
 1:
+    mov     r0, r10
     cmp     r0, #1
     bne     1f
     ldr_lit r1, 0x08006f24
     mov     r7, r8
     strh    r7, [r1, #0]
     ldr_lit r1, 0x08006f28
+    mov     r7, r8
     strh    r7, [r1, #0]
 1:
+    mov     r0, r10
     cmp     r0, #2
     bne     1f
     ldr_lit r1, 0x08006f2c
     mov     r7, r8
     strh    r7, [r1, #0]
     ldr_lit r1, 0x08006f30
+    mov     r7, r8
     strh    r7, [r1, #0]
 1:
+    mov     r0, r10
     cmp     r0, #3
     bne     1f
     ldr_lit r1, 0x08006f34
     mov     r7, r8
     strh    r7, [r1, #0]
+    mov     r7, r8
     strh    r7, [r1, #4]
 1:
+    mov     r0, r10
     subs    r0, #4
     cmp     r0, #1
     bhi     2f
@@ -1294,53 +1310,35 @@ cbody:
     str     r0, [r1, #0]
 2:  cmp     r5, #0x64
     bne     1f
-    ldr     r0, [r2, #8]
+    ldr     r2, [r3, #0]
+    lsls    r2, r2, #2
+    adds    r2, r7, r2              @ the command word
+    ldr     r0, [r2, #8]            @ argument 2
     ldr     r1, [sp, #0x3c]
     str     r0, [r1, #0]
     ldr_lit r1, 0x08006f38
-    ldr     r3, [sp, #0x2c]
-    adds    r1, r1, r3
+    adds    r1, r1, r4
     ldr     r0, [r2, #4]
-    str     r0, [r1, #0]
+    str     r0, [r1, #0]            @ the stream address
     ldr     r0, [r2, #12]
     adds    r1, r6, r4
     str     r0, [r1, #0x2c]
     movs    r0, #0
     str     r0, [r1, #0x0c]
-    str     r0, [r1, #0x10]
+    ldr     r1, [sp, #0x40]
+    str     r0, [r1, #0]
     ldr     r1, [r3, #0]
     adds    r1, #4
     str     r1, [r3, #0]
 1:  cmp     r5, #0x62
     bne     1f
-    ldr     r0, [r2, #4]
+    ldr     r1, [r3, #0]
+    lsls    r1, r1, #2
+    adds    r1, r7, r1              @ the command word
+    ldr     r0, [r1, #4]            @ argument 1
     str     r0, [r3, #0]
 1:  cmp     r5, #0x64
     beq     cexit
-    lsls    r7, r7, #1              @ filler
-    lsls    r7, r7, #1              @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
     at      0x08006ec0
     b       ctest
 cexit:
@@ -1361,24 +1359,24 @@ bstream:                            @ the byte-stream step
     adds    r4, r4, r0
     add     r4, r9                  @ the record
     ldr     r2, [r4, #0x0c]         @ o
-    ldrb    r0, [r6, r2]
+    adds    r0, r6, r2
+    ldrb    r0, [r0, #0]            @ b
     str     r0, [sp, #0x24]
     cmp     r0, #0x65
     bne     3f
     movs    r2, #0
     str     r2, [r4, #0x0c]         @ o := 0
-    ldr     r1, [r4, #0x2c]         @ repeat count
+    mov     r0, r12
+    adds    r0, r0, r3              @ the record, from the table base
+    ldr     r1, [r0, #0x2c]         @ repeat count
     cmp     r1, #0
     beq     1f
     subs    r1, #1
-    str     r1, [r4, #0x2c]
+    str     r1, [r0, #0x2c]
+    cmp     r1, #0
     beq     1f
     ldrb    r0, [r6, #0]
     str     r0, [sp, #0x24]
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
     at      0x08006f04
     b       3f
     .hword  0                       @ alignment halfword
@@ -1397,78 +1395,78 @@ bstream:                            @ the byte-stream step
     .word   0x02012b20              @ stream address words (72 apart)
     at      0x08006f3c
 1:  str     r2, [r5, #0]            @ the stream ends
-    mov     r11, r11
+    str     r2, [r4, #0x0c]         @ o := 0
 3:  ldr     r0, [sp, #0x24]
     cmp     r0, #0x65
     at      0x08006f44
     bne     4f
     bl      0x08006740              @ restart the pass at its set-up
-4:  ldr     r2, [r4, #0x0c]
-    ldrb    r0, [r6, r2]            @ b
-    mov     r3, r10
-    subs    r3, #4
-    str     r3, [sp, #0x54]
+4:  ldr     r2, [r4, #0x0c]         @ o, read again
+    adds    r0, r6, r2
+    ldrb    r0, [r0, #0]            @ b
     cmp     r0, #0x60
     bne     5f
+    mov     r0, r10
+    lsls    r3, r0, #6
+    lsls    r0, r0, #3
+    adds    r3, r3, r0
+    mov     r4, r9
+    adds    r4, r4, r3              @ the record
+    mov     r3, r10
+    subs    r3, #4
+    str     r3, [sp, #0x54]         @ i - 4
     movs    r1, #0x30
     cmp     r3, #1
     bhi     6f
-    movs    r1, #0x60
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
-    movs    r7, #0                  @ filler
-    lsls    r7, r7, #1              @ filler
+    movs    r1, #0x60               @ records 4 and 5
+    movs    r3, #0xff
+    ands    r1, r3
     at      0x08006f72
 6:  b       7f
-5:  ldr     r1, [r4, #0x28]
+5:  mov     r2, r10
+    lsls    r3, r2, #6
+    lsls    r2, r2, #3
+    adds    r3, r3, r2
+    mov     r4, r9
+    adds    r4, r4, r3              @ the record
+    mov     r3, r10
+    subs    r3, #4
+    str     r3, [sp, #0x54]         @ i - 4
+    ldr     r1, [r4, #0x28]
     adds    r1, r0, r1
     movs    r3, #0xff
     ands    r1, r3
 7:  str     r1, [r4, #0x14]         @ val
     ldr_lit r0, 0x08007078
-    ldrb    r0, [r0, r1]
+    adds    r0, r0, r1
+    ldrb    r0, [r0, #0]
     lsls    r0, r0, #8
     ldr_lit r3, 0x0800707c
-    ldrb    r3, [r3, r1]
+    adds    r3, r3, r1
+    ldrb    r3, [r3, #0]
     orrs    r0, r3
+    lsls    r0, r0, #16
+    lsrs    r0, r0, #16
     ldr     r3, [sp, #0x48]
     str     r0, [r3, #0]
     ldr     r2, [r4, #0x0c]
     adds    r3, r6, r2
-    ldrb    r0, [r3, #1]
-    str     r0, [r4, #0x1c]
-    ldrb    r0, [r3, #2]
+    adds    r3, #1
+    ldrb    r0, [r3, #0]
+    lsls    r0, r0, #24
+    lsrs    r0, r0, #24
+    str     r0, [r4, #0x1c]         @ the descriptor selector
+    adds    r3, #1
+    ldrb    r0, [r3, #0]
     lsls    r0, r0, #2
     ldr_lit r1, 0x08007074
-    ldr     r1, [r1, #0]
-    ldr     r0, [r1, r0]
+    ldr     r1, [r1, #0]            @ T
+    adds    r0, r1, r0
+    ldr     r0, [r0, #0]
     str     r0, [r4, #0x10]         @ countdown
+    ldr     r2, [r4, #0x0c]
     adds    r2, #3
-    str     r2, [r4, #0x0c]
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
+    str     r2, [r4, #0x0c]         @ o + 3
     at      0x08006fcc
     at      0x08006fcc
     mov     r0, r10
@@ -1484,22 +1482,27 @@ bstream:                            @ the byte-stream step
     ldr_lit r1, 0x08007080
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #8]
+    ldrh    r6, [r5, #8]
     lsls    r6, r6, #8
-    ldr     r0, [r5, #4]
-    adds    r6, r6, r0              @ a
+    ldrh    r0, [r5, #4]
+    adds    r6, r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16             @ a
     ldr     r1, [r5, #0x10]
     cmp     r1, #0
     beq     1f
-    ldrh    r0, [r1, #0]
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]            @ the halfword at s10
     lsls    r0, r0, #8
     lsls    r6, r6, #24
     lsrs    r6, r6, #24
     orrs    r6, r0
-    movs    r0, #0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    mov     r0, r10                 @ 0 for record 0
     str     r0, [r4, #0x30]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     str     r0, [r4, #0x34]
 1:  ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
@@ -1510,22 +1513,23 @@ bstream:                            @ the byte-stream step
     ldr     r1, [r5, #0x20]
     cmp     r1, #0
     beq     3f
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     ldr     r2, [r4, #0x14]
     adds    r0, r0, r2              @ o2
     ldr_lit r2, 0x08007078
-    ldrb    r2, [r2, r0]
+    adds    r2, r2, r0
+    ldrb    r2, [r2, #0]
     lsls    r2, r2, #8
     ldr_lit r3, 0x0800707c
-    ldrb    r3, [r3, r0]
+    adds    r3, r3, r0
+    ldrb    r3, [r3, #0]
     orrs    r2, r3
     str     r2, [r4, #0x18]
-    movs    r0, #0
+    mov     r0, r10
     str     r0, [r4, #0x40]
-    ldr     r0, [r1, #0]
-    lsls    r0, r0, #16
-    asrs    r0, r0, #16           @ the signed halfword at +0
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +0
     str     r0, [r4, #0x44]
 3:
     ldr     r6, [r5, #0]
@@ -1538,10 +1542,10 @@ bstream:                            @ the byte-stream step
     adds    r0, r0, r1
     ldrh    r0, [r0, #0]
     orrs    r6, r0
-    movs    r0, #0
+    mov     r0, r10
     str     r0, [r4, #0x38]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     str     r0, [r4, #0x3c]
     ldr     r0, [r4, #0x18]
     orrs    r6, r0
@@ -1550,12 +1554,6 @@ bstream:                            @ the byte-stream step
     ldr_lit r1, 0x0800708c
     strh    r6, [r1, #0]
 5:
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    lsls    r3, r3, #1              @ filler
-    movs    r3, #1                  @ filler
     at      0x08007070
     b       rw1
     .hword  0                       @ alignment halfword
@@ -1572,13 +1570,13 @@ bstream:                            @ the byte-stream step
     orrs    r6, r0
     ldr     r0, [r4, #0x18]
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
     beq     rw1
     ldr_lit r1, 0x08007150
     strh    r6, [r1, #0]
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
     at      0x080070a8
 rw1:
     at      0x080070a8
@@ -1595,22 +1593,27 @@ rw1:
     ldr_lit r1, 0x08007154
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #8]
+    ldrh    r6, [r5, #8]
     lsls    r6, r6, #8
-    ldr     r0, [r5, #4]
-    adds    r6, r6, r0              @ a
+    ldrh    r0, [r5, #4]
+    adds    r6, r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16             @ a
     ldr     r1, [r5, #0x10]
     cmp     r1, #0
     beq     1f
-    ldrh    r0, [r1, #0]
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]            @ the halfword at s10
     lsls    r0, r0, #8
     lsls    r6, r6, #24
     lsrs    r6, r6, #24
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
     movs    r0, #0
     str     r0, [r4, #0x30]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     str     r0, [r4, #0x34]
 1:  ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
@@ -1621,22 +1624,23 @@ rw1:
     ldr     r1, [r5, #0x20]
     cmp     r1, #0
     beq     3f
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     ldr     r2, [r4, #0x14]
     adds    r0, r0, r2              @ o2
     ldr_lit r2, 0x0800715c
-    ldrb    r2, [r2, r0]
+    adds    r2, r2, r0
+    ldrb    r2, [r2, #0]
     lsls    r2, r2, #8
     ldr_lit r3, 0x0800715c
-    ldrb    r3, [r3, r0]
+    adds    r3, r3, r0
+    ldrb    r3, [r3, #0]
     orrs    r2, r3
     str     r2, [r4, #0x18]
     movs    r0, #0
     str     r0, [r4, #0x40]
-    ldr     r0, [r1, #0]
-    lsls    r0, r0, #16
-    asrs    r0, r0, #16           @ the signed halfword at +0
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +0
     str     r0, [r4, #0x44]
 3:
     ldr     r6, [r5, #0]
@@ -1652,8 +1656,8 @@ rw1:
     orrs    r6, r0
     movs    r0, #0
     str     r0, [r4, #0x38]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     str     r0, [r4, #0x3c]
     ldr     r0, [r4, #0x18]
     orrs    r6, r0
@@ -1662,12 +1666,6 @@ rw1:
     ldr_lit r1, 0x0800723c
     strh    r6, [r1, #0]
 5:
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
     at      0x0800714e
     b       rw2
     .word   0x02013f10              @ outC
@@ -1680,13 +1678,13 @@ rw1:
     orrs    r6, r0
     ldr     r0, [r4, #0x18]
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
     beq     rw2
     ldr_lit r1, 0x0800723c
     strh    r6, [r1, #0]
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
     at      0x08007178
 rw2:
     at      0x08007178
@@ -1703,23 +1701,31 @@ rw2:
     ldr_lit r1, 0x08007240
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #8]
+    ldrh    r6, [r5, #8]
     lsls    r6, r6, #8
-    ldr     r0, [r5, #4]
-    adds    r6, r6, r0              @ a
+    ldrh    r0, [r5, #4]
+    adds    r6, r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16             @ a
     ldr     r1, [r5, #0x10]
     cmp     r1, #0
     beq     1f
-    ldrh    r0, [r1, #0]
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]            @ the halfword at s10
     lsls    r0, r0, #8
     lsls    r6, r6, #24
     lsrs    r6, r6, #24
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    adds    r4, #0x30
     movs    r0, #0
-    str     r0, [r4, #0x30]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
-    str     r0, [r4, #0x34]
+    str     r0, [r4, #0]            @ +0x30
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
+    adds    r4, #4
+    str     r0, [r4, #0]            @ +0x34
+    subs    r4, #0x34
 1:  ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
     beq     2f
@@ -1729,24 +1735,28 @@ rw2:
     ldr     r1, [r5, #0x20]
     cmp     r1, #0
     beq     3f
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     ldr     r2, [r4, #0x14]
     adds    r0, r0, r2              @ o2
     ldr_lit r2, 0x08007248
-    ldrb    r2, [r2, r0]
+    adds    r2, r2, r0
+    ldrb    r2, [r2, #0]
     lsls    r2, r2, #8
     ldr_lit r3, 0x08007248
-    ldrb    r3, [r3, r0]
+    adds    r3, r3, r0
+    ldrb    r3, [r3, #0]
     orrs    r2, r3
     ldr_lit r3, 0x0800724c
     str     r2, [r3, #0]
+    adds    r4, #0x40
     movs    r0, #0
-    str     r0, [r4, #0x40]
-    ldr     r0, [r1, #0]
-    lsls    r0, r0, #16
-    asrs    r0, r0, #16           @ the signed halfword at +0
-    str     r0, [r4, #0x44]
+    str     r0, [r4, #0]            @ +0x40
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +0
+    adds    r4, #4
+    str     r0, [r4, #0]            @ +0x44
+    subs    r4, #0x44
 3:
     ldr     r6, [r5, #0]
     lsls    r6, r6, #24
@@ -1754,41 +1764,29 @@ rw2:
     ldr     r1, [r5, #0x18]
     cmp     r1, #0
     beq     4f
-    ldrh    r0, [r1, #0]
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]            @ the halfword at s18
     movs    r2, #0x80
     lsls    r2, r2, #8
-    orrs    r0, r2
+    orrs    r0, r2                  @ e
     orrs    r6, r0
+    adds    r4, #0x38
     movs    r0, #0
-    str     r0, [r4, #0x38]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
+    str     r0, [r4, #0]            @ +0x38
+    subs    r4, #0x38
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
     str     r0, [r4, #0x3c]
     ldr_lit r0, 0x0800724c
     ldr     r0, [r0, #0]
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
     cmp     r7, #0
     beq     5f
     ldr_lit r1, 0x08007250
     strh    r6, [r1, #0]
 5:
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
     at      0x08007238
     b       rw3
     .hword  0                       @ alignment halfword
@@ -1805,13 +1803,13 @@ rw2:
     ldr_lit r0, 0x08007378
     ldr     r0, [r0, #0]
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
     beq     rw3
     ldr_lit r1, 0x0800737c
     strh    r6, [r1, #0]
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
     at      0x0800726e
 rw3:
     at      0x0800726e
@@ -1828,23 +1826,36 @@ rw3:
     ldr_lit r1, 0x08007380
     adds    r1, r1, r0
     ldr     r5, [r1, #0]            @ D
-    ldr     r6, [r5, #8]
+    adds    r5, #8
+    ldrh    r6, [r5, #0]
     lsls    r6, r6, #8
-    ldr     r0, [r5, #4]
-    adds    r6, r6, r0              @ a
-    ldr     r1, [r5, #0x10]
+    subs    r5, #4
+    ldrh    r0, [r5, #0]
+    subs    r5, #4                  @ D again
+    adds    r6, r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16             @ a
+    adds    r5, #0x10
+    ldr     r1, [r5, #0]            @ s10
+    subs    r5, #0x10
     cmp     r1, #0
     beq     1f
-    ldrh    r0, [r1, #0]
+    movs    r0, #0
+    ldrsh   r0, [r1, r0]            @ the halfword at s10
     lsls    r0, r0, #8
     lsls    r6, r6, #24
     lsrs    r6, r6, #24
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    adds    r4, #0x30
     movs    r0, #0
-    str     r0, [r4, #0x30]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
-    str     r0, [r4, #0x34]
+    str     r0, [r4, #0]            @ +0x30
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
+    adds    r4, #4
+    str     r0, [r4, #0]            @ +0x34
+    subs    r4, #0x34
 1:  ldr     r7, [r4, #4]            @ F
     cmp     r7, #0
     beq     2f
@@ -1859,36 +1870,23 @@ rw3:
     beq     rw4
     ldr_lit r0, 0x08007388
     adds    r0, r0, r1
-    ldrh    r0, [r0, #0]
+    movs    r2, #0
+    ldrsh   r0, [r0, r2]            @ e
     orrs    r6, r0
+    lsls    r6, r6, #16
+    lsrs    r6, r6, #16
+    adds    r4, #0x38
     movs    r0, #0
-    str     r0, [r4, #0x38]
-    ldr     r0, [r1, #0]
-    asrs    r0, r0, #16           @ the signed halfword at +2
-    str     r0, [r4, #0x3c]
+    str     r0, [r4, #0]            @ +0x38
+    movs    r0, #2
+    ldrsh   r0, [r1, r0]  @ the signed halfword at +2
+    adds    r4, #4
+    str     r0, [r4, #0]            @ +0x3c
     cmp     r7, #0
     beq     5f
     ldr_lit r1, 0x0800738c
     strh    r6, [r1, #0]
 5:
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
     at      0x080072fe
 rw4:
     at      0x080072fe
@@ -1900,26 +1898,31 @@ rw4:
     lsls    r0, r0, #3
     adds    r4, r4, r0
     add     r4, r9
-    ldr     r2, [r4, #0x14]         @ val
+    adds    r4, #0x14
+    ldr     r2, [r4, #0]            @ val
     movs    r3, #0x5f
     subs    r3, r3, r2
     lsls    r3, r3, #2
     ldr_lit r1, 0x08007390
-    ldr     r1, [r1, r3]
+    adds    r1, r1, r3
+    ldr     r1, [r1, #0]
     ldr     r0, [sp, #0x4c]
     str     r1, [r0, #0]
     movs    r0, #1
     mov     r1, r9
     ldr     r3, [sp, #0x2c]
     adds    r1, r1, r3
-    str     r0, [r1, #0x34]
+    adds    r1, #0x34
+    str     r0, [r1, #0]            @ +0x34
     movs    r0, #0
-    str     r0, [r1, #0x38]
-    ldr     r0, [r4, #0x1c]
+    adds    r1, #4
+    str     r0, [r1, #0]            @ +0x38
+    ldr     r0, [r4, #8]            @ the record's word +0x1c
     lsls    r0, r0, #4
     ldr_lit r3, 0x08007394
     adds    r3, r3, r0
-    ldr     r0, [r3, #4]
+    adds    r3, #4
+    ldr     r0, [r3, #0]
     subs    r0, #4
     lsls    r0, r0, #14
     ldr     r3, [sp, #0x50]
@@ -1928,12 +1931,7 @@ rw4:
     bne     ltail
     movs    r0, #1
     negs    r0, r0
-    str     r0, [r1, #0x38]
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
-    movs    r3, #1                  @ filler
+    str     r0, [r1, #0]            @ +0x38
     at      0x08007352
 ltail:
     ldr     r0, [sp, #0x24]

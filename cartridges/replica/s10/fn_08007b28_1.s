@@ -95,18 +95,18 @@ restart:                            @ region 3
     ldr_lit r1, 0x08007c78          @ H
     ldr_lit r0, 0x08007c7c
     strh    r0, [r1, #0]
-    ldr_lit r3, 0x08007c80
-    adds    r1, #0x44
-    strh    r3, [r1, #0]
-    ldr_lit r2, 0x08007c84
-    strh    r2, [r1, #2]
+    ldr_lit r0, 0x08007c80
+    adds    r3, r0, #0
+    adds    r1, #0x40
     adds    r1, #4
+    strh    r3, [r1, #0]            @ H + 0x44
+    ldr_lit r0, 0x08007c84
+    adds    r2, r0, #0
+    adds    r1, #2
+    strh    r2, [r1, #0]            @ H + 0x46
+    adds    r1, #2
     movs    r0, #1
-    strh    r0, [r1, #0]
-    adds    r4, #1                 @ filler
-    adds    r4, #1                 @ filler
-    adds    r4, #1                 @ filler
-    adds    r4, #1                 @ filler
+    strh    r0, [r1, #0]            @ H + 0x48
     at      0x08007be4
     bl      0x08018e84              @ the DMA code loader, in ARM state
     ldr_lit r0, 0x08007c60
@@ -281,20 +281,20 @@ lastst:
     at      0x08007d96
 join:                               @ region 7
     bl      0x08014c5c
-    ldr_lit r5, 0x0800816c          @ counter A
+    ldr_lit r0, 0x0800816c          @ counter A
+    adds    r5, r0, #0
     movs    r0, #0
     str     r0, [r5, #0]
     ldr_lit r0, 0x08008160
     ldr     r0, [r0, #0]
     subs    r0, #32
-    ldr_lit r4, 0x08008170          @ counter B
+    ldr_lit r1, 0x08008170          @ counter B
+    adds    r4, r1, #0
     str     r0, [r4, #0]
     ldr_lit r7, 0x08008174
     movs    r0, #31
     mov     r10, r0
     movs    r6, #0
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
     at      0x08007db6
 3:  str     r6, [r7, #0]            @ the 32-pass loop
     ldr     r0, [r4, #0]
@@ -312,11 +312,11 @@ join:                               @ region 7
     str     r0, [r5, #0]
     at      0x08007dd2
     bl      0x08002854
+    movs    r0, #1
+    negs    r0, r0
+    add     r10, r0                 @ the pass counter - 1
     mov     r0, r10
-    subs    r0, #1
-    mov     r10, r0
     cmp     r0, #0
-    add     r8, r0                  @ r8 is set again in region 8
     bge     3b
     at      0x08007de2
     movs    r0, #32                 @ region 8
@@ -393,9 +393,9 @@ join:                               @ region 7
     bl      0x080160c4
     at      0x08007e74
     ldr_lit r0, 0x080081bc          @ region 9: four tests
-    adds    r3, #1                 @ filler
+    adds    r1, r0, #0
     at      0x08007e78
-    ldrh    r0, [r0, #0]
+    ldrh    r0, [r1, #0]
     cmp     r0, #2
     bne     t0
     movs    r0, #0x97
@@ -454,25 +454,25 @@ join:                               @ region 7
     strh    r7, [r6, #0x38]
     adds    r1, r6, #0              @ R
     adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
-    strh    r7, [r1, #0x0c]
+    adds    r1, #8
+    strh    r7, [r1, #4]         @ R + 0x4c
     movs    r2, #0x30
-    strh    r2, [r1, #0x08]
+    strh    r2, [r1, #0]         @ R + 0x48
     str     r7, [r6, #0x28]
-    strh    r7, [r1, #0x12]
-    strh    r7, [r1, #0x04]
-    strh    r7, [r1, #0x0e]
-    strh    r2, [r1, #0x02]
-    strh    r7, [r1, #0x1c]
+    adds    r1, #10
+    strh    r7, [r1, #0]         @ R + 0x52
+    subs    r1, #14
+    strh    r7, [r1, #0]         @ R + 0x44
+    adds    r1, #10
+    strh    r7, [r1, #0]         @ R + 0x4e
+    subs    r1, #12
+    strh    r2, [r1, #0]         @ R + 0x42
+    adds    r1, #26
+    strh    r7, [r1, #0]         @ R + 0x5c
     strh    r7, [r6, #0x3c]
-    strh    r7, [r1, #0x00]
+    subs    r1, #28
+    strh    r7, [r1, #0]            @ R + 0x40
     str     r7, [r6, #0x24]         @ R + 0x24 := 0 again
-    movs    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    movs    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    movs    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
     at      0x08007f14
     adds    r0, r7, #0
     at      0x08007f16
@@ -480,13 +480,13 @@ join:                               @ region 7
     ldr_lit r0, 0x080081cc
     strb    r7, [r0, #0]
     strb    r7, [r0, #1]
-    strb    r7, [r0, #2]
-    strb    r7, [r0, #3]
-    strb    r7, [r0, #4]
+    adds    r0, #2
+    strb    r7, [r0, #0]
+    strb    r7, [r0, #1]
+    adds    r0, #2
+    strb    r7, [r0, #0]
     ldr_lit r0, 0x08008190
     strh    r7, [r0, #0]
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
     at      0x08007f2e
 t0:
     ldr_lit r0, 0x080081bc
@@ -516,8 +516,9 @@ t0:
     lsrs    r1, r1, #4
     adds    r0, r0, r1
     str     r0, [r6, #4]
-    ldr     r0, [r5, #4]
-    ldr     r1, [r5, #32]
+    adds    r0, r5, #4
+    ldr     r1, [r0, #28]           @ P[32]
+    ldr     r0, [r0, #0]            @ P[4]
     subs    r1, r1, r0
     muls    r1, r4
     lsrs    r1, r1, #4
@@ -547,36 +548,35 @@ t0:
     strh    r7, [r6, #0x38]
     adds    r1, r6, #0              @ R
     adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
-    strh    r7, [r1, #0x0c]
+    adds    r1, #12
+    strh    r7, [r1, #0]         @ R + 0x4c
     movs    r2, #0x30
-    strh    r2, [r1, #0x08]
+    subs    r1, #4
+    strh    r2, [r1, #0]         @ R + 0x48
     movs    r0, #240
     lsls    r0, r0, #3
     str     r0, [r6, #0x28]
     movs    r0, #3
-    strh    r0, [r1, #0x12]
-    strh    r7, [r1, #0x04]
-    strh    r7, [r1, #0x0e]
-    strh    r2, [r1, #0x02]
-    strh    r7, [r1, #0x1c]
+    adds    r1, #10
+    strh    r0, [r1, #0]         @ R + 0x52
+    subs    r1, #14
+    strh    r7, [r1, #0]         @ R + 0x44
+    adds    r1, #10
+    strh    r7, [r1, #0]         @ R + 0x4e
+    movs    r2, #0x30
+    subs    r1, #12
+    strh    r2, [r1, #0]         @ R + 0x42
+    adds    r1, #26
+    strh    r7, [r1, #0]         @ R + 0x5c
     strh    r7, [r6, #0x3c]
-    strh    r7, [r1, #0x00]
-    movs    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    movs    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    movs    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
-    adds    r3, #1                 @ filler
+    subs    r1, #28
+    strh    r7, [r1, #0]            @ R + 0x40
     at      0x08007fd0
     adds    r0, r7, #0
     at      0x08007fd2
     bl      0x0800af4c
     bl      0x0800a00c
-    subs    r3, #1                 @ filler
+    mov     r7, r8                  @ 0 again for the blocks below
     at      0x08007fdc
 t1:
     ldr_lit r0, 0x080081bc
@@ -640,27 +640,27 @@ t1:
     strh    r7, [r6, #0x38]
     adds    r1, r6, #0              @ R
     adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
-    strh    r7, [r1, #0x0c]
+    adds    r1, #12
+    strh    r7, [r1, #0]         @ R + 0x4c
     movs    r2, #0x30
-    strh    r2, [r1, #0x08]
+    subs    r1, #4
+    strh    r2, [r1, #0]         @ R + 0x48
     movs    r0, #200
     lsls    r0, r0, #3
     str     r0, [r6, #0x28]
     movs    r0, #3
-    strh    r0, [r1, #0x12]
-    strh    r7, [r1, #0x04]
-    strh    r7, [r1, #0x0e]
-    strh    r2, [r1, #0x02]
+    adds    r1, #10
+    strh    r0, [r1, #0]         @ R + 0x52
+    subs    r1, #14
+    strh    r7, [r1, #0]         @ R + 0x44
+    adds    r1, #10
+    strh    r7, [r1, #0]         @ R + 0x4e
+    movs    r2, #0x30
+    subs    r1, #12
+    strh    r2, [r1, #0]         @ R + 0x42
     strh    r7, [r6, #0x3c]
-    strh    r7, [r1, #0x00]
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
+    subs    r1, #2
+    strh    r7, [r1, #0]         @ R + 0x40
     at      0x0800807e
     at      0x0800807e
     bl      0x0800b254
@@ -682,7 +682,7 @@ t1:
     movs    r0, #0
     at      0x080080a2
     bl      0x0800af4c
-    subs    r3, #1                 @ filler
+    movs    r7, #0
     at      0x080080a8
 t3:
     ldr_lit r0, 0x080081bc
@@ -742,25 +742,25 @@ t3:
     strh    r7, [r6, #0x38]
     adds    r1, r6, #0              @ R
     adds    r1, #0x40               @ R + 0x40, the pointer of the stores below
-    strh    r7, [r1, #0x0c]
+    adds    r1, #8
+    strh    r7, [r1, #4]         @ R + 0x4c
     movs    r2, #0x30
-    strh    r2, [r1, #0x08]
+    strh    r2, [r1, #0]         @ R + 0x48
     str     r7, [r6, #0x28]
-    strh    r7, [r1, #0x12]
-    strh    r7, [r1, #0x04]
-    strh    r7, [r1, #0x0e]
-    strh    r2, [r1, #0x02]
-    strh    r7, [r1, #0x1c]
+    adds    r1, #10
+    strh    r7, [r1, #0]         @ R + 0x52
+    subs    r1, #14
+    strh    r7, [r1, #0]         @ R + 0x44
+    adds    r1, #10
+    strh    r7, [r1, #0]         @ R + 0x4e
+    movs    r2, #0x30
+    subs    r1, #12
+    strh    r2, [r1, #0]         @ R + 0x42
+    adds    r1, #26
+    strh    r7, [r1, #0]         @ R + 0x5c
     strh    r7, [r6, #0x3c]
-    strh    r7, [r1, #0x00]
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    subs    r3, #1                 @ filler
-    adds    r3, r2, #1             @ filler
-    adds    r3, r2, #1             @ filler
-    adds    r3, r2, #1             @ filler
-    adds    r3, r2, #1             @ filler
-    adds    r3, r2, #1             @ filler
+    subs    r1, #28
+    strh    r7, [r1, #0]            @ R + 0x40
     at      0x0800813e
     adds    r0, r7, #0
     at      0x08008140
@@ -842,15 +842,15 @@ r10:
     ldr_lit r1, 0x080082c8
     adds    r3, r1, r0              @ the row
     ldr_lit r2, 0x080082cc
-    ldrb    r2, [r2, #0x19]
+    adds    r2, #0x19
+    ldrb    r2, [r2, #0]            @ b
     adds    r2, #2
     lsls    r2, r2, #1
-    movs    r1, #0
-    ldrsh   r1, [r3, r1]
-    ldrsh   r0, [r3, r2]
-    adds    r3, r2, #1             @ filler
-    adds    r3, r2, #1             @ filler
-    adds    r3, r2, #1             @ filler
+    adds    r1, r3, #0
+    movs    r0, #0
+    ldrsh   r1, [r1, r0]            @ the row's first halfword
+    adds    r0, r3, #0
+    ldrsh   r0, [r0, r2]
     at      0x08008234
     bl      0x0800edf4
     bl      0x08014c5c
@@ -870,9 +870,9 @@ main:                               @ region 11: the main loop
     bl      0x08015d78
 5:
     bl      0x08015e20              @ the wait loop
+    ldr_lit r4, 0x080082d4
     ldr     r0, [r4, #0]
     cmp     r0, #3
-    ldr_lit r3, 0x080082b8          @ filler (no flags)
     bls     5b
     str     r6, [r4, #0]
     bl      0x0800a68c
@@ -905,11 +905,11 @@ main:                               @ region 11: the main loop
     bl      0x08009f84
     ldr     r0, [r7, #0]
     movs    r2, #0x80
-    lsls    r2, r2, #19             @ the display control register
     ldr_lit r1, 0x08008300
     cmp     r0, #0
     bne     6f
-    adds    r3, r2, #1             @ filler
+    lsls    r2, r2, #19             @ the display control register
+    adds    r0, r1, #0
     at      0x080082b4
     b       7f
     .hword  0                       @ alignment halfword
@@ -934,12 +934,12 @@ main:                               @ region 11: the main loop
     .word   0x00000404              @ display control when K is 0: mode 4, background 2
     at      0x08008304
 6:
-    ldr_lit r1, 0x080083e8
-7:  strh    r1, [r2, #0]
-    ldrh    r0, [r7, #0]
-    adds    r3, r2, #1             @ filler
-    lsls    r3, r3, #1             @ filler
-    negs    r3, r3                 @ filler
+    ldr_lit r0, 0x080083e8
+    movs    r2, #0x80
+    lsls    r2, r2, #19
+7:  strh    r0, [r2, #0]
+    adds    r3, r7, #0
+    ldrh    r0, [r3, #0]            @ K, zero-extended
     at      0x08008310
     bl      0x08014ce4
     ldr_lit r4, 0x080083f0          @ U
