@@ -297,13 +297,13 @@
     strh r7, [r7, #12]
     str r3, [r7, #92]
     ldr r2, [sp, #0]
-    ldr_lit r0, 0x0800c720
+    ldr_lit r0, 0x0800c72c
     ands r1, r5
     str r0, [r7, #64]
     ldr r3, [sp, #0]
     lsls r2, r4, #3
     adds r2, #15
-    ldr_lit r6, 0x0800c734
+    ldr_lit r6, 0x0800c72c
     str r7, [sp, #0]
     lsls r2, r6, #29
     ldr r5, [sp, #0]
@@ -311,7 +311,7 @@
     ldrh r5, [r7, #62]
     muls r3, r2
     movs r1, #19
-    ldr_lit r4, 0x0800c744
+    ldr_lit r4, 0x0800c72c
     ldrh r6, [r7, #4]
     movs r5, #40
     ldrsh r4, [r7, r5]
@@ -327,7 +327,7 @@
     ldrsh r6, [r7, r2]
     ldr r4, [r7, #24]
     strh r6, [r7, #20]
-    ldr_lit r4, 0x0800c74c
+    ldr_lit r4, 0x0800c72c
     movs r3, #114
     ldrsh r6, [r7, r3]
     cmp r2, r5
@@ -347,7 +347,7 @@
     at      0x0800c5f8
     ldr_lit r1, 0x0800c734
     strh r3, [r7, #0]
-    ldr_lit r2, 0x0800c830
+    ldr_lit r2, 0x0800c72c
     ldr r6, [r7, #40]
     adds r1, r2, r3
     movs r0, #48
@@ -378,9 +378,9 @@
     movs r4, #88
     ldrsh r2, [r7, r4]
     adds r3, r7, r0
-    ldr_lit r6, 0x0800c834
+    ldr_lit r6, 0x0800c72c
     ldr r3, [sp, #0]
-    ldr_lit r2, 0x0800c838
+    ldr_lit r2, 0x0800c72c
     ldr r4, [sp, #0]
     cmp r3, r5
     ble 0x0800c648
@@ -543,9 +543,9 @@
 
     @ reached only by the branch at 0x0800c71c
     at      0x0800c75c
+    ble 0x0800c760                  @ flags of the compare at 0x0800c714
     cmp r0, r2
-    at      0x0800c75e
-    ble 0x0800c762
+    at      0x0800c760
     adds r4, r6, r3
     muls r1, r5
     at      0x0800c764
