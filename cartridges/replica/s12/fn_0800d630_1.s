@@ -14,6 +14,8 @@
 @      runs (0, 1, 2, none).
 @   +8 the jump-table seed: raised at every start; its low seven bits, plus 3,
 @      are the index register r6 (4 values below the table, one above it).
+@   +12 the halfword that picks the target of 0x0800e498's guest jump table
+@      (0 to 93; the routine passes it plus 36).
 
     .include "replica.inc"
     routine fn_0800d630_1
@@ -1539,11 +1541,11 @@
     at      0x0800e052
     ldr_lit r0, 0x0800e0a0
     at      0x0800e054
-    ldrh r0, [r0, #6]
+    ldrh r1, [r0, #12]              @ the table index, 0 to 93
     at      0x0800e056
-    lsrs r0, r0, #8
+    adds r0, r1, #6
     at      0x0800e058
-    adds r0, #30
+    adds r0, #30                    @ 0x0800e498 takes 36 to 129
     at      0x0800e05a
     bl 0x0800e498
     cmp r0, #1
