@@ -165,7 +165,7 @@
     bne 0x0800bea6
     subs r6, #233
     adds r3, r1, r0
-    cmp r4, r4
+    cmp r4, r1
     beq 0x0800beae
     muls r3, r1
     cmp r4, r3
@@ -329,7 +329,7 @@
     movs r6, #112
     ldrsh r1, [r7, r6]
     ldr r0, [r7, #100]
-    cmp r2, #5
+    cmp r0, #5
     bne 0x0800bfc8
 
     @ a join: three conditional and two unconditional branches arrive here
@@ -398,7 +398,7 @@
     movs r2, #32
     ldrsh r1, [r7, r2]
     ldr r6, [r7, #68]
-    cmp r3, r3
+    cmp r3, r6
     bge 0x0800c04a
     movs r3, #126
     ldr r6, [r7, #84]
@@ -424,7 +424,7 @@
     ldr_lit r6, 0x0800c398
     movs r0, #116
     ldrsh r2, [r7, r0]
-    cmp r0, #7
+    cmp r2, #7
     bne 0x0800c080
     cmp r0, r4
     beq 0x0800c082
@@ -647,7 +647,7 @@
     cmp r6, r12
     bge 0x0800c216
     movs r2, #119
-    cmp r2, #3
+    cmp r1, #3
     ble 0x0800c21c
     orrs r1, r0
     adds r3, #133
@@ -655,7 +655,7 @@
     bne 0x0800c224
     adds r4, r7, r2
     adds r0, #32
-    cmp r6, r6
+    cmp r6, r1
     bgt 0x0800c22e
     cmp r2, #1
     bne 0x0800c232
@@ -774,7 +774,7 @@
     ble 0x0800c2e0
     adds r2, r7, r6
     movs r3, #185
-    cmp r2, r2
+    cmp r2, r1
     bgt 0x0800c2ea
     cmp r2, #5
     bne 0x0800c2ec

@@ -58,7 +58,7 @@
     adds r1, #108
     movs r2, #70
     at      0x0800c416
-    cmp r0, #4
+    cmp r1, #4
     at      0x0800c418
     ble 0x0800c41c
     adds r4, #24
@@ -113,7 +113,7 @@
     movs r0, #104
     adds r3, r6, r3
     at      0x0800c470
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800c472
     bne 0x0800c48a
     ands r4, r5
@@ -198,7 +198,7 @@
     movs r3, #82
     movs r0, #10
     at      0x0800c4fc
-    cmp r0, #5
+    cmp r1, #5
     at      0x0800c4fe
     bne 0x0800c52a
     mov r12, r6
@@ -466,7 +466,7 @@
     movs r4, #57
     movs r0, #187
     at      0x0800c6da
-    cmp r0, #3
+    cmp r3, #3
     at      0x0800c6dc
     beq 0x0800c6e0
     at      0x0800c6de

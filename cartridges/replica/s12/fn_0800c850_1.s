@@ -200,7 +200,7 @@
     muls r4, r0
     mov r12, r3
     at      0x0800c98a
-    cmp r0, r0
+    cmp r0, r1
     at      0x0800c98c
     bne 0x0800c996
     at      0x0800c98e

@@ -159,7 +159,7 @@
     at      0x0800cad4
     ldr_lit r1, 0x0800cb44
     at      0x0800cad6
-    cmp r0, #3
+    cmp r1, #3
     at      0x0800cad8
     ble 0x0800cade
     muls r3, r1

@@ -88,7 +88,7 @@
     movs r1, #211
     adds r0, #117
     asrs r4, r2, #16
-    cmp r1, r1
+    cmp r1, r2
     beq 0x0800cbf4
     ands r5, r6
     adds r4, r3, r6
@@ -513,7 +513,7 @@
     ands r6, r1
     movs r0, #47
     at      0x0800cecc
-    cmp r0, #2
+    cmp r1, #2
     at      0x0800cece
     ble 0x0800ced4
     muls r6, r2

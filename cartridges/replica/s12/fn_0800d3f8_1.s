@@ -23,7 +23,7 @@
     movs r4, #6
     subs r0, r6, r1
     at      0x0800d410
-    cmp r0, r0
+    cmp r0, r1
     at      0x0800d412
     bne 0x0800d420
     adds r3, r0, r3

@@ -37,7 +37,7 @@
     mov r12, r2
     mov r12, r5
     at      0x0800d640
-    cmp r0, #6
+    cmp r6, #6
     at      0x0800d642
     bne 0x0800d64a
     add r3, r12
@@ -528,7 +528,7 @@
     ldr_lit r5, 0x0800d9f8
     ldr_lit r0, 0x0800d9f0
     movs r3, #197
-    cmp r3, #0
+    cmp r1, #0
     bge 0x0800d9e4
     ands r1, r5
     ldr_lit r2, 0x0800d9f4
@@ -970,7 +970,7 @@
     cmp r1, #3
     bge 0x0800dc78
     movs r5, #38
-    cmp r5, #7
+    cmp r1, #7
     bne 0x0800dc80
     lsls r1, r5, #1
     b 0x0800dc82
@@ -994,7 +994,7 @@
     bl 0x08015e34
     movs r5, #99
     ldr_lit r1, 0x0800dd20
-    cmp r5, #1
+    cmp r1, #1
     ble 0x0800dcaa
     cmp r3, #0
     ble 0x0800dcae
@@ -1099,7 +1099,7 @@
     adds r3, r2, r5
     movs r0, #249
     at      0x0800dd4c
-    cmp r0, #3
+    cmp r1, #3
     at      0x0800dd4e
     bne 0x0800dd86
     adds r1, r3, r1
@@ -1166,7 +1166,7 @@
     bl 0x08015250
     movs r5, #106
     movs r1, #248
-    cmp r5, #1
+    cmp r1, #1
     beq 0x0800ddc6
     cmp r5, #0
     ble 0x0800ddca
@@ -1216,7 +1216,7 @@
     str r1, [r7, #116]
     str r2, [sp, #0]
     ldr r2, [r7, #48]
-    cmp r5, r5
+    cmp r5, r2
     bhi 0x0800de1c
     lsls r1, r7, #24
     cmp r3, #6
@@ -1529,7 +1529,7 @@
     blt 0x0800e03e
     movs r1, #180
     strh r5, [r7, #16]
-    cmp r1, #3
+    cmp r5, #3
     bgt 0x0800e046
     strh r7, [r7, #26]
     str r7, [r7, #32]
@@ -1553,7 +1553,7 @@
     lsls r5, r7, #27
     b 0x0800e068
     lsls r2, r5, #5
-    cmp r0, r0
+    cmp r0, r1
     bls 0x0800e06e
     str r2, [r7, #68]
     cmp r1, #1
@@ -1673,7 +1673,7 @@
     movs r3, #162
     strh r1, [r7, #44]
     ldr r0, [r7, #36]
-    cmp r3, #0
+    cmp r0, #0
     beq 0x0800e15a
     ldr r2, [r7, #60]
     ldr r1, [r7, #60]
