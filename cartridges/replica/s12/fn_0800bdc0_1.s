@@ -130,7 +130,7 @@
     subs r1, #237
     subs r4, #71
     mov r12, r7
-    adds r4, r1, r1
+    ldr_lit r1, 0x0800bf20
     adds r4, r2, r4
     adds r6, r2, r1
     asrs r3, r0, #19
@@ -146,12 +146,12 @@
     at      0x0800be80
     ldr_lit r1, 0x0800bf28
     at      0x0800be82
+    cmp r0, r1
+    beq 0x0800be88
     ldr_lit r2, 0x0800bf28
-    cmp r7, r2
-    beq 0x0800be8a
     movs r6, #87
-    adds r0, r1, r3
-    cmp r7, #5
+    ldr_lit r2, 0x0800bf2c
+    cmp r0, #5
     bne 0x0800be94
     cmp r4, #1
     ble 0x0800be98
@@ -164,7 +164,7 @@
     cmp r0, #4
     bne 0x0800bea6
     subs r6, #233
-    adds r3, r1, r0
+    ldr_lit r0, 0x0800bf30
     cmp r4, r1
     beq 0x0800beae
     muls r3, r1
@@ -175,19 +175,19 @@
     cmp r3, r4
     bgt 0x0800bebc
     adds r1, r4, r1
-    cmp r7, #3
+    cmp r0, #3
     bne 0x0800bec4
     cmp r4, #5
     bne 0x0800bec6
     adds r6, r4, r6
-    lsls r1, r3, #1
+    ldr_lit r2, 0x0800bf34
     cmp r6, r12
     bhi 0x0800bece
     mov r0, r10
     cmp r6, r0
     ble 0x0800bed4
     movs r2, #75
-    movs r1, #246
+    ldr_lit r1, 0x0800bf38
     movs r2, #11
     mov r12, r7
     at      0x0800beda
@@ -227,11 +227,11 @@
     ldr_lit r0, 0x0800bf40
     at      0x0800bf12
     ldr_lit r2, 0x0800bf28
-    ldr_lit r1, 0x0800bf38
-    ldr_lit r0, 0x0800bf30
-    ldr_lit r1, 0x0800bf20
-    ldr_lit r2, 0x0800bf34
-    ldr_lit r2, 0x0800bf2c
+    movs r1, #246
+    adds r3, r1, r0
+    adds r4, r1, r1
+    lsls r1, r3, #1
+    adds r0, r1, r3
     at      0x0800bf1e
     b 0x0800bfc4
     at      0x0800bf20
@@ -346,7 +346,7 @@
     ldrsh r4, [r7, r3]
     ldrh r4, [r7, #28]
     strh r3, [r7, #36]
-    cmp r0, #0
+    cmp r4, #0
     ble 0x0800bfe2
     ldr_lit r2, 0x0800c38c
     movs r1, #90
@@ -369,7 +369,7 @@
     ldr r0, [r7, #88]
     strh r2, [r7, #36]
     ldr_lit r6, 0x0800c174
-    cmp r2, r6
+    cmp r0, r6
     bgt 0x0800c010
     strh r0, [r7, #24]
     cmp r3, r0
@@ -527,7 +527,7 @@
     ldrh r6, [r7, #36]
     movs r2, #100
     ldrsh r1, [r7, r2]
-    cmp r3, r2
+    cmp r1, r2
     beq 0x0800c14e
     movs r3, #82
     ldrsh r6, [r7, r3]
@@ -811,21 +811,21 @@
     at      0x0800c314
     adds r3, #155
     lsls r4, r3, #7
-    adds r1, #204
+    ldr_lit r1, 0x0800c38c
     adds r4, #238
     at      0x0800c31c
     cmp r0, #4
     at      0x0800c31e
     ble 0x0800c3b4
-    orrs r6, r2
+    ldr_lit r4, 0x0800c390
     adds r6, r3, r2
-    movs r4, #174
+    ldr_lit r5, 0x0800c394
     adds r6, #231
     at      0x0800c328
     cmp r0, #5
     at      0x0800c32a
     ble 0x0800c3b4
-    subs r6, #244
+    ldr_lit r4, 0x0800c398
     adds r0, r4, r6
     subs r4, #56
     movs r3, #176
@@ -833,7 +833,7 @@
     cmp r0, #0
     at      0x0800c336
     ble 0x0800c3b4
-    movs r6, #216
+    ldr_lit r4, 0x0800c39c
     movs r6, #202
     movs r6, #75
     adds r1, r4, r4
@@ -841,7 +841,7 @@
     cmp r0, #1
     at      0x0800c342
     ble 0x0800c3b4
-    adds r2, #220
+    ldr_lit r1, 0x0800c3a0
     adds r3, r7, r2
     adds r6, r6, r2
     adds r6, r2, r2
@@ -861,21 +861,21 @@
     lsls r0, r3, #9
     orrs r2, r2
     adds r0, #116
-    ldr_lit r1, 0x0800c3a8
+    adds r1, #204
     adds r4, #131
     adds r3, #177
     at      0x0800c36c
     ldr_lit r2, 0x0800c3a4
-    ldr_lit r4, 0x0800c3a0
-    ldr_lit r0, 0x0800c398
-    ldr_lit r4, 0x0800c39c
+    orrs r6, r2
+    movs r4, #174
+    subs r6, #244
     at      0x0800c374
     cmp r0, #1
     at      0x0800c376
     ble 0x0800c3b4
-    ldr_lit r1, 0x0800c390
-    ldr_lit r4, 0x0800c394
-    ldr_lit r1, 0x0800c38c
+    ldr_lit r1, 0x0800c3a8
+    movs r6, #216
+    adds r2, #220
     at      0x0800c37e
     cmp r0, #1
     at      0x0800c380

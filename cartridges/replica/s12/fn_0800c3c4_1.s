@@ -239,7 +239,7 @@
     lsls r2, r0, #7
     ands r6, r3
     at      0x0800c540
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800c542
     bne 0x0800c56a
     movs r6, #200
@@ -330,7 +330,7 @@
     ldr_lit r4, 0x0800c72c
     movs r3, #114
     ldrsh r6, [r7, r3]
-    cmp r2, r5
+    cmp r6, r5
     ble 0x0800c5e2
     ldr r2, [r7, #104]
     ldr r3, [r7, #28]
@@ -345,8 +345,8 @@
     at      0x0800c5f4
     bl 0x08014614
     at      0x0800c5f8
-    ldr_lit r1, 0x0800c734
     strh r3, [r7, #0]
+    ldr_lit r1, 0x0800c734
     ldr_lit r2, 0x0800c72c
     ldr r6, [r7, #40]
     adds r1, r2, r3
@@ -395,8 +395,8 @@
     at      0x0800c656
     bl 0x08014614
     at      0x0800c65a
-    ldr_lit r1, 0x0800c734
     adds r5, r7, r1
+    ldr_lit r1, 0x0800c734
     adds r0, r4, r4
     subs r6, #48
     at      0x0800c662
@@ -431,7 +431,7 @@
     movs r5, #26
     ldrsh r0, [r7, r5]
     movs r5, #126
-    cmp r7, r4
+    cmp r0, r4
     ble 0x0800c6a2
     ldr r2, [r7, #88]
     str r0, [r7, #20]
@@ -484,10 +484,10 @@
     at      0x0800c6f4
     bl 0x08014614
     at      0x0800c6f8
-    ldr_lit r1, 0x0800c734
+    asrs r1, r3, #31
     ldr_lit r4, 0x0800c750
     ldr_lit r0, 0x0800c754
-    asrs r1, r3, #31
+    ldr_lit r1, 0x0800c734
     ldr_lit r5, 0x0800c758
     ldr_lit r0, 0x0800c748
     at      0x0800c704
@@ -495,7 +495,7 @@
     ldr_lit r5, 0x0800c740
     ldr_lit r6, 0x0800c73c
     at      0x0800c70a
-    cmp r0, r2
+    cmp r3, r2
     at      0x0800c70c
     bls 0x0800c766
     ldr_lit r1, 0x0800c72c

@@ -130,7 +130,7 @@
     bge 0x0800c996
     ldr_lit r0, 0x0800c94c
     at      0x0800c91e
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800c920
     bne 0x0800c97c
     at      0x0800c922
@@ -138,7 +138,7 @@
     ldr_lit r0, 0x0800c944
     ldr_lit r5, 0x0800c948
     at      0x0800c928
-    cmp r0, #4
+    cmp r2, #4
     at      0x0800c92a
     bne 0x0800c97c
     at      0x0800c92c

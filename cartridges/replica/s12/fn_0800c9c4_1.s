@@ -34,7 +34,7 @@
     adds r3, r5, r2
     mov r5, r10
     at      0x0800c9ee
-    cmp r0, #3
+    cmp r1, #3
     at      0x0800c9f0
     blt 0x0800c9f4
     movs r1, #208
@@ -159,7 +159,7 @@
     at      0x0800cad4
     ldr_lit r1, 0x0800cb44
     at      0x0800cad6
-    cmp r1, #3
+    cmp r2, #3
     at      0x0800cad8
     ble 0x0800cade
     muls r3, r1

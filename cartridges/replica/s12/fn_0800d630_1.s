@@ -835,7 +835,7 @@
     @ the second call sequence
     at      0x0800db94
     adds r3, #179
-    cmp r7, #7
+    cmp r0, #7
     beq 0x0800db9c
     movs r3, #96
     cmp r5, #5
@@ -876,7 +876,7 @@
     adds r1, r7, r1
     cmp r3, #7
     beq 0x0800dbde
-    cmp r7, #3
+    cmp r0, #3
     beq 0x0800dbe2
     cmp r1, #2
     beq 0x0800dbe4
@@ -956,7 +956,7 @@
     adds r3, r5, r0
     adds r2, #157
     negs r1, r3
-    cmp r7, #1
+    cmp r1, #1
     ble 0x0800dc62
     movs r1, #173
     at      0x0800dc62
@@ -994,7 +994,7 @@
     bl 0x08015e34
     movs r5, #99
     ldr_lit r1, 0x0800dd20
-    cmp r1, #1
+    cmp r0, #1
     ble 0x0800dcaa
     cmp r3, #0
     ble 0x0800dcae
@@ -1108,7 +1108,7 @@
     cmp r0, #1
     at      0x0800dd56
     bne 0x0800dd86
-    cmp r7, #1
+    cmp r0, #1
     bne 0x0800dd5e
     mov r12, r0
     subs r1, #19
@@ -1166,7 +1166,7 @@
     bl 0x08015250
     movs r5, #106
     movs r1, #248
-    cmp r1, #1
+    cmp r0, #1
     beq 0x0800ddc6
     cmp r5, #0
     ble 0x0800ddca
@@ -1237,7 +1237,7 @@
     movs r3, #106
     ldrsh r0, [r7, r3]
     add r2, sp, #12
-    cmp r7, #2
+    cmp r0, #2
     beq 0x0800de46
     movs r1, #159
     at      0x0800de46
@@ -1362,7 +1362,7 @@
     lsls r0, r3, #16
     b 0x0800df06
     lsls r2, r3, #18
-    cmp r7, #6
+    cmp r5, #6
     bge 0x0800df0c
     movs r0, #224
     ldrb r0, [r7, #20]
@@ -1370,7 +1370,7 @@
     ldr_lit r5, 0x0800df38
     ldr r1, [r7, #56]
     ldr_lit r0, 0x0800df30
-    cmp r0, #6
+    cmp r1, #6
     bne 0x0800df1c
     ldrh r0, [r7, #44]
     ldr_lit r0, 0x0800df34
@@ -1378,7 +1378,7 @@
     ldr_lit r0, 0x0800df3c
     mov r12, r2
     at      0x0800df24
-    cmp r0, #5
+    cmp r1, #5
     at      0x0800df26
     beq 0x0800df2c
     at      0x0800df28
@@ -1404,7 +1404,7 @@
     str r7, [r7, #92]
     str r2, [r7, #36]
     ldr r0, [r7, #0]
-    cmp r7, #2
+    cmp r0, #2
     bne 0x0800df54
     str r5, [r7, #56]
     ands r0, r0
@@ -1450,9 +1450,9 @@
     adds r3, r1, r2
     movs r5, #72
     movs r3, #206
-    cmp r7, #7
+    cmp r1, #7
     beq 0x0800dfb2
-    cmp r7, #4
+    cmp r1, #4
     bgt 0x0800dfb2
     at      0x0800dfb2
     bl 0x0801604c
@@ -1466,7 +1466,7 @@
     ldr_lit r5, 0x0800e010
     adds r0, r0, r3
     str r5, [r7, #84]
-    cmp r7, #2
+    cmp r0, #2
     bgt 0x0800dfd0
     ldr_lit r3, 0x0800e024
     cmp r0, #4
@@ -1596,12 +1596,12 @@
     cmp r5, #5
     bne 0x0800e0bc
     str r0, [r7, #112]
-    cmp r7, #6
+    cmp r3, #6
     beq 0x0800e0c2
     ldr r3, [r7, #12]
     ldrh r5, [r7, #6]
     ldrb r5, [r7, #25]
-    cmp r7, #7
+    cmp r5, #7
     bgt 0x0800e0cc
     ldr r2, [r7, #104]
     ldrh r1, [r7, #38]
@@ -1620,7 +1620,7 @@
     mov r12, r3
     at      0x0800e0e8
     bl 0x0801604c
-    cmp r7, #1
+    cmp r0, #1
     bge 0x0800e0f2
     movs r5, #34
     ldr r0, [r7, #32]
@@ -1631,7 +1631,7 @@
     ldrh r1, [r7, #56]
     ldrb r0, [r7, #1]
     adds r2, #100
-    cmp r7, #6
+    cmp r0, #6
     beq 0x0800e108
     ldrb r2, [r7, #9]
     str r5, [r7, #120]
@@ -1642,7 +1642,7 @@
     ldr_lit r2, 0x0800e12c
     strh r7, [r7, #22]
     subs r3, #175
-    cmp r7, #2
+    cmp r0, #2
     beq 0x0800e11e
     ldr_lit r2, 0x0800e134
     ldr_lit r3, 0x0800e13c
@@ -1712,7 +1712,7 @@
     str r5, [r7, #60]
     ldr_lit r2, 0x0800e3f0
     ldr_lit r1, 0x0800e2f4
-    cmp r1, #7
+    cmp r0, #7
     beq 0x0800e1a8
     ldr_lit r2, 0x0800e3f8
     lsls r2, r5, #11
@@ -1900,7 +1900,7 @@
     mov r12, r0
     adds r1, #178
     movs r3, #137
-    cmp r7, #0
+    cmp r2, #0
     bge 0x0800e31a
     cmp r5, #4
     beq 0x0800e31c
@@ -1912,7 +1912,7 @@
     beq 0x0800e328
     ldr_lit r5, 0x0800e358
     ldr r0, [r7, #112]
-    cmp r5, #0
+    cmp r0, #0
     beq 0x0800e330
     str r3, [r7, #36]
     cmp r3, #7
@@ -1962,7 +1962,7 @@
     str r2, [r7, #20]
     ldr r5, [r7, #20]
     adds r1, r1, r5
-    cmp r7, #2
+    cmp r5, #2
     bgt 0x0800e38a
     cmp r1, #1
     bne 0x0800e388

@@ -318,7 +318,7 @@
     adds r5, r0, r0
     adds r0, r2, r1
     str r0, [r7, #52]
-    cmp r7, #2
+    cmp r2, #2
     ble 0x0800e6be
     subs r3, #211
     adds r5, r2, r2
@@ -341,7 +341,7 @@
     at      0x0800e6da
     str r4, [r0, #0]
     at      0x0800e6dc
-    cmp r0, #4
+    cmp r1, #4
     at      0x0800e6de
     bne 0x0800e6e2
     at      0x0800e6e0
@@ -448,7 +448,7 @@
     at      0x0800e796
     str r4, [r0, #0]
     at      0x0800e798
-    cmp r0, #2
+    cmp r3, #2
     at      0x0800e79a
     bne 0x0800e79e
     at      0x0800e79c
@@ -555,7 +555,7 @@
     at      0x0800e852
     str r4, [r0, #0]
     at      0x0800e854
-    cmp r0, #6
+    cmp r5, #6
     at      0x0800e856
     bne 0x0800e85a
     at      0x0800e858
@@ -570,7 +570,7 @@
     ldrsh r0, [r7, r5]
     ldr_lit r5, 0x0800e8b0
     ldr r1, [r7, #12]
-    cmp r7, #5
+    cmp r1, #5
     bgt 0x0800e874
     adds r2, r3, r1
     adds r3, #35
@@ -656,7 +656,7 @@
     at      0x0800e902
     str r4, [r0, #0]
     at      0x0800e904
-    cmp r0, #5
+    cmp r2, #5
     at      0x0800e906
     bne 0x0800e90a
     at      0x0800e908
@@ -749,7 +749,7 @@
     at      0x0800e9a2
     str r4, [r0, #0]
     at      0x0800e9a4
-    cmp r0, #7
+    cmp r3, #7
     at      0x0800e9a6
     bne 0x0800e9aa
     at      0x0800e9a8
@@ -774,7 +774,7 @@
     strh r5, [r7, #44]
     ldrb r3, [r7, #6]
     ldr_lit r2, 0x0800e9fc
-    cmp r2, #4
+    cmp r3, #4
     beq 0x0800e9d8
     ldrb r0, [r7, #25]
     ldr_lit r5, 0x0800e9e8
@@ -842,7 +842,7 @@
     at      0x0800ea42
     str r4, [r0, #0]
     at      0x0800ea44
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800ea46
     bne 0x0800ea4a
     at      0x0800ea48
@@ -946,7 +946,7 @@
     str r4, [r0, #0]
     ldr_lit r5, 0x0800eb18
     at      0x0800eaf4
-    cmp r0, #5
+    cmp r2, #5
     at      0x0800eaf6
     beq 0x0800eafa
     at      0x0800eaf8
@@ -1028,7 +1028,7 @@
     str r4, [r0, #0]
     ldr_lit r3, 0x0800eb98
     at      0x0800eb78
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800eb7a
     bne 0x0800ec48
     ldr_lit r5, 0x0800eb9c
@@ -1079,7 +1079,7 @@
     ldrh r0, [r7, #4]
     ldrb r3, [r7, #3]
     ldr_lit r1, 0x0800ec68
-    cmp r5, #0
+    cmp r3, #0
     bne 0x0800ebd6
     movs r2, #42
     ldrsh r5, [r7, r2]
@@ -1107,7 +1107,7 @@
     str r4, [r0, #0]
     adds r5, r2, r1
     at      0x0800ebf8
-    cmp r0, #4
+    cmp r3, #4
     at      0x0800ebfa
     bne 0x0800ec48
     adds r5, r3, r3

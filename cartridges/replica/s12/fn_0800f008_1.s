@@ -382,7 +382,7 @@
     movs r3, #231
     ands r3, r1
     at      0x0800f24e
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800f250
     bne 0x0800f25a
     movs r1, #221
