@@ -318,7 +318,7 @@
     .word   0x0000bfa4
     at      0x0800bfa8
     ldr_lit r1, 0x0800c170
-    ldr_lit r3, 0x0800c170
+    ldr_lit r3, 0x0800c174
     ldrh r0, [r7, #14]
     movs r6, #50
     ldrsh r2, [r7, r6]
@@ -336,19 +336,19 @@
     at      0x0800bfc4
     cmp r3, #7
     ble 0x0800bfca
-    ldr_lit r2, 0x0800c17c
+    ldr_lit r2, 0x0800c178
     strh r4, [r7, #42]
     movs r0, #168
     movs r2, #48
     ldrsh r4, [r7, r2]
-    ldr_lit r4, 0x0800c3a4
+    ldr_lit r4, 0x0800c17c
     movs r3, #76
     ldrsh r4, [r7, r3]
     ldrh r4, [r7, #28]
     strh r3, [r7, #36]
     cmp r4, #0
     ble 0x0800bfe2
-    ldr_lit r2, 0x0800c38c
+    ldr_lit r2, 0x0800c180
     movs r1, #90
     ldrsh r4, [r7, r1]
     adds r4, r0, r1
@@ -368,7 +368,7 @@
     ldr r0, [r7, #28]
     ldr r0, [r7, #88]
     strh r2, [r7, #36]
-    ldr_lit r6, 0x0800c174
+    ldr_lit r6, 0x0800c184
     cmp r0, r6
     bgt 0x0800c010
     strh r0, [r7, #24]
@@ -380,7 +380,7 @@
     ldr r4, [r7, #96]
     ldrh r6, [r7, #40]
     movs r0, #91
-    ldr_lit r4, 0x0800c178
+    ldr_lit r4, 0x0800c170
     movs r6, #98
     ldrsh r0, [r7, r6]
     movs r3, #68
@@ -393,7 +393,7 @@
     strh r3, [r7, #24]
     ldrh r1, [r7, #54]
     strh r0, [r7, #32]
-    ldr_lit r4, 0x0800c180
+    ldr_lit r4, 0x0800c170
     strh r1, [r7, #60]
     movs r2, #32
     ldrsh r1, [r7, r2]
@@ -421,7 +421,7 @@
     movs r2, #64
     ldrsh r6, [r7, r2]
     strh r1, [r7, #4]
-    ldr_lit r6, 0x0800c398
+    ldr_lit r6, 0x0800c178
     movs r0, #116
     ldrsh r2, [r7, r0]
     cmp r2, #7
@@ -457,7 +457,7 @@
     bne 0x0800c0ba
     movs r3, #40
     ldrsh r0, [r7, r3]
-    ldr_lit r6, 0x0800c39c
+    ldr_lit r6, 0x0800c178
     movs r0, #54
     ldrsh r4, [r7, r0]
     strh r2, [r7, #28]
@@ -466,7 +466,7 @@
     strh r1, [r7, #60]
     movs r2, #12
     ldrsh r6, [r7, r2]
-    ldr_lit r3, 0x0800c174
+    ldr_lit r3, 0x0800c178
     strh r6, [r7, #46]
     ldr r1, [r7, #80]
     strh r7, [r7, #6]
@@ -495,7 +495,7 @@
     movs r2, #0
     ldrsh r4, [r7, r2]
     ldr r4, [r7, #88]
-    ldr_lit r6, 0x0800c3a4
+    ldr_lit r6, 0x0800c17c
     ldrh r3, [r7, #42]
     ldrh r0, [r7, #36]
     cmp r6, r1
@@ -512,19 +512,19 @@
     ldrsh r6, [r7, r4]
     movs r4, #40
     ldrsh r0, [r7, r4]
-    ldr_lit r6, 0x0800c398
+    ldr_lit r6, 0x0800c17c
     adds r4, #185
     movs r3, #116
     ldrsh r4, [r7, r3]
     ldr r2, [r7, #0]
-    strh r2, [r7, #36]
+    ldr_lit r6, 0x0800c17c
     movs r3, #4
     ldrsh r1, [r7, r3]
     movs r2, #76
     ldrsh r4, [r7, r2]
-    strh r0, [r7, #50]
-    adds r1, r6, r3
-    ldrh r6, [r7, #36]
+    ldr_lit r0, 0x0800c17c
+    ldr_lit r1, 0x0800c17c
+    ldr_lit r0, 0x0800c17c
     movs r2, #100
     ldrsh r1, [r7, r2]
     cmp r1, r2
@@ -541,10 +541,10 @@
     ldr_lit r1, 0x0800c17c
     adds r3, r6, r2
     adds r0, #219
-    ldr_lit r0, 0x0800c174
-    ldr_lit r1, 0x0800c178
-    ldr_lit r0, 0x0800c184
-    ldr_lit r6, 0x0800c180
+    strh r0, [r7, #50]
+    adds r1, r6, r3
+    ldrh r6, [r7, #36]
+    strh r2, [r7, #36]
     movs r2, #41
     adds r3, #237
     orrs r2, r1
