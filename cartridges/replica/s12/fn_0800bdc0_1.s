@@ -500,7 +500,7 @@
     ldrh r0, [r7, #36]
     cmp r6, r1
     beq 0x0800c114
-    cmp r7, r6
+    cmp r0, r6
     beq 0x0800c116
     ldrh r1, [r7, #34]
     cmp r2, #3

@@ -142,7 +142,7 @@
     at      0x0800c92a
     bne 0x0800c97c
     at      0x0800c92c
-    cmp r0, #1
+    cmp r2, #1
     at      0x0800c92e
     bne 0x0800c964
     at      0x0800c930

@@ -404,14 +404,14 @@
     muls r4, r5
     lsls r2, r4, #31
     at      0x0800ce12
-    cmp r0, #5
+    cmp r6, #5
     at      0x0800ce14
     bge 0x0800ce26
     adds r1, r6, r1
     lsls r1, r3, #14
     adds r6, r1, r5
     at      0x0800ce1c
-    cmp r0, #0
+    cmp r6, #0
     at      0x0800ce1e
     bge 0x0800ce26
     lsls r0, r7, #11

@@ -1105,10 +1105,10 @@
     adds r1, r3, r1
     movs r2, #38
     at      0x0800dd54
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800dd56
     bne 0x0800dd86
-    cmp r0, #1
+    cmp r1, #1
     bne 0x0800dd5e
     mov r12, r0
     subs r1, #19
@@ -1168,7 +1168,7 @@
     movs r1, #248
     cmp r0, #1
     beq 0x0800ddc6
-    cmp r5, #0
+    cmp r0, #0
     ble 0x0800ddca
     cmp r0, #4
     beq 0x0800ddcc

@@ -388,7 +388,7 @@
     movs r1, #221
     mov r12, r2
     at      0x0800f256
-    cmp r0, #5
+    cmp r2, #5
     at      0x0800f258
     beq 0x0800f260
     at      0x0800f25a
