@@ -466,40 +466,44 @@
     .word   0x00000001
 
     @ target blocks of the guest jump table; all end at the join section, 0x0800daea
+    @ three target blocks of one shape: r3 = the block's number plus the second word,
+    @ r2 = r1 plus the first word and the block's step; r1 = the block's offset
     at      0x0800d96c
-    adds r0, r5, r1
-    ldr_lit r5, 0x0800d980
     ldr_lit r0, 0x0800d97c
-    movs r2, #207
+    ldr_lit r5, 0x0800d980
     adds r2, r1, r0
+    movs r3, #1
     adds r3, r5, r2
-    movs r2, #183
+    adds r2, #4
+    movs r1, #17
     at      0x0800d97a
     b 0x0800daea
     at      0x0800d97c
     .word   0x0000016c
     at      0x0800d980
     .word   0x0000026c
-    movs r5, #139
-    ldr_lit r5, 0x0800d994
-    adds r2, r0, r1
-    add r3, r8
-    ldr_lit r1, 0x0800d998
-    subs r5, #152
-    adds r5, #68
+    at      0x0800d984
+    ldr_lit r0, 0x0800d994
+    ldr_lit r5, 0x0800d998
+    adds r2, r1, r0
+    movs r3, #2
+    adds r3, r5, r2
+    adds r2, #8
+    movs r1, #18
     at      0x0800d992
     b 0x0800daea
     at      0x0800d994
     .word   0x00000184
     at      0x0800d998
     .word   0x00000284
-    mov r12, r7
-    ldr_lit r0, 0x0800d9b0
-    adds r0, #35
-    movs r3, #186
-    ldr_lit r2, 0x0800d9ac
-    ands r3, r2
-    movs r1, #207
+    at      0x0800d99c
+    ldr_lit r0, 0x0800d9ac
+    ldr_lit r5, 0x0800d9b0
+    adds r2, r1, r0
+    movs r3, #3
+    adds r3, r5, r2
+    adds r2, #12
+    movs r1, #19
     at      0x0800d9aa
     b 0x0800daea
     at      0x0800d9ac
@@ -2072,7 +2076,7 @@
     ldr_lit r2, 0x0800e488
     mov r5, r12
     mov r12, r7
-    movs r3, #189
+    subs r3, #189
     adds r5, r0, r5
     at      0x0800e41a
     ldr_lit r3, 0x0800e48c
@@ -2083,13 +2087,13 @@
     at      0x0800e420
     bl 0x08015e20
     ldr r0, [r7, #16]
-    adds r1, r3, r2
+    ands r1, r3
     movs r0, #88
     cmp r3, #5
     ble 0x0800e430
     add r0, r12
     ldr r2, [r7, #100]
-    adds r0, r0, r0
+    add r0, r8
     ldr r5, [r7, #100]
     ldr r1, [r7, #96]
     cmp r0, #0
@@ -2103,7 +2107,7 @@
     cmp r2, #4
     bge 0x0800e44e
     ldr r2, [r7, #88]
-    adds r0, #216
+    mov r12, r0
     str r3, [r7, #112]
     at      0x0800e452
     bl 0x08016210
