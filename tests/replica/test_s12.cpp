@@ -126,7 +126,7 @@ std::vector<call_case> cases() {
         // The loop over six routines: pass r4 = 5 makes the calls.
         {"bbd4", 0x0800bbd4, {0}, {{area(0) + 0x90, 0}, {area(0) + 0x94, 0}, {area(0) + 0x98, 1}, {area(0) + 0x9c, 0}}},
         // The routine from 0x0800d51c to 0x0800d630: counter start, mode, arm;
-        // the state halfword at +12 picks the target of 0x0800e498's table.
+        // the state halfword at +12, plus 30, picks the target of 0x0800e498's table.
         {"d51c_exit", 0x0800d51c, {2, 0}, {}},
         {"d51c_arm0", 0x0800d51c, {0, 0x00000021u}, {{area(21) + 0x8c, 93}}},
         {"d51c_arm2", 0x0800d51c, {0, 0x00020002u}, {{area(21) + 0x8c, 20}}},

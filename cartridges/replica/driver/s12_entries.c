@@ -126,7 +126,7 @@ REPLICA_ENTRY(s12_d4bc) = {.target = 0x0800d4bd, .via = 12, .set = 12, .first = 
    the join's call sequence, bit 2 the long third step, bit 3 one of its
    calls, bit 4 the call of 0x0800f2d0, bit 5 the call of 0x08010a50) and,
    above it, the arm halfword (0, 1 or 2 pick an arm of the main loop, 3
-   none). The state halfword at +12 plus 36 is the argument of 0x0800e498. */
+   none). The state halfword at +12 plus 30 is the argument of 0x0800e498. */
 static u32 chain_seed_before;
 static void chain_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
@@ -140,7 +140,7 @@ static void chain_args(const struct replica_call *c, struct replica_regs *r, u32
     if (n % 32 == 29) mode |= 32;
     r->r[0] = n * 5;                        /* every start value of the counter */
     r->r[1] = mode | (arm << 16);
-    *(volatile u16 *)(CHAIN_STATE + 12) = (u16)index;
+    *(volatile u16 *)(CHAIN_STATE + 12) = (u16)(index + 6);
     chain_seed_before = *(volatile u32 *)(CHAIN_STATE + 8);
 }
 static void chain_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
@@ -149,7 +149,7 @@ static void chain_check(const struct replica_call *c, const struct replica_regs 
     (void)pass;
     /* The routine leaves only when the selection chain reads 3. */
     check(ID(7), *(volatile u32 *)CHAIN_STATE, 3);
-    /* Every start at 0x0800d630 raised the seed. */
+    /* Every start at 0x0800d630 lowered the seed. */
     check(ID(8), *(volatile u32 *)(CHAIN_STATE + 8) != chain_seed_before, 1);
 }
 REPLICA_ENTRY(s12_d51c) = {

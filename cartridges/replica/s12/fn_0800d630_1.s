@@ -12,10 +12,10 @@
 @   +4 the mode halfword: which call sequence the join section makes, whether
 @      the long third step of the main loop runs; +6 which arm of the main loop
 @      runs (0, 1, 2, none).
-@   +8 the jump-table seed: raised at every start; its low seven bits, plus 3,
+@   +8 the jump-table seed: lowered by one at every start; its low seven bits, plus 3,
 @      are the index register r6 (4 values below the table, one above it).
 @   +12 the halfword that picks the target of 0x0800e498's guest jump table
-@      (0 to 93; the routine passes it plus 36).
+@      (6 to 99; the routine passes it plus 30).
 
     .include "replica.inc"
     routine fn_0800d630_1
@@ -30,7 +30,7 @@
     at      0x0800d634
     ldr r6, [r0, #8]
     at      0x0800d636
-    adds r1, r6, #1
+    subs r1, r6, #1
     at      0x0800d638
     str r1, [r0, #8]
     movs r0, #132
@@ -1545,9 +1545,9 @@
     at      0x0800e052
     ldr_lit r0, 0x0800e0a0
     at      0x0800e054
-    ldrh r1, [r0, #12]              @ the table index, 0 to 93
+    ldrh r1, [r0, #12]              @ the table index plus 6
     at      0x0800e056
-    adds r0, r1, #6
+    adds r0, r1, #0
     at      0x0800e058
     adds r0, #30                    @ 0x0800e498 takes 36 to 129
     at      0x0800e05a

@@ -179,7 +179,7 @@
     asrs r1, r7, #3
     lsrs r3, r7, #22
     adds r2, #12
-    lsrs r1, r1, #1
+    adds r1, r1, r1
     ldr r3, [r7, #104]
     adds r0, #162
     adds r0, r3, r3
