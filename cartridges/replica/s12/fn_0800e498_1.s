@@ -43,7 +43,7 @@
     adds r0, r5, r0
     ldr r1, [r7, #124]
     subs r0, #52
-    lsls r1, r5, #15
+    ble 0x0800e4ca
     adds r0, r1, r3
     asrs r1, r2, #25
     ldr r1, [r7, #36]
@@ -355,7 +355,7 @@
     subs r0, #240
     ldr r5, [r7, #88]
     cmp r0, #4
-    ble 0x0800e6f8
+    lsls r1, r5, #15
     ldr_lit r0, 0x0800e73c
     movs r2, #44
     ldrsh r5, [r7, r2]
