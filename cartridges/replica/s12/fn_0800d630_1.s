@@ -42,31 +42,31 @@
     bne 0x0800d64a
     add r3, r12
     adds r1, r0, r5
-    cmp r3, #4
-    bne 0x0800d64e
-    muls r5, r0
+    mov r2, r9
+    movs r5, #81
+    movs r5, #7
     adds r2, r2, r2
     strh r2, [r7, #8]
-    cmp r0, #0
-    beq 0x0800d658
-    adds r3, r1, r5
-    cmp r3, #2
-    bne 0x0800d660
-    lsls r0, r5, #2
-    b 0x0800d662
-    lsls r5, r1, #1
-    cmp r0, #0
-    beq 0x0800d666
+    mov r12, r2
+    ldr r3, [r7, #64]
+    ldrh r5, [r7, #16]
+    ldr r5, [r7, #24]
+    ldrb r2, [r7, #26]
+    subs r2, #231
+    str r3, [r7, #64]
+    cmp r5, #3
+    adds r2, r7, r1
+    ldr r2, [r7, #124]
     at      0x0800d666
     bl 0x08005ee0
     adds r1, r0, r0
     adds r2, #164
-    cmp r3, r5
-    bls 0x0800d674
-    mov r2, r12
-    cmp r0, #1
-    blt 0x0800d67a
-    movs r2, #242
+    str r2, [r7, #72]
+    ldr r3, [r7, #76]
+    ldrh r3, [r7, #34]
+    adds r3, r5, r3
+    subs r0, #35
+    cmp r5, #5
     movs r3, #213
     at      0x0800d67c
     bl 0x0801251c
@@ -1537,9 +1537,9 @@
     bgt 0x0800e046
     strh r7, [r7, #26]
     str r7, [r7, #32]
-    mov r2, r9
-    movs r5, #81
-    movs r5, #7
+    cmp r3, #4
+    bne 0x0800e04e
+    muls r5, r0
     cmp r0, #2
     ble 0x0800e052
     at      0x0800e052
@@ -1564,8 +1564,8 @@
     beq 0x0800e074
     ldr_lit r5, 0x0800e0a8
     movs r3, #56
-    adds r2, r7, r1
-    ldr r2, [r7, #124]
+    cmp r0, #0
+    beq 0x0800e07a
     ldr_lit r1, 0x0800e09c
     ldr r5, [r7, #76]
     ldr_lit r3, 0x0800e0a4
@@ -1573,14 +1573,14 @@
     beq 0x0800e086
     adds r0, r7, r0
     ldr_lit r3, 0x0800e0ac
-    mov r12, r2
-    ldr r3, [r7, #64]
-    ldrh r5, [r7, #16]
+    cmp r0, #0
+    beq 0x0800e08e
+    adds r3, r1, r5
     str r0, [r7, #68]
     movs r3, #212
-    str r2, [r7, #72]
-    ldr r3, [r7, #76]
-    ldrh r3, [r7, #34]
+    cmp r3, r5
+    bls 0x0800e098
+    mov r2, r12
     at      0x0800e098
     b 0x0800e0b0
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -1595,9 +1595,9 @@
     at      0x0800e0ac
     .word   0x27000004
     ldr r3, [r7, #84]
-    adds r3, r5, r3
-    subs r0, #35
-    cmp r5, #5
+    cmp r0, #1
+    blt 0x0800e0b8
+    movs r2, #242
     bne 0x0800e0bc
     str r0, [r7, #112]
     cmp r3, #6
@@ -1668,11 +1668,11 @@
     at      0x0800e13c
     .word   0x28000004
     movs r5, #142
-    ldr r5, [r7, #24]
-    ldrb r2, [r7, #26]
-    subs r2, #231
-    str r3, [r7, #64]
-    cmp r5, #3
+    cmp r3, #2
+    bne 0x0800e14a
+    lsls r0, r5, #2
+    b 0x0800e14c
+    lsls r5, r1, #1
     bgt 0x0800e150
     movs r3, #162
     strh r1, [r7, #44]
