@@ -239,6 +239,35 @@ TEST(Set12Chain, RunsOnThroughTheInterworkingStub) {
     EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
 }
 
+// The main loop's three-way choice on the arm halfword: 0, 1 and 2 run the
+// arm at 0x0800def0, 0x0800df40 and 0x0800e028, any other value none of them.
+// The routine passes the table halfword at +12, plus 30, to 0x0800e498.
+TEST(Set12Chain, ArmHalfwordPicksTheArm) {
+    const uint32_t heads[] = {0x0800def0, 0x0800df40, 0x0800e028};
+    struct {
+        uint32_t arm, index;
+    } rows[] = {{0, 6}, {1, 50}, {2, 20}, {3, 99}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.arm);
+        cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {0, row.arm << 16}, {{area(21) + 0x8c, row.index}}});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        std::set<uint32_t> seen;
+        std::vector<uint32_t> passed;  // r0 at every entry of 0x0800e498
+        for (uint64_t i = 0; i < 20000000 && m->regs[reg_pc] != replica::return_sentinel && !m->stopped; ++i) {
+            if (m->regs[reg_pc] == 0x0800e498 && (m->cpsr & thumb_bit)) passed.push_back(m->regs[0]);
+            seen.insert(m->regs[reg_pc]);
+            replica::step(m, cart::mode::dispatch);
+        }
+        ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
+        for (uint32_t a = 0; a < 3; ++a) EXPECT_EQ(seen.count(heads[a]), a == row.arm ? 1u : 0u) << std::hex << heads[a];
+        for (uint32_t r0 : passed) EXPECT_EQ(r0, row.index + 30);
+        if (row.arm == 2) {
+            EXPECT_FALSE(passed.empty());
+        }
+    }
+}
+
 // BL pairs inside 0x0800d630 whose targets lie in the same guest routine: the
 // local long branch at 0x0800e3dc goes on at 0x0800d960, the self-call at
 // 0x0800e3e4 at 0x0800d630; lr is the pair's return address + 1 and the next
