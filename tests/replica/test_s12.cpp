@@ -125,9 +125,11 @@ std::vector<call_case> cases() {
         {"f008_3", 0x0800f008, {3}, {}},
         // The loop over six routines: pass r4 = 5 makes the calls.
         {"bbd4", 0x0800bbd4, {0}, {{area(0) + 0x90, 0}, {area(0) + 0x94, 0}, {area(0) + 0x98, 1}, {area(0) + 0x9c, 0}}},
-        // The routine from 0x0800d51c to 0x0800d630: counter start, mode, arm.
+        // The routine from 0x0800d51c to 0x0800d630: counter start, mode, arm;
+        // the state halfword at +12, plus 30, picks the target of 0x0800e498's table.
         {"d51c_exit", 0x0800d51c, {2, 0}, {}},
-        {"d51c_arm2", 0x0800d51c, {0, 0x00200002u | (20u << 24)}, {}},
+        {"d51c_arm0", 0x0800d51c, {0, 0x00000021u}, {{area(21) + 0x8c, 93}}},
+        {"d51c_arm2", 0x0800d51c, {0, 0x00020002u}, {{area(21) + 0x8c, 20}}},
         {"d51c_all", 0x0800d51c, {3, 0x00010005u}, {}},
     };
     return c;
@@ -235,6 +237,35 @@ TEST(Set12Chain, RunsOnThroughTheInterworkingStub) {
     EXPECT_EQ(seen.count(0x0800e3e8), 0u);
     EXPECT_EQ(seen.count(0x0800e47c), 1u);  // the return, bx r1
     EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
+}
+
+// The main loop's three-way choice on the arm halfword: 0, 1 and 2 run the
+// arm at 0x0800def0, 0x0800df40 and 0x0800e028, any other value none of them.
+// The routine passes the table halfword at +12, plus 30, to 0x0800e498.
+TEST(Set12Chain, ArmHalfwordPicksTheArm) {
+    const uint32_t heads[] = {0x0800def0, 0x0800df40, 0x0800e028};
+    struct {
+        uint32_t arm, index;
+    } rows[] = {{0, 6}, {1, 50}, {2, 20}, {3, 99}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.arm);
+        cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {0, row.arm << 16}, {{area(21) + 0x8c, row.index}}});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        std::set<uint32_t> seen;
+        std::vector<uint32_t> passed;  // r0 at every entry of 0x0800e498
+        for (uint64_t i = 0; i < 20000000 && m->regs[reg_pc] != replica::return_sentinel && !m->stopped; ++i) {
+            if (m->regs[reg_pc] == 0x0800e498 && (m->cpsr & thumb_bit)) passed.push_back(m->regs[0]);
+            seen.insert(m->regs[reg_pc]);
+            replica::step(m, cart::mode::dispatch);
+        }
+        ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
+        for (uint32_t a = 0; a < 3; ++a) EXPECT_EQ(seen.count(heads[a]), a == row.arm ? 1u : 0u) << std::hex << heads[a];
+        for (uint32_t r0 : passed) EXPECT_EQ(r0, row.index + 30);
+        if (row.arm == 2) {
+            EXPECT_FALSE(passed.empty());
+        }
+    }
 }
 
 // BL pairs inside 0x0800d630 whose targets lie in the same guest routine: the

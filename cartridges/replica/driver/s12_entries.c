@@ -27,7 +27,7 @@ enum {
    their six calls, and the state words of the routine that runs from
    0x0800d51c to 0x0800d630. */
 #define BBD4_FLAGS (AREA(I_BBD4) + 0x90u) /* 8 halfwords, by pass counter r4 */
-#define CHAIN_STATE (AREA(I_D630) + 0x80u)   /* +0 selection counter, +4 mode, +8 seed */
+#define CHAIN_STATE (AREA(I_D630) + 0x80u)   /* +0 selection counter, +4 mode, +8 seed, +12 index */
 
 static u32 mix(u32 x) {
     x ^= x >> 16;
@@ -125,21 +125,22 @@ REPLICA_ENTRY(s12_d4bc) = {.target = 0x0800d4bd, .via = 12, .set = 12, .first = 
    it up modulo 8 until the selection sees 3); r1: the mode halfword (bits 0-1
    the join's call sequence, bit 2 the long third step, bit 3 one of its
    calls, bit 4 the call of 0x0800f2d0, bit 5 the call of 0x08010a50) and,
-   above it, the arm halfword (0, 1 or 2; its high byte plus 30 is the
-   argument of 0x0800e498). */
+   above it, the arm halfword (0, 1 or 2 pick an arm of the main loop, 3
+   none). The state halfword at +12 plus 30 is the argument of 0x0800e498. */
 static u32 chain_seed_before;
 static void chain_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 n = pass >> 3;
     const u32 arm = n % 4;                  /* 3: none of the arms */
-    const u32 index = 6 + (n * 7) % 94;     /* 0x0800e498 gets 36 + (n * 7) % 94 */
+    const u32 index = (n * 7) % 94;         /* 0x0800e498 gets 36 + (n * 7) % 94 */
     u32 mode = n & 3;                       /* the join's call sequence */
     if (n & 4) mode |= 4;                   /* the long third step */
     if ((n & 12) == 12) mode |= 8;
     if (n % 32 == 13) mode |= 16;           /* the long calls, seldom */
     if (n % 32 == 29) mode |= 32;
     r->r[0] = n * 5;                        /* every start value of the counter */
-    r->r[1] = mode | ((arm | (index << 8)) << 16);
+    r->r[1] = mode | (arm << 16);
+    *(volatile u16 *)(CHAIN_STATE + 12) = (u16)(index + 6);
     chain_seed_before = *(volatile u32 *)(CHAIN_STATE + 8);
 }
 static void chain_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
@@ -148,7 +149,7 @@ static void chain_check(const struct replica_call *c, const struct replica_regs 
     (void)pass;
     /* The routine leaves only when the selection chain reads 3. */
     check(ID(7), *(volatile u32 *)CHAIN_STATE, 3);
-    /* Every start at 0x0800d630 raised the seed. */
+    /* Every start at 0x0800d630 lowered the seed. */
     check(ID(8), *(volatile u32 *)(CHAIN_STATE + 8) != chain_seed_before, 1);
 }
 REPLICA_ENTRY(s12_d51c) = {

@@ -36,7 +36,7 @@
     movs r2, #178
     lsls r3, r3, #11
     at      0x0800bbf0
-    cmp r0, #7
+    cmp r1, #7
     at      0x0800bbf2
     bne 0x0800bbf6
     movs r1, #12
@@ -205,7 +205,7 @@
     at      0x0800bcdc
     ldr_lit r1, 0x0800bda4
     at      0x0800bcde
-    cmp r0, #6
+    cmp r2, #6
     at      0x0800bce0
     bne 0x0800bd26
     movs r3, #136

@@ -130,7 +130,7 @@
     subs r1, #237
     subs r4, #71
     mov r12, r7
-    adds r4, r1, r1
+    ldr_lit r1, 0x0800bf20
     adds r4, r2, r4
     adds r6, r2, r1
     asrs r3, r0, #19
@@ -146,12 +146,12 @@
     at      0x0800be80
     ldr_lit r1, 0x0800bf28
     at      0x0800be82
+    cmp r0, r1
+    beq 0x0800be88
     ldr_lit r2, 0x0800bf28
-    cmp r7, r2
-    beq 0x0800be8a
     movs r6, #87
-    adds r0, r1, r3
-    cmp r7, #5
+    ldr_lit r2, 0x0800bf2c
+    cmp r0, #5
     bne 0x0800be94
     cmp r4, #1
     ble 0x0800be98
@@ -164,8 +164,8 @@
     cmp r0, #4
     bne 0x0800bea6
     subs r6, #233
-    adds r3, r1, r0
-    cmp r4, r4
+    ldr_lit r0, 0x0800bf30
+    cmp r4, r1
     beq 0x0800beae
     muls r3, r1
     cmp r4, r3
@@ -175,19 +175,19 @@
     cmp r3, r4
     bgt 0x0800bebc
     adds r1, r4, r1
-    cmp r7, #3
+    cmp r0, #3
     bne 0x0800bec4
     cmp r4, #5
     bne 0x0800bec6
     adds r6, r4, r6
-    lsls r1, r3, #1
+    ldr_lit r2, 0x0800bf34
     cmp r6, r12
     bhi 0x0800bece
     mov r0, r10
     cmp r6, r0
     ble 0x0800bed4
     movs r2, #75
-    movs r1, #246
+    ldr_lit r1, 0x0800bf38
     movs r2, #11
     mov r12, r7
     at      0x0800beda
@@ -227,11 +227,11 @@
     ldr_lit r0, 0x0800bf40
     at      0x0800bf12
     ldr_lit r2, 0x0800bf28
-    ldr_lit r1, 0x0800bf38
-    ldr_lit r0, 0x0800bf30
-    ldr_lit r1, 0x0800bf20
-    ldr_lit r2, 0x0800bf34
-    ldr_lit r2, 0x0800bf2c
+    movs r1, #246
+    adds r3, r1, r0
+    adds r4, r1, r1
+    lsls r1, r3, #1
+    adds r0, r1, r3
     at      0x0800bf1e
     b 0x0800bfc4
     at      0x0800bf20
@@ -318,7 +318,7 @@
     .word   0x0000bfa4
     at      0x0800bfa8
     ldr_lit r1, 0x0800c170
-    ldr_lit r3, 0x0800c170
+    ldr_lit r3, 0x0800c174
     ldrh r0, [r7, #14]
     movs r6, #50
     ldrsh r2, [r7, r6]
@@ -329,26 +329,26 @@
     movs r6, #112
     ldrsh r1, [r7, r6]
     ldr r0, [r7, #100]
-    cmp r2, #5
+    cmp r0, #5
     bne 0x0800bfc8
 
     @ a join: three conditional and two unconditional branches arrive here
     at      0x0800bfc4
     cmp r3, #7
     ble 0x0800bfca
-    ldr_lit r2, 0x0800c17c
+    ldr_lit r2, 0x0800c178
     strh r4, [r7, #42]
     movs r0, #168
     movs r2, #48
     ldrsh r4, [r7, r2]
-    ldr_lit r4, 0x0800c3a4
+    ldr_lit r4, 0x0800c17c
     movs r3, #76
     ldrsh r4, [r7, r3]
     ldrh r4, [r7, #28]
     strh r3, [r7, #36]
-    cmp r0, #0
+    cmp r4, #0
     ble 0x0800bfe2
-    ldr_lit r2, 0x0800c38c
+    ldr_lit r2, 0x0800c180
     movs r1, #90
     ldrsh r4, [r7, r1]
     adds r4, r0, r1
@@ -368,8 +368,8 @@
     ldr r0, [r7, #28]
     ldr r0, [r7, #88]
     strh r2, [r7, #36]
-    ldr_lit r6, 0x0800c174
-    cmp r2, r6
+    ldr_lit r6, 0x0800c184
+    cmp r0, r6
     bgt 0x0800c010
     strh r0, [r7, #24]
     cmp r3, r0
@@ -380,7 +380,7 @@
     ldr r4, [r7, #96]
     ldrh r6, [r7, #40]
     movs r0, #91
-    ldr_lit r4, 0x0800c178
+    ldr_lit r4, 0x0800c170
     movs r6, #98
     ldrsh r0, [r7, r6]
     movs r3, #68
@@ -393,12 +393,12 @@
     strh r3, [r7, #24]
     ldrh r1, [r7, #54]
     strh r0, [r7, #32]
-    ldr_lit r4, 0x0800c180
+    ldr_lit r4, 0x0800c170
     strh r1, [r7, #60]
     movs r2, #32
     ldrsh r1, [r7, r2]
     ldr r6, [r7, #68]
-    cmp r3, r3
+    cmp r3, r6
     bge 0x0800c04a
     movs r3, #126
     ldr r6, [r7, #84]
@@ -421,10 +421,10 @@
     movs r2, #64
     ldrsh r6, [r7, r2]
     strh r1, [r7, #4]
-    ldr_lit r6, 0x0800c398
+    ldr_lit r6, 0x0800c178
     movs r0, #116
     ldrsh r2, [r7, r0]
-    cmp r0, #7
+    cmp r2, #7
     bne 0x0800c080
     cmp r0, r4
     beq 0x0800c082
@@ -457,7 +457,7 @@
     bne 0x0800c0ba
     movs r3, #40
     ldrsh r0, [r7, r3]
-    ldr_lit r6, 0x0800c39c
+    ldr_lit r6, 0x0800c178
     movs r0, #54
     ldrsh r4, [r7, r0]
     strh r2, [r7, #28]
@@ -466,7 +466,7 @@
     strh r1, [r7, #60]
     movs r2, #12
     ldrsh r6, [r7, r2]
-    ldr_lit r3, 0x0800c174
+    ldr_lit r3, 0x0800c178
     strh r6, [r7, #46]
     ldr r1, [r7, #80]
     strh r7, [r7, #6]
@@ -495,12 +495,12 @@
     movs r2, #0
     ldrsh r4, [r7, r2]
     ldr r4, [r7, #88]
-    ldr_lit r6, 0x0800c3a4
+    ldr_lit r6, 0x0800c17c
     ldrh r3, [r7, #42]
     ldrh r0, [r7, #36]
     cmp r6, r1
     beq 0x0800c114
-    cmp r7, r6
+    cmp r0, r6
     beq 0x0800c116
     ldrh r1, [r7, #34]
     cmp r2, #3
@@ -512,22 +512,22 @@
     ldrsh r6, [r7, r4]
     movs r4, #40
     ldrsh r0, [r7, r4]
-    ldr_lit r6, 0x0800c398
+    ldr_lit r6, 0x0800c17c
     adds r4, #185
     movs r3, #116
     ldrsh r4, [r7, r3]
     ldr r2, [r7, #0]
-    strh r2, [r7, #36]
+    ldr_lit r6, 0x0800c17c
     movs r3, #4
     ldrsh r1, [r7, r3]
     movs r2, #76
     ldrsh r4, [r7, r2]
-    strh r0, [r7, #50]
-    adds r1, r6, r3
-    ldrh r6, [r7, #36]
+    ldr_lit r0, 0x0800c17c
+    ldr_lit r1, 0x0800c17c
+    ldr_lit r0, 0x0800c17c
     movs r2, #100
     ldrsh r1, [r7, r2]
-    cmp r3, r2
+    cmp r1, r2
     beq 0x0800c14e
     movs r3, #82
     ldrsh r6, [r7, r3]
@@ -541,10 +541,10 @@
     ldr_lit r1, 0x0800c17c
     adds r3, r6, r2
     adds r0, #219
-    ldr_lit r0, 0x0800c174
-    ldr_lit r1, 0x0800c178
-    ldr_lit r0, 0x0800c184
-    ldr_lit r6, 0x0800c180
+    strh r0, [r7, #50]
+    adds r1, r6, r3
+    ldrh r6, [r7, #36]
+    strh r2, [r7, #36]
     movs r2, #41
     adds r3, #237
     orrs r2, r1
@@ -647,7 +647,7 @@
     cmp r6, r12
     bge 0x0800c216
     movs r2, #119
-    cmp r2, #3
+    cmp r1, #3
     ble 0x0800c21c
     orrs r1, r0
     adds r3, #133
@@ -655,7 +655,7 @@
     bne 0x0800c224
     adds r4, r7, r2
     adds r0, #32
-    cmp r6, r6
+    cmp r6, r1
     bgt 0x0800c22e
     cmp r2, #1
     bne 0x0800c232
@@ -774,7 +774,7 @@
     ble 0x0800c2e0
     adds r2, r7, r6
     movs r3, #185
-    cmp r2, r2
+    cmp r2, r1
     bgt 0x0800c2ea
     cmp r2, #5
     bne 0x0800c2ec
@@ -811,21 +811,21 @@
     at      0x0800c314
     adds r3, #155
     lsls r4, r3, #7
-    adds r1, #204
+    ldr_lit r1, 0x0800c38c
     adds r4, #238
     at      0x0800c31c
     cmp r0, #4
     at      0x0800c31e
     ble 0x0800c3b4
-    orrs r6, r2
+    ldr_lit r4, 0x0800c390
     adds r6, r3, r2
-    movs r4, #174
+    ldr_lit r5, 0x0800c394
     adds r6, #231
     at      0x0800c328
     cmp r0, #5
     at      0x0800c32a
     ble 0x0800c3b4
-    subs r6, #244
+    ldr_lit r4, 0x0800c398
     adds r0, r4, r6
     subs r4, #56
     movs r3, #176
@@ -833,7 +833,7 @@
     cmp r0, #0
     at      0x0800c336
     ble 0x0800c3b4
-    movs r6, #216
+    ldr_lit r4, 0x0800c39c
     movs r6, #202
     movs r6, #75
     adds r1, r4, r4
@@ -841,7 +841,7 @@
     cmp r0, #1
     at      0x0800c342
     ble 0x0800c3b4
-    adds r2, #220
+    ldr_lit r1, 0x0800c3a0
     adds r3, r7, r2
     adds r6, r6, r2
     adds r6, r2, r2
@@ -861,21 +861,21 @@
     lsls r0, r3, #9
     orrs r2, r2
     adds r0, #116
-    ldr_lit r1, 0x0800c3a8
+    adds r1, #204
     adds r4, #131
     adds r3, #177
     at      0x0800c36c
     ldr_lit r2, 0x0800c3a4
-    ldr_lit r4, 0x0800c3a0
-    ldr_lit r0, 0x0800c398
-    ldr_lit r4, 0x0800c39c
+    orrs r6, r2
+    movs r4, #174
+    subs r6, #244
     at      0x0800c374
     cmp r0, #1
     at      0x0800c376
     ble 0x0800c3b4
-    ldr_lit r1, 0x0800c390
-    ldr_lit r4, 0x0800c394
-    ldr_lit r1, 0x0800c38c
+    ldr_lit r1, 0x0800c3a8
+    movs r6, #216
+    adds r2, #220
     at      0x0800c37e
     cmp r0, #1
     at      0x0800c380

@@ -58,7 +58,7 @@
     adds r1, #108
     movs r2, #70
     at      0x0800c416
-    cmp r0, #4
+    cmp r1, #4
     at      0x0800c418
     ble 0x0800c41c
     adds r4, #24
@@ -113,7 +113,7 @@
     movs r0, #104
     adds r3, r6, r3
     at      0x0800c470
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800c472
     bne 0x0800c48a
     ands r4, r5
@@ -198,7 +198,7 @@
     movs r3, #82
     movs r0, #10
     at      0x0800c4fc
-    cmp r0, #5
+    cmp r1, #5
     at      0x0800c4fe
     bne 0x0800c52a
     mov r12, r6
@@ -239,7 +239,7 @@
     lsls r2, r0, #7
     ands r6, r3
     at      0x0800c540
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800c542
     bne 0x0800c56a
     movs r6, #200
@@ -297,13 +297,13 @@
     strh r7, [r7, #12]
     str r3, [r7, #92]
     ldr r2, [sp, #0]
-    ldr_lit r0, 0x0800c720
+    ldr_lit r0, 0x0800c724
     ands r1, r5
     str r0, [r7, #64]
     ldr r3, [sp, #0]
     lsls r2, r4, #3
     adds r2, #15
-    ldr_lit r6, 0x0800c734
+    ldr_lit r6, 0x0800c728
     str r7, [sp, #0]
     lsls r2, r6, #29
     ldr r5, [sp, #0]
@@ -311,7 +311,7 @@
     ldrh r5, [r7, #62]
     muls r3, r2
     movs r1, #19
-    ldr_lit r4, 0x0800c744
+    ldr_lit r4, 0x0800c72c
     ldrh r6, [r7, #4]
     movs r5, #40
     ldrsh r4, [r7, r5]
@@ -327,10 +327,10 @@
     ldrsh r6, [r7, r2]
     ldr r4, [r7, #24]
     strh r6, [r7, #20]
-    ldr_lit r4, 0x0800c74c
+    ldr_lit r4, 0x0800c730
     movs r3, #114
     ldrsh r6, [r7, r3]
-    cmp r2, r5
+    cmp r6, r5
     ble 0x0800c5e2
     ldr r2, [r7, #104]
     ldr r3, [r7, #28]
@@ -345,11 +345,11 @@
     at      0x0800c5f4
     bl 0x08014614
     at      0x0800c5f8
-    ldr_lit r1, 0x0800c734
     strh r3, [r7, #0]
-    ldr_lit r2, 0x0800c830
+    ldr_lit r1, 0x0800c734
+    ldr_lit r2, 0x0800c738
     ldr r6, [r7, #40]
-    adds r1, r2, r3
+    ldr_lit r1, 0x0800c73c
     movs r0, #48
     ldrsh r1, [r7, r0]
     ldr r5, [r7, #96]
@@ -372,20 +372,20 @@
     lsls r1, r4, #24
     movs r4, #16
     ldrsh r2, [r7, r4]
-    adds r0, r1, r5
+    ldr_lit r3, 0x0800c740
     ldr r5, [r7, #68]
     mov r5, r9
     movs r4, #88
     ldrsh r2, [r7, r4]
     adds r3, r7, r0
-    ldr_lit r6, 0x0800c834
+    ldr_lit r6, 0x0800c72c
     ldr r3, [sp, #0]
-    ldr_lit r2, 0x0800c838
+    ldr_lit r2, 0x0800c72c
     ldr r4, [sp, #0]
     cmp r3, r5
     ble 0x0800c648
     lsls r0, r3, #16
-    adds r0, r5, r3
+    ldr_lit r3, 0x0800c72c
     ldrh r2, [r7, #30]
     adds r6, r7, r2
     movs r2, #116
@@ -395,15 +395,15 @@
     at      0x0800c656
     bl 0x08014614
     at      0x0800c65a
-    ldr_lit r1, 0x0800c734
     adds r5, r7, r1
+    ldr_lit r1, 0x0800c734
     adds r0, r4, r4
     subs r6, #48
     at      0x0800c662
     ldr_lit r2, 0x0800c744
     lsls r4, r5, #8
     adds r6, r0, r5
-    adds r3, r0, r5
+    ldr_lit r5, 0x0800c748
     adds r3, r7, r1
     adds r2, r0, r5
     adds r4, r1, r0
@@ -431,16 +431,16 @@
     movs r5, #26
     ldrsh r0, [r7, r5]
     movs r5, #126
-    cmp r7, r4
+    cmp r0, r4
     ble 0x0800c6a2
     ldr r2, [r7, #88]
     str r0, [r7, #20]
-    adds r3, #61
+    ldr_lit r3, 0x0800c750
     ldr r2, [r7, #56]
     lsls r2, r4, #24
     strh r3, [r7, #26]
     lsls r0, r2, #22
-    adds r4, r6, r4
+    ldr_lit r4, 0x0800c754
     ldrh r1, [r7, #0]
     movs r0, #123
     movs r0, #110
@@ -466,14 +466,14 @@
     movs r4, #57
     movs r0, #187
     at      0x0800c6da
-    cmp r0, #3
+    cmp r3, #3
     at      0x0800c6dc
     beq 0x0800c6e0
     at      0x0800c6de
     b 0x0800c7fe
     adds r2, r4, r2
     adds r1, r4, r6
-    adds r0, r2, r5
+    ldr_lit r6, 0x0800c758
     adds r3, #52
     lsls r2, r4, #1
     negs r4, r0
@@ -484,29 +484,29 @@
     at      0x0800c6f4
     bl 0x08014614
     at      0x0800c6f8
-    ldr_lit r1, 0x0800c734
-    ldr_lit r4, 0x0800c750
-    ldr_lit r0, 0x0800c754
     asrs r1, r3, #31
-    ldr_lit r5, 0x0800c758
-    ldr_lit r0, 0x0800c748
+    ldr_lit r4, 0x0800c72c
+    ldr_lit r0, 0x0800c72c
+    ldr_lit r1, 0x0800c734
+    ldr_lit r5, 0x0800c72c
+    ldr_lit r0, 0x0800c72c
     at      0x0800c704
     ldr_lit r2, 0x0800c744
-    ldr_lit r5, 0x0800c740
-    ldr_lit r6, 0x0800c73c
+    adds r3, r0, r5
+    adds r0, r2, r5
     at      0x0800c70a
-    cmp r0, r2
+    cmp r3, r2
     at      0x0800c70c
     bls 0x0800c766
-    ldr_lit r1, 0x0800c72c
-    ldr_lit r3, 0x0800c730
-    ldr_lit r3, 0x0800c738
+    adds r1, r2, r3
+    adds r0, r1, r5
+    adds r0, r5, r3
     at      0x0800c714
     cmp r0, r1
     at      0x0800c716
     bge 0x0800c71a
-    ldr_lit r3, 0x0800c728
-    ldr_lit r4, 0x0800c724
+    adds r3, #61
+    adds r4, r6, r4
     at      0x0800c71c
     b 0x0800c75c
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -543,9 +543,9 @@
 
     @ reached only by the branch at 0x0800c71c
     at      0x0800c75c
+    ble 0x0800c760                  @ flags of the compare at 0x0800c714
     cmp r0, r2
-    at      0x0800c75e
-    ble 0x0800c762
+    at      0x0800c760
     adds r4, r6, r3
     muls r1, r5
     at      0x0800c764
@@ -576,7 +576,7 @@
     ble 0x0800c792
     adds r6, r5, r0
     ldr r4, [r7, #112]
-    adds r1, r3, r3
+    ldr_lit r6, 0x0800c83c
     ands r5, r1
     movs r3, #156
     muls r6, r6
@@ -592,7 +592,7 @@
     movs r5, #102
     ldrsh r3, [r7, r5]
     ldr r2, [r7, #52]
-    strh r0, [r7, #16]
+    ldr_lit r0, 0x0800c840
     ldr r3, [sp, #0]
     ldr r2, [r7, #8]
     asrs r3, r6, #4
@@ -644,16 +644,16 @@
     ands r6, r4
     asrs r0, r7, #19
     asrs r6, r4, #1
-    ldr_lit r3, 0x0800c84c
-    adds r2, r7, r1
     ldr_lit r3, 0x0800c844
+    adds r2, r7, r1
+    ldr_lit r3, 0x0800c848
     mov r1, r9
     adds r3, #251
-    ldr_lit r1, 0x0800c848
+    ldr_lit r1, 0x0800c84c
     at      0x0800c81a
     ldr_lit r1, 0x0800c834
-    ldr_lit r6, 0x0800c840
-    ldr_lit r0, 0x0800c83c
+    adds r1, r3, r3
+    strh r0, [r7, #16]
 
     @ epilogue
     at      0x0800c820

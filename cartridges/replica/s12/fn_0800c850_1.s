@@ -18,17 +18,17 @@
     at      0x0800c85a
     ldr_lit r7, 0x0800c938
     adds r0, r4, r2
-    lsls r3, r4, #28
+    ldr_lit r3, 0x0800c93c
     adds r3, r2, r6
     movs r1, #45
     muls r2, r1
-    adds r6, r0, r3
+    ldr_lit r5, 0x0800c940
     adds r3, r0, r2
-    lsls r1, r6, #14
+    ldr_lit r1, 0x0800c944
     asrs r1, r6, #2
     lsls r3, r7, #23
     mov r12, r1
-    lsls r2, r2, #24
+    ldr_lit r2, 0x0800c948
     adds r2, r7, r1
     movs r5, #138
     ands r6, r6
@@ -41,7 +41,7 @@
     str r0, [r7, #120]
     str r6, [r7, #28]
     str r5, [r7, #12]
-    adds r4, r7, r4
+    ldr_lit r0, 0x0800c94c
     movs r5, #72
     ldrsh r4, [r7, r5]
     adds r1, r7, r6
@@ -57,7 +57,7 @@
     strh r5, [r7, #18]
     mov r3, r9
     str r1, [r7, #52]
-    adds r3, #180
+    ldr_lit r0, 0x0800c950
     adds r5, r7, r6
     ldr r5, [r7, #88]
     movs r2, #12
@@ -109,9 +109,9 @@
     bne 0x0800c918
     at      0x0800c8fe
     ldr_lit r2, 0x0800c958
-    ldr_lit r3, 0x0800c960
-    ldr_lit r0, 0x0800c95c
-    ldr_lit r6, 0x0800c950
+    lsls r3, r4, #28
+    adds r4, r7, r4
+    ldr_lit r6, 0x0800c95c
     movs r2, #128
     muls r6, r3
     ands r6, r4
@@ -128,27 +128,27 @@
     cmp r0, #6
     at      0x0800c91a
     bge 0x0800c996
-    ldr_lit r0, 0x0800c94c
+    ldr_lit r0, 0x0800c960
     at      0x0800c91e
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800c920
     bne 0x0800c97c
     at      0x0800c922
     ldr_lit r1, 0x0800c954
-    ldr_lit r0, 0x0800c944
-    ldr_lit r5, 0x0800c948
+    adds r3, #180
+    adds r6, r0, r3
     at      0x0800c928
-    cmp r0, #4
+    cmp r2, #4
     at      0x0800c92a
     bne 0x0800c97c
     at      0x0800c92c
-    cmp r0, #1
+    cmp r2, #1
     at      0x0800c92e
     bne 0x0800c964
     at      0x0800c930
     ldr_lit r2, 0x0800c958
-    ldr_lit r2, 0x0800c93c
-    ldr_lit r1, 0x0800c940
+    lsls r2, r2, #24
+    lsls r1, r6, #14
     at      0x0800c936
     b 0x0800c96a
     at      0x0800c938
@@ -200,7 +200,7 @@
     muls r4, r0
     mov r12, r3
     at      0x0800c98a
-    cmp r0, r0
+    cmp r0, r1
     at      0x0800c98c
     bne 0x0800c996
     at      0x0800c98e

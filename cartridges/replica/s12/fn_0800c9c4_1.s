@@ -26,15 +26,15 @@
     movs r0, #245
     adds r3, r1, r4
     adds r2, r4, r3
-    ands r3, r1
-    lsls r5, r5, #14
+    ldr_lit r2, 0x0800cb20
+    ldr_lit r5, 0x0800cb24
     muls r3, r6
     mov r12, r1
     mov r12, r7
     adds r3, r5, r2
     mov r5, r10
     at      0x0800c9ee
-    cmp r0, #3
+    cmp r1, #3
     at      0x0800c9f0
     blt 0x0800c9f4
     movs r1, #208
@@ -53,7 +53,7 @@
     mov r12, r6
     muls r5, r4
     adds r4, r5, r1
-    lsls r2, r5, #26
+    ldr_lit r2, 0x0800cb28
     ldr r2, [r7, #104]
     add r5, r8
     mov r6, r8
@@ -61,7 +61,7 @@
     ldr r1, [r7, #80]
     add r4, r12
     adds r1, r0, r1
-    lsls r4, r6, #29
+    ldr_lit r4, 0x0800cb2c
     str r0, [r7, #32]
     ldr r4, [r7, #4]
     adds r6, r4, r1
@@ -84,7 +84,7 @@
     ldr r1, [sp, #0]
     ldr r1, [r7, #124]
     add r1, r12
-    lsls r3, r0, #12
+    ldr_lit r2, 0x0800cb34
     asrs r2, r4, #13
     ldr r2, [r7, #52]
     ldr r5, [r7, #116]
@@ -98,7 +98,7 @@
     ldrh r4, [r7, #36]
     mov r1, r8
     add r3, r12
-    asrs r1, r1, #15
+    ldr_lit r1, 0x0800cb38
     adds r1, r2, r5
     mov r5, r12
     adds r6, r4, r2
@@ -115,7 +115,7 @@
     movs r3, #94
     ldrsh r4, [r7, r3]
     adds r3, r1, r3
-    lsls r4, r7, #14
+    ldr_lit r1, 0x0800cb3c
     ldr r1, [sp, #0]
     ldr r3, [r7, #72]
     ldr r0, [r7, #68]
@@ -131,7 +131,7 @@
     bl 0x08014614
     adds r6, r5, r3
     adds r4, r0, r1
-    adds r0, #202
+    ldr_lit r0, 0x0800cb40
     adds r1, #125
     muls r0, r2
     ands r2, r1
@@ -159,11 +159,11 @@
     at      0x0800cad4
     ldr_lit r1, 0x0800cb44
     at      0x0800cad6
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800cad8
     ble 0x0800cade
     muls r3, r1
-    adds r2, r0, r5
+    ldr_lit r0, 0x0800cb48
     at      0x0800cade
     ldr_lit r2, 0x0800cb4c
     at      0x0800cae0
@@ -171,32 +171,32 @@
     at      0x0800cae2
     bne 0x0800cae6
     lsls r4, r4, #16
-    ldr_lit r4, 0x0800cb58
+    ldr_lit r4, 0x0800cb50
     at      0x0800cae8
     cmp r0, r4
     at      0x0800caea
     bne 0x0800cb0c
     at      0x0800caec
     ldr_lit r1, 0x0800cb1c
-    ldr_lit r2, 0x0800cb38
-    ldr_lit r2, 0x0800cb50
-    ldr_lit r0, 0x0800cb40
     ldr_lit r2, 0x0800cb54
-    ldr_lit r2, 0x0800cb3c
-    ldr_lit r1, 0x0800cb48
+    ands r3, r1
+    adds r0, #202
+    lsls r2, r5, #26
+    lsls r3, r0, #12
+    asrs r1, r1, #15
     at      0x0800cafa
     ldr_lit r1, 0x0800cb44
-    ldr_lit r1, 0x0800cb28
-    ldr_lit r0, 0x0800cb2c
-    ldr_lit r4, 0x0800cb34
+    lsls r4, r7, #14
+    adds r2, r0, r5
+    lsls r4, r6, #29
     at      0x0800cb02
     cmp r0, r6
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
     ldr_lit r1, 0x0800cb4c
-    ldr_lit r2, 0x0800cb20
-    ldr_lit r5, 0x0800cb24
+    ldr_lit r2, 0x0800cb58
+    lsls r5, r5, #14
 
     @ epilogue
     at      0x0800cb0c

@@ -88,7 +88,7 @@
     movs r1, #211
     adds r0, #117
     asrs r4, r2, #16
-    cmp r1, r1
+    cmp r1, r2
     beq 0x0800cbf4
     ands r5, r6
     adds r4, r3, r6
@@ -248,7 +248,7 @@
     adds r6, r2, r6
     movs r5, #30
     ldrsh r1, [r7, r5]
-    ldr r3, [r7, #8]
+    ldr_lit r6, 0x0800cea0
     muls r1, r3
     strh r6, [r7, #20]
     movs r1, #20
@@ -258,7 +258,7 @@
     ldrsh r5, [r7, r2]
     mov r12, r4
     ldrh r0, [r7, #62]
-    mov r1, r9
+    ldr_lit r2, 0x0800cea4
     asrs r0, r7, #20
     muls r6, r6
     adds r6, r2, r2
@@ -335,7 +335,7 @@
     at      0x0800cd8a
     ldr_lit r1, 0x0800cea8
     ldr r2, [sp, #0]
-    adds r6, r6, r3
+    ldr_lit r6, 0x0800ceac
     movs r1, #116
     ldrsh r2, [r7, r1]
     mov r12, r1
@@ -369,7 +369,7 @@
     movs r1, #70
     ldrsh r0, [r7, r1]
     ldr r4, [r7, #116]
-    lsls r2, r5, #9
+    ldr_lit r5, 0x0800ceb0
     movs r0, #4
     ldrsh r6, [r7, r0]
     adds r6, r5, r5
@@ -390,35 +390,35 @@
     mov r12, r7
     ldr r1, [r7, #76]
     mov r1, r10
-    lsls r6, r7, #11
+    ldr_lit r2, 0x0800ceb4
     muls r3, r0
     str r4, [sp, #4]
     adds r4, r0, r6
     movs r1, #96
     ldrsh r6, [r7, r1]
     at      0x0800ce08
-    cmp r0, #1
+    cmp r6, #1
     at      0x0800ce0a
     bge 0x0800ce26
     adds r5, r6, r5
     muls r4, r5
     lsls r2, r4, #31
     at      0x0800ce12
-    cmp r0, #5
+    cmp r6, #5
     at      0x0800ce14
     bge 0x0800ce26
     adds r1, r6, r1
     lsls r1, r3, #14
     adds r6, r1, r5
     at      0x0800ce1c
-    cmp r0, #0
+    cmp r6, #0
     at      0x0800ce1e
     bge 0x0800ce26
     lsls r0, r7, #11
     adds r5, r2, r3
     adds r4, #229
     mov r12, r1
-    adds r3, r2, r5
+    ldr_lit r3, 0x0800ceb8
     adds r6, #65
     movs r3, #244
     mov r12, r7
@@ -437,7 +437,7 @@
     at      0x0800ce44
     bl 0x08014614
     adds r0, r1, r3
-    adds r3, r6, r5
+    ldr_lit r5, 0x0800cebc
     adds r2, r1, r6
     adds r1, #142
     mov r6, r9
@@ -447,23 +447,23 @@
     asrs r1, r0, #3
     at      0x0800ce5a
     ldr_lit r2, 0x0800cea8
-    ldr_lit r2, 0x0800ceb8
-    ldr_lit r6, 0x0800ceb0
+    mov r1, r9
+    adds r6, r6, r3
     adds r2, r0, r6
-    ldr_lit r5, 0x0800cea4
-    ldr_lit r2, 0x0800ceac
+    lsls r2, r5, #9
+    lsls r6, r7, #11
     ldrh r2, [r7, #18]
     ldr r0, [r7, #48]
     movs r0, #119
     adds r6, r2, r1
     adds r3, #233
     strh r4, [r7, #42]
-    ldr_lit r0, 0x0800cebc
-    ldr_lit r5, 0x0800ceb4
+    adds r3, r2, r5
+    adds r3, r6, r5
     adds r0, r3, r3
     adds r0, r0, r4
     adds r3, #33
-    cmp r7, #4
+    cmp r0, #4
     ble 0x0800ce82
     adds r6, r6, r2
     mov r1, r8
@@ -480,7 +480,7 @@
     cmp r0, #6
     at      0x0800ce98
     ble 0x0800cec0
-    ldr_lit r6, 0x0800cea0
+    ldr r3, [r7, #8]
     at      0x0800ce9c
     b 0x0800ceda
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -513,7 +513,7 @@
     ands r6, r1
     movs r0, #47
     at      0x0800cecc
-    cmp r0, #2
+    cmp r1, #2
     at      0x0800cece
     ble 0x0800ced4
     muls r6, r2

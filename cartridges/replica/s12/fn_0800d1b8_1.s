@@ -37,7 +37,7 @@
     ldr r1, [r6, #0]
     adds r1, r3, r0
     at      0x0800d1e2
-    cmp r0, #4
+    cmp r1, #4
     at      0x0800d1e4
     bge 0x0800d1f8
     muls r1, r3

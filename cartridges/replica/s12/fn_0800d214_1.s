@@ -41,7 +41,7 @@
     movs r1, #144
     at      0x0800d242
     ldr_lit r2, 0x0800d280
-    subs r0, r2, #2
+    adds r0, r2, #0
     lsls r0, r0, #5
     at      0x0800d248
     ldr_lit r0, 0x0800d284

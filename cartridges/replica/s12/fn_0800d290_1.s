@@ -53,7 +53,7 @@
     str r1, [r4, #8]
     movs r2, #249
     at      0x0800d2cc
-    cmp r0, r0
+    cmp r0, r1
     at      0x0800d2ce
     bne 0x0800d2d6
     at      0x0800d2d0

@@ -28,7 +28,7 @@
     mov r12, r6
     asrs r0, r3, #31
     movs r3, #17
-    adds r1, r3, #2
+    lsrs r1, r3, #2
     adds r2, r3, r0
     movs r0, #135
     at      0x0800d31a
@@ -36,7 +36,7 @@
     strh r6, [r6, #26]
     subs r3, r3, r1
     strh r1, [r6, #8]
-    adds r1, r2, #5
+    adds r1, r2, #0
     lsls r1, r1, #2
     ands r3, r0
     movs r0, #254
@@ -70,7 +70,7 @@
     adds r5, r0, r3
     adds r2, r6, r3
     adds r3, #172
-    adds r1, r0, #2
+    adds r1, r0, #0
     at      0x0800d35e
     str r0, [sp, #0]
     at      0x0800d360

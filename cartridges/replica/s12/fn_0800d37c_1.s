@@ -17,7 +17,7 @@
     lsls r0, r1, #7
     movs r2, #64
     ldrsh r0, [r3, r2]
-    adds r2, r3, #4
+    adds r2, r3, #0
     str r0, [r3, #52]
     at      0x0800d392
     cmp r0, #1

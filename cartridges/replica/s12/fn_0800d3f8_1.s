@@ -7,7 +7,7 @@
 
     at      0x0800d3f8
     push {r4-r6, lr}
-    adds r3, r2, #6
+    adds r3, r2, #0
     subs r0, r6, r1
     asrs r1, r0, #18
     lsls r3, r2, #17
@@ -23,7 +23,7 @@
     movs r4, #6
     subs r0, r6, r1
     at      0x0800d410
-    cmp r0, r0
+    cmp r0, r1
     at      0x0800d412
     bne 0x0800d420
     adds r3, r0, r3
@@ -98,7 +98,7 @@
     lsls r2, r3, #23
     movs r1, #106
     ldrsh r3, [r6, r1]
-    adds r0, r6, #1
+    adds r0, r6, #0
     movs r2, #4
     ldrsh r0, [r6, r2]
     at      0x0800d478

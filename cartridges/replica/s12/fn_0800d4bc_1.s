@@ -66,7 +66,7 @@
     at      0x0800d508
     bls 0x0800d50e
     adds r2, #42
-    adds r2, r3, #6
+    adds r2, r3, #0
     at      0x0800d50e
     adds r4, #1
     at      0x0800d510

@@ -12,8 +12,10 @@
 @   +4 the mode halfword: which call sequence the join section makes, whether
 @      the long third step of the main loop runs; +6 which arm of the main loop
 @      runs (0, 1, 2, none).
-@   +8 the jump-table seed: raised at every start; its low seven bits, plus 3,
+@   +8 the jump-table seed: lowered by one at every start; its low seven bits, plus 3,
 @      are the index register r6 (4 values below the table, one above it).
+@   +12 the halfword that picks the target of 0x0800e498's guest jump table
+@      (6 to 99; the routine passes it plus 30).
 
     .include "replica.inc"
     routine fn_0800d630_1
@@ -28,43 +30,43 @@
     at      0x0800d634
     ldr r6, [r0, #8]
     at      0x0800d636
-    adds r1, r6, #1
+    subs r1, r6, #1
     at      0x0800d638
     str r1, [r0, #8]
     movs r0, #132
     mov r12, r2
     mov r12, r5
     at      0x0800d640
-    cmp r0, #6
+    cmp r6, #6
     at      0x0800d642
     bne 0x0800d64a
     add r3, r12
     adds r1, r0, r5
-    cmp r3, #4
-    bne 0x0800d64e
-    muls r5, r0
+    mov r2, r9
+    movs r5, #81
+    movs r5, #7
     adds r2, r2, r2
     strh r2, [r7, #8]
-    cmp r0, #0
-    beq 0x0800d658
-    adds r3, r1, r5
-    cmp r3, #2
-    bne 0x0800d660
-    lsls r0, r5, #2
-    b 0x0800d662
-    lsls r5, r1, #1
-    cmp r0, #0
-    beq 0x0800d666
+    mov r12, r2
+    ldr r3, [r7, #64]
+    ldrh r5, [r7, #16]
+    ldr r5, [r7, #24]
+    ldrb r2, [r7, #26]
+    subs r2, #231
+    str r3, [r7, #64]
+    cmp r5, #3
+    adds r2, r7, r1
+    ldr r2, [r7, #124]
     at      0x0800d666
     bl 0x08005ee0
     adds r1, r0, r0
     adds r2, #164
-    cmp r3, r5
-    bls 0x0800d674
-    mov r2, r12
-    cmp r0, #1
-    blt 0x0800d67a
-    movs r2, #242
+    str r2, [r7, #72]
+    ldr r3, [r7, #76]
+    ldrh r3, [r7, #34]
+    adds r3, r5, r3
+    subs r0, #35
+    cmp r5, #5
     movs r3, #213
     at      0x0800d67c
     bl 0x0801251c
@@ -464,40 +466,44 @@
     .word   0x00000001
 
     @ target blocks of the guest jump table; all end at the join section, 0x0800daea
+    @ three target blocks of one shape: r3 = the block's number plus the second word,
+    @ r2 = r1 plus the first word and the block's step; r1 = the block's offset
     at      0x0800d96c
-    adds r0, r5, r1
-    ldr_lit r5, 0x0800d980
     ldr_lit r0, 0x0800d97c
-    movs r2, #207
+    ldr_lit r5, 0x0800d980
     adds r2, r1, r0
+    movs r3, #1
     adds r3, r5, r2
-    movs r2, #183
+    adds r2, #4
+    movs r1, #17
     at      0x0800d97a
     b 0x0800daea
     at      0x0800d97c
     .word   0x0000016c
     at      0x0800d980
     .word   0x0000026c
-    movs r5, #139
-    ldr_lit r5, 0x0800d994
-    adds r2, r0, r1
-    add r3, r8
-    ldr_lit r1, 0x0800d998
-    subs r5, #152
-    adds r5, #68
+    at      0x0800d984
+    ldr_lit r0, 0x0800d994
+    ldr_lit r5, 0x0800d998
+    adds r2, r1, r0
+    movs r3, #2
+    adds r3, r5, r2
+    adds r2, #8
+    movs r1, #18
     at      0x0800d992
     b 0x0800daea
     at      0x0800d994
     .word   0x00000184
     at      0x0800d998
     .word   0x00000284
-    mov r12, r7
-    ldr_lit r0, 0x0800d9b0
-    adds r0, #35
-    movs r3, #186
-    ldr_lit r2, 0x0800d9ac
-    ands r3, r2
-    movs r1, #207
+    at      0x0800d99c
+    ldr_lit r0, 0x0800d9ac
+    ldr_lit r5, 0x0800d9b0
+    adds r2, r1, r0
+    movs r3, #3
+    adds r3, r5, r2
+    adds r2, #12
+    movs r1, #19
     at      0x0800d9aa
     b 0x0800daea
     at      0x0800d9ac
@@ -526,7 +532,7 @@
     ldr_lit r5, 0x0800d9f8
     ldr_lit r0, 0x0800d9f0
     movs r3, #197
-    cmp r3, #0
+    cmp r1, #0
     bge 0x0800d9e4
     ands r1, r5
     ldr_lit r2, 0x0800d9f4
@@ -833,7 +839,7 @@
     @ the second call sequence
     at      0x0800db94
     adds r3, #179
-    cmp r7, #7
+    cmp r0, #7
     beq 0x0800db9c
     movs r3, #96
     cmp r5, #5
@@ -874,7 +880,7 @@
     adds r1, r7, r1
     cmp r3, #7
     beq 0x0800dbde
-    cmp r7, #3
+    cmp r0, #3
     beq 0x0800dbe2
     cmp r1, #2
     beq 0x0800dbe4
@@ -954,7 +960,7 @@
     adds r3, r5, r0
     adds r2, #157
     negs r1, r3
-    cmp r7, #1
+    cmp r1, #1
     ble 0x0800dc62
     movs r1, #173
     at      0x0800dc62
@@ -968,7 +974,7 @@
     cmp r1, #3
     bge 0x0800dc78
     movs r5, #38
-    cmp r5, #7
+    cmp r1, #7
     bne 0x0800dc80
     lsls r1, r5, #1
     b 0x0800dc82
@@ -992,7 +998,7 @@
     bl 0x08015e34
     movs r5, #99
     ldr_lit r1, 0x0800dd20
-    cmp r5, #1
+    cmp r0, #1
     ble 0x0800dcaa
     cmp r3, #0
     ble 0x0800dcae
@@ -1097,16 +1103,16 @@
     adds r3, r2, r5
     movs r0, #249
     at      0x0800dd4c
-    cmp r0, #3
+    cmp r1, #3
     at      0x0800dd4e
     bne 0x0800dd86
     adds r1, r3, r1
     movs r2, #38
     at      0x0800dd54
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800dd56
     bne 0x0800dd86
-    cmp r7, #1
+    cmp r1, #1
     bne 0x0800dd5e
     mov r12, r0
     subs r1, #19
@@ -1164,9 +1170,9 @@
     bl 0x08015250
     movs r5, #106
     movs r1, #248
-    cmp r5, #1
+    cmp r0, #1
     beq 0x0800ddc6
-    cmp r5, #0
+    cmp r0, #0
     ble 0x0800ddca
     cmp r0, #4
     beq 0x0800ddcc
@@ -1214,7 +1220,7 @@
     str r1, [r7, #116]
     str r2, [sp, #0]
     ldr r2, [r7, #48]
-    cmp r5, r5
+    cmp r5, r2
     bhi 0x0800de1c
     lsls r1, r7, #24
     cmp r3, #6
@@ -1235,7 +1241,7 @@
     movs r3, #106
     ldrsh r0, [r7, r3]
     add r2, sp, #12
-    cmp r7, #2
+    cmp r0, #2
     beq 0x0800de46
     movs r1, #159
     at      0x0800de46
@@ -1360,7 +1366,7 @@
     lsls r0, r3, #16
     b 0x0800df06
     lsls r2, r3, #18
-    cmp r7, #6
+    cmp r5, #6
     bge 0x0800df0c
     movs r0, #224
     ldrb r0, [r7, #20]
@@ -1368,7 +1374,7 @@
     ldr_lit r5, 0x0800df38
     ldr r1, [r7, #56]
     ldr_lit r0, 0x0800df30
-    cmp r0, #6
+    cmp r1, #6
     bne 0x0800df1c
     ldrh r0, [r7, #44]
     ldr_lit r0, 0x0800df34
@@ -1376,7 +1382,7 @@
     ldr_lit r0, 0x0800df3c
     mov r12, r2
     at      0x0800df24
-    cmp r0, #5
+    cmp r1, #5
     at      0x0800df26
     beq 0x0800df2c
     at      0x0800df28
@@ -1402,7 +1408,7 @@
     str r7, [r7, #92]
     str r2, [r7, #36]
     ldr r0, [r7, #0]
-    cmp r7, #2
+    cmp r0, #2
     bne 0x0800df54
     str r5, [r7, #56]
     ands r0, r0
@@ -1448,9 +1454,9 @@
     adds r3, r1, r2
     movs r5, #72
     movs r3, #206
-    cmp r7, #7
+    cmp r1, #7
     beq 0x0800dfb2
-    cmp r7, #4
+    cmp r1, #4
     bgt 0x0800dfb2
     at      0x0800dfb2
     bl 0x0801604c
@@ -1464,7 +1470,7 @@
     ldr_lit r5, 0x0800e010
     adds r0, r0, r3
     str r5, [r7, #84]
-    cmp r7, #2
+    cmp r0, #2
     bgt 0x0800dfd0
     ldr_lit r3, 0x0800e024
     cmp r0, #4
@@ -1527,23 +1533,23 @@
     blt 0x0800e03e
     movs r1, #180
     strh r5, [r7, #16]
-    cmp r1, #3
+    cmp r5, #3
     bgt 0x0800e046
     strh r7, [r7, #26]
     str r7, [r7, #32]
-    mov r2, r9
-    movs r5, #81
-    movs r5, #7
+    cmp r3, #4
+    bne 0x0800e04e
+    muls r5, r0
     cmp r0, #2
     ble 0x0800e052
     at      0x0800e052
     ldr_lit r0, 0x0800e0a0
     at      0x0800e054
-    ldrh r0, [r0, #6]
+    ldrh r1, [r0, #12]              @ the table index plus 6
     at      0x0800e056
-    lsrs r0, r0, #8
+    adds r0, r1, #0
     at      0x0800e058
-    adds r0, #30
+    adds r0, #30                    @ 0x0800e498 takes 36 to 129
     at      0x0800e05a
     bl 0x0800e498
     cmp r0, #1
@@ -1551,15 +1557,15 @@
     lsls r5, r7, #27
     b 0x0800e068
     lsls r2, r5, #5
-    cmp r0, r0
+    cmp r0, r1
     bls 0x0800e06e
     str r2, [r7, #68]
     cmp r1, #1
     beq 0x0800e074
     ldr_lit r5, 0x0800e0a8
     movs r3, #56
-    adds r2, r7, r1
-    ldr r2, [r7, #124]
+    cmp r0, #0
+    beq 0x0800e07a
     ldr_lit r1, 0x0800e09c
     ldr r5, [r7, #76]
     ldr_lit r3, 0x0800e0a4
@@ -1567,14 +1573,14 @@
     beq 0x0800e086
     adds r0, r7, r0
     ldr_lit r3, 0x0800e0ac
-    mov r12, r2
-    ldr r3, [r7, #64]
-    ldrh r5, [r7, #16]
+    cmp r0, #0
+    beq 0x0800e08e
+    adds r3, r1, r5
     str r0, [r7, #68]
     movs r3, #212
-    str r2, [r7, #72]
-    ldr r3, [r7, #76]
-    ldrh r3, [r7, #34]
+    cmp r3, r5
+    bls 0x0800e098
+    mov r2, r12
     at      0x0800e098
     b 0x0800e0b0
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -1589,17 +1595,17 @@
     at      0x0800e0ac
     .word   0x27000004
     ldr r3, [r7, #84]
-    adds r3, r5, r3
-    subs r0, #35
-    cmp r5, #5
+    cmp r0, #1
+    blt 0x0800e0b8
+    movs r2, #242
     bne 0x0800e0bc
     str r0, [r7, #112]
-    cmp r7, #6
+    cmp r3, #6
     beq 0x0800e0c2
     ldr r3, [r7, #12]
     ldrh r5, [r7, #6]
     ldrb r5, [r7, #25]
-    cmp r7, #7
+    cmp r5, #7
     bgt 0x0800e0cc
     ldr r2, [r7, #104]
     ldrh r1, [r7, #38]
@@ -1618,7 +1624,7 @@
     mov r12, r3
     at      0x0800e0e8
     bl 0x0801604c
-    cmp r7, #1
+    cmp r0, #1
     bge 0x0800e0f2
     movs r5, #34
     ldr r0, [r7, #32]
@@ -1629,7 +1635,7 @@
     ldrh r1, [r7, #56]
     ldrb r0, [r7, #1]
     adds r2, #100
-    cmp r7, #6
+    cmp r0, #6
     beq 0x0800e108
     ldrb r2, [r7, #9]
     str r5, [r7, #120]
@@ -1640,7 +1646,7 @@
     ldr_lit r2, 0x0800e12c
     strh r7, [r7, #22]
     subs r3, #175
-    cmp r7, #2
+    cmp r0, #2
     beq 0x0800e11e
     ldr_lit r2, 0x0800e134
     ldr_lit r3, 0x0800e13c
@@ -1662,16 +1668,16 @@
     at      0x0800e13c
     .word   0x28000004
     movs r5, #142
-    ldr r5, [r7, #24]
-    ldrb r2, [r7, #26]
-    subs r2, #231
-    str r3, [r7, #64]
-    cmp r5, #3
+    cmp r3, #2
+    bne 0x0800e14a
+    lsls r0, r5, #2
+    b 0x0800e14c
+    lsls r5, r1, #1
     bgt 0x0800e150
     movs r3, #162
     strh r1, [r7, #44]
     ldr r0, [r7, #36]
-    cmp r3, #0
+    cmp r0, #0
     beq 0x0800e15a
     ldr r2, [r7, #60]
     ldr r1, [r7, #60]
@@ -1710,7 +1716,7 @@
     str r5, [r7, #60]
     ldr_lit r2, 0x0800e3f0
     ldr_lit r1, 0x0800e2f4
-    cmp r1, #7
+    cmp r0, #7
     beq 0x0800e1a8
     ldr_lit r2, 0x0800e3f8
     lsls r2, r5, #11
@@ -1898,7 +1904,7 @@
     mov r12, r0
     adds r1, #178
     movs r3, #137
-    cmp r7, #0
+    cmp r2, #0
     bge 0x0800e31a
     cmp r5, #4
     beq 0x0800e31c
@@ -1910,7 +1916,7 @@
     beq 0x0800e328
     ldr_lit r5, 0x0800e358
     ldr r0, [r7, #112]
-    cmp r5, #0
+    cmp r0, #0
     beq 0x0800e330
     str r3, [r7, #36]
     cmp r3, #7
@@ -1960,7 +1966,7 @@
     str r2, [r7, #20]
     ldr r5, [r7, #20]
     adds r1, r1, r5
-    cmp r7, #2
+    cmp r5, #2
     bgt 0x0800e38a
     cmp r1, #1
     bne 0x0800e388
@@ -2070,7 +2076,7 @@
     ldr_lit r2, 0x0800e488
     mov r5, r12
     mov r12, r7
-    movs r3, #189
+    subs r3, #189
     adds r5, r0, r5
     at      0x0800e41a
     ldr_lit r3, 0x0800e48c
@@ -2081,13 +2087,13 @@
     at      0x0800e420
     bl 0x08015e20
     ldr r0, [r7, #16]
-    adds r1, r3, r2
+    ands r1, r3
     movs r0, #88
     cmp r3, #5
     ble 0x0800e430
     add r0, r12
     ldr r2, [r7, #100]
-    adds r0, r0, r0
+    add r0, r8
     ldr r5, [r7, #100]
     ldr r1, [r7, #96]
     cmp r0, #0
@@ -2101,7 +2107,7 @@
     cmp r2, #4
     bge 0x0800e44e
     ldr r2, [r7, #88]
-    adds r0, #216
+    mov r12, r0
     str r3, [r7, #112]
     at      0x0800e452
     bl 0x08016210

@@ -43,7 +43,7 @@
     adds r0, r5, r0
     ldr r1, [r7, #124]
     subs r0, #52
-    lsls r1, r5, #15
+    ble 0x0800e4ca
     adds r0, r1, r3
     asrs r1, r2, #25
     ldr r1, [r7, #36]
@@ -306,19 +306,19 @@
     ldrsh r3, [r7, r5]
     movs r3, #102
     ldrsh r2, [r7, r3]
-    ldr_lit r2, 0x0800e7e8
+    ldr_lit r2, 0x0800e734
     movs r3, #60
     ldrsh r2, [r7, r3]
     lsls r2, r3, #14
-    ldr_lit r5, 0x0800e7ec
-    ldr_lit r0, 0x0800e8a4
+    ldr_lit r5, 0x0800e738
+    ldr_lit r0, 0x0800e73c
     subs r2, #41
     strh r2, [r7, #62]
-    ldr_lit r5, 0x0800e8a8
+    ldr_lit r5, 0x0800e740
     adds r5, r0, r0
     adds r0, r2, r1
     str r0, [r7, #52]
-    cmp r7, #2
+    cmp r2, #2
     ble 0x0800e6be
     subs r3, #211
     adds r5, r2, r2
@@ -327,7 +327,7 @@
     ldrsh r5, [r7, r2]
     subs r5, #159
     adds r5, r2, r3
-    ldr_lit r3, 0x0800e948
+    ldr_lit r3, 0x0800e744
     strh r0, [r7, #58]
     ldr r1, [r7, #40]
     at      0x0800e6d0
@@ -341,29 +341,29 @@
     at      0x0800e6da
     str r4, [r0, #0]
     at      0x0800e6dc
-    cmp r0, #4
+    cmp r1, #4
     at      0x0800e6de
     bne 0x0800e6e2
     at      0x0800e6e0
     b 0x0800ec48
     ldr_lit r0, 0x0800e734
     adds r3, #137
-    ldr_lit r0, 0x0800e740
+    ldr_lit r0, 0x0800e738
     movs r0, #78
     ldrsh r5, [r7, r0]
     subs r1, #209
     subs r0, #240
     ldr r5, [r7, #88]
     cmp r0, #4
-    ble 0x0800e6f8
+    lsls r1, r5, #15
     ldr_lit r0, 0x0800e73c
     movs r2, #44
     ldrsh r5, [r7, r2]
     ldr r3, [r7, #32]
-    ldr_lit r3, 0x0800e94c
+    ldr_lit r3, 0x0800e740
     asrs r1, r1, #24
     ldrb r0, [r7, #27]
-    ldr_lit r3, 0x0800e9e8
+    movs r1, #219
     movs r1, #102
     ldrsh r3, [r7, r1]
     ldr r5, [r7, #104]
@@ -375,10 +375,10 @@
     adds r0, r5, r5
     movs r5, #182
     adds r2, r1, r1
-    ldr_lit r5, 0x0800e744
-    ldr_lit r0, 0x0800e9ec
-    ldr_lit r2, 0x0800ea88
-    ldr_lit r0, 0x0800e738
+    adds r1, r5, r1
+    ldr_lit r0, 0x0800e744
+    adds r5, r5, r0
+    ldr_lit r0, 0x0800e72c
     at      0x0800e724
     bl 0x08014250
     at      0x0800e728
@@ -407,13 +407,13 @@
     at      0x0800e74c
     ble 0x0800e798
     lsls r3, r7, #11
-    ldr_lit r5, 0x0800ea8c
+    ldr_lit r5, 0x0800e7e8
     ldrh r3, [r7, #18]
     asrs r5, r3, #11
     asrs r3, r7, #18
     ldr r0, [r7, #16]
-    ldr_lit r2, 0x0800eb04
-    ldr_lit r0, 0x0800eb08
+    ldr_lit r2, 0x0800e7ec
+    ldr_lit r0, 0x0800e7f0
     lsls r3, r5, #3
     movs r0, #106
     ldrsh r1, [r7, r0]
@@ -422,7 +422,7 @@
     movs r2, #112
     ldrsh r1, [r7, r2]
     lsls r0, r5, #19
-    ldr_lit r5, 0x0800ea88
+    ldr_lit r5, 0x0800e7f4
     ldr r0, [r7, #96]
     movs r3, #26
     ldrsh r5, [r7, r3]
@@ -430,13 +430,13 @@
     strh r5, [r7, #18]
     movs r1, #114
     ldrsh r3, [r7, r1]
-    ldr_lit r2, 0x0800ea9c
-    ldr_lit r0, 0x0800eb18
+    ldr_lit r2, 0x0800e7f8
+    ldr_lit r0, 0x0800e7fc
     adds r0, r3, r5
     adds r1, r7, r5
     adds r0, r3, r0
     lsls r1, r0, #8
-    ldr_lit r5, 0x0800eb84
+    ldr_lit r5, 0x0800e800
     at      0x0800e78c
     bl 0x08014250
     at      0x0800e790
@@ -448,41 +448,41 @@
     at      0x0800e796
     str r4, [r0, #0]
     at      0x0800e798
-    cmp r0, #2
+    cmp r3, #2
     at      0x0800e79a
     bne 0x0800e79e
     at      0x0800e79c
     b 0x0800ec48
     cmp r5, #5
     beq 0x0800e7a4
-    ldr_lit r3, 0x0800eb88
+    ldr_lit r3, 0x0800e7f0
     ldrh r1, [r7, #46]
     adds r0, r2, r3
     movs r5, #58
     ldrsh r3, [r7, r5]
-    ldr_lit r2, 0x0800e800
+    ldr_lit r2, 0x0800e7f4
     lsls r5, r0, #16
     movs r1, #239
-    ldr_lit r0, 0x0800e7f4
+    ldr_lit r0, 0x0800e7f8
     movs r0, #78
     ldrsh r2, [r7, r0]
     ldr r5, [r7, #68]
-    ldr_lit r0, 0x0800ea98
+    ldr_lit r0, 0x0800e7fc
     ldr r0, [r7, #72]
     ldr r0, [r7, #108]
     adds r3, r3, r0
     adds r2, r3, r5
     strh r7, [r7, #18]
     movs r0, #105
-    ldr_lit r0, 0x0800eb20
+    ldr_lit r0, 0x0800e800
     lsls r0, r0, #15
     strh r2, [r7, #42]
     adds r2, #80
-    ldr_lit r2, 0x0800e7f8
-    ldr_lit r1, 0x0800e8b0
-    ldr_lit r3, 0x0800e7f0
+    ldr_lit r2, 0x0800e7e8
+    adds r2, r3, r0
+    lsls r1, r0, #10
     adds r2, r7, r3
-    ldr_lit r5, 0x0800e7fc
+    subs r2, #248
     movs r5, #12
     ldrsh r0, [r7, r5]
     ldrb r0, [r7, #15]
@@ -516,22 +516,22 @@
     lsls r0, r3, #29
     adds r2, r2, r2
     ldr_lit r5, 0x0800e8a4
-    ldr_lit r0, 0x0800ea88
+    ldr_lit r0, 0x0800e8a8
     strh r3, [r7, #54]
     adds r5, r1, r5
     ldr r3, [r7, #76]
-    ldr_lit r5, 0x0800e958
+    ldr_lit r5, 0x0800e8ac
     adds r5, r3, r2
     movs r5, #92
     ldrsh r0, [r7, r5]
-    ldr_lit r0, 0x0800eb08
-    ldr_lit r1, 0x0800ea90
+    ldr_lit r0, 0x0800e8b0
+    ldr_lit r1, 0x0800e8b4
     movs r1, #90
     ldrsh r5, [r7, r1]
     movs r1, #96
     ldrsh r0, [r7, r1]
     adds r0, #201
-    ldr_lit r0, 0x0800eb20
+    ldr_lit r0, 0x0800e8b8
     movs r5, #96
     ldrsh r2, [r7, r5]
     lsls r3, r2, #12
@@ -542,7 +542,7 @@
     beq 0x0800e842
     ldrh r3, [r7, #32]
     ldr r5, [r7, #92]
-    ldr_lit r0, 0x0800eb88
+    ldr_lit r0, 0x0800e8bc
     adds r1, r1, r5
     at      0x0800e848
     bl 0x08014250
@@ -555,7 +555,7 @@
     at      0x0800e852
     str r4, [r0, #0]
     at      0x0800e854
-    cmp r0, #6
+    cmp r5, #6
     at      0x0800e856
     bne 0x0800e85a
     at      0x0800e858
@@ -563,24 +563,24 @@
     movs r1, #60
     ldrsh r5, [r7, r1]
     ldrh r2, [r7, #18]
-    ldr_lit r1, 0x0800e8b4
+    ldr_lit r1, 0x0800e8ac
     subs r2, #219
     lsls r2, r7, #10
     movs r5, #126
     ldrsh r0, [r7, r5]
-    ldr_lit r5, 0x0800e8bc
+    ldr_lit r5, 0x0800e8b0
     ldr r1, [r7, #12]
-    cmp r7, #5
+    cmp r1, #5
     bgt 0x0800e874
     adds r2, r3, r1
     adds r3, #35
     movs r2, #4
     ldrsh r5, [r7, r2]
-    ldr_lit r2, 0x0800ec50
-    ldr_lit r3, 0x0800ec54
-    ldr_lit r5, 0x0800ec58
+    ldr_lit r2, 0x0800e8b4
     ldr_lit r3, 0x0800e8b8
-    ldr_lit r2, 0x0800e8b0
+    ldr_lit r5, 0x0800e8bc
+    adds r1, r3, r3
+    movs r2, #45
     movs r1, #40
     ldrsh r0, [r7, r1]
     ldrb r0, [r7, #3]
@@ -590,8 +590,8 @@
     lsls r1, r0, #25
     adds r3, r7, r3
     lsls r2, r7, #17
-    ldr_lit r0, 0x0800ec5c
-    ldr_lit r5, 0x0800e8ac
+    ldr_lit r0, 0x0800e8a4
+    asrs r5, r2, #27
     ldrb r3, [r7, #14]
     at      0x0800e89c
     bl 0x08014250
@@ -636,7 +636,7 @@
     movs r5, #118
     ldrsh r0, [r7, r5]
     lsls r5, r1, #7
-    ldr_lit r5, 0x0800e9f8
+    ldr_lit r5, 0x0800e948
     strh r2, [r7, #44]
     lsls r5, r1, #26
     cmp r3, #2
@@ -648,15 +648,15 @@
     at      0x0800e8f8
     bl 0x08014250
     at      0x0800e8fc
-    ldr_lit r0, 0x0800e948
+    ldr_lit r0, 0x0800e94c
     at      0x0800e8fe
     str r6, [r0, #0]
     at      0x0800e900
-    ldr_lit r0, 0x0800e94c
+    ldr_lit r0, 0x0800e950
     at      0x0800e902
     str r4, [r0, #0]
     at      0x0800e904
-    cmp r0, #5
+    cmp r2, #5
     at      0x0800e906
     bne 0x0800e90a
     at      0x0800e908
@@ -664,8 +664,8 @@
     movs r2, #38
     ldrsh r1, [r7, r2]
     ldrb r3, [r7, #17]
-    ldr_lit r1, 0x0800e958
-    ldr_lit r3, 0x0800e950
+    ldr_lit r1, 0x0800e954
+    ldr_lit r3, 0x0800e958
     adds r0, r1, r1
     adds r3, r1, r0
     ldrb r1, [r7, #29]
@@ -687,7 +687,7 @@
     movs r3, #255
     adds r1, #175
     subs r5, #193
-    ldr_lit r5, 0x0800e954
+    ldr_lit r5, 0x0800e948
     at      0x0800e940
     bl 0x08014250
     at      0x0800e944
@@ -737,19 +737,19 @@
     strh r0, [r7, #8]
     asrs r0, r3, #19
     adds r5, r3, r2
-    ldr_lit r2, 0x0800eb90
+    ldr_lit r2, 0x0800e9e8
     at      0x0800e998
     bl 0x08014250
     at      0x0800e99c
-    ldr_lit r0, 0x0800e9e8
+    ldr_lit r0, 0x0800e9ec
     at      0x0800e99e
     str r6, [r0, #0]
     at      0x0800e9a0
-    ldr_lit r0, 0x0800e9ec
+    ldr_lit r0, 0x0800e9f0
     at      0x0800e9a2
     str r4, [r0, #0]
     at      0x0800e9a4
-    cmp r0, #7
+    cmp r3, #7
     at      0x0800e9a6
     bne 0x0800e9aa
     at      0x0800e9a8
@@ -759,8 +759,8 @@
     ldrsh r0, [r7, r2]
     movs r1, #10
     ldrsh r0, [r7, r1]
-    ldr_lit r0, 0x0800e9fc
     ldr_lit r0, 0x0800e9f4
+    ldr_lit r0, 0x0800e9f8
     subs r1, #215
     ldrh r5, [r7, #62]
     strh r7, [r7, #0]
@@ -773,11 +773,11 @@
     adds r5, r3, r5
     strh r5, [r7, #44]
     ldrb r3, [r7, #6]
-    ldr_lit r2, 0x0800e9f0
-    cmp r2, #4
+    ldr_lit r2, 0x0800e9fc
+    cmp r3, #4
     beq 0x0800e9d8
     ldrb r0, [r7, #25]
-    ldr_lit r5, 0x0800e9f8
+    ldr_lit r5, 0x0800e9e8
     movs r3, #80
     lsls r2, r2, #12
     adds r2, r1, r2
@@ -829,20 +829,20 @@
     ldrsh r0, [r7, r5]
     adds r5, r1, r5
     strh r2, [r7, #40]
-    ldr_lit r2, 0x0800eb84
+    ldr_lit r2, 0x0800ea88
     movs r2, #169
     at      0x0800ea38
     bl 0x08014250
     at      0x0800ea3c
-    ldr_lit r0, 0x0800ea88
+    ldr_lit r0, 0x0800ea8c
     at      0x0800ea3e
     str r6, [r0, #0]
     at      0x0800ea40
-    ldr_lit r0, 0x0800ea8c
+    ldr_lit r0, 0x0800ea90
     at      0x0800ea42
     str r4, [r0, #0]
     at      0x0800ea44
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800ea46
     bne 0x0800ea4a
     at      0x0800ea48
@@ -856,12 +856,12 @@
     adds r1, r7, r0
     movs r2, #48
     ldrsh r1, [r7, r2]
-    ldr_lit r3, 0x0800ea90
+    ldr_lit r3, 0x0800ea9c
     strh r7, [r7, #40]
     cmp r0, #4
     bgt 0x0800ea66
     strh r0, [r7, #52]
-    ldr_lit r3, 0x0800ea9c
+    ldr_lit r3, 0x0800ea88
     strh r1, [r7, #28]
     lsls r3, r0, #3
     lsls r2, r1, #13
@@ -899,7 +899,7 @@
     cmp r0, #1
     at      0x0800eaa4
     beq 0x0800eaf4
-    movs r2, #45
+    ldr_lit r2, 0x0800eb04
     movs r2, #192
     lsls r2, r2, #5
     at      0x0800eaac
@@ -910,7 +910,7 @@
     ldrb r0, [r7, #26]
     adds r1, #24
     adds r2, r0, r2
-    ldr_lit r1, 0x0800eb20
+    ldr_lit r1, 0x0800eb08
     ldrh r0, [r7, #40]
     subs r1, #34
     str r1, [r7, #32]
@@ -919,7 +919,7 @@
     adds r0, r3, r5
     lsls r5, r2, #1
     lsls r5, r3, #19
-    ldr_lit r5, 0x0800eb1c
+    ldr_lit r5, 0x0800eb0c
     movs r3, #94
     adds r1, r2, r1
     cmp r0, #4
@@ -937,23 +937,23 @@
     at      0x0800eae6
     bl 0x08012600
     at      0x0800eaea
-    ldr_lit r0, 0x0800eb04
+    ldr_lit r0, 0x0800eb10
     at      0x0800eaec
     str r6, [r0, #0]
     at      0x0800eaee
-    ldr_lit r0, 0x0800eb08
+    ldr_lit r0, 0x0800eb14
     at      0x0800eaf0
     str r4, [r0, #0]
     ldr_lit r5, 0x0800eb18
     at      0x0800eaf4
-    cmp r0, #5
+    cmp r2, #5
     at      0x0800eaf6
     beq 0x0800eafa
     at      0x0800eaf8
     b 0x0800ec48
-    ldr_lit r0, 0x0800eb0c
-    ldr_lit r5, 0x0800eb14
-    ldr_lit r2, 0x0800eb10
+    ldr_lit r0, 0x0800eb1c
+    ldr_lit r5, 0x0800eb20
+    ldr_lit r2, 0x0800eb04
     at      0x0800eb00
     b 0x0800ec02
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -981,14 +981,14 @@
     cmp r0, #7
     at      0x0800eb28
     beq 0x0800eb78
-    asrs r5, r2, #27
+    ldr_lit r5, 0x0800eb84
     adds r1, #114
     lsls r0, r5, #26
     at      0x0800eb30
     movs r0, #1
     at      0x0800eb32
     bl 0x0800ec70
-    ldr_lit r0, 0x0800eb9c
+    ldr_lit r0, 0x0800eb88
     adds r0, r1, r5
     adds r2, r1, r5
     adds r2, #255
@@ -1007,7 +1007,7 @@
     ldrb r1, [r7, #16]
     strh r7, [r7, #2]
     strh r1, [r7, #18]
-    ldr_lit r3, 0x0800eba0
+    ldr_lit r3, 0x0800eb8c
     ldrh r0, [r7, #60]
     adds r5, r2, r2
     at      0x0800eb62
@@ -1019,21 +1019,21 @@
     at      0x0800eb6a
     bl 0x08012600
     at      0x0800eb6e
-    ldr_lit r0, 0x0800eb84
+    ldr_lit r0, 0x0800eb90
     at      0x0800eb70
     str r6, [r0, #0]
     at      0x0800eb72
-    ldr_lit r0, 0x0800eb88
+    ldr_lit r0, 0x0800eb94
     at      0x0800eb74
     str r4, [r0, #0]
     ldr_lit r3, 0x0800eb98
     at      0x0800eb78
-    cmp r0, #1
+    cmp r1, #1
     at      0x0800eb7a
     bne 0x0800ec48
-    ldr_lit r5, 0x0800eb90
-    ldr_lit r2, 0x0800eb8c
-    ldr_lit r1, 0x0800eb94
+    ldr_lit r5, 0x0800eb9c
+    ldr_lit r2, 0x0800eba0
+    ldr_lit r1, 0x0800eb84
     at      0x0800eb82
     b 0x0800ec02
     at      0x0800eb84
@@ -1060,9 +1060,9 @@
     cmp r0, #1
     at      0x0800eba8
     beq 0x0800ebf8
-    movs r1, #219
-    adds r1, r5, r1
-    adds r5, r5, r0
+    ldr_lit r1, 0x0800ec50
+    ldr_lit r1, 0x0800ec54
+    ldr_lit r5, 0x0800ec58
     at      0x0800ebb0
     movs r0, #2
     at      0x0800ebb2
@@ -1071,15 +1071,15 @@
     ldrh r0, [r7, #60]
     movs r1, #30
     ldrsh r2, [r7, r1]
-    adds r2, r3, r0
-    lsls r1, r0, #10
+    ldr_lit r2, 0x0800ec5c
+    ldr_lit r1, 0x0800ec60
     strh r0, [r7, #16]
-    subs r2, #248
+    ldr_lit r2, 0x0800ec64
     ldrh r1, [r7, #20]
     ldrh r0, [r7, #4]
     ldrb r3, [r7, #3]
-    adds r1, r3, r3
-    cmp r5, #0
+    ldr_lit r1, 0x0800ec68
+    cmp r3, #0
     bne 0x0800ebd6
     movs r2, #42
     ldrsh r5, [r7, r2]
@@ -1098,16 +1098,16 @@
     at      0x0800ebea
     bl 0x08012600
     at      0x0800ebee
-    ldr_lit r0, 0x0800ec50
+    ldr_lit r0, 0x0800ec6c
     at      0x0800ebf0
     str r6, [r0, #0]
     at      0x0800ebf2
-    ldr_lit r0, 0x0800ec54
+    ldr_lit r0, 0x0800ec50
     at      0x0800ebf4
     str r4, [r0, #0]
     adds r5, r2, r1
     at      0x0800ebf8
-    cmp r0, #4
+    cmp r3, #4
     at      0x0800ebfa
     bne 0x0800ec48
     adds r5, r3, r3
@@ -1120,22 +1120,22 @@
     lsls r1, r1, #8
     strh r2, [r7, #6]
     ldr r0, [r7, #12]
-    ldr_lit r1, 0x0800ec6c
+    ldr_lit r1, 0x0800ec54
     adds r3, r2, r2
     movs r2, #192
     lsls r0, r7, #13
     adds r3, r2, r5
     movs r1, #18
     ldrsh r5, [r7, r1]
-    ldr_lit r1, 0x0800ec64
-    ldr_lit r2, 0x0800ec60
+    ldr_lit r1, 0x0800ec58
+    ldr_lit r2, 0x0800ec5c
     ldr r3, [r7, #120]
     adds r0, r0, r5
     adds r0, r0, r0
     strh r5, [r7, #22]
     lsls r1, r3, #14
     strh r0, [r7, #58]
-    ldr_lit r5, 0x0800ec68
+    ldr_lit r5, 0x0800ec60
     cmp r0, #4
     ble 0x0800ec32
     strh r3, [r7, #16]
@@ -1151,11 +1151,11 @@
 
     @ store step, also the end of the first six blocks
     at      0x0800ec40
-    ldr_lit r0, 0x0800ec58
+    ldr_lit r0, 0x0800ec64
     at      0x0800ec42
     str r6, [r0, #4]
     at      0x0800ec44
-    ldr_lit r0, 0x0800ec5c
+    ldr_lit r0, 0x0800ec68
     at      0x0800ec46
     str r4, [r0, #4]
 

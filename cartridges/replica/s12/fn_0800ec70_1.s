@@ -79,7 +79,7 @@
     at      0x0800ecb4
     movs r3, #9
     at      0x0800ecb6
-    cmp r3, #9
+    cmp r0, #9
     at      0x0800ecb8
     bls 0x0800ecc0
     at      0x0800ecba

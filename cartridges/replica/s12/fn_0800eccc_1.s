@@ -79,7 +79,7 @@
     at      0x0800ed10
     movs r3, #9
     at      0x0800ed12
-    cmp r3, #9
+    cmp r0, #9
     at      0x0800ed14
     bls 0x0800ed1c
     at      0x0800ed16

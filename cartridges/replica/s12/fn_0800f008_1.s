@@ -382,13 +382,13 @@
     movs r3, #231
     ands r3, r1
     at      0x0800f24e
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800f250
     bne 0x0800f25a
     movs r1, #221
     mov r12, r2
     at      0x0800f256
-    cmp r0, #5
+    cmp r2, #5
     at      0x0800f258
     beq 0x0800f260
     at      0x0800f25a
