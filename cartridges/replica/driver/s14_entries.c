@@ -294,7 +294,9 @@ REPLICA_ENTRY(s14_d_group_or_one) = {
     .target = 0x080145b9, .via = 9, .set = 14, .first = 2, .period = 4,
 };
 
-/* The classifier: 0 below r1, 1 above r2, 2 at r1, 3 above r1 up to r2. */
+/* The classifier on the range 0-6: below, the code 0 (16 added unless right
+   below) and the distance; above, 1 and the distance; at 0, 2; at 6, 3;
+   inside, 4 (6 in the middle) and the distance to the nearer end. */
 static void class_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = (u32)((s32)(pass % 13) - 3);
@@ -304,8 +306,22 @@ static void class_prepare(const struct replica_call *c, struct replica_regs *r, 
 static void class_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     const s32 v = (s32)(pass % 13) - 3;
-    const u32 want = v < 0 ? 0 : v > 6 ? 1 : v == 0 ? 2 : 3;
-    check(ID(13), r->r[0], want);
+    u32 code, dist;
+    if (v < 0) {
+        code = v == -1 ? 0 : 16;
+        dist = (u32)-v;
+    } else if (v > 6) {
+        code = 1;
+        dist = (u32)(v - 6);
+    } else if (v == 0 || v == 6) {
+        code = v == 0 ? 2 : 3;
+        dist = 0;
+    } else {
+        code = v == 3 ? 6 : 4;
+        dist = (u32)(v < 6 - v ? v : 6 - v);
+    }
+    check(ID(13), r->r[0], code);
+    check(ID(30), r->r[1], dist);
 }
 REPLICA_ENTRY(s14_d_classify) = {
     .target = 0x08014615, .via = 10, .set = 14, .first = 0, .period = 1, .prepare = class_prepare, .check = class_check,
