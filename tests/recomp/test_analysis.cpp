@@ -1,3 +1,4 @@
+#include <algorithm>
 // Reachability, rows and direct calls on small images, each laid out so that
 // the rule in question alone decides what is translated; then the check of
 // stated facts and the report.
@@ -282,13 +283,125 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
     EXPECT_EQ(t.census, (std::map<std::string, uint64_t>{{"class1", 1}, {"t1.mov", 1}, {"class0", 2}, {"t0.add", 1},
                                                          {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
                                                          {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
-                                                         {"t10.pop", 1}, {"t10.poppc", 1}}));
+                                                         {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1}}));
     // pop {r4, pc} ends the run before the bx.
     EXPECT_EQ(t.instructions, 6u);
     const recomp::found_function a = recomp::function_found(b.desc, b.a, 1);
-    EXPECT_EQ(a.census, (std::map<std::string, uint64_t>{{"arm_dp", 2}, {"dp.mov", 1}, {"dp.add", 1}, {"cond.ne", 2},
-                                                         {"arm_mem", 1}, {"mem.ldr", 1}, {"literal", 1}, {"b", 1},
-                                                         {"bcc", 1}, {"bx", 1}}));
+    EXPECT_EQ(a.census, (std::map<std::string, uint64_t>{
+                            {"arm_dp", 2}, {"dp.mov", 1}, {"dp.add", 1}, {"cond.ne", 2}, {"dp.imm", 1},
+                            {"dp.reg", 1}, {"dp.plain", 1}, {"dp.cond", 1}, {"dp.cond.ne", 1}, {"arm_mem", 1},
+                            {"mem.ldr", 1}, {"literal", 1}, {"mem.ldr.imm", 1}, {"mem.ldr.imm.off", 1},
+                            {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1}, {"b", 1}, {"bcc", 1},
+                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"bx", 1}, {"bx.r14", 1}}));
+    EXPECT_EQ(t.ends, "pop_pc");
+    EXPECT_EQ(a.ends, "bx_lr");
+    // Set lines sum both instruction sets under one name, or one of them.
+    ASSERT_EQ(b.analyse("set 6 bcc=2 thumb:bcc=1 arm:bcc=1 arm:dp.add=1 thumb:t0.mov=2\n"
+                        "fn_08000100_1\nfn_08000200_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:1: set 6: thumb:t0.mov: expected 2, found 1"});
+    std::vector<std::string> errors;
+    recomp::description d;
+    EXPECT_FALSE(recomp::description_parse_text("d.txt", "set 6 arm:class0=1\n", d, errors));
+}
+
+// Operand, addressing and operation keys, each word with keys it must count
+// under and keys it must not (from the encoding rules; the words are what the
+// assembler makes of the text beside them).
+TEST(Facts, TheCensusNamesOperandsAddressingAndOperations) {
+    struct row {
+        const char* text;
+        uint32_t code;
+        bool thumb;
+        std::vector<std::string> has, lacks;
+    };
+    const std::vector<row> rows = {
+        {"mov r12, sp", 0xe1a0c00d, false, {"dp.mov", "dp.reg", "dp.plain"}, {"dp.movs", "dp.sbz", "dp.imm"}},
+        {"eors r4, r4, r1, asr #32", 0xe0344041, false,
+         {"dp.eors", "dp.asr", "dp.asr32", "dp.s_shift"}, {"dp.lsl"}},
+        {"mov r3, r3, asr #2", 0xe1a03143, false, {"dp.asr"}, {"dp.asr32", "dp.s_shift", "dp.movs"}},
+        {"add lr, pc, #0", 0xe28fe000, false, {"dp.add", "dp.imm", "dp.rn_pc"}, {"dp.rot", "dp.rd_pc"}},
+        {"mov lr, pc", 0xe1a0e00f, false, {"dp.rm_pc", "dp.plain"}, {"dp.rn_pc"}},
+        {"mov r0, #0xff000000", 0xe3a004ff, false, {"dp.imm", "dp.rot"}, {"dp.reg"}},
+        {"mov r0, r1, lsr #32", 0xe1a00021, false, {"dp.lsr"}, {"dp.plain"}},
+        {"mov r0, r1, rrx", 0xe1a00061, false, {"dp.rrx"}, {"dp.ror"}},
+        {"mov r0, r1, lsl r2", 0xe1a00211, false, {"dp.regshift"}, {"dp.lsl", "dp.plain"}},
+        {"addlt r3, r3, #3", 0xb2833003, false, {"dp.cond", "dp.cond.lt", "cond.lt"}, {"mem.cond"}},
+        {"ldr r2, [r7, r1]", 0xe7972001, false,
+         {"mem.ldr.reg", "mem.ldr.reg.off", "mem.ldr.reg.off.up", "mem.reg", "mem.reg.plain"}, {"mem.wb"}},
+        {"ldr r1, [r2, r3, lsl #2]", 0xe7921103, false, {"mem.reg.lsl", "mem.reg.lsl2"}, {"mem.reg.plain"}},
+        {"str r0, [sp, #-4]!", 0xe52d0004, false, {"mem.str.imm.pre", "mem.str.imm.pre.down", "mem.wb"},
+         {"mem.str.imm.off"}},
+        {"ldr r0, [sp], #4", 0xe49d0004, false, {"mem.ldr.imm.post.up", "mem.wb"}, {"mem.t"}},
+        {"ldrt r0, [r1], #4", 0xe4b10004, false, {"mem.ldr.imm.post.up", "mem.t", "mem.wb"}, {}},
+        {"ldrh r2, [r2, #0x1a]", 0xe1d221ba, false, {"half.ldrh.imm.off.up", "half.imm"}, {"half.wb"}},
+        {"strh r1, [r0], #2", 0xe0c010b2, false, {"half.strh.imm.post.up", "half.wb"}, {}},
+        {"ldrsh r0, [r1, -r2]", 0xe11100f2, false, {"half.ldrsh.reg.off.down", "half.reg"}, {}},
+        {"ldmda r12, {r1, r12}", 0xe81c1002, false,
+         {"block.ldm.da", "block.ldm.da.nowb", "block.ldm.da.nowb.r12", "block.ldm.da.nowb.r12.0x1002",
+          "block.ldm.own", "block.ldm.two", "block.ldm.two.own"},
+         {"block.ldm.pc", "block.s"}},
+        {"stmdb sp!, {r11, r12, lr, pc}", 0xe92dd800, false,
+         {"block.stm.db.wb.r13.0xd800", "block.stm.pc"}, {"block.stm.own"}},
+        {"mrs r3, cpsr", 0xe10f3000, false, {"status.mrs.cpsr", "status.mrs.cpsr.r3"}, {}},
+        {"msr cpsr_fc, r0", 0xe129f000, false,
+         {"status.msr.cpsr", "status.msr.mask9", "status.msr.reg", "status.msr.cpsr.r0"}, {"status.msr.imm"}},
+        {"bxeq lr", 0x012fff1e, false, {"bx.r14", "bx.cond", "bx.cond.eq"}, {}},
+        {"muls r0, r1, r2", 0xe0100291, false, {"mul.mul", "mul.s"}, {}},
+        {"swi 0x0b0000", 0xef0b0000, false, {"swi", "swi.0b"}, {}},
+        {"bx r0", 0x4700, true, {"t3.bx", "t3.bx.r0"}, {"t3.movpc"}},
+        {"mov pc, r0", 0x4687, true, {"t3.mov", "t3.movpc", "t3.movpc.r0"}, {"t3.bx"}},
+        {"swi 0x0c", 0xdf0c, true, {"swi", "swi.0c"}, {}},
+    };
+    for (const row& r : rows) {
+        recomp::instruction ins;
+        ins.code = r.code;
+        ins.thumb = r.thumb;
+        if (r.thumb)
+            ins.th = decode_thumb(static_cast<uint16_t>(r.code));
+        else
+            ins.arm = decode_arm(r.code);
+        const std::vector<std::string> keys = recomp::census_of(ins);
+        for (const std::string& k : r.has) {
+            EXPECT_NE(std::find(keys.begin(), keys.end(), k), keys.end()) << r.text << " lacks " << k;
+            EXPECT_TRUE(recomp::census_key_known(k, r.thumb ? 1 : 0)) << k;
+        }
+        for (const std::string& k : r.lacks)
+            EXPECT_EQ(std::find(keys.begin(), keys.end(), k), keys.end()) << r.text << " counts " << k;
+    }
+}
+
+// The facts about single instructions: at=, ends=, call_order=, and the
+// keys that depend on the function around an instruction.
+TEST(Facts, InstructionsAtAddressesTheLastOneAndTheCallOrder) {
+    image_builder b;
+    // 0x100: bl 0x120 (two halves), 0x104: bl 0x110, 0x108: ldr r0, [pc, #4]
+    // (literal at 0x110 is a hole? no: after the last PC), 0x10a: beq 0x104,
+    // 0x10c: bx lr; 0x110: fn B: bx lr; 0x120: fn C: bx lr.
+    b.thumb(A, {t_bl_high(A, A + 0x20), t_bl_low(A, A + 0x20), t_bl_high(A + 4, A + 0x10),
+                t_bl_low(A + 4, A + 0x10), 0x4801 /* ldr r0, [pc, #4] */, t_bcond(cond_eq, A + 10, A + 4),
+                t_bx(14)});
+    b.thumb(A + 0x10, {t_bx(14)});
+    b.thumb(A + 0x20, {t_bx(14)});
+    const char* facts =
+        "fn_08000100_1 at=0x08000100:0xf000 at=0x0800010c:0x4770 ends=bx_lr\n"
+        "    call_order=fn_08000120_1,fn_08000110_1 ldr_pc.after=1 ldr_pc.max_offset=4 jump.backward=1\n"
+        "    jump.out=0\n"
+        "fn_08000110_1 ends=bx_lr\nfn_08000120_1\n";
+    ASSERT_EQ(b.analyse(facts), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1 at=0x08000108:0x4802 at=0x0800010e:0x0000 ends=b\n"
+                        "    call_order=fn_08000110_1,fn_08000120_1\n"
+                        "fn_08000110_1\nfn_08000120_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: at 0x08000108: expected 0x4802, found 0x4801",
+                  "d.txt:1: fn_08000100_1: at 0x0800010e: expected 0x0000, found no translated instruction",
+                  "d.txt:1: fn_08000100_1: ends: expected b, found bx_lr",
+                  "d.txt:2: fn_08000100_1: call_order 1: expected fn_08000110_1, found fn_08000120_1",
+              }));
 }
 
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {

@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order };
 
 struct key_info {
     vtype type;
@@ -30,6 +30,29 @@ const char* const thumb_class4[8] = {"str", "strh", "strb", "ldrsb", "ldr", "ldr
 const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
                                     "vc", "hi", "ls", "ge", "lt", "gt", "le"};
 
+// Keys of both instruction sets.
+void add_common_keys(std::vector<std::string>& k) {
+    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out"}) k.push_back(f);
+    for (int n = 0; n < 256; ++n) {
+        char s[16];
+        std::snprintf(s, sizeof s, "swi.%02x", n);
+        k.push_back(s);
+    }
+}
+
+// block.OP.MODE.WB.rN.0xLLLL: a block transfer with this base and exactly
+// this register list (too many to list one by one).
+bool block_list_key(const std::string& key) {
+    const size_t dot = key.rfind('.');
+    if (dot == std::string::npos || key.size() - dot != 7 || key.compare(dot + 1, 2, "0x") != 0) return false;
+    for (size_t i = dot + 3; i < key.size(); ++i)
+        if (!((key[i] >= '0' && key[i] <= '9') || (key[i] >= 'a' && key[i] <= 'f'))) return false;
+    const std::string head = key.substr(0, dot);
+    if (head.find(".wb.r") == std::string::npos && head.find(".nowb.r") == std::string::npos) return false;
+    static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
+    return arm.count(head) != 0;
+}
+
 std::vector<std::string> make_arm_keys() {
     std::vector<std::string> k = {"arm_dp", "arm_mem", "arm_half", "arm_mul", "arm_block",
                                   "arm_status", "b", "bcc", "bl", "bx", "swi", "swp", "never",
@@ -42,6 +65,59 @@ std::vector<std::string> make_arm_keys() {
     for (const char* op : {"ldm", "stm"}) k.push_back(std::string("block.") + op);
     for (const char* op : {"mrs", "msr"}) k.push_back(std::string("status.") + op);
     for (const char* c : conditions) k.push_back(std::string("cond.") + c);
+
+    // Operands, operations and addressing within each form.
+    for (const char* f : {"dp.imm", "dp.rot", "dp.reg", "dp.plain", "dp.lsl", "dp.lsr", "dp.asr", "dp.asr32",
+                          "dp.ror", "dp.rrx", "dp.regshift", "dp.s_shift", "dp.rn_pc", "dp.rm_pc", "dp.rd_pc",
+                          "dp.sbz", "mem.imm", "mem.reg", "mem.t", "mem.wb", "mem.rn_pc", "mem.rd_pc",
+                          "half.imm", "half.reg", "half.wb", "half.rn_pc", "half.rd_pc", "mul.s", "block.s"})
+        k.push_back(f);
+    for (int op = 0; op < 16; ++op)
+        if (op < 8 || op > 11) k.push_back(std::string("dp.") + arm_operations[op] + "s");
+    auto addressing = [&k](const std::string& prefix) {
+        for (const char* kind : {".imm", ".reg"}) {
+            k.push_back(prefix + kind);
+            for (const char* mode : {".off", ".pre", ".post"}) {
+                k.push_back(prefix + kind + mode);
+                for (const char* dir : {".up", ".down"}) k.push_back(prefix + kind + mode + dir);
+            }
+        }
+    };
+    for (const char* op : {"ldr", "str", "ldrb", "strb"}) addressing(std::string("mem.") + op);
+    for (const char* op : {"ldrh", "strh", "ldrsb", "ldrsh"}) addressing(std::string("half.") + op);
+    for (const char* shift : {"plain", "lsl", "lsr", "asr", "ror", "rrx"}) k.push_back(std::string("mem.reg.") + shift);
+    for (int n = 1; n <= 32; ++n) {
+        const std::string a = std::to_string(n);
+        if (n < 32) k.push_back("mem.reg.lsl" + a);
+        k.push_back("mem.reg.lsr" + a);
+        k.push_back("mem.reg.asr" + a);
+        if (n < 32) k.push_back("mem.reg.ror" + a);
+    }
+    for (const char* op : {"ldm", "stm"}) {
+        const std::string b = std::string("block.") + op;
+        for (const char* f : {".pc", ".own", ".two", ".two.own"}) k.push_back(b + f);
+        for (const char* mode : {".ia", ".ib", ".da", ".db"})
+            for (const char* wb : {"", ".wb", ".nowb"}) {
+                k.push_back(b + mode + wb);
+                if (*wb)
+                    for (int r = 0; r < 16; ++r) k.push_back(b + mode + wb + ".r" + std::to_string(r));
+            }
+    }
+    for (const char* psr : {"cpsr", "spsr"})
+        for (const char* op : {"mrs", "msr"}) {
+            const std::string b = std::string("status.") + op + "." + psr;
+            k.push_back(b);
+            for (int r = 0; r < 16; ++r) k.push_back(b + ".r" + std::to_string(r));
+        }
+    k.push_back("status.msr.imm");
+    k.push_back("status.msr.reg");
+    for (int m = 0; m < 16; ++m) k.push_back("status.msr.mask" + std::to_string(m));
+    for (int r = 0; r < 16; ++r) k.push_back("bx.r" + std::to_string(r));
+    for (const char* form : {"dp", "mem", "half", "block", "mul", "status", "bx", "b"}) {
+        k.push_back(std::string(form) + ".cond");
+        for (const char* c : conditions) k.push_back(std::string(form) + ".cond." + c);
+    }
+    add_common_keys(k);
     return k;
 }
 
@@ -61,6 +137,13 @@ std::vector<std::string> make_thumb_keys() {
                            "t10.pushlr", "t10.poppc", "t11.stmia", "t11.ldmia"})
         k.push_back(op);
     for (const char* c : conditions) k.push_back(std::string("cond.") + c);
+    for (int r = 0; r < 16; ++r) {
+        k.push_back("t3.bx.r" + std::to_string(r));
+        k.push_back("t3.movpc.r" + std::to_string(r));
+    }
+    for (const char* f : {"ldr_pc.hole", "ldr_pc.after", "ldr_pc.before", "ldr_pc.on_code", "ldr_pc.max_offset"})
+        k.push_back(f);
+    add_common_keys(k);
     return k;
 }
 
@@ -72,6 +155,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"run", {vtype::range, true}},          {"hole", {vtype::extent, true}},
         {"calls", {vtype::calls, false}},       {"bl_direct", {vtype::addresses, false}},
         {"bl_plain", {vtype::addresses, false}}, {"jumptable", {vtype::site, true}},
+        {"at", {vtype::code, true}},            {"ends", {vtype::kind, false}},
+        {"call_order", {vtype::order, false}},
     };
     return keys;
 }
@@ -156,6 +241,9 @@ const char* expected_form(vtype t) {
     case vtype::site: return "SITE:N";
     case vtype::names: return "a list of set names";
     case vtype::from: return "an address or a function name";
+    case vtype::code: return "ADDR:VALUE";
+    case vtype::kind: return "one of bx_lr, bx, b, bcc, bl, pop_pc, ldm_pc, mov_pc, swi, other";
+    case vtype::order: return "a list of fn_NAME";
     }
     return "";
 }
@@ -187,7 +275,21 @@ bool parse_value(vtype t, fact& f) {
         return true;
     case vtype::range: return parse_pair(v, '-', f.first, f.second);
     case vtype::extent: return parse_pair(v, '+', f.first, f.second);
-    case vtype::site: return parse_pair(v, ':', f.first, f.second);
+    case vtype::site:
+    case vtype::code: return parse_pair(v, ':', f.first, f.second);
+    case vtype::kind: {
+        static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
+                                                    "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
+        return kinds.count(v) != 0;
+    }
+    case vtype::order:
+        for (const std::string& name : split(v, ',')) {
+            uint32_t first;
+            bool thumb;
+            if (!function_name_parse(name, first, thumb)) return false;
+            f.names.push_back(name);
+        }
+        return true;
     case vtype::names:
         for (const std::string& n : split(v, ',')) {
             uint64_t number;
@@ -580,9 +682,15 @@ const std::vector<std::string>& census_keys_thumb() {
 }
 
 bool census_key_known(const std::string& key, int isa) {
+    // On set and build lines a census key may be narrowed to the functions of
+    // one instruction set: arm:KEY, thumb:KEY.
+    if (isa == 2) {
+        if (key.compare(0, 4, "arm:") == 0) return census_key_known(key.substr(4), 0);
+        if (key.compare(0, 6, "thumb:") == 0) return census_key_known(key.substr(6), 1);
+    }
     static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
     static const std::set<std::string> thumb(census_keys_thumb().begin(), census_keys_thumb().end());
-    return (isa != 1 && arm.count(key)) || (isa != 0 && thumb.count(key));
+    return (isa != 1 && (arm.count(key) || block_list_key(key))) || (isa != 0 && thumb.count(key));
 }
 
 bool description_parse_file(const std::string& path, description& out,

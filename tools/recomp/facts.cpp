@@ -27,6 +27,102 @@ std::string hex(uint64_t v) {
 
 std::string name_of(const description& desc, size_t i) { return desc.functions[i].name; }
 
+// The shift of a register operand (bits 0-11 of a data-processing or
+// single-transfer word): "plain" for LSL #0, RRX for ROR #0, "regshift"
+// for an amount held in a register.
+std::string shift_name(uint32_t operand) {
+    if (operand & 0x10) return "regshift";
+    const uint32_t type = (operand >> 5) & 3, amount = (operand >> 7) & 31;
+    switch (type) {
+    case 0: return amount ? "lsl" : "plain";
+    case 1: return "lsr";
+    case 2: return "asr";
+    default: return amount ? "ror" : "rrx";
+    }
+}
+
+// The addressing keys of a single or halfword transfer: PREFIX.KIND,
+// PREFIX.KIND.{off,pre,post} and the same with .up or .down.
+void add_addressing(std::vector<std::string>& k, const std::string& prefix, const std::string& kind,
+                    uint32_t p, uint32_t u, uint32_t w) {
+    const std::string base = prefix + "." + kind;
+    const std::string mode = base + (!p ? ".post" : w ? ".pre" : ".off");
+    k.push_back(base);
+    k.push_back(mode);
+    k.push_back(mode + (u ? ".up" : ".down"));
+}
+
+std::string swi_key(uint32_t service) {
+    char s[16];
+    std::snprintf(s, sizeof s, "swi.%02x", service & 0xff);
+    return s;
+}
+
+// The census keys that depend on the function around an instruction: where
+// a branch goes, what a BL that calls nothing is, where a literal lies.
+std::vector<std::string> context_census(const instruction& ins, const std::set<uint32_t>& own,
+                                        uint32_t first, uint32_t last) {
+    std::vector<std::string> k;
+    if (ins.bl && ins.callee < 0 && ins.named_callee.empty())
+        k.push_back(ins.bl_local ? "bl.local" : "bl.none");
+    bool jump = false;
+    uint32_t target = 0;
+    if (!ins.thumb && ins.arm.form == arm_form::b && !ins.arm.args[0]) {
+        jump = true;
+        target = decode_arm_branch_target(ins.pc, ins.arm);
+    } else if (ins.thumb && (ins.th.form == thumb_form::b || ins.th.form == thumb_form::bcond)) {
+        jump = true;
+        target = decode_thumb_branch_target(ins.pc, ins.th);
+    }
+    if (jump) {
+        k.push_back(target > ins.pc ? "jump.forward" : "jump.backward");
+        if (!own.count(target)) k.push_back("jump.out");
+    }
+    if (ins.thumb && ins.th.form == thumb_form::pc_load) {
+        const uint32_t at = ((ins.pc + 4) & ~3u) + ins.th.args[1];
+        if (own.count(at) || own.count(at + 2))
+            k.push_back("ldr_pc.on_code");
+        else if (at < first)
+            k.push_back("ldr_pc.before");
+        else if (at > last)
+            k.push_back("ldr_pc.after");
+        else
+            k.push_back("ldr_pc.hole");
+    }
+    return k;
+}
+
+// What kind of instruction a function's last translated one is.
+std::string end_kind(const instruction& ins) {
+    if (!ins.thumb) {
+        const arm_decoded& d = ins.arm;
+        const uint32_t* a = d.args;
+        switch (d.form) {
+        case arm_form::bx: return a[0] == 14 ? "bx_lr" : "bx";
+        case arm_form::b: return a[0] ? "bl" : d.cond == 14 ? "b" : "bcc";
+        case arm_form::swi: return "swi";
+        case arm_form::block: return a[4] && (a[6] & 0x8000) ? "ldm_pc" : "other";
+        case arm_form::dp: return a[4] == 15 && !(a[1] >= 8 && a[1] <= 11) ? "mov_pc" : "other";
+        default: return "other";
+        }
+    }
+    const thumb_decoded& d = ins.th;
+    const uint32_t* a = d.args;
+    switch (d.form) {
+    case thumb_form::b: return "b";
+    case thumb_form::bcond: return "bcc";
+    case thumb_form::bl_high:
+    case thumb_form::bl_low: return "bl";
+    case thumb_form::swi: return "swi";
+    case thumb_form::format:
+        if (a[0] == 3 && a[1] == 3) return a[2] == 14 ? "bx_lr" : "bx";
+        if (a[0] == 3 && (a[1] == 0 || a[1] == 2) && a[3] == 15) return "mov_pc";
+        if (a[0] == 10 && a[1] && a[3]) return "pop_pc";
+        return "other";
+    default: return "other";
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> census_of(const instruction& ins) {
@@ -36,6 +132,7 @@ std::vector<std::string> census_of(const instruction& ins) {
         const uint32_t* a = d.args;
         if (d.form == arm_form::never) return {"never"};
         if (d.cond != 14) k.push_back(std::string("cond.") + conditions[d.cond]);
+        const char* form = nullptr;  // the name of its per-form condition keys
         switch (d.form) {
         case arm_form::b:
             if (a[0]) {
@@ -43,48 +140,143 @@ std::vector<std::string> census_of(const instruction& ins) {
             } else {
                 k.push_back("b");
                 if (d.cond != 14) k.push_back("bcc");
+                form = "b";
             }
             break;
-        case arm_form::bx: k.push_back("bx"); break;
-        case arm_form::swi: k.push_back("swi"); break;
+        case arm_form::bx:
+            k.push_back("bx");
+            k.push_back("bx.r" + std::to_string(a[0]));
+            form = "bx";
+            break;
+        case arm_form::swi:
+            k.push_back("swi");
+            k.push_back(swi_key(a[0]));
+            break;
         case arm_form::swp: k.push_back("swp"); break;
-        case arm_form::dp:
+        case arm_form::dp: {
+            const uint32_t op = a[1];
+            const std::string name = arm_operations[op];
             k.push_back("arm_dp");
-            k.push_back(std::string("dp.") + arm_operations[a[1]]);
+            k.push_back("dp." + name);
+            const bool compare = op >= 8 && op <= 11, move = op == 13 || op == 15;
+            if (a[2] && !compare) k.push_back("dp." + name + "s");
+            if (a[0]) {
+                k.push_back("dp.imm");
+                if (a[5] >> 8) k.push_back("dp.rot");
+            } else {
+                k.push_back("dp.reg");
+                const std::string shift = shift_name(a[5]);
+                k.push_back("dp." + shift);
+                if (shift == "asr" && ((a[5] >> 7) & 31) == 0) k.push_back("dp.asr32");
+                if (a[2] && shift != "plain") k.push_back("dp.s_shift");
+                if ((a[5] & 15) == 15) k.push_back("dp.rm_pc");
+            }
+            if (!move && a[3] == 15) k.push_back("dp.rn_pc");
+            if (!compare && a[4] == 15) k.push_back("dp.rd_pc");
+            if ((move && a[3] != 0) || (compare && a[4] != 0)) k.push_back("dp.sbz");
+            form = "dp";
             break;
-        case arm_form::mem:
+        }
+        case arm_form::mem: {
+            const std::string op = std::string(a[5] ? "ldr" : "str") + (a[3] ? "b" : "");
+            const std::string kind = a[0] ? "reg" : "imm";
             k.push_back("arm_mem");
-            k.push_back(std::string("mem.") + (a[5] ? "ldr" : "str") + (a[3] ? "b" : ""));
+            k.push_back("mem." + op);
             if (a[5] && a[6] == 15) k.push_back("literal");
+            add_addressing(k, "mem." + op, kind, a[1], a[2], a[4]);
+            k.push_back("mem." + kind);
+            if (!a[1] && a[4]) k.push_back("mem.t");
+            if (!a[1] || a[4]) k.push_back("mem.wb");
+            if (a[0]) {
+                const std::string shift = shift_name(a[8]);
+                k.push_back("mem.reg." + shift);
+                const uint32_t amount = (a[8] >> 7) & 31;
+                if (shift == "lsl" || shift == "ror") k.push_back("mem.reg." + shift + std::to_string(amount));
+                if (shift == "lsr" || shift == "asr")
+                    k.push_back("mem.reg." + shift + std::to_string(amount ? amount : 32));
+            }
+            if (a[6] == 15) k.push_back("mem.rn_pc");
+            if (a[7] == 15) k.push_back("mem.rd_pc");
+            form = "mem";
             break;
-        case arm_form::half:
+        }
+        case arm_form::half: {
+            const std::string op = !a[4] ? "strh" : a[8] == 1 ? "ldrh" : a[8] == 2 ? "ldrsb" : "ldrsh";
+            const std::string kind = a[2] ? "imm" : "reg";
             k.push_back("arm_half");
-            if (!a[4])
-                k.push_back("half.strh");
-            else
-                k.push_back(a[8] == 1 ? "half.ldrh" : a[8] == 2 ? "half.ldrsb" : "half.ldrsh");
+            k.push_back("half." + op);
+            add_addressing(k, "half." + op, kind, a[0], a[1], a[3]);
+            k.push_back("half." + kind);
+            if (!a[0] || a[3]) k.push_back("half.wb");
+            if (a[5] == 15) k.push_back("half.rn_pc");
+            if (a[6] == 15) k.push_back("half.rd_pc");
+            form = "half";
             break;
+        }
         case arm_form::mul:
             k.push_back("arm_mul");
             k.push_back(a[2] ? "mul.mla" : "mul.mul");
+            if (a[3]) k.push_back("mul.s");
+            form = "mul";
             break;
         case arm_form::mul_long:
             k.push_back("arm_mul");
             k.push_back(std::string("mul.") + (a[1] ? "s" : "u") + (a[2] ? "mlal" : "mull"));
+            if (a[3]) k.push_back("mul.s");
+            form = "mul";
             break;
-        case arm_form::block:
+        case arm_form::block: {
+            const std::string op = a[4] ? "ldm" : "stm";
+            const std::string mode = std::string(a[1] ? "i" : "d") + (a[0] ? "b" : "a");
+            const std::string base = "block." + op + "." + mode;
+            const std::string wb = base + (a[3] ? ".wb" : ".nowb");
+            const std::string reg = wb + ".r" + std::to_string(a[5]);
+            char list[8];
+            std::snprintf(list, sizeof list, "0x%04x", a[6]);
             k.push_back("arm_block");
-            k.push_back(a[4] ? "block.ldm" : "block.stm");
+            k.push_back("block." + op);
+            k.push_back(base);
+            k.push_back(wb);
+            k.push_back(reg);
+            k.push_back(reg + "." + list);
+            if (a[2]) k.push_back("block.s");
+            if (a[6] & 0x8000) k.push_back("block." + op + ".pc");
+            const bool own = (a[6] >> a[5]) & 1, two = __builtin_popcount(a[6]) == 2;
+            if (own) k.push_back("block." + op + ".own");
+            if (two) k.push_back("block." + op + ".two");
+            if (own && two) k.push_back("block." + op + ".two.own");
+            form = "block";
             break;
-        case arm_form::mrs:
+        }
+        case arm_form::mrs: {
+            const std::string psr = a[1] ? "spsr" : "cpsr";
             k.push_back("arm_status");
             k.push_back("status.mrs");
+            k.push_back("status.mrs." + psr);
+            k.push_back("status.mrs." + psr + ".r" + std::to_string(a[2]));
+            form = "status";
             break;
-        case arm_form::msr:
+        }
+        case arm_form::msr: {
+            const std::string psr = a[1] ? "spsr" : "cpsr";
             k.push_back("arm_status");
             k.push_back("status.msr");
+            k.push_back("status.msr." + psr);
+            k.push_back("status.msr.mask" + std::to_string(a[2]));
+            if (a[3] & 0x10000) {
+                k.push_back("status.msr.imm");
+            } else {
+                k.push_back("status.msr.reg");
+                k.push_back("status.msr." + psr + ".r" + std::to_string(a[3] & 15));
+            }
+            form = "status";
             break;
+        }
         default: break;
+        }
+        if (form && d.cond != 14) {
+            k.push_back(std::string(form) + ".cond");
+            k.push_back(std::string(form) + ".cond." + conditions[d.cond]);
         }
         return k;
     }
@@ -98,7 +290,7 @@ std::vector<std::string> census_of(const instruction& ins) {
         return {"bcc", std::string("cond.") + conditions[a[0]]};
     case thumb_form::bl_high: return {"bl1"};
     case thumb_form::bl_low: return {"bl2"};
-    case thumb_form::swi: return {"swi"};
+    case thumb_form::swi: return {"swi", swi_key(a[0])};
     case thumb_form::format: break;
     default: return {};
     }
@@ -121,7 +313,11 @@ std::vector<std::string> census_of(const instruction& ins) {
     case 3:
         k.push_back(std::string("t3.") + thumb_class3[a[1]]);
         if (a[1] == 0 && a[3] == 15) k.push_back("t3.addpc");
-        if (a[1] == 2 && a[3] == 15) k.push_back("t3.movpc");
+        if (a[1] == 2 && a[3] == 15) {
+            k.push_back("t3.movpc");
+            k.push_back("t3.movpc.r" + std::to_string(a[2]));
+        }
+        if (a[1] == 3) k.push_back("t3.bx.r" + std::to_string(a[2]));
         break;
     case 4: k.push_back(std::string("t4.") + thumb_class4[a[1]]); break;
     case 5: k.push_back(std::string("t5.") + thumb_class5[a[1]]); break;
@@ -146,6 +342,7 @@ found_function function_found(const description& desc, const analysis& a, size_t
     f.rows = r.rows;
     if (r.code.empty()) return f;
     f.last = r.code.back().pc;
+    f.ends = end_kind(r.code.back());
     const uint32_t size = r.thumb ? 2 : 4;
     uint32_t run_first = r.code.front().pc, previous = run_first;
     for (size_t i = 1; i <= r.code.size(); ++i) {
@@ -159,15 +356,25 @@ found_function function_found(const description& desc, const analysis& a, size_t
             run_first = previous = r.code[i].pc;
         }
     }
+    std::set<uint32_t> own;
+    for (const instruction& ins : r.code) own.insert(ins.pc);
     for (const instruction& ins : r.code) {
         for (const std::string& k : census_of(ins)) f.census[k] += 1;
+        for (const std::string& k : context_census(ins, own, f.first, f.last)) f.census[k] += 1;
+        if (ins.thumb && ins.th.form == thumb_form::pc_load) {
+            uint64_t& most = f.census["ldr_pc.max_offset"];
+            most = std::max<uint64_t>(most, ins.th.args[1]);
+        }
+        f.codes[ins.pc] = ins.code;
         if (ins.bl) {
             if (ins.callee >= 0) {
                 f.bl_direct.push_back(ins.pc);
                 f.calls[name_of(desc, static_cast<size_t>(ins.callee))] += 1;
+                f.call_order.push_back(name_of(desc, static_cast<size_t>(ins.callee)));
             } else if (!ins.named_callee.empty()) {
                 f.bl_direct.push_back(ins.pc);
                 f.calls[ins.named_callee] += 1;
+                f.call_order.push_back(ins.named_callee);
             } else {
                 f.bl_plain.push_back(ins.pc);
             }
@@ -227,6 +434,33 @@ struct checker {
         }
     }
 
+    // at=ADDR:VALUE: the instruction translated at ADDR.
+    void code_at(const fact& x, const std::string& who, const std::map<uint32_t, uint32_t>& codes, bool thumb) {
+        auto show = [thumb](uint32_t v) {
+            char s[16];
+            std::snprintf(s, sizeof s, thumb ? "0x%04x" : "0x%08x", v);
+            return std::string(s);
+        };
+        auto found = codes.find(x.first);
+        const std::string f = found == codes.end() ? "no translated instruction" : show(found->second);
+        if (found == codes.end() || found->second != x.second)
+            mismatch(x, who, "at " + hex(x.first), show(x.second), f);
+    }
+
+    // call_order: the callee of each direct call in site order; the first
+    // site that differs, numbered from 1.
+    void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
+        const size_t n = std::max(x.names.size(), found.size());
+        for (size_t i = 0; i < n; ++i) {
+            const std::string e = i < x.names.size() ? x.names[i] : "none";
+            const std::string f = i < found.size() ? found[i] : "none";
+            if (e != f) {
+                mismatch(x, who, x.key + " " + std::to_string(i + 1), e, f);
+                return;
+            }
+        }
+    }
+
     void calls(const fact& x, const std::string& who, const std::map<std::string, uint32_t>& found) {
         std::map<std::string, uint32_t> expected;
         for (const auto& [name, sites] : x.calls) expected[name] += sites;
@@ -267,7 +501,15 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
         t[r.thumb ? "thumb_functions" : "arm_functions"] += 1;
         t["direct_calls"] += f.bl_direct.size();
         t["bl_plain"] += f.bl_plain.size();
-        for (const auto& [k, n] : f.census) t[k] += n;
+        const std::string isa = r.thumb ? "thumb:" : "arm:";
+        for (const auto& [k, n] : f.census) {
+            for (const std::string& key : {k, isa + k}) {
+                if (k == "ldr_pc.max_offset")
+                    t[key] = std::max(t[key], n);
+                else
+                    t[key] += n;
+            }
+        }
     }
     return t;
 }
@@ -304,6 +546,12 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.addresses(x, d.name, f.bl_direct);
             else if (k == "bl_plain")
                 c.addresses(x, d.name, f.bl_plain);
+            else if (k == "at")
+                c.code_at(x, d.name, f.codes, d.thumb);
+            else if (k == "ends") {
+                if (x.text != f.ends) c.mismatch(x, d.name, k, x.text, f.ends);
+            } else if (k == "call_order")
+                c.sequence(x, d.name, f.call_order);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
