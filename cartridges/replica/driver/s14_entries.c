@@ -246,6 +246,9 @@ static void limit_check(const struct replica_call *c, const struct replica_regs 
     check(ID(7), r->r[0], (u32)v);
     check(ID(8), W32(VALUE_43CC), (u32)v);
     check(ID(9), W32(VALUE_43CC + 4), (u32)(v * v));
+    u32 level = ((u32)(v * v) + 128) >> 8;
+    level = (((level >> 1) + (level >> 3) + 16) & 255) + 1;
+    check(ID(31), W32(VALUE_43CC + 8), level >> 1);
 }
 REPLICA_ENTRY(s14_d_limit) = {
     .target = 0x080143cd, .via = 5, .set = 14, .first = 0, .period = 2, .prepare = limit_prepare, .check = limit_check,
@@ -262,6 +265,7 @@ static void nonneg_check(const struct replica_call *c, const struct replica_regs
     const int negative = (pass & 1) && pass;
     check(ID(10), r->r[0], negative ? 0 : pass);
     check(ID(11), W32(VALUE_4408), negative ? 0 : pass);
+    check(ID(32), W32(VALUE_4408 + 4), 101 - (negative ? 0 : pass));
 }
 REPLICA_ENTRY(s14_d_nonneg) = {
     .target = 0x08014409, .via = 6, .set = 14, .first = 1, .period = 2, .prepare = nonneg_prepare, .check = nonneg_check,
