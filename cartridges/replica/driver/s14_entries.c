@@ -602,11 +602,99 @@ static void point_prepare(const struct replica_call *c, struct replica_regs *r, 
     r->r[0] = pass & 7;
     r->r[1] = (pass >> 3) & 3;
 }
+/* The two-stage placement, worked out the same way from its description. */
+#define RECORDS_62F8 0x02020210u
+#define POINTS_62F8 0x020203a0u
+#define ANGLES_62F8 0x02020400u /* yaw sine, yaw cosine, pitch sine, pitch cosine, camera height */
+#define SINGLES_62F8 0x02020430u
+#define ROWS_62F8 0x02020440u
+#define DEPTHS_62F8 0x020204a0u
+static s32 small(u32 x, u32 range);
+static void placement_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    point_prepare(c, r, pass);
+    for (u32 i = 0; i < 24; ++i) W32(POINTS_62F8 + 4 * i) = (u32)small(pass * 79 + i, 512);
+    for (u32 k = 0; k < 4; ++k) {
+        for (u32 i = 0; i < 9; ++i) W32(RECORDS_62F8 + 100 * k + 4 * i) = (u32)small(pass * 73 + 16 * k + i, 4096);
+        for (u32 i = 0; i < 3; ++i) W32(RECORDS_62F8 + 100 * k + 36 + 4 * i) = (u32)(128 + small(pass * 71 + 4 * k + i, 16));
+    }
+    for (u32 i = 0; i < 4; ++i) W32(ANGLES_62F8 + 4 * i) = (u32)small(pass * 67 + i, 16384);
+    W32(ANGLES_62F8 + 16) = (u32)small(pass * 61, 8);
+    for (u32 i = 0; i < 64; ++i) W32(DEPTHS_62F8 + 4 * i) = replica_mix(pass + 2000 + i);
+}
+static s32 turn(u32 a, u32 b, u32 c, u32 d) { return (s32)(a * b + c * d + 0x800) >> 12; }
+static void placement_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    const u32 off = (pass & 7) * 12, rec = RECORDS_62F8 + 100 * ((pass >> 3) & 3);
+    u32 p[3], s1[3];
+    for (u32 i = 0; i < 3; ++i) p[i] = W32(POINTS_62F8 + off + 4 * i) << 8;
+    for (u32 k = 0; k < 3; ++k) {
+        u32 sum = 0x800;
+        for (u32 i = 0; i < 3; ++i) sum += W32(rec + 12 * k + 4 * i) * p[i];
+        u32 pos = W32(rec + 36 + 4 * k) - 128;
+        if (k == 1) pos -= W32(ANGLES_62F8 + 16);
+        s1[k] = (u32)((s32)sum >> 12) + (pos << 12);
+        check(ID(37 + k), W32(SINGLES_62F8 + 4 * k), (u32)((s32)s1[k] >> 8));
+    }
+    check(ID(40), W32(SINGLES_62F8 + 12), ((pass >> 3) & 3) + 1);
+    const u32 ys = W32(ANGLES_62F8), yc = (u32)((s32)W32(ANGLES_62F8 + 4) >> 2);
+    const u32 ps = (u32)((s32)W32(ANGLES_62F8 + 8) >> 2), pc = (u32)((s32)W32(ANGLES_62F8 + 12) >> 2);
+    const u32 x2 = (u32)turn(s1[0], yc, s1[2], (u32)((s32)(0u - ys) >> 2));
+    const u32 z2 = (u32)turn(s1[0], (u32)((s32)ys >> 2), s1[2], yc);
+    const u32 y3 = (u32)turn(s1[1], pc, z2, 0u - ps);
+    const u32 z3 = (u32)turn(s1[1], ps, z2, pc);
+    s32 x = (s32)(x2 + (0x10u << 12));
+    x += (x >> 2) + (x >> 4);
+    s32 y = (s32)(y3 + (0xfffffff8u << 12));
+    y -= y >> 2;
+    y -= 4 << 12;
+    const s32 depth = (s32)(z3 + (0x40u << 12) - (8u << 12) + 0x800) >> 12;
+    check(ID(41), W32(ROWS_62F8 + off), (u32)((x >> 15) + 120));
+    check(ID(42), W32(ROWS_62F8 + off + 4), (u32)((y >> 15) + 80));
+    check(ID(43), W32(ROWS_62F8 + off + 8), (u32)depth);
+    check(ID(44), r->r[0], W32(DEPTHS_62F8 + 4 * ((u32)depth & 63)));
+}
 REPLICA_ENTRY(s14_h_transform_2) = {
-    .target = 0x080162f9, .via = 9, .set = 14, .first = 2, .period = 2, .prepare = point_prepare,
+    .target = 0x080162f9, .via = 9, .set = 14, .first = 2, .period = 2, .prepare = placement_prepare,
+    .check = placement_check,
 };
+/* The one-stage projection: its point table, camera and matrix get values of
+   the pass; the check works the output row and the result out as the
+   routine's description gives them. */
+#define POINTS_64D0 0x020205a0u
+#define CAMERA_64D0 0x02020624u
+#define MATRIX_64D0 0x02020600u
+#define ROWS_64D0 0x02020630u
+#define DEPTHS_64D0 0x02020690u
+static s32 small(u32 x, u32 range) { return (s32)(replica_mix(x) % (2 * range + 1)) - (s32)range; }
+static void projection_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    point_prepare(c, r, pass);
+    for (u32 i = 0; i < 24; ++i) W32(POINTS_64D0 + 4 * i) = (u32)small(pass * 97 + i, 512);
+    for (u32 i = 0; i < 3; ++i) W32(CAMERA_64D0 + 4 * i) = (u32)small(pass * 89 + i, 256);
+    for (u32 i = 0; i < 9; ++i) W32(MATRIX_64D0 + 4 * i) = (u32)small(pass * 83 + i, 4096);
+    for (u32 i = 0; i < 64; ++i) W32(DEPTHS_64D0 + 4 * i) = replica_mix(pass + 1000 + i);
+}
+static void projection_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    const u32 off = (pass & 7) * 12;
+    s32 p[3], v[3];
+    for (u32 i = 0; i < 3; ++i) p[i] = (s32)(W32(POINTS_64D0 + off + 4 * i) << 8) - (s32)(W32(CAMERA_64D0 + 4 * i) << 8);
+    for (u32 k = 0; k < 3; ++k) {
+        u32 sum = 0x800;
+        for (u32 i = 0; i < 3; ++i) sum += W32(MATRIX_64D0 + 12 * k + 4 * i) * (u32)p[i];
+        v[k] = (s32)sum >> 12;
+    }
+    const s32 slant = (v[2] >> 2) + (v[2] >> 3);
+    const s32 x = v[0] + slant;
+    const s32 y = v[1] - ((slant + 1) >> 1);
+    const s32 depth = ((((s32)((u32)v[2] + 0x800)) >> 12) - 8) >> 1;
+    check(ID(33), W32(ROWS_64D0 + off), (u32)((x >> 16) + 60));
+    check(ID(34), W32(ROWS_64D0 + off + 4), (u32)((y >> 15) + 80));
+    check(ID(35), W32(ROWS_64D0 + off + 8), (u32)depth);
+    check(ID(36), r->r[0], W32(DEPTHS_64D0 + 4 * ((u32)depth & 63)));
+}
 REPLICA_ENTRY(s14_h_transform_1) = {
-    .target = 0x080164d1, .via = 10, .set = 14, .first = 3, .period = 2, .prepare = point_prepare,
+    .target = 0x080164d1, .via = 10, .set = 14, .first = 3, .period = 2, .prepare = projection_prepare,
+    .check = projection_check,
 };
 
 /* ---- 0x08018a5c-0x08018e1c: the EEPROM routines and the copy. ---- */
