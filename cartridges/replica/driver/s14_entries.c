@@ -623,7 +623,7 @@ static void placement_prepare(const struct replica_call *c, struct replica_regs 
 }
 static s32 turn(u32 a, u32 b, u32 c, u32 d) { return (s32)(a * b + c * d + 0x800) >> 12; }
 static void placement_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
-    (void)c;
+    (void)c, (void)r;
     const u32 off = (pass & 7) * 12, rec = RECORDS_62F8 + 100 * ((pass >> 3) & 3);
     u32 p[3], s1[3];
     for (u32 i = 0; i < 3; ++i) p[i] = W32(POINTS_62F8 + off + 4 * i) << 8;
@@ -651,15 +651,15 @@ static void placement_check(const struct replica_call *c, const struct replica_r
     check(ID(41), W32(ROWS_62F8 + off), (u32)((x >> 15) + 120));
     check(ID(42), W32(ROWS_62F8 + off + 4), (u32)((y >> 15) + 80));
     check(ID(43), W32(ROWS_62F8 + off + 8), (u32)depth);
-    check(ID(44), r->r[0], W32(DEPTHS_62F8 + 4 * ((u32)depth & 63)));
 }
 REPLICA_ENTRY(s14_h_transform_2) = {
     .target = 0x080162f9, .via = 9, .set = 14, .first = 2, .period = 2, .prepare = placement_prepare,
     .check = placement_check,
 };
 /* The one-stage projection: its point table, camera and matrix get values of
-   the pass; the check works the output row and the result out as the
-   routine's description gives them. */
+   the pass; the check works the output row out as the routine's description
+   gives it (the depth table's word that the routine reads last goes to r0,
+   which its return then replaces with the return address). */
 #define POINTS_64D0 0x020205a0u
 #define CAMERA_64D0 0x02020624u
 #define MATRIX_64D0 0x02020600u
@@ -674,7 +674,7 @@ static void projection_prepare(const struct replica_call *c, struct replica_regs
     for (u32 i = 0; i < 64; ++i) W32(DEPTHS_64D0 + 4 * i) = replica_mix(pass + 1000 + i);
 }
 static void projection_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
-    (void)c;
+    (void)c, (void)r;
     const u32 off = (pass & 7) * 12;
     s32 p[3], v[3];
     for (u32 i = 0; i < 3; ++i) p[i] = (s32)(W32(POINTS_64D0 + off + 4 * i) << 8) - (s32)(W32(CAMERA_64D0 + 4 * i) << 8);
@@ -690,7 +690,6 @@ static void projection_check(const struct replica_call *c, const struct replica_
     check(ID(33), W32(ROWS_64D0 + off), (u32)((x >> 16) + 60));
     check(ID(34), W32(ROWS_64D0 + off + 4), (u32)((y >> 15) + 80));
     check(ID(35), W32(ROWS_64D0 + off + 8), (u32)depth);
-    check(ID(36), r->r[0], W32(DEPTHS_64D0 + 4 * ((u32)depth & 63)));
 }
 REPLICA_ENTRY(s14_h_transform_1) = {
     .target = 0x080164d1, .via = 10, .set = 14, .first = 3, .period = 2, .prepare = projection_prepare,

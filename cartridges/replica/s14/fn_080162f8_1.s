@@ -16,8 +16,8 @@
 @ by the horizon (a pool constant, whole units). The output row (12
 @ bytes per row, at the row's offset) gets screen x = (x >> 15) + 120, screen
 @ y = (y >> 15) + 80 and the depth in whole units from the near plane (a pool
-@ constant); r0 returns the word of the depth table at (depth AND 63).
-@ Out: r4-r10 kept.
+@ constant); last it reads the word of the depth table at (depth AND 63) into
+@ r0, which the return's pop {r0} replaces. Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_080162f8_1

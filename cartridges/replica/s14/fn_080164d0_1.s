@@ -8,8 +8,9 @@
 @ rounded), then drawn obliquely: the depth moves it right by 3/8 and up by
 @ 3/16 of itself. The output row (12 bytes per row, at the row's offset) gets
 @ screen x = (x >> 16) + 60, screen y = (y >> 15) + 80 and the depth in steps
-@ of two whole units from the near plane 8 units out; r0 returns the word of
-@ the depth table at (depth AND 63). Out: r4-r8 kept.
+@ of two whole units from the near plane 8 units out; last it reads the word of
+@ the depth table at (depth AND 63) into r0, which the return's pop {r0}
+@ replaces. Out: r4-r8 kept.
 
     .include "replica.inc"
     routine fn_080164d0_1
