@@ -523,8 +523,15 @@ REPLICA_ENTRY(s14_g_fill_a) = {
 REPLICA_ENTRY(s14_g_fill_b) = {
     .target = 0x08015ed5, .via = 9, .set = 14, .first = 1, .period = 2, .prepare = path_prepare,
 };
+/* One fill request: r0 comes back as the end of the filled word. */
+static void fill_end_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    const u32 in = pass & 2 ? replica_mix(pass) : 0;
+    check(ID(45), r->r[0], in == 0 ? 0x02020d14u : 0x02020d1cu);
+}
 REPLICA_ENTRY(s14_g_fill_c) = {
     .target = 0x08015f59, .via = 10, .set = 14, .first = 0, .period = 2, .prepare = path_prepare,
+    .check = fill_end_check,
 };
 REPLICA_ENTRY(s14_g_fill_d) = {
     .target = 0x08015f99, .via = 11, .set = 14, .first = 1, .period = 2, .prepare = path_prepare,
