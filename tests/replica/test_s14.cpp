@@ -260,14 +260,48 @@ TEST(SetFourteen, StraightLineRoutinesRunEachInstructionOnce) {
         int64_t steps;
     };
     const count_case cases[] = {{0x08014420, 12}, {0x0801443c, 12}, {0x080144f4, 13}, {0x08014518, 4},
-                                {0x08014790, 17}, {0x080147c0, 6},  {0x08014c0c, 26}, {0x08016264, 54},
-                                {0x080162f8, 203}, {0x080164d0, 99}};
+                                {0x080147c0, 6},   {0x08014c0c, 26}, {0x08016264, 54}, {0x080162f8, 203},
+                                {0x080164d0, 99}};
     for (const count_case& c : cases) {
         for (int32_t budget : {1, 96, 1000}) {
             cart::machine_ptr m = fresh();
             call(m.get(), c.pc, {3, 4, 5});
             EXPECT_EQ(run_sliced(m.get(), budget, cart::mode::dispatch, 10000), c.steps) << std::hex << c.pc << " " << budget;
             EXPECT_EQ(m->fallback_steps, 0u) << std::hex << c.pc;
+        }
+    }
+}
+
+// The countdown at 0x08014790 (state at 0x020218a0: count +2, position +4,
+// hold flag +8; limit 64, start position 0x100, restart count 64): held, it
+// changes nothing (10 instructions); otherwise the count goes down by one
+// (13), and at 0 (17) or past the limit (11) the position and the count
+// start again.
+TEST(SetFourteen, CountdownHoldsCountsAndRestarts) {
+    const struct {
+        const char* what;
+        uint8_t hold;
+        uint16_t count;
+        int64_t steps;
+        uint16_t count_after;
+        uint32_t position_after;
+    } cases[] = {
+        {"held", 1, 5, 10, 5, 0x55},
+        {"counting", 0, 5, 13, 4, 0x55},
+        {"reaching 0", 0, 1, 17, 64, 0x100},
+        {"past the limit", 0, 100, 11, 64, 0x100},
+        {"negative", 0, 0xfff0, 13, 0xffef, 0x55},
+    };
+    for (const auto& c : cases) {
+        for (int32_t budget : {1, 96}) {
+            cart::machine_ptr m = fresh();
+            wr16(m.get(), 0x020218a2, c.count);
+            wr32(m.get(), 0x020218a4, 0x55);
+            wr8(m.get(), 0x020218a8, c.hold);
+            call(m.get(), 0x08014790, {});
+            EXPECT_EQ(run_sliced(m.get(), budget, cart::mode::dispatch, 1000), c.steps) << c.what << " " << budget;
+            EXPECT_EQ(rd16(m.get(), 0x020218a2), c.count_after) << c.what;
+            EXPECT_EQ(rd32(m.get(), 0x020218a4), c.position_after) << c.what;
         }
     }
 }

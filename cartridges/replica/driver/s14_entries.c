@@ -246,6 +246,9 @@ static void limit_check(const struct replica_call *c, const struct replica_regs 
     check(ID(7), r->r[0], (u32)v);
     check(ID(8), W32(VALUE_43CC), (u32)v);
     check(ID(9), W32(VALUE_43CC + 4), (u32)(v * v));
+    u32 level = ((u32)(v * v) + 128) >> 8;
+    level = (((level >> 1) + (level >> 3) + 16) & 255) + 1;
+    check(ID(31), W32(VALUE_43CC + 8), level >> 1);
 }
 REPLICA_ENTRY(s14_d_limit) = {
     .target = 0x080143cd, .via = 5, .set = 14, .first = 0, .period = 2, .prepare = limit_prepare, .check = limit_check,
@@ -262,6 +265,7 @@ static void nonneg_check(const struct replica_call *c, const struct replica_regs
     const int negative = (pass & 1) && pass;
     check(ID(10), r->r[0], negative ? 0 : pass);
     check(ID(11), W32(VALUE_4408), negative ? 0 : pass);
+    check(ID(32), W32(VALUE_4408 + 4), 101 - (negative ? 0 : pass));
 }
 REPLICA_ENTRY(s14_d_nonneg) = {
     .target = 0x08014409, .via = 6, .set = 14, .first = 1, .period = 2, .prepare = nonneg_prepare, .check = nonneg_check,
@@ -294,7 +298,9 @@ REPLICA_ENTRY(s14_d_group_or_one) = {
     .target = 0x080145b9, .via = 9, .set = 14, .first = 2, .period = 4,
 };
 
-/* The classifier: 0 below r1, 1 above r2, 2 at r1, 3 above r1 up to r2. */
+/* The classifier on the range 0-6: below, the code 0 (16 added unless right
+   below) and the distance; above, 1 and the distance; at 0, 2; at 6, 3;
+   inside, 4 (6 in the middle) and the distance to the nearer end. */
 static void class_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = (u32)((s32)(pass % 13) - 3);
@@ -304,8 +310,22 @@ static void class_prepare(const struct replica_call *c, struct replica_regs *r, 
 static void class_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     const s32 v = (s32)(pass % 13) - 3;
-    const u32 want = v < 0 ? 0 : v > 6 ? 1 : v == 0 ? 2 : 3;
-    check(ID(13), r->r[0], want);
+    u32 code, dist;
+    if (v < 0) {
+        code = v == -1 ? 0 : 16;
+        dist = (u32)-v;
+    } else if (v > 6) {
+        code = 1;
+        dist = (u32)(v - 6);
+    } else if (v == 0 || v == 6) {
+        code = v == 0 ? 2 : 3;
+        dist = 0;
+    } else {
+        code = v == 3 ? 6 : 4;
+        dist = (u32)(v < 6 - v ? v : 6 - v);
+    }
+    check(ID(13), r->r[0], code);
+    check(ID(30), r->r[1], dist);
 }
 REPLICA_ENTRY(s14_d_classify) = {
     .target = 0x08014615, .via = 10, .set = 14, .first = 0, .period = 1, .prepare = class_prepare, .check = class_check,
@@ -503,8 +523,15 @@ REPLICA_ENTRY(s14_g_fill_a) = {
 REPLICA_ENTRY(s14_g_fill_b) = {
     .target = 0x08015ed5, .via = 9, .set = 14, .first = 1, .period = 2, .prepare = path_prepare,
 };
+/* One fill request: r0 comes back as the end of the filled word. */
+static void fill_end_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    const u32 in = pass & 2 ? replica_mix(pass) : 0;
+    check(ID(45), r->r[0], in == 0 ? 0x02020d14u : 0x02020d1cu);
+}
 REPLICA_ENTRY(s14_g_fill_c) = {
     .target = 0x08015f59, .via = 10, .set = 14, .first = 0, .period = 2, .prepare = path_prepare,
+    .check = fill_end_check,
 };
 REPLICA_ENTRY(s14_g_fill_d) = {
     .target = 0x08015f99, .via = 11, .set = 14, .first = 1, .period = 2, .prepare = path_prepare,
@@ -582,11 +609,98 @@ static void point_prepare(const struct replica_call *c, struct replica_regs *r, 
     r->r[0] = pass & 7;
     r->r[1] = (pass >> 3) & 3;
 }
+/* The two-stage placement, worked out the same way from its description. */
+#define RECORDS_62F8 0x02020210u
+#define POINTS_62F8 0x020203a0u
+#define ANGLES_62F8 0x02020400u /* yaw sine, yaw cosine, pitch sine, pitch cosine, camera height */
+#define SINGLES_62F8 0x02020430u
+#define ROWS_62F8 0x02020440u
+#define DEPTHS_62F8 0x020204a0u
+static s32 small(u32 x, u32 range);
+static void placement_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    point_prepare(c, r, pass);
+    for (u32 i = 0; i < 24; ++i) W32(POINTS_62F8 + 4 * i) = (u32)small(pass * 79 + i, 512);
+    for (u32 k = 0; k < 4; ++k) {
+        for (u32 i = 0; i < 9; ++i) W32(RECORDS_62F8 + 100 * k + 4 * i) = (u32)small(pass * 73 + 16 * k + i, 4096);
+        for (u32 i = 0; i < 3; ++i) W32(RECORDS_62F8 + 100 * k + 36 + 4 * i) = (u32)(128 + small(pass * 71 + 4 * k + i, 16));
+    }
+    for (u32 i = 0; i < 4; ++i) W32(ANGLES_62F8 + 4 * i) = (u32)small(pass * 67 + i, 16384);
+    W32(ANGLES_62F8 + 16) = (u32)small(pass * 61, 8);
+    for (u32 i = 0; i < 64; ++i) W32(DEPTHS_62F8 + 4 * i) = replica_mix(pass + 2000 + i);
+}
+static s32 turn(u32 a, u32 b, u32 c, u32 d) { return (s32)(a * b + c * d + 0x800) >> 12; }
+static void placement_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r;
+    const u32 off = (pass & 7) * 12, rec = RECORDS_62F8 + 100 * ((pass >> 3) & 3);
+    u32 p[3], s1[3];
+    for (u32 i = 0; i < 3; ++i) p[i] = W32(POINTS_62F8 + off + 4 * i) << 8;
+    for (u32 k = 0; k < 3; ++k) {
+        u32 sum = 0x800;
+        for (u32 i = 0; i < 3; ++i) sum += W32(rec + 12 * k + 4 * i) * p[i];
+        u32 pos = W32(rec + 36 + 4 * k) - 128;
+        if (k == 1) pos -= W32(ANGLES_62F8 + 16);
+        s1[k] = (u32)((s32)sum >> 12) + (pos << 12);
+        check(ID(37 + k), W32(SINGLES_62F8 + 4 * k), (u32)((s32)s1[k] >> 8));
+    }
+    check(ID(40), W32(SINGLES_62F8 + 12), ((pass >> 3) & 3) + 1);
+    const u32 ys = W32(ANGLES_62F8), yc = (u32)((s32)W32(ANGLES_62F8 + 4) >> 2);
+    const u32 ps = (u32)((s32)W32(ANGLES_62F8 + 8) >> 2), pc = (u32)((s32)W32(ANGLES_62F8 + 12) >> 2);
+    const u32 x2 = (u32)turn(s1[0], yc, s1[2], (u32)((s32)(0u - ys) >> 2));
+    const u32 z2 = (u32)turn(s1[0], (u32)((s32)ys >> 2), s1[2], yc);
+    const u32 y3 = (u32)turn(s1[1], pc, z2, 0u - ps);
+    const u32 z3 = (u32)turn(s1[1], ps, z2, pc);
+    s32 x = (s32)(x2 + (0x10u << 12));
+    x += (x >> 2) + (x >> 4);
+    s32 y = (s32)(y3 + (0xfffffff8u << 12));
+    y -= y >> 2;
+    y -= 4 << 12;
+    const s32 depth = (s32)(z3 + (0x40u << 12) - (8u << 12) + 0x800) >> 12;
+    check(ID(41), W32(ROWS_62F8 + off), (u32)((x >> 15) + 120));
+    check(ID(42), W32(ROWS_62F8 + off + 4), (u32)((y >> 15) + 80));
+    check(ID(43), W32(ROWS_62F8 + off + 8), (u32)depth);
+}
 REPLICA_ENTRY(s14_h_transform_2) = {
-    .target = 0x080162f9, .via = 9, .set = 14, .first = 2, .period = 2, .prepare = point_prepare,
+    .target = 0x080162f9, .via = 9, .set = 14, .first = 2, .period = 2, .prepare = placement_prepare,
+    .check = placement_check,
 };
+/* The one-stage projection: its point table, camera and matrix get values of
+   the pass; the check works the output row out as the routine's description
+   gives it (the depth table's word that the routine reads last goes to r0,
+   which its return then replaces with the return address). */
+#define POINTS_64D0 0x020205a0u
+#define CAMERA_64D0 0x02020624u
+#define MATRIX_64D0 0x02020600u
+#define ROWS_64D0 0x02020630u
+#define DEPTHS_64D0 0x02020690u
+static s32 small(u32 x, u32 range) { return (s32)(replica_mix(x) % (2 * range + 1)) - (s32)range; }
+static void projection_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    point_prepare(c, r, pass);
+    for (u32 i = 0; i < 24; ++i) W32(POINTS_64D0 + 4 * i) = (u32)small(pass * 97 + i, 512);
+    for (u32 i = 0; i < 3; ++i) W32(CAMERA_64D0 + 4 * i) = (u32)small(pass * 89 + i, 256);
+    for (u32 i = 0; i < 9; ++i) W32(MATRIX_64D0 + 4 * i) = (u32)small(pass * 83 + i, 4096);
+    for (u32 i = 0; i < 64; ++i) W32(DEPTHS_64D0 + 4 * i) = replica_mix(pass + 1000 + i);
+}
+static void projection_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r;
+    const u32 off = (pass & 7) * 12;
+    s32 p[3], v[3];
+    for (u32 i = 0; i < 3; ++i) p[i] = (s32)(W32(POINTS_64D0 + off + 4 * i) << 8) - (s32)(W32(CAMERA_64D0 + 4 * i) << 8);
+    for (u32 k = 0; k < 3; ++k) {
+        u32 sum = 0x800;
+        for (u32 i = 0; i < 3; ++i) sum += W32(MATRIX_64D0 + 12 * k + 4 * i) * (u32)p[i];
+        v[k] = (s32)sum >> 12;
+    }
+    const s32 slant = (v[2] >> 2) + (v[2] >> 3);
+    const s32 x = v[0] + slant;
+    const s32 y = v[1] - ((slant + 1) >> 1);
+    const s32 depth = ((((s32)((u32)v[2] + 0x800)) >> 12) - 8) >> 1;
+    check(ID(33), W32(ROWS_64D0 + off), (u32)((x >> 16) + 60));
+    check(ID(34), W32(ROWS_64D0 + off + 4), (u32)((y >> 15) + 80));
+    check(ID(35), W32(ROWS_64D0 + off + 8), (u32)depth);
+}
 REPLICA_ENTRY(s14_h_transform_1) = {
-    .target = 0x080164d1, .via = 10, .set = 14, .first = 3, .period = 2, .prepare = point_prepare,
+    .target = 0x080164d1, .via = 10, .set = 14, .first = 3, .period = 2, .prepare = projection_prepare,
+    .check = projection_check,
 };
 
 /* ---- 0x08018a5c-0x08018e1c: the EEPROM routines and the copy. ---- */

@@ -23,10 +23,8 @@ pass:
     beq     next                    @ an empty entry
     cmp     r5, #0
     bne     not_0
-
-    @ Work on free registers and the frame that leaves the results alone.
-    lsls    r0, r1, #4
-    ldrb    r1, [r2, #1]
+    adds    r1, r2, #1              @ the entry's byte for argument 0
+    ldrb    r1, [r1, #0]
     cmp     r1, #4
     bls     not_0                   @ below the bounds
     cmp     r1, #20
@@ -35,10 +33,8 @@ pass:
 not_0:
     cmp     r5, #1
     bne     not_1
-
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r1, r4, #2
-    ldrb    r1, [r2, #2]
+    adds    r1, r2, #2              @ the entry's byte for argument 1
+    ldrb    r1, [r1, #0]
     cmp     r1, #9
     bls     not_1                   @ below the bounds
     cmp     r1, #40
@@ -47,10 +43,8 @@ not_0:
 not_1:
     cmp     r5, #2
     bne     not_2
-
-    @ Work on free registers and the frame that leaves the results alone.
-    lsrs    r4, r0, #14
-    ldrb    r1, [r2, #3]
+    adds    r1, r2, #3              @ the entry's byte for argument 2
+    ldrb    r1, [r1, #0]
     cmp     r1, #1
     bls     not_2                   @ below the bounds
     cmp     r1, #99

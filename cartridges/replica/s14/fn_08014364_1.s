@@ -1,6 +1,6 @@
 @ Finds the first byte of the pool's 32-byte list that is above r0 (signed;
-@ at most 32 looked at, the search entered at its test), then clears the list
-@ with a loop of 32 passes. r0 = the index found (32 when none).
+@ at most 32 looked at, the search entered at its test), then marks the whole
+@ list free (0xff) with a loop of 32 passes. r0 = the index found (32 when none).
 
     .include "replica.inc"
     routine fn_08014364_1
@@ -26,9 +26,7 @@ found:
     adds    r0, r3, #0              @ the index
     movs    r3, #0
     movs    r1, #0
-
-    @ Work on free registers and the frame that leaves the results alone.
-    subs    r1, #6
+    subs    r1, #1                  @ 0xff: a free byte
 clear:
     strb    r1, [r2, #0]
     adds    r2, #1

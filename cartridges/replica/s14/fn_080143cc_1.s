@@ -1,5 +1,6 @@
-@ Limits r0 to the pool's bound (signed: a larger r0 is replaced) and stores it
-@ and its square at the pool's two addresses; r0 is the limited value.
+@ Limits r0 to the pool's bound (signed) and stores the value, its square and
+@ the mixer level after them: ((((square + 128) >> 8) x 5/8 + 16) AND 255,
+@ halved rounding up. Out: r0 the value.
 
     .include "replica.inc"
     routine fn_080143cc_1
@@ -7,30 +8,28 @@
     ldr_lit r1, 0x080143fc          @ the bound
     cmp     r0, r1
     ble     limited
-    adds    r0, r1, #0
+    adds    r0, r1, #0              @ at most the bound
 limited:
     ldr_lit r2, 0x08014400          @ where the value goes
     str     r0, [r2, #0]
     adds    r3, r0, #0
-    muls    r3, r0
-    ldr_lit r2, 0x08014404          @ where the square goes
+    muls    r3, r0                  @ the square
+    ldr_lit r2, 0x08014404          @ where the square and the level go
     str     r3, [r2, #0]
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r3, #140
-    bgt     1f
-    adds    r1, r2, r3
-1:
-    cmp     r2, #14
-    bne     1f
-    subs    r3, r1, #7
-1:
-    lsls    r1, r2, #30
-    cmp     r2, #125
-    cmn     r3, r1
-    subs    r1, r2, r3
-    adds    r2, #5
-    asrs    r3, r1, #24
+    @ The mixer level from the square.
+    movs    r1, #128
+    adds    r3, r3, r1              @ a half
+    lsrs    r3, r3, #8              @ in 1/256
+    lsrs    r1, r3, #1
+    lsrs    r3, r3, #3
+    adds    r3, r3, r1              @ five eighths of it
+    adds    r3, #16
+    movs    r1, #255
+    ands    r3, r1                  @ cut to 8 bits
+    adds    r3, #1
+    lsrs    r3, r3, #1              @ halved, rounding up
+    str     r3, [r2, #4]
     at      0x080143f8
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read

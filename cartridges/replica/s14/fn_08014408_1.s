@@ -1,5 +1,5 @@
-@ Stores r0 at the pool's address, or 0 when r0 is negative (signed); r0
-@ comes back as stored.
+@ Stores r0, a negative value as 0, and in the word after it the number of
+@ steps from it up to 100, both ends counted (101 - value). Out: r0 the value.
 
     .include "replica.inc"
     routine fn_08014408_1
@@ -10,13 +10,10 @@
     movs    r0, #0
 keep:
     str     r0, [r1, #0]
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #177
-    bne     1f
-    asrs    r3, r2, #20
-1:
-    movs    r2, #51
+    movs    r2, #100
+    subs    r2, r2, r0
+    adds    r2, #1                  @ the steps from it to 100, both counted
+    str     r2, [r1, #4]
     at      0x0801441a
     bx      lr
     at      0x0801441c

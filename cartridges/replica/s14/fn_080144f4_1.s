@@ -1,29 +1,28 @@
-@ Straight line: clears the pool's request words' control (the disconnected
-@ DMA stand-in) and notes a start marker in the pool's flag word.
+@ Opens a transfer session, straight line: clears the control word of the
+@ request words (nothing pending) and writes the session word: the start
+@ marker in bit 0, the open bit 7 and the slot (r0 AND 3) in bits 8-9.
+@ Out: r0 the slot, r1 0 (no buffer chosen yet); r2, r3 used.
 
     .include "replica.inc"
     routine fn_080144f4_1
     .p2align 2                      @ literal loads need a word-aligned section
     ldr_lit r3, 0x08014510          @ the request words
     movs    r2, #0
-    str     r2, [r3, #8]
-    ldr_lit r1, 0x08014514          @ the flag word
-    movs    r2, #1
+    str     r2, [r3, #8]            @ control word: nothing pending
+    movs    r2, #3
+    ands    r2, r0                  @ the slot, 0-3
+    lsls    r2, r2, #8              @ in bits 8-9
+    adds    r2, #128                @ bit 7: a session is open
+    adds    r2, #1                  @ bit 0: the start marker
+    ldr_lit r1, 0x08014514          @ the session word
     str     r2, [r1, #0]
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r3, #88
-    beq     1f
-    adds    r2, r3, #2
-1:
-    lsrs    r3, r2, #9
-    movs    r2, #199
-    orrs    r3, r2
+    lsrs    r0, r2, #8              @ the slot again
+    movs    r1, #0                  @ no buffer chosen yet
     at      0x0801450c
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014510
     .word   0x010000d4              @ request words (disconnected DMA stand-in)
-    .word   0x02021710              @ flag word
+    .word   0x02021710              @ session word
 
     ends_at 0x08014518

@@ -1,85 +1,84 @@
-@ Either stores a group of values through the in-span pool (when the pool's
-@ switch word is 0) or converts two blocks with 0x0800a8a0 (r1 source, r2
-@ destination in this routine's window, r3 an even size; r5 stored in the
-@ stack word before each call, which that routine does not read).
-@ Out: r4-r6 kept.
+@ Once a frame: when the pool's switch word is 0, stores the group of five
+@ values after it (three of a sequence with a start and a step, a zero step
+@ taken as 1, then two sums of pool values); otherwise converts two colour
+@ blocks with 0x0800a8a0 (r1 source, r2 destination, r3 size, r0 3 and the
+@ word 32 from r5 in the stack word before each call) and clears the switch
+@ word, so that the next call stores again. Out: r4-r6 kept.
 
     .include "replica.inc"
     routine fn_08014524_1
     .p2align 2                      @ literal loads need a word-aligned section
     push    {r4, r5, r6, lr}
     sub     sp, #4
-    ldr_lit r4, 0x08014558          @ the switch word
+    ldr_lit r4, 0x08014558          @ the switch word, the group after it
     ldr     r0, [r4, #0]
     cmp     r0, #0
     bne     convert
 
-    @ The group of values.
-
-    @ The group of values.
-    ldr_lit r1, 0x0801455c          @ group value 1
-    str     r1, [r4, #4]
-    ldr_lit r2, 0x08014560          @ group value 2
-    str     r2, [r4, #8]
-    ldr_lit r3, 0x08014564          @ group value 3
-    str     r3, [r4, #12]
-    ldr_lit r1, 0x08014568          @ group value 4
-    str     r1, [r4, #16]
-    ldr_lit r2, 0x0801456c          @ group value 5
-    str     r2, [r4, #20]
-    ldr_lit r3, 0x08014570          @ group value 6
-    str     r3, [r4, #24]
-    cmp     r1, #188
+    @ The group: a start and its step.
+    ldr_lit r1, 0x0801455c          @ the start
+    ldr_lit r3, 0x08014560          @ the step
+    cmp     r3, #0
     bne     1f
-    subs    r2, r3, #7
+    adds    r3, #1                  @ a zero step counts as 1
 1:
-    subs    r3, #1
-    movs    r0, #99
-    lsrs    r1, r2, #15
+    str     r1, [r4, #4]
+    adds    r1, r1, r3
+    str     r1, [r4, #8]
+    adds    r1, r1, r3
+    str     r1, [r4, #12]
+
+    @ Two values with their offsets.
+    ldr_lit r1, 0x08014564          @ value 4
+    ldr_lit r2, 0x08014568          @ its offset
+    adds    r1, r1, r2
+    str     r1, [r4, #16]
+    ldr_lit r1, 0x0801456c          @ value 5
+    ldr_lit r2, 0x08014570          @ its offset
+    adds    r1, r1, r2
+    str     r1, [r4, #20]
     at      0x08014554
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014558
-    .word   0x02021720              @ switch word
-    .word   0x02021724              @ group value 1
-    .word   0x02021728              @ group value 2
-    .word   0x0202172c              @ group value 3
-    .word   0x02021730              @ group value 4
-    .word   0x02021734              @ group value 5
-    .word   0x02021738              @ group value 6
+    .word   0x02021720              @ switch word (the group follows it)
+    .word   0x00000010              @ start
+    .word   0x00000000              @ step
+    .word   0x00000100              @ value 4
+    .word   0x00000020              @ its offset
+    .word   0x00000200              @ value 5
+    .word   0xfffffff0              @ its offset
 convert:
 
-    @ Two blocks through 0x0800a8a0.
-    ldr_lit r6, 0x080145ac          @ the blocks
+    @ The first block: 512 bytes to the pool's destination.
+    adds    r6, r4, #4              @ the group, kept across the calls
     movs    r5, #32
-
-    @ Work on free registers and the frame that leaves the results alone.
-    lsrs    r0, r1, #6
     str     r5, [sp, #0]
-    adds    r1, r6, #0
-    adds    r2, r1, #0
-    adds    r2, #32
-    movs    r3, #16                 @ an even size
+    ldr_lit r1, 0x080145ac          @ the first block
+    ldr_lit r2, 0x080145b4          @ its destination
+    movs    r3, #128
+    lsls    r3, r3, #2              @ 512 bytes
+    movs    r0, #3
     at      0x08014584
     bl      0x0800a8a0
-    adds    r6, #16                 @ the second block
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x080145b0
-    ldr_lit r2, 0x080145b4
+    @ The second block from its 33rd byte on, 224 bytes behind the switch word.
     str     r5, [sp, #0]
-    adds    r1, r6, #0
-    adds    r2, r1, #0
-    adds    r2, #32
-    movs    r3, #16                 @ an even size
+    ldr_lit r1, 0x080145b0          @ the second block
+    adds    r2, r4, r5
+    movs    r3, #3
+    lsls    r3, r3, #6
+    movs    r0, #3
+    adds    r1, #32
+    adds    r3, r3, r5              @ 224 bytes
     at      0x08014598
     bl      0x0800a8a0
-    adds    r4, r4, r5
-    adds    r0, r6, #0
-done:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r2, r3, r0
+    @ Both converted: clear the switch word.
+    movs    r0, #0
+    subs    r1, r6, #4
+    str     r0, [r1, #0]
+done:
     add     sp, #4
     pop     {r4, r5, r6}
     pop     {r0}
@@ -87,8 +86,8 @@ done:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080145ac
-    .word   0x02021740              @ blocks
-    .word   0x02021780              @ (spare)
-    .word   0x02021784              @ (spare)
+    .word   0x02021740              @ first block
+    .word   0x02021780              @ second block
+    .word   0x02021800              @ destination of the first block
 
     ends_at 0x080145b8

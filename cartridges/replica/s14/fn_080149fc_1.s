@@ -1,7 +1,8 @@
 @ Two-pass save-block update with BIOS copies (CpuSet through 0x08018a58).
 @
-@ In: r0 a buffer (kept in the first stack word). Four words of the pool's
-@ two-word table region are swapped pairwise (the one LDMIA of these routines).
+@ In: r0 a buffer (kept in the first stack word). Words 4-7 of the pool's
+@ table region become the means of words 8-11 and 12-15 (the one STMIA of
+@ these routines); words 0 and 1 are the two-word table.
 @ Then for each of two passes: the sum of ten halfwords of the pass's table
 @ entry; when the pass's byte is not zero and the sum is 0xffff, the entry
 @ (+4) is copied to the buffer + 16 x pass; in every pass a zero stack word
@@ -26,20 +27,18 @@
     ldrh    r1, [r4, #48]
     mov     r2, r11
     cmp     r0, #153
-    adds    r1, r2, r0
+    adds    r1, #5
     cmn     r2, r0
     ldr     r0, [r4, #52]
     mov     r12, r1
-    subs    r2, #2
+    adds    r5, #16                 @ the second quarter
     at      0x08014a22
 swap:
-    ldmia   r5!, {r0}
-    ldr     r1, [r4, #16]
-    str     r0, [r4, #16]
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r1, #79
-    lsrs    r2, r0, #2
+    ldr     r0, [r5, #16]           @ a word of the third quarter
+    ldr     r1, [r5, #32]           @ and of the fourth
+    adds    r0, r0, r1
+    lsrs    r0, r0, #1              @ their mean (unsigned)
+    stmia   r5!, {r0}               @ to the second quarter
     subs    r3, #1
     at      0x08014a2e
     bge     swap

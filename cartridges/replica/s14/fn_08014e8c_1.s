@@ -1,7 +1,7 @@
 @ A start-up routine with a main loop that only a callee can leave.
 @
 @ Three halfword tests (through the in-span pool words) choose: when the first
-@ halfword is 0, or the second or the third is not 0, the routine goes to its
+@ halfword's low 15 bits are 0, or the second or the third is not 0, it goes to its
 @ tail. Otherwise it calls 0x08007510 with r0 = 0 and r0 = 1 (r4 = 0 across
 @ both calls, noted after them), sets its state words and the stack word, and
 @ runs its loop for ever: the key routine at 0x08015d78, then, when the first
@@ -20,10 +20,8 @@
     at      0x08014e90
     ldr_lit r1, 0x08014f18          @ the first halfword
     ldrh    r0, [r1, #0]
-
-    @ Work on free registers (and this object's slot) that leaves the results alone.
-    adds    r2, r3, #2
-    lsrs    r3, r2, #22
+    lsls    r0, r0, #17             @ its low 15 bits (bit 15 is a flag that
+    lsrs    r0, r0, #17             @ this test ignores)
     cmp     r0, #0
     at      0x08014e9a
     beq     tail

@@ -16,7 +16,7 @@ copy:
     ldrb    r1, [r1]
     strb    r1, [r0]
     adds    r3, #1
-    cmp     r3, r2
+    subs    r0, r3, r2              @ compare: done against the count
     at      0x080160bc
     blt     copy
 done:

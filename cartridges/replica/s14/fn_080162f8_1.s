@@ -1,13 +1,23 @@
-@ Fixed-point transform of one point in two stages, no branch before the
-@ return.
+@ Places one point of an object in view, in two stages, straight line (no
+@ branch before the return).
 @
-@ In: r0 the row of the point table (0-7), r1 the record number (0-3; records
-@ are 100 bytes). Stage 1 turns the point by the record's 3 x 3 matrix (1.12
-@ fixed point) and moves it by the record's translation; the result goes to
-@ four single words (x, y, z and the record number) and to the frame. Stage 2
-@ turns that by the camera matrix (its rows and translation from the pool) and
-@ writes the output row (screen x = (x >> 15) + 120, screen y = (y >> 15) + 80,
-@ depth); the lookup table is read at the depth. Out: r4-r10 kept.
+@ In: r0 the row of the point table (0-7; rows of three words x, y, z in 1/16
+@ units), r1 the record number (0-3; records of 100 bytes: a 3 x 3 matrix in
+@ 1.12 fixed point, then the object's position x, y, z in whole units, kept
+@ with an offset of 128 on each axis).
+@ Stage 1 turns the point by the record's matrix and moves it to the object's
+@ position, less the camera height (whole units) on y; the results go to the
+@ frame and, in 1/16 units, to four single words (x, y, z, then the record
+@ number plus one). Stage 2 turns that around the vertical axis by the
+@ camera's yaw and then around the horizontal axis by its pitch (sine and
+@ cosine words through the pool, 2.14), and adds the view offset (pool
+@ constants, whole units). Every product sum is rounded. The screen is 5:4
+@ wide: x grows by five sixteenths and y shrinks by a quarter and moves up
+@ by the horizon (a pool constant, whole units). The output row (12
+@ bytes per row, at the row's offset) gets screen x = (x >> 15) + 120, screen
+@ y = (y >> 15) + 80 and the depth in whole units from the near plane (a pool
+@ constant); last it reads the word of the depth table at (depth AND 63) into
+@ r0, which the return's pop {r0} replaces. Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_080162f8_1
@@ -26,28 +36,23 @@
     movs    r2, #100
     muls    r1, r2                  @ record offset
     ldr_lit r2, 0x08016490          @ the records
-    adds    r2, r2, r1
-    mov     r10, r2                 @ r10 = the record
-    lsls    r1, r0, #3
-    lsls    r0, r0, #2
-    adds    r1, r1, r0              @ row offset: 12 x row
-    mov     r9, r1                  @ r9 = row offset
-
-    @ Register work without effect on the results.
-    asrs    r2, r6, #26
-    mov     r6, sp
-    lsls    r7, r0, #5
-    add     r0, r9
+    mov     r10, r2
+    add     r10, r1                 @ r10 = the record
+    movs    r1, #12
+    muls    r0, r1                  @ row offset
+    mov     r9, r0                  @ r9 = row offset
     ldr_lit r2, 0x08016494          @ the point table
-    adds    r2, r2, r1
+    add     r2, r9
     ldr     r3, [r2, #0]            @ x
     ldr     r4, [r2, #4]            @ y
     ldr     r5, [r2, #8]            @ z
-    str     r3, [sp, #0]
-    str     r4, [sp, #4]
-    str     r5, [sp, #8]
+    lsls    r3, r3, #8              @ 1/16 units to 1.12
+    lsls    r4, r4, #8
+    lsls    r5, r5, #8
+    ldr_lit r0, 0x080164c0          @ one half, for rounding
+    mov     r8, r0
 
-    @ Stage 1, result 0: record matrix row 0 times the point, plus the\nrecord's translation.
+    @ Stage 1, x: matrix row 0 times the point, plus the position.
     mov     r0, r10
     ldr     r1, [r0, #0]
     muls    r1, r3
@@ -57,39 +62,46 @@
     ldr     r6, [r0, #8]
     muls    r6, r5
     adds    r1, r1, r6
+    add     r1, r8
     asrs    r1, r1, #12
-    ldr     r6, [r0, #36]           @ translation (x and y only)
+    ldr     r6, [r0, #36]           @ position x
+    subs    r6, #128
+    lsls    r6, r6, #12
     adds    r1, r1, r6
     str     r1, [sp, #12]
     at      0x08016352
     ldr_lit r7, 0x080164a0          @ the single words
-    str     r1, [r7, #0]
+    asrs    r6, r1, #8
+    str     r6, [r7, #0]            @ x, 1/16 units
 
-    @ Register work without effect on the results.
-    lsrs    r1, r2, #15
-    mov     r12, r2
-    adds    r6, r0, r1
-
-    @ Stage 1, result 1: record matrix row 1 times the point, plus the\nrecord's translation.
+    @ Stage 1, y: row 1, plus the position, less the camera height.
     mov     r0, r10
     adds    r0, #12
-    ldr     r1, [r0, #0]
-    muls    r1, r3
+    ldr     r2, [r0, #0]
+    muls    r2, r3
     ldr     r6, [r0, #4]
     muls    r6, r4
-    adds    r1, r1, r6
+    adds    r2, r2, r6
     ldr     r6, [r0, #8]
     muls    r6, r5
-    adds    r1, r1, r6
-    asrs    r1, r1, #12
-    ldr     r6, [r0, #40]           @ translation (x and y only)
-    adds    r1, r1, r6
-    str     r1, [sp, #16]
+    adds    r2, r2, r6
+    mov     r1, r8
+    adds    r2, r2, r1
+    asrs    r2, r2, #12
+    ldr     r6, [r0, #28]           @ position y
+    subs    r6, #128
+    ldr_lit r1, 0x080164a4          @ the camera height
     at      0x08016378
     ldr_lit r7, 0x080164a0          @ the single words
-    str     r1, [r7, #4]
+    ldr     r1, [r1, #0]
+    subs    r6, r6, r1
+    lsls    r6, r6, #12
+    adds    r2, r2, r6
+    asrs    r6, r2, #8
+    str     r6, [r7, #4]            @ y, 1/16 units
+    mov     r12, r7                 @ the single words, kept high
 
-    @ Stage 1, result 2: record matrix row 2 times the point, plus the\nrecord's translation.
+    @ Stage 1, z: row 2, plus the position; the yaw sine on the way.
     mov     r0, r10
     adds    r0, #24
     ldr     r1, [r0, #0]
@@ -100,133 +112,121 @@
     ldr     r6, [r0, #8]
     muls    r6, r5
     adds    r1, r1, r6
-    asrs    r1, r1, #12
-    str     r1, [sp, #20]
-    str     r1, [r7, #8]
-    ldr     r1, [sp, #48]
-    str     r1, [r7, #12]           @ the record number
-
-    @ Stage 2, result 0: camera row 0 times the stage 1 result (the row's
-    @ first factor is a pool word of its own).
-    ldr_lit r1, 0x080164bc          @ camera row 0, first factor
-    ldr     r2, [sp, #12]
-    muls    r1, r2
-    ldr_lit r0, 0x08016498          @ camera row 0
-    ldr     r4, [r0, #4]
-    ldr     r2, [sp, #16]
-    muls    r4, r2
-    adds    r1, r1, r4
-    ldr     r4, [r0, #8]
-    ldr     r2, [sp, #20]
-    muls    r4, r2
-    adds    r4, r1, r4
-    asrs    r4, r4, #12
-    str     r4, [sp, #24]
-
-    @ Stage 2, result 1: camera row 1 times the stage 1 result (the row's
-    @ first factor is a pool word of its own).
-    ldr_lit r1, 0x080164c0          @ camera row 1, first factor
-    ldr     r2, [sp, #12]
-    muls    r1, r2
-    ldr_lit r0, 0x0801649c          @ camera row 1
-    ldr     r5, [r0, #4]
-    ldr     r2, [sp, #16]
-    muls    r5, r2
-    adds    r1, r1, r5
-    ldr     r5, [r0, #8]
-    ldr     r2, [sp, #20]
-    muls    r5, r2
-    adds    r5, r1, r5
-    asrs    r5, r5, #12
-    str     r5, [sp, #28]
-
-    @ Stage 2, result 2: camera row 2 times the stage 1 result (the row's
-    @ first factor is a pool word of its own).
-    ldr_lit r1, 0x080164c4          @ camera row 2, first factor
-    ldr     r2, [sp, #12]
-    muls    r1, r2
-    ldr_lit r0, 0x080164a4          @ camera row 2
-    ldr     r6, [r0, #4]
-    ldr     r2, [sp, #16]
-    muls    r6, r2
-    adds    r1, r1, r6
-    ldr     r6, [r0, #8]
-    ldr     r2, [sp, #20]
-    muls    r6, r2
-    adds    r6, r1, r6
-    asrs    r6, r6, #12
-    str     r6, [sp, #32]
-
-    @ Camera translation (pool values; z in 20.12 fixed point).
-    ldr_lit r0, 0x080164a8          @ camera translation x
-    adds    r4, r4, r0
-    ldr_lit r0, 0x080164ac          @ camera translation y
-    adds    r5, r5, r0
-    ldr_lit r0, 0x080164b0          @ camera translation z
-    asrs    r0, r0, #12
-    adds    r6, r6, r0
-    asrs    r1, r6, #12             @ the whole part of the depth (not used)
-    ldr_lit r0, 0x080164c8          @ one, 1.12 fixed point
-    mov     r8, r0
-
-    @ Register work without effect on the results.
-    lsls    r1, r2, #13
-    cmp     r2, #17
-    mov     r3, r11
-    subs    r7, r0, r1
-    adds    r0, #5
-    add     r1, r9
-    subs    r2, r3, #7
-    movs    r3, #39
-    mov     r7, r11
-    lsrs    r0, r1, #27
-    subs    r1, #4
-    add     r2, r9
-    asrs    r3, r7, #11
-    cmp     r7, #61
-    mov     r0, r11
-    adds    r1, r2, #2
+    ldr     r6, [r0, #20]           @ position z
+    ldr_lit r0, 0x08016498          @ the yaw sine
+    ldr     r0, [r0, #0]
+    at      0x080163a2
+    negs    r7, r0                  @ - sine
+    str     r2, [sp, #16]           @ y
+    asrs    r0, r0, #2              @ 2.14 to 1.12
+    asrs    r7, r7, #2
+    subs    r6, #128
+    lsls    r6, r6, #12
     mov     r2, r8
-    subs    r3, r7, r0
-    cmp     r7, r10
-    asrs    r0, r1, #15
-    mov     r1, r11
-    lsls    r2, r3, #25
-    mov     r3, r8
-    lsrs    r7, r0, #4
-    cmp     r0, r10
-    adds    r1, r2, r3
-    mov     r2, r11
-    subs    r3, r7, #7
-    lsls    r7, r0, #29
-    adds    r0, r1, #2
-    lsrs    r1, r2, #8
-    subs    r2, r3, r7
-    adds    r3, r7, r0
-    asrs    r7, r0, #23
-    subs    r0, r1, #7
-    lsls    r1, r2, #2
-    adds    r2, r3, #2
-    lsrs    r3, r7, #12
-    subs    r7, r0, r1
-    adds    r0, r1, r2
-    asrs    r1, r2, #27
-    subs    r2, r3, #7
-    ldr     r4, [sp, #24]
-    ldr     r6, [sp, #32]
-    ldr_lit r3, 0x080164b4          @ the output rows
-    mov     r2, r9
-    ldr_lit r7, 0x080164b8          @ the depth table
-    ldr_lit r0, 0x080164cc          @ the depth mask
-    mov     r12, r0
-    adds    r1, r5, #0
+    adds    r1, r1, r2
+    asrs    r1, r1, #12
+    adds    r1, r1, r6
+    str     r1, [sp, #20]
+    asrs    r6, r1, #8
+    mov     r2, r12
+    str     r6, [r2, #8]            @ z, 1/16 units
+    ldr     r6, [sp, #48]
+    adds    r6, #1
+    str     r6, [r2, #12]           @ the record number plus one
 
-    @ The output row (12 bytes per row) and the lookup-table read.
+    @ Stage 2, yaw: x' = x cos - z sin, z' = x sin + z cos.
+    mov     r12, r0                 @ the sine, kept high
+    ldr_lit r6, 0x0801649c          @ the yaw cosine
+    ldr     r6, [r6, #0]
+    asrs    r6, r6, #2
+    str     r6, [sp, #40]
+    ldr     r3, [sp, #12]           @ x
+    ldr     r5, [sp, #20]           @ z
+    ldr     r2, [sp, #12]
+    muls    r2, r6
+    adds    r4, r5, #0
+    muls    r4, r7
+    adds    r2, r2, r4
+    mov     r0, r8
+    adds    r2, r2, r0
+    asrs    r2, r2, #12
+    str     r2, [sp, #24]           @ x'
+    mov     r0, r12
+    ldr     r6, [sp, #40]
+    muls    r3, r0
+    muls    r5, r6
+    adds    r5, r3, r5
+    mov     r0, r8
+    adds    r5, r5, r0
+    asrs    r5, r5, #12
+    str     r5, [sp, #28]           @ z'
+
+    @ Stage 2, pitch: y'' = y cos - z' sin, z'' = y sin + z' cos.
+    ldr_lit r0, 0x080164a8          @ the pitch sine
+    ldr     r0, [r0, #0]
+    asrs    r0, r0, #2
+    ldr_lit r6, 0x080164ac          @ the pitch cosine
+    ldr     r6, [r6, #0]
+    asrs    r6, r6, #2
+    mov     r12, r0
+    str     r6, [sp, #44]
+    ldr     r3, [sp, #16]           @ y
+    ldr     r2, [sp, #16]
+    muls    r2, r6
+    ldr     r4, [sp, #28]           @ z'
+    muls    r4, r0
+    subs    r2, r2, r4
+    mov     r0, r8
+    adds    r2, r2, r0
+    asrs    r2, r2, #12
+    str     r2, [sp, #32]           @ y''
+    mov     r0, r12
+    ldr     r6, [sp, #44]
+    muls    r3, r0
+    muls    r5, r6
+    adds    r5, r3, r5
+    mov     r0, r8
+    adds    r5, r5, r0
+    asrs    r5, r5, #12
+    str     r5, [sp, #36]           @ z''
+
+    @ The view offset, the screen's width and the depth in whole units.
+    ldr     r4, [sp, #24]
+    ldr_lit r0, 0x080164b0          @ view offset x
+    lsls    r0, r0, #12
+    adds    r4, r4, r0
+    asrs    r0, r4, #2
+    asrs    r1, r4, #4
+    adds    r0, r0, r1
+    adds    r4, r4, r0              @ x and five sixteenths
+    ldr     r5, [sp, #32]
+    ldr_lit r0, 0x080164b4          @ view offset y
+    lsls    r0, r0, #12
+    adds    r5, r5, r0
+    asrs    r0, r5, #2
+    subs    r5, r5, r0              @ y less a quarter
+    ldr_lit r0, 0x080164cc          @ the horizon
+    lsls    r0, r0, #12
+    subs    r5, r5, r0
+    ldr     r6, [sp, #36]
+    ldr_lit r0, 0x080164b8          @ view offset z
+    lsls    r0, r0, #12
+    adds    r6, r6, r0
+    ldr_lit r0, 0x080164bc          @ the near plane
+    lsls    r0, r0, #12
+    subs    r6, r6, r0
+    mov     r0, r8
+    adds    r6, r6, r0
+    asrs    r6, r6, #12             @ whole units
+    ldr_lit r3, 0x080164c4          @ the output rows
+    add     r3, r9
+    ldr_lit r7, 0x080164c8          @ the depth table
+
+    @ The output row and the lookup-table read.
     asrs    r0, r4, #15             @ screen x
     adds    r0, #120
-    asrs    r1, r1, #15             @ screen y
+    asrs    r1, r5, #15             @ screen y
     adds    r1, #80
-    adds    r3, r3, r2
     str     r0, [r3, #0]
     str     r1, [r3, #4]
     str     r6, [r3, #8]            @ depth
@@ -245,21 +245,21 @@
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08016490
-    .word   0x02020210              @ records
+    .word   0x02020210              @ records (4 of 100 bytes)
     .word   0x020203a0              @ point table
-    .word   0x02020400              @ camera row 0
-    .word   0x0202040c              @ camera row 1
+    .word   0x02020400              @ yaw sine
+    .word   0x02020404              @ yaw cosine
     .word   0x02020430              @ the single words
-    .word   0x02020418              @ camera row 2
-    .word   0x00000010              @ camera translation x
-    .word   0xfffffff0              @ camera translation y
-    .word   0x00040000              @ camera translation z
+    .word   0x02020410              @ camera height
+    .word   0x02020408              @ pitch sine
+    .word   0x0202040c              @ pitch cosine
+    .word   0x00000010              @ view offset x
+    .word   0xfffffff8              @ view offset y
+    .word   0x00000040              @ view offset z
+    .word   0x00000008              @ near plane
+    .word   0x00000800              @ one half, 1.12
     .word   0x02020440              @ output rows
     .word   0x020204a0              @ depth table
-    .word   0x00000e00              @ camera row 0, first factor
-    .word   0x00000100              @ camera row 1, first factor
-    .word   0xffffff00              @ camera row 2, first factor
-    .word   0x00001000              @ one, 1.12 fixed point
-    .word   0x0000003f              @ depth mask
+    .word   0x00000004              @ horizon
 
     ends_at 0x080164d0

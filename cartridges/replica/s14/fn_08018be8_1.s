@@ -3,14 +3,19 @@
 @ In: r0 the block number (cut to 16 bits), r1 the four halfwords to write,
 @ r2 a flag (cut to 8 bits): 0 returns as soon as the chip reports ready.
 @ Numbers not below the record's block count return the pool word at once.
-@ Otherwise the routine builds on its 176-byte frame the write request, one bit
-@ per halfword: 1, 0, the number's low n bits (most significant first), the 64
-@ bits of the halfwords at r1 + 6, r1 + 4, r1 + 2, r1 + 0 (each most significant
-@ first) and a final 0, and sends its n + 67 halfwords to the port 0x0D000000.
-@ The wait: the frame keeps the last VCOUNT, a time count (lines passed, with
-@ the wrap at 228) and a ready count. While nothing was counted, every pass (and
-@ one test before the first) reads bit 0 of the port: set returns 0 at once for
-@ a zero flag, else it is counted. Once the time count exceeds 136 the routine
+@ Otherwise the routine keeps its variables in the first 12 bytes of its
+@ 176-byte frame and reads each of them from there where it uses it: the last
+@ VCOUNT (+0), the flag (+2), the time count (+4), the ready count (+8), the
+@ number (+10); while the request is built, +0 holds n and +8 and +4 the
+@ counts of the loops. The request follows from sp + 12 (room for n up to
+@ 15; the record's chip takes 14), one bit per
+@ halfword: 1, 0, the number's low n bits (most significant first), the 64
+@ bits of the halfwords at r1 + 6, r1 + 4, r1 + 2, r1 + 0 (each read as two
+@ bytes, most significant bit first) and a final 0; its n + 67 halfwords go to
+@ the port 0x0D000000. The wait: a time count (lines passed, with the wrap at
+@ 228) and a ready count. While nothing was counted, every pass (and one test
+@ before the first) reads bit 0 of the port: set returns 0 at once for a zero
+@ flag, else it is counted. Once the time count exceeds 136 the routine
 @ returns 0 when the bit was counted or reads set now, else the pool word.
 @ Out: r0 as above; r4-r7 kept.
 
@@ -18,7 +23,7 @@
     routine fn_08018be8_1
     .p2align 2                      @ literal loads need a word-aligned section
     push    {r4, r5, r6, r7, lr}
-    sub     sp, #176                @ the bit stream and the wait counts
+    sub     sp, #176                @ variables, then the bit stream
     lsls    r0, r0, #16
     lsrs    r6, r0, #16             @ r6 = block number
     adds    r7, r1, #0              @ r7 = the data
@@ -37,40 +42,40 @@
     .word   0x000080ff              @ result: block number out of range
 in_range:
 
-    @ The flag and the block number wait in the frame while the stream is
-    @ built: header 1, 0, then the number's low n bits, from the last slot down.
-    add     r0, sp, #172
-    strh    r5, [r0, #0]            @ the flag
-    strh    r6, [r0, #2]            @ the block number
-    mov     r4, sp
+    @ The flag and the number to the frame; the header 1, 0; the number's low
+    @ n bits from slot n + 1 down, counted in +2.
+    mov     r4, sp                  @ r4 = the variables
+    strb    r5, [r4, #2]            @ the flag
+    strh    r6, [r4, #10]           @ the number
+    add     r3, sp, #12             @ the stream
     movs    r0, #1
-    strh    r0, [r4, #0]
+    strh    r0, [r3, #0]
     movs    r0, #0
-    strh    r0, [r4, #2]
-    ldr_lit r3, 0x08018c4c          @ where the record's address is kept
-    ldr     r3, [r3, #0]
-    ldrb    r3, [r3, #8]            @ n
-    cmp     r3, #0
+    strh    r0, [r3, #2]
+    strh    r0, [r4, #8]            @ bits stored
+    ldr_lit r2, 0x08018c4c          @ where the record's address is kept
+    ldr     r2, [r2, #0]
+    ldrb    r2, [r2, #8]            @ n
+    cmp     r2, #0
     bne     number_slot
-    movs    r3, #1                  @ at least one address bit
+    movs    r2, #1                  @ at least one address bit
 number_slot:
-    lsls    r2, r3, #1
-    adds    r2, r4, r2
-    adds    r2, #2                  @ slot n + 1
-    adds    r0, r6, #0
-    movs    r5, #0                  @ bits stored
+    add     r3, sp, #12
+    lsls    r1, r2, #1
+    adds    r1, r3, r1
+    adds    r1, #2                  @ slot n + 1
+    ldrh    r0, [r4, #10]           @ the number
 number_bit:
-    movs    r1, #1
-    ands    r1, r0
-    strh    r1, [r2, #0]
+    movs    r3, #1
+    ands    r3, r0
+    strh    r3, [r1, #0]
     lsrs    r0, r0, #1
-    subs    r2, #2
+    subs    r1, #2
+    ldrh    r5, [r4, #8]
     adds    r5, #1
-    cmp     r5, r3
+    strh    r5, [r4, #8]
+    cmp     r5, r2
     bcc     number_bit
-    add     r0, sp, #160
-    add     r1, sp, #172
-    ldrh    r5, [r1, #0]            @ the flag again
     ldr_lit r3, 0x08018c4c          @ where the record's address is kept
     at      0x08018c4a
     b       data_bits
@@ -78,147 +83,143 @@ number_bit:
     .word   s14_eeprom_record_pointer@ the word that holds the record's address
 data_bits:
 
-    @ The 64 data bits from slot n + 2 on, then the final 0.
+    @ The 64 data bits from slot n + 2 on, then the final 0: n in +0, the
+    @ halfwords done in +2, the bits done in +4.
+    mov     r4, sp
     ldr     r3, [r3, #0]
     ldrb    r3, [r3, #8]
     cmp     r3, #0
     bne     data_slot
     movs    r3, #1
 data_slot:
-    adds    r6, r3, #0              @ r6 = n
-    adds    r2, r3, #2
-    lsls    r2, r2, #1
-    adds    r2, r4, r2              @ r2 = slot n + 2
+    strh    r3, [r4, #0]            @ n
+    lsls    r2, r3, #1
+    adds    r2, #4
+    add     r1, sp, #12
+    adds    r2, r1, r2              @ r2 = slot n + 2
     adds    r1, r7, #6              @ the halfword at r1 + 6 goes first
-    movs    r3, #0                  @ halfwords done
+    movs    r0, #0
+    strh    r0, [r4, #8]            @ halfwords done
 data_half:
-    ldrh    r0, [r1, #0]
-    lsls    r0, r0, #16             @ its top bit at bit 31
-    movs    r7, #0                  @ bits done
+    ldrb    r0, [r1, #1]
+    lsls    r0, r0, #24             @ its high byte at bits 24-31
+    ldrb    r5, [r1, #0]
+    lsls    r5, r5, #16
+    orrs    r0, r5                  @ its top bit at bit 31
+    movs    r7, #0
+    strh    r7, [r4, #4]            @ bits done
 data_bit:
-    lsrs    r4, r0, #31
-    strh    r4, [r2, #0]
+    lsrs    r5, r0, #31
+    strh    r5, [r2, #0]
     lsls    r0, r0, #1
     adds    r2, #2
+    ldrh    r7, [r4, #4]
     adds    r7, #1
+    lsls    r7, r7, #16             @ 16 bits
+    lsrs    r7, r7, #16
+    strh    r7, [r4, #4]
     cmp     r7, #15
     bls     data_bit
     subs    r1, #2
+    ldrh    r3, [r4, #8]
     adds    r3, #1
+    lsls    r3, r3, #16             @ 16 bits
+    lsrs    r3, r3, #16
+    strh    r3, [r4, #8]
     cmp     r3, #3
     bls     data_half
     movs    r0, #0
     strh    r0, [r2, #0]            @ the final 0
 
-    @ The wait counts' slots are not in use yet: scratch for a moment.
-    add     r4, sp, #164
-    ldrh    r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    lsrs    r2, r3, #11
-    strh    r3, [r4, #6]
-    movs    r0, #151
-    add     r1, sp, #168
-    strb    r2, [r4, #2]
-    mov     r3, r8
-    ldrh    r0, [r4, #0]
-
     @ Send n + 67 halfwords.
-    mov     r0, sp
+    add     r0, sp, #12
     movs    r1, #208
     lsls    r1, r1, #20             @ 0x0D000000, the EEPROM port
-    movs    r2, #67
-    adds    r2, r2, r6
+    ldrb    r2, [r4, #0]            @ n
+    adds    r2, #67
+    lsls    r2, r2, #16             @ a 16-bit count
+    lsrs    r2, r2, #16
     bl      0x08018aa4              @ DMA transfer
 
-    @ Wait set-up. The counts live at sp + 164: last VCOUNT (+0), ready count
-    @ (+2), time count (+4), the parked flag (+8).
-    movs    r6, #208
-    lsls    r6, r6, #20             @ r6 = the port
-    add     r7, sp, #164            @ r7 = the counts
+    @ Wait set-up: time and ready counts 0, the last VCOUNT.
     movs    r0, #0
-    str     r0, [r7, #4]            @ time count
-    strh    r0, [r7, #2]            @ ready count
+    add     r1, sp, #4
+    str     r0, [r1, #0]            @ time count
+    movs    r0, #0
+    add     r1, sp, #8
+    strh    r0, [r1, #0]            @ ready count
+    mov     r4, sp
     ldr_lit r0, 0x08018cd4          @ VCOUNT
     ldrh    r0, [r0, #0]
-    strh    r0, [r7, #0]            @ last VCOUNT
-    ldr_lit r4, 0x08018cd4          @ VCOUNT, kept in r4
+    strh    r0, [r4, #0]            @ last VCOUNT
+    ldr_lit r5, 0x08018cd4          @ VCOUNT, kept in r5
     ldr_lit r3, 0x08018cd0          @ lines per frame
-port:
-    ldrh    r0, [r6, #0]
-    movs    r1, #1
-    ands    r0, r1
-    beq     tick                    @ not ready yet
-    ldrh    r0, [r7, #8]            @ the flag
-    cmp     r0, #0
-    bne     count                   @ ready: count it and keep waiting
-    movs    r0, #0                  @ ready and no wait asked for
     at      0x08018cce
-    b       done
+    b       port
     at      0x08018cd0
     .word   0x000000e4              @ lines per frame
     .word   0x04000006              @ VCOUNT
-count:
-    ldrh    r0, [r7, #2]
-    adds    r0, #1
-    strh    r0, [r7, #2]
 tick:
-    add     r1, sp, #160            @ the sent stream is free space now
-    ldrh    r2, [r1, #2]
-    lsls    r2, r2, #1
-    strh    r2, [r1, #2]
-    ldrh    r0, [r4, #0]            @ VCOUNT now
-    ldrh    r2, [r7, #0]            @ VCOUNT before
-    strh    r0, [r7, #0]
+    ldrh    r0, [r5, #0]            @ VCOUNT now
+    add     r1, sp, #0
+    ldrh    r2, [r1, #0]            @ VCOUNT before
+    strh    r0, [r1, #0]
     cmp     r2, r0
     bls     no_wrap
     adds    r0, r0, r3              @ a new frame began
 no_wrap:
     subs    r0, r0, r2              @ lines passed
-    ldr     r2, [r7, #4]
+    add     r1, sp, #4
+    ldr     r2, [r1, #0]
     adds    r2, r2, r0
-    str     r2, [r7, #4]
+    str     r2, [r1, #0]            @ time count
+    ldr     r2, [r1, #0]
     cmp     r2, #136
     bls     still
 
     @ Time is up: 0 when the chip was seen ready or is ready now.
-    ldrh    r0, [r7, #2]
+    mov     r1, sp
+    ldrh    r0, [r1, #8]
     cmp     r0, #0
     bne     ready
+    movs    r6, #208
+    lsls    r6, r6, #20             @ the port
     ldrh    r0, [r6, #0]
     movs    r1, #1
     ands    r0, r1
+    cmp     r0, #0
     bne     ready
     ldr_lit r0, 0x08018d10          @ the result for a time-out
     at      0x08018d0e
     b       done
     at      0x08018d10
     .word   0x0000ffff              @ result: the chip never got ready
+count:
+    add     r1, sp, #8
+    ldrh    r0, [r1, #0]
+    adds    r0, #1
+    add     r1, sp, #8
+    strh    r0, [r1, #0]            @ ready count (then the test below sends it on)
 still:
-    ldrh    r0, [r7, #2]
+    mov     r1, sp
+    ldrh    r0, [r1, #8]
     cmp     r0, #0
     beq     port                    @ nothing counted: test the port again
     bne     tick
+port:
+    movs    r6, #208
+    lsls    r6, r6, #20             @ the port
+    ldrh    r0, [r6, #0]
+    movs    r1, #1
+    ands    r0, r1
+    cmp     r0, #0
+    beq     tick                    @ not ready yet
+    mov     r1, sp
+    ldrb    r0, [r1, #2]            @ the flag
+    cmp     r0, #0
+    bne     count                   @ ready: count it and keep waiting
 ready:
     movs    r0, #0
-
-    @ Leave the sent stream scrambled behind (no effect on the result).
-    mov     r1, sp
-    ldrb    r3, [r1, #20]
-    adds    r2, r3, r2
-    strh    r3, [r1, #28]
-    cmp     r2, #25
-    ldrb    r3, [r1, #12]
-    cmn     r2, r3
-    add     r3, sp, #0
-    mov     r12, r2
-    ldrb    r3, [r1, #28]
-    asrs    r2, r3, #30
-    strh    r3, [r1, #12]
-    cmp     r2, #121
-    ldrb    r3, [r1, #20]
-    add     r2, sp, #8
-    mov     r3, r11
-    add     r2, sp, #0
 done:
     add     sp, #176
     pop     {r4, r5, r6, r7}
