@@ -24,6 +24,9 @@ bool tick_slow(machine* m) {
         irq_check(m);
         if (m->regs[reg_pc] != pc) return false;
     }
+    // A halted CPU runs nothing; a request that ended the halt was seen just
+    // above, as the slice loop's interrupt check would have seen it.
+    if (m->halted) return false;
     if (m->coverage) coverage_pc(m);
     m->budget -= 1;
     m->instructions += 1;

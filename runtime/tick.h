@@ -19,26 +19,39 @@ bool tick_slow(machine* m);
 
 // Admits the instruction at the PC and charges it as one step, or refuses it
 // (false: the caller must not execute it now). It refuses when the slice's
-// budget is spent, when the machine has stopped, and when a pending
-// interrupt has just been entered, in which case the PC stands at the handler
-// and the refused instruction resumes after the interrupt returns.
+// budget is spent, when the machine has stopped, when a pending interrupt has
+// just been entered, in which case the PC stands at the handler and the
+// refused instruction resumes after the interrupt returns, and while the CPU
+// is halted: a halt takes effect at once, wherever the BIOS call that began
+// it was made, and only the slice loop lets time pass until a request ends it.
 //
-// The common case: budget left, not stopped, no enabled interrupt request
-// pending (or one pending while a handler runs and the CPU is not halted,
-// when irq_check changes nothing: a handler is never interrupted, and the
-// request waits for the handler to acknowledge it or return), no coverage
-// and no trace, and hardware time quiet for the next 3 cycles. Then the step
-// is what tick_slow does in that case: one budget unit, one instruction and
-// 3 cycles (tick_charge), the clocks and timers left to catch up later.
+// The common case: budget left, not stopped, not halted, no enabled
+// interrupt request pending (or one pending while a handler runs, when
+// irq_check changes nothing: a handler is never interrupted, and the request
+// waits for the handler to acknowledge it or return), no coverage and no
+// trace, and hardware time quiet for the next 3 cycles. Then the step is what
+// tick_slow does in that case: one budget unit, one instruction and 3 cycles
+// (tick_charge), the clocks and timers left to catch up later.
 inline bool tick_common_case(machine* m) {
     // budget, then the flag bytes stopped, irq_active, halted and trace.
     uint64_t control;
     std::memcpy(&control, &m->budget, sizeof control);
     const uint32_t requests = io_read32(m, reg_ie);  // IE, and IF in the high half
-    const bool in_handler = ((control >> 40) & 0xffff) == 1;  // irq_active set, halted clear
-    return static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xff0000ffu) &&
+    const bool in_handler = ((control >> 40) & 0xff) == 1;  // irq_active set
+    return static_cast<int32_t>(control) > 0 && !((control >> 32) & 0xffff00ffu) &&
            (!(requests & (requests >> 16) & 0xffff) || in_handler) && !m->coverage &&
            m->cycles + 3 < m->quiet_end;
+}
+
+// Whether anything could run at all: budget left, the machine not stopped
+// and the CPU not halted. One test on the word that holds the budget and the
+// flag bytes: with the stopped and halted bytes clear, the masked word is
+// the budget itself, which must lie in 1 .. INT32_MAX; either flag byte puts
+// it far above that.
+inline bool tick_may_start(const machine* m) {
+    uint64_t control;
+    std::memcpy(&control, &m->budget, sizeof control);
+    return (control & 0x00ff00ffffffffffu) - 1 < 0x7fffffffu;
 }
 
 inline void tick_charge(machine* m) {
@@ -111,8 +124,14 @@ public:
 
     uint32_t left() const { return left_; }
 
-    // Whether a step could still run: granted ones, or budget for more.
-    bool steps_left() const { return left_ != 0 || m_->budget > 0; }
+    // Whether generated code may go on to the case at the PC (the loop head's
+    // test, also after a call has returned): steps are granted, or the timing
+    // step could admit one. A live grant needs no more: nothing stops the
+    // machine, halts the CPU or enters an interrupt while it lasts, since a
+    // BIOS call drops it first and tick makes none while either flag is set.
+    // Without one, the budget must be left and neither flag set, so a callee
+    // that halted, stopped or spent the budget sends every caller back too.
+    [[gnu::always_inline]] bool may_run() const { return left_ != 0 || tick_may_start(m_); }
 
     void drop() {
         if (left_ != 0) {

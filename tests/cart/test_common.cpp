@@ -34,6 +34,7 @@ const cartridge cartridges[] = {
     {"mode4", 20, 1, outcome::passes},
     {"mode5", 20, 1, outcome::passes},
     {"io_stores", 10, 9000, outcome::passes},
+    {"halt_calls", 30, 513, outcome::passes},
 };
 
 const cartridge& this_cartridge() {

@@ -13,11 +13,20 @@ The program is random but well defined: every memory access stays inside the
 scratch areas (external and internal work RAM, the visible part of the mode-3
 frame buffer) or reads somewhere harmless, every store to I/O writes a value
 chosen for its register, every loop is bounded, every halt has an interrupt
-source armed, and the stack, the interrupt handler's address and the code in
-work RAM are never overwritten by accident. Main runs every function in a
+source armed, every recursion is bounded, and the stack, the interrupt
+handler's address and the code in work RAM are never overwritten by accident. Main runs every function in a
 fixed order for ever, so a run of enough frames runs all of them many times;
 each function ends by storing its registers into a slot of its own, so the
 state hash at the end depends on everything that ran.
+
+Some functions in ROM call themselves again, directly (BL to their own first
+instruction) or through a chain of one or two small functions of their own
+instruction set, while they are fewer than a bound deep, and wait for an
+interrupt (a BIOS wait service) somewhere in their body or in the chain: the
+wait then happens in an inner activation while outer ones of the same
+function, whose code the instructions after the SWI are too, run underneath.
+Those choices come from a random stream of their own, so the rest of each
+program is what it was before recursion was added.
 """
 import json
 import os
@@ -30,6 +39,7 @@ import sys
 SCRATCH = [(0x02000000, 0x2000), (0x03000000, 0x2000), (0x06000000, 0x2000)]
 RESULTS = 0x02010000          # 64 bytes per function
 IRQ_AREA = 0x02020000         # handler's counters and log
+DEPTHS = 0x02021000           # one word per function: its activations running
 RAM_SLOTS = 0x03002000        # functions that run from internal work RAM
 RAM_SLOT_SIZE = 0x800
 RAM_SLOT_COUNT = 10
@@ -730,24 +740,135 @@ class Program:
                 self.emit(f"{after}:")
                 since_pool = 0
 
+    # ------------------------------------------------------------------
+    # Recursion: a function's depth word counts its activations; the
+    # recursion block calls again while the count is at most the bound.
+
+    def own_stream(self, emit):
+        """Runs emit() with the recursion stream in place of the program's."""
+        saved, self.r = self.r, self.rr
+        try:
+            emit()
+        finally:
+            self.r = saved
+
+    def body(self, fn, blocks, block):
+        """The function's blocks; for a recursive one, the recursion block and
+        a wait for an interrupt are added before two of them (or at the end)."""
+        rec = self.funcs[fn].get("rec")
+        if not rec:
+            return block
+        state = {"i": 0}
+
+        def next_block():
+            i = state["i"]
+            state["i"] += 1
+            if i == rec["at"]:
+                self.own_stream(lambda: self.recurse_block(fn))
+            if i == rec["halt_at"]:
+                self.own_stream(lambda: self.wait_block(fn, self.funcs[fn]["thumb"]))
+            if i < blocks:
+                block()
+        return next_block
+
+    def wait_block(self, fn, thumb):
+        if thumb:
+            self.t_halt_block(fn)
+        else:
+            self.a_halt_block(fn)
+
+    def depth_step(self, fn, thumb, delta):
+        """Adds delta to the function's depth word (no flags in ARM code)."""
+        if thumb:
+            self.emit(f"    ldr r5, =0x{DEPTHS + 4 * fn:08x}")
+            self.emit("    ldr r6, [r5]")
+            self.emit(f"    {'adds' if delta > 0 else 'subs'} r6, #1")
+            self.emit("    str r6, [r5]")
+        else:
+            self.emit(f"    ldr r10, =0x{DEPTHS + 4 * fn:08x}")
+            self.emit("    ldr r12, [r10]")
+            self.emit(f"    {'add' if delta > 0 else 'sub'} r12, r12, #1")
+            self.emit("    str r12, [r10]")
+
+    def recurse_block(self, fn):
+        """Calls the function again, itself or its chain's first link, while
+        fewer than limit + 1 of its activations run; the return point is
+        also where the test goes at the bound."""
+        f = self.funcs[fn]
+        rec = f["rec"]
+        thumb = f["thumb"]
+        back = self.label()
+        isa = "thumb" if thumb else "arm"
+        if thumb:
+            self.emit(f"    ldr r5, =0x{DEPTHS + 4 * fn:08x}")
+            self.emit("    ldr r6, [r5]")
+            self.emit(f"    cmp r6, #{rec['limit'] + 1}")
+        else:
+            self.emit(f"    ldr r10, =0x{DEPTHS + 4 * fn:08x}")
+            self.emit("    ldr r12, [r10]")
+            self.emit(f"    cmp r12, #{rec['limit'] + 1}")
+        self.emit(f"    bhs {back}")
+        target = f["name"] if rec["links"] == 0 else f"{f['name']}_link1"
+        self.count(f"{isa}.recursion.{'self' if rec['links'] == 0 else 'chain'}", fn, thumb)
+        self.emit(f"    bl {target}")
+        self.emit(f"{back}:")
+
+    def chain_links(self, fn):
+        """The links of a function's chain: each calls the next, the last one
+        the function; some blocks around the call, and in some a wait."""
+        f = self.funcs[fn]
+        rec = f["rec"]
+        thumb = f["thumb"]
+        for k in range(1, rec["links"] + 1):
+            name = f"{f['name']}_link{k}"
+            target = f"{f['name']}_link{k + 1}" if k < rec["links"] else f["name"]
+            self.emit("    .thumb" if thumb else "    .arm")
+            self.emit("    .balign 4")
+            self.emit(f"{name}:")
+            self.extra_functions.append((name, thumb))
+            self.emit("    push {lr}")
+            simple = self.t_simple_block if thumb else self.a_simple_block
+            for _ in range(self.r.randrange(0, 3)):
+                simple(fn)
+            self.emit(f"    bl {target}")
+            for _ in range(self.r.randrange(0, 3)):
+                simple(fn)
+            if self.r.random() < 0.5:
+                self.wait_block(fn, thumb)
+            if thumb:
+                self.emit("    pop {r6}")
+                self.emit("    bx r6")
+            else:
+                self.emit("    pop {lr}")
+                self.emit("    bx lr")
+            self.emit("    .ltorg")
+
     def arm_function(self, fn, blocks, allow_calls, in_ram=False):
         f = self.funcs[fn]
+        rec = f.get("rec")
         self.emit("    .arm")
         self.emit("    .balign 4")
         self.emit(f"{f['name']}:")
         self.emit("    push {lr}")
+        if rec:
+            self.depth_step(fn, False, 1)
         # A few fresh values, so that data does not die out.
         for reg in self.r.sample(A_DATA, 3):
             self.a_mov_const(reg, self.rand_value())
-        self.blocks_with_pools(blocks, lambda: self.a_any_block(fn, allow_calls, in_ram), 250)
+        self.blocks_with_pools(blocks + (1 if rec else 0),
+                               self.body(fn, blocks, lambda: self.a_any_block(fn, allow_calls, in_ram)), 250)
         # Result slot: the data registers and the flags.
         self.a_mov_const(A_BASE, RESULTS + 64 * fn)
         self.word(0xE10F0000 | A_TMP << 12, "mrs r12, cpsr")
         self.word(self.a_block(14, 0, 1, 0, 0, 0, A_BASE, 0x11FF), "stmia r10, {r0-r8, r12}")
+        if rec:
+            self.depth_step(fn, False, -1)
         self.emit("    pop {lr}")
         self.count("arm.bx.return", fn)
         self.word(0xE12FFF1E, "bx lr")
         self.emit("    .ltorg")
+        if rec:
+            self.own_stream(lambda: self.chain_links(fn))
 
     # ------------------------------------------------------------------
     # Thumb blocks
@@ -932,10 +1053,7 @@ class Program:
             self.count("bios.sqrt.thumb", fn, True)
             self.hword(0xDF08, "swi 8")
         elif k == "halt":
-            self.t_interrupt_source()
-            svc = r.choice([2, 3, 4, 5])
-            self.count(f"bios.halt{svc}.thumb", fn, True)
-            self.hword(0xDF00 | svc, f"swi {svc}")
+            self.t_halt_block(fn)
         else:
             words = k == "cpufastset" or r.random() < 0.5
             fill = r.random() < 0.3
@@ -948,6 +1066,12 @@ class Program:
             svc = 0x0C if k == "cpufastset" else 0x0B
             self.count(f"bios.{k}{'.fill' if fill else ''}.thumb", fn, True)
             self.hword(0xDF00 | svc, f"swi {svc}")
+
+    def t_halt_block(self, fn):
+        self.t_interrupt_source()
+        svc = self.r.choice([2, 3, 4, 5])
+        self.count(f"bios.halt{svc}.thumb", fn, True)
+        self.hword(0xDF00 | svc, f"swi {svc}")
 
     def t_interrupt_source(self):
         self.t_ldr_const(T_BASE, 0x04000200)
@@ -1150,9 +1274,13 @@ class Program:
         self.emit("    .balign 4")
         self.emit(f"{f['name']}:")
         self.hword(0xB500, "push {lr}")
+        rec = f.get("rec")
+        if rec:
+            self.depth_step(fn, True, 1)
         for reg in self.r.sample(T_DATA, 2):
             self.t_ldr_const(reg, self.rand_value())
-        self.blocks_with_pools(blocks, lambda: self.t_block(fn, allow_calls, in_ram), 60)
+        self.blocks_with_pools(blocks + (1 if rec else 0),
+                               self.body(fn, blocks, lambda: self.t_block(fn, allow_calls, in_ram)), 60)
         # Result slot: r0-r4 and the high registers through r5, r6.
         self.t_ldr_const(T_BASE, RESULTS + 64 * fn)
         self.hword(0xC000 | T_BASE << 8 | 0x1F, "stmia r5!, {r0-r4}")
@@ -1161,6 +1289,8 @@ class Program:
         self.hword(0x4652, "mov r2, r10")
         self.hword(0x465B, "mov r3, r11")
         self.hword(0xC000 | T_BASE << 8 | 0x0F, "stmia r5!, {r0-r3}")
+        if rec:
+            self.depth_step(fn, True, -1)
         if f.get("pop_pc"):
             self.count("thumb.t10.poppc", fn, True)
             self.hword(0xBD00, "pop {pc}")
@@ -1173,6 +1303,8 @@ class Program:
             self.emit(f"{f['name']}_veneer:")
             self.hword(0x4730, "bx r6")
         self.emit("    .ltorg")
+        if rec:
+            self.own_stream(lambda: self.chain_links(fn))
 
     # ------------------------------------------------------------------
     # Interrupt handler (ARM): acknowledges what it finds, keeps a log and
@@ -1233,6 +1365,16 @@ class Program:
         ram_funcs = r.sample([i for i in range(n) if self.funcs[i]["tier"] == 1], nram)
         for k, i in enumerate(ram_funcs):
             self.funcs[i]["ram"] = k
+        # Recursion, from a stream of its own: a third of the functions in ROM
+        # run again inside themselves, one to three activations deeper,
+        # directly or through one or two links, and wait for an interrupt in
+        # a random place (the links may wait too).
+        self.rr = random.Random(seed_stream(self.seed, "recursion"))
+        for i in range(n):
+            if self.funcs[i]["ram"] is not None or self.rr.random() >= 0.35:
+                continue
+            self.funcs[i]["rec"] = {"limit": self.rr.randrange(1, 4), "links": self.rr.choice([0, 0, 1, 2]),
+                                    "at": None, "halt_at": None}
         # The functions in index order, tier 1 before the leaves: a leaf that
         # only Thumb code calls may return with pop {pc}, one that nothing
         # calls is called by main.
@@ -1243,6 +1385,9 @@ class Program:
             if f["tier"] == 2 and i not in self.called_from_thumb:
                 f["pop_pc"] = False
             blocks = r.randrange(6, 14) if f["tier"] == 2 else r.randrange(12, 30)
+            if f.get("rec"):
+                f["rec"]["at"] = self.rr.randrange(blocks + 1)
+                f["rec"]["halt_at"] = self.rr.randrange(blocks + 1)
             if f["thumb"]:
                 self.thumb_function(i, blocks, f["tier"] == 1)
             else:
@@ -1447,6 +1592,11 @@ class Program:
             e("    orr r2, r2, #0x84000000")
             e("    stmia r3, {r0, r1, r2}")
             self.count("ram.copy.dma3", None, tag=False)
+
+
+def seed_stream(seed, what):
+    """The seed of a random stream of its own for one kind of choice."""
+    return (seed * 1000003) ^ sum(ord(c) << (8 * (k % 4)) for k, c in enumerate(what))
 
 
 def run(cmd, **kw):

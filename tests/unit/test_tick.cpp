@@ -98,6 +98,82 @@ TEST_F(tick_step, PendingButMaskedInterruptAdmitsTheStep) {
     EXPECT_EQ(m->irq_active, 0);
 }
 
+// A halted CPU runs nothing, whichever way the step is asked for: the
+// interpreter's tick, the whole step, or a grant for generated code (which
+// the loop head asks before it goes on after a call). A request that ends
+// the halt is seen first, as the slice loop's interrupt check sees it.
+TEST(tick_halted, HaltedCpuRunsNothing) {
+    enum way { common_case, whole_step, granted_way };
+    for (way how : {common_case, whole_step, granted_way}) {
+        SCOPED_TRACE(how == granted_way ? "granted steps" : how == common_case ? "tick" : "whole step");
+        cpu_test::machine_ptr owner = cpu_test::make_machine();
+        machine* m = owner.get();
+        m->cpsr = 0x1f;
+        m->regs[reg_pc] = iwram + 0x100;
+        m->budget = 96;
+        wr32(m, irq_hook_address, iwram + 0x400);
+        m->io[reg_ime] = 1;
+        m->halted = 1;
+        step_grant granted(m);
+        auto ask = [&] {
+            return how == granted_way ? tick_run(m, granted) : how == common_case ? tick(m) : tick_slow(m);
+        };
+        EXPECT_FALSE(ask());
+        EXPECT_EQ(m->halted, 1);
+        EXPECT_EQ(m->budget, 96);
+        EXPECT_EQ(m->instructions, 0u);
+        EXPECT_EQ(m->compiled_steps, 0u);
+        EXPECT_EQ(m->cycles, 0u);
+        EXPECT_EQ(granted.left(), 0u);
+        EXPECT_EQ(m->regs[reg_pc], iwram + 0x100);
+        // The vertical blank's request arrives: it ends the halt and is taken.
+        io_write16(m, reg_ie, irq_vblank);
+        io_write16(m, reg_if, irq_vblank);
+        EXPECT_FALSE(ask());
+        EXPECT_EQ(m->halted, 0);
+        EXPECT_EQ(m->irq_active, 1);
+        EXPECT_EQ(m->regs[reg_pc], iwram + 0x400);
+        EXPECT_EQ(m->instructions, 0u);
+        // The handler's first instruction runs (a grant is paid for at once).
+        EXPECT_TRUE(ask());
+        EXPECT_EQ(m->instructions - granted.left(), 1u);
+        EXPECT_EQ(m->cycles, 3u);
+        granted.drop();
+    }
+}
+
+// The loop head's test: generated code goes on while steps are granted, and
+// otherwise only with budget left on a machine that is neither stopped nor
+// halted; an interrupt handler's flag and the trace flag do not matter.
+TEST_F(tick_step, LoopHeadGoesOnOnlyWhenAStepCouldRun) {
+    const int32_t budgets[] = {96, 1, 0x7fffffff, 0, -1, -96, INT32_MIN};
+    for (int32_t budget : budgets)
+        for (int flags = 0; flags < 16; ++flags) {
+            m->budget = budget;
+            m->stopped = flags & 1;
+            m->halted = (flags >> 1) & 1;
+            m->irq_active = (flags >> 2) & 1;
+            m->trace = (flags >> 3) & 1;
+            const bool want = budget > 0 && !m->stopped && !m->halted;
+            step_grant granted(m);
+            EXPECT_EQ(granted.may_run(), want) << budget << " flags " << flags;
+            EXPECT_EQ(tick_may_start(m), want) << budget << " flags " << flags;
+        }
+    // A live grant goes on by itself, whatever the budget says: its steps
+    // are paid for, and nothing can have stopped or halted the machine while
+    // it lasts.
+    m->budget = 96;
+    m->stopped = m->halted = m->irq_active = m->trace = 0;
+    step_grant granted(m);
+    for (int i = 0; i < 8 && granted.left() == 0; ++i) ASSERT_TRUE(tick_run(m, granted));
+    ASSERT_GT(granted.left(), 0u);
+    const int32_t budget = m->budget;
+    m->budget = 0;
+    EXPECT_TRUE(granted.may_run());
+    m->budget = budget;
+    granted.drop();
+}
+
 // tick (the interpreter's way through the timing step, with its common case)
 // and steps granted in advance (generated code's way) both take the course
 // of the whole step, tick_slow, step by step: the same admissions and

@@ -51,9 +51,12 @@ std::string fixed_call(const char* executor, const uint32_t* args, uint32_t coun
 // Writes the cases of one function. A case whose successor is fixed at build
 // time and that cannot have changed the instruction set goes straight on to
 // its successor's case: that case starts with its code guard and tick, and
-// tick refuses on a spent budget or a stopped machine exactly as the loop
-// head would, with nothing changed. Everything else goes round the loop
-// (`resume`): instruction-set test, budget and stop test, switch on the PC.
+// tick refuses on a spent budget, a stopped machine or a halted CPU exactly as
+// the loop head would, with nothing changed. Everything else goes round the
+// loop (`resume`): instruction-set test; budget, stop and halt test; switch
+// on the PC. A call returns there too, so a callee that halted the CPU (a
+// BIOS wait in a routine that called itself leaves the PC on an instruction
+// of its callers' as well) sends every caller back to the host's loop.
 class function_writer {
 public:
     function_writer(const description& desc, const analysis& a, size_t index)
@@ -80,7 +83,7 @@ public:
         out += "void " + fd_.name + "(machine* m) {\n";
         out += "    step_grant granted(m);  // steps granted in advance by the timing step\n";
         if (resume_used_) out += "enter:\n";
-        out += "    if (!granted.steps_left() || m->stopped) return;\n";
+        out += "    if (!granted.may_run()) return;\n";
         out += "    switch (m->regs[15]) {\n";
         out += "    default:\n        return;\n";
         out += body;
