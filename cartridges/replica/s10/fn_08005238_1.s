@@ -40,10 +40,10 @@
     ands    r2, r1
     cmp     r2, #0
     beq     1f
-    adds    r2, r2, r2
+    movs    r2, #0x80
+    lsls    r2, r2, #1
     add     r12, r2                 @ + 0x100
 1:
-    movs    r3, #0                  @ filler
     at      0x08005270
     ldr_lit r6, 0x08005310          @ counter word 1
     ldr     r5, [r6, #0]            @ K
@@ -1168,21 +1168,21 @@ g15:                                @ the pass tail
     str     r0, [sp, #0x10]
     ldr     r4, [sp, #0x14]
     at      0x08005a6c
-    ldr_lit r0, 0x08005b58
-    ands    r0, r7
+    ldr_lit r0, 0x08005b58          @ mask
     adds    r4, #0x6e
     movs    r3, #0xff
     ands    r4, r3
     movs    r3, #0x80
     lsls    r3, r3, #6
     orrs    r4, r3
-    str     r4, [sp, #4]
+    str     r4, [sp, #4]            @ sixth
+    adds    r4, r7, #0              @ Y
+    ands    r4, r0
     lsls    r3, r3, #2
-    orrs    r0, r3
-    str     r0, [sp, #8]
+    orrs    r4, r3
+    str     r4, [sp, #8]            @ seventh
     movs    r3, #0x60
     mov     r0, r12
-    adds    r4, r7, #0              @ filler
     at      0x08005a8a
     bl      0x0801533c
     ldr     r0, [r5, #0]
@@ -1250,14 +1250,14 @@ post:                               @ the call after the loop
     lsls    r0, r0, #2
     orrs    r3, r0
     str     r3, [sp, #8]
+    adds    r4, r5, #0              @ counter word 2, kept across the call
     movs    r3, #0x60
     mov     r0, r12
-    adds    r4, r7, #0              @ filler
     at      0x08005b0a
     bl      0x0801533c
-    ldr     r0, [r5, #0]
+    ldr     r0, [r4, #0]
     adds    r0, #0x20
-    str     r0, [r5, #0]
+    str     r0, [r4, #0]
     at      0x08005b14
     mov     r0, r9                  @ the block for the argument 0x0b
     cmp     r0, #0x0b
@@ -1352,7 +1352,7 @@ four:                               @ the four-value block
     adds    r0, r0, r2
     mov     r12, r0
     ldr_lit r1, 0x08005c70
-    lsls    r0, r3, #1
+    adds    r0, r3, r3              @ 2T
     ldrsh   r0, [r1, r0]
     cmp     r0, #0
     bne     8f
