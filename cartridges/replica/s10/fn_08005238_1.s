@@ -1353,6 +1353,7 @@ four:                               @ the four-value block
     mov     r12, r0
     ldr_lit r1, 0x08005c70
     adds    r0, r3, r3              @ 2T
+    movs    r6, #0x80               @ for the 0x400 of the eighth argument
     ldrsh   r0, [r1, r0]
     cmp     r0, #0
     bne     8f
@@ -1360,7 +1361,6 @@ four:                               @ the four-value block
     lsls    r0, r0, #7
     adds    r0, r0, r2
     mov     r12, r0
-    movs    r3, #0                  @ filler
     movs    r3, #0                  @ filler
     at      0x08005bf4
 8:
@@ -1372,22 +1372,26 @@ four:                               @ the four-value block
     ldr     r0, [r0, #0]
     cmp     r0, #0
     bne     done
-    ldr_lit r4, 0x08005c58
+    at      0x08005c04
+    ldr_lit r4, 0x08005c58          @ counter word 3
     movs    r0, #0
     str     r0, [sp, #0x10]         @ the ninth argument
-    ldr     r5, [r4, #0]
+    at      0x08005c0a
     ldr_lit r2, 0x08005c5c
+    ldr     r5, [r4, #0]            @ K
     lsls    r1, r5, #5
     adds    r1, r1, r2
     movs    r3, #0x80
     lsls    r3, r3, #2
-    adds    r2, r5, r3
+    at      0x08005c16
     ldr_lit r0, 0x08005c74
     str     r0, [sp, #4]
+    at      0x08005c1a
     ldr_lit r0, 0x08005c78
     str     r0, [sp, #8]
-    lsls    r3, r3, #1
-    orrs    r2, r3
+    adds    r2, r5, r3              @ K + 0x200
+    lsls    r6, r6, #3
+    orrs    r2, r6
     str     r2, [sp, #0xc]
     movs    r0, #2
     str     r0, [sp, #0]
