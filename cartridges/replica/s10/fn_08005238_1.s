@@ -1146,10 +1146,10 @@ g15:                                @ the pass tail
     adds    r1, r1, r0
     ldrh    r7, [r1, #0]            @ Y
     at      0x08005a42
-    lsls    r0, r4, #10
-    ldr_lit r1, 0x08005b4c
-    mov     r12, r1
-    add     r12, r0
+    lsls    r1, r4, #10             @ pass value << 10
+    ldr_lit r0, 0x08005b4c
+    mov     r12, r0
+    add     r12, r1
     ldr_lit r5, 0x08005b50          @ counter word 2
     ldr     r0, [r5, #0]            @ K
     lsls    r1, r0, #5
