@@ -165,11 +165,11 @@ head:
     movs    r2, #0x2c
     mov     r0, r9
     muls    r2, r0
-    adds    r1, #4
-    adds    r1, r1, r2
+    adds    r1, #4                  @ the record table's base + 4, kept
+    adds    r3, r1, r2
     ldr     r0, [sp, #0x1c]
-    adds    r1, r1, r0
-    ldrh    r4, [r1, #0]            @ the pass value
+    adds    r3, r3, r0
+    ldrh    r4, [r3, #0]            @ the pass value
     cmp     r3, #0                  @ filler
     at      0x08005362
 g1:                                 @ group 1
@@ -935,14 +935,14 @@ g10s3:
     movs    r4, #0x18
 g10s4:
 g11:                                 @ group 11
-    mov     r0, r9
-    cmp     r0, #0x0e
+    mov     r3, r9
+    cmp     r3, #0x0e
     beq     b11
-    cmp     r0, #0x39
+    cmp     r3, #0x39
     beq     b11
-    cmp     r0, #0x53
+    cmp     r3, #0x53
     beq     b11
-    cmp     r0, #0x6d
+    cmp     r3, #0x6d
     bne     g12
 b11:
     mov     r0, r10
@@ -1076,14 +1076,14 @@ g13s1:
 g13s2:
     at      0x080059ca
 g14:                                @ group 14
-    mov     r0, r9
-    cmp     r0, #0x13
+    mov     r1, r9
+    cmp     r1, #0x13
     beq     b14
-    cmp     r0, #0x3c
+    cmp     r1, #0x3c
     beq     b14
-    cmp     r0, #0x56
+    cmp     r1, #0x56
     beq     b14
-    cmp     r0, #0x70
+    cmp     r1, #0x70
     bne     g15
 b14:
     at      0x080059dc
