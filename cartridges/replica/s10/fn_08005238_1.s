@@ -1239,8 +1239,8 @@ post:                               @ the call after the loop
     ldr     r4, [sp, #0x18]
     at      0x08005aec
     ldr_lit r3, 0x08005b58
-    adds    r0, r7, #1
-    ands    r3, r0
+    adds    r7, #1                  @ Y + 1
+    ands    r3, r7
     movs    r0, #0xff
     ands    r4, r0
     movs    r0, #0x80
@@ -1354,6 +1354,7 @@ four:                               @ the four-value block
     ldr_lit r1, 0x08005c70
     adds    r0, r3, r3              @ 2T
     movs    r6, #0x80               @ for the 0x400 of the eighth argument
+    movs    r7, #0x80               @ the counter step, kept across the call
     ldrsh   r0, [r1, r0]
     cmp     r0, #0
     bne     8f
@@ -1361,7 +1362,6 @@ four:                               @ the four-value block
     lsls    r0, r0, #7
     adds    r0, r0, r2
     mov     r12, r0
-    movs    r3, #0                  @ filler
     at      0x08005bf4
 8:
     ldr_lit r0, 0x08005c50
@@ -1402,7 +1402,7 @@ four:                               @ the four-value block
     at      0x08005c32
     bl      0x0801533c
     ldr     r0, [r4, #0]
-    adds    r0, #0x80
+    adds    r0, r0, r7
     str     r0, [r4, #0]
     at      0x08005c3c
 done:
