@@ -40,10 +40,10 @@
     ands    r2, r1
     cmp     r2, #0
     beq     1f
-    adds    r2, r2, r2
+    movs    r2, #0x80
+    lsls    r2, r2, #1
     add     r12, r2                 @ + 0x100
 1:
-    movs    r3, #0                  @ filler
     at      0x08005270
     ldr_lit r6, 0x08005310          @ counter word 1
     ldr     r5, [r6, #0]            @ K
@@ -165,11 +165,11 @@ head:
     movs    r2, #0x2c
     mov     r0, r9
     muls    r2, r0
-    adds    r1, #4
-    adds    r1, r1, r2
+    adds    r1, #4                  @ the record table's base + 4, kept
+    adds    r3, r1, r2
     ldr     r0, [sp, #0x1c]
-    adds    r1, r1, r0
-    ldrh    r4, [r1, #0]            @ the pass value
+    adds    r3, r3, r0
+    ldrh    r4, [r3, #0]            @ the pass value
     cmp     r3, #0                  @ filler
     at      0x08005362
 g1:                                 @ group 1
@@ -935,14 +935,14 @@ g10s3:
     movs    r4, #0x18
 g10s4:
 g11:                                 @ group 11
-    mov     r0, r9
-    cmp     r0, #0x0e
+    mov     r3, r9
+    cmp     r3, #0x0e
     beq     b11
-    cmp     r0, #0x39
+    cmp     r3, #0x39
     beq     b11
-    cmp     r0, #0x53
+    cmp     r3, #0x53
     beq     b11
-    cmp     r0, #0x6d
+    cmp     r3, #0x6d
     bne     g12
 b11:
     mov     r0, r10
@@ -1076,14 +1076,14 @@ g13s1:
 g13s2:
     at      0x080059ca
 g14:                                @ group 14
-    mov     r0, r9
-    cmp     r0, #0x13
+    mov     r1, r9
+    cmp     r1, #0x13
     beq     b14
-    cmp     r0, #0x3c
+    cmp     r1, #0x3c
     beq     b14
-    cmp     r0, #0x56
+    cmp     r1, #0x56
     beq     b14
-    cmp     r0, #0x70
+    cmp     r1, #0x70
     bne     g15
 b14:
     at      0x080059dc
@@ -1146,10 +1146,10 @@ g15:                                @ the pass tail
     adds    r1, r1, r0
     ldrh    r7, [r1, #0]            @ Y
     at      0x08005a42
-    lsls    r0, r4, #10
-    ldr_lit r1, 0x08005b4c
-    mov     r12, r1
-    add     r12, r0
+    lsls    r1, r4, #10             @ pass value << 10
+    ldr_lit r0, 0x08005b4c
+    mov     r12, r0
+    add     r12, r1
     ldr_lit r5, 0x08005b50          @ counter word 2
     ldr     r0, [r5, #0]            @ K
     lsls    r1, r0, #5
@@ -1168,21 +1168,21 @@ g15:                                @ the pass tail
     str     r0, [sp, #0x10]
     ldr     r4, [sp, #0x14]
     at      0x08005a6c
-    ldr_lit r0, 0x08005b58
-    ands    r0, r7
+    ldr_lit r0, 0x08005b58          @ mask
     adds    r4, #0x6e
     movs    r3, #0xff
     ands    r4, r3
     movs    r3, #0x80
     lsls    r3, r3, #6
     orrs    r4, r3
-    str     r4, [sp, #4]
+    str     r4, [sp, #4]            @ sixth
+    adds    r4, r7, #0              @ Y
+    ands    r4, r0
     lsls    r3, r3, #2
-    orrs    r0, r3
-    str     r0, [sp, #8]
+    orrs    r4, r3
+    str     r4, [sp, #8]            @ seventh
     movs    r3, #0x60
     mov     r0, r12
-    adds    r4, r7, #0              @ filler
     at      0x08005a8a
     bl      0x0801533c
     ldr     r0, [r5, #0]
@@ -1239,8 +1239,8 @@ post:                               @ the call after the loop
     ldr     r4, [sp, #0x18]
     at      0x08005aec
     ldr_lit r3, 0x08005b58
-    adds    r0, r7, #1
-    ands    r3, r0
+    adds    r7, #1                  @ Y + 1
+    ands    r3, r7
     movs    r0, #0xff
     ands    r4, r0
     movs    r0, #0x80
@@ -1250,14 +1250,14 @@ post:                               @ the call after the loop
     lsls    r0, r0, #2
     orrs    r3, r0
     str     r3, [sp, #8]
+    adds    r4, r5, #0              @ counter word 2, kept across the call
     movs    r3, #0x60
     mov     r0, r12
-    adds    r4, r7, #0              @ filler
     at      0x08005b0a
     bl      0x0801533c
-    ldr     r0, [r5, #0]
+    ldr     r0, [r4, #0]
     adds    r0, #0x20
-    str     r0, [r5, #0]
+    str     r0, [r4, #0]
     at      0x08005b14
     mov     r0, r9                  @ the block for the argument 0x0b
     cmp     r0, #0x0b
@@ -1352,7 +1352,9 @@ four:                               @ the four-value block
     adds    r0, r0, r2
     mov     r12, r0
     ldr_lit r1, 0x08005c70
-    lsls    r0, r3, #1
+    adds    r0, r3, r3              @ 2T
+    movs    r6, #0x80               @ for the 0x400 of the eighth argument
+    movs    r7, #0x80               @ the counter step, kept across the call
     ldrsh   r0, [r1, r0]
     cmp     r0, #0
     bne     8f
@@ -1360,8 +1362,6 @@ four:                               @ the four-value block
     lsls    r0, r0, #7
     adds    r0, r0, r2
     mov     r12, r0
-    movs    r3, #0                  @ filler
-    movs    r3, #0                  @ filler
     at      0x08005bf4
 8:
     ldr_lit r0, 0x08005c50
@@ -1372,22 +1372,26 @@ four:                               @ the four-value block
     ldr     r0, [r0, #0]
     cmp     r0, #0
     bne     done
-    ldr_lit r4, 0x08005c58
+    at      0x08005c04
+    ldr_lit r4, 0x08005c58          @ counter word 3
     movs    r0, #0
     str     r0, [sp, #0x10]         @ the ninth argument
-    ldr     r5, [r4, #0]
+    at      0x08005c0a
     ldr_lit r2, 0x08005c5c
+    ldr     r5, [r4, #0]            @ K
     lsls    r1, r5, #5
     adds    r1, r1, r2
     movs    r3, #0x80
     lsls    r3, r3, #2
-    adds    r2, r5, r3
+    at      0x08005c16
     ldr_lit r0, 0x08005c74
     str     r0, [sp, #4]
+    at      0x08005c1a
     ldr_lit r0, 0x08005c78
     str     r0, [sp, #8]
-    lsls    r3, r3, #1
-    orrs    r2, r3
+    adds    r2, r5, r3              @ K + 0x200
+    lsls    r6, r6, #3
+    orrs    r2, r6
     str     r2, [sp, #0xc]
     movs    r0, #2
     str     r0, [sp, #0]
@@ -1398,7 +1402,7 @@ four:                               @ the four-value block
     at      0x08005c32
     bl      0x0801533c
     ldr     r0, [r4, #0]
-    adds    r0, #0x80
+    adds    r0, r0, r7
     str     r0, [r4, #0]
     at      0x08005c3c
 done:

@@ -19,9 +19,9 @@
     mov     r5, r8
     push    {r5-r7}
     sub     sp, #8
-    ldr_lit r0, 0x08007c50          @ region 2: once per call
-    movs    r1, #0
-    strh    r1, [r0, #0]
+    ldr_lit r1, 0x08007c50          @ region 2: once per call
+    movs    r0, #0
+    strh    r0, [r1, #0]
     ldr_lit r0, 0x08007c54
     movs    r1, #60
     str     r1, [r0, #0]
