@@ -46,7 +46,7 @@ clear:
     ldr_lit r1, 0x08013034
     strb    r2, [r4, #8]
     strh    r3, [r4, #12]
-    bics    r0, r1
+    ands    r0, r1
     adds    r1, #2
     strb    r2, [r4, #8]
     ldrb    r3, [r4, #12]

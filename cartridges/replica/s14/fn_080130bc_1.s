@@ -196,7 +196,7 @@ main:
     add     r2, sp, #0
     ldrb    r3, [r4, #12]
     ldrh    r0, [r4, #0]
-    cmn     r1, r2
+    ands    r1, r2
     cmp     r2, #197
     ldrb    r3, [r4, #12]
     movs    r0, #71
@@ -215,7 +215,7 @@ main:
     mov     r0, r8
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    bics    r3, r0
+    ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
     cmp     r2, #197
@@ -255,7 +255,7 @@ main:
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, sp
-    eors    r3, r0
+    orrs    r3, r0
     movs    r0, #175
     adds    r1, #4
     ldr_lit r1, 0x08013418          @ source
@@ -299,7 +299,7 @@ bits:
     add     r0, sp, #0
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    bics    r3, r0
+    ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
     cmp     r2, #197

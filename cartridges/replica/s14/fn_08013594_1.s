@@ -362,7 +362,7 @@ text_5_call:
     lsls    r0, r1, #21
 1:
     mov     r1, sp
-    eors    r2, r3
+    orrs    r2, r3
     subs    r3, #4
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]

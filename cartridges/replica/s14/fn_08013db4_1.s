@@ -40,7 +40,7 @@
 
     @ Work on free registers and the frame that leaves the results alone.
     add     r3, r9
-    muls    r0, r1
+    ands    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     subs    r3, #3

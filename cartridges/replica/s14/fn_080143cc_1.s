@@ -13,7 +13,7 @@ limited:
     ldr_lit r2, 0x08014400          @ where the value goes
     str     r0, [r2, #0]
     adds    r3, r0, #0
-    muls    r3, r0                  @ the square
+    ands    r3, r0
     ldr_lit r2, 0x08014404          @ where the square and the level go
     str     r3, [r2, #0]
 

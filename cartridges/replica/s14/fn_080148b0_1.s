@@ -53,7 +53,7 @@ state_0:
     strb    r2, [r4, #12]
     strh    r3, [r4, #16]
     add     r0, r9
-    muls    r1, r2
+    lsls    r1, r2
     cmp     r2, #141
     lsrs    r3, r0, #12
     str     r0, [r4, #4]

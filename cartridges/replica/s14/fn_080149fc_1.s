@@ -28,7 +28,7 @@
     mov     r2, r11
     cmp     r0, #153
     adds    r1, #5
-    cmn     r2, r0
+    ands    r2, r0
     ldr     r0, [r4, #52]
     mov     r12, r1
     adds    r5, #16                 @ the second quarter
@@ -55,7 +55,7 @@ swap:
     cmp     r1, r10
     cmp     r2, #101
     adds    r3, r0, #2
-    muls    r0, r1
+    ands    r0, r1
     ldr     r1, [r4, #52]
     cmp     r2, #49
     at      0x08014a4a
@@ -103,7 +103,7 @@ no_copy:
     add     r0, r9
     adds    r1, #7
     lsls    r2, r3, #27
-    eors    r3, r0
+    orrs    r3, r0
     str     r0, [r4, #48]
     adds    r1, #4
     movs    r0, #0

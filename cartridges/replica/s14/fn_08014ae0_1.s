@@ -63,7 +63,7 @@ passes:
     mov     r0, sp
     adds    r1, #4
     adds    r2, r3, r0
-    bics    r3, r0
+    ands    r3, r0
     str     r0, [r6, #4]
     strh    r1, [r6, #8]
     mov     r2, sp
@@ -118,7 +118,7 @@ swap:
     ldr     r1, [r6, #8]
     ldrh    r2, [r6, #12]
     cmp     r3, r10
-    mvns    r0, r1
+    negs    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     ldrb    r3, [r6, #16]

@@ -60,7 +60,7 @@
     strb    r2, [r6, #8]
     strh    r3, [r6, #12]
     mov     r0, sp
-    cmp     r1, r2
+    ands    r3, r2
     cmp     r2, #49
     asrs    r3, r0, #21
     str     r0, [r6, #0]
@@ -130,7 +130,7 @@ loop1_done:
     strb    r2, [r6, #8]
     strh    r3, [r6, #12]
     mov     r0, sp
-    cmp     r1, r2
+    ands    r3, r2
     cmp     r2, #49
     asrs    r3, r0, #21
     str     r0, [r6, #0]
@@ -192,12 +192,12 @@ loop2_done:
     ldr     r1, [r6, #4]
     ldrh    r2, [r6, #8]
     cmp     r3, r10
-    mvns    r0, r1
+    negs    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     ldrb    r3, [r6, #12]
     add     r0, r9
-    muls    r1, r2
+    lsls    r1, r2
     cmp     r2, #145
     subs    r3, r0, #7
     str     r0, [r6, #0]
