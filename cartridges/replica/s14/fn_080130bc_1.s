@@ -165,7 +165,7 @@ clear2:
     @ Work on free registers and the frame that leaves the results alone.
     mov     r3, r11
     movs    r0, #19
-    adds    r1, #2
+    movs    r1, #2
     at      0x080131a8
     movs    r7, #0                  @ the pass counter
 
@@ -173,9 +173,9 @@ clear2:
     mov     r0, r8
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    subs    r3, #4
+    movs    r3, #4
     ldrh    r0, [r4, #0]
-    adds    r1, #6
+    movs    r1, #6
 main:
     at      0x080131b6
     bl      0x08015d78              @ keys
@@ -197,7 +197,7 @@ main:
     ldrb    r3, [r4, #12]
     ldrh    r0, [r4, #0]
     ands    r1, r2
-    cmp     r2, #197
+    movs    r3, #197
     ldrb    r3, [r4, #12]
     movs    r0, #71
     at      0x080131e8
@@ -205,7 +205,7 @@ main:
     bl      0x08015200
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #101
+    movs    r3, #101
     ldr_lit r0, 0x08013400          @ the frame to show
     at      0x080131f4
     bl      0x08016134
@@ -218,7 +218,7 @@ main:
     ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
-    cmp     r2, #197
+    movs    r3, #197
     ldr_lit r0, 0x08013404          @ a text record
     at      0x0801320a
     bl      0x080154ac              @ draw the text
@@ -232,15 +232,15 @@ main:
     mov     r0, r11
     strh    r1, [r4, #4]
     orrs    r2, r3
-    subs    r3, #2
+    movs    r3, #2
     movs    r0, #175
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r0, r11
     ands    r1, r2
-    cmp     r2, #101
-    subs    r3, #2
+    movs    r2, #101
+    movs    r3, #2
     ldr_lit r1, 0x08013408          @ source
     ldr_lit r2, 0x0801340c          @ destination
     ldr_lit r3, 0x08013410          @ byte count
@@ -249,15 +249,15 @@ main:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x0801345c
-    cmp     r2, #101
-    subs    r3, #2
+    movs    r2, #101
+    movs    r3, #2
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, sp
     orrs    r3, r0
     movs    r0, #175
-    adds    r1, #4
+    movs    r1, #4
     ldr_lit r1, 0x08013418          @ source
     ldr_lit r2, 0x0801340c          @ destination
     ldr_lit r3, 0x08013410          @ byte count
@@ -329,10 +329,10 @@ bits:
     add     r3, sp, #4
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
-    cmp     r2, #49
+    movs    r3, #49
     ldr     r3, [sp, #4]
     str     r0, [r4, #0]
-    adds    r1, #1
+    movs    r1, #1
     cmp     r2, #197
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -354,7 +354,7 @@ bits:
     ldrh    r2, [r4, #8]
     subs    r3, #2
     str     r0, [r4, #0]
-    adds    r1, #4
+    movs    r1, #4
     cmp     r2, #49
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -376,7 +376,7 @@ bits:
     strh    r3, [r4, #12]
     movs    r0, #175
     ldr     r1, [r4, #4]
-    cmp     r2, #49
+    movs    r1, #49
     subs    r3, #6
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -392,8 +392,8 @@ bits:
     @ Work on free registers and the frame that leaves the results alone.
     add     r3, r9
     ldrh    r0, [r4, #0]
-    adds    r1, #7
-    cmp     r2, #101
+    movs    r1, #7
+    movs    r1, #101
     subs    r3, #2
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -513,10 +513,10 @@ two_bits:
     ldr     r0, [sp, #0]
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    subs    r3, #5
+    movs    r3, #5
     asrs    r0, r1, #18
     ldr     r1, [r4, #4]
-    cmp     r2, #173
+    movs    r3, #173
     ldrb    r3, [r4, #12]
     at      0x080133ee
     b       chain_2
@@ -563,7 +563,7 @@ chain_2:
     ldr     r3, [sp, #4]
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
-    cmp     r2, #101
+    movs    r3, #101
     adds    r3, r0, #2
     str     r0, [r4, #0]
     adds    r1, #4
@@ -604,7 +604,7 @@ tail:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x0801357c
     mov     r0, r8
-    cmp     r1, #145
+    movs    r3, #145
     subs    r3, r0, #7
 count:
     at      0x080134b8
@@ -657,7 +657,7 @@ count:
     movs    r2, #7
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, #145
+    movs    r3, #145
     subs    r3, r0, #7
     movs    r0, #19
 mark:
@@ -710,7 +710,7 @@ after_b:
     movs    r0, #167
     asrs    r1, r2, #29
     ldrh    r2, [r6, #24]
-    subs    r3, #1
+    movs    r3, #1
     at      0x08013560
     bl      0x08015e20              @ wait for the frame
     add     sp, #8

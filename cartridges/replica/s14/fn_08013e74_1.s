@@ -62,7 +62,7 @@ column:
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
     orrs    r2, r5
-    subs    r5, #2
+    movs    r5, #2
     lsrs    r0, r1, #6
     strh    r1, [r4, #4]
     cmp     r2, #49
@@ -113,7 +113,7 @@ column:
     ldrb    r5, [r4, #12]
     cmp     r0, #3
     ble     1f
-    subs    r0, r0, #2
+    movs    r0, #2
 1:
 
     @ Work on free registers and the frame that leaves the results alone.

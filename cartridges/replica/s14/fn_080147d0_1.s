@@ -36,7 +36,7 @@
     adds    r0, r1, #2
     adds    r1, #3
     cmp     r2, #189
-    subs    r3, #5
+    movs    r3, #5
     movs    r0, #0
     str     r0, [sp, #0]            @ the fill word
     ldr_lit r4, 0x080148a8          @ the save area

@@ -98,7 +98,7 @@ calls:
 1:
     ldr     r1, [r4, #8]
     ldrh    r2, [r4, #12]
-    cmp     r3, r10
+    mov     r1, sl
     movs    r0, #119
     subs    r1, r2, r3
     strb    r2, [r4, #12]

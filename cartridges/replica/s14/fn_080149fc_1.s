@@ -52,7 +52,7 @@ swap:
     adds    r3, r0, r1
 1:
     str     r0, [r4, #48]
-    cmp     r1, r10
+    mov     r3, sl
     cmp     r2, #101
     adds    r3, r0, #2
     ands    r0, r1
@@ -120,7 +120,7 @@ no_copy:
     ble     pass
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #5
+    movs    r3, #5
     asrs    r0, r1, #17
     ands    r1, r2
     cmp     r2, #101

@@ -35,7 +35,7 @@
     lsrs    r0, r1, #6
     cmp     r1, r2
     strb    r2, [r6, #12]
-    cmp     r3, r10
+    mov     r1, sl
     movs    r0, #123
     lsls    r1, r2, #31
     strb    r2, [r6, #12]
@@ -89,7 +89,7 @@ at_limit:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08014b74
     ldr     r3, [r2, #0]
-    subs    r3, #5
+    movs    r3, #5
     asrs    r0, r1, #17
     at      0x08014b6c
     b       swap
@@ -117,13 +117,13 @@ swap:
 1:
     ldr     r1, [r6, #8]
     ldrh    r2, [r6, #12]
-    cmp     r3, r10
+    mov     r2, sl
     negs    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     ldrb    r3, [r6, #16]
     ldrh    r0, [r6, #4]
-    cmp     r1, r10
+    mov     r0, sl
     cmp     r2, r3
     subs    r3, #7
     lsls    r0, r1, #4

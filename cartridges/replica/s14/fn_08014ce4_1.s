@@ -66,7 +66,7 @@
     str     r0, [r6, #0]
     mov     r1, r11
     ands    r2, r3
-    subs    r3, #3
+    movs    r3, #3
     subs    r0, r1, r2
     ldr     r1, [r6, #4]
     mov     r12, r2
@@ -140,7 +140,7 @@ loop1_done:
     subs    r0, r1, r2
     ldr     r1, [r6, #4]
     mov     r12, r2
-    subs    r3, #7
+    movs    r3, #7
     lsls    r0, r1, #4
     mov     r1, r8
     cmp     r2, #93

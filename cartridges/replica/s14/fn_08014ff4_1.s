@@ -38,8 +38,8 @@ loop1:
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
     subs    r1, r2, r3
-    add     r2, r9
-    subs    r3, #6
+    mov     r2, r9
+    movs    r3, #6
     negs    r0, r1
     strh    r1, [r5, #2]
     ldr     r2, [sp, #0]
