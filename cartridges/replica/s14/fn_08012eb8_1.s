@@ -60,7 +60,7 @@ clear:
     ldr_lit r3, 0x08013040
     ldr     r0, [sp, #0]
     ldr     r1, [r4, #20]
-    add     r2, r9
+    mov     r2, r9
     ands    r3, r0
     movs    r0, #167
     ldr     r1, [r4, #20]

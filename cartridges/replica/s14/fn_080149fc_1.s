@@ -100,7 +100,7 @@ no_copy:
     @ Work on free registers and the frame that leaves the results alone.
     str     r2, [r4, #56]
     strh    r3, [r4, #60]
-    add     r0, r9
+    mov     r0, r9
     adds    r1, #7
     lsls    r2, r3, #27
     orrs    r3, r0

@@ -128,7 +128,7 @@ swap:
     subs    r3, #7
     lsls    r0, r1, #4
     ldr     r1, [r6, #8]
-    add     r2, r9
+    mov     r2, r9
     ands    r3, r0
     movs    r0, #167
     asrs    r1, r2, #29

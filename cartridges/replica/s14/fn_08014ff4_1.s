@@ -48,7 +48,7 @@ loop1:
     bge     1f
     adds    r1, r6, #0
 1:
-    add     r0, r9
+    mov     r0, r9
     adds    r1, #5
     ands    r3, r2
     subs    r3, r0, #7
@@ -127,7 +127,7 @@ loop2:
 1:
     ands    r2, r3
     lsls    r3, r0, #8
-    add     r0, r9
+    mov     r0, r9
     adds    r1, #3
     negs    r2, r3
     adds    r3, r0, r1

@@ -43,7 +43,7 @@ loop1:
     bge     1f
     adds    r1, r6, #0
 1:
-    add     r0, r9
+    mov     r0, r9
     ands    r1, r2
     cmp     r2, #145
     subs    r3, r0, #7
@@ -63,7 +63,7 @@ loop1:
     bge     1f
     adds    r3, r6, #0
 1:
-    add     r0, r9
+    mov     r0, r9
     ands    r1, r2
     cmp     r2, #189
     adds    r3, r0, r1
