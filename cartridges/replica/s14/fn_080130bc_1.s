@@ -172,9 +172,9 @@ clear2:
     @ Work on free registers and the frame that leaves the results alone.
     mov     r0, r8
     ldr     r1, [r4, #4]
-    ldrh    r2, [r4, #8]
+    strh    r2, [r4, #8]
     movs    r3, #4
-    ldrh    r0, [r4, #0]
+    strh    r0, [r4, #0]
     movs    r1, #6
 main:
     at      0x080131b6
@@ -214,7 +214,7 @@ main:
     ldr_lit r3, 0x08013454
     mov     r0, r8
     ldr     r1, [r4, #4]
-    ldrh    r2, [r4, #8]
+    strh    r2, [r4, #8]
     ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
