@@ -171,13 +171,13 @@ main:
     ldr_lit r3, 0x08013710
     ldr_lit r0, 0x08013714
     mov     r1, sp
-    ldr     r2, [sp, #0]
+    str     r2, [sp, #0]
     add     r3, sp, #4
     str     r0, [r6, #0]
     strh    r1, [r6, #4]
     movs    r3, #197
-    ldr     r3, [sp, #4]
-    ldr     r0, [sp, #0]
+    str     r3, [sp, #4]
+    str     r0, [sp, #0]
     at      0x080136a8
     bl      0x08015200
 
@@ -440,7 +440,7 @@ join:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x08013918
-    ldr     r0, [sp, #0]
+    str     r0, [sp, #0]
     add     r1, sp, #4
     strb    r2, [r6, #8]
     movs    r3, #2
@@ -448,11 +448,11 @@ join:
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr     r0, [sp, #0]
+    str     r0, [sp, #0]
     add     r1, sp, #4
     strb    r2, [r6, #8]
     movs    r3, #2
-    ldr     r0, [sp, #0]
+    str     r0, [sp, #0]
     movs    r1, #4
     ldr_lit r1, 0x080138f8          @ source
     ldr_lit r2, 0x080138fc          @ destination
@@ -832,12 +832,12 @@ tail:
     movs    r2, #2
     ldrsh   r1, [r6, r2]
     mov     r2, sp
-    ldr     r3, [sp, #4]
+    str     r3, [sp, #4]
     add     r0, sp, #0
     ldr     r1, [r6, #4]
     ldrh    r2, [r6, #8]
     movs    r3, #2
-    ldr     r0, [sp, #0]
+    str     r0, [sp, #0]
     adds    r1, #4
     at      0x08013b0a
     bl      0x08015e20              @ wait for the frame
