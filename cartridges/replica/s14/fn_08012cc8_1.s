@@ -44,12 +44,12 @@ clear:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r0, 0x08012e2c
     ldr_lit r1, 0x08012e30
-    strb    r2, [r4, #8]
+    str     r2, [r4, #8]
     strh    r3, [r4, #12]
     ands    r0, r1
     movs    r1, #2
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
     bl      0x08015e20              @ wait for the frame
@@ -64,8 +64,8 @@ clear:
     ands    r3, r0
     movs    r0, #167
     ldr     r1, [r4, #20]
-    strb    r2, [r4, #24]
-    ldrb    r3, [r4, #28]
+    str     r2, [r4, #24]
+    str     r3, [r4, #28]
     str     r0, [r4, #16]
     bl      0x08015e20              @ wait for the frame
 

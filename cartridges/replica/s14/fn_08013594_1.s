@@ -60,20 +60,20 @@ clear:
     ldr_lit r3, 0x080136e0
     ldr_lit r0, 0x080136e4
     mov     r1, sp
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x080135ec
     bl      0x08015e20              @ wait for the frame
@@ -84,19 +84,19 @@ clear:
     ldr_lit r0, 0x080136ec
     ldr_lit r1, 0x080136f0
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x08013618
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
@@ -108,17 +108,17 @@ clear:
     ldr_lit r0, 0x080136f4
     ldr_lit r1, 0x080136f8
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    str     r1, [r4, #4]
     at      0x0801363a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
@@ -128,25 +128,25 @@ clear:
     ldr_lit r2, 0x08013700
     ldr_lit r3, 0x08013704
     mov     r0, sp
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    str     r1, [r4, #4]
     at      0x08013664
     bl      0x08015200
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     adds    r6, r4, #0              @ the window for the loop
 
