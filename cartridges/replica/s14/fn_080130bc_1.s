@@ -57,20 +57,20 @@ clear:
     ldr_lit r3, 0x08013424
     ldr_lit r0, 0x08013428
     mov     r1, sp
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x0801310a
     bl      0x08015e20              @ wait for the frame
@@ -81,19 +81,19 @@ clear:
     ldr_lit r0, 0x08013430
     ldr_lit r1, 0x08013434
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x08013136
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
@@ -105,15 +105,15 @@ clear:
     ldr_lit r0, 0x08013438
     ldr_lit r1, 0x0801343c
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
     at      0x08013158
@@ -126,16 +126,16 @@ clear:
     ldr_lit r3, 0x08013448
     mov     r0, sp
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
     at      0x08013182
@@ -194,11 +194,11 @@ main:
     ldrsh   r0, [r4, r1]
     mov     r1, sp
     add     r2, sp, #0
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     ldrh    r0, [r4, #0]
     ands    r1, r2
     movs    r3, #197
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     movs    r0, #71
     at      0x080131e8
     bl      0x0800418c
@@ -372,7 +372,7 @@ bits:
     add     r3, r9
     ldr     r0, [sp, #0]
     add     r1, sp, #4
-    strb    r2, [r4, #8]
+    str     r2, [r4, #8]
     strh    r3, [r4, #12]
     movs    r0, #175
     ldr     r1, [r4, #4]
@@ -517,7 +517,7 @@ two_bits:
     asrs    r0, r1, #18
     ldr     r1, [r4, #4]
     movs    r3, #173
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     at      0x080133ee
     b       chain_2
     at      0x080133f0
@@ -567,7 +567,7 @@ chain_2:
     adds    r3, r0, #2
     str     r0, [r4, #0]
     adds    r1, #4
-    strb    r2, [r4, #8]
+    str     r2, [r4, #8]
     ldr_lit r0, 0x08013574          @ the exit byte
     ldrb    r0, [r0, #0]
     cmp     r0, #0
