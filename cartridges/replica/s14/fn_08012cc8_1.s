@@ -185,7 +185,7 @@ main:
     subs    r3, #2
     lsrs    r0, r1, #21
     ldr     r1, [r7, #20]
-    strb    r2, [r7, #24]
+    str     r2, [r7, #24]
     ldrb    r3, [r7, #28]
     str     r0, [r7, #16]
     ldr_lit r3, 0x08012e18          @ the exit halfword

@@ -34,11 +34,11 @@
     subs    r3, #2
     lsrs    r0, r1, #6
     cmp     r1, r2
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     mov     r1, sl
     movs    r0, #123
     lsls    r1, r2, #31
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     at      0x08014b16
     b       passes
     at      0x08014b18
@@ -58,7 +58,7 @@ passes:
     blt     1f
     subs    r1, r2, #7
 1:
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     strh    r3, [r6, #16]
     mov     r0, sp
     adds    r1, #4
@@ -132,7 +132,7 @@ swap:
     ands    r3, r0
     movs    r0, #167
     asrs    r1, r2, #29
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     subs    r3, #1
     ldr     r0, [sp, #0]
     adds    r0, #1
@@ -148,7 +148,7 @@ swap:
     subs    r3, #2
     lsrs    r0, r1, #6
     cmp     r1, r2
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     cmp     r3, r10
     movs    r0, #123
     lsls    r1, r2, #31
