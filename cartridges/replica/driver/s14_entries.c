@@ -234,7 +234,7 @@ REPLICA_ENTRY(s14_d_restore_work) = {
     .target = 0x080143b1, .via = 4, .set = 14, .first = 109, .period = 128,
 };
 
-/* Limit and square: r0 above 100 becomes 100. */
+/* Limit and level: r0 above 100 becomes 100. */
 static void limit_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = (u32)((s32)(replica_mix(pass) & 0xff) - 60);
@@ -245,8 +245,8 @@ static void limit_check(const struct replica_call *c, const struct replica_regs 
     if (v > 100) v = 100;
     check(ID(7), r->r[0], (u32)v);
     check(ID(8), W32(VALUE_43CC), (u32)v);
-    check(ID(9), W32(VALUE_43CC + 4), (u32)(v * v));
-    u32 level = ((u32)(v * v) + 128) >> 8;
+    check(ID(9), W32(VALUE_43CC + 4), (u32)v);
+    u32 level = ((u32)v + 128) >> 8;
     level = (((level >> 1) + (level >> 3) + 16) & 255) + 1;
     check(ID(31), W32(VALUE_43CC + 8), level >> 1);
 }

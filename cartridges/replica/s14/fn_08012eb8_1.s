@@ -44,12 +44,12 @@ clear:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r0, 0x08013030
     ldr_lit r1, 0x08013034
-    strb    r2, [r4, #8]
+    str     r2, [r4, #8]
     strh    r3, [r4, #12]
-    bics    r0, r1
-    adds    r1, #2
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    ands    r0, r1
+    movs    r1, #2
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
     bl      0x08015e20              @ wait for the frame
@@ -60,12 +60,12 @@ clear:
     ldr_lit r3, 0x08013040
     ldr     r0, [sp, #0]
     ldr     r1, [r4, #20]
-    add     r2, r9
+    mov     r2, r9
     ands    r3, r0
     movs    r0, #167
     ldr     r1, [r4, #20]
-    strb    r2, [r4, #24]
-    ldrb    r3, [r4, #28]
+    str     r2, [r4, #24]
+    str     r3, [r4, #28]
     str     r0, [r4, #16]
     bl      0x08015e20              @ wait for the frame
 
@@ -74,8 +74,8 @@ clear:
     ldr_lit r3, 0x08013048
     ldr_lit r0, 0x0801304c
     ldr     r1, [r4, #36]
-    add     r2, r9
-    subs    r3, #4
+    mov     r2, r9
+    movs    r3, #4
     movs    r0, #167
     at      0x08012f1a
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
@@ -90,11 +90,11 @@ clear:
     ldr_lit r0, 0x08013054
     ldr     r1, [sp, #0]
     str     r2, [r4, #56]
-    cmp     r3, r10
+    mov     r1, sl
     movs    r0, #167
     ldr     r1, [sp, #0]
     str     r2, [r4, #56]
-    subs    r3, #1
+    movs    r3, #1
     str     r0, [r4, #48]
     ldr     r1, [r4, #52]
     str     r2, [r4, #56]
@@ -104,7 +104,7 @@ clear:
     ldr_lit r0, 0x08013058
     ldr_lit r1, 0x0801305c
     str     r2, [r4, #72]
-    cmp     r3, r10
+    mov     r3, sl
     movs    r0, #167
     asrs    r1, r2, #29
     str     r2, [r4, #72]
@@ -121,7 +121,7 @@ clear:
     ldr_lit r2, 0x08013064
     ldr     r3, [r4, #92]
     mov     r12, r0
-    adds    r1, #6
+    movs    r1, #6
     subs    r2, r3, #7
     ldr     r3, [r4, #92]
     str     r0, [r4, #80]
@@ -133,7 +133,7 @@ clear:
     ldr_lit r2, 0x08013068
     ldr_lit r3, 0x0801306c
     mov     r12, r0
-    adds    r1, #6
+    movs    r1, #6
     subs    r2, r3, #7
     ldr_lit r0, 0x0801301c          @ the string
     mov     r8, r0
@@ -194,7 +194,7 @@ main:
     subs    r3, #2
     lsrs    r0, r1, #21
     ldr     r1, [r7, #20]
-    strb    r2, [r7, #24]
+    str     r2, [r7, #24]
     ldrb    r3, [r7, #28]
     str     r0, [r7, #16]
     ldr_lit r3, 0x08013018          @ the exit halfword

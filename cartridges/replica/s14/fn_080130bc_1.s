@@ -57,20 +57,20 @@ clear:
     ldr_lit r3, 0x08013424
     ldr_lit r0, 0x08013428
     mov     r1, sp
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x0801310a
     bl      0x08015e20              @ wait for the frame
@@ -81,19 +81,19 @@ clear:
     ldr_lit r0, 0x08013430
     ldr_lit r1, 0x08013434
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x08013136
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
@@ -105,15 +105,15 @@ clear:
     ldr_lit r0, 0x08013438
     ldr_lit r1, 0x0801343c
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
     at      0x08013158
@@ -126,16 +126,16 @@ clear:
     ldr_lit r3, 0x08013448
     mov     r0, sp
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     ldr     r1, [r4, #4]
     at      0x08013182
@@ -165,17 +165,17 @@ clear2:
     @ Work on free registers and the frame that leaves the results alone.
     mov     r3, r11
     movs    r0, #19
-    adds    r1, #2
+    movs    r1, #2
     at      0x080131a8
     movs    r7, #0                  @ the pass counter
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r0, r8
     ldr     r1, [r4, #4]
-    ldrh    r2, [r4, #8]
-    subs    r3, #4
-    ldrh    r0, [r4, #0]
-    adds    r1, #6
+    strh    r2, [r4, #8]
+    movs    r3, #4
+    strh    r0, [r4, #0]
+    movs    r1, #6
 main:
     at      0x080131b6
     bl      0x08015d78              @ keys
@@ -194,18 +194,18 @@ main:
     ldrsh   r0, [r4, r1]
     mov     r1, sp
     add     r2, sp, #0
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     ldrh    r0, [r4, #0]
-    cmn     r1, r2
-    cmp     r2, #197
-    ldrb    r3, [r4, #12]
+    ands    r1, r2
+    movs    r3, #197
+    str     r3, [r4, #12]
     movs    r0, #71
     at      0x080131e8
     bl      0x0800418c
     bl      0x08015200
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #101
+    movs    r3, #101
     ldr_lit r0, 0x08013400          @ the frame to show
     at      0x080131f4
     bl      0x08016134
@@ -214,11 +214,11 @@ main:
     ldr_lit r3, 0x08013454
     mov     r0, r8
     ldr     r1, [r4, #4]
-    ldrh    r2, [r4, #8]
-    bics    r3, r0
+    strh    r2, [r4, #8]
+    ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
-    cmp     r2, #197
+    movs    r3, #197
     ldr_lit r0, 0x08013404          @ a text record
     at      0x0801320a
     bl      0x080154ac              @ draw the text
@@ -232,15 +232,15 @@ main:
     mov     r0, r11
     strh    r1, [r4, #4]
     orrs    r2, r3
-    subs    r3, #2
+    movs    r3, #2
     movs    r0, #175
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r0, r11
     ands    r1, r2
-    cmp     r2, #101
-    subs    r3, #2
+    movs    r2, #101
+    movs    r3, #2
     ldr_lit r1, 0x08013408          @ source
     ldr_lit r2, 0x0801340c          @ destination
     ldr_lit r3, 0x08013410          @ byte count
@@ -249,15 +249,15 @@ main:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x0801345c
-    cmp     r2, #101
-    subs    r3, #2
+    movs    r2, #101
+    movs    r3, #2
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, sp
-    eors    r3, r0
+    orrs    r3, r0
     movs    r0, #175
-    adds    r1, #4
+    movs    r1, #4
     ldr_lit r1, 0x08013418          @ source
     ldr_lit r2, 0x0801340c          @ destination
     ldr_lit r3, 0x08013410          @ byte count
@@ -299,7 +299,7 @@ bits:
     add     r0, sp, #0
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    bics    r3, r0
+    ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
     cmp     r2, #197
@@ -329,10 +329,10 @@ bits:
     add     r3, sp, #4
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
-    cmp     r2, #49
+    movs    r3, #49
     ldr     r3, [sp, #4]
     str     r0, [r4, #0]
-    adds    r1, #1
+    movs    r1, #1
     cmp     r2, #197
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -354,7 +354,7 @@ bits:
     ldrh    r2, [r4, #8]
     subs    r3, #2
     str     r0, [r4, #0]
-    adds    r1, #4
+    movs    r1, #4
     cmp     r2, #49
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -372,11 +372,11 @@ bits:
     add     r3, r9
     ldr     r0, [sp, #0]
     add     r1, sp, #4
-    strb    r2, [r4, #8]
+    str     r2, [r4, #8]
     strh    r3, [r4, #12]
     movs    r0, #175
     ldr     r1, [r4, #4]
-    cmp     r2, #49
+    movs    r1, #49
     subs    r3, #6
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -392,8 +392,8 @@ bits:
     @ Work on free registers and the frame that leaves the results alone.
     add     r3, r9
     ldrh    r0, [r4, #0]
-    adds    r1, #7
-    cmp     r2, #101
+    movs    r1, #7
+    movs    r1, #101
     subs    r3, #2
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -513,11 +513,11 @@ two_bits:
     ldr     r0, [sp, #0]
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    subs    r3, #5
+    movs    r3, #5
     asrs    r0, r1, #18
     ldr     r1, [r4, #4]
-    cmp     r2, #173
-    ldrb    r3, [r4, #12]
+    movs    r3, #173
+    str     r3, [r4, #12]
     at      0x080133ee
     b       chain_2
     at      0x080133f0
@@ -563,11 +563,11 @@ chain_2:
     ldr     r3, [sp, #4]
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
-    cmp     r2, #101
+    movs    r3, #101
     adds    r3, r0, #2
     str     r0, [r4, #0]
     adds    r1, #4
-    strb    r2, [r4, #8]
+    str     r2, [r4, #8]
     ldr_lit r0, 0x08013574          @ the exit byte
     ldrb    r0, [r0, #0]
     cmp     r0, #0
@@ -604,7 +604,7 @@ tail:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x0801357c
     mov     r0, r8
-    cmp     r1, #145
+    movs    r3, #145
     subs    r3, r0, #7
 count:
     at      0x080134b8
@@ -657,7 +657,7 @@ count:
     movs    r2, #7
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, #145
+    movs    r3, #145
     subs    r3, r0, #7
     movs    r0, #19
 mark:
@@ -710,7 +710,7 @@ after_b:
     movs    r0, #167
     asrs    r1, r2, #29
     ldrh    r2, [r6, #24]
-    subs    r3, #1
+    movs    r3, #1
     at      0x08013560
     bl      0x08015e20              @ wait for the frame
     add     sp, #8

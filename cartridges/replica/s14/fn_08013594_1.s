@@ -60,20 +60,20 @@ clear:
     ldr_lit r3, 0x080136e0
     ldr_lit r0, 0x080136e4
     mov     r1, sp
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x080135ec
     bl      0x08015e20              @ wait for the frame
@@ -84,19 +84,19 @@ clear:
     ldr_lit r0, 0x080136ec
     ldr_lit r1, 0x080136f0
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     at      0x08013618
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
@@ -108,17 +108,17 @@ clear:
     ldr_lit r0, 0x080136f4
     ldr_lit r1, 0x080136f8
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    str     r1, [r4, #4]
     at      0x0801363a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
@@ -128,30 +128,30 @@ clear:
     ldr_lit r2, 0x08013700
     ldr_lit r3, 0x08013704
     mov     r0, sp
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r3, [r4, #12]
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    str     r1, [r4, #4]
     at      0x08013664
     bl      0x08015200
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, r11
-    ldrb    r3, [r4, #12]
+    str     r3, [r4, #12]
     str     r0, [r4, #0]
     adds    r6, r4, #0              @ the window for the loop
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #145
+    movs    r3, #145
     mov     r9, r5                  @ the pass counter: 0
 main:
     at      0x08013674
@@ -171,18 +171,18 @@ main:
     ldr_lit r3, 0x08013710
     ldr_lit r0, 0x08013714
     mov     r1, sp
-    ldr     r2, [sp, #0]
+    str     r2, [sp, #0]
     add     r3, sp, #4
     str     r0, [r6, #0]
     strh    r1, [r6, #4]
-    cmp     r2, #197
-    ldr     r3, [sp, #4]
-    ldr     r0, [sp, #0]
+    movs    r3, #197
+    str     r3, [sp, #4]
+    str     r0, [sp, #0]
     at      0x080136a8
     bl      0x08015200
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #101
+    movs    r3, #101
     ldr_lit r0, 0x080136d4          @ the frame to show
     at      0x080136b0
     bl      0x08016134
@@ -246,7 +246,7 @@ main:
     add     r3, r9
     str     r0, [r6, #0]
     strh    r1, [r6, #4]
-    cmp     r2, #101
+    movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
     at      0x08013758
     b       text_5_call
@@ -270,7 +270,7 @@ main:
     asrs    r0, r1, #17
 1:
     mov     r1, r8
-    cmp     r2, #101
+    movs    r3, #101
     ldr_lit r0, 0x08013788          @ the text record
     at      0x08013780
     bl      0x080154ac              @ draw the text
@@ -295,7 +295,7 @@ main:
     str     r1, [r6, #4]
 1:
     mov     r2, sp
-    subs    r3, #2
+    movs    r3, #2
     ldr_lit r0, 0x080137b4          @ the text record
     at      0x080137ac
     bl      0x080154ac              @ draw the text
@@ -345,7 +345,7 @@ main:
     str     r3, [r6, #12]
 1:
     mov     r0, r8
-    adds    r1, #4
+    movs    r1, #4
     ldr_lit r0, 0x0801385c          @ the text record
 text_5_call:
     at      0x08013804
@@ -362,7 +362,7 @@ text_5_call:
     lsls    r0, r1, #21
 1:
     mov     r1, sp
-    eors    r2, r3
+    orrs    r2, r3
     subs    r3, #4
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -390,7 +390,7 @@ text_5_call:
 1:
     mov     r3, r8
     str     r0, [r6, #0]
-    adds    r1, #6
+    movs    r1, #6
     cmp     r2, #149
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -426,8 +426,8 @@ text_5_call:
     bne     1f
     lsrs    r0, r1, #6
 1:
-    adds    r1, #4
-    cmp     r2, #49
+    movs    r1, #4
+    movs    r3, #49
     ldr_lit r0, 0x08013908          @ the text record
     at      0x08013890
     bl      0x080154ac              @ draw the text
@@ -440,20 +440,20 @@ join:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x08013918
-    ldr     r0, [sp, #0]
+    str     r0, [sp, #0]
     add     r1, sp, #4
     strb    r2, [r6, #8]
-    subs    r3, #2
+    movs    r3, #2
     movs    r0, #175
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr     r0, [sp, #0]
+    str     r0, [sp, #0]
     add     r1, sp, #4
     strb    r2, [r6, #8]
-    subs    r3, #2
-    ldr     r0, [sp, #0]
-    adds    r1, #4
+    movs    r3, #2
+    str     r0, [sp, #0]
+    movs    r1, #4
     ldr_lit r1, 0x080138f8          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -462,13 +462,13 @@ join:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x0801391c
-    cmp     r2, #101
-    subs    r3, #2
+    movs    r2, #101
+    movs    r3, #2
     bl      0x0801251c
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #101
-    subs    r3, #2
+    movs    r2, #101
+    movs    r3, #2
     ldr_lit r1, 0x08013904          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -603,7 +603,7 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     strb    r2, [r6, #8]
-    subs    r3, #3
+    movs    r3, #3
     movs    r0, #71
     at      0x080139be
     bl      0x08013b38              @ load a save slot
@@ -613,7 +613,7 @@ second_jump:
     ldrb    r3, [r6, #12]
     movs    r0, #71
     ldr     r1, [r6, #4]
-    cmp     r2, #145
+    movs    r3, #145
     movs    r0, #0
     at      0x080139ce
     bl      0x08016078
@@ -621,7 +621,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r0, 0x080139e8
     adds    r1, #5
-    cmp     r2, #145
+    movs    r0, #145
     movs    r0, #7
     mov     r10, r0                 @ r10 = 7
     cmp     r4, #0
@@ -652,7 +652,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     str     r0, [r6, #0]
     adds    r1, #5
-    cmp     r2, #145
+    movs    r2, #145
     movs    r0, #1
     mov     r10, r0                 @ r10 = 1
     at      0x08013a00
@@ -737,7 +737,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     ldr     r1, [r6, #4]
     cmp     r2, #93
-    subs    r3, #4
+    movs    r3, #4
     at      0x08013a7a
     bl      0x08013c08              @ write a save slot
     adds    r4, r0, #0              @ the result
@@ -794,7 +794,7 @@ restart_chain:
 
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r3, #93
-    subs    r1, #4
+    movs    r1, #4
     str     r0, [sp, #8]
     at      0x08013ace
     b       setup
@@ -803,7 +803,7 @@ restart_chain:
     bne     1f
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r1, #4
+    movs    r1, #4
     movs    r2, #167
     str     r0, [sp, #8]
     at      0x08013ada
@@ -832,12 +832,12 @@ tail:
     movs    r2, #2
     ldrsh   r1, [r6, r2]
     mov     r2, sp
-    ldr     r3, [sp, #4]
+    str     r3, [sp, #4]
     add     r0, sp, #0
     ldr     r1, [r6, #4]
     ldrh    r2, [r6, #8]
-    subs    r3, #2
-    ldr     r0, [sp, #0]
+    movs    r3, #2
+    str     r0, [sp, #0]
     adds    r1, #4
     at      0x08013b0a
     bl      0x08015e20              @ wait for the frame

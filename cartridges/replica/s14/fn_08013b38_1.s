@@ -81,7 +81,7 @@ copy:
     str     r0, [r1, #0]
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #4
+    movs    r3, #4
     adds    r0, r1, r2
     asrs    r1, r2, #15
 end:

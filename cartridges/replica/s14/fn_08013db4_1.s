@@ -39,8 +39,8 @@
     ldr     r0, [r4, #8]
 
     @ Work on free registers and the frame that leaves the results alone.
-    add     r3, r9
-    muls    r0, r1
+    mov     r3, r9
+    ands    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     subs    r3, #3

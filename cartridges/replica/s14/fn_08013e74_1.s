@@ -62,7 +62,7 @@ column:
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
     orrs    r2, r5
-    subs    r5, #2
+    movs    r5, #2
     lsrs    r0, r1, #6
     strh    r1, [r4, #4]
     cmp     r2, #49
@@ -77,7 +77,7 @@ column:
     mov     r0, r11
     ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
-    eors    r5, r0
+    orrs    r5, r0
     movs    r0, #175
     subs    r1, r2, r5
     strb    r2, [r4, #8]
@@ -99,7 +99,7 @@ column:
     mov     r1, r8
     strb    r2, [r4, #8]
     strh    r5, [r4, #12]
-    muls    r0, r1
+    ands    r0, r1
     adds    r1, #4
     adds    r2, r5, r0
     ldrb    r5, [r4, #12]
@@ -113,14 +113,14 @@ column:
     ldrb    r5, [r4, #12]
     cmp     r0, #3
     ble     1f
-    subs    r0, r0, #2
+    movs    r0, #2
 1:
 
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, sp
     ldrb    r5, [r4, #12]
     ldrh    r0, [r4, #0]
-    cmp     r1, r2
+    ands    r5, r2
     cmp     r2, #49
     asrs    r5, r0, #21
     str     r0, [r4, #0]

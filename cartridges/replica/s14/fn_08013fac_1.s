@@ -72,7 +72,7 @@ second:
     ldr     r0, [r4, #8]
 
     @ Work on free registers and the frame that leaves the results alone.
-    add     r3, r9
+    mov     r3, r9
     movs    r0, #79
     subs    r1, r2, #7
     cmp     r2, #153

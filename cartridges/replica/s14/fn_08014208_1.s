@@ -17,7 +17,7 @@
 
     @ Work on free registers and the frame that leaves the results alone.
     subs    r2, r3, #7
-    subs    r3, #1
+    movs    r3, #1
     cmp     r0, r1
     lsrs    r1, r2, #2
     cmp     r2, #153

@@ -27,7 +27,7 @@
     negs    r0, r1
     strh    r1, [r4, #20]
     strb    r2, [r4, #24]
-    subs    r3, #3
+    movs    r3, #3
     subs    r0, r1, r2
     ldr     r1, [r4, #20]
     cmp     r2, #73

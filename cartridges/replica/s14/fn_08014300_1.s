@@ -43,12 +43,12 @@ inner:
     str     r0, [r4, #32]
     adds    r1, #7
     lsls    r2, r3, #27
-    eors    r3, r0
+    orrs    r3, r0
     ldrh    r0, [r4, #32]
     ldr     r1, [r4, #36]
     cmp     r2, #49
     asrs    r3, r0, #21
-    mvns    r0, r1
+    negs    r0, r1
     ldr     r1, [r4, #36]
     cmp     r2, #197
     lsrs    r3, r0, #10

@@ -1,6 +1,6 @@
-@ Limits r0 to the pool's bound (signed) and stores the value, its square and
-@ the mixer level after them: ((((square + 128) >> 8) x 5/8 + 16) AND 255,
-@ halved rounding up. Out: r0 the value.
+@ Limits r0 to the pool's bound (signed) and stores the value, its copy in the
+@ level slot and the mixer level after them: ((((value + 128) >> 8) x 5/8 + 16)
+@ AND 255, halved rounding up (the value taken unsigned). Out: r0 the value.
 
     .include "replica.inc"
     routine fn_080143cc_1
@@ -13,11 +13,11 @@ limited:
     ldr_lit r2, 0x08014400          @ where the value goes
     str     r0, [r2, #0]
     adds    r3, r0, #0
-    muls    r3, r0                  @ the square
-    ldr_lit r2, 0x08014404          @ where the square and the level go
+    ands    r3, r0                  @ the value as the level's base
+    ldr_lit r2, 0x08014404          @ where the base and the level go
     str     r3, [r2, #0]
 
-    @ The mixer level from the square.
+    @ The mixer level from the base.
     movs    r1, #128
     adds    r3, r3, r1              @ a half
     lsrs    r3, r3, #8              @ in 1/256
@@ -36,6 +36,6 @@ limited:
     at      0x080143fc
     .word   0x00000064              @ the bound
     .word   0x02021690              @ value
-    .word   0x02021694              @ square
+    .word   0x02021694              @ level base
 
     ends_at 0x08014408

@@ -66,7 +66,7 @@ draw:
     bl      0x08015c2c              @ one block
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #2
+    movs    r3, #2
     adds    r0, r5, #0
     adds    r1, r4, #0
     movs    r2, #4

@@ -28,7 +28,7 @@ call:
     ldr_lit r2, 0x080146c8
     asrs    r3, r2, #21
     movs    r2, #123
-    cmn     r3, r2
+    ands    r3, r2
     at      0x0801468e
     bl      0x080148b0              @ one save-block step
     adds    r5, r4, #0

@@ -38,7 +38,7 @@ fill:
 1:
     adds    r2, r3, #2
 2:
-    subs    r3, #3
+    movs    r3, #3
     subs    r0, r1, r2
     at      0x0801472e
     bl      0x080147d0              @ clear the save area

@@ -36,7 +36,7 @@
     adds    r0, r1, #2
     adds    r1, #3
     cmp     r2, #189
-    subs    r3, #5
+    movs    r3, #5
     movs    r0, #0
     str     r0, [sp, #0]            @ the fill word
     ldr_lit r4, 0x080148a8          @ the save area
@@ -74,37 +74,37 @@ pass:
     beq     1f
     str     r0, [r4, #32]
 1:
-    ldr     r1, [r4, #36]
-    ldrh    r2, [r4, #40]
-    ldr     r3, [r4, #44]
-    ldrh    r0, [r4, #32]
-    ldr     r1, [r4, #36]
-    ldrh    r2, [r4, #40]
-    ldr     r3, [r4, #44]
-    ldrh    r0, [r4, #32]
-    ldr     r1, [r4, #36]
-    ldrh    r2, [r4, #40]
-    ldr     r3, [r4, #44]
-    ldrh    r0, [r4, #32]
-    ldr     r1, [r4, #36]
-    ldrh    r2, [r4, #40]
-    ldr     r3, [r4, #44]
-    ldrh    r0, [r4, #32]
-    ldr     r1, [r4, #36]
-    ldrh    r2, [r4, #40]
-    ldr     r3, [r4, #44]
-    ldrh    r0, [r4, #32]
-    ldr     r1, [r4, #36]
+    str     r1, [r4, #36]
+    strh    r2, [r4, #40]
+    str     r3, [r4, #44]
+    strh    r0, [r4, #32]
+    str     r1, [r4, #36]
+    strh    r2, [r4, #40]
+    str     r3, [r4, #44]
+    strh    r0, [r4, #32]
+    str     r1, [r4, #36]
+    strh    r2, [r4, #40]
+    str     r3, [r4, #44]
+    strh    r0, [r4, #32]
+    str     r1, [r4, #36]
+    strh    r2, [r4, #40]
+    str     r3, [r4, #44]
+    strh    r0, [r4, #32]
+    str     r1, [r4, #36]
+    strh    r2, [r4, #40]
+    str     r3, [r4, #44]
+    strh    r0, [r4, #32]
+    str     r1, [r4, #36]
     str     r2, [r4, #40]
-    ldr     r3, [r4, #44]
+    str     r3, [r4, #44]
     str     r0, [r4, #32]
-    ldr     r1, [r4, #36]
+    str     r1, [r4, #36]
     str     r2, [r4, #40]
-    ldr     r3, [r4, #44]
+    str     r3, [r4, #44]
     str     r0, [r4, #32]
-    ldr     r1, [r4, #36]
+    str     r1, [r4, #36]
     str     r2, [r4, #40]
-    ldr     r3, [r4, #44]
+    str     r3, [r4, #44]
     str     r0, [r4, #32]
     add     sp, #4
     pop     {r3, r4}

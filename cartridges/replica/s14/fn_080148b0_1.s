@@ -52,13 +52,13 @@ state_0:
 1:
     strb    r2, [r4, #12]
     strh    r3, [r4, #16]
-    add     r0, r9
-    muls    r1, r2
+    mov     r0, r9
+    lsls    r1, r2
     cmp     r2, #141
     lsrs    r3, r0, #12
     str     r0, [r4, #4]
     strh    r1, [r4, #8]
-    add     r2, r9
+    mov     r2, r9
     ands    r3, r0
     movs    r0, #163
     adds    r1, r2, #2
@@ -98,7 +98,7 @@ calls:
 1:
     ldr     r1, [r4, #8]
     ldrh    r2, [r4, #12]
-    cmp     r3, r10
+    mov     r1, sl
     movs    r0, #119
     subs    r1, r2, r3
     strb    r2, [r4, #12]

@@ -54,7 +54,7 @@ sum:
     ldrh    r0, [r4, #36]
     subs    r1, #5
     asrs    r3, r0, #17
-    cmp     r0, r10
+    mov     r0, sl
     str     r1, [r4, #36]
     ldr_lit r0, 0x080149f8          @ the expected sum
     cmp     r2, r0

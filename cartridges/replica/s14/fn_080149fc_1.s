@@ -28,7 +28,7 @@
     mov     r2, r11
     cmp     r0, #153
     adds    r1, #5
-    cmn     r2, r0
+    ands    r2, r0
     ldr     r0, [r4, #52]
     mov     r12, r1
     adds    r5, #16                 @ the second quarter
@@ -52,10 +52,10 @@ swap:
     adds    r3, r0, r1
 1:
     str     r0, [r4, #48]
-    cmp     r1, r10
+    mov     r3, sl
     cmp     r2, #101
     adds    r3, r0, #2
-    muls    r0, r1
+    ands    r0, r1
     ldr     r1, [r4, #52]
     cmp     r2, #49
     at      0x08014a4a
@@ -100,10 +100,10 @@ no_copy:
     @ Work on free registers and the frame that leaves the results alone.
     str     r2, [r4, #56]
     strh    r3, [r4, #60]
-    add     r0, r9
+    mov     r0, r9
     adds    r1, #7
     lsls    r2, r3, #27
-    eors    r3, r0
+    orrs    r3, r0
     str     r0, [r4, #48]
     adds    r1, #4
     movs    r0, #0
@@ -120,7 +120,7 @@ no_copy:
     ble     pass
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #5
+    movs    r3, #5
     asrs    r0, r1, #17
     ands    r1, r2
     cmp     r2, #101

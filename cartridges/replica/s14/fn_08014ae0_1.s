@@ -34,11 +34,11 @@
     subs    r3, #2
     lsrs    r0, r1, #6
     cmp     r1, r2
-    strb    r2, [r6, #12]
-    cmp     r3, r10
+    str     r2, [r6, #12]
+    mov     r1, sl
     movs    r0, #123
     lsls    r1, r2, #31
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     at      0x08014b16
     b       passes
     at      0x08014b18
@@ -58,12 +58,12 @@ passes:
     blt     1f
     subs    r1, r2, #7
 1:
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     strh    r3, [r6, #16]
     mov     r0, sp
     adds    r1, #4
     adds    r2, r3, r0
-    bics    r3, r0
+    ands    r3, r0
     str     r0, [r6, #4]
     strh    r1, [r6, #8]
     mov     r2, sp
@@ -89,7 +89,7 @@ at_limit:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08014b74
     ldr     r3, [r2, #0]
-    subs    r3, #5
+    movs    r3, #5
     asrs    r0, r1, #17
     at      0x08014b6c
     b       swap
@@ -117,22 +117,22 @@ swap:
 1:
     ldr     r1, [r6, #8]
     ldrh    r2, [r6, #12]
-    cmp     r3, r10
-    mvns    r0, r1
+    mov     r2, sl
+    negs    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     ldrb    r3, [r6, #16]
     ldrh    r0, [r6, #4]
-    cmp     r1, r10
+    mov     r0, sl
     cmp     r2, r3
     subs    r3, #7
     lsls    r0, r1, #4
     ldr     r1, [r6, #8]
-    add     r2, r9
+    mov     r2, r9
     ands    r3, r0
     movs    r0, #167
     asrs    r1, r2, #29
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     subs    r3, #1
     ldr     r0, [sp, #0]
     adds    r0, #1
@@ -148,7 +148,7 @@ swap:
     subs    r3, #2
     lsrs    r0, r1, #6
     cmp     r1, r2
-    strb    r2, [r6, #12]
+    str     r2, [r6, #12]
     cmp     r3, r10
     movs    r0, #123
     lsls    r1, r2, #31

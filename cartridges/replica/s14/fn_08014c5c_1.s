@@ -56,7 +56,7 @@ column:
     add     r1, r9
     add     r1, r8
     ldrh    r2, [r1, #0]
-    eors    r6, r2
+    ands    r6, r2
     lsls    r3, r6, #1
     lsrs    r6, r6, #15
     orrs    r6, r3                  @ rotate left by one

@@ -60,13 +60,13 @@
     strb    r2, [r6, #8]
     strh    r3, [r6, #12]
     mov     r0, sp
-    cmp     r1, r2
+    ands    r3, r2
     cmp     r2, #49
     asrs    r3, r0, #21
     str     r0, [r6, #0]
     mov     r1, r11
     ands    r2, r3
-    subs    r3, #3
+    movs    r3, #3
     subs    r0, r1, r2
     ldr     r1, [r6, #4]
     mov     r12, r2
@@ -130,7 +130,7 @@ loop1_done:
     strb    r2, [r6, #8]
     strh    r3, [r6, #12]
     mov     r0, sp
-    cmp     r1, r2
+    ands    r3, r2
     cmp     r2, #49
     asrs    r3, r0, #21
     str     r0, [r6, #0]
@@ -140,7 +140,7 @@ loop1_done:
     subs    r0, r1, r2
     ldr     r1, [r6, #4]
     mov     r12, r2
-    subs    r3, #7
+    movs    r3, #7
     lsls    r0, r1, #4
     mov     r1, r8
     cmp     r2, #93
@@ -192,12 +192,12 @@ loop2_done:
     ldr     r1, [r6, #4]
     ldrh    r2, [r6, #8]
     cmp     r3, r10
-    mvns    r0, r1
+    negs    r0, r1
     adds    r1, #1
     adds    r2, r3, #2
     ldrb    r3, [r6, #12]
     add     r0, r9
-    muls    r1, r2
+    lsls    r1, r2
     cmp     r2, #145
     subs    r3, r0, #7
     str     r0, [r6, #0]

@@ -87,8 +87,8 @@ loop:
     movs    r1, #255
     ands    r1, r0                  @ its low byte
     movs    r2, #1
-    eors    r1, r2
-    cmp     r1, #1
+    negs    r1, r1
+    cmp     r1, #0
     at      0x08014f10
     beq     loop
 step:
@@ -150,7 +150,7 @@ group_done:
     movs    r0, #12
     strh    r0, [r1, #0]
     ldr     r2, [r1, #0]
-    muls    r2, r0
+    ands    r2, r0
     str     r2, [r1, #4]
     ldr_lit r1, 0x08014fe4          @ tail word 9
     movs    r0, #13

@@ -38,9 +38,9 @@ loop1:
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
     subs    r1, r2, r3
-    add     r2, r9
-    subs    r3, #6
-    mvns    r0, r1
+    mov     r2, r9
+    movs    r3, #6
+    negs    r0, r1
     strh    r1, [r5, #2]
     ldr     r2, [sp, #0]
     lsrs    r3, r0, #10
@@ -48,13 +48,13 @@ loop1:
     bge     1f
     adds    r1, r6, #0
 1:
-    add     r0, r9
+    mov     r0, r9
     adds    r1, #5
-    cmp     r2, r3
+    ands    r3, r2
     subs    r3, r0, #7
     mov     r0, sp
     adds    r1, #2
-    cmn     r2, r3
+    ands    r3, r2
     cmp     r2, r6
     bge     1f
     adds    r2, r6, #0
@@ -62,10 +62,10 @@ loop1:
     subs    r3, r0, r1
     mov     r0, r10
     adds    r1, #6
-    muls    r2, r3
+    ands    r2, r3
     lsls    r3, r0, #8
     add     r0, r9
-    bics    r1, r2
+    ands    r1, r2
     cmp     r3, r6
     bge     1f
     adds    r3, r6, #0
@@ -104,7 +104,7 @@ loop2:
     adds    r2, r3, r0
     mov     r12, r3
     movs    r0, #123
-    cmn     r1, r2
+    ands    r2, r1
     ldrh    r2, [r5, #0]
     lsrs    r3, r0, #10
     add     r0, r9
@@ -113,11 +113,11 @@ loop2:
     bge     1f
     adds    r1, r6, #0
 1:
-    cmp     r2, r3
+    ands    r3, r2
     subs    r3, r0, #7
     mov     r0, sp
     adds    r1, #2
-    cmn     r2, r3
+    ands    r3, r2
     subs    r3, r0, r1
     mov     r0, r10
     adds    r1, #6
@@ -125,11 +125,11 @@ loop2:
     bge     1f
     adds    r2, r6, #0
 1:
-    muls    r2, r3
+    ands    r2, r3
     lsls    r3, r0, #8
-    add     r0, r9
+    mov     r0, r9
     adds    r1, #3
-    mvns    r2, r3
+    negs    r2, r3
     adds    r3, r0, r1
     mov     r0, sp
     adds    r1, #7
@@ -137,7 +137,7 @@ loop2:
     bge     1f
     adds    r3, r6, #0
 1:
-    eors    r2, r3
+    orrs    r2, r3
     adds    r3, r0, #2
     mov     r0, r10
     adds    r1, #4

@@ -36,19 +36,19 @@ loop1:
     cmp     r2, #49
     asrs    r3, r0, #21
     mov     r0, r10
-    cmn     r1, r2
+    ands    r3, r2
     cmp     r2, #197
     lsrs    r3, r0, #10
     cmp     r1, r6
     bge     1f
     adds    r1, r6, #0
 1:
-    add     r0, r9
-    muls    r1, r2
+    mov     r0, r9
+    ands    r1, r2
     cmp     r2, #145
     subs    r3, r0, #7
     mov     r0, sp
-    mvns    r1, r2
+    negs    r1, r2
     cmp     r2, r6
     bge     1f
     adds    r2, r6, #0
@@ -56,15 +56,15 @@ loop1:
     cmp     r2, #93
     subs    r3, r0, r1
     mov     r0, r10
-    eors    r1, r2
+    ands    r1, r2
     cmp     r2, #41
     lsls    r3, r0, #8
     cmp     r3, r6
     bge     1f
     adds    r3, r6, #0
 1:
-    add     r0, r9
-    bics    r1, r2
+    mov     r0, r9
+    ands    r1, r2
     cmp     r2, #189
     adds    r3, r0, r1
     mov     r0, sp

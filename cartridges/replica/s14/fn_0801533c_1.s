@@ -113,7 +113,7 @@ not_found:
     @ Work on free registers (and this object's slot) that leaves the results alone.
     subs    r1, r2, #7
     movs    r2, #179
-    cmn     r3, r1
+    ands    r1, r3
     lsrs    r1, r2, #19
     subs    r2, r3, r1
     adds    r3, r1, r2

@@ -456,7 +456,7 @@ lines_done:
     ldr     r2, [r1, #20]
     ldr     r2, [sp, #24]
     str     r2, [sp, #24]
-    subs    r3, #6
+    movs    r3, #6
     subs    r0, r1, #7
     lsls    r1, r2, #31
     mov     r2, r10                 @ the exit stores r2 and r3
