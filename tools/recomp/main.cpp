@@ -64,20 +64,25 @@ bool write_if_changed(const std::string& path, const std::string& text) {
     return true;
 }
 
-bool load(const std::string& image_path, const std::string& description_path, recomp::image& img,
-          recomp::description& desc, recomp::analysis& a) {
+// What reading the inputs came to: usable, an input that cannot be read
+// (image, description syntax), or an image whose code the description does
+// not fit (a first PC that holds nothing translatable).
+enum class loaded { ok, bad_input, differs };
+
+// With left_out, a first PC that holds nothing translatable leaves its
+// function out (named there) instead of stopping.
+loaded load(const std::string& image_path, const std::string& description_path, recomp::image& img,
+            recomp::description& desc, recomp::analysis& a, std::vector<std::string>* left_out = nullptr) {
     std::string error;
     if (!recomp::image_load(image_path, img, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
+        return loaded::bad_input;
     }
     std::vector<std::string> errors;
-    if (!recomp::description_parse_file(description_path, desc, errors) ||
-        !recomp::analyse(img, desc, a, errors)) {
-        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-        return false;
-    }
-    return true;
+    const bool parsed = recomp::description_parse_file(description_path, desc, errors);
+    if (parsed && recomp::analyse(img, desc, a, errors, left_out)) return loaded::ok;
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    return parsed ? loaded::differs : loaded::bad_input;
 }
 
 // The last line of a translation that the image stops: what it means and the
@@ -102,19 +107,11 @@ int translate(const std::string& image_path, const std::string& description_path
     recomp::image img;
     recomp::description desc;
     recomp::analysis a;
-    std::string error;
-    if (!recomp::image_load(image_path, img, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    std::vector<std::string> errors, left_out;
-    if (!recomp::description_parse_file(description_path, desc, errors)) {
-        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-        return 1;
-    }
-    if (!recomp::analyse(img, desc, a, errors, warn ? &left_out : nullptr)) {
-        // Only first PCs that hold nothing translatable stop the analysis.
-        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    std::vector<std::string> left_out;
+    switch (load(image_path, description_path, img, desc, a, warn ? &left_out : nullptr)) {
+    case loaded::ok: break;
+    case loaded::bad_input: return 1;
+    case loaded::differs:
         print_hint(description_path);
         return 1;
     }
@@ -140,7 +137,7 @@ int report(const std::string& image_path, const std::string& description_path) {
     recomp::image img;
     recomp::description desc;
     recomp::analysis a;
-    if (!load(image_path, description_path, img, desc, a)) return 1;
+    if (load(image_path, description_path, img, desc, a) != loaded::ok) return 1;
     std::fputs(recomp::report(desc, a).c_str(), stdout);
     for (const std::string& m : recomp::verify(desc, a)) std::fprintf(stderr, "%s\n", m.c_str());
     return 0;
