@@ -437,6 +437,36 @@ TEST(Facts, TheCensusNamesOperandsAddressingAndOperations) {
     }
 }
 
+// Every key an instruction counts under is one a description may state, for
+// its own instruction set (the parser's list and the census cannot drift).
+TEST(Facts, EveryCensusKeyOfEveryFormIsAKnownKey) {
+    auto check = [](const recomp::instruction& ins) {
+        for (const std::string& k : recomp::census_of(ins))
+            ASSERT_TRUE(recomp::census_key_known(k, ins.thumb ? 1 : 0))
+                << k << " of " << std::hex << ins.code << (ins.thumb ? " (Thumb)" : " (ARM)");
+    };
+    for (uint32_t half = 0; half < 0x10000; ++half) {
+        recomp::instruction ins;
+        ins.thumb = true;
+        ins.code = half;
+        ins.th = decode_thumb(static_cast<uint16_t>(half));
+        check(ins);
+    }
+    uint32_t x = 0x2545f491;  // xorshift: the same words every run
+    for (uint32_t key = 0; key < 4096; ++key)
+        for (int n = 0; n < 16; ++n) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            // Bits 20-27 and 4-7 choose the decoding row; the rest vary.
+            recomp::instruction ins;
+            ins.code = (x & 0xf00fff0fu & ~0xf0000000u) | 0xe0000000u | (key >> 4) << 20 | (key & 15) << 4;
+            if (n & 1) ins.code = (ins.code & 0x0fffffffu) | (x & 0xe0000000u);
+            ins.arm = decode_arm(ins.code);
+            check(ins);
+        }
+}
+
 // The facts about single instructions: at=, ends=, call_order=, and the
 // keys that depend on the function around an instruction.
 TEST(Facts, InstructionsAtAddressesTheLastOneAndTheCallOrder) {

@@ -85,7 +85,8 @@ std::vector<std::string> make_arm_keys() {
     };
     for (const char* op : {"ldr", "str", "ldrb", "strb"}) addressing(std::string("mem.") + op);
     for (const char* op : {"ldrh", "strh", "ldrsb", "ldrsh"}) addressing(std::string("half.") + op);
-    for (const char* shift : {"plain", "lsl", "lsr", "asr", "ror", "rrx"}) k.push_back(std::string("mem.reg.") + shift);
+    for (const char* shift : {"plain", "lsl", "lsr", "asr", "ror", "rrx", "regshift"})
+        k.push_back(std::string("mem.reg.") + shift);
     for (int n = 1; n <= 32; ++n) {
         const std::string a = std::to_string(n);
         if (n < 32) k.push_back("mem.reg.lsl" + a);
