@@ -3,7 +3,9 @@
 @ at 0, 4 and 8 of the disconnected DMA stand-in, each group read back at 8);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 48, 512, r0 = 3 and 32 in the
-@ stack word) and the counter is decremented. Out: r4-r7 kept.
+@ stack word) and the counter is decremented. r0 = how far the counter went down
+@ (the conversions: 1), or the control word less its read-back (the requests: 0).
+@ Out: r4-r7 kept.
 
     .include "replica.inc"
     routine fn_08013cf4_1
@@ -38,10 +40,10 @@
     str     r3, [r4, #8]
     ldr     r0, [r4, #8]
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The result: the control word less what the request words read back.
     cmp     r2, #177
-    lsrs    r3, r0, #28
-    subs    r0, r1, r2
+    adds    r2, r0, #0
+    subs    r0, r3, r2
     at      0x08013d30
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -60,8 +62,7 @@ convert:
     @ Convert the blocks.
     movs    r5, #32
 
-    @ Work on free registers and the frame that leaves the results alone.
-    lsrs    r3, r0, #28
+    adds    r6, r0, #0              @ the counter as found
     ldr_lit r1, 0x08013da0          @ block 1 source
     ldr_lit r4, 0x08013dac          @ the conversion buffer
     adds    r2, r4, #0
@@ -78,7 +79,7 @@ convert:
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013da8          @ block 3 source
-    adds    r2, r4, #6
+    adds    r2, r4, #0              @ over the first block's result
     movs    r3, #32
     lsls    r3, r3, #4
     movs    r0, #3
@@ -88,9 +89,9 @@ convert:
     subs    r0, #1
     strh    r0, [r7, #0]
 
-    @ Work on free registers and the frame that leaves the results alone.
-    subs    r0, r1, r2
-    adds    r1, r2, r3
+    @ The result: how far the counter went down.
+    adds    r1, r0, #0
+    subs    r0, r6, r1
 done:
     add     sp, #4
     pop     {r4, r5, r6, r7}

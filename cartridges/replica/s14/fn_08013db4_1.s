@@ -3,7 +3,9 @@
 @ at 0, 4 and 8 of the disconnected DMA stand-in, each group read back at 8);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 128, 48, r0 = 3 and 32 in the
-@ stack word) and the counter is decremented. Out: r4-r6 kept.
+@ stack word) and the counter is decremented. r0 = the counter left (the
+@ conversions), or the control word less its read-back (the requests: 0).
+@ Out: r4-r6 kept.
 
     .include "replica.inc"
     routine fn_08013db4_1
@@ -38,13 +40,13 @@
     str     r3, [r4, #8]
     ldr     r0, [r4, #8]
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The result: the control word less what the request words read back.
+    adds    r2, r0, #0
+    subs    r0, r3, r2
     mov     r3, r9
-    ands    r0, r1
+    ands    r1, r3
     adds    r1, #1
-    adds    r2, r3, #2
     subs    r3, #3
-    subs    r0, r1, r2
     at      0x08013df6
     b       done
     at      0x08013df8
@@ -70,13 +72,13 @@ convert:
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013e68          @ block 2 source
-    adds    r2, r4, #2
+    adds    r2, r4, #0              @ over the first block's result
     movs    r3, #128
     movs    r0, #3
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013e6c          @ block 3 source
-    adds    r2, r4, #6
+    adds    r2, r4, #0              @ over the second block's result
     movs    r3, #48
     movs    r0, #3
     str     r5, [sp, #0]
@@ -88,9 +90,9 @@ convert:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r1, r2
     cmp     r2, #177
-    lsrs    r3, r0, #28
+    adds    r3, r0, #0              @ the counter left
     movs    r0, #51
-    adds    r1, r2, r3
+    adds    r0, r3, #0              @ the result
 done:
     add     sp, #4
     pop     {r4, r5, r6}

@@ -5,7 +5,9 @@
 @ three on the second (both the disconnected DMA stand-in). Otherwise five
 @ conversions with 0x0800a8a0 (r3 = 384, 80, 48, 256, 256; r0 = 3 and 32 in
 @ the stack word), the second one from one of two call sites, and the counter
-@ decremented through the last pool word. Out: r4-r6 kept.
+@ decremented through the last pool word. r0 = the counter left (the
+@ conversions) or the last control word read back (the requests).
+@ Out: r4-r6 kept.
 
     .include "replica.inc"
     routine fn_08013fac_1
@@ -71,13 +73,13 @@ second:
     str     r3, [r4, #8]
     ldr     r0, [r4, #8]
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The result: the last control word read back.
+    adds    r1, r0, #0
     mov     r3, r9
     movs    r0, #79
-    subs    r1, r2, #7
     cmp     r2, #153
-    adds    r3, r0, #2
     movs    r0, #27
+    adds    r0, r1, #0
     at      0x0801402c
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -111,7 +113,7 @@ convert:
     asrs    r0, r1, #5
     subs    r1, r2, #7
     ldr_lit r1, 0x0801408c          @ block 2 source (argument 45)
-    adds    r2, r4, #4
+    adds    r2, r4, #0              @ over the first block's result
     movs    r3, #80
     movs    r0, #3
     str     r5, [sp, #0]
@@ -127,9 +129,9 @@ other_block:
     ldr_lit r1, 0x080140e8          @ block 2 source (other arguments)
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r1, r2, #7
+    subs    r0, r2, #7
     lsls    r2, r3, #15
-    adds    r2, r4, #4
+    adds    r2, r4, #0              @ over the first block's result
     movs    r3, #80
     movs    r0, #3
     str     r5, [sp, #0]
@@ -150,7 +152,7 @@ third:
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x080140fc          @ block 5 source
-    adds    r2, r4, #6
+    adds    r2, r4, #0              @ over the first block's result
     movs    r3, #128
     lsls    r3, r3, #1
     movs    r0, #3
@@ -163,8 +165,8 @@ third:
 
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r2, #153
-    adds    r3, r0, #2
-    lsrs    r0, r1, #25
+    adds    r3, r1, #0              @ the counter left
+    adds    r0, r3, #0              @ the result
 done:
     add     sp, #4
     pop     {r4, r5, r6}

@@ -11,8 +11,8 @@
     push    {r4, r5, r6, r7, lr}
     adds    r5, r0, #0              @ the argument
     ldr_lit r6, 0x080141e8          @ the table
-    adds    r3, r1, #1
     movs    r0, #3
+    subs    r3, r1, r0              @ r1 - 3, which is r1 + 1 modulo 4
     ands    r3, r0                  @ the first index
     movs    r7, #0
 pass:
@@ -23,8 +23,8 @@ pass:
     beq     next                    @ an empty entry
     cmp     r5, #0
     bne     not_0
-    adds    r1, r2, #1              @ the entry's byte for argument 0
-    ldrb    r1, [r1, #0]
+    adds    r1, r2, #0              @ the entry
+    ldrb    r1, [r1, #1]            @ its byte for argument 0
     cmp     r1, #4
     bls     not_0                   @ below the bounds
     cmp     r1, #20
@@ -33,8 +33,8 @@ pass:
 not_0:
     cmp     r5, #1
     bne     not_1
-    adds    r1, r2, #2              @ the entry's byte for argument 1
-    ldrb    r1, [r1, #0]
+    adds    r1, r2, #0              @ the entry
+    ldrb    r1, [r1, #2]            @ its byte for argument 1
     cmp     r1, #9
     bls     not_1                   @ below the bounds
     cmp     r1, #40
@@ -43,8 +43,8 @@ not_0:
 not_1:
     cmp     r5, #2
     bne     not_2
-    adds    r1, r2, #3              @ the entry's byte for argument 2
-    ldrb    r1, [r1, #0]
+    adds    r1, r2, #0              @ the entry
+    ldrb    r1, [r1, #3]            @ its byte for argument 2
     cmp     r1, #1
     bls     not_2                   @ below the bounds
     cmp     r1, #99

@@ -11,12 +11,12 @@
     str     r2, [r3, #8]            @ control word: nothing pending
     movs    r2, #3
     ands    r2, r0                  @ the slot, 0-3
+    adds    r0, r2, #0              @ r0 = the slot
     lsls    r2, r2, #8              @ in bits 8-9
     adds    r2, #128                @ bit 7: a session is open
     adds    r2, #1                  @ bit 0: the start marker
     ldr_lit r1, 0x08014514          @ the session word
     str     r2, [r1, #0]
-    lsrs    r0, r2, #8              @ the slot again
     movs    r1, #0                  @ no buffer chosen yet
     at      0x0801450c
     bx      lr

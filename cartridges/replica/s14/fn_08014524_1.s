@@ -1,6 +1,6 @@
 @ Once a frame: when the pool's switch word is 0, stores the group of five
 @ values after it (three of a sequence with a start and a step, a zero step
-@ taken as 1, then two sums of pool values); otherwise converts two colour
+@ taken as 1, then two pool values less their offsets); otherwise converts two colour
 @ blocks with 0x0800a8a0 (r1 source, r2 destination, r3 size, r0 3 and the
 @ word 32 from r5 in the stack word before each call) and clears the switch
 @ word, so that the next call stores again. Out: r4-r6 kept.
@@ -28,14 +28,14 @@
     adds    r1, r1, r3
     str     r1, [r4, #12]
 
-    @ Two values with their offsets.
+    @ Two values less their offsets.
     ldr_lit r1, 0x08014564          @ value 4
     ldr_lit r2, 0x08014568          @ its offset
-    adds    r1, r1, r2
+    subs    r1, r1, r2
     str     r1, [r4, #16]
     ldr_lit r1, 0x0801456c          @ value 5
     ldr_lit r2, 0x08014570          @ its offset
-    adds    r1, r1, r2
+    subs    r1, r1, r2
     str     r1, [r4, #20]
     at      0x08014554
     b       done
@@ -51,7 +51,7 @@
 convert:
 
     @ The first block: 512 bytes to the pool's destination.
-    adds    r6, r4, #4              @ the group, kept across the calls
+    adds    r6, r4, #0              @ the switch word, kept across the calls
     movs    r5, #32
     str     r5, [sp, #0]
     ldr_lit r1, 0x080145ac          @ the first block
@@ -66,17 +66,17 @@ convert:
     str     r5, [sp, #0]
     ldr_lit r1, 0x080145b0          @ the second block
     adds    r2, r4, r5
-    movs    r3, #3
-    lsls    r3, r3, #6
+    movs    r3, #7
+    lsls    r3, r3, #3
     movs    r0, #3
     adds    r1, #32
-    adds    r3, r3, r5              @ 224 bytes
+    lsls    r3, r3, #2              @ 224 bytes
     at      0x08014598
     bl      0x0800a8a0
 
     @ Both converted: clear the switch word.
     movs    r0, #0
-    subs    r1, r6, #4
+    adds    r1, r6, #0
     str     r0, [r1, #0]
 done:
     add     sp, #4

@@ -13,7 +13,6 @@
     cmp     r3, #5
     lsls    r1, r2, #23
     cmp     r2, r3
-    adds    r3, #3
     subs    r1, r2, r3
     ldr_lit r4, 0x080149f0          @ the record
     ldr     r4, [r4, #0]            @ the area
@@ -22,7 +21,8 @@
     strh    r5, [r4, #2]
     str     r5, [r4, #24]
     adds    r5, r4, #0              @ r5 = the area, for the sum
-    adds    r1, r4, #4              @ destination
+    adds    r1, r4, #0
+    adds    r1, #4                  @ destination: the area + 4
     ldr_lit r2, 0x080149f4          @ control: 16-bit units
     movs    r3, #0
     at      0x080149a8
@@ -41,14 +41,13 @@ sum:
     cmp     r3, #9
     at      0x080149ba
     bls     sum
-    lsls    r2, r2, #16
-    lsrs    r2, r2, #16
-    strh    r2, [r4, #20]           @ the sum
+    strh    r2, [r4, #20]           @ the sum (its low 16 bits)
+    lsls    r2, r2, #16             @ the same 16 bits at the top, for the test
 
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r0, #42
     bne     1f
-    adds    r1, r3, #2
+    adds    r1, r3, #0
 1:
     ldr     r3, [r4, #32]
     ldrh    r0, [r4, #36]
@@ -57,6 +56,7 @@ sum:
     mov     r0, sl
     str     r1, [r4, #36]
     ldr_lit r0, 0x080149f8          @ the expected sum
+    lsls    r0, r0, #16             @ its 16 bits at the top
     cmp     r2, r0
     bne     1f
     movs    r0, #1
