@@ -1,9 +1,14 @@
 @ Three passes (r0 = 0, 1, 2) of a 16-pass column loop (r8 = 0, 2, ..., 30)
-@ over this routine's window (r9 the window, r10 a second base). Each pass
-@ picks one pool word (three compare/NE pairs) and keeps it in the first stack
-@ word, the next pass number in the second. Inside the column loop: three
-@ skips (GE, LE, LE) and a two-way split whose first arm jumps over the pool.
-@ Out: r4-r10 kept.
+@ over this routine's window (r9 the window, r10 the totals, 16 bytes after
+@ it). Each pass picks one pool word (three compare/NE pairs) and keeps it in
+@ the first stack word, the next pass number in the second. Each column
+@ updates its 16-byte record at the window + 2 x column (the records overlap:
+@ each reads what the one before it left): the level (r5, carried across
+@ columns and passes), the tag pass x 16 | column, a count of passes of value
+@ 0, four bytes from the pass value less the middle pass's value, the tag
+@ masked and a count of masked tags above 3; the totals take the record's
+@ words. Three skips (GE, LE, LE) and a two-way split on the pass value
+@ (whose first arm jumps over the pool) step the level. Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_08013e74_1
@@ -19,12 +24,11 @@
     ldr_lit r0, 0x08013f64          @ the second base
     mov     r10, r0
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08013f6c
+    ldr_lit r1, 0x08013f6c          @ the value of pass 1: the middle one
     cmp     r2, #153
-    adds    r3, r0, r1
-    movs    r0, #27
-    adds    r1, #7
+    adds    r7, r1, #0              @ r7 = the middle value
+    movs    r5, #27                 @ the running level starts at 27
+    cmp     r2, #153
     movs    r0, #0                  @ pass 0
 pass:
     at      0x08013e94
@@ -41,114 +45,121 @@ pass:
     ldr_lit r1, 0x08013f70          @ the value of pass 2
 1:
     str     r1, [sp, #0]            @ the pass value
-    adds    r1, r0, #1
+    adds    r1, r0, #0
+    adds    r1, #1
     str     r1, [sp, #4]            @ the next pass
     movs    r1, #0
     mov     r8, r1                  @ column 0
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #153
-    adds    r3, r0, r1
-    asrs    r0, r1, #17
+    adds    r6, r0, #0
+    lsls    r6, r6, #4              @ r6 = pass x 16, the tag's high nibble
 column:
     at      0x08013eb6
     ldr     r3, [sp, #0]            @ the pass value
     mov     r4, r9
     add     r4, r8
-    add     r4, r8                  @ twice the column: a word-aligned place in the window
+    add     r4, r8                  @ twice the column: this column's 16-byte record
+    mov     r0, r8
+    mov     r2, r10                 @ the totals
 
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r5, sp
-    str     r0, [r4, #0]
+    @ Word 0 takes the level, after the totals take what was there (the
+    @ record two columns back wrote it as its word 1).
+    ldr     r1, [r4, #0]
+    str     r1, [r2, #0]            @ total 0
+    str     r5, [r4, #0]
+    adds    r1, r0, #0
+    orrs    r1, r6                  @ the tag: pass x 16 | column
     strh    r1, [r4, #4]
-    orrs    r2, r5
-    movs    r5, #2
-    lsrs    r0, r1, #6
-    strh    r1, [r4, #4]
-    cmp     r2, #49
-    asrs    r5, r0, #21
-    ldrh    r0, [r4, #0]
+
+    @ Halfword 6 counts the passes of value 0 here.
+    ldrh    r1, [r4, #6]
     cmp     r3, #1
     bge     1f
-    adds    r1, r1, #1
-1:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r0, r11
-    ldr     r1, [r4, #4]
-    ldrh    r2, [r4, #8]
-    orrs    r5, r0
-    movs    r0, #175
-    subs    r1, r2, r5
-    strb    r2, [r4, #8]
-    strh    r5, [r4, #12]
-    movs    r0, #123
-    lsls    r1, r2, #31
-    strb    r2, [r4, #8]
-    strh    r5, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    cmp     r2, #7
-    ble     1f
-    lsls    r2, r2, #1
-    adds    r2, r2, #3
-1:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r1, r8
-    strb    r2, [r4, #8]
-    strh    r5, [r4, #12]
-    ands    r0, r1
-    adds    r1, #4
-    adds    r2, r5, r0
-    ldrb    r5, [r4, #12]
-    ldrh    r0, [r4, #0]
     adds    r1, #1
-    adds    r2, r5, #2
-    ldrb    r5, [r4, #12]
-    ldrh    r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r5, [r4, #12]
-    cmp     r0, #3
-    ble     1f
-    movs    r0, #2
 1:
+    strh    r1, [r4, #6]
 
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r2, sp
-    ldrb    r5, [r4, #12]
-    ldrh    r0, [r4, #0]
-    ands    r5, r2
-    cmp     r2, #49
-    asrs    r5, r0, #21
-    str     r0, [r4, #0]
-    strh    r1, [r4, #4]
-    cmp     r2, #197
-    lsrs    r5, r0, #10
-    str     r0, [r4, #0]
-    strh    r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r5, [r4, #12]
-    str     r0, [r4, #0]
+    @ Bytes 8-11: the pass value less the middle one, doubled, masked, and
+    @ above 7 doubled plus 3.
+    subs    r1, r3, r7
+    strb    r1, [r4, #8]
+    lsls    r1, r1, #1
+    strb    r1, [r4, #9]
+    movs    r0, #175
+    ands    r1, r0
+    strb    r1, [r4, #10]
+    ldrb    r1, [r4, #8]
+    cmp     r1, #7
+    ble     1f
+    lsls    r1, r1, #1
+    adds    r1, #3
+1:
+    strb    r1, [r4, #11]
+
+    @ Halfword 12: the tag masked; halfword 14 counts masked tags above 3.
+    ldrh    r1, [r4, #4]
+    movs    r0, #123
+    ands    r1, r0
+    strh    r1, [r4, #12]
+    ldrh    r0, [r4, #14]
+    cmp     r1, #3
+    ble     1f
+    adds    r0, #1
+1:
+    strh    r0, [r4, #14]
+
+    @ The totals: the record's words as they stand now.
     ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r5, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
-    ldrb    r5, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    strb    r2, [r4, #8]
+    str     r1, [r2, #4]            @ total 1: the tag and the count of zeros
+    ldr     r1, [r4, #8]
+    str     r1, [r2, #8]            @ total 2: the four bytes
+    ldr     r1, [r4, #12]
+    str     r1, [r2, #12]           @ total 3: the masked tag and its count
+    adds    r0, r1, #0
+    strh    r0, [r2, #2]            @ total 0's high half: the masked tag
+    ldr     r0, [r2, #0]
+    adds    r1, r0, #0
+    strb    r1, [r2, #8]            @ total 2's low byte: the old word's
+
+    @ The level: the pass value and the bytes folded in.
+    ldrb    r0, [r4, #11]
+    orrs    r0, r3
+    str     r0, [r2, #0]
+    adds    r5, r0, #0              @ the new level
+    cmp     r5, #0
+    str     r5, [r4, #16]           @ the level seeds the record 8 columns on
+    ldr     r0, [r4, #16]
+    adds    r1, r0, #0
+    strb    r1, [r4, #16]
+    strb    r3, [r4, #17]
+    strb    r6, [r4, #18]
+    strb    r7, [r4, #19]
+    ldrh    r1, [r4, #16]
+    strh    r1, [r2, #6]
+    ldrh    r0, [r4, #18]
+    strh    r0, [r2, #10]
+    str     r5, [r2, #0]
+
+    @ Column 0's word 0 and the record's last word 8 columns on take the
+    @ level and the pass value; the next pass reads them back.
+    mov     r1, r9
+    str     r5, [r1, #0]
+    movs    r0, #1
+    adds    r0, #1                  @ 2
+    cmp     r0, #2
+    adds    r1, r4, #0
+    str     r3, [r1, #20]
+    mov     r0, r10
+    movs    r1, #2
+    cmp     r1, #2
+    str     r6, [r0, #4]
+    str     r3, [r4, #0]
     cmp     r3, #0
     at      0x08013f56
     bne     second_arm
 
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r5, r0, #2
-    lsrs    r0, r1, #6
+    @ Pass value 0: the level steps on by the middle value times two.
+    adds    r0, r7, #0
+    lsls    r1, r0, #1
     at      0x08013f5c
     b       joined
     .hword  0x46c0                  @ alignment, never executed or read
@@ -160,20 +171,18 @@ column:
     .word   0x00000030              @ value of pass 2
 second_arm:
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ Other pass values: the level takes the pass value less the middle one.
     movs    r0, #175
-    subs    r1, r2, r5
-    adds    r2, r5, r0
+    subs    r2, r3, r7
+    adds    r1, r2, #0
 joined:
     at      0x08013f7a
-
-    @ Work on free registers and the frame that leaves the results alone.
-    add     r1, r9
+    add     r1, r8                  @ plus the column
     ldrh    r2, [r4, #8]
+    adds    r0, r1, #0
     subs    r5, #6
-    subs    r0, r1, #7
-    adds    r1, #1
-    adds    r2, r5, #2
+    subs    r5, r5, r0              @ the level less it
+    adds    r5, #1
     subs    r5, #3
     mov     r0, r8
     adds    r0, #2
