@@ -54,14 +54,12 @@
     @ 128 bytes between the image and the table.
     ldr_lit r2, 0x08013bf0          @ the table
     movs    r1, #127
+    adds    r3, r4, #0              @ where the loop starts reading
 copy:
     ldrb    r0, [r4, #0]
     strb    r0, [r2, #0]
     adds    r4, #1
     adds    r2, #2
-
-    @ Work on free registers and the frame that leaves the results alone.
-    lsrs    r0, r3, #31
     subs    r1, #1
     at      0x08013ba4
     bge     copy
@@ -82,7 +80,7 @@ copy:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r3, #4
-    adds    r0, r1, r2
+    adds    r0, r3, #0
     asrs    r1, r2, #15
 end:
     at      0x08013bc8

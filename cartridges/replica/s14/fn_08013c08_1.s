@@ -32,9 +32,9 @@ bytes:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r0, #127
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     cmp     r2, #201
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     adds    r4, #6
     ldr_lit r1, 0x08013cc8          @ transfer 1's other end
     adds    r0, r4, #0
@@ -92,7 +92,7 @@ copy:
     strb    r0, [r4, #3]
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     movs    r0, #0                  @ slot 0
     at      0x08013cac
     bl      0x08005e28              @ write the slot's block

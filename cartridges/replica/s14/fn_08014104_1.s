@@ -1,8 +1,9 @@
 @ Two nested counted loops: 48 rows (r1 against r8 = 48, signed) of 120
 @ passes (r5 counting down from r7 = 120) over this routine's window (r9,
 @ copied into r4 per row). Each pass loads the window's first byte: 0 takes
-@ the short path; otherwise bit 0 and bit 1 choose one of three longer paths.
-@ Out: r4-r9 kept.
+@ the short path; otherwise bit 0 and bit 1 choose one of three longer paths,
+@ each of which steps the running values r2, r3 and r6 its own way.
+@ r0 = the running value r2 x 16 as the last pass left it. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014104_1
@@ -17,11 +18,11 @@
     ldr_lit r0, 0x08014160          @ the window
     mov     r9, r0
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The running values r2, r3 and r6 start from the caller's.
     adds    r2, #1
-    adds    r3, r6, #2
+    adds    r3, r6, #0
     subs    r6, #3
-    subs    r0, r2, r3
+    adds    r0, r2, #0
     movs    r1, #0                  @ row 0
 row:
     at      0x08014120
@@ -31,12 +32,12 @@ row:
     beq     next_row
     adds    r5, r7, #0
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ Each row mixes the window's address into the running values.
     ldr_lit r3, 0x08014164
     add     r6, r9
     ldrh    r0, [r4, #12]
     adds    r2, #5
-    asrs    r3, r6, #25
+    lsls    r3, r6, #1
     subs    r6, #7
     lsls    r0, r2, #4
 pass:
@@ -45,11 +46,11 @@ pass:
     cmp     r0, #0
     beq     tail                    @ the short path
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The path steps the running values.
     subs    r3, #3
     subs    r6, r2, r3
     adds    r2, #5
-    asrs    r3, r6, #25
+    adds    r3, r6, #0
     movs    r2, #1
     ands    r2, r0
     beq     third                   @ bit 0 clear
@@ -57,15 +58,15 @@ pass:
     ands    r2, r0
     bne     last                    @ bits 0 and 1 set
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The path steps the running values.
     subs    r0, r2, r3
-    adds    r2, r3, r6
+    lsls    r2, r3, #1
 third:
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The path steps the running values.
     ldr_lit r2, 0x08014168
     cmp     r3, #145
-    subs    r6, r0, #7
+    adds    r6, r0, #0
     lsls    r0, r2, #4
     at      0x0801415c
     b       tail
@@ -75,16 +76,14 @@ third:
     .word   0x02022090              @ a second word
     .word   0x02022094              @ a third word
 last:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    asrs    r3, r6, #25
+    adds    r3, r6, #0
 tail:
     at      0x0801416e
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ The path steps the running values.
     subs    r6, #7
-    lsls    r0, r2, #4
-    adds    r2, r3, #2
+    lsls    r0, r2, #4              @ the result so far: the running value x 16
+    adds    r2, r3, #0
     subs    r5, #1
     at      0x08014176
     bne     pass

@@ -16,12 +16,12 @@
     bne     done                    @ the failure is the result
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r2, r3, #7
+    adds    r2, r3, #0
     movs    r3, #1
     cmp     r0, r1
-    lsrs    r1, r2, #2
+    adds    r1, r2, #0
     cmp     r2, #153
-    adds    r3, r0, r1
+    adds    r3, r1, #0
     movs    r0, #27
     subs    r1, r2, #7
     cmp     r2, #101
@@ -30,7 +30,7 @@
     adds    r1, #4
     cmp     r2, #49
     beq     1f
-    asrs    r3, r0, #21
+    lsls    r3, r0, #1
 1:
     movs    r0, #5
     ldr_lit r1, 0x0801424c          @ the bound

@@ -27,15 +27,15 @@ not_2:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r2, #29
     bne     1f
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 1:
     cmp     r0, #103
     beq     1f
-    subs    r1, r2, r3
+    adds    r1, r2, #0
 1:
-    adds    r2, r3, r0
+    adds    r2, r3, #0
     subs    r3, #6
-    subs    r0, r1, #7
+    adds    r0, r1, #0
     adds    r1, #1
     cmp     r2, #125
     subs    r3, #3

@@ -1,6 +1,6 @@
 @ Three blocks of the same outline (a pool value stored at its slot, the next
 @ slot read back), then a loop of 32 passes that writes each pass number as a
-@ byte into the slots' 32-byte row.
+@ byte into the slots' 32-byte row, from its last byte down.
 
     .include "replica.inc"
     routine fn_080142ac_1
@@ -23,7 +23,7 @@
     ldrh    r0, [r4, #16]
     ldr     r1, [r4, #20]
     cmp     r2, #177
-    asrs    r3, r0, #20
+    adds    r2, r0, #0
     negs    r0, r1
     strh    r1, [r4, #20]
     strb    r2, [r4, #24]
@@ -31,10 +31,10 @@
     subs    r0, r1, r2
     ldr     r1, [r4, #20]
     cmp     r2, #73
-    adds    r4, #32                 @ the row
+    adds    r4, #63                 @ the row's last byte
     movs    r3, #0
 row:
-    adds    r2, r4, r3
+    subs    r2, r4, r3
     strb    r3, [r2, #0]
     adds    r3, #1
     cmp     r3, #31

@@ -1,5 +1,6 @@
-@ Three nested loops (2 x 2 x 32) over the pool's 64-byte grid: each inner pass
-@ adds the pass numbers into one grid byte. r8 and r12 keep the outer counts.
+@ Three nested loops (2 x 2 x 32) over the 64-byte grid around the pool's
+@ address (32 bytes below it, 32 from it): each inner pass doubles one grid
+@ byte (from the top down) and adds the outer pass to it. r8 and r12 keep the outer counts.
 @ Out: r4-r8 kept.
 
     .include "replica.inc"
@@ -17,9 +18,9 @@ outer:
 middle:
     movs    r3, #0                  @ inner pass
 inner:
-    adds    r2, r4, r3
+    subs    r2, r4, r3              @ the grid's bytes from the top down
     ldrb    r0, [r2, #0]
-    adds    r0, r0, r3
+    lsls    r0, r0, #1
     add     r0, r8
     strb    r0, [r2, #0]
     adds    r3, #1
@@ -36,22 +37,22 @@ inner:
     cmp     r5, #1
     bls     outer
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ Above the grid's top byte: the last byte written, as a halfword and a word.
     movs    r3, #12
     ldrsh   r2, [r4, r3]
-    strh    r3, [r4, #44]
-    str     r0, [r4, #32]
+    adds    r3, r0, #0
+    strh    r3, [r4, #12]
+    str     r0, [r4, #16]
     adds    r1, #7
     lsls    r2, r3, #27
     orrs    r3, r0
-    ldrh    r0, [r4, #32]
-    ldr     r1, [r4, #36]
+    ldrh    r0, [r4, #16]
+    ldr     r1, [r4, #20]
     cmp     r2, #49
     asrs    r3, r0, #21
     negs    r0, r1
-    ldr     r1, [r4, #36]
+    ldr     r1, [r4, #20]
     cmp     r2, #197
-    lsrs    r3, r0, #10
     pop     {r3}
     mov     r8, r3
     pop     {r4, r5, r6, r7}
@@ -60,6 +61,6 @@ inner:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014360
-    .word   0x02021630              @ grid
+    .word   0x02021650              @ the grid's top: 32 bytes below it, its byte 32 and above
 
     ends_at 0x08014364

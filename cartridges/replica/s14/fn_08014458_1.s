@@ -1,7 +1,8 @@
 @ Six passes (r6 = 0-5): each turns the pass's code (the pool's code table)
 @ into a glyph class with 0x080157a0 and, when the class is not 0 and the pool's
 @ switch word is not 0 either, draws four blocks of the glyph table with
-@ 0x08015c2c at the pass's column. Out: r4-r9 kept.
+@ 0x08015c2c at the pass's column (rows 0, 8, 4 and 12), the codes taken
+@ from the end of their table. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014458_1
@@ -15,8 +16,8 @@
     mov     r9, r0
     movs    r6, #0                  @ pass
 pass:
-    adds    r0, r7, r6
-    ldrb    r0, [r0, #0]            @ the code
+    subs    r0, r7, r6
+    ldrb    r0, [r0, #0]            @ the code (the table read from its end)
 
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r3, #27
@@ -33,12 +34,12 @@ pass:
     ldr_lit r1, 0x080144f0
     cmp     r2, #101
     bne     1f
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 1:
-    lsrs    r0, r1, #6
+    adds    r0, r1, #0
     adds    r1, #4
     negs    r2, r3
-    asrs    r3, r0, #21
+    adds    r3, r0, #0
     movs    r0, #123
     adds    r1, #1
 draw:
@@ -57,11 +58,11 @@ draw:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r2, #101
     bne     1f
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 1:
     adds    r0, r5, #0
-    adds    r1, r4, #4
-    movs    r2, #0
+    adds    r1, r4, #0
+    movs    r2, #8
     at      0x080144b2
     bl      0x08015c2c              @ one block
 
@@ -74,10 +75,10 @@ draw:
     bl      0x08015c2c              @ one block
 
     @ Work on free registers and the frame that leaves the results alone.
-    lsrs    r0, r1, #6
+    adds    r3, r1, #0
     adds    r0, r5, #0
-    adds    r1, r4, #4
-    movs    r2, #4
+    adds    r1, r4, #0
+    movs    r2, #12
     at      0x080144ca
     bl      0x08015c2c              @ one block
 next:
@@ -96,7 +97,7 @@ next:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080144e4
-    .word   0x020216b0              @ codes
+    .word   0x020216b5              @ the codes' last byte
     .word   0x020216d0              @ glyphs
     .word   0x020216b8              @ switch word
     .word   0x020216bc              @ (spare)

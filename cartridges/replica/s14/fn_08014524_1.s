@@ -1,5 +1,5 @@
 @ Once a frame: when the pool's switch word is 0, stores the group of five
-@ values after it (three of a sequence with a start and a step, a zero step
+@ values after it (three of a sequence going down from a start by a step, a zero step
 @ taken as 1, then two pool values less their offsets); otherwise converts two colour
 @ blocks with 0x0800a8a0 (r1 source, r2 destination, r3 size, r0 3 and the
 @ word 32 from r5 in the stack word before each call) and clears the switch
@@ -23,9 +23,9 @@
     adds    r3, #1                  @ a zero step counts as 1
 1:
     str     r1, [r4, #4]
-    adds    r1, r1, r3
+    subs    r1, r1, r3
     str     r1, [r4, #8]
-    adds    r1, r1, r3
+    subs    r1, r1, r3
     str     r1, [r4, #12]
 
     @ Two values less their offsets.
@@ -62,10 +62,10 @@ convert:
     at      0x08014584
     bl      0x0800a8a0
 
-    @ The second block from its 33rd byte on, 224 bytes behind the switch word.
+    @ The second block from its 33rd byte on, 224 bytes from the switch word on.
     str     r5, [sp, #0]
     ldr_lit r1, 0x080145b0          @ the second block
-    adds    r2, r4, r5
+    adds    r2, r6, #0
     movs    r3, #7
     lsls    r3, r3, #3
     movs    r0, #3

@@ -47,12 +47,12 @@ pass:
     ldr_lit r2, 0x080146d0
     cmp     r0, #197
     bne     1f
-    lsrs    r1, r2, #10
+    adds    r1, r2, #0
 1:
     ldrh    r2, [r4, #40]
     ldr     r0, [r4, #32]
     cmp     r1, #145
-    subs    r2, r0, #7
+    adds    r2, r0, #0
     ldrh    r0, [r4, #32]
     ldr     r1, [r4, #36]
     cmp     r2, #93
@@ -76,9 +76,9 @@ done:
 1:
     cmp     r1, #197
     bne     1f
-    lsrs    r2, r3, #10
+    adds    r2, r3, #0
 1:
-    subs    r3, r1, r2
+    adds    r3, r1, #0
     adds    r1, #5
     cmp     r2, #145
     negs    r3, r1

@@ -1,5 +1,6 @@
-@ Fills the pool's 8 x 8 byte grid (two nested loops) and its 8-byte row
-@ (one loop), then clears the save area through 0x080147d0. Out: r4-r6 kept.
+@ Fills the pool's 8 x 8 byte grid (two nested loops: 8 x the row into each
+@ byte) and its 8-byte row (one loop: the index), both from their last byte
+@ down, then clears the save area through 0x080147d0. Out: r4-r6 kept.
 
     .include "replica.inc"
     routine fn_080146f4_1
@@ -10,9 +11,9 @@
 row:
     movs    r6, #0                  @ column
 column:
-    lsls    r0, r5, #3
-    adds    r0, r0, r6
-    adds    r1, r4, r0
+    lsls    r0, r5, #3              @ 8 x the row
+    subs    r1, r4, r0
+    subs    r1, r1, r6              @ from the grid's last byte down
     strb    r0, [r1, #0]
     adds    r6, #1
     cmp     r6, #7
@@ -23,7 +24,7 @@ column:
     ldr_lit r4, 0x08014744          @ the row
     movs    r5, #0
 fill:
-    adds    r1, r4, r5
+    subs    r1, r4, r5              @ from the row's last byte down
     strb    r5, [r1, #0]
     adds    r5, #1
     cmp     r5, #7
@@ -36,7 +37,7 @@ fill:
     lsls    r1, r2, #31
     b       2f
 1:
-    adds    r2, r3, #2
+    adds    r2, r3, #0
 2:
     movs    r3, #3
     subs    r0, r1, r2
@@ -53,8 +54,8 @@ fill:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014740
-    .word   0x02021840              @ grid
-    .word   0x02021880              @ row
+    .word   0x0202187f              @ the grid's last byte
+    .word   0x02021887              @ the row's last byte
     .word   0x02021888              @ (note)
 
     ends_at 0x0801474c

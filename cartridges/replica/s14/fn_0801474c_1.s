@@ -11,11 +11,11 @@
     ldr_lit r0, 0x08014778
     cmp     r1, #160
     ble     1f
-    adds    r2, r3, #2
+    adds    r2, r3, #0
 1:
     cmp     r3, #34
     bne     1f
-    subs    r0, r1, r2
+    adds    r0, r1, #0
 1:
     ldr     r1, [r4, #8]
     strb    r2, [r4, #4]
@@ -39,7 +39,7 @@ noted:
     ldr     r1, [r4, #8]
     ldrh    r2, [r4, #4]
     subs    r3, #3
-    subs    r0, r1, r2
+    adds    r0, r1, #0
     pop     {r4}
     pop     {r0}
     at      0x0801478c

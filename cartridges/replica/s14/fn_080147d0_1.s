@@ -15,25 +15,25 @@
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r2, #197
     beq     1f
-    lsrs    r3, r0, #10
+    adds    r3, r0, #0
 1:
     cmp     r0, #71
     bne     1f
-    adds    r1, r2, r3
+    adds    r1, r2, #0
 1:
     cmp     r2, #145
     bne     1f
-    subs    r3, r0, #7
+    adds    r3, r0, #0
 1:
     lsls    r0, r1, #4
     adds    r1, #2
-    lsrs    r2, r3, #14
+    adds    r2, r3, #0
     subs    r3, #4
-    adds    r0, r1, r2
+    adds    r0, r1, #0
     adds    r1, #6
-    subs    r2, r3, #7
+    adds    r2, r3, #0
     subs    r3, #1
-    adds    r0, r1, #2
+    adds    r0, r1, #0
     adds    r1, #3
     cmp     r2, #189
     movs    r3, #5

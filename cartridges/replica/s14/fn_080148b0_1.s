@@ -44,35 +44,35 @@ state_0:
     ldr     r2, [r1, #0]
     cmp     r2, #45
     bne     1f
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 1:
     cmp     r0, #119
     beq     1f
-    subs    r1, r2, r3
+    adds    r1, r2, #0
 1:
     strb    r2, [r4, #12]
     strh    r3, [r4, #16]
     mov     r0, r9
     lsls    r1, r2
     cmp     r2, #141
-    lsrs    r3, r0, #12
+    adds    r3, r0, #0
     str     r0, [r4, #4]
     strh    r1, [r4, #8]
     mov     r2, r9
     ands    r3, r0
     movs    r0, #163
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     strb    r2, [r4, #12]
     mov     r3, r8
     negs    r0, r1
     adds    r1, #6
-    subs    r2, r3, #7
+    adds    r2, r3, #0
     mov     r3, r11
     ands    r0, r1
     adds    r1, #3
-    subs    r2, r3, r0
+    adds    r2, r3, #0
     subs    r3, #5
-    asrs    r0, r1, #4
+    lsls    r0, r1, #4
     subs    r1, r2, #7
     ldrb    r0, [r4, #1]
     cmp     r0, #7
@@ -94,13 +94,13 @@ calls:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r3, #134
     bne     1f
-    asrs    r0, r1, #19
+    adds    r0, r1, #0
 1:
     ldr     r1, [r4, #8]
     ldrh    r2, [r4, #12]
     mov     r1, sl
     movs    r0, #119
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     strb    r2, [r4, #12]
     mov     r3, r8
     movs    r0, #67

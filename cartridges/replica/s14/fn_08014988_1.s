@@ -1,7 +1,7 @@
 @ Copies a block with the BIOS (CpuSet through the wrapper at 0x08018a58) from
 @ r0 to the area that the pool's record points to, 4 bytes in, after storing
 @ three values into the area; then checks the ten halfwords at the area's start
-@ (the copy's destination among them): their 16-bit sum goes back into the
+@ (the copy's destination among them): 0 less all of them (16 bits) goes back into the
 @ area, and two flags are stored by their tests.
 
     .include "replica.inc"
@@ -20,7 +20,7 @@
     strh    r5, [r4, #0]
     strh    r5, [r4, #2]
     str     r5, [r4, #24]
-    adds    r5, r4, #0              @ r5 = the area, for the sum
+    adds    r5, r4, #0              @ r5 = the area, for the difference
     adds    r1, r4, #0
     adds    r1, #4                  @ destination: the area + 4
     ldr_lit r2, 0x080149f4          @ control: 16-bit units
@@ -29,19 +29,19 @@
     bl      0x08018a58              @ CpuSet
     at      0x080149ac
 
-    @ The ten halfwords: their sum.
+    @ The ten halfwords: 0 less each of them.
     movs    r3, #0
     movs    r2, #0
     at      0x080149b0
 sum:
     ldrh    r0, [r5, #0]
-    adds    r2, r2, r0
+    subs    r2, r2, r0
     adds    r5, #2
     adds    r3, #1
     cmp     r3, #9
     at      0x080149ba
     bls     sum
-    strh    r2, [r4, #20]           @ the sum (its low 16 bits)
+    strh    r2, [r4, #20]           @ the difference (its low 16 bits)
     lsls    r2, r2, #16             @ the same 16 bits at the top, for the test
 
     @ Work on free registers and the frame that leaves the results alone.
@@ -55,12 +55,12 @@ sum:
     asrs    r3, r0, #17
     mov     r0, sl
     str     r1, [r4, #36]
-    ldr_lit r0, 0x080149f8          @ the expected sum
+    ldr_lit r0, 0x080149f8          @ the expected difference
     lsls    r0, r0, #16             @ its 16 bits at the top
     cmp     r2, r0
     bne     1f
     movs    r0, #1
-    strh    r0, [r4, #22]           @ flag: the sum matched
+    strh    r0, [r4, #22]           @ flag: the difference matched
 1:
     ldrh    r0, [r4, #4]
     cmp     r0, #0
@@ -76,6 +76,6 @@ sum:
     at      0x080149f0
     .word   0x02021370              @ record: holds the area's address
     .word   0x00000004              @ control: 4 halfwords
-    .word   0x0000ffff              @ the expected sum
+    .word   0x0000ffff              @ the expected difference
 
     ends_at 0x080149fc

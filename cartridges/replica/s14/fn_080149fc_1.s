@@ -1,8 +1,8 @@
 @ Two-pass save-block update with BIOS copies (CpuSet through 0x08018a58).
 @
-@ In: r0 a buffer (kept in the first stack word). Words 4-7 of the pool's
-@ table region become the means of words 8-11 and 12-15 (the one STMIA of
-@ these routines); words 0 and 1 are the two-word table.
+@ In: r0 a buffer (kept in the first stack word). Words 4-7 after the pool's
+@ table word become half the differences of words 8-11 and 12-15 (the one STMIA of
+@ these routines); the pool word and the word before it are the two-word table (pass 0 the former).
 @ Then for each of two passes: the sum of ten halfwords of the pass's table
 @ entry; when the pass's byte is not zero and the sum is 0xffff, the entry
 @ (+4) is copied to the buffer + 16 x pass; in every pass a zero stack word
@@ -36,8 +36,8 @@
 swap:
     ldr     r0, [r5, #16]           @ a word of the third quarter
     ldr     r1, [r5, #32]           @ and of the fourth
-    adds    r0, r0, r1
-    lsrs    r0, r0, #1              @ their mean (unsigned)
+    subs    r0, r0, r1
+    lsrs    r0, r0, #1              @ half their difference (unsigned)
     stmia   r5!, {r0}               @ to the second quarter
     subs    r3, #1
     at      0x08014a2e
@@ -49,20 +49,20 @@ swap:
     ldr     r2, [r1, #0]
     cmp     r2, #153
     bgt     1f
-    adds    r3, r0, r1
+    adds    r3, r0, #0
 1:
     str     r0, [r4, #48]
     mov     r3, sl
     cmp     r2, #101
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     ands    r0, r1
     ldr     r1, [r4, #52]
     cmp     r2, #49
     at      0x08014a4a
 pass:
     lsls    r0, r7, #2
-    adds    r6, r4, r0
-    ldr     r6, [r6, #0]            @ the pass's table entry
+    subs    r6, r4, r0
+    ldr     r6, [r6, #0]            @ the pass's table entry (pass 0 the second word)
     mov     r10, r6
     movs    r2, #0
     movs    r3, #0
@@ -75,24 +75,24 @@ sum:
     cmp     r3, #9
     at      0x08014a60
     bls     sum
-    lsls    r2, r2, #16
-    lsrs    r2, r2, #16
+    lsls    r2, r2, #16             @ the sum's 16 bits at the top
     mov     r6, r10                 @ the entry again
     ldr_lit r0, 0x08014ad0          @ the pass bytes
-    adds    r0, r0, r7
+    subs    r0, r0, r7
     ldrb    r1, [r0, #0]
     mov     r8, r1                  @ the pass's byte
     cmp     r1, #0
     beq     no_copy
     ldr_lit r0, 0x08014adc          @ the full sum
+    lsls    r0, r0, #16             @ its 16 bits at the top
     cmp     r2, r0
     bne     no_copy
-    adds    r0, r6, #4              @ source: the entry
+    adds    r0, r6, #0
+    adds    r0, #4                  @ source: the entry + 4
     lsls    r1, r7, #4
     ldr     r3, [sp, #0]
     adds    r1, r3, r1              @ destination: the buffer + 16 x pass
     ldr_lit r2, 0x08014ad4          @ control: 4 halfwords
-    mov     r9, r2
     at      0x08014a86
     bl      0x08018a58              @ CpuSet
 no_copy:
@@ -101,15 +101,15 @@ no_copy:
     str     r2, [r4, #56]
     strh    r3, [r4, #60]
     mov     r0, r9
-    adds    r1, #7
+    mov     r9, r2
     lsls    r2, r3, #27
     orrs    r3, r0
     str     r0, [r4, #48]
-    adds    r1, #4
     movs    r0, #0
     str     r0, [sp, #4]            @ the fill word
     add     r0, sp, #4              @ source: the zero word
-    adds    r1, r6, #4              @ destination: the entry
+    adds    r1, r6, #0
+    adds    r1, #4                  @ destination: the entry + 4
     ldr_lit r2, 0x08014ad8          @ control: fill, 4 halfwords
     mov     r9, r7
     at      0x08014aa6
@@ -121,10 +121,10 @@ no_copy:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r3, #5
-    asrs    r0, r1, #17
+    adds    r0, r1, #0
     ands    r1, r2
     cmp     r2, #101
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     mov     r0, r8                  @ the last pass's byte
     add     sp, #16
     pop     {r3, r4, r5}
@@ -136,8 +136,8 @@ no_copy:
     at      0x08014aca
     bx      r1
     at      0x08014acc
-    .word   0x020213b0              @ two-word table
-    .word   0x020213d8              @ pass bytes
+    .word   0x020213b4              @ two-word table: its second word
+    .word   0x020213d9              @ pass bytes: pass 0's (pass 1's before it)
     .word   0x00000004              @ control: 4 halfwords
     .word   0x01000004              @ control: fill, 4 halfwords
     .word   0x0000ffff              @ the full sum
