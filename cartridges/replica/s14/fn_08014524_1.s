@@ -65,7 +65,7 @@ convert:
     @ The second block from its 33rd byte on, 224 bytes from the switch word on.
     str     r5, [sp, #0]
     ldr_lit r1, 0x080145b0          @ the second block
-    adds    r2, r6, #0
+    adds    r2, r4, #0              @ the switch word
     movs    r3, #7
     lsls    r3, r3, #3
     movs    r0, #3
