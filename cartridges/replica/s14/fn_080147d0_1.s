@@ -1,6 +1,7 @@
 @ Clears the save area with the BIOS (CpuSet through 0x08018a58: source the
 @ zero stack word, destination and count-and-mode from the pool), then two
-@ passes that each write a four-word header with STMIA into the header area.
+@ passes that each write a four-word header with STMIA into the header area;
+@ two values made from r0-r2 end up in the save area's words at +40 and +44.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -12,29 +13,31 @@
     push    {r6, r7}
     sub     sp, #4
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ Two header values from the arguments: r6 is r2 (r0 when r2 is 197),
+    @ times 16 when r0 is 71, less 5; r7 is r1 (r0 when r2 is 145) plus 11.
+    @ They go into the save area's last two header words at the end.
+    adds    r6, r0, #0
+    adds    r7, r1, #0
     cmp     r2, #197
     beq     1f
-    adds    r3, r0, #0
+    adds    r6, r2, #0
 1:
     cmp     r0, #71
     bne     1f
-    adds    r1, r2, #0
+    lsls    r6, r6, #4
 1:
     cmp     r2, #145
     bne     1f
-    adds    r3, r0, #0
+    adds    r7, r0, #0
 1:
-    lsls    r0, r1, #4
-    adds    r1, #2
-    adds    r2, r3, #0
-    subs    r3, #4
-    adds    r0, r1, #0
-    adds    r1, #6
-    adds    r2, r3, #0
-    subs    r3, #1
-    adds    r0, r1, #0
-    adds    r1, #3
+    adds    r3, r7, #0
+    adds    r3, #2
+    subs    r6, #4
+    adds    r3, #6
+    subs    r6, #1
+    adds    r3, #3
+    adds    r7, r3, #0
+    adds    r0, r6, #0
     cmp     r2, #189
     movs    r3, #5
     movs    r0, #0
@@ -103,8 +106,8 @@ pass:
     str     r3, [r4, #44]
     str     r0, [r4, #32]
     str     r1, [r4, #36]
-    str     r2, [r4, #40]
-    str     r3, [r4, #44]
+    str     r6, [r4, #40]            @ header value 1
+    str     r7, [r4, #44]            @ header value 2
     str     r0, [r4, #32]
     add     sp, #4
     pop     {r3, r4}
