@@ -25,7 +25,7 @@
     ldr     r1, [r4, #20]
     ldrh    r2, [r4, #24]
     subs    r3, #5
-    asrs    r0, r1, #17
+    adds    r0, r1, #0
     ands    r1, r2
     strb    r2, [r4, #24]
     subs    r3, #2

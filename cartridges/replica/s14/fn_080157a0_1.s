@@ -23,7 +23,7 @@
     adds    r2, r2, r1
 
     @ Work on free registers that leaves the results alone.
-    asrs    r1, r3, #5
+    adds    r1, r3, #0
     b       tail
 range_1:
 

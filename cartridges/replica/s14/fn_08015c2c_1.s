@@ -25,7 +25,7 @@
     adds    r5, r6, r5
 
     @ Work on free registers that leaves the results alone.
-    subs    r2, r3, #7
+    adds    r2, r3, #0
     at      0x08015c48
     b       base_done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -83,7 +83,7 @@ high_byte:
     strh    r2, [r1, #0]
 
     @ Work on free registers that leaves the results alone.
-    adds    r0, r2, #2
+    adds    r0, r2, #0
     movs    r2, #27
     subs    r3, r0, r2
     cmp     r0, r10
