@@ -52,7 +52,7 @@ passes:
     add     r1, sp, #4
     cmp     r2, #153
     bne     1f
-    subs    r3, r0, r1
+    adds    r3, r0, #0
 1:
     cmp     r0, #27
     blt     1f
@@ -68,7 +68,7 @@ passes:
     strh    r1, [r6, #8]
     mov     r2, sp
     subs    r3, #3
-    subs    r0, r1, r2
+    adds    r0, r1, #0
     ldr     r1, [r6, #8]
     cmp     r2, #145
     movs    r0, #0

@@ -67,7 +67,7 @@
     mov     r1, r11
     ands    r2, r3
     movs    r3, #3
-    subs    r0, r1, r2
+    subs    r0, r1, #2
     ldr     r1, [r6, #4]
     mov     r12, r2
     negs    r3, r0
@@ -78,7 +78,7 @@
     movs    r0, #167
     adds    r1, r2, #0
     cmp     r2, #41
-    lsls    r3, r0, #8
+    adds    r3, r0, #0
     movs    r0, #115
     lsls    r1, r2, #18
     cmp     r2, #189
@@ -137,14 +137,14 @@ loop1_done:
     mov     r1, r11
     ands    r2, r3
     subs    r3, #3
-    subs    r0, r1, r2
+    subs    r0, r1, #2
     ldr     r1, [r6, #4]
     mov     r12, r2
     movs    r3, #7
     lsls    r0, r1, #4
     mov     r1, r8
     cmp     r2, #93
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     movs    r0, #167
 
     @ Loop 2.
@@ -203,7 +203,7 @@ loop2_done:
     str     r0, [r6, #0]
     mov     r1, r8
     cmp     r2, #93
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     str     r0, [r6, #0]
     adds    r1, r2, #0
     strb    r2, [r6, #8]

@@ -169,7 +169,7 @@ loop2:
     lsls    r3, r0, #24
     adds    r0, r1, #0
     lsls    r1, r2, #3
-    subs    r2, r3, r0
+    subs    r2, r3, #1
     strh    r1, [r5, #0]
     strh    r2, [r5, #2]
     adds    r5, #4

@@ -82,7 +82,7 @@ limited:
     cmp     r2, #157
     adds    r3, r0, #0
     movs    r0, #31
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     adds    r2, r3, #0
     adds    r3, r0, #0
     lsls    r3, r4, #4
@@ -120,7 +120,7 @@ second_path:
     movs    r0, #199
     adds    r1, r2, #0
     cmp     r2, #73
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     adds    r0, r1, #0
     adds    r1, r2, #0
     subs    r2, r3, r0

@@ -115,7 +115,7 @@ not_found:
     movs    r2, #179
     ands    r1, r3
     adds    r1, r2, #0
-    subs    r2, r3, r1
+    adds    r2, r3, #0
     adds    r3, r1, #0
     at      0x080153f0
 index_found:
@@ -165,7 +165,7 @@ key_done:
     add     r3, r8
     adds    r0, r1, #0
     ldr     r1, [r5, #4]
-    subs    r2, r3, r0
+    adds    r2, r3, #0
     adds    r3, r0, #0
     adds    r0, r1, #0
     subs    r1, r2, r3
@@ -200,7 +200,7 @@ attributes_done:
     ldrb    r3, [r5, #6]
     adds    r0, r1, #0
     lsls    r1, r2, #23
-    subs    r2, r3, r0
+    adds    r2, r3, #0
     adds    r7, #1                  @ one more object
     at      0x08015476
 tail:

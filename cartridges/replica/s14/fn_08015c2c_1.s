@@ -46,7 +46,7 @@ base_done:
     lsls    r2, r3, #15
     add     r3, r9
     movs    r0, #27
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     mov     r2, r8
     at      0x08015c6c
 row:
@@ -85,7 +85,7 @@ high_byte:
     @ Work on free registers that leaves the results alone.
     adds    r0, r2, #0
     movs    r2, #27
-    subs    r3, r0, r2
+    adds    r3, r0, #0
     cmp     r0, r10
 skip:
     subs    r7, #1

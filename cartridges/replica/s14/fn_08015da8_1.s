@@ -52,7 +52,7 @@ send:
     lsls    r1, r2, #19
     cmp     r2, #49
     ldr     r3, [r4, #8]
-    subs    r0, r1, r2
+    adds    r0, r1, #0
     mov     r1, sp
     cmp     r2, #197
     adds    r3, r0, #0

@@ -44,7 +44,7 @@ other:
     ldr_lit r3, 0x08016004          @ destination 2
     lsls    r2, r2, #2
     adds    r2, #1
-    lsrs    r2, r2, #1
+    lsls    r2, r2, #1
     mov     r12, r2
     at      0x08015fea
 shared:

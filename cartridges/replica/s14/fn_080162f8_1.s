@@ -12,9 +12,9 @@
 @ results go to the frame and, in 1/16 units, to four single words (x, y, z,
 @ then the record number plus one). Stage 2 turns that around the vertical
 @ axis by the camera's yaw and then around the horizontal axis by its pitch
-@ (sine and cosine words through the pool, 2.10, moved up to 1.12), and adds
-@ the view offset (pool constants, whole units). Every product sum is
-@ rounded. The screen is wide: x is scaled by 21 and y by 3, and y moves up
+@ (sine and cosine words through the pool, 2.10, moved up to 1.12), and takes
+@ off the view position (pool constants, whole units). Every product sum is
+@ rounded. The screen is wide: x is scaled by 13 and y by 3, and y moves up
 @ by the horizon (a pool constant, whole units). The output row (12 bytes per
 @ row, at the row's offset) gets screen x = (x >> 15) + 120, screen
 @ y = (y >> 15) + 80 and the depth in whole units from the near plane (a pool
@@ -194,28 +194,28 @@
     asrs    r5, r5, #12
     str     r5, [sp, #36]           @ z''
 
-    @ The view offset, the screen's scale and the depth in whole units.
+    @ The view position, the screen's scale and the depth in whole units.
     ldr     r4, [sp, #24]
-    ldr_lit r0, 0x080164b0          @ view offset x
+    ldr_lit r0, 0x080164b0          @ view position x
     lsls    r0, r0, #12
-    adds    r4, r4, r0
+    subs    r4, r4, r0
     lsls    r0, r4, #2
     lsls    r1, r4, #4
-    adds    r0, r0, r1
-    adds    r4, r4, r0              @ x times 21
+    subs    r0, r1, r0
+    adds    r4, r4, r0              @ x times 13
     ldr     r5, [sp, #32]
-    ldr_lit r0, 0x080164b4          @ view offset y
+    ldr_lit r0, 0x080164b4          @ view position y
     lsls    r0, r0, #12
-    adds    r5, r5, r0
+    subs    r5, r5, r0
     lsls    r0, r5, #2
     subs    r5, r0, r5              @ y times 3
     ldr_lit r0, 0x080164cc          @ the horizon
     lsls    r0, r0, #12
     subs    r5, r5, r0
     ldr     r6, [sp, #36]
-    ldr_lit r0, 0x080164b8          @ view offset z
+    ldr_lit r0, 0x080164b8          @ view position z
     lsls    r0, r0, #12
-    adds    r6, r6, r0
+    subs    r6, r6, r0
     ldr_lit r0, 0x080164bc          @ the near plane
     lsls    r0, r0, #12
     subs    r6, r6, r0
@@ -257,9 +257,9 @@
     .word   0x02020410              @ camera word (depth below the origin)
     .word   0x02020408              @ pitch sine
     .word   0x0202040c              @ pitch cosine
-    .word   0x00000010              @ view offset x
-    .word   0xfffffff8              @ view offset y
-    .word   0x00000040              @ view offset z
+    .word   0xfffffff0              @ view position x
+    .word   0x00000008              @ view position y
+    .word   0xffffffc0              @ view position z
     .word   0x00000008              @ near plane
     .word   0x00000800              @ one half, 1.12
     .word   0x02020440              @ output rows

@@ -7,11 +7,11 @@
 @ the 3 x 3 camera matrix (1.12, one pool word per matrix row, the second
 @ and third columns kept negated: each row is its first product less the
 @ other two; each result rounded), then drawn obliquely: the depth moves it
-@ right by 12 times itself and up by half that, rounded. The output row (12 bytes per row, at the row's offset) gets
-@ screen x = (x >> 16) + 60, screen y = (y >> 15) + 80 and the depth in steps
-@ of two whole units from the near plane 8 units out; last it reads the word of
-@ the depth table at (depth AND 63) into r0, which the return's pop {r0}
-@ replaces. Out: r4-r8 kept.
+@ left by 12 times itself and up by half that, rounded. The output row (12
+@ bytes per row, at the row's offset) gets screen x = (x >> 16) + 60, screen
+@ y = (y >> 15) + 80 and the depth in steps of two whole units from the near
+@ plane 8 units out; last it reads the word of the depth table at (depth AND
+@ 63) into r0, which the return's pop {r0} replaces. Out: r4-r8 kept.
 
     .include "replica.inc"
     routine fn_080164d0_1
@@ -95,7 +95,7 @@
     lsls    r0, r6, #3
     lsls    r1, r6, #2
     adds    r0, r0, r1              @ 12 times the depth
-    adds    r4, r4, r0              @ right
+    subs    r4, r4, r0              @ left
     adds    r0, #1
     asrs    r0, r0, #1              @ half that, rounded
     subs    r5, r5, r0              @ up
