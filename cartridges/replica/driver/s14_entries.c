@@ -653,7 +653,7 @@ static void placement_check(const struct replica_call *c, const struct replica_r
     const u32 y3 = (u32)turn(s1[1], pc, z2, 0u - ps);
     const u32 z3 = (u32)turn(s1[1], ps, z2, pc);
     u32 xu = x2 + (0x10u << 12);
-    xu += (xu << 4) - (xu << 2); /* times 13 */
+    xu = (xu << 4) - (xu << 1) - xu; /* times 13 */
     u32 yu = y3 + (0xfffffff8u << 12);
     yu = (yu << 2) - yu; /* times 3 */
     yu -= 4u << 12;
@@ -695,7 +695,7 @@ static void projection_check(const struct replica_call *c, const struct replica_
         for (u32 i = 1; i < 3; ++i) sum -= W32(MATRIX_64D0 + 12 * k + 4 * i) * (u32)p[i];
         v[k] = (s32)sum >> 12;
     }
-    const u32 slant = ((u32)v[2] << 3) + ((u32)v[2] << 2); /* 12 times the depth */
+    const u32 slant = ((u32)v[2] << 4) - ((u32)v[2] << 2); /* 12 times the depth */
     const s32 x = (s32)((u32)v[0] - slant);
     const s32 y = (s32)((u32)v[1] - (u32)((s32)(slant + 1) >> 1));
     const s32 depth = ((((s32)((u32)v[2] + 0x800)) >> 12) - 8) >> 1;

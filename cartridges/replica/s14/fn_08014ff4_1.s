@@ -37,7 +37,7 @@ loop1:
 
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     mov     r2, r9
     movs    r3, #6
     negs    r0, r1
@@ -59,7 +59,7 @@ loop1:
     bge     1f
     adds    r2, r6, #0
 1:
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     mov     r0, r10
     adds    r1, #6
     ands    r2, r3

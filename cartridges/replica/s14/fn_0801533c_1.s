@@ -168,7 +168,7 @@ key_done:
     adds    r2, r3, #0
     adds    r3, r0, #0
     adds    r0, r1, #0
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     lsls    r2, r3, #17
     at      0x08015444
 attributes_done:

@@ -199,10 +199,10 @@
     ldr_lit r0, 0x080164b0          @ view position x
     lsls    r0, r0, #12
     subs    r4, r4, r0
-    lsls    r0, r4, #2
-    lsls    r1, r4, #4
-    subs    r0, r1, r0
-    adds    r4, r4, r0              @ x times 13
+    lsls    r0, r4, #4
+    lsls    r1, r4, #1
+    subs    r0, r0, r1
+    subs    r4, r0, r4              @ x times 13
     ldr     r5, [sp, #32]
     ldr_lit r0, 0x080164b4          @ view position y
     lsls    r0, r0, #12

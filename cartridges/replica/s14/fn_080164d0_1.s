@@ -92,9 +92,9 @@
     asrs    r6, r2, #12             @ depth, 1.12
 
     @ Oblique drawing and the depth in whole units.
-    lsls    r0, r6, #3
+    lsls    r0, r6, #4
     lsls    r1, r6, #2
-    adds    r0, r0, r1              @ 12 times the depth
+    subs    r0, r0, r1              @ 12 times the depth
     subs    r4, r4, r0              @ left
     adds    r0, #1
     asrs    r0, r0, #1              @ half that, rounded
