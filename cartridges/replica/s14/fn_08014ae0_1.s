@@ -34,11 +34,11 @@
     subs    r3, #2
     adds    r0, r1, #0
     ldr_lit r3, 0x08014b24
-    str     r2, [r6, #12]
+    str     r0, [r6, #12]
     mov     r1, sl
     movs    r0, #123
     lsls    r1, r2, #31
-    str     r2, [r6, #12]
+    str     r1, [r6, #12]
     at      0x08014b16
     b       passes
     at      0x08014b18
@@ -63,7 +63,7 @@ passes:
     mov     r0, sp
     adds    r1, #4
     adds    r2, r3, #0
-    ands    r3, r0
+    ands    r3, r2
     str     r0, [r6, #4]
     strh    r1, [r6, #8]
     mov     r2, sp
@@ -148,7 +148,7 @@ swap:
     subs    r3, #2
     adds    r0, r1, #0
     cmp     r1, r2
-    str     r2, [r6, #12]
+    str     r0, [r6, #12]
     cmp     r3, r10
     movs    r0, #123
     lsls    r1, r2, #31

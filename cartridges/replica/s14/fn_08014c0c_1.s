@@ -26,7 +26,7 @@
     ldrh    r2, [r4, #24]
     subs    r3, #5
     adds    r0, r1, #0
-    ands    r1, r2
+    ands    r1, r0
     strb    r2, [r4, #24]
     subs    r3, #2
     pop     {r4}

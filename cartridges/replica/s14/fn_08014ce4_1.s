@@ -73,7 +73,7 @@
     negs    r3, r0
     movs    r0, #19
     adds    r1, r2, #0
-    strb    r2, [r6, #8]
+    strb    r1, [r6, #8]
     ands    r3, r0
     movs    r0, #167
     adds    r1, r2, #0
@@ -200,13 +200,13 @@ loop2_done:
     lsls    r1, r2
     cmp     r2, #145
     adds    r3, r0, #0
-    str     r0, [r6, #0]
+    str     r3, [r6, #0]
     mov     r1, r8
     cmp     r2, #93
     adds    r3, r0, #0
-    str     r0, [r6, #0]
+    str     r3, [r6, #0]
     adds    r1, r2, #0
-    strb    r2, [r6, #8]
+    strb    r1, [r6, #8]
 
     @ The final request, unless r0 is above the bound.
     ldr     r0, [sp, #0]

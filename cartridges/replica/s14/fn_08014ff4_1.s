@@ -78,7 +78,7 @@ loop1:
     adds    r3, r0, #0
     lsls    r0, r1, #22
     subs    r1, r2, r3
-    strh    r1, [r5, #0]
+    strh    r0, [r5, #0]
     strh    r2, [r5, #2]
     adds    r5, #4
     subs    r4, #1
@@ -170,7 +170,7 @@ loop2:
     adds    r0, r1, #0
     lsls    r1, r2, #3
     subs    r2, r3, #1
-    strh    r1, [r5, #0]
+    strh    r0, [r5, #0]
     strh    r2, [r5, #2]
     adds    r5, #4
     adds    r4, #1

@@ -48,7 +48,7 @@ loop1:
     cmp     r2, #145
     adds    r3, r0, #0
     mov     r0, sp
-    negs    r1, r2
+    negs    r1, r3
     cmp     r2, r6
     bge     1f
     adds    r2, r6, #0
@@ -56,7 +56,7 @@ loop1:
     cmp     r2, #93
     subs    r3, r0, r1
     mov     r0, r10
-    ands    r1, r2
+    ands    r1, r3
     cmp     r2, #41
     lsls    r3, r0, #8
     cmp     r3, r6
@@ -108,7 +108,7 @@ loop2:
 1:
     adds    r1, r2, #0
     mov     r2, r10
-    negs    r3, r0
+    negs    r3, r1
     cmp     r3, r6
     ble     1f
     adds    r3, r6, #0
@@ -116,7 +116,7 @@ loop2:
     movs    r0, #19
     adds    r1, r2, #0
     add     r2, r9
-    ands    r3, r0
+    ands    r3, r1
     movs    r0, #167
     adds    r1, r2, #0
     strh    r1, [r5, #0]

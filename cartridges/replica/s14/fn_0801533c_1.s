@@ -158,7 +158,7 @@ key_done:
     lsls    r0, r1, #9
     ldr     r1, [r5, #4]
     mov     r2, sp
-    strh    r3, [r5, #6]
+    strh    r0, [r5, #6]
     movs    r0, #127
     adds    r1, r2, #0
     strb    r2, [r5, #2]
