@@ -523,11 +523,11 @@ REPLICA_ENTRY(s14_g_fill_a) = {
 REPLICA_ENTRY(s14_g_fill_b) = {
     .target = 0x08015ed5, .via = 9, .set = 14, .first = 1, .period = 2, .prepare = path_prepare,
 };
-/* One fill request: r0 comes back as the end of the filled word. */
+/* One fill request: r0 comes back as the filled word (its destination). */
 static void fill_end_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 in = pass & 2 ? replica_mix(pass) : 0;
-    check(ID(45), r->r[0], in == 0 ? 0x02020d14u : 0x02020d1cu);
+    check(ID(45), r->r[0], in == 0 ? 0x02020d10u : 0x02020d18u);
 }
 REPLICA_ENTRY(s14_g_fill_c) = {
     .target = 0x08015f59, .via = 10, .set = 14, .first = 0, .period = 2, .prepare = path_prepare,
@@ -624,7 +624,7 @@ static void placement_prepare(const struct replica_call *c, struct replica_regs 
         for (u32 i = 0; i < 9; ++i) W32(RECORDS_62F8 + 100 * k + 4 * i) = (u32)small(pass * 73 + 16 * k + i, 4096);
         for (u32 i = 0; i < 3; ++i) W32(RECORDS_62F8 + 100 * k + 36 + 4 * i) = (u32)(128 + small(pass * 71 + 4 * k + i, 16));
     }
-    for (u32 i = 0; i < 4; ++i) W32(ANGLES_62F8 + 4 * i) = (u32)small(pass * 67 + i, 16384);
+    for (u32 i = 0; i < 4; ++i) W32(ANGLES_62F8 + 4 * i) = (u32)small(pass * 67 + i, 1024);
     W32(ANGLES_62F8 + 16) = (u32)small(pass * 61, 8);
     for (u32 i = 0; i < 64; ++i) W32(DEPTHS_62F8 + 4 * i) = replica_mix(pass + 2000 + i);
 }
@@ -635,25 +635,29 @@ static void placement_check(const struct replica_call *c, const struct replica_r
     u32 p[3], s1[3];
     for (u32 i = 0; i < 3; ++i) p[i] = W32(POINTS_62F8 + off + 4 * i) << 8;
     for (u32 k = 0; k < 3; ++k) {
-        u32 sum = 0x800;
-        for (u32 i = 0; i < 3; ++i) sum += W32(rec + 12 * k + 4 * i) * p[i];
+        /* The second and third columns are kept negated, the position as
+           128 less the coordinate. */
+        u32 sum = 0x800 + W32(rec + 12 * k) * p[0];
+        for (u32 i = 1; i < 3; ++i) sum -= W32(rec + 12 * k + 4 * i) * p[i];
         u32 pos = W32(rec + 36 + 4 * k) - 128;
         if (k == 1) pos -= W32(ANGLES_62F8 + 16);
-        s1[k] = (u32)((s32)sum >> 12) + (pos << 12);
+        s1[k] = (u32)((s32)sum >> 12) - (pos << 12);
         check(ID(37 + k), W32(SINGLES_62F8 + 4 * k), (u32)((s32)s1[k] >> 8));
     }
     check(ID(40), W32(SINGLES_62F8 + 12), ((pass >> 3) & 3) + 1);
-    const u32 ys = W32(ANGLES_62F8), yc = (u32)((s32)W32(ANGLES_62F8 + 4) >> 2);
-    const u32 ps = (u32)((s32)W32(ANGLES_62F8 + 8) >> 2), pc = (u32)((s32)W32(ANGLES_62F8 + 12) >> 2);
-    const u32 x2 = (u32)turn(s1[0], yc, s1[2], (u32)((s32)(0u - ys) >> 2));
-    const u32 z2 = (u32)turn(s1[0], (u32)((s32)ys >> 2), s1[2], yc);
+    /* The angle words are 2.10, moved up to 1.12. */
+    const u32 ys = W32(ANGLES_62F8), yc = W32(ANGLES_62F8 + 4) << 2;
+    const u32 ps = W32(ANGLES_62F8 + 8) << 2, pc = W32(ANGLES_62F8 + 12) << 2;
+    const u32 x2 = (u32)turn(s1[0], yc, s1[2], (0u - ys) << 2);
+    const u32 z2 = (u32)turn(s1[0], ys << 2, s1[2], yc);
     const u32 y3 = (u32)turn(s1[1], pc, z2, 0u - ps);
     const u32 z3 = (u32)turn(s1[1], ps, z2, pc);
-    s32 x = (s32)(x2 + (0x10u << 12));
-    x += (x >> 2) + (x >> 4);
-    s32 y = (s32)(y3 + (0xfffffff8u << 12));
-    y -= y >> 2;
-    y -= 4 << 12;
+    u32 xu = x2 + (0x10u << 12);
+    xu = (xu << 4) - (xu << 1) - xu; /* times 13 */
+    u32 yu = y3 + (0xfffffff8u << 12);
+    yu = (yu << 2) - yu; /* times 3 */
+    yu -= 4u << 12;
+    const s32 x = (s32)xu, y = (s32)yu;
     const s32 depth = (s32)(z3 + (0x40u << 12) - (8u << 12) + 0x800) >> 12;
     check(ID(41), W32(ROWS_62F8 + off), (u32)((x >> 15) + 120));
     check(ID(42), W32(ROWS_62F8 + off + 4), (u32)((y >> 15) + 80));
@@ -686,13 +690,14 @@ static void projection_check(const struct replica_call *c, const struct replica_
     s32 p[3], v[3];
     for (u32 i = 0; i < 3; ++i) p[i] = (s32)(W32(POINTS_64D0 + off + 4 * i) << 8) - (s32)(W32(CAMERA_64D0 + 4 * i) << 8);
     for (u32 k = 0; k < 3; ++k) {
-        u32 sum = 0x800;
-        for (u32 i = 0; i < 3; ++i) sum += W32(MATRIX_64D0 + 12 * k + 4 * i) * (u32)p[i];
+        /* The second and third columns are kept negated. */
+        u32 sum = 0x800 + W32(MATRIX_64D0 + 12 * k) * (u32)p[0];
+        for (u32 i = 1; i < 3; ++i) sum -= W32(MATRIX_64D0 + 12 * k + 4 * i) * (u32)p[i];
         v[k] = (s32)sum >> 12;
     }
-    const s32 slant = (v[2] >> 2) + (v[2] >> 3);
-    const s32 x = v[0] + slant;
-    const s32 y = v[1] - ((slant + 1) >> 1);
+    const u32 slant = ((u32)v[2] << 4) - ((u32)v[2] << 2); /* 12 times the depth */
+    const s32 x = (s32)((u32)v[0] - slant);
+    const s32 y = (s32)((u32)v[1] - (u32)((s32)(slant + 1) >> 1));
     const s32 depth = ((((s32)((u32)v[2] + 0x800)) >> 12) - 8) >> 1;
     check(ID(33), W32(ROWS_64D0 + off), (u32)((x >> 16) + 60));
     check(ID(34), W32(ROWS_64D0 + off + 4), (u32)((y >> 15) + 80));

@@ -22,23 +22,23 @@
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r0, #79
     bne     1f
-    lsrs    r1, r2, #2
+    adds    r1, r2, #0
 1:
     cmp     r2, #153
     beq     1f
-    adds    r3, r0, r1
+    adds    r3, r0, #0
 1:
     str     r0, [r6, #4]
     strh    r1, [r6, #8]
     mov     r12, r2
     subs    r3, #2
-    lsrs    r0, r1, #6
-    cmp     r1, r2
-    str     r2, [r6, #12]
+    adds    r0, r1, #0
+    ldr_lit r3, 0x08014b24
+    str     r0, [r6, #12]
     mov     r1, sl
     movs    r0, #123
     lsls    r1, r2, #31
-    str     r2, [r6, #12]
+    str     r1, [r6, #12]
     at      0x08014b16
     b       passes
     at      0x08014b18
@@ -52,23 +52,23 @@ passes:
     add     r1, sp, #4
     cmp     r2, #153
     bne     1f
-    adds    r3, r0, r1
+    adds    r3, r0, #0
 1:
     cmp     r0, #27
     blt     1f
-    subs    r1, r2, #7
+    adds    r1, r2, #0
 1:
     str     r2, [r6, #12]
     strh    r3, [r6, #16]
     mov     r0, sp
     adds    r1, #4
-    adds    r2, r3, r0
-    ands    r3, r0
+    adds    r2, r3, #0
+    ands    r3, r2
     str     r0, [r6, #4]
     strh    r1, [r6, #8]
     mov     r2, sp
     subs    r3, #3
-    subs    r0, r1, r2
+    adds    r0, r1, #0
     ldr     r1, [r6, #8]
     cmp     r2, #145
     movs    r0, #0
@@ -90,7 +90,7 @@ at_limit:
     ldr_lit r2, 0x08014b74
     ldr     r3, [r2, #0]
     movs    r3, #5
-    asrs    r0, r1, #17
+    ldr_lit r0, 0x08014b74
     at      0x08014b6c
     b       swap
     .hword  0x46c0                  @ alignment, never executed or read
@@ -104,8 +104,8 @@ swap:
     strh    r0, [r5, #4]            @ the halfwords swapped
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x08014bf4
-    ldr_lit r0, 0x08014bf0
+    cmp     r1, r2
+    adds    r0, r6, #0
     ldr     r1, [r0, #0]
     cmp     r1, #64
     bne     1f
@@ -113,14 +113,14 @@ swap:
 1:
     cmp     r3, #138
     bgt     1f
-    lsrs    r0, r1, #6
+    lsls    r0, r1, #6
 1:
     ldr     r1, [r6, #8]
     ldrh    r2, [r6, #12]
     mov     r2, sl
     negs    r0, r1
     adds    r1, #1
-    adds    r2, r3, #2
+    adds    r2, r3, #0
     ldrb    r3, [r6, #16]
     ldrh    r0, [r6, #4]
     mov     r0, sl
@@ -131,7 +131,7 @@ swap:
     mov     r2, r9
     ands    r3, r0
     movs    r0, #167
-    asrs    r1, r2, #29
+    adds    r1, r2, #0
     str     r2, [r6, #12]
     subs    r3, #1
     ldr     r0, [sp, #0]
@@ -146,9 +146,9 @@ swap:
     strh    r1, [r6, #8]
     mov     r12, r2
     subs    r3, #2
-    lsrs    r0, r1, #6
+    adds    r0, r1, #0
     cmp     r1, r2
-    str     r2, [r6, #12]
+    str     r0, [r6, #12]
     cmp     r3, r10
     movs    r0, #123
     lsls    r1, r2, #31

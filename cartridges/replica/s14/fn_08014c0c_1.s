@@ -25,8 +25,8 @@
     ldr     r1, [r4, #20]
     ldrh    r2, [r4, #24]
     subs    r3, #5
-    asrs    r0, r1, #17
-    ands    r1, r2
+    adds    r0, r1, #0
+    ands    r1, r0
     strb    r2, [r4, #24]
     subs    r3, #2
     pop     {r4}

@@ -2,8 +2,9 @@
 @ picks the plane's base among four pool words (any other value keeps r0 as
 @ the caller left it: the plane is only read). For each of 128 rows and 128
 @ columns the plane's halfword (row AND 7, column AND 63) is folded into a
-@ 16-bit checksum, which is stored at the head of every row into the pool's
-@ result halfword. One call runs about 280,000 instructions.
+@ checksum (twice the checksum, OR its bits that the halfword shares, less 17
+@ times the column), whose low half is stored at the head of every row into
+@ the pool's result halfword. One call runs about 280,000 instructions.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -47,7 +48,7 @@ row:
     strh    r6, [r7, #0]            @ the checksum so far
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r2, r3, r0
+    adds    r2, r3, #0
     mov     r3, r8
     at      0x08014c98
 column:
@@ -56,13 +57,13 @@ column:
     add     r1, r9
     add     r1, r8
     ldrh    r2, [r1, #0]
-    ands    r6, r2
-    lsls    r3, r6, #1
-    lsrs    r6, r6, #15
-    orrs    r6, r3                  @ rotate left by one
-    lsls    r6, r6, #16
-    lsrs    r6, r6, #16
-    adds    r6, r6, r5
+    adds    r3, r6, #0              @ the checksum so far
+    ands    r3, r2                  @ its bits that the halfword shares
+    lsls    r6, r6, #1
+    orrs    r6, r3                  @ OR twice the checksum
+    lsls    r3, r5, #4
+    subs    r6, r6, r3
+    subs    r6, r6, r5              @ less 17 times the column
     adds    r5, #1
     movs    r0, #127
     cmp     r5, r0

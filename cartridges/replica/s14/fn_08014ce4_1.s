@@ -55,39 +55,39 @@
     ldr     r0, [r3, #0]
     cmp     r0, #27
     bne     1f
-    subs    r1, r2, #7
+    adds    r1, r2, #0
 1:
     strb    r2, [r6, #8]
     strh    r3, [r6, #12]
     mov     r0, sp
     ands    r3, r2
     cmp     r2, #49
-    asrs    r3, r0, #21
+    adds    r3, r0, #0
     str     r0, [r6, #0]
     mov     r1, r11
     ands    r2, r3
     movs    r3, #3
-    subs    r0, r1, r2
+    subs    r0, r1, #2
     ldr     r1, [r6, #4]
     mov     r12, r2
     negs    r3, r0
     movs    r0, #19
-    adds    r1, r2, #2
-    strb    r2, [r6, #8]
+    adds    r1, r2, #0
+    strb    r1, [r6, #8]
     ands    r3, r0
     movs    r0, #167
-    asrs    r1, r2, #29
+    adds    r1, r2, #0
     cmp     r2, #41
-    lsls    r3, r0, #8
+    adds    r3, r0, #0
     movs    r0, #115
-    lsrs    r1, r2, #18
+    lsls    r1, r2, #18
     cmp     r2, #189
-    adds    r3, r0, r1
+    adds    r3, r0, #0
     movs    r0, #63
-    subs    r1, r2, #7
+    adds    r1, r2, #0
     cmp     r2, #137
-    adds    r3, r0, #2
-    lsrs    r0, r1, #22
+    adds    r3, r0, #0
+    adds    r0, r1, #0
 
     @ Loop 1.
     ldr_lit r4, 0x08014e70          @ count 1
@@ -125,26 +125,26 @@ loop1_done:
     ldr     r0, [r3, #0]
     cmp     r0, #27
     ble     1f
-    subs    r1, r2, #7
+    adds    r1, r2, #0
 1:
     strb    r2, [r6, #8]
     strh    r3, [r6, #12]
     mov     r0, sp
     ands    r3, r2
     cmp     r2, #49
-    asrs    r3, r0, #21
+    adds    r3, r0, #0
     str     r0, [r6, #0]
     mov     r1, r11
     ands    r2, r3
     subs    r3, #3
-    subs    r0, r1, r2
+    subs    r0, r1, #2
     ldr     r1, [r6, #4]
     mov     r12, r2
     movs    r3, #7
     lsls    r0, r1, #4
     mov     r1, r8
     cmp     r2, #93
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     movs    r0, #167
 
     @ Loop 2.
@@ -187,26 +187,26 @@ loop2_done:
 1:
     cmp     r3, #138
     beq     1f
-    lsrs    r0, r1, #6
+    lsls    r0, r1, #6
 1:
     ldr     r1, [r6, #4]
     ldrh    r2, [r6, #8]
     cmp     r3, r10
     negs    r0, r1
     adds    r1, #1
-    adds    r2, r3, #2
+    adds    r2, r3, #0
     ldrb    r3, [r6, #12]
     add     r0, r9
     lsls    r1, r2
     cmp     r2, #145
-    subs    r3, r0, #7
-    str     r0, [r6, #0]
+    adds    r3, r0, #0
+    str     r3, [r6, #0]
     mov     r1, r8
     cmp     r2, #93
-    subs    r3, r0, r1
-    str     r0, [r6, #0]
-    asrs    r1, r2, #29
-    strb    r2, [r6, #8]
+    adds    r3, r0, #0
+    str     r3, [r6, #0]
+    adds    r1, r2, #0
+    strb    r1, [r6, #8]
 
     @ The final request, unless r0 is above the bound.
     ldr     r0, [sp, #0]

@@ -163,15 +163,15 @@ group_done:
     negs    r2, r2
     strh    r2, [r1, #2]
     ldr_lit r1, 0x08014fec          @ tail word 11
-    adds    r0, r2, #3
+    adds    r0, r2, #0
     strh    r0, [r1, #0]
     ldr     r2, [r1, #0]
     ldr_lit r1, 0x08014ff0          @ tail word 12
     movs    r0, #16
     strb    r0, [r1, #0]
-    adds    r2, r0, #1
+    adds    r2, r0, #0
     mov     r0, sp
-    lsrs    r0, r0, #2
+    lsls    r0, r0, #2
     adds    r0, r2, #0
     add     sp, #4
     pop     {r4}

@@ -37,13 +37,13 @@ loop1:
 
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     mov     r2, r9
     movs    r3, #6
     negs    r0, r1
     strh    r1, [r5, #2]
     ldr     r2, [sp, #0]
-    lsrs    r3, r0, #10
+    adds    r3, r0, #0
     cmp     r1, r6
     bge     1f
     adds    r1, r6, #0
@@ -51,7 +51,7 @@ loop1:
     mov     r0, r9
     adds    r1, #5
     ands    r3, r2
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     mov     r0, sp
     adds    r1, #2
     ands    r3, r2
@@ -59,7 +59,7 @@ loop1:
     bge     1f
     adds    r2, r6, #0
 1:
-    subs    r3, r0, r1
+    adds    r3, r0, #0
     mov     r0, r10
     adds    r1, #6
     ands    r2, r3
@@ -72,13 +72,13 @@ loop1:
 1:
     subs    r2, r3, r0
     add     r3, r8
-    asrs    r0, r1, #2
+    adds    r0, r1, #0
     mov     r1, r8
     lsls    r2, r3, #12
-    adds    r3, r0, #2
-    lsrs    r0, r1, #22
+    adds    r3, r0, #0
+    lsls    r0, r1, #22
     subs    r1, r2, r3
-    strh    r1, [r5, #0]
+    strh    r0, [r5, #0]
     strh    r2, [r5, #2]
     adds    r5, #4
     subs    r4, #1
@@ -101,12 +101,12 @@ loop2:
 
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
-    adds    r2, r3, r0
+    adds    r2, r3, #0
     mov     r12, r3
     movs    r0, #123
     ands    r2, r1
     ldrh    r2, [r5, #0]
-    lsrs    r3, r0, #10
+    adds    r3, r0, #0
     add     r0, r9
     adds    r1, #5
     cmp     r1, r6
@@ -114,7 +114,7 @@ loop2:
     adds    r1, r6, #0
 1:
     ands    r3, r2
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     mov     r0, sp
     adds    r1, #2
     ands    r3, r2
@@ -130,7 +130,7 @@ loop2:
     mov     r0, r9
     adds    r1, #3
     negs    r2, r3
-    adds    r3, r0, r1
+    adds    r3, r0, #0
     mov     r0, sp
     adds    r1, #7
     cmp     r3, r6
@@ -138,10 +138,10 @@ loop2:
     adds    r3, r6, #0
 1:
     orrs    r2, r3
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     mov     r0, r10
     adds    r1, #4
-    adds    r2, r3, r0
+    adds    r2, r3, #0
     mov     r3, r8
     movs    r0, #159
     lsls    r1, r2, #16
@@ -150,27 +150,27 @@ loop2:
     adds    r1, r6, #0
 1:
     mov     r2, r10
-    lsrs    r3, r0, #26
+    lsls    r3, r0, #26
     mov     r0, sp
-    adds    r1, r2, r3
+    adds    r1, r2, #0
     add     r2, r9
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     mov     r0, r10
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     cmp     r2, r6
     bge     1f
     adds    r2, r6, #0
 1:
     mov     r2, sp
     subs    r3, r0, r1
-    adds    r0, r1, r2
-    asrs    r1, r2, #14
-    subs    r2, r3, #7
-    lsls    r3, r0, #24
-    adds    r0, r1, #2
-    lsrs    r1, r2, #3
+    adds    r0, r1, #0
+    adds    r1, r2, #0
     subs    r2, r3, r0
-    strh    r1, [r5, #0]
+    lsls    r3, r0, #24
+    adds    r0, r1, #0
+    lsls    r1, r2, #3
+    subs    r2, r3, #1
+    strh    r0, [r5, #0]
     strh    r2, [r5, #2]
     adds    r5, #4
     adds    r4, #1

@@ -34,11 +34,11 @@ loop1:
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
     cmp     r2, #49
-    asrs    r3, r0, #21
+    adds    r3, r0, #0
     mov     r0, r10
     ands    r3, r2
     cmp     r2, #197
-    lsrs    r3, r0, #10
+    adds    r3, r0, #0
     cmp     r1, r6
     bge     1f
     adds    r1, r6, #0
@@ -46,9 +46,9 @@ loop1:
     mov     r0, r9
     ands    r1, r2
     cmp     r2, #145
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     mov     r0, sp
-    negs    r1, r2
+    negs    r1, r3
     cmp     r2, r6
     bge     1f
     adds    r2, r6, #0
@@ -56,7 +56,7 @@ loop1:
     cmp     r2, #93
     subs    r3, r0, r1
     mov     r0, r10
-    ands    r1, r2
+    ands    r1, r3
     cmp     r2, #41
     lsls    r3, r0, #8
     cmp     r3, r6
@@ -66,7 +66,7 @@ loop1:
     mov     r0, r9
     ands    r1, r2
     cmp     r2, #189
-    adds    r3, r0, r1
+    adds    r3, r0, #0
     mov     r0, sp
     adds    r1, #7
     lsls    r2, r3, #12
@@ -93,7 +93,7 @@ loop2:
     @ One pass: values from the pass number, the position and the high
     @ registers, each limited by a forward skip, stored as halfwords.
     subs    r3, #6
-    subs    r0, r1, #7
+    adds    r0, r1, #0
     add     r1, r8
     cmp     r1, r6
     ble     1f
@@ -106,19 +106,19 @@ loop2:
     ble     1f
     adds    r2, r6, #0
 1:
-    adds    r1, r2, r3
+    adds    r1, r2, #0
     mov     r2, r10
-    negs    r3, r0
+    negs    r3, r1
     cmp     r3, r6
     ble     1f
     adds    r3, r6, #0
 1:
     movs    r0, #19
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     add     r2, r9
-    ands    r3, r0
+    ands    r3, r1
     movs    r0, #167
-    asrs    r1, r2, #29
+    adds    r1, r2, #0
     strh    r1, [r5, #0]
     strh    r2, [r5, #2]
     adds    r5, #4

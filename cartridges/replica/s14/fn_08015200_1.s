@@ -20,7 +20,7 @@
     adds    r6, #96
     lsls    r0, r0, #1              @ (twice the count: not used)
     movs    r1, #12
-    lsrs    r0, r0, #1
+    lsls    r0, r0, #1
     at      0x0801521a
 copy:
     ldrh    r0, [r5, #4]

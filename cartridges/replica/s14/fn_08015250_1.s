@@ -3,7 +3,7 @@
 @ pool points to; at most 55), then makes two calls of the chunk routine at
 @ 0x080160c4 on one of two paths (the pool's path word), r0 = 3 and 32 in the
 @ stack word before each; the second call is skipped when v is above 54. The
-@ calls copy (v + 1) x 16 bytes to the pool's destinations; r1 of the second
+@ calls copy v and then v x 15 bytes to the pool's destinations; r1 of the second
 @ is the chosen source.
 
     .include "replica.inc"
@@ -64,7 +64,7 @@ limited:
     at      0x080152b0
     bne     second_path
 
-    @ Path 1: a first call of v bytes (r1 as it came), then (v + 1) x 16
+    @ Path 1: a first call of v bytes (r1 as it came), then v x 15
     @ bytes from the chosen source.
     ldr_lit r2, 0x080152f0          @ destination, path 1
     adds    r3, r4, #0              @ v bytes
@@ -78,15 +78,15 @@ limited:
 
     @ Work on free registers that leaves the results alone.
     ldr_lit r1, 0x080152f4          @ the first source, noted
-    subs    r1, r2, #7
+    adds    r1, r2, #0
     cmp     r2, #157
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     movs    r0, #31
-    subs    r1, r2, r3
-    adds    r2, r3, r0
-    asrs    r3, r0, #19
-    adds    r3, r4, #1
-    lsls    r3, r3, #4              @ (v + 1) x 16 bytes
+    adds    r1, r2, #0
+    adds    r2, r3, #0
+    adds    r3, r0, #0
+    lsls    r3, r4, #4
+    subs    r3, r3, r4              @ v x 15 bytes
     ldr_lit r2, 0x080152f0          @ destination, path 1
     adds    r1, r5, #0              @ the chosen source
     movs    r0, #32
@@ -102,7 +102,7 @@ limited:
     .word   0x020211a4              @ (the first source, noted)
 second_path:
 
-    @ Path 2: a first call of v bytes (r1 as it came), then (v + 1) x 16
+    @ Path 2: a first call of v bytes (r1 as it came), then v x 15
     @ bytes from the chosen source.
     ldr_lit r2, 0x08015338          @ destination, path 2
     adds    r6, r2, #0              @ kept for the second call
@@ -116,17 +116,17 @@ second_path:
     bgt     done
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     movs    r0, #199
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     cmp     r2, #73
-    subs    r3, r0, r1
-    adds    r0, r1, r2
-    asrs    r1, r2, #16
-    subs    r2, r3, #7
+    adds    r3, r0, #0
+    adds    r0, r1, #0
+    adds    r1, r2, #0
+    subs    r2, r3, r0
     lsls    r3, r0, #26
-    adds    r3, r4, #1
-    lsls    r3, r3, #4              @ (v + 1) x 16 bytes
+    lsls    r3, r4, #4
+    subs    r3, r3, r4              @ v x 15 bytes
     adds    r2, r6, #0              @ destination, path 2
     adds    r1, r5, #0              @ the chosen source
     movs    r0, #32

@@ -69,10 +69,10 @@ search:
     movs    r0, #0                  @ found at 0
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
-    asrs    r1, r2, #30
-    subs    r2, r1, #7
+    adds    r1, r2, #0
+    adds    r2, r1, #0
     lsls    r1, r2, #9
-    adds    r2, r1, #2
+    adds    r2, r1, #0
     at      0x080153a8
     b       key_done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -111,12 +111,12 @@ not_found:
     ldr     r2, [r3, #8]
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
-    subs    r1, r2, #7
+    adds    r1, r2, #0
     movs    r2, #179
     ands    r1, r3
-    lsrs    r1, r2, #19
-    subs    r2, r3, r1
-    adds    r3, r1, r2
+    adds    r1, r2, #0
+    adds    r2, r3, #0
+    adds    r3, r1, #0
     at      0x080153f0
 index_found:
     adds    r0, r4, #0              @ the index
@@ -158,17 +158,17 @@ key_done:
     lsls    r0, r1, #9
     ldr     r1, [r5, #4]
     mov     r2, sp
-    strh    r3, [r5, #6]
+    strh    r0, [r5, #6]
     movs    r0, #127
-    asrs    r1, r2, #3
+    adds    r1, r2, #0
     strb    r2, [r5, #2]
     add     r3, r8
-    adds    r0, r1, #2
+    adds    r0, r1, #0
     ldr     r1, [r5, #4]
-    subs    r2, r3, r0
-    adds    r3, r0, r1
-    asrs    r0, r1, #7
-    subs    r1, r2, #7
+    adds    r2, r3, #0
+    adds    r3, r0, #0
+    adds    r0, r1, #0
+    adds    r1, r2, #0
     lsls    r2, r3, #17
     at      0x08015444
 attributes_done:
@@ -191,16 +191,16 @@ attributes_done:
 1:
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     strb    r2, [r5, #2]
     subs    r3, #4
-    adds    r0, r1, r2
+    adds    r0, r1, #0
     ldr     r1, [r5, #4]
-    subs    r2, r3, #7
+    adds    r2, r3, #0
     ldrb    r3, [r5, #6]
-    adds    r0, r1, #2
-    lsrs    r1, r2, #23
-    subs    r2, r3, r0
+    adds    r0, r1, #0
+    lsls    r1, r2, #23
+    adds    r2, r3, #0
     adds    r7, #1                  @ one more object
     at      0x08015476
 tail:

@@ -14,26 +14,26 @@
     lsrs    r0, r0, #24             @ the code
     movs    r2, #0                  @ class 0 unless found
 
-    @ The codes 0xf0-0xff: class 200 + low nibble.
+    @ The codes 0xf0-0xff: class 215 - low nibble (200-215).
     adds    r1, r0, #0
     subs    r1, #240
     cmp     r1, #15
     bhi     range_1
-    movs    r2, #200
-    adds    r2, r2, r1
+    movs    r2, #215
+    subs    r2, r2, r1
 
     @ Work on free registers that leaves the results alone.
-    asrs    r1, r3, #5
+    adds    r1, r3, #0
     b       tail
 range_1:
 
-    @ The codes 0xe0-0xef: class 180 + low nibble.
+    @ The codes 0xe0-0xef: class 195 - low nibble (180-195).
     adds    r1, r0, #0
     subs    r1, #224
     cmp     r1, #15
     bhi     range_2
-    movs    r2, #180
-    adds    r2, r2, r1
+    movs    r2, #195
+    subs    r2, r2, r1
 
     @ Work on free registers that leaves the results alone.
     adds    r3, #7
@@ -41,14 +41,14 @@ range_1:
     b       tail
 range_2:
 
-    @ The codes 0x80-0x9f: class 100 + (code - 0x80) / 2.
+    @ The codes 0x80-0x9f: class 162 - 2 x (code - 0x80) (even, 100-162).
     adds    r1, r0, #0
     subs    r1, #128
     cmp     r1, #31
     bhi     range_3
-    lsrs    r1, r1, #1
-    movs    r2, #100
-    adds    r2, r2, r1
+    lsls    r1, r1, #1
+    movs    r2, #162
+    subs    r2, r2, r1
 
     @ Work on free registers that leaves the results alone.
     cmp     r1, #153

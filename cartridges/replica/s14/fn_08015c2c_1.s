@@ -25,7 +25,7 @@
     adds    r5, r6, r5
 
     @ Work on free registers that leaves the results alone.
-    subs    r2, r3, #7
+    adds    r2, r3, #0
     at      0x08015c48
     b       base_done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -46,7 +46,7 @@ base_done:
     lsls    r2, r3, #15
     add     r3, r9
     movs    r0, #27
-    subs    r1, r2, r3
+    adds    r1, r2, #0
     mov     r2, r8
     at      0x08015c6c
 row:
@@ -83,9 +83,9 @@ high_byte:
     strh    r2, [r1, #0]
 
     @ Work on free registers that leaves the results alone.
-    adds    r0, r2, #2
+    adds    r0, r2, #0
     movs    r2, #27
-    subs    r3, r0, r2
+    adds    r3, r0, #0
     cmp     r0, r10
 skip:
     subs    r7, #1

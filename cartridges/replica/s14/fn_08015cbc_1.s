@@ -1,6 +1,7 @@
 @ Counts the non-zero halfwords of a list (the in-span pool word gives its
-@ address; the step is a pool value), at most 192. On a zero halfword the count
-@ is stored at the pool's result address; at the bound nothing is stored.
+@ address; the step is a pool value, kept negated), at most 192. On a zero
+@ halfword the count is stored at the pool's result address; at the bound
+@ nothing is stored.
 
     .include "replica.inc"
     routine fn_08015cbc_1
@@ -20,8 +21,8 @@ next:
     cmp     r0, #191
     at      0x08015cd2
     bgt     done                    @ the bound: no store
-    ldr_lit r3, 0x08015ce4          @ the step
-    adds    r1, r1, r3
+    ldr_lit r3, 0x08015ce4          @ the step, negated
+    subs    r1, r1, r3
     ldrh    r2, [r1, #0]
     at      0x08015cda
 test:
@@ -33,7 +34,7 @@ done:
     at      0x08015ce2
     bx      lr
     at      0x08015ce4
-    .word   0x00000002              @ step: halfwords
+    .word   0xfffffffe              @ step: one halfword up, negated
     .word   0x000000bf              @ the bound, for the record
     .word   0x020208cc              @ result address
 

@@ -28,7 +28,7 @@
     beq     queue_done
 
     @ Work on free registers that leaves the results alone.
-    adds    r1, r2, r3
+    adds    r1, r2, #0
     cmp     r2, #125
     at      0x08015d30
     bl      0x08015da8              @ flush the queue

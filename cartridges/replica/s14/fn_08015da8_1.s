@@ -19,7 +19,7 @@
     movs    r7, #0                  @ records done
 
     @ Work on free registers that leaves the results alone.
-    adds    r2, r3, r0
+    adds    r2, r3, #0
     add     r3, r9
     movs    r0, #175
     lsls    r1, r2, #19
@@ -32,7 +32,7 @@ record:
     ldr     r1, [r4, #4]            @ destination
 
     @ Work on free registers that leaves the results alone.
-    asrs    r3, r2, #9
+    adds    r3, r2, #0
     at      0x08015dd0
     b       send
     .hword  0x46c0                  @ alignment, never executed or read
@@ -52,12 +52,12 @@ send:
     lsls    r1, r2, #19
     cmp     r2, #49
     ldr     r3, [r4, #8]
-    subs    r0, r1, r2
+    adds    r0, r1, #0
     mov     r1, sp
     cmp     r2, #197
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     ldr     r0, [r4, #4]
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     cmp     r2, #145
     adds    r4, #12
     adds    r7, #1

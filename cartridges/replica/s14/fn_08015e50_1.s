@@ -59,7 +59,7 @@ other:
     subs    r2, r3, r2
     mov     r3, r11
     cmp     r2, #125
-    subs    r3, r2, #7
+    adds    r3, r2, #0
     lsls    r2, r3, #22
     at      0x08015ebe
 done:

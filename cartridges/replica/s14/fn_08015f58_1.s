@@ -1,8 +1,7 @@
 @ One fill request on either path (r0 = 0: the in-span pool; otherwise the
 @ trailing pool and a control word built from immediates); the zero path joins
 @ the other one for the last two stores. The request words are the
-@ disconnected DMA stand-in. Out: r0 the end of the filled word (the
-@ destination plus 4).
+@ disconnected DMA stand-in. Out: r0 the filled word (the destination).
 
     .include "replica.inc"
     routine fn_08015f58_1
@@ -35,7 +34,7 @@ shared:
     str     r0, [r1, #8]
     ldr     r2, [r1, #8]
     add     sp, #4
-    adds    r0, r3, #4              @ the end of the filled word
+    adds    r0, r3, #0              @ the filled word
     at      0x08015f8e
     bx      lr
     at      0x08015f90

@@ -1,8 +1,7 @@
 @ Two fill requests on either path (r0 = 0: the in-span pool; otherwise the
 @ trailing pool); the zero path joins the other one for the last three
 @ instructions of its second request. The request words are the disconnected
-@ DMA stand-in. Out: r0 the end of the last filled word (its destination plus
-@ 4).
+@ DMA stand-in. Out: r0 the last filled word (its destination).
 
     .include "replica.inc"
     routine fn_08015f98_1
@@ -45,7 +44,7 @@ other:
     ldr_lit r3, 0x08016004          @ destination 2
     lsls    r2, r2, #2
     adds    r2, #1
-    lsrs    r2, r2, #1
+    lsls    r2, r2, #1
     mov     r12, r2
     at      0x08015fea
 shared:
@@ -53,7 +52,7 @@ shared:
     str     r0, [r1, #8]
     ldr     r2, [r1, #8]
     add     sp, #4
-    adds    r0, r3, #4              @ the end of the last filled word
+    adds    r0, r3, #0              @ the last filled word
     at      0x08015ff4
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read

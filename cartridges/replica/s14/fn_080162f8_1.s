@@ -3,18 +3,20 @@
 @
 @ In: r0 the row of the point table (0-7; rows of three words x, y, z in 1/16
 @ units), r1 the record number (0-3; records of 100 bytes: a 3 x 3 matrix in
-@ 1.12 fixed point, then the object's position x, y, z in whole units, kept
-@ with an offset of 128 on each axis).
-@ Stage 1 turns the point by the record's matrix and moves it to the object's
-@ position, less the camera height (whole units) on y; the results go to the
-@ frame and, in 1/16 units, to four single words (x, y, z, then the record
-@ number plus one). Stage 2 turns that around the vertical axis by the
-@ camera's yaw and then around the horizontal axis by its pitch (sine and
-@ cosine words through the pool, 2.14), and adds the view offset (pool
-@ constants, whole units). Every product sum is rounded. The screen is 5:4
-@ wide: x grows by five sixteenths and y shrinks by a quarter and moves up
-@ by the horizon (a pool constant, whole units). The output row (12
-@ bytes per row, at the row's offset) gets screen x = (x >> 15) + 120, screen
+@ 1.12 fixed point whose second and third columns are kept negated, then the
+@ object's position x, y, z in whole units, each kept as 128 minus the
+@ coordinate).
+@ Stage 1 turns the point by the record's matrix (each row: the first product
+@ less the other two) and moves it to the object's position, plus the camera
+@ word on y (whole units: how far the camera sits below the origin); the
+@ results go to the frame and, in 1/16 units, to four single words (x, y, z,
+@ then the record number plus one). Stage 2 turns that around the vertical
+@ axis by the camera's yaw and then around the horizontal axis by its pitch
+@ (sine and cosine words through the pool, 2.10, moved up to 1.12), and takes
+@ off the view position (pool constants, whole units). Every product sum is
+@ rounded. The screen is wide: x is scaled by 13 and y by 3, and y moves up
+@ by the horizon (a pool constant, whole units). The output row (12 bytes per
+@ row, at the row's offset) gets screen x = (x >> 15) + 120, screen
 @ y = (y >> 15) + 80 and the depth in whole units from the near plane (a pool
 @ constant); last it reads the word of the depth table at (depth AND 63) into
 @ r0, which the return's pop {r0} replaces. Out: r4-r10 kept.
@@ -52,51 +54,53 @@
     ldr_lit r0, 0x080164c0          @ one half, for rounding
     mov     r8, r0
 
-    @ Stage 1, x: matrix row 0 times the point, plus the position.
+    @ Stage 1, x: matrix row 0 times the point, plus the position (128 less the
+    @ kept word).
     mov     r0, r10
     ldr     r1, [r0, #0]
     muls    r1, r3
     ldr     r6, [r0, #4]
     muls    r6, r4
-    adds    r1, r1, r6
+    subs    r1, r1, r6
     ldr     r6, [r0, #8]
     muls    r6, r5
-    adds    r1, r1, r6
+    subs    r1, r1, r6
     add     r1, r8
     asrs    r1, r1, #12
     ldr     r6, [r0, #36]           @ position x
     subs    r6, #128
     lsls    r6, r6, #12
-    adds    r1, r1, r6
+    subs    r1, r1, r6
     str     r1, [sp, #12]
     at      0x08016352
     ldr_lit r7, 0x080164a0          @ the single words
     asrs    r6, r1, #8
     str     r6, [r7, #0]            @ x, 1/16 units
 
-    @ Stage 1, y: row 1, plus the position, less the camera height.
+    @ Stage 1, y: row 1, plus the position and the camera word (both come
+    @ from the kept word less the camera word).
     mov     r0, r10
     adds    r0, #12
     ldr     r2, [r0, #0]
     muls    r2, r3
     ldr     r6, [r0, #4]
     muls    r6, r4
-    adds    r2, r2, r6
+    subs    r2, r2, r6
     ldr     r6, [r0, #8]
     muls    r6, r5
-    adds    r2, r2, r6
+    subs    r2, r2, r6
     mov     r1, r8
     adds    r2, r2, r1
     asrs    r2, r2, #12
     ldr     r6, [r0, #28]           @ position y
     subs    r6, #128
-    ldr_lit r1, 0x080164a4          @ the camera height
+    ldr_lit r1, 0x080164a4          @ the camera word
     at      0x08016378
     ldr_lit r7, 0x080164a0          @ the single words
     ldr     r1, [r1, #0]
     subs    r6, r6, r1
     lsls    r6, r6, #12
-    adds    r2, r2, r6
+    subs    r2, r2, r6
     asrs    r6, r2, #8
     str     r6, [r7, #4]            @ y, 1/16 units
     mov     r12, r7                 @ the single words, kept high
@@ -108,24 +112,24 @@
     muls    r1, r3
     ldr     r6, [r0, #4]
     muls    r6, r4
-    adds    r1, r1, r6
+    subs    r1, r1, r6
     ldr     r6, [r0, #8]
     muls    r6, r5
-    adds    r1, r1, r6
+    subs    r1, r1, r6
     ldr     r6, [r0, #20]           @ position z
     ldr_lit r0, 0x08016498          @ the yaw sine
     ldr     r0, [r0, #0]
     at      0x080163a2
     negs    r7, r0                  @ - sine
     str     r2, [sp, #16]           @ y
-    asrs    r0, r0, #2              @ 2.14 to 1.12
-    asrs    r7, r7, #2
+    lsls    r0, r0, #2              @ 2.10 to 1.12
+    lsls    r7, r7, #2
     subs    r6, #128
     lsls    r6, r6, #12
     mov     r2, r8
     adds    r1, r1, r2
     asrs    r1, r1, #12
-    adds    r1, r1, r6
+    subs    r1, r1, r6
     str     r1, [sp, #20]
     asrs    r6, r1, #8
     mov     r2, r12
@@ -138,7 +142,7 @@
     mov     r12, r0                 @ the sine, kept high
     ldr_lit r6, 0x0801649c          @ the yaw cosine
     ldr     r6, [r6, #0]
-    asrs    r6, r6, #2
+    lsls    r6, r6, #2
     str     r6, [sp, #40]
     ldr     r3, [sp, #12]           @ x
     ldr     r5, [sp, #20]           @ z
@@ -164,10 +168,10 @@
     @ Stage 2, pitch: y'' = y cos - z' sin, z'' = y sin + z' cos.
     ldr_lit r0, 0x080164a8          @ the pitch sine
     ldr     r0, [r0, #0]
-    asrs    r0, r0, #2
+    lsls    r0, r0, #2
     ldr_lit r6, 0x080164ac          @ the pitch cosine
     ldr     r6, [r6, #0]
-    asrs    r6, r6, #2
+    lsls    r6, r6, #2
     mov     r12, r0
     str     r6, [sp, #44]
     ldr     r3, [sp, #16]           @ y
@@ -190,28 +194,28 @@
     asrs    r5, r5, #12
     str     r5, [sp, #36]           @ z''
 
-    @ The view offset, the screen's width and the depth in whole units.
+    @ The view position, the screen's scale and the depth in whole units.
     ldr     r4, [sp, #24]
-    ldr_lit r0, 0x080164b0          @ view offset x
+    ldr_lit r0, 0x080164b0          @ view position x
     lsls    r0, r0, #12
-    adds    r4, r4, r0
-    asrs    r0, r4, #2
-    asrs    r1, r4, #4
-    adds    r0, r0, r1
-    adds    r4, r4, r0              @ x and five sixteenths
+    subs    r4, r4, r0
+    lsls    r0, r4, #4
+    lsls    r1, r4, #1
+    subs    r0, r0, r1
+    subs    r4, r0, r4              @ x times 13
     ldr     r5, [sp, #32]
-    ldr_lit r0, 0x080164b4          @ view offset y
+    ldr_lit r0, 0x080164b4          @ view position y
     lsls    r0, r0, #12
-    adds    r5, r5, r0
-    asrs    r0, r5, #2
-    subs    r5, r5, r0              @ y less a quarter
+    subs    r5, r5, r0
+    lsls    r0, r5, #2
+    subs    r5, r0, r5              @ y times 3
     ldr_lit r0, 0x080164cc          @ the horizon
     lsls    r0, r0, #12
     subs    r5, r5, r0
     ldr     r6, [sp, #36]
-    ldr_lit r0, 0x080164b8          @ view offset z
+    ldr_lit r0, 0x080164b8          @ view position z
     lsls    r0, r0, #12
-    adds    r6, r6, r0
+    subs    r6, r6, r0
     ldr_lit r0, 0x080164bc          @ the near plane
     lsls    r0, r0, #12
     subs    r6, r6, r0
@@ -250,12 +254,12 @@
     .word   0x02020400              @ yaw sine
     .word   0x02020404              @ yaw cosine
     .word   0x02020430              @ the single words
-    .word   0x02020410              @ camera height
+    .word   0x02020410              @ camera word (depth below the origin)
     .word   0x02020408              @ pitch sine
     .word   0x0202040c              @ pitch cosine
-    .word   0x00000010              @ view offset x
-    .word   0xfffffff8              @ view offset y
-    .word   0x00000040              @ view offset z
+    .word   0xfffffff0              @ view position x
+    .word   0x00000008              @ view position y
+    .word   0xffffffc0              @ view position z
     .word   0x00000008              @ near plane
     .word   0x00000800              @ one half, 1.12
     .word   0x02020440              @ output rows

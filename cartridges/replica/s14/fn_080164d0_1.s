@@ -4,13 +4,14 @@
 @ In: r0 the row of the point table (0-7; rows of three words x, y, z in
 @ 1/16 units). The point is taken relative to the camera (three words in
 @ 1/16 units, through the pool), both moved to 1.12 fixed point, turned by
-@ the 3 x 3 camera matrix (1.12, one pool word per matrix row; each result
-@ rounded), then drawn obliquely: the depth moves it right by 3/8 and up by
-@ 3/16 of itself. The output row (12 bytes per row, at the row's offset) gets
-@ screen x = (x >> 16) + 60, screen y = (y >> 15) + 80 and the depth in steps
-@ of two whole units from the near plane 8 units out; last it reads the word of
-@ the depth table at (depth AND 63) into r0, which the return's pop {r0}
-@ replaces. Out: r4-r8 kept.
+@ the 3 x 3 camera matrix (1.12, one pool word per matrix row, the second
+@ and third columns kept negated: each row is its first product less the
+@ other two; each result rounded), then drawn obliquely: the depth moves it
+@ left by 12 times itself and up by half that, rounded. The output row (12
+@ bytes per row, at the row's offset) gets screen x = (x >> 16) + 60, screen
+@ y = (y >> 15) + 80 and the depth in steps of two whole units from the near
+@ plane 8 units out; last it reads the word of the depth table at (depth AND
+@ 63) into r0, which the return's pop {r0} replaces. Out: r4-r8 kept.
 
     .include "replica.inc"
     routine fn_080164d0_1
@@ -54,10 +55,10 @@
     subs    r7, r7, r2
     ldr     r1, [r0, #4]
     muls    r1, r6
-    adds    r5, r5, r1
+    subs    r5, r5, r1
     ldr     r1, [r0, #8]
     muls    r1, r7
-    adds    r5, r5, r1
+    subs    r5, r5, r1
     mov     r1, r12
     adds    r5, r5, r1
     asrs    r4, r5, #12             @ x
@@ -68,10 +69,10 @@
     muls    r5, r3
     ldr     r1, [r0, #4]
     muls    r1, r6
-    adds    r5, r5, r1
+    subs    r5, r5, r1
     ldr     r1, [r0, #8]
     muls    r1, r7
-    adds    r5, r5, r1
+    subs    r5, r5, r1
     mov     r1, r12
     adds    r5, r5, r1
     asrs    r5, r5, #12             @ y
@@ -82,21 +83,21 @@
     muls    r2, r3
     ldr     r1, [r0, #4]
     muls    r1, r6
-    adds    r2, r2, r1
+    subs    r2, r2, r1
     ldr     r1, [r0, #8]
     muls    r1, r7
-    adds    r2, r2, r1
+    subs    r2, r2, r1
     mov     r1, r12
     adds    r2, r2, r1
     asrs    r6, r2, #12             @ depth, 1.12
 
     @ Oblique drawing and the depth in whole units.
-    asrs    r0, r6, #2
-    asrs    r1, r6, #3
-    adds    r0, r0, r1              @ 3/8 of the depth
-    adds    r4, r4, r0              @ right
+    lsls    r0, r6, #4
+    lsls    r1, r6, #2
+    subs    r0, r0, r1              @ 12 times the depth
+    subs    r4, r4, r0              @ left
     adds    r0, #1
-    asrs    r0, r0, #1              @ 3/16, rounded
+    asrs    r0, r0, #1              @ half that, rounded
     subs    r5, r5, r0              @ up
     mov     r1, r12
     adds    r6, r6, r1

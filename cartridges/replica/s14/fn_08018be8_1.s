@@ -97,13 +97,13 @@ data_slot:
     adds    r2, #4
     add     r1, sp, #12
     adds    r2, r1, r2              @ r2 = slot n + 2
-    adds    r1, r7, #6              @ the halfword at r1 + 6 goes first
-    movs    r0, #0
+    adds    r1, r7, #0              @ walks down from the data: the halfword
+    movs    r0, #0                  @ at r1 + 6 goes first
     strh    r0, [r4, #8]            @ halfwords done
 data_half:
-    ldrb    r0, [r1, #1]
+    ldrb    r0, [r1, #7]
     lsls    r0, r0, #24             @ its high byte at bits 24-31
-    ldrb    r5, [r1, #0]
+    ldrb    r5, [r1, #6]
     lsls    r5, r5, #16
     orrs    r0, r5                  @ its top bit at bit 31
     movs    r7, #0
