@@ -67,8 +67,8 @@
     cmp     r0, r1
     bge     1b
     movs    r2, #0
-    adds    r0, r1, #4
-    adds    r0, #4                  @ H + 8
+    adds    r0, r1, #0
+    adds    r0, #8                  @ H + 8
     movs    r1, #3
     at      0x0800740e
 2:  strh    r2, [r0, #0]            @ loop 2: H + 8 up to H + 14
@@ -102,8 +102,8 @@
     bge     3b
     at      0x08007444
     movs    r2, #0
-    adds    r0, r1, #4
-    adds    r0, #4
+    adds    r0, r1, #0
+    adds    r0, #8                  @ G + 0x18
     movs    r1, #3
 4:  strh    r2, [r0, #0]            @ loop 4: G + 0x18 up to G + 0x1e
     adds    r0, #2
