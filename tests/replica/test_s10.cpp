@@ -89,6 +89,22 @@ std::vector<step_case> step_cases() {
                      EXPECT_EQ(r16(m, g + 22), 0xfffeu);      // (1 x -257) asr 8 = -2
                      EXPECT_EQ(r16(m, g + 30), (0x180u * 257) >> 8);
                  }});
+    // The sum words: A = (0x180 x 0x100) asr 8 = 384, B = (1 x 0x100) asr 8 = 1,
+    // C = (0x180 x 257) asr 8 = 385, D = (1 x 257) asr 8 = 1, p = 3; q is the
+    // word at sp on entry. First sum A p - B q, second D p + C q.
+    for (uint32_t q : {5u, 0xfffffffeu}) {
+        v.push_back({q == 5 ? "scale, sums" : "scale, sums with a negative weight", 0x08005cf4, {1, 0x100, 257, 3},
+                     [q](machine* m) {
+                         w32(m, scratch + 0xc0, 2);
+                         w32(m, scratch + 0x104, 0x180);
+                         w32(m, scratch + 0x144, 1);
+                         w32(m, 0x0203f000, q);
+                     }, 71, [q](machine* m) {
+                         const int32_t qs = static_cast<int32_t>(q);
+                         EXPECT_EQ(r32(m, scratch + 0xc4), static_cast<uint32_t>(384 * 3 - 1 * qs));
+                         EXPECT_EQ(r32(m, scratch + 0xc8), static_cast<uint32_t>(1 * 3 + 385 * qs));
+                     }});
+    }
     // Grid store: 24 steps with r3 non-zero, 13 / 15 / 17 for the failing
     // bound tests, one more with r3 = 0.
     v.push_back({"grid, last halfword", 0x08005d9c, {119, 159, 0x12345678, 1}, nothing, 24, [](machine* m) {
@@ -131,6 +147,27 @@ std::vector<step_case> step_cases() {
     v.push_back({"record-block fill", 0x08005f8c, {0}, nothing, 435, [](machine* m) {
                      EXPECT_EQ(r32(m, scratch + 0xc00 + 72 * 7 + 0x38), 0xffffffffu);
                      EXPECT_EQ(r32(m, scratch + 0xe4c), 7u);
+                 }});
+    // Entry 1 (36 bytes from L1) into eight records of 72 bytes at L2: the ten
+    // words of each record take the values of the record table, the other
+    // eight keep what they held.
+    v.push_back({"record-block fill, every word", 0x08005f8c, {1}, [](machine* m) {
+                     for (uint32_t a = scratch + 0xc00; a < scratch + 0xc00 + 8 * 72; a += 4) w32(m, a, 0xa5a5a5a5);
+                     for (uint32_t k = 0; k < 9; ++k) w32(m, scratch + 0xe60 + 36 + 4 * k, 0x100 + k);
+                 }, 435, [](machine* m) {
+                     const uint32_t written[][2] = {{0x00, 1}, {0x04, 1}, {0x08, 0}, {0x0c, 0}, {0x10, 0},
+                                                    {0x14, 0x60}, {0x24, 0}, {0x30, 0}, {0x38, 0xffffffff}};
+                     const uint32_t kept[] = {0x18, 0x1c, 0x28, 0x2c, 0x34, 0x3c, 0x40, 0x44};
+                     for (uint32_t i = 0; i < 8; ++i) {
+                         const uint32_t rec = scratch + 0xc00 + 72 * i;
+                         for (const auto& w : written) EXPECT_EQ(r32(m, rec + w[0]), w[1]) << "record " << i << " +" << w[0];
+                         EXPECT_EQ(r32(m, rec + 0x20), 0x100 + i) << "record " << i;
+                         for (uint32_t o : kept) EXPECT_EQ(r32(m, rec + o), 0xa5a5a5a5u) << "record " << i << " +" << o;
+                     }
+                     EXPECT_EQ(r32(m, scratch + 0xe40), 0x108u);  // word 8 of the entry
+                     EXPECT_EQ(r32(m, scratch + 0xe44), 0u);
+                     EXPECT_EQ(r32(m, scratch + 0xe48), 1u);      // n
+                     EXPECT_EQ(r32(m, scratch + 0xe50), 0u);
                  }});
     // Copy routines: 129 + 4 per zero tested word; 107.
     for (int zeros : {0, 4}) {
@@ -200,6 +237,26 @@ std::vector<step_case> step_cases() {
                      EXPECT_EQ(r16(m, scratch + 0x3910 + 14), 0u);
                      EXPECT_EQ(r16(m, scratch + 0x3980 + 4), 0x8fu);
                  }});
+    // A is 0x3700 into the scratch area, G 0x3980; the halfwords at G and
+    // G + 2 are the literal words 0xabcd and 0xbeef.
+    v.push_back({"store sequence, spaced words and group G", 0x08007398, {}, [](machine* m) {
+                     for (uint32_t a = scratch + 0x3700; a < scratch + 0x3900; a += 4) w32(m, a, 0x5a5a5a5a);
+                     for (uint32_t a = scratch + 0x3980 - 16; a < scratch + 0x3980 + 16; a += 2) w16(m, a, 0x5a5a);
+                 }, 199, [](machine* m) {
+                     for (uint32_t k = 0; k < 8; ++k) {
+                         EXPECT_EQ(r32(m, scratch + 0x3700 + 72 * k), 0u) << k;
+                         EXPECT_EQ(r32(m, scratch + 0x3700 + 72 * k + 4), 0x5a5a5a5au) << k;
+                         if (k < 7) {
+                             EXPECT_EQ(r32(m, scratch + 0x3700 + 72 * k + 68), 0x5a5a5a5au) << k;
+                         }
+                     }
+                     EXPECT_EQ(r16(m, scratch + 0x3980), 0xabcdu);
+                     EXPECT_EQ(r16(m, scratch + 0x3980 + 2), 0xbeefu);
+                     EXPECT_EQ(r16(m, scratch + 0x3980 + 4), 0x8fu);
+                     EXPECT_EQ(r16(m, scratch + 0x3980 + 6), 0x5a5au);
+                     EXPECT_EQ(r16(m, scratch + 0x3980 - 16), 0xc0u);
+                     EXPECT_EQ(r16(m, scratch + 0x3980 - 14), 0x5a5au);
+                 }});
     v.push_back({"compare and clear, no match", 0x08007510, {3}, [](machine* m) {
                      w32(m, scratch + 0x3048, 1), w32(m, scratch + 0x304c, 2);
                  }, 25, nothing});
@@ -217,6 +274,20 @@ std::vector<step_case> step_cases() {
     v.push_back({"guarded copy", 0x080075dc, {}, [](machine* m) { w32(m, scratch + 0x3010, 1); }, 19, nothing});
     v.push_back({"slot fill", 0x0800761c, {1, 2}, [](machine* m) { w32(m, scratch + 0x31e0 + 24, 0); }, 44, [](machine* m) {
                      EXPECT_EQ(r32(m, scratch + 0x30e0 + 8), 0xffffffffu);
+                 }});
+    // Record 1 of Q (20 bytes each, at 0x31e0) into slot 2 of W3, W4 and W5
+    // (at 0x3120, 0x3160, 0x31a0); the neighbouring slots keep their words.
+    v.push_back({"slot fill, the last three arrays", 0x0800761c, {1, 2}, [](machine* m) {
+                     w32(m, scratch + 0x31e0 + 28, 0x13572468);
+                     for (uint32_t base : {0x3120u, 0x3160u, 0x31a0u}) w32(m, scratch + base + 4, 9), w32(m, scratch + base + 12, 9);
+                 }, 44, [](machine* m) {
+                     EXPECT_EQ(r32(m, scratch + 0x3120 + 8), 0x13572468u);
+                     EXPECT_EQ(r32(m, scratch + 0x3160 + 8), 1u);
+                     EXPECT_EQ(r32(m, scratch + 0x31a0 + 8), 1u);
+                     for (uint32_t base : {0x3120u, 0x3160u, 0x31a0u}) {
+                         EXPECT_EQ(r32(m, scratch + base + 4), 9u) << base;
+                         EXPECT_EQ(r32(m, scratch + base + 12), 9u) << base;
+                     }
                  }});
     v.push_back({"buffer scaling", 0x08007698, {}, [](machine* m) {
                      for (int i = 0; i < 9; ++i) w32(m, scratch + 0x3560 + 4 * i, 128);

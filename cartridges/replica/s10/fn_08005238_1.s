@@ -78,7 +78,7 @@
     ldr     r5, [r6, #0]
     adds    r5, #0x10
     str     r5, [r6, #0]
-    movs    r4, #2                  @ the fifth argument of the second call
+    movs    r2, #0x80
     at      0x080052b2
     cmp     r7, #2
     bne     setup
@@ -86,9 +86,9 @@
     mov     r12, r3
     ldr_lit r3, 0x0800530c
     ldr     r3, [r3, #0]
-    movs    r2, #0x80
-    lsls    r2, r2, #1
+    lsls    r2, r2, #1              @ 0x100, also the call's r2
     ands    r3, r2
+    cmp     r3, #0
     beq     1f
     add     r12, r2
 1:
@@ -101,6 +101,7 @@
     at      0x080052d2
     ldr_lit r0, 0x08005324
     str     r0, [sp, #8]
+    movs    r4, #2                  @ the fifth argument
     str     r4, [sp, #0]
     movs    r0, #0x80
     lsls    r0, r0, #2
@@ -108,7 +109,6 @@
     mov     r3, r8
     orrs    r0, r3
     str     r0, [sp, #0xc]
-    movs    r3, #0                  @ filler
     movs    r3, #0x60
     mov     r0, r12
     at      0x080052ea
@@ -170,7 +170,7 @@ head:
     ldr     r0, [sp, #0x1c]
     adds    r3, r3, r0
     ldrh    r4, [r3, #0]            @ the pass value
-    cmp     r3, #0                  @ filler
+    ldr     r7, [sp, #0x14]         @ the offset value, for the pass tail
     at      0x08005362
 g1:                                 @ group 1
     mov     r0, r9
@@ -1144,7 +1144,7 @@ g15:                                @ the pass tail
     adds    r1, r1, r3
     ldr     r0, [sp, #0x1c]
     adds    r1, r1, r0
-    ldrh    r7, [r1, #0]            @ Y
+    ldrh    r2, [r1, #0]            @ Y
     at      0x08005a42
     lsls    r1, r4, #10             @ pass value << 10
     ldr_lit r0, 0x08005b4c
@@ -1155,6 +1155,7 @@ g15:                                @ the pass tail
     lsls    r1, r0, #5
     ldr_lit r3, 0x08005b54
     adds    r1, r1, r3
+    adds    r4, r2, #0              @ Y (the pass value is used)
     movs    r3, #0x80
     lsls    r3, r3, #2
     adds    r0, r0, r3
@@ -1166,19 +1167,18 @@ g15:                                @ the pass tail
     str     r0, [sp, #0]
     movs    r0, #0
     str     r0, [sp, #0x10]
-    ldr     r4, [sp, #0x14]
     at      0x08005a6c
     ldr_lit r0, 0x08005b58          @ mask
-    adds    r4, #0x6e
+    adds    r7, #0x6e               @ the offset value + 0x6e
     movs    r3, #0xff
-    ands    r4, r3
+    ands    r7, r3
     movs    r3, #0x80
     lsls    r3, r3, #6
-    orrs    r4, r3
-    str     r4, [sp, #4]            @ sixth
-    adds    r4, r7, #0              @ Y
-    ands    r4, r0
-    lsls    r3, r3, #2
+    orrs    r7, r3
+    str     r7, [sp, #4]            @ sixth
+    ands    r4, r0                  @ Y AND the mask
+    movs    r3, #0x80
+    lsls    r3, r3, #8
     orrs    r4, r3
     str     r4, [sp, #8]            @ seventh
     movs    r3, #0x60

@@ -32,46 +32,46 @@
     mov     r9, r1
     movs    r6, #7                  @ pass counter
     at      0x08005fba
-1:  mov     r7, r8                  @ record pass
-    adds    r0, r7, #4
-    mov     r8, r0
-    ldmia   r7!, {r1}               @ the next source word
-    adds    r0, r2, r3
+1:  mov     r7, r8                  @ record pass: the source word's address
+    movs    r0, #4
+    adds    r0, r0, r7
+    mov     r8, r0                  @ the next one
+    ldmia   r7!, {r1}               @ the source word
+    adds    r0, r2, r3              @ record i
     adds    r0, #0x20
-    str     r1, [r0, #0]
-    adds    r0, r4, #0
-    adds    r0, r2, r3
+    str     r1, [r0, #0]            @ +0x20 := the source word
+    adds    r0, r3, #0
     adds    r0, #0x08
-    str     r5, [r0, #0]
-    adds    r0, r4, #0
+    adds    r0, r0, r2
+    str     r5, [r0, #0]            @ +0x08 := 0
     adds    r0, r2, r3
     adds    r0, #0x24
-    str     r5, [r0, #0]
-    adds    r0, r4, #0
-    adds    r0, r2, r3
+    str     r5, [r0, #0]            @ +0x24 := 0
+    adds    r0, r3, #0
     adds    r0, #0x0c
-    str     r5, [r0, #0]
-    adds    r0, r4, #0
-    adds    r0, r2, r3
-    adds    r0, #0x14
+    adds    r0, r0, r2
+    str     r5, [r0, #0]            @ +0x0c := 0
     movs    r1, #0x60
-    str     r1, [r0, #0]
-    mov     r0, r9
+    adds    r0, r3, #0
+    adds    r0, #0x14
+    adds    r0, r0, r2
+    str     r1, [r0, #0]            @ +0x14 := 0x60
     adds    r0, r2, r3
     adds    r0, #0x10
-    str     r5, [r0, #0]
+    str     r5, [r0, #0]            @ +0x10 := 0
     mov     r1, r12
     adds    r0, r4, #0
     str     r1, [r0, #0]            @ +0x00 := 1
-    adds    r0, r4, #0
-    adds    r0, r2, r3
-    adds    r0, #4
-    str     r1, [r0, #0]            @ +0x04 := 1
-    negs    r1, r1
-    adds    r0, r2, r3
-    adds    r0, #0x38
-    str     r1, [r0, #0]            @ +0x38 := -1
-    movs    r0, #0
+    adds    r1, r3, #0
+    adds    r1, #4
+    adds    r1, r1, r2
+    mov     r0, r12
+    str     r0, [r1, #0]            @ +0x04 := 1
+    negs    r0, r0
+    adds    r1, r3, #0
+    adds    r1, #0x38
+    adds    r1, r1, r2
+    str     r0, [r1, #0]            @ +0x38 := -1
     adds    r0, r4, #0
     adds    r0, #0x30
     str     r5, [r0, #0]            @ +0x30 := 0

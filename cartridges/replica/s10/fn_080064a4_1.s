@@ -188,8 +188,8 @@ pair:                               @ the call pair
     mov     r10, r0
     at      0x080065f2
 entry:
-    adds    r5, r6, r7              @ the entry
-    ldr     r0, [r5, #0]            @ script address
+    adds    r0, r6, r7              @ the entry, from its byte offset
+    ldr     r0, [r0, #0]            @ script address
     cmp     r0, #0
     beq     epass
     ldr     r1, [r5, #8]            @ countdown

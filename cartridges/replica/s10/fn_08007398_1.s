@@ -14,26 +14,26 @@
     at      0x080073a0
     ldr_lit r2, 0x080074b0          @ A: eight words 72 bytes apart
     movs    r1, #0
-    str     r1, [r2, #0]
-    str     r1, [r2, #0x48]
+    str     r1, [r2, #0]            @ A + 0x000
+    str     r1, [r2, #0x48]         @ A + 0x048
+    movs    r3, #0x48               @ the stride
     adds    r0, r2, #0
     adds    r0, #0x90
-    str     r1, [r0, #0]
-    str     r1, [r0, #0x48]
-    adds    r3, r0, #0
-    adds    r3, #0x90
-    str     r1, [r3, #0]
-    str     r1, [r3, #0x48]
-    adds    r0, r3, #0
-    adds    r0, #0x90
-    str     r1, [r0, #0]
-    str     r1, [r0, #0x48]
-    adds    r3, r2, #0
-    adds    r0, r2, #0
-    adds    r3, r0, #0
-    adds    r0, r3, #0
-    adds    r3, r2, #0
-    adds    r0, r2, #0
+    str     r1, [r0, #0]            @ A + 0x090
+    adds    r0, r0, r3
+    str     r1, [r0, #0]            @ A + 0x0d8
+    adds    r0, r0, r3
+    str     r1, [r0, #0]            @ A + 0x120
+    movs    r0, #0x2d
+    lsls    r0, r0, #3
+    adds    r0, r2, r0
+    str     r1, [r0, #0]            @ A + 0x168
+    adds    r0, r0, r3
+    str     r1, [r0, #0]            @ A + 0x1b0
+    movs    r0, #0x3f
+    lsls    r0, r0, #3
+    adds    r0, r2, r0
+    str     r1, [r0, #0]            @ A + 0x1f8
     at      0x080073cc
     ldr_lit r2, 0x080074b4
     movs    r0, #0x80
@@ -67,8 +67,8 @@
     cmp     r0, r1
     bge     1b
     movs    r2, #0
-    adds    r0, r1, #4
-    adds    r0, #4                  @ H + 8
+    adds    r0, r1, #0
+    adds    r0, #8                  @ H + 8
     movs    r1, #3
     at      0x0800740e
 2:  strh    r2, [r0, #0]            @ loop 2: H + 8 up to H + 14
@@ -79,18 +79,18 @@
     at      0x08007418
     ldr_lit r1, 0x080074e8          @ G
     ldr_lit r2, 0x080074ec
-    strh    r2, [r1, #0]
+    strh    r2, [r1, #0]            @ G
     movs    r2, #0x8f
-    strh    r2, [r1, #4]
-    movs    r0, #0
-    movs    r0, #1
-    movs    r0, #2
-    ldr_lit r2, 0x080074f0
-    strh    r2, [r1, #2]
-    movs    r2, #0xc0
     adds    r0, r1, #0
-    subs    r0, #16
-    strh    r2, [r0, #0]            @ G - 16
+    adds    r0, #4
+    strh    r2, [r0, #0]            @ G + 4
+    adds    r4, r1, #0
+    ldr_lit r2, 0x080074f0
+    adds    r4, #2
+    strh    r2, [r4, #0]            @ G + 2
+    movs    r2, #0xc0
+    subs    r4, #18
+    strh    r2, [r4, #0]            @ G - 16
     adds    r1, #16                 @ G + 16
     at      0x08007436
     ldr_lit r2, 0x080074e4          @ V again
@@ -102,8 +102,8 @@
     bge     3b
     at      0x08007444
     movs    r2, #0
-    adds    r0, r1, #4
-    adds    r0, #4
+    adds    r0, r1, #0
+    adds    r0, #8                  @ G + 0x18
     movs    r1, #3
 4:  strh    r2, [r0, #0]            @ loop 4: G + 0x18 up to G + 0x1e
     adds    r0, #2

@@ -25,26 +25,26 @@
     str     r0, [r3, #0]
     at      0x08007638
     ldr_lit r3, 0x08007680          @ W2
-    ldr     r0, [r4, #4]
-    adds    r2, r4, #0
+    adds    r2, r4, #0              @ Q + 20 v
+    ldr     r0, [r2, #4]
     subs    r0, #1
-    movs    r2, #0
     adds    r3, r3, r1
     str     r0, [r3, #0]
+    movs    r2, #1                  @ for W4
     at      0x08007646
     ldr_lit r3, 0x08007684          @ W3
-    ldr     r0, [r4, #8]
-    adds    r2, r4, #0
+    adds    r0, r4, #0              @ Q + 20 v
+    ldr     r0, [r0, #8]
     adds    r3, r3, r1
-    adds    r2, r3, #0
-    str     r0, [r3, #0]
+    adds    r4, r3, #0              @ W3 + 4 s
+    str     r0, [r4, #0]
     at      0x08007652
     ldr_lit r0, 0x08007688          @ W4
     adds    r0, r0, r1
-    movs    r2, #1
     str     r2, [r0, #0]
     ldr_lit r0, 0x0800768c          @ W5
     adds    r0, r0, r1
+    movs    r2, #1
     str     r2, [r0, #0]
     at      0x08007660
     ldr_lit r2, 0x08007690          @ H

@@ -47,7 +47,7 @@
     str     r1, [sp, #8]
     mov     r1, r8
     str     r1, [sp, #12]
-    str     r6, [sp, #16]
+    str     r3, [sp, #16]           @ the row offset, copied above
     movs    r0, #0
     add     r8, r0                  @ adds 0
     movs    r1, #128
@@ -57,7 +57,8 @@
     adds    r0, r4, r5              @ second call
     ldrh    r1, [r0, #4]
     str     r1, [sp, #0]
-    ldrh    r1, [r0, #6]
+    adds    r3, r4, r5
+    ldrh    r1, [r3, #6]
     str     r1, [sp, #4]
     mov     r1, r9
     str     r1, [sp, #8]
@@ -66,7 +67,6 @@
     adds    r1, r6, #0
     str     r1, [sp, #16]
     mov     r2, r10
-    adds    r3, r4, r5
     movs    r0, #80
     movs    r1, #152
     movs    r2, #16
