@@ -49,115 +49,119 @@
     strh    r2, [r0, #28]
     strh    r2, [r0, #38]
 
-@ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
+@ copy a row of eight halfwords, reworked on the way, into fn_0800a940_1's source row
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #7
+    adds    r1, r0, #0              @ the check value starts from r0 as it comes in
+    adds    r3, r0, #0              @ and so does the previous halfword
+    mov     r12, r0                 @ r0 as it came in, for the record
+    mov     r4, r8                  @ the caller's r8 starts the fold
     ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
-    ldrh    r0, [r5, #0]
-    adds    r0, r1, #0
-    adds    r0, r1, #5
-    strh    r0, [r6, #0]
-    ldrh    r0, [r5, #2]
-    adds    r0, r1, #5
-    lsls    r0, r0, #2
-    strh    r0, [r6, #2]
-    ldrh    r0, [r5, #4]
-    adds    r0, r1, #6
-    lsls    r0, r0, #3
-    strh    r0, [r6, #4]
-    ldrh    r0, [r5, #6]
-    adds    r0, r1, #7
-    lsls    r0, r0, #1
-    strh    r0, [r6, #6]
-    ldrh    r0, [r5, #8]
-    adds    r0, r0, r1
-    adds    r0, r1, #2
-    strh    r0, [r6, #8]
-    ldrh    r0, [r5, #10]
-    lsls    r0, r0, #2
-    adds    r0, r0, r1
-    strh    r0, [r6, #10]
-    ldrh    r0, [r5, #12]
-    adds    r0, r1, #3
-    lsls    r0, r0, #1
-    strh    r0, [r6, #12]
-    ldrh    r0, [r5, #14]
-    adds    r0, r0, r1
-    adds    r0, r1, #5
-    strh    r0, [r6, #14]
 
-@ mix the copied values into the check value
-    movs    r1, #199
+@ the constants of this stretch (not used)
+    movs    r0, #199
+    movs    r0, #17
+    movs    r0, #91
+    movs    r0, #165
+    movs    r0, #239
+    movs    r0, #220
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #1
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #78
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #115
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #115
+    movs    r0, #186
+    movs    r0, #78
+
+@ each halfword scaled by a power of two plus the previous one (the first
+@ one plus r0 as it came in) into the source row; the check value folds in
+@ the caller's r8 and every second halfword
+    ldrh    r0, [r5, #0]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #0]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the caller's r8 into the check value
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #2]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #2]
     lsls    r1, r1, #2
-    movs    r1, #17
-    adds    r1, r1, r0
-    movs    r1, #91
-    adds    r1, r0, #0
-    movs    r1, #165
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #4]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #4]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #6]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #6]
+    lsls    r1, r1, #1
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #8]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #8]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #10]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #10]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #12]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #12]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #14]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #14]
     lsls    r1, r1, #2
-    movs    r1, #239
-    adds    r1, r1, r0
-    movs    r1, #220
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #1
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #78
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #115
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    mov     r1, r12
-    movs    r1, #115
-    strh    r1, [r6, #26]
-    adds    r1, r1, r0
-    mov     r12, r1
-    movs    r1, #186
-    strh    r1, [r6, #24]
-    adds    r1, r0, #7
-    mov     r12, r1
-    movs    r1, #78
-    strh    r1, [r6, #16]
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    strh    r1, [r6, #16]           @ the check value
+    mov     r2, r12
+    lsls    r2, r2, #1
+    strh    r2, [r6, #24]           @ twice r0 as it came in
+    lsls    r3, r3, #1
+    strh    r3, [r6, #26]           @ twice the last halfword
     adds    r0, r7, #0              @ the index
     bl      0x0800a940
     at      0x0800b070
@@ -299,115 +303,119 @@
     movs    r4, #10
 .Lq5:
 
-@ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
+@ copy a row of eight halfwords, reworked on the way, into fn_0800ac3c_1's source row
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #7
+    adds    r1, r0, #0              @ the check value starts from r0 as it comes in
+    adds    r3, r0, #0              @ and so does the previous halfword
+    mov     r12, r0                 @ r0 as it came in, for the record
+    mov     r4, r8                  @ the caller's r8 starts the fold
     ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
-    ldrh    r0, [r5, #0]
-    adds    r0, r1, #0
-    adds    r0, r1, #5
-    strh    r0, [r6, #0]
-    ldrh    r0, [r5, #2]
-    adds    r0, r1, #5
-    lsls    r0, r0, #2
-    strh    r0, [r6, #2]
-    ldrh    r0, [r5, #4]
-    adds    r0, r1, #6
-    lsls    r0, r0, #3
-    strh    r0, [r6, #4]
-    ldrh    r0, [r5, #6]
-    adds    r0, r1, #7
-    lsls    r0, r0, #1
-    strh    r0, [r6, #6]
-    ldrh    r0, [r5, #8]
-    adds    r0, r0, r1
-    adds    r0, r1, #2
-    strh    r0, [r6, #8]
-    ldrh    r0, [r5, #10]
-    lsls    r0, r0, #2
-    adds    r0, r0, r1
-    strh    r0, [r6, #10]
-    ldrh    r0, [r5, #12]
-    adds    r0, r1, #3
-    lsls    r0, r0, #1
-    strh    r0, [r6, #12]
-    ldrh    r0, [r5, #14]
-    adds    r0, r0, r1
-    adds    r0, r1, #5
-    strh    r0, [r6, #14]
 
-@ mix the copied values into the check value
-    movs    r1, #199
+@ the constants of this stretch (not used)
+    movs    r0, #199
+    movs    r0, #17
+    movs    r0, #91
+    movs    r0, #165
+    movs    r0, #239
+    movs    r0, #220
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #1
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #78
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #115
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #115
+    movs    r0, #186
+    movs    r0, #78
+
+@ each halfword scaled by a power of two plus the previous one (the first
+@ one plus r0 as it came in) into the source row; the check value folds in
+@ the caller's r8 and every second halfword
+    ldrh    r0, [r5, #0]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #0]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the caller's r8 into the check value
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #2]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #2]
     lsls    r1, r1, #2
-    movs    r1, #17
-    adds    r1, r1, r0
-    movs    r1, #91
-    adds    r1, r0, #0
-    movs    r1, #165
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #4]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #4]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #6]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #6]
+    lsls    r1, r1, #1
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #8]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #8]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #10]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #10]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #12]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #12]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #14]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #14]
     lsls    r1, r1, #2
-    movs    r1, #239
-    adds    r1, r1, r0
-    movs    r1, #220
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #1
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #78
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #115
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    mov     r1, r12
-    movs    r1, #115
-    strh    r1, [r6, #26]
-    adds    r1, r1, r0
-    mov     r12, r1
-    movs    r1, #186
-    strh    r1, [r6, #24]
-    adds    r1, r0, #7
-    mov     r12, r1
-    movs    r1, #78
-    strh    r1, [r6, #16]
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    strh    r1, [r6, #16]           @ the check value
+    mov     r2, r12
+    lsls    r2, r2, #1
+    strh    r2, [r6, #24]           @ twice r0 as it came in
+    lsls    r3, r3, #1
+    strh    r3, [r6, #26]           @ twice the last halfword
     adds    r0, r7, #0              @ the index
     bl      0x0800ac3c
 

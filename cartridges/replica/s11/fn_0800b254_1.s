@@ -35,8 +35,30 @@
     adds    r2, r2, r3
     strh    r2, [r4, #4]
 
+@ the check value of the new count: folded in (times a power of two, plus
+@ it) and fed back, then kept in the second record
+    adds    r0, r3, #0
+    lsls    r0, r0, #3
+    adds    r0, r0, r3
+    adds    r1, r0, #0
+    lsls    r0, r0, #1
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #3
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #1
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    strh    r1, [r5, #32]
+
 @ fold the values at hand into the check value
-    strh    r0, [r5, #32]
     strh    r0, [r5, #42]
     strh    r0, [r5, #52]
     strh    r0, [r5, #62]
@@ -142,25 +164,6 @@
     lsls    r0, r0, #3
     lsls    r0, r0, #1
     lsls    r0, r0, #2
-    adds    r0, r3, #1
-    lsls    r0, r0, #3
-    adds    r0, r0, r3
-    adds    r0, r3, #2
-    lsls    r0, r0, #1
-    adds    r0, r0, r3
-    adds    r0, r3, #3
-    lsls    r0, r0, #2
-    adds    r0, r0, r3
-    adds    r0, r3, #4
-    lsls    r0, r0, #3
-    adds    r0, r0, r3
-    adds    r0, r3, #5
-    lsls    r0, r0, #1
-    adds    r0, r0, r3
-    adds    r0, r3, #6
-    lsls    r0, r0, #2
-    adds    r0, r0, r3
-    adds    r0, r3, #0
     movs    r0, #4                  @ index 4
     bl      0x0800af4c
 
