@@ -55,8 +55,8 @@
     asrs    r3, r3, #5
     adds    r7, r7, r3
     adds    r3, r3, r1
-    adds    r3, r1, #1
-    cmp     r7, #31
+    adds    r3, r7, #0
+    cmp     r3, #31
     at      0x0800a8e2
     bge     .Ltop_red
     adds    r7, #1
