@@ -374,7 +374,7 @@
     at      0x0800b7b2
 .Lu1:
     ldr     r0, [r1, #4]
-    adds    r3, r0, #0
+    lsls    r3, r0, #1
     subs    r3, r0, #2
     cmp     r0, #0
     at      0x0800b7ba
