@@ -96,7 +96,7 @@ std::function<void(machine*)> rect_words(uint32_t order) {
 // The fade level halfword of fn_0800a8a0_1 and a source of `n` colours.
 std::function<void(machine*)> fade_source(uint16_t colour, int n) {
     return [colour, n](machine* m) {
-        poke16(m, 0x02016800, 9);
+        poke16(m, 0x02016800, 9 << 11);  // level 9 (the halfword's top five bits)
         for (int i = 0; i < n; ++i) poke16(m, 0x02017c00 + 2 * i, colour);
     };
 }

@@ -280,7 +280,7 @@ static void fade_args(const struct replica_call *c, struct replica_regs *r, u32 
     (void)c;
     const u32 src = REPLICA_SCRATCH(11) + 0x3c00; /* the driver's part of the scratch area */
     for (u32 i = 0; i < 8; ++i) put16(src + 2 * i, 0x7fff);
-    put16(word(0x0800a93c), pass);
+    put16(word(0x0800a93c), (pass & 31) << 11); /* the level: the top five bits */
     r->r[1] = src;
     r->r[2] = 0x02016900 + (pass & 0x1f) * 2;
     r->r[3] = 16;

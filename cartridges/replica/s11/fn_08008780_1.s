@@ -62,12 +62,12 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 3
-    adds    r5, r6, #1
-    lsls    r5, r5, #2
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #4]            @ source column
     ldrh    r2, [r0, #6]            @ source row
-    asrs    r3, r1, #3              @ destination column
+    adds    r5, r1, #0
+    lsls    r5, r5, #2
+    asrs    r3, r5, #6              @ destination column: a sixteenth of the source's
     str     r3, [sp, #0]
     asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
@@ -85,14 +85,14 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 4 x 1
-    adds    r5, r5, r6
-    adds    r5, r6, #2
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #8]            @ source column
     ldrh    r2, [r0, #10]           @ source row
+    adds    r5, r2, #0
+    adds    r5, r5, r1
     asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    asrs    r3, r2, #3              @ destination row
+    asrs    r3, r5, #4              @ destination row: from source row and column
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]

@@ -39,13 +39,13 @@
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 2 x 2
-    adds    r4, r4, r6
-    adds    r4, r6, #1
-    lsls    r4, r4, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #2]            @ source column
     ldrh    r2, [r0, #4]            @ source row
-    asrs    r3, r1, #3              @ destination column
+    adds    r4, r1, #0
+    adds    r4, r4, r2
+    lsls    r4, r4, #2              @ (column + row) * 4, kept for call 2
+    asrs    r3, r4, #6              @ destination column: from column and row
     str     r3, [sp, #0]
     asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
@@ -63,11 +63,11 @@
 
 @ call 2: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 3
-    adds    r4, r4, r6
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #6]            @ source column
     ldrh    r2, [r0, #8]            @ source row
-    asrs    r3, r1, #3              @ destination column
+    adds    r4, r4, r1
+    asrs    r3, r4, #3              @ destination column: call 1's value and this column
     str     r3, [sp, #0]
     asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
@@ -85,10 +85,10 @@
 
 @ call 3: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 1 x 4
-    adds    r4, r6, #2
     adds    r0, r7, r5              @ this row of the table
     ldrh    r1, [r0, #10]           @ source column
     ldrh    r2, [r0, #12]           @ source row
+    adds    r4, r2, #0              @ this source row, kept for call 4
     asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
     asrs    r3, r2, #3              @ destination row
@@ -113,7 +113,7 @@
     ldrh    r2, [r0, #14]           @ source row
     asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    asrs    r3, r2, #3              @ destination row
+    asrs    r3, r4, #6              @ destination row: from call 3's source row
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]

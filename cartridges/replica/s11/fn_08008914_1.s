@@ -6,8 +6,8 @@
 @ forward; otherwise both reversed. Width and height are taken as signed
 @ 4-bit values (a negative one means none), rows modulo 4 and the first
 @ column modulo 16 (both signed, around the middle of the map), so every
-@ cell lies inside the map. A changed cell also leaves its column (+ 1) in
-@ the row's record, 68 bytes into the row, beyond every cell.
+@ cell lies inside the map. A changed cell also leaves its column in
+@ the row's record, 62 bytes into the row, beyond every cell.
 @ Frame: sp+0 width, sp+4 height, sp+8 row counter, sp+12 spare.
 
     .include "replica.inc"
@@ -133,12 +133,12 @@
     cmp     r7, r1
     beq     .Lfwd_next              @ unchanged
 
-@ write the cell back, and its column (+ 1) into the row's record
+@ write the cell back, and its column into the row's record
 .Lfwd_store:
     strh    r7, [r0]
     mov     r6, r10
-    adds    r7, r6, #6
-    adds    r6, r2, #1
+    adds    r7, r6, #0              @ the row, as the record's base
+    adds    r6, r2, #0              @ the column
     strh    r6, [r7, #62]
     at      0x080089c4
 .Lfwd_next:
@@ -253,12 +253,12 @@
     cmp     r7, r1
     beq     .Lrev_next              @ unchanged
 
-@ write the cell back, and its column (+ 1) into the row's record
+@ write the cell back, and its column into the row's record
 .Lrev_store:
     strh    r7, [r0]
     mov     r6, r10
-    adds    r7, r6, #6
-    adds    r6, r2, #1
+    adds    r7, r6, #0              @ the row, as the record's base
+    adds    r6, r2, #0              @ the column
     strh    r6, [r7, #62]
     at      0x08008a62
 .Lrev_next:

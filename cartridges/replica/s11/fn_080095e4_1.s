@@ -268,9 +268,9 @@
     str     r3, [r4, #12]
     movs    r0, #0
     bl      0x080164d0
-    adds    r3, r6, #1
+    adds    r3, r6, #0              @ row 1: the same x and y
     str     r3, [r4, #0]
-    adds    r3, r5, #1
+    adds    r3, r5, #0
     str     r3, [r4, #4]
     str     r7, [r4, #8]
     movs    r0, #1
@@ -304,8 +304,8 @@
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     lsls    r3, r3, #1
-    adds    r3, r3, r0
-    adds    r3, r0, #1
+    adds    r3, r3, r0              @ the check value: the record's halfword 3, twice, plus the status address
+    adds    r1, r3, #0
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
 @ the entry
@@ -317,7 +317,7 @@
     ands    r3, r1
     lsls    r3, r3, #2
     adds    r3, r3, r1
-    adds    r3, r1, #2
+    adds    r1, r3, #0
     lsls    r3, r3, #3
     cmp     r5, #0x90
     ble     .Lshown
@@ -334,7 +334,7 @@
     blt     .Lg3
     cmp     r5, #0xa0
     ble     .Lshown
-    adds    r3, r3, r0
+    adds    r3, r3, r1
     at      0x08009818
 .Lg3:
     subs    r0, r6, #7
@@ -344,17 +344,17 @@
     blt     .Lg4
     cmp     r5, #0x98
     ble     .Lshown
-    adds    r3, r0, #3
+    adds    r1, r3, #0
     lsls    r3, r3, #1
-    adds    r3, r3, r0
+    adds    r3, r3, r1
     at      0x0800982c
 .Lg4:
     movs    r0, #16
     adds    r0, r0, r6
     cmp     r0, #0xff
     bhi     .Lnext                  @ off screen
-    adds    r0, r5, #7
-    adds    r0, #9
+    adds    r0, r5, #0
+    adds    r0, #16
     cmp     r0, #0
     blt     .Lnext
     cmp     r5, #0xa0
@@ -362,7 +362,11 @@
     at      0x08009840
 .Lshown:
 
-@ shown: eight attribute bytes into the entry, then the status word
+@ shown: the check value, times 4, into the record; eight attribute bytes
+@ into the entry, then the status word
+    adds    r1, r3, #0
+    lsls    r1, r1, #2
+    str     r1, [r7, #12]
     strb    r6, [r2, #20]
     strb    r5, [r2, #21]
     asrs    r3, r6, #8
@@ -378,12 +382,9 @@
     movs    r3, #0x40
     strb    r3, [r2, #27]
     ldr     r3, [r7, #8]
-    str     r3, [r7, #12]
     ldr     r3, [r7, #12]
     str     r3, [r7, #8]
     ldr     r3, [r7, #8]
-    adds    r3, r1, #4
-    lsls    r3, r3, #2
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e

@@ -308,14 +308,14 @@
 .Lnear:
 
 @ draw the entry
-    adds    r3, r2, #1
+    adds    r2, r3, #0              @ the y
     lsls    r3, r3, #2
-    adds    r3, r3, r2
-    adds    r3, r2, #2
+    adds    r3, r3, r2              @ r3: five times the y
+    adds    r2, r1, #0              @ r2: the entry's value
     ldr_lit r0, 0x08009c00          @ value H
     lsls    r1, r1, #3
-    adds    r1, r1, r0
-    adds    r1, r0, #3
+    adds    r1, r1, r0              @ r1: eight times the value, plus H
+    adds    r0, r3, #0              @ r0: five times the y as well
     bl      0x08016078
     at      0x08009ae6
 .Lcont:
@@ -535,10 +535,10 @@
     at      0x08009c62
     beq     .Lb4
     adds    r3, r0, r1
-    strh    r3, [r2, #4]
-    adds    r1, r1, r3
-    adds    r1, r3, #4
+    adds    r1, r3, #0
     lsls    r1, r1, #2
+    adds    r3, r3, r1              @ five times the stage plus 35
+    strh    r3, [r2, #4]
     at      0x08009c6e
 .Lb4:
     ldrh    r0, [r6, #0]
@@ -611,7 +611,7 @@
     ldrb    r0, [r1, #2]
     subs    r0, #1
     strb    r0, [r1, #2]
-    adds    r2, r0, #7
+    adds    r3, r2, #0
     cmp     r0, #0
     at      0x08009ce6
     ble     .Ldone
@@ -629,7 +629,7 @@
     ldrb    r0, [r1, #4]
     subs    r0, #1
     strb    r0, [r1, #4]
-    adds    r2, r2, r0
+    adds    r2, r2, r3
     cmp     r0, #0
     at      0x08009d06
     ble     .Ldone
@@ -640,7 +640,7 @@
     strb    r0, [r1, #1]
     strb    r0, [r1, #2]
     strb    r0, [r1, #3]
-    strb    r0, [r1, #4]
+    strb    r2, [r1, #4]            @ the last one takes the countdown's check value
     at      0x08009d14
 .Ldone:
     pop     {r4-r7}

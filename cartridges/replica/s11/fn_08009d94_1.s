@@ -85,36 +85,36 @@
 
 @ the row block for fn_080164d0_1: the distance, the halfword and the record;
 @ rows 0 and 1; first the record's signed halfwords are folded in (r1 the index)
+    movs    r3, #11
+    movs    r3, #48
+    movs    r3, #85
+    movs    r3, #122
     movs    r1, #4
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
     ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    movs    r3, #11
-    movs    r3, #48
-    movs    r3, #85
-    movs    r3, #122
-    movs    r3, #159
-    adds    r3, r3, r2
-    adds    r3, r2, #1
+    ldrsh   r3, [r7, r1]            @ the record's halfword 2
+    adds    r3, r3, r2              @ plus the halfword of this pass
+    adds    r1, r3, #0
     lsls    r3, r3, #1
-    adds    r3, r3, r2
-    adds    r3, r2, #2
+    adds    r3, r3, r1              @ three times that
+    adds    r1, r3, #0
     ldr_lit r4, 0x08009f50          @ the row block
     str     r5, [r4, #0]
     str     r6, [r4, #4]
     str     r7, [r4, #8]
+    str     r1, [r4, #12]           @ and the folded halfwords
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
+    movs    r3, #159
     lsls    r3, r5, #1
     str     r3, [r4, #0]
     lsls    r3, r6, #1
     str     r3, [r4, #4]
     str     r7, [r4, #8]
-    str     r3, [r4, #12]
     ldr     r3, [r4, #12]
     str     r3, [r4, #12]
     ldr     r3, [r4, #12]
@@ -194,8 +194,8 @@
     adds    r0, r0, r5
     cmp     r0, #0xff
     bhi     .Lnext                  @ off screen
-    adds    r0, r6, #7
-    adds    r0, #9
+    adds    r0, r6, #0
+    adds    r0, #16
     cmp     r0, #0
     blt     .Lnext
     cmp     r6, #0xa0

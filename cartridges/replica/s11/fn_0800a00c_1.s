@@ -134,43 +134,45 @@
     movs    r3, #239
     movs    r3, #20
     movs    r3, #57
-    lsls    r3, r3, #1
-    adds    r3, r3, r1
-    adds    r3, r1, #1
-    lsls    r3, r3, #2
-    adds    r3, r3, r1
-    adds    r3, r1, #2
+    adds    r3, r1, #0              @ the flags start the check value
     ldr_lit r2, 0x0800a174          @ the second record
-    ldr     r1, [r7, #12]
-    str     r1, [r2, #0]
-    ldrh    r1, [r7, #16]
-    strh    r1, [r2, #4]
+    ldr     r1, [r7, #12]           @ the weighted score
 
-@ fold the values at hand into the check value
-    lsls    r3, r3, #3
-    adds    r3, r3, r1
-    adds    r3, r1, #3
+@ the check value: the weighted score, then the limit sum, each folded in
+@ (times a power of two, plus it) and fed back as the next addend; the
+@ value half-way is folded in at the end
     lsls    r3, r3, #1
     adds    r3, r3, r1
-    adds    r3, r1, #4
+    adds    r1, r3, #0
     lsls    r3, r3, #2
     adds    r3, r3, r1
-    adds    r3, r1, #5
+    adds    r1, r3, #0
     lsls    r3, r3, #3
     adds    r3, r3, r1
-    adds    r3, r1, #6
+    adds    r1, r3, #0
     lsls    r3, r3, #1
     adds    r3, r3, r1
-    adds    r3, r1, #7
+    adds    r1, r3, #0
     lsls    r3, r3, #2
     adds    r3, r3, r1
-    adds    r3, r1, #1
+    adds    r0, r3, #0              @ half-way
+    ldrh    r1, [r7, #16]           @ the limit sum
+    strh    r1, [r2, #4]
     lsls    r3, r3, #3
     adds    r3, r3, r1
-    adds    r3, r1, #2
+    adds    r1, r3, #0
     lsls    r3, r3, #1
     adds    r3, r3, r1
-    adds    r3, r1, #3
+    adds    r1, r3, #0
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    adds    r1, r3, #0
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
+    lsls    r3, r3, #1
+    adds    r3, r3, r0
+    adds    r1, r3, #0
+    str     r1, [r2, #0]            @ the check value
     ldr     r0, [sp, #4]            @ the switch index
     at      0x0800a128
     bl      0x0800af4c
@@ -182,13 +184,13 @@
     adds    r0, #1
     ands    r0, r1
     str     r0, [sp, #4]
-    strh    r0, [r7, #18]
 
-@ fold the values at hand into the check value
+@ the record notes the new index, scaled and marked with the mask
+    adds    r3, r0, #0
     lsls    r3, r3, #2
     adds    r3, r3, r1
-    adds    r3, r1, #4
     lsls    r3, r3, #3
+    strh    r3, [r7, #18]
     at      0x0800a142
 .Lnext:
 

@@ -110,27 +110,30 @@
 .Lle2:
     movs    r3, #162
     movs    r3, #199
-    subs    r3, r3, r2
-    adds    r3, r2, #1
+    subs    r3, r3, r2              @ 199 less the mode
+    adds    r5, r3, #0
     ldr_lit r2, 0x0800a25c          @ a mark
     strh    r2, [r0, #42]
     movs    r2, #1
     strh    r2, [r6, #0]
+
+@ a value from it (three times, less one; five times, less one; nine
+@ times, less one), noted when above 5
+    lsls    r3, r3, #1
+    adds    r3, r3, r5
+    subs    r3, r3, r2
+    adds    r5, r3, #0
+    lsls    r3, r3, #2
+    adds    r3, r3, r5
+    subs    r3, r3, r2
+    adds    r5, r3, #0
+    lsls    r3, r3, #3
+    adds    r3, r3, r5
+    subs    r3, r3, r2
     cmp     r3, #5
     ble     .Lle3
     strh    r3, [r0, #46]
 .Lle3:
-    lsls    r3, r3, #1
-    adds    r3, r3, r2
-    subs    r3, r3, r2
-    adds    r3, r2, #2
-    lsls    r3, r3, #2
-    adds    r3, r3, r2
-    subs    r3, r3, r2
-    adds    r3, r2, #3
-    lsls    r3, r3, #3
-    adds    r3, r3, r2
-    subs    r3, r3, r2
     b       .Lcopy1
     at      0x0800a244
     .word   0x02015000              @ the control record

@@ -45,10 +45,10 @@
 @ set-up 2
     at      0x0800a6b8
     ldr_lit r0, 0x0800a768
-    adds    r1, r1, r0
-    adds    r1, r0, #1
-    lsls    r1, r1, #1
-    str     r0, [r2, #16]
+    adds    r1, r1, r0              @ the value at hand plus the first word
+    adds    r0, r1, #0
+    lsls    r0, r0, #1
+    str     r0, [r2, #16]  @ scaled
     ldr     r1, [r2, #28]
     at      0x0800a6c4
     ldr_lit r0, 0x0800a76c
@@ -65,10 +65,10 @@
 @ set-up 3
     at      0x0800a6d0
     ldr_lit r0, 0x0800a770
-    adds    r1, r1, r0
-    adds    r1, r0, #2
-    lsls    r1, r1, #2
-    str     r0, [r2, #32]
+    adds    r1, r1, r0              @ the value at hand plus the first word
+    adds    r0, r1, #0
+    lsls    r0, r0, #2
+    str     r0, [r2, #32]  @ scaled
     ldr     r1, [r2, #44]
     at      0x0800a6dc
     ldr_lit r0, 0x0800a76c
@@ -82,10 +82,10 @@
 @ set-up 4
     at      0x0800a6e6
     ldr_lit r0, 0x0800a774
-    adds    r1, r1, r0
-    adds    r1, r0, #3
-    lsls    r1, r1, #3
-    str     r0, [r2, #48]
+    adds    r1, r1, r0              @ the value at hand plus the first word
+    adds    r0, r1, #0
+    lsls    r0, r0, #3
+    str     r0, [r2, #48]  @ scaled
     ldr     r1, [r2, #60]
     at      0x0800a6f2
     ldr_lit r0, 0x0800a76c
@@ -99,10 +99,10 @@
 @ set-up 5
     at      0x0800a6fc
     ldr_lit r0, 0x0800a778
-    adds    r1, r1, r0
-    adds    r1, r0, #4
-    lsls    r1, r1, #1
-    str     r0, [r2, #64]
+    adds    r1, r1, r0              @ the value at hand plus the first word
+    adds    r0, r1, #0
+    lsls    r0, r0, #1
+    str     r0, [r2, #64]  @ scaled
     ldr     r1, [r2, #76]
     at      0x0800a708
     ldr_lit r0, 0x0800a76c
@@ -113,10 +113,10 @@
 @ set-up 6
     at      0x0800a70e
     ldr_lit r0, 0x0800a77c
-    adds    r1, r1, r0
-    adds    r1, r0, #5
-    lsls    r1, r1, #2
-    str     r0, [r2, #80]
+    adds    r1, r1, r0              @ the value at hand plus the first word
+    adds    r0, r1, #0
+    lsls    r0, r0, #2
+    str     r0, [r2, #80]  @ scaled
     ldr     r1, [r2, #92]
     at      0x0800a71a
     ldr_lit r0, 0x0800a780
@@ -126,10 +126,10 @@
 @ set-up 7
     at      0x0800a720
     ldr_lit r0, 0x0800a784
-    adds    r1, r1, r0
-    adds    r1, r0, #6
-    lsls    r1, r1, #3
-    str     r0, [r2, #92]
+    adds    r1, r1, r0              @ the value at hand plus the first word
+    adds    r0, r1, #0
+    lsls    r0, r0, #3
+    str     r0, [r2, #92]  @ scaled
     ldr     r1, [r2, #104]
     at      0x0800a72c
     ldr_lit r0, 0x0800a788
@@ -150,11 +150,11 @@
     ldr_lit r0, 0x0800a794
     str     r0, [r2, #0x74]
     ldr     r1, [r2, #0]
-    adds    r1, r1, r0
-    adds    r1, r0, #7
+    adds    r1, r1, r0              @ the record's first word plus this one
+    adds    r3, r1, #0
     ldr_lit r0, 0x0800a798
     str     r0, [r2, #0x78]
-    str     r1, [r2, #0x7c]
+    str     r3, [r2, #0x7c]
     at      0x0800a74e
     b       .Ldone
     at      0x0800a750
@@ -207,7 +207,7 @@
     movs    r0, #11
     movs    r0, #48
     movs    r0, #3
-    adds    r2, r4, #2
+    adds    r2, r1, #0              @ at the source's own offset in the window
     movs    r3, #6                  @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a7ca
@@ -225,7 +225,7 @@
     movs    r0, #85
     movs    r0, #122
     movs    r0, #3
-    adds    r2, r4, #3
+    adds    r2, r1, #0              @ at the source's own offset in the window
     movs    r3, #7                  @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a7e2
@@ -243,7 +243,7 @@
     movs    r0, #159
     movs    r0, #196
     movs    r0, #3
-    adds    r2, r4, #4
+    adds    r2, r1, #0              @ at the source's own offset in the window
     movs    r3, #8                  @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a7fa
@@ -261,7 +261,7 @@
     movs    r0, #233
     movs    r0, #14
     movs    r0, #3
-    adds    r2, r4, #5
+    adds    r2, r1, #0              @ at the source's own offset in the window
     movs    r3, #9                  @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a812
@@ -274,7 +274,7 @@
     movs    r0, #51
     movs    r0, #88
     movs    r0, #3
-    adds    r2, r4, #6
+    adds    r2, r1, #0              @ at the source's own offset in the window
     movs    r3, #10                 @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a824
@@ -286,7 +286,7 @@
     movs    r0, #125
     movs    r0, #162
     movs    r0, #3
-    adds    r2, r4, #7
+    adds    r2, r1, #0              @ at the source's own offset in the window
     movs    r3, #4                  @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a836
@@ -310,7 +310,7 @@
     lsls    r0, r0, #1
     adds    r0, r0, r1
     movs    r0, #3
-    adds    r2, r4, #1
+    adds    r2, r4, #0
     movs    r3, #6                  @ size in bytes
     str     r5, [sp, #0]
     at      0x0800a85a

@@ -1,10 +1,10 @@
 @ Fade towards white: for each 2 bytes of r3 one 15-bit colour is read at r1
 @ onward and written at r2 onward, each of its three channels moved by
 @ (31 - channel) * level / 32 towards 31, and one step more while below 31.
-@ The level is the halfword at 0x02016800 (bits 0-4). The destination lies in
-@ the 1 KiB window around 0x02016802: only r2's low ten bits are used (as a
-@ signed offset). r0
-@ and the caller's stack word are not read. The pass counter is a 16-bit
+@ The level is the top five bits (11-15) of the halfword at 0x02016800. The
+@ destination lies in the 1 KiB window around 0x02016802: only r2's low ten
+@ bits are used (as a signed offset). r0 and the caller's stack word are not
+@ read. The pass counter is a 16-bit
 @ value compared signed with r3, so r3 must stay below 0x7fff (every caller's
 @ does); r3 of 0 or less makes no pass.
 
@@ -18,21 +18,22 @@
     mov     r6, r8
     push    {r6, r7}
 
-@ size, source and destination; the level; the pass counter r12
+@ size and source; the level; the pass counter r12
     mov     r9, r3                  @ size in bytes
     adds    r6, r1, #0              @ source
-    adds    r5, r2, #0              @ destination
-    ldr_lit r7, 0x0800a93c          @ the level halfword
-    ldrh    r0, [r7]                @ the level
     movs    r3, #0
+    ldr_lit r0, 0x0800a93c          @ the level halfword
+    adds    r7, r0, #0              @ its address, for the window
+    ldrh    r0, [r7]                @ the level
     mov     r12, r3                 @ bytes done
     at      0x0800a8b6
     cmp     r12, r9
     bge     .Ldone                  @ nothing to do
 
-@ the level (5 bits) in r4, the destination window in r8
-    lsls    r4, r0, #27
-    lsrs    r4, r4, #27
+@ the level (the halfword's top five bits) in r4, the destination in r5, the
+@ destination window in r8
+    lsrs    r4, r0, #11
+    adds    r5, r2, #0              @ destination
     adds    r7, #2                  @ above the level
     mov     r8, r7
     at      0x0800a8c2
@@ -55,8 +56,8 @@
     asrs    r3, r3, #5
     adds    r7, r7, r3
     adds    r3, r3, r1
-    adds    r3, r1, #1
-    cmp     r7, #31
+    adds    r3, r7, #0
+    cmp     r3, #31
     at      0x0800a8e2
     bge     .Ltop_red
     adds    r7, #1

@@ -311,13 +311,13 @@
 @ divided by 6 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #14
-    adds    r3, r0, #1
-    adds    r3, r3, r0
     adds    r3, r0, #0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -341,13 +341,13 @@
 @ divided by 7 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #16
-    adds    r3, r3, r0
-    adds    r3, r0, #3
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r6              @ plus the last quotient again
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -368,15 +368,19 @@
     strh    r2, [r7, #0]
 
 @ block 11: in the second row, from the rows again; y plus the argument
-    adds    r3, r0, #4
-    adds    r3, r3, r0
     adds    r3, r0, #0
     ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
     adds    r7, #38                 @ the second row, its fourth halfword
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
     ldr     r3, [sp, #0]            @ the argument
     adds    r2, r2, r3
     ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
@@ -384,10 +388,6 @@
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    adds    r3, r3, r0
-    adds    r3, r0, #6
-    adds    r3, r3, r0
-    adds    r3, r0, #7
     movs    r1, #7                  @ divisor
     at      0x0800ab9a
     bl      0x08018e7c
@@ -412,19 +412,19 @@
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
-    adds    r3, r3, r0
-    adds    r3, r0, #1
-    adds    r3, r3, r0
-    adds    r3, r0, #2
-    adds    r3, r3, r0
-    adds    r3, r0, #3
-    adds    r3, r3, r0
-    adds    r3, r0, #4
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r2, r2, r6
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #9                  @ divisor

@@ -266,13 +266,13 @@
 @ block 7: x and y from the source row, x times the multiplier plus y,
 @ divided by 5 (the division routine, in ARM code)
     adds    r7, #2
-    adds    r3, r3, r0
-    adds    r3, r0, #1
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r6              @ plus the last quotient again
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -295,14 +295,14 @@
 @ block 8: x and y from the source row, x times the multiplier plus y,
 @ divided by 6 (the division routine, in ARM code)
     adds    r7, #2
-    adds    r3, r0, #2
-    adds    r3, r3, r0
-    adds    r3, r0, #3
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -325,14 +325,14 @@
 @ block 9: x and y from the source row, x times the multiplier plus y,
 @ divided by 7 (the division routine, in ARM code)
     adds    r7, #2
-    adds    r3, r0, #4
-    adds    r3, r3, r0
-    adds    r3, r0, #5
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -353,21 +353,21 @@
     strh    r2, [r7, #0]
 
 @ block 10 updates the halfword of block 1 again
-    adds    r3, r0, #6
-    adds    r3, r3, r0
-    adds    r3, r0, #7
-    adds    r3, r3, r0
-    adds    r3, r0, #1
-    adds    r3, r3, r0
     adds    r3, r0, #0
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
 
 @ block 10: x and y from the source row, x times the multiplier plus y,
 @ divided by 8 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -388,23 +388,23 @@
     strh    r2, [r7, #0]
 
 @ blocks 11 to 13: in the second row
-    adds    r3, r3, r0
-    adds    r3, r0, #3
-    adds    r3, r3, r0
-    adds    r3, r0, #4
     ldr_lit r7, 0x0800af40          @ the rows of halfwords
     adds    r7, #36
 
 @ block 11: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
-    adds    r3, r3, r0
-    adds    r3, r0, #5
-    adds    r3, r3, r0
-    adds    r3, r0, #0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
+    adds    r6, r2, #0
+    adds    r2, r2, r6              @ doubled
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -424,11 +424,11 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the extra block: h divided by 3 gives the third multiplier
+@ the extra block: twice h divided by 3 gives the third multiplier
     movs    r1, #14
     ldrsh   r0, [r5, r1]            @ h
-    adds    r3, r3, r0
-    adds    r3, r0, #7
+    adds    r6, r0, #0
+    adds    r0, r0, r6              @ twice h
     movs    r1, #3                  @ divisor
     at      0x0800aec8
     bl      0x08018e7c
@@ -440,13 +440,13 @@
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 11 (the division routine, in ARM code)
     adds    r7, #2
-    adds    r3, r3, r0
-    adds    r3, r0, #1
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r6              @ plus the last quotient again
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #11                 @ divisor
@@ -478,12 +478,12 @@
 @ block 13: x and y from the source row, x times the multiplier plus y,
 @ divided by 13 (the division routine, in ARM code)
     adds    r7, #2
-    adds    r3, r0, #2
-    adds    r3, r3, r0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #0
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
     add     r2, r10                 @ y plus the argument
     muls    r0, r4
     adds    r0, r0, r2

@@ -1,7 +1,8 @@
 @ A guest switch on the index in r0 (0 to 7; anything else returns at once):
 @ its eight-word jump table names three blocks. Block A counts its use, copies
 @ a row of halfwords into the source row of fn_0800a940_1 and calls it with
-@ the index; block B updates a record of halfwords; block C divides a value
+@ the index; block B updates a record of halfwords from a second one and copies
+@ some of them, scaled, into three more; block C divides a value
 @ (ARM division routine, through the interworking stub), lets the quotient
 @ (1 to 5) pick the offset of the later reads, copies another row into the
 @ source row of fn_0800ac3c_1 and calls it with the index. Only halfword and
@@ -49,115 +50,119 @@
     strh    r2, [r0, #28]
     strh    r2, [r0, #38]
 
-@ copy a row of eight halfwords (reworked on the way) into fn_0800a940_1's source row
+@ copy a row of eight halfwords, reworked on the way, into fn_0800a940_1's source row
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #7
+    adds    r1, r0, #0              @ the check value starts from r0 as it comes in
+    adds    r3, r0, #0              @ and so does the previous halfword
+    mov     r12, r0                 @ r0 as it came in, for the record
+    mov     r4, r8                  @ the caller's r8 starts the fold
     ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
-    ldrh    r0, [r5, #0]
-    adds    r0, r1, #0
-    adds    r0, r1, #5
-    strh    r0, [r6, #0]
-    ldrh    r0, [r5, #2]
-    adds    r0, r1, #5
-    lsls    r0, r0, #2
-    strh    r0, [r6, #2]
-    ldrh    r0, [r5, #4]
-    adds    r0, r1, #6
-    lsls    r0, r0, #3
-    strh    r0, [r6, #4]
-    ldrh    r0, [r5, #6]
-    adds    r0, r1, #7
-    lsls    r0, r0, #1
-    strh    r0, [r6, #6]
-    ldrh    r0, [r5, #8]
-    adds    r0, r0, r1
-    adds    r0, r1, #2
-    strh    r0, [r6, #8]
-    ldrh    r0, [r5, #10]
-    lsls    r0, r0, #2
-    adds    r0, r0, r1
-    strh    r0, [r6, #10]
-    ldrh    r0, [r5, #12]
-    adds    r0, r1, #3
-    lsls    r0, r0, #1
-    strh    r0, [r6, #12]
-    ldrh    r0, [r5, #14]
-    adds    r0, r0, r1
-    adds    r0, r1, #5
-    strh    r0, [r6, #14]
 
-@ mix the copied values into the check value
-    movs    r1, #199
+@ the constants of this stretch (not used)
+    movs    r0, #199
+    movs    r0, #17
+    movs    r0, #91
+    movs    r0, #165
+    movs    r0, #239
+    movs    r0, #220
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #1
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #78
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #115
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #115
+    movs    r0, #186
+    movs    r0, #78
+
+@ each halfword scaled by a power of two plus the previous one (the first
+@ one plus r0 as it came in) into the source row; the check value folds in
+@ the caller's r8 and every second halfword
+    ldrh    r0, [r5, #0]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #0]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the caller's r8 into the check value
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #2]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #2]
     lsls    r1, r1, #2
-    movs    r1, #17
-    adds    r1, r1, r0
-    movs    r1, #91
-    adds    r1, r0, #0
-    movs    r1, #165
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #4]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #4]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #6]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #6]
+    lsls    r1, r1, #1
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #8]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #8]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #10]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #10]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #12]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #12]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #14]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #14]
     lsls    r1, r1, #2
-    movs    r1, #239
-    adds    r1, r1, r0
-    movs    r1, #220
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #1
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #78
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #115
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    mov     r1, r12
-    movs    r1, #115
-    strh    r1, [r6, #26]
-    adds    r1, r1, r0
-    mov     r12, r1
-    movs    r1, #186
-    strh    r1, [r6, #24]
-    adds    r1, r0, #7
-    mov     r12, r1
-    movs    r1, #78
-    strh    r1, [r6, #16]
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    strh    r1, [r6, #16]           @ the check value
+    mov     r2, r12
+    lsls    r2, r2, #1
+    strh    r2, [r6, #24]           @ twice r0 as it came in
+    lsls    r3, r3, #1
+    strh    r3, [r6, #26]           @ twice the last halfword
     adds    r0, r7, #0              @ the index
     bl      0x0800a940
     at      0x0800b070
@@ -170,95 +175,96 @@
     at      0x0800b080
 .Lblock_b:
 
-@ block B: a record of halfwords, stepped by the values in a second record
+@ block B: the record's use count; the step for this index and two masks
+@ from the second record move the record's fields 2 and 3; eleven signed
+@ halfwords of the two records, scaled, go to three further records
     ldr_lit r0, 0x0800b11c          @ the record
     ldrh    r1, [r0, #2]
     adds    r1, #1
-    strh    r1, [r0, #2]
-
-@ fold the values at hand into the check value
-    strh    r2, [r0, #36]
-    strh    r2, [r0, #46]
-    strh    r2, [r0, #56]
-    strh    r2, [r0, #2]
-    strh    r2, [r0, #12]
-    strh    r2, [r0, #22]
-    strh    r2, [r0, #32]
-    strh    r2, [r0, #42]
-    strh    r2, [r0, #52]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    ldrsh   r2, [r0, r4]
-    mov     r12, r2
-    mov     r2, r12
-    mov     r12, r2
+    strh    r1, [r0, #2]            @ its use count
     ldr_lit r1, 0x0800b120          @ the second record
-    ldrh    r3, [r1, #0]
-    ldrh    r2, [r0, #4]
-    adds    r2, r2, r3
-    strh    r2, [r0, #4]
-    mov     r2, r12
-    mov     r12, r2
-    mov     r2, r12
-    ands    r2, r3
-    ands    r2, r3
-    ldr_lit r1, 0x0800b124          @ the step
-    ldrh    r3, [r0, #6]
-    adds    r3, r3, r1
-    strh    r3, [r0, #6]
-    ands    r2, r3
-    movs    r2, #1
-    movs    r2, #38
-    movs    r2, #75
-    movs    r2, #112
-    movs    r2, #149
-    ldr_lit r1, 0x0800b128          @ the limit
-    ldrh    r2, [r0, #6]
-    ldr_lit r3, 0x0800b12c          @ the third record
-    strh    r2, [r3, #0]
-    strh    r1, [r3, #2]
-
-@ fold the values at hand into the check value
-    movs    r2, #186
-    movs    r2, #223
+    ldrsh   r5, [r1, r4]            @ the step for this index
+    movs    r2, #2
+    ldrsh   r6, [r1, r2]
     movs    r2, #4
-    movs    r2, #41
-    movs    r2, #78
-    movs    r2, #115
-    movs    r2, #152
-    movs    r2, #189
+    ldrsh   r7, [r1, r2]
+    ands    r6, r7                  @ the mask: both masks
+    ldrh    r2, [r0, #4]
+    adds    r2, r2, r5
+    ands    r2, r6
     lsls    r2, r2, #1
+    strh    r2, [r0, #4]            @ field 2: stepped, masked, doubled
+    movs    r2, #6
+    ldrsh   r7, [r1, r2]            @ the second step
+    ldrh    r2, [r0, #6]
+    adds    r2, r2, r7
+    movs    r3, #8
+    ldrsh   r6, [r1, r3]            @ the third mask
+    ands    r2, r6
     lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
+    strh    r2, [r0, #6]            @ field 3: stepped, masked, four times
+
+@ the copies: five into the third record, three each into the fourth and
+@ the fifth (their bases pass through r12 into r5 and r6)
+    ldr_lit r3, 0x0800b128          @ the third record
+    ldr_lit r4, 0x0800b124          @ the fourth record
+    mov     r12, r4
+    mov     r5, r12
+    ldr_lit r4, 0x0800b12c          @ the fifth record
+    mov     r12, r4
+    mov     r6, r12
+    mov     r12, r3
+    mov     r4, r12
+    movs    r2, #8
+    ldrsh   r7, [r0, r2]
+    lsls    r7, r7, #1
+    strh    r7, [r3, #0]
+    movs    r2, #10
+    ldrsh   r7, [r0, r2]
+    lsls    r7, r7, #2
+    strh    r7, [r3, #2]
+    movs    r2, #12
+    ldrsh   r7, [r0, r2]
+    lsls    r7, r7, #3
+    strh    r7, [r4, #4]
+    movs    r2, #14
+    ldrsh   r7, [r0, r2]
+    lsls    r7, r7, #1
+    strh    r7, [r4, #6]
+    movs    r2, #10
+    ldrsh   r7, [r1, r2]
+    lsls    r7, r7, #2
+    strh    r7, [r3, #8]
+    movs    r2, #12
+    ldrsh   r7, [r1, r2]
+    lsls    r7, r7, #3
+    strh    r7, [r5, #0]
+    movs    r2, #14
+    ldrsh   r7, [r1, r2]
+    lsls    r7, r7, #1
+    strh    r7, [r5, #2]
+    movs    r2, #16
+    ldrsh   r7, [r1, r2]
+    lsls    r7, r7, #2
+    strh    r7, [r5, #4]
+    movs    r2, #16
+    ldrsh   r7, [r0, r2]
+    lsls    r7, r7, #3
+    strh    r7, [r6, #0]
+    ldrh    r7, [r0, #18]
+    lsls    r7, r7, #1
+    strh    r7, [r6, #2]
+    ldrh    r7, [r1, #18]
+    lsls    r7, r7, #2
+    lsls    r7, r7, #1
+    strh    r7, [r6, #4]
     b       .Ldone
     at      0x0800b11c
     .word   0x020157a0              @ the record
     .word   0x020157c0              @ the second record
-    .word   0x00000003              @ the step
-    .word   0x00000100              @ the limit
+    .word   0x020157ec              @ the fourth record
     .word   0x020157e0              @ the third record
+    .word   0x020157f4              @ the fifth record
     at      0x0800b130
 .Lblock_c:
 
@@ -299,115 +305,119 @@
     movs    r4, #10
 .Lq5:
 
-@ copy a row of eight halfwords (reworked on the way) into fn_0800ac3c_1's source row
+@ copy a row of eight halfwords, reworked on the way, into fn_0800ac3c_1's source row
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #0
-    adds    r1, r0, #7
+    adds    r1, r0, #0              @ the check value starts from r0 as it comes in
+    adds    r3, r0, #0              @ and so does the previous halfword
+    mov     r12, r0                 @ r0 as it came in, for the record
+    mov     r4, r8                  @ the caller's r8 starts the fold
     ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
-    ldrh    r0, [r5, #0]
-    adds    r0, r1, #0
-    adds    r0, r1, #5
-    strh    r0, [r6, #0]
-    ldrh    r0, [r5, #2]
-    adds    r0, r1, #5
-    lsls    r0, r0, #2
-    strh    r0, [r6, #2]
-    ldrh    r0, [r5, #4]
-    adds    r0, r1, #6
-    lsls    r0, r0, #3
-    strh    r0, [r6, #4]
-    ldrh    r0, [r5, #6]
-    adds    r0, r1, #7
-    lsls    r0, r0, #1
-    strh    r0, [r6, #6]
-    ldrh    r0, [r5, #8]
-    adds    r0, r0, r1
-    adds    r0, r1, #2
-    strh    r0, [r6, #8]
-    ldrh    r0, [r5, #10]
-    lsls    r0, r0, #2
-    adds    r0, r0, r1
-    strh    r0, [r6, #10]
-    ldrh    r0, [r5, #12]
-    adds    r0, r1, #3
-    lsls    r0, r0, #1
-    strh    r0, [r6, #12]
-    ldrh    r0, [r5, #14]
-    adds    r0, r0, r1
-    adds    r0, r1, #5
-    strh    r0, [r6, #14]
 
-@ mix the copied values into the check value
-    movs    r1, #199
+@ the constants of this stretch (not used)
+    movs    r0, #199
+    movs    r0, #17
+    movs    r0, #91
+    movs    r0, #165
+    movs    r0, #239
+    movs    r0, #220
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #1
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #38
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #78
+    movs    r0, #75
+    movs    r0, #149
+    movs    r0, #223
+    movs    r0, #41
+    movs    r0, #115
+    movs    r0, #112
+    movs    r0, #186
+    movs    r0, #4
+    movs    r0, #115
+    movs    r0, #186
+    movs    r0, #78
+
+@ each halfword scaled by a power of two plus the previous one (the first
+@ one plus r0 as it came in) into the source row; the check value folds in
+@ the caller's r8 and every second halfword
+    ldrh    r0, [r5, #0]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #0]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the caller's r8 into the check value
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #2]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #2]
     lsls    r1, r1, #2
-    movs    r1, #17
-    adds    r1, r1, r0
-    movs    r1, #91
-    adds    r1, r0, #0
-    movs    r1, #165
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #4]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #4]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #6]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #6]
+    lsls    r1, r1, #1
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #8]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #8]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #10]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #2
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #10]
+    lsls    r1, r1, #3
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #12]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #1
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #12]
+    adds    r4, r3, #0              @ the one before the previous
+    adds    r3, r2, #0              @ the previous one for the next
+    ldrh    r0, [r5, #14]
+    adds    r2, r0, #0              @ this halfword, kept
+    lsls    r0, r0, #3
+    adds    r0, r0, r3              @ scaled, plus the previous one
+    strh    r0, [r6, #14]
     lsls    r1, r1, #2
-    movs    r1, #239
-    adds    r1, r1, r0
-    movs    r1, #220
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #1
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #38
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    movs    r1, #78
-    adds    r1, r1, r0
-    movs    r1, #75
-    adds    r1, r0, #0
-    movs    r1, #149
-    lsls    r1, r1, #2
-    movs    r1, #223
-    adds    r1, r1, r0
-    movs    r1, #41
-    adds    r1, r0, #0
-    movs    r1, #115
-    lsls    r1, r1, #2
-    movs    r1, #112
-    adds    r1, r1, r0
-    movs    r1, #186
-    adds    r1, r0, #0
-    movs    r1, #4
-    lsls    r1, r1, #2
-    mov     r1, r12
-    movs    r1, #115
-    strh    r1, [r6, #26]
-    adds    r1, r1, r0
-    mov     r12, r1
-    movs    r1, #186
-    strh    r1, [r6, #24]
-    adds    r1, r0, #7
-    mov     r12, r1
-    movs    r1, #78
-    strh    r1, [r6, #16]
+    adds    r1, r1, r4              @ the one before the previous into the check value
+    adds    r3, r2, #0              @ the previous one for the next
+    strh    r1, [r6, #16]           @ the check value
+    mov     r2, r12
+    lsls    r2, r2, #1
+    strh    r2, [r6, #24]           @ twice r0 as it came in
+    lsls    r3, r3, #1
+    strh    r3, [r6, #26]           @ twice the last halfword
     adds    r0, r7, #0              @ the index
     bl      0x0800ac3c
 

@@ -35,80 +35,124 @@
     adds    r2, r2, r3
     strh    r2, [r4, #4]
 
-@ fold the values at hand into the check value
-    strh    r0, [r5, #32]
-    strh    r0, [r5, #42]
-    strh    r0, [r5, #52]
-    strh    r0, [r5, #62]
-    strh    r0, [r5, #40]
-    strh    r0, [r5, #50]
-    ands    r0, r3
-    ands    r0, r3
+@ the check value of the new count: folded in (times a power of two, plus
+@ it) and fed back, then kept in the second record
+    adds    r0, r3, #0
+    lsls    r0, r0, #3
+    adds    r0, r0, r3
+    adds    r1, r0, #0
+    lsls    r0, r0, #1
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #3
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #1
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    lsls    r0, r0, #2
+    adds    r0, r0, r1
+    adds    r1, r0, #0
+    strh    r1, [r5, #32]
+
+@ the third record's first word and halfword into the second record
     ldr_lit r6, 0x0800b394          @ the third record
     mov     r10, r6
     ldr     r0, [r6, #0]
     str     r0, [r5, #0]
     ldrh    r1, [r6, #4]
     strh    r1, [r5, #4]
-    ands    r0, r3
-    movs    r0, #11
-    movs    r0, #48
-    movs    r0, #85
-    movs    r0, #122
+
+@ the record's word 2 moves by the step
     ldr_lit r7, 0x0800b398          @ the step
     ldr     r0, [r4, #8]
     adds    r0, r0, r7
     str     r0, [r4, #8]
-    mov     r0, r8
-    mov     r1, r9
-    mov     r2, r10
 
-@ fold the values at hand into the check value
-    str     r0, [r4, #64]
-    str     r0, [r4, #84]
-    str     r0, [r4, #104]
-    str     r0, [r4, #124]
-    str     r0, [r4, #80]
-    str     r0, [r4, #100]
-    str     r0, [r4, #120]
-    str     r0, [r4, #76]
-    str     r0, [r4, #96]
-    str     r0, [r4, #116]
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    ands    r0, r3
+@ the flags: bit 0 set
     ldr_lit r7, 0x0800b39c          @ the flags
     ldrh    r0, [r7, #0]
     movs    r1, #1
     orrs    r0, r1
     strh    r0, [r7, #0]
 
-@ fold the values at hand into the check value
-    ldrsh   r0, [r4, r1]
-    ldrsh   r0, [r4, r1]
+@ the second record's table of ten words from 36 on (each base fetched back
+@ from its high register, the low ones being reused)
+    mov     r2, r9
+    movs    r0, #11
+    lsls    r0, r0, #1
+    str     r0, [r2, #36]
+    mov     r2, r9
+    movs    r0, #48
+    lsls    r0, r0, #2
+    lsls    r0, r0, #1
+    str     r0, [r2, #40]
+    mov     r2, r9
+    movs    r0, #85
+    lsls    r0, r0, #3
+    str     r0, [r2, #44]
+    mov     r2, r9
+    movs    r0, #122
+    lsls    r0, r0, #1
+    str     r0, [r2, #48]
+    mov     r2, r9
     movs    r0, #159
+    lsls    r0, r0, #2
+    lsls    r0, r0, #2
+    str     r0, [r2, #52]
+    mov     r2, r9
     movs    r0, #196
+    lsls    r0, r0, #3
+    str     r0, [r2, #56]
+    mov     r2, r9
     movs    r0, #233
+    lsls    r0, r0, #1
+    str     r0, [r2, #60]
+    mov     r2, r9
     movs    r0, #14
+    lsls    r0, r0, #2
+    lsls    r0, r0, #1
+    str     r0, [r2, #64]
+    mov     r2, r9
     movs    r0, #51
+    lsls    r0, r0, #3
+    str     r0, [r2, #68]
+    mov     r2, r9
     movs    r0, #88
+    lsls    r0, r0, #1
+    lsls    r0, r0, #3
+    str     r0, [r2, #72]
+
+@ two signed halfwords of the record, masked, into the third record; two
+@ constants masked by them; and its last halfword
+    movs    r1, #12
+    ldrsh   r6, [r4, r1]
+    movs    r3, #0x7f
+    ands    r6, r3
+    mov     r2, r10
+    strh    r6, [r2, #8]
+    movs    r1, #14
+    ldrsh   r7, [r4, r1]
+    movs    r3, #0xf0
+    ands    r7, r3
+    mov     r2, r10
+    strh    r7, [r2, #10]
+    movs    r0, #0x5a
+    ands    r0, r6
+    mov     r2, r10
+    strh    r0, [r2, #12]
+    movs    r0, #0xa5
+    ands    r0, r7
+    mov     r2, r10
+    strh    r0, [r2, #14]
+    mov     r2, r10
+    movs    r0, #200
+    strh    r0, [r2, #16]
+
+@ (constants of the supported routine's stretch, not used)
     movs    r0, #125
     movs    r0, #162
     movs    r0, #199
@@ -121,46 +165,13 @@
     movs    r0, #202
     movs    r0, #239
     movs    r0, #20
-    movs    r0, #57
-    movs    r0, #94
-    movs    r0, #131
-    movs    r0, #168
-    movs    r0, #205
-    movs    r0, #242
-    movs    r0, #23
-    lsls    r0, r0, #1
-    lsls    r0, r0, #2
-    lsls    r0, r0, #3
-    lsls    r0, r0, #1
-    lsls    r0, r0, #2
-    lsls    r0, r0, #3
-    lsls    r0, r0, #1
-    lsls    r0, r0, #2
-    lsls    r0, r0, #3
-    lsls    r0, r0, #1
-    lsls    r0, r0, #2
-    lsls    r0, r0, #3
-    lsls    r0, r0, #1
-    lsls    r0, r0, #2
-    adds    r0, r3, #1
-    lsls    r0, r0, #3
-    adds    r0, r0, r3
-    adds    r0, r3, #2
-    lsls    r0, r0, #1
-    adds    r0, r0, r3
-    adds    r0, r3, #3
-    lsls    r0, r0, #2
-    adds    r0, r0, r3
-    adds    r0, r3, #4
-    lsls    r0, r0, #3
-    adds    r0, r0, r3
-    adds    r0, r3, #5
-    lsls    r0, r0, #1
-    adds    r0, r0, r3
-    adds    r0, r3, #6
-    lsls    r0, r0, #2
-    adds    r0, r0, r3
-    adds    r0, r3, #0
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
+    mov     r0, r12
+    mov     r12, r0
     movs    r0, #4                  @ index 4
     bl      0x0800af4c
 

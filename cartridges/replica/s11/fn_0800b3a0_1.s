@@ -6,7 +6,7 @@
 @ entry whose first halfword is above 255 (unsigned), or whose second
 @ halfword (signed) is not from 1 to 99, is left alone; otherwise its second
 @ word is scaled and offset, or, when the first halfword is 0, set to the
-@ mark.
+@ mark folded into a check value of the entries seen so far (r6).
 
     .include "replica.inc"
     routine fn_0800b3a0_1
@@ -140,18 +140,18 @@
     ldrh    r0, [r2, #0]            @ first halfword
     movs    r5, #2
     ldrsh   r5, [r2, r5]            @ second halfword
-    movs    r1, #0xff
-    adds    r6, r6, r1
-    adds    r6, r1, #1
+    adds    r6, r6, r1              @ the check value (r6) plus the step's copy of it
+    adds    r1, r0, #0
     lsls    r6, r6, #1
-    adds    r6, r6, r1
-    adds    r6, r1, #2
+    adds    r6, r6, r1              @ twice, plus the first halfword
+    adds    r1, r5, #0
     lsls    r6, r6, #2
-    adds    r6, r6, r1
-    adds    r6, r1, #3
+    adds    r6, r6, r1              @ four times, plus the second
+    adds    r1, r6, #0
     lsls    r6, r6, #3
-    adds    r6, r6, r1
-    adds    r6, r1, #4
+    adds    r6, r6, r1              @ nine times
+    lsls    r6, r6, #1
+    movs    r1, #0xff
     cmp     r0, r1
     at      0x0800b45c
     bhi     .Lstep
@@ -159,8 +159,8 @@
     ble     .Lstep
     cmp     r5, #99
     bgt     .Lstep
-    lsls    r6, r6, #1
-    adds    r6, r6, r5
+    adds    r1, r6, #0
+    adds    r6, r6, r1              @ an entry in range doubles it
     cmp     r0, #0
     at      0x0800b46c
     beq     .Lmark
@@ -171,10 +171,10 @@
     muls    r0, r1
     add     r0, r10
     str     r0, [r2, #4]
-    adds    r6, r0, #5
+    adds    r1, r0, #0
     lsls    r6, r6, #2
-    adds    r6, r6, r0
-    adds    r6, r0, #6
+    adds    r6, r6, r1              @ four times, plus the scaled word
+    lsls    r6, r6, #1
     b       .Lstep
     .hword  0x0000                  @ alignment
     at      0x0800b484
@@ -189,21 +189,19 @@
     at      0x0800b4a4
 .Lmark:
 
-@ a zero first halfword: the mark
-    str     r3, [r2, #4]
-
-@ fold the values at hand into the check value
-    lsls    r6, r6, #3
-    adds    r6, r6, r5
-    adds    r6, r5, #7
+@ a zero first halfword: the mark, folded into the pass's check value
+    adds    r1, r3, #0
+    adds    r6, r6, r1              @ the check value plus the mark
+    adds    r1, r6, #0
     lsls    r6, r6, #1
-    adds    r6, r6, r5
-    adds    r6, r5, #1
+    adds    r6, r6, r1
+    adds    r1, r6, #0
     lsls    r6, r6, #2
-    adds    r6, r6, r5
-    adds    r6, r5, #2
+    adds    r6, r6, r1
+    adds    r1, r6, #0
     lsls    r6, r6, #3
-    adds    r6, r6, r5
+    adds    r6, r6, r1
+    str     r6, [r2, #4]            @ the mark, stamped with the check value
     at      0x0800b4bc
 .Lstep:
 
@@ -211,7 +209,7 @@
     adds    r4, #8
     ldr     r0, [r7, #0]
     asrs    r0, r0, #22
-    adds    r6, r5, #3
+    adds    r1, r6, #0              @ the check value, for the next entry
     cmp     r4, r0
     at      0x0800b4c6
     blt     .Lentry

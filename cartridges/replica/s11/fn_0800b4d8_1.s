@@ -353,7 +353,7 @@
     ldr_lit r1, 0x0800b8dc          @ a value
     at      0x0800b792
 .Lnoval:
-    adds    r3, r2, #1
+    adds    r3, r2, #0              @ r3: r2's value
     bl      0x08005ef8
 
 @ six flag-guarded updates of the state (the flags in the flag block, r1)
@@ -374,7 +374,7 @@
     at      0x0800b7b2
 .Lu1:
     ldr     r0, [r1, #4]
-    adds    r3, r0, #0
+    lsls    r3, r0, #1
     subs    r3, r0, #2
     cmp     r0, #0
     at      0x0800b7ba
@@ -413,7 +413,7 @@
     at      0x0800b7ee
 .Lu4:
     ldr     r0, [r1, #16]
-    adds    r3, r0, #4
+    adds    r3, r0, #0
     cmp     r0, #0
     at      0x0800b7f4
     beq     .Lu5
@@ -490,7 +490,7 @@
 @ the second group runs when the step halfword is above 1
     ldrh    r0, [r4, #0]
     subs    r0, #1
-    adds    r3, r0, #6
+    adds    r3, r0, #0              @ r3 for the edits: the step less 1
     cmp     r0, #0
     at      0x0800b86a
     beq     .Lg2_done

@@ -91,8 +91,8 @@
     lsls    r1, r0, #1
     adds    r1, r1, r4
     ldrh    r1, [r1, #6]
-    adds    r3, r0, #1
-    lsls    r3, r3, #1
+    adds    r3, r0, #0
+    lsls    r3, r3, #1              @ twice the pass
     cmp     r1, #0
     at      0x0800b972
     beq     .Lcells
@@ -104,20 +104,19 @@
 @ the pass's threshold (r5, at most 100) and its scores (r6); r7 counts the cells
 @ without a hit
     movs    r7, #0
-    adds    r3, r3, r1
-    subs    r3, r3, r1
-    adds    r3, r1, #2
-    lsls    r3, r3, #2
-    adds    r3, r3, r1
-    subs    r3, r3, r1
     ldr_lit r5, 0x0800bb94          @ the thresholds
     ldrh    r5, [r5, #0]
+    adds    r3, r3, r0
+    adds    r1, r3, #0
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    subs    r3, r3, r0              @ fourteen times the pass
+    subs    r5, r5, r3              @ comes off the threshold
     cmp     r5, #100
     bgt     .Lthr
     movs    r5, #100
     at      0x0800b98e
 .Lthr:
-    lsls    r0, r0, #1
     movs    r1, #0
     ldr_lit r6, 0x0800bb98          @ the scores
     ldrsh   r2, [r6, r1]
@@ -126,8 +125,9 @@
     negs    r2, r2
 .Lpos:
     strh    r2, [r6, #0]
-    adds    r3, r1, #3
+    adds    r3, r2, #0
     lsls    r3, r3, #3
+    mov     r12, r3                 @ eight times the score, for the cells
 
 @ the three cells (r3 from 1 to 3): a zero cell is a miss; a cell below the
 @ threshold scores, one at or above it is clamped
@@ -145,7 +145,6 @@
     str     r5, [r0, #0]
     cmp     r3, #2
     bge     .Lcell_next
-    mov     r1, r12
     ldr_lit r1, 0x0800bb9c          @ the clamp count
     ldr     r0, [r1, #0]
     adds    r0, #1
@@ -159,16 +158,17 @@
 .Lmiss:
     adds    r7, #1
 .Lcell_next:
+    add     r0, r12                 @ plus eight times the score
     strh    r0, [r6, #16]
     strh    r0, [r6, #26]
     ldrsh   r0, [r6, r3]
     ldrsh   r0, [r6, r3]
-    strh    r0, [r6, #20]
+    lsls    r0, r0, #1
+    strh    r0, [r6, #20]           @ twice this cell's score
     ldrsh   r0, [r6, r3]
     ldrsh   r0, [r6, r3]
     ldrsh   r0, [r6, r3]
     adds    r3, #1
-    add     r0, r12
     cmp     r3, #3
     at      0x0800b9e6
     ble     .Lcell
@@ -192,23 +192,25 @@
     bge     .Lmostly
     str     r3, [r2, #0]
 .Lmostly:
-    cmp     r1, #9
-    ble     .Llow
-    str     r1, [r2, #4]
-.Llow:
-    adds    r3, r1, #4
+
+@ a value of the score less the misses, kept for a score above 9
+    adds    r3, r1, #0
     lsls    r3, r3, #1
     adds    r3, r3, r1
-    subs    r3, r3, r1
-    adds    r3, r1, #5
+    subs    r3, r3, r7
+    adds    r0, r3, #0
     lsls    r3, r3, #2
-    adds    r3, r3, r1
-    subs    r3, r3, r1
-    adds    r3, r1, #6
+    adds    r3, r3, r0
+    subs    r3, r3, r7
+    adds    r0, r3, #0
     lsls    r3, r3, #3
-    adds    r3, r3, r1
+    adds    r3, r3, r0
     subs    r3, r3, r1
-    adds    r3, r1, #7
+    adds    r0, r3, #0
+    cmp     r1, #9
+    ble     .Llow
+    str     r0, [r2, #4]
+.Llow:
     cmp     r7, #0
     at      0x0800ba28
     beq     .Lcomplete              @ every cell hit
@@ -353,13 +355,13 @@
     lsls    r3, r3, #1
     adds    r3, r3, r0
     ldr_lit r1, 0x0800bbb4          @ the record
-    strh    r0, [r1, #14]
     subs    r3, r3, r2
-    adds    r3, r2, #1
+    adds    r3, r0, #0
     lsls    r3, r3, #2
-    lsrs    r3, r3, #1
+    lsrs    r3, r3, #2              @ the sum, thirty bits
     adds    r3, r3, r2
     subs    r3, r3, r2
+    strh    r3, [r1, #14]
     at      0x0800bb30
 .Lg2:
 
@@ -370,25 +372,27 @@
     cmp     r0, #1
     at      0x0800bb36
     ble     .Lfinish
-    adds    r3, r2, #2
+
+@ the value of the cells' pass (r12) stirred, then the mark
+    adds    r0, r3, #0
     lsls    r3, r3, #3
     ldr_lit r1, 0x0800bba0          @ the hit count
     lsrs    r3, r3, #2
-    adds    r3, r3, r2
+    adds    r3, r3, r0
     subs    r3, r3, r2
-    adds    r3, r2, #3
+    adds    r0, r3, #0
     lsls    r3, r3, #1
     lsrs    r3, r3, #3
-    adds    r3, r3, r2
+    adds    r3, r3, r0
     subs    r3, r3, r2
-    adds    r3, r2, #4
+    adds    r0, r3, #0
     ldr_lit r2, 0x0800bbb0          @ the scores
     lsls    r3, r3, #2
     lsrs    r3, r3, #4
-    adds    r3, r3, r2
+    adds    r3, r3, r0
     subs    r3, r3, r2
-    adds    r3, r2, #0
-    subs    r3, r2, #1
+    adds    r0, r3, #0
+    subs    r3, r0, #1
     lsls    r3, r3, #3
     lsrs    r3, r3, #1
     adds    r3, r3, r2
@@ -397,8 +401,8 @@
     mov     r0, r10
     lsls    r0, r0, #2
     str     r0, [r1, #16]
-    adds    r3, r2, #0
-    subs    r3, r2, #2
+    adds    r0, r3, #0
+    subs    r3, r0, #2
     lsls    r3, r3, #1
     lsrs    r3, r3, #2
     at      0x0800bb76
@@ -407,8 +411,8 @@
 @ done: the record is marked
     mov     r1, r9
     movs    r0, #1
-    strh    r0, [r1, #18]
-    adds    r3, r3, r2
+    adds    r3, r3, r0
+    strh    r3, [r1, #18]           @ the value plus one
     at      0x0800bb7e
     b       .Ldone
     at      0x0800bb80
