@@ -111,10 +111,17 @@ std::vector<call_case> cases() {
         {"d490", 0x0800d490, {}, {{area(16), 1}}},
         {"d4b0", 0x0800d4b0, {}, {}},
         {"d4bc", 0x0800d4bc, {7, 7, 7, 7}, {}},
-        {"e498_36", 0x0800e498, {36}, {}},
-        {"e498_129", 0x0800e498, {129}, {}},
-        {"e498_42", 0x0800e498, {42}, {}},
-        {"e498_48", 0x0800e498, {48}, {}},
+        // 0x0800e498 on a live record (state 1 or 2, timer 3, hp 10, energy
+        // 20): kinds 36 to 44 pick the nine handlers, 129 the last table word;
+        // state 2 lets the last family go on into the chain.
+        {"e498_36", 0x0800e498, {36}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_129", 0x0800e498, {129}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_40", 0x0800e498, {40}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_42", 0x0800e498, {42}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_43", 0x0800e498, {43}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_44", 0x0800e498, {44}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_48", 0x0800e498, {48}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        {"e498_idle", 0x0800e498, {36}, {}},
         {"ec70", 0x0800ec70, {0, 5}, {}},
         {"eccc", 0x0800eccc, {0, 5}, {}},
         {"ed28_2", 0x0800ed28, {2}, {}},
@@ -359,6 +366,39 @@ TEST(Set12JumpTables, BoundsAndTargets) {
         for (int i = 0; i < steps; ++i) replica::step(m, cart::mode::dispatch);
         EXPECT_EQ(m->regs[reg_pc], want);
         EXPECT_NE(m->cpsr & thumb_bit, 0u);
+    }
+}
+
+// 0x0800e498's table words 0 to 8 name its nine handlers in address order;
+// the handler with index j notes the kind it ran for in tally word j, and
+// on a live record every one of them gets past its second test (the last
+// three because the state is 2) and ends in the store step, which notes the
+// kind once more. The tallies start 128 bytes into the routine's area.
+TEST(Set12Handlers, EachTableTargetRunsItsHandlerToTheStoreStep) {
+    const uint32_t targets[9] = {0x0800e68c, 0x0800e748, 0x0800e804, 0x0800e8c0, 0x0800e960,
+                                 0x0800ea00, 0x0800eaa0, 0x0800eb24, 0x0800eba4};
+    const uint32_t tallies = area(22) + 0x80;
+    for (uint32_t j = 0; j < 9; ++j) {
+        SCOPED_TRACE(j);
+        const uint32_t kind = 36 + j;
+        call_case k{"e498", 0x0800e498, {kind}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}};
+        for (uint32_t t = 0; t < 9; ++t) k.words.push_back({tallies + 4 * t, 0});
+        k.words.push_back({tallies + 96, 0});
+        cart::machine_ptr p = prepared(k);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        std::set<uint32_t> seen;
+        for (uint64_t i = 0; i < 20000000 && m->regs[reg_pc] != replica::return_sentinel && !m->stopped; ++i) {
+            seen.insert(m->regs[reg_pc]);
+            replica::step(m, cart::mode::dispatch);
+        }
+        ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
+        for (uint32_t t = 0; t < 9; ++t) EXPECT_EQ(seen.count(targets[t]), t == j ? 1u : 0u) << std::hex << targets[t];
+        for (uint32_t t = 0; t < 9; ++t) EXPECT_EQ(rd32(m, tallies + 4 * t), t == j ? kind : 0u) << t;
+        EXPECT_EQ(seen.count(0x0800ec40), 1u);
+        EXPECT_EQ(rd32(m, tallies + 96), kind);
+        EXPECT_EQ(seen.count(0x0800ec02), j >= 6 ? 1u : 0u);  // the chain
+        EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
     }
 }
 

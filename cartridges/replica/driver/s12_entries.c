@@ -215,6 +215,97 @@ REPLICA_ENTRY(s12_e498) = {
     .target = 0x0800e499, .via = 12, .set = 12, .first = 1, .period = 4, .prepare = e498_args,
 };
 
+/* 0x0800e498 on a record of known values. Its record is the first 128 bytes
+   of its area, its tallies the rest. Kinds 36 and 39 pick table words 0 and
+   3, the first handlers of the first two families; 35 misses the table; a
+   record whose state has a low byte of 0 is idle. The fifth case is the
+   eighth run, on which the tallies take the record's parameters and margin. */
+#define E498_REC AREA(22)
+#define E498_TAL (AREA(22) + 0x80u)
+static void e498_h(u32 off, u16 v) { *(volatile u16 *)(E498_REC + off) = v; }
+static u16 e498_rh(u32 off) { return *(volatile u16 *)(E498_REC + off); }
+static u32 e498_tw(u32 off) { return *(volatile u32 *)(E498_TAL + off); }
+static void e498_known_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    const u32 n = (pass >> 3) % 5;
+    for (u32 i = 0; i < 0x100u; i += 4) *(volatile u32 *)(E498_REC + i) = 0;
+    e498_h(0, n == 3 ? 0x0100u : 1);     /* state: only the high byte set when idle */
+    e498_h(2, 3);                        /* timer */
+    e498_h(4, 100);                      /* x, y, vx, vy */
+    e498_h(6, 50);
+    e498_h(8, 6);
+    e498_h(10, 4);
+    e498_h(12, 10);                      /* hp */
+    e498_h(16, 20);                      /* energy */
+    e498_h(20, 8);                       /* the x history */
+    e498_h(22, 12);
+    e498_h(26, 4);                       /* the y history */
+    e498_h(28, 6);
+    *(volatile u32 *)(E498_REC + 32) = 0x00070003u; /* parameters and margin to copy */
+    *(volatile u32 *)(E498_REC + 36) = 5;
+    *(volatile u32 *)(E498_REC + 64) = n == 4 ? 7u : 1u; /* the runs so far */
+    *(volatile u32 *)(E498_TAL + 76) = 10;           /* the margin */
+    *(volatile u32 *)(E498_TAL + 84) = 0x00050002u;  /* parameter bytes 2, 0, 5, 0 */
+    static const u32 kinds[5] = {36, 39, 35, 36, 39};
+    r->r[0] = kinds[n];
+}
+static void e498_known_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c;
+    (void)r;
+    const u32 n = (pass >> 3) % 5;
+    const u32 runs = *(volatile u32 *)(E498_REC + 64);
+    if (n == 0) {
+        /* Handler 0 (push 1, bias 1): x 100 + (6 + 1) = 107, vx 7 / 2 = 3,
+           timer 3 - 1 = 2, which is not its second mark 0, so y moves too:
+           50 + (4 + 2) = 56. The store step notes kind 36 and timer 2. */
+        check(ID(11), e498_rh(4), 107);
+        check(ID(12), e498_rh(8), 3);
+        check(ID(13), e498_rh(2), 2);
+        check(ID(14), e498_rh(6), 56);
+        check(ID(15), *(volatile u16 *)(E498_TAL + 72), 107);
+        check(ID(16), e498_tw(0), 36);
+        check(ID(17), e498_tw(36), 2);
+        check(ID(18), e498_tw(96), 36);
+        check(ID(19), e498_tw(100), 2);
+        check(ID(20), runs, 2);
+    } else if (n == 1 || n == 4) {
+        /* Handler 3 (bias 1, then 2): smoothed x (8 + 2 * 12 + 100 + 1) / 4
+           = 33, the history moves on to 12, 100; energy 20 - 2 = 18, not
+           its second mark 40, so y is smoothed too: (4 + 2 * 6 + 50 + 2) / 4
+           = 17. The store step notes kind 39 and energy 18. */
+        check(ID(21), e498_rh(18), 33);
+        check(ID(22), e498_rh(20), 12);
+        check(ID(23), e498_rh(22), 100);
+        check(ID(24), e498_rh(16), 18);
+        check(ID(25), e498_rh(24), 17);
+        check(ID(26), e498_tw(12), 39);
+        check(ID(27), e498_tw(48), 18);
+        check(ID(28), e498_tw(96), 39);
+        check(ID(29), e498_tw(100), 18);
+        check(ID(30), e498_rh(4), 100);
+        if (n == 4) {
+            /* The eighth run: the tallies take the record's words. */
+            check(ID(31), runs, 8);
+            check(ID(32), e498_tw(84), 0x00070003u);
+            check(ID(33), e498_tw(76), 5);
+        } else {
+            check(ID(34), runs, 2);
+            check(ID(35), e498_tw(84), 0x00050002u);
+        }
+    } else {
+        /* Kind 35 misses the table after the run is counted; an idle record
+           is not even counted. Neither reaches a handler or the store step. */
+        check(ID(36), runs, n == 2 ? 2u : 1u);
+        check(ID(37), e498_tw(96), 0);
+        check(ID(38), e498_rh(4), 100);
+        check(ID(39), e498_tw(0) | e498_tw(12), 0);
+    }
+}
+REPLICA_ENTRY(s12_e498_known) = {
+    .target = 0x0800e499, .via = 12, .set = 12, .first = 7, .period = 8,
+    .prepare = e498_known_args, .check = e498_known_check,
+};
+
 static void ed28_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = (pass >> 2) % 5; /* each guarded block, and none */

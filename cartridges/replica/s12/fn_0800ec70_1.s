@@ -1,6 +1,9 @@
 @ Up to three passes over three bytes of the record its pool word names; r1
-@ goes down by one at the top of every pass. Near twin of fn_0800eccc_1,
-@ which differs only in that instruction (at +8).
+@ goes down by one at the top of every pass. r0, the start, counts four to a
+@ step and gathers what the bytes add; a byte 2 of 7 with enough of r1 set
+@ makes it 9 and ends the scan in the first two passes. Returns r0 plus the
+@ passes made. Near twin of fn_0800eccc_1, which differs only in the
+@ instruction at +8.
 
     .include "replica.inc"
     routine fn_0800ec70_1
@@ -9,7 +12,7 @@
     at      0x0800ec70
     push {r4, r5, lr}
     at      0x0800ec72
-    lsls r2, r1, #2
+    lsls r0, r0, #2                 @ the start counts four to a step
     at      0x0800ec74
     movs r4, #0
     at      0x0800ec76
@@ -77,9 +80,9 @@
     at      0x0800ecb2
     bls 0x0800ecba
     at      0x0800ecb4
-    movs r3, #9
+    movs r0, #9                     @ a full record counts 9
     at      0x0800ecb6
-    cmp r0, #9
+    cmp r4, #1                      @ and ends the scan in the first two passes
     at      0x0800ecb8
     bls 0x0800ecc0
     at      0x0800ecba

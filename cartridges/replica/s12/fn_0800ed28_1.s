@@ -1,6 +1,7 @@
-@ Set-up, four blocks guarded by the argument (r0 = 0, 1, 2 or 3, kept in r3),
-@ then two like stretches around calls of 0x08014614 whose result is compared
-@ with a pool word. Frame push {r4-r7, lr}, return by pop {r0}, bx r0.
+@ Set-up of its record (0x02019900: the limit, the step, the value r1 + 256),
+@ four blocks guarded by the mode (r0 = 0, 1, 2 or 3, kept in r3) that fill
+@ record words from its bytes, then two like stretches around calls of
+@ 0x08014614 whose result is compared with a pool word. Frame push {r4-r7, lr}, return by pop {r0}, bx r0.
 
     .include "replica.inc"
     routine fn_0800ed28_1
@@ -9,67 +10,66 @@
     at      0x0800ed28
     push {r4-r7, lr}
     at      0x0800ed2a
-    adds r3, r0, #0
+    adds r3, r0, #0                 @ the mode
     at      0x0800ed2c
-    ldr_lit r4, 0x0800edd0
+    ldr_lit r4, 0x0800edd0          @ the record
     at      0x0800ed2e
-    ldr_lit r5, 0x0800edd4
+    ldr_lit r5, 0x0800edd4          @ the step
     at      0x0800ed30
-    ldr_lit r6, 0x0800edd8
+    ldr_lit r6, 0x0800edd8          @ the halfword mask
     at      0x0800ed32
-    ldr_lit r7, 0x0800eddc
-    movs r5, #72
+    ldr_lit r7, 0x0800eddc          @ the step's extra
     movs r0, #31
-    str r0, [r4, #92]
-    str r5, [r4, #88]
+    str r0, [r4, #92]               @ the limit
+    adds r2, r5, r7
+    str r2, [r4, #88]               @ the step and its extra
     at      0x0800ed3c
     ldr_lit r0, 0x0800ede0
-    movs r2, #90
-    adds r1, r1, r0
-    adds r1, r4, r5
-    str r2, [r4, #44]
+    adds r1, r1, r0                 @ the value (r1), 256 up
+    movs r2, #72
+    adds r2, r4, r2
+    str r1, [r2, #0]                @ kept at +72
 
-    @ four blocks, one for each argument value 0 to 3
+    @ four blocks, one for each mode 0 to 3; mode 0 goes on with block 2
     at      0x0800ed46
     cmp r3, #0
     at      0x0800ed48
     bne 0x0800ed56
-    adds r5, r1, r1
-    adds r1, r1, r5
-    str r4, [r4, #12]
-    ldrb r1, [r4, #6]
-    str r4, [r4, #124]
+    ldrb r0, [r4, #6]
+    adds r0, r0, r1
+    str r0, [r4, #12]               @ byte 6 and the value, for the second stretch
     movs r2, #100
+    str r2, [r4, #124]
+    movs r3, #2
     at      0x0800ed56
     cmp r3, #1
     at      0x0800ed58
-    bne 0x0800ed66
+    bne 0x0800ed62
     ldrb r0, [r4, #20]
-    str r2, [r4, #60]
     movs r2, #127
-    ldrb r1, [r4, #13]
-    adds r5, r2, r1
-    str r5, [r4, #84]
-    at      0x0800ed66
+    adds r0, r0, r2
+    str r0, [r4, #60]               @ byte 20 and 127
+    at      0x0800ed62
     cmp r3, #2
-    at      0x0800ed68
-    bne 0x0800ed74
-    movs r5, #141
-    adds r2, r4, r1
-    at      0x0800ed6e
+    at      0x0800ed64
+    bne 0x0800ed70
     ldr_lit r1, 0x0800ede4
-    adds r5, r5, r5
-    adds r0, r0, r5
-    at      0x0800ed74
+    movs r5, #141
+    adds r5, r5, r0
+    adds r1, r1, r5
+    str r1, [r4, #84]               @ 0x200 + 141 + r0 (256, or what block 0 kept)
+    at      0x0800ed70
     cmp r3, #3
-    at      0x0800ed76
+    at      0x0800ed72
     bne 0x0800ed84
-    str r2, [r4, #120]
     ldrb r5, [r4, #2]
     movs r0, #237
-    str r2, [r4, #12]
-    movs r5, #106
-    adds r5, r1, r1
+    adds r0, r0, r5
+    str r0, [r4, #120]              @ byte 2 and 237
+    ldrb r1, [r4, #13]
+    movs r2, #106
+    adds r1, r1, r2
+    str r1, [r4, #12]               @ byte 13 and 106, for the second stretch
 
     @ first stretch: a call, the result against the word at 0x0800edec
     at      0x0800ed84
