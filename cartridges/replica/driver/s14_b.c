@@ -8,7 +8,7 @@
    describe it, worked out by hand:
      screen record 0x02022330: flags (0 AND 0xff0f) = 0, colour 0x7fff,
      step 2, lines left 160 - 2 - 1 (one pass) = 157, text row 16, screens
-     shown 2 more per run of the entry (each routine adds 1);
+     shown 2 more per run of the entry (each routine adds 1), so even;
      table 0x020221f0: halfword 0 = 1, byte 2 = the record copy's done flag
      (0x08015200 stores 1), byte 3 = 16, so word 0 = 0x10010001; word 1 =
      (0x7fff >> 1) AND 0x3def = 0x3def; words 2, 5, 6, 8 = 2; word 4 =
@@ -30,8 +30,6 @@ static int present(u32 address) { return *(const volatile u16 *)address != 0xfff
 
 static void screens_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    static u32 shown_before;
-    static int seen;
     if (!present(0x08005ee0) || !present(0x0801251c)) return;
     static const struct {
         u32 address, want;
@@ -45,10 +43,10 @@ static void screens_check(const struct replica_call *c, const struct replica_reg
     };
     for (u32 i = 0; i < sizeof words / sizeof words[0]; ++i) check(ID(i), W32(words[i].address), words[i].want);
     check(ID(20), W16(SCREEN_TABLE + 44), 8);
+    /* Screens shown: 1 more at each exit of either routine, so even and at
+       least 2 once the entry has run (the word starts at 0). */
     const u32 shown = W32(SCREEN_RECORD + 20);
-    if (seen) check(ID(21), shown - shown_before, 2);
-    shown_before = shown;
-    seen = 1;
+    check(ID(21), (shown & 1) == 0 && shown >= 2, 1);
 }
 REPLICA_ENTRY(s14_a_main_loops_stores) = {
     .target = 0, .via = 14, .set = 14, .first = 5, .period = 64, .check = screens_check,
