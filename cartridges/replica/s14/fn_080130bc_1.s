@@ -437,11 +437,11 @@ two_bits:
 1:
     cmp     r2, #145
     bne     1f
-    subs    r3, r0, #7
+    adds    r3, r0, #0
 1:
     cmp     r0, #19
     bne     1f
-    adds    r1, r2, #2
+    adds    r1, r2, #0
 1:
     cmp     r2, #93
     bne     1f
@@ -465,11 +465,11 @@ two_bits:
 1:
     cmp     r0, #63
     bne     1f
-    subs    r1, r2, #7
+    adds    r1, r2, #0
 1:
     cmp     r2, #137
     bne     1f
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 1:
     cmp     r0, #11
     bne     1f
@@ -493,11 +493,11 @@ two_bits:
 1:
     cmp     r2, #181
     bgt     1f
-    subs    r3, r0, #7
+    adds    r3, r0, #0
 1:
     cmp     r0, #55
     bgt     1f
-    adds    r1, r2, #2
+    adds    r1, r2, #0
 1:
     cmp     r2, #129
     bgt     1f
@@ -564,7 +564,7 @@ chain_2:
     str     r0, [r4, #0]
     strh    r1, [r4, #4]
     movs    r3, #101
-    adds    r3, r0, #2
+    adds    r3, r0, #0
     str     r0, [r4, #0]
     adds    r1, #4
     str     r2, [r4, #8]
@@ -605,7 +605,7 @@ tail:
     ldr_lit r3, 0x0801357c
     mov     r0, r8
     movs    r3, #145
-    subs    r3, r0, #7
+    adds    r3, r0, #0
 count:
     at      0x080134b8
     adds    r1, r6, r2
@@ -658,7 +658,7 @@ count:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r3, #145
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     movs    r0, #19
 mark:
     at      0x08013510

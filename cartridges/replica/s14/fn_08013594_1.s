@@ -379,7 +379,7 @@ text_5_call:
     ldr_lit r1, 0x08013878
     cmp     r2, #53
     bne     1f
-    subs    r3, r0, #7
+    adds    r3, r0, #0
     b       2f
 1:
     lsls    r0, r1, #21
@@ -532,7 +532,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r1, #160
     beq     1f
-    adds    r2, r3, #2
+    adds    r2, r3, #0
 1:
     cmp     r3, #34
     bhi     1f

@@ -46,7 +46,7 @@ used:
     adds    r4, #12
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #5
+    cmp     r3, #177
     asrs    r0, r1, #22
     cmp     r5, #4
     at      0x080154d8
@@ -62,7 +62,7 @@ walked:
     lsls    r2, r3, #26
     b       2f
 1:
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 2:
     lsrs    r0, r1, #5
     at      0x080154ec
@@ -138,8 +138,8 @@ line:
     subs    r1, r2, r3
 1:
     ldr     r2, [sp, #24]
-    subs    r3, #6
-    subs    r0, r1, #7
+    adds    r3, r2, r3
+    adds    r0, r1, #0
     at      0x08015562
     b       measure
     at      0x08015564
@@ -151,7 +151,7 @@ measure:
     bge     measured                @ at most 4 characters
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r1, #3
+    lsrs    r1, r0, #28
     subs    r2, r3, r0
     at      0x08015572
 measure_char:
@@ -208,7 +208,7 @@ not_end:
     ldr     r2, [sp, #28]
     str     r2, [sp, #28]
     movs    r3, #27
-    subs    r1, r2, #7
+    adds    r1, r2, #0
     subs    r1, r0, r7
     at      0x080155ce
     beq     measure                 @ end of line: the count test then leaves
@@ -229,7 +229,7 @@ measure_step:
     str     r0, [r4, #0]
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r2, #7
+    movs    r2, #51
     lsls    r1, r2, #27
     subs    r1, r0, r3
     at      0x080155ee
@@ -246,7 +246,7 @@ measured:
     ldr     r1, [r0, #0]
     cmp     r1, #101
     bne     1f
-    adds    r3, r0, #2
+    adds    r3, r0, #0
 1:
     cmp     r0, #175
     bne     1f
@@ -258,8 +258,8 @@ measured:
     ldr     r0, [sp, #28]
     str     r0, [sp, #28]
     ldr     r1, [sp, #0]
-    adds    r3, #1
-    adds    r0, r1, #2
+    movs    r3, #51
+    adds    r0, r1, #0
     at      0x0801561a
     cmp     r8, r2
     blt     keep_column             @ a record address below it: keep the record's column
@@ -271,7 +271,7 @@ keep_column:
     ldr     r6, [sp, #16]           @ r6 = row
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r1, #7
+    adds    r1, r0, #0
     at      0x0801562a
 draw_char:
     ldr     r1, [sp, #20]
@@ -290,38 +290,34 @@ draw_char:
     cmp     r0, #0
     bne     not_mode_0
 
-    @ Work on free registers and the frame that leaves the results alone.
-    subs    r0, r1, #7
-    adds    r0, r4, #0              @ the glyph, quarter 0
-    adds    r1, r5, #0
-    adds    r2, r6, #0
+    @ Mode 0: four blocks, the glyph's quarters left top, left bottom, right
+    @ bottom, right top: r6 goes down 4 rows and back, r5 on 4 columns (it
+    @ is loaded again for the next character).
+    cmp     r2, #177
+    adds    r0, r4, #0              @ the glyph
+    adds    r1, r5, #0              @ column
+    adds    r2, r6, #0              @ row
     at      0x08015650
     bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
+    adds    r6, #4                  @ 4 rows down
     ldr_lit r1, 0x08015774
     ldr     r2, [r1, #0]
-    cmp     r2, #177
     lsrs    r3, r0, #28
-    adds    r0, r4, #0              @ the glyph, quarter 1
-    adds    r1, r5, #4
+    adds    r0, r4, #0
+    adds    r1, r5, #0
     adds    r2, r6, #0
     at      0x08015662
     bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #177
-    adds    r0, r4, #0              @ the glyph, quarter 2
+    adds    r5, #4                  @ 4 columns on
+    adds    r0, r4, #0
     adds    r1, r5, #0
-    adds    r2, r6, #4
+    adds    r2, r6, #0
     at      0x0801566e
     bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    lsrs    r3, r0, #28
-    adds    r0, r4, #0              @ the glyph, quarter 3
-    adds    r1, r5, #4
-    adds    r2, r6, #4
+    subs    r6, #4                  @ the row again
+    adds    r0, r4, #0
+    adds    r1, r5, #0
+    adds    r2, r6, #0
     at      0x0801567a
     bl      0x08015c2c              @ one block
 not_mode_0:
@@ -346,7 +342,7 @@ not_mode_0:
     ldr     r3, [sp, #12]
     str     r3, [sp, #12]
     movs    r0, #199
-    adds    r1, r2, #2
+    adds    r1, r2, #0
     lsrs    r2, r3, #1
     subs    r3, r0, r1
     adds    r0, r4, #0              @ the glyph
@@ -384,31 +380,25 @@ not_mode_1:
     adds    r2, r6, #0
     at      0x080156de
     bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
+    adds    r6, #4                  @ 4 rows down
     ldr     r3, [sp, #28]
     str     r3, [sp, #28]
-    movs    r0, #51
     adds    r1, r2, r3
-    adds    r0, r4, #0              @ the glyph, quarter 1
-    adds    r1, r5, #4
+    adds    r0, r4, #0
+    adds    r1, r5, #0
     adds    r2, r6, #0
     at      0x080156f0
     bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r0, #51
-    adds    r0, r4, #0              @ the glyph, quarter 2
+    adds    r5, #4                  @ 4 columns on
+    adds    r0, r4, #0
     adds    r1, r5, #0
-    adds    r2, r6, #4
+    adds    r2, r6, #0
     at      0x080156fc
     bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r1, r2, r3
-    adds    r0, r4, #0              @ the glyph, quarter 3
-    adds    r1, r5, #4
-    adds    r2, r6, #4
+    subs    r6, #4                  @ the row again
+    adds    r0, r4, #0
+    adds    r1, r5, #0
+    adds    r2, r6, #0
     at      0x08015708
     bl      0x08015c2c              @ one block
 not_mode_2:
@@ -429,7 +419,7 @@ not_mode_2:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08015770
     ldr     r3, [r2, #0]
-    adds    r3, r2, #2
+    adds    r3, r2, #0
     subs    r3, r1, r0
     adds    r3, #1                  @ measured - index + 1
     ble     line_done               @ past the last measured character
@@ -457,7 +447,7 @@ lines_done:
     ldr     r2, [sp, #24]
     str     r2, [sp, #24]
     movs    r3, #6
-    subs    r0, r1, #7
+    adds    r0, r1, #0
     lsls    r1, r2, #31
     mov     r2, r10                 @ the exit stores r2 and r3
     ldr     r3, [sp, #28]
