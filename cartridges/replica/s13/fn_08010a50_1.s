@@ -1688,7 +1688,7 @@ s9_main3:
     @ stage 3: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115f4          @ the record
-    adds    r2, r0, #6
+    adds    r2, r0, #0              @ the incoming value, kept in r12
     mov     r12, r2
     cmp     r1, #128
     blt     .L120
@@ -2278,7 +2278,7 @@ s11_main3:
     bne     .L159
     ldrb    r1, [r3, #16]
     ldrb    r0, [r3, #13]
-    adds    r2, r0, #2
+    adds    r2, r0, #0              @ field 13, stored into field 25 below
 .L159:
     mov     r12, r2
     lsls    r0, r0, #1
@@ -2417,17 +2417,17 @@ s12_body:
 .L166:
     ldr     r0, [r3, #64]
     mov     r8, r2
-    ldr_lit r0, 0x08011b18
-    ands    r0, r0
-    adds    r2, r0, #5
     movs    r2, #166
     ldr_lit r2, 0x08011b18
-    mov     r2, r12
+    mov     r1, r12                 @ the value carried from the last section
+    ldr_lit r0, 0x08011b18
+    ands    r0, r0
+    adds    r2, r0, #0              @ the record's address
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b18          @ the record
-    adds    r2, #54
-    adds    r0, r1, #6
+    adds    r2, #48                 @ the address of its field 48
+    adds    r0, r1, #0              @ the carried value, compared with it
     cmp     r0, r2
     bne     .L167
     movs    r2, #22
@@ -2479,14 +2479,14 @@ s12_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b80          @ the record
-    adds    r2, r1, #6
+    adds    r2, r1, #0              @ the carried value, over the literal load
     ldr_lit r1, 0x08011b84
     adds    r1, r2, r0
+    strb    r1, [r3, #13]           @ its sum with r0
     ldr_lit r2, 0x08011b88
     mov     r1, r8
     movs    r2, #100
     adds    r2, r1, r2
-    strb    r1, [r3, #13]
     strh    r1, [r3, #6]
     ldr_lit r1, 0x08011b8c
 s12_main2:
@@ -2546,13 +2546,13 @@ s12_alt2:
     ldr_lit r3, 0x08011ee4          @ the record
     ldr_lit r1, 0x08011ee4
     ldr     r0, [r3, #52]
-    adds    r0, r1, #7
+    adds    r2, r0, #0              @ field 52, carried in r12 and r9
     subs    r1, #199
     mov     r12, r2
     mov     r0, r9
     ldrb    r0, [r3, #20]
     ldr_lit r0, 0x08011ee8
-    mov     r12, r2
+    mov     r9, r2
     at      0x08011ba6
 
     @ Section 13.
@@ -2729,7 +2729,7 @@ s15_r2:
 s15_r3:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
-    adds    r0, r2, #3
+    adds    r0, r2, #0              @ the carried value, subtracted from r1
     subs    r2, r1, r0
     lsls    r2, r2, #6
     mov     r2, r9
@@ -2796,14 +2796,14 @@ s16_r3:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #142
-    adds    r0, r2, #7
+    adds    r0, r2, #0              @ the carried value
     mov     r1, r9
     cmp     r1, #76
     beq     .L185
     movs    r2, #42
-    ldrsh   r1, [r3, r2]
+    ldrsh   r0, [r3, r2]            @ or the signed field 42 unless r9 is 76
 .L185:
-    lsls    r0, r1, #6
+    lsls    r0, r0, #6              @ times 64, kept in r12
     movs    r2, #95
     ldr     r2, [r3, #100]
     mov     r12, r0
@@ -3029,9 +3029,9 @@ section20:
     movs    r1, #3
     movs    r0, #150
     movs    r1, #225
-    adds    r1, r2, #7
+    adds    r1, r2, #0              @ field 84, copied into field 24
     str     r1, [r3, #24]
-    ands    r2, r1
+    ands    r2, r0                  @ and masked with 150
     ldr     r1, [r3, #4]
     lsls    r0, r1, #7
     strb    r1, [r3, #21]
@@ -3080,12 +3080,12 @@ section20:
 s20_after_pool:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012234          @ the record
-    adds    r0, r2, #6
+    adds    r1, r2, #0              @ the value carried over the pool
     mov     r0, r9
     ldrb    r2, [r3, #13]
+    str     r1, [r3, #56]           @ into field 56
     ldr_lit r1, 0x08012238
     mov     r1, r9
-    str     r1, [r3, #56]
     lsls    r2, r2, #6
     ldr     r1, [r3, #68]
     ldr_lit r1, 0x0801223c
@@ -3127,10 +3127,10 @@ section21:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012260          @ the record
     ldr_lit r0, 0x08012264
-    adds    r1, r2, #7
+    adds    r1, r2, #0              @ r2, masked with r9 below
     str     r2, [r3, #20]
     mov     r0, r9
-    ands    r1, r2
+    ands    r1, r0
     cmp     r0, r2
     bne     .L197
     adds    r0, #175
@@ -3270,8 +3270,8 @@ section22:
     ldr     r0, [r3, #44]
     mov     r9, r0
     ldr_lit r2, 0x0801226c
-    adds    r1, r2, #3
-    ldr_lit r1, 0x0801226c
+    ldr_lit r0, 0x0801226c          @ the record, its first argument
+    adds    r1, r2, #0              @ and its second
     at      0x08012066
     bl      0x08014408
     @ the record at r3: fields read, combined in r0-r2, stored back
@@ -3301,7 +3301,7 @@ section22:
     mov     r2, r12
     ldr     r0, [r3, #120]
     movs    r1, #92
-    adds    r1, r2, #1
+    adds    r1, r2, #0              @ the carried value for the next call
     at      0x0801209c
 
     @ Section 23: the routines at 0x08005c7c, 0x080142ac (r0 = 0),
@@ -3338,7 +3338,7 @@ section23:
     adds    r1, #121
     cmp     r1, #22
     bne     .L203
-    adds    r0, r1, #4
+    adds    r2, r1, #0              @ kept in r12 below
     ldrh    r0, [r3, #16]
 .L203:
     cmp     r1, #222
@@ -3375,12 +3375,12 @@ section23:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr     r1, [r3, #44]
-    adds    r1, r0, #4
+    adds    r1, r0, #0              @ the argument, into field 5
     movs    r0, #182
     movs    r2, #183
     movs    r2, #218
     strb    r1, [r3, #5]
-    cmp     r1, #74
+    cmp     r1, #70
     blt     .L205
     ldr_lit r0, 0x0801226c
     mov     r9, r0
@@ -3390,7 +3390,7 @@ section23:
     str     r0, [r3, #16]
     ldrb    r1, [r3, #4]
     str     r0, [r3, #0]
-    adds    r0, r1, #4
+    adds    r0, r1, #0              @ field 4 decides the tail's call
     mov     r8, r0
     at      0x08012136
 
@@ -3448,8 +3448,8 @@ section24:
     mov     r0, r8
     cmp     r0, #60
     beq     .L208
-    adds    r2, r1, #1
-    ldr     r2, [r3, #88]
+    ldr     r1, [r3, #88]           @ field 88 unless r8 is 60
+    adds    r2, r1, #0              @ in r1 and r2
 .L208:
     at      0x08012198
     bl      0x08014408
@@ -3470,7 +3470,7 @@ section24:
     mov     r1, r12
     movs    r0, #19
     strb    r1, [r3, #25]
-    adds    r1, r2, #3
+    adds    r1, r2, #0              @ r2, into field 0 below
     cmp     r2, #252
     beq     .L209
     ldr     r2, [r3, #0]
@@ -3515,7 +3515,7 @@ section25:
     mov     r0, r8
     str     r0, [r3, #104]
     adds    r1, #212
-    adds    r1, r0, #3
+    adds    r1, r0, #0              @ the flag, kept in r12
     mov     r9, r0
     ldrb    r0, [r3, #13]
     mov     r12, r1
@@ -3572,13 +3572,13 @@ s25_after_pool:
     ldr_lit r0, 0x08012310          @ the next argument
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012314          @ the record
-    adds    r1, r0, #6
+    adds    r1, r0, #0              @ the argument, into field 27
     cmp     r2, #209
     bne     .L213
-    adds    r0, r1, #2
-    movs    r1, #231
+    movs    r0, #231                @ or the marker when r2 is 209
+    adds    r1, r0, #0
 .L213:
-    strb    r0, [r3, #27]
+    strb    r1, [r3, #27]
     ldrb    r0, [r3, #20]
     movs    r0, #49
     ldr     r1, [r3, #120]
@@ -3637,9 +3637,9 @@ section27:
     ldr_lit r3, 0x08012318          @ the record
     mov     r0, r8
     movs    r0, #221
-    adds    r1, r2, #7
+    adds    r1, r2, #0              @ r2, compared with 227
     movs    r0, #166
-    cmp     r1, #234
+    cmp     r1, #227
     bne     .L215
     ldr     r1, [r3, #84]
     adds    r1, #33
@@ -3675,15 +3675,15 @@ s27_after_pool:
     movs    r2, #32
     ldrsh   r0, [r3, r2]
     strb    r2, [r3, #14]
-    cmp     r2, #126
+    cmp     r0, #126
     bne     .L217
     ldr     r1, [r3, #0]
-    adds    r1, r0, #2
-    movs    r0, #244
+    adds    r0, r1, #0              @ field 0 when field 32 is 126
+    movs    r1, #244
 .L217:
     mov     r12, r1
-    adds    r1, r0, #5
-    mov     r12, r1
+    adds    r1, r0, #0              @ the chosen field, for the tail
+    mov     r8, r1                  @ which calls when it is not zero
     adds    r2, #9
     movs    r0, #80
     adds    r0, r0, r2
