@@ -128,7 +128,7 @@
     bgt     .L149
 .L148:
     movs    r1, #152
-    cmp     r1, #248
+    cmp     r2, #248
     bne     .L150
 .L149:
     cmp     r0, #211
@@ -2609,8 +2609,8 @@ join_104d6:
     bl      0x08010910              @ digits
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105dc          @ the record
-    ldr     r1, [r3, #8]
     ldr_lit r1, 0x080105e0
+    ldr     r1, [r3, #8]            @ field 8 decides
     cmp     r1, #159
     bne     .L179
     cmp     r2, #16
@@ -2813,7 +2813,7 @@ sec_1067e:
     movs    r1, #128
     mov     r0, r9
     ldr_lit r1, 0x08010734
-    cmp     r1, #139
+    cmp     r0, #139                @ the value carried in r9
     bne     .L186
     movs    r2, #2
     ldrsh   r1, [r3, r2]
@@ -2996,7 +2996,7 @@ close2:
     str     r2, [r3, #48]
     ldrb    r1, [r3, #16]
     ldr_lit r2, 0x08010838
-    cmp     r2, #170
+    cmp     r1, #170                @ field 16 decides
     bne     .L197
     ldr     r0, [r3, #96]
     ldr     r2, [r3, #40]

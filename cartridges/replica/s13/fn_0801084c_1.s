@@ -42,14 +42,15 @@
     at      0x0801087a
     bgt     over_limit
 
-    @ Within the limit: increment the four history bytes.
+    @ Within the limit: increment the four history bytes, unless the
+    @ counter's second byte has reached 4.
     movs    r5, #0                  @ byte index
-    movs    r3, #4
-    ldr_lit r1, 0x080108a8          @ history bytes
     mov     r7, r12
-    cmp     r5, #4
-    bge     join                    @ (never: the loop runs four times)
+    ldr_lit r1, 0x080108a8          @ history bytes
+    cmp     r3, #4
     ldr     r6, [r1, #4]
+    bge     join
+    movs    r3, #4
     adds    r6, #1
     at      0x0801088c
 history:

@@ -49,13 +49,13 @@
     cmp     r2, #79
     blt     .L1
     adds    r2, r0, #0
-    subs    r2, r0, #7
-    adds    r2, r2, r1
+    subs    r0, r2, #7
+    adds    r2, r0, r1              @ r0 - 7 + r1 when r2 is 79 or more
 .L1:
     lsls    r1, r1, #5
-    adds    r2, r1, #0
+    adds    r0, r1, #0              @ r1 x 32 into field 0
     str     r2, [r3, #68]
-    strb    r1, [r3, #0]
+    strb    r0, [r3, #0]
     movs    r0, #77
     ldrb    r1, [r3, #14]
     ldr_lit r0, 0x08010b68
@@ -179,7 +179,7 @@ s2_body:
     ldrb    r2, [r3, #31]
     movs    r1, #147
     ldr     r1, [r3, #104]
-    cmp     r0, #236
+    cmp     r1, #236
     bne     .L8
     lsls    r2, r2, #5
     mov     r2, r12
@@ -193,8 +193,8 @@ s2_body:
     ldrb    r0, [r3, #13]
     ldr     r1, [r3, #64]
 .L10:
-    adds    r0, r2, #0
-    adds    r0, r2, #0
+    adds    r2, r0, #0              @ field 13 (or r0) kept in r2
+    adds    r0, r1, #0              @ field 64 (or r1) picks the path
     cmp     r0, #16
     bgt     s2_alt1                 @ the alternate path
     b       s2_main2
@@ -224,13 +224,13 @@ s2_main2:
     ldr_lit r3, 0x08010bec          @ the record
     strh    r0, [r3, #32]
     movs    r0, #126
-    ldr     r2, [r3, #68]
     movs    r1, #96
-    adds    r2, r0, #0
+    movs    r1, #192
+    ldr     r2, [r3, #68]
+    adds    r1, r2, #0              @ field 68
     ldr     r0, [r3, #40]
     movs    r2, #198
-    movs    r1, #192
-    cmp     r2, r1
+    cmp     r1, r0                  @ against field 40
     beq     .L11
     subs    r0, r2, #4
     ldr_lit r1, 0x08010bec
@@ -390,7 +390,7 @@ s3_main2:
     movs    r2, #126
     strb    r2, [r3, #25]
     adds    r0, r2, r1
-    cmp     r2, #132
+    cmp     r0, #132
     bne     .L23
     cmp     r2, r0
     blt     .L24
@@ -417,14 +417,14 @@ s3_main2:
     lsls    r2, r2, #4
     mov     r12, r2
     movs    r1, #233
-    cmp     r1, #112
+    cmp     r0, #112
     bne     .L27
-    adds    r1, r0, #0
-    ldrb    r1, [r3, #4]
+    ldrb    r0, [r3, #4]
+    adds    r1, r0, #0              @ field 4 when r0 is 112, else 233
 .L27:
     ldr_lit r0, 0x08010d08
-    ldr     r1, [r3, #28]
-    cmp     r0, #32
+    ldr     r2, [r3, #28]
+    cmp     r1, #32
     bgt     s3_alt2                 @ the alternate path
     b       section4
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -490,7 +490,7 @@ s4_body:
     cmp     r1, #195
     beq     .L30
     movs    r1, #236
-    adds    r1, r0, #0
+    adds    r2, r0, #0              @ r0 unless r1 is 195
 .L30:
     mov     r0, r8
     lsls    r1, r2, #2
@@ -500,7 +500,7 @@ s4_body:
     cmp     r0, #118
     bne     .L31
     subs    r2, #108
-    cmp     r2, #204
+    cmp     r0, #204
     bne     .L32
 .L31:
     subs    r0, #109
@@ -534,7 +534,7 @@ s4_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010e18          @ the record
-    adds    r0, r2, #0
+    adds    r1, r2, #0              @ r2 into field 20
     str     r1, [r3, #20]
     movs    r0, #149
     ldr_lit r2, 0x08010e1c
@@ -580,9 +580,9 @@ s4_main2:
     ands    r1, r2
     ldr     r2, [r3, #112]
     ldr     r2, [r3, #12]
-    adds    r1, r0, #0
-    movs    r1, #104
-    adds    r2, r1, r0
+    adds    r1, r0, #0              @ field 120
+    movs    r0, #104
+    adds    r2, r1, r0              @ plus 104
     subs    r0, r1, #4
     movs    r2, #243
     mov     r0, r8
@@ -635,7 +635,7 @@ s5_body:
     movs    r0, #34
     ldr_lit r2, 0x08010ecc
     mov     r0, r12
-    cmp     r2, #236
+    cmp     r0, #236
     bne     .L40
     mov     r8, r2
     adds    r1, #7
@@ -750,7 +750,7 @@ s5_main2:
     ldr_lit r0, 0x08010f40
     ldr_lit r2, 0x08010f40
     ldr     r2, [r3, #36]
-    cmp     r0, #32
+    cmp     r1, #32
     bgt     s5_alt2                 @ the alternate path
     b       section6
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -840,7 +840,7 @@ s6_body:
     cmp     r2, #177
     blt     .L58
 .L57:
-    adds    r1, r2, #0
+    adds    r0, r2, #0              @ r2 into field 12 unless it is below 177
     movs    r2, #213
 .L58:
     strh    r0, [r3, #12]
@@ -885,9 +885,9 @@ s6_main2:
     movs    r0, #15
     movs    r0, #240
     strb    r2, [r3, #15]
-    cmp     r0, #241
+    cmp     r1, #241
     beq     .L60
-    cmp     r0, #41
+    cmp     r1, #41
     bne     .L61
 .L60:
     subs    r2, #197
@@ -976,7 +976,7 @@ s7_body:
 .L65:
     lsls    r2, r1, #5
     ldr_lit r2, 0x08011104
-    cmp     r2, #0
+    cmp     r0, #0
     beq     .L66
     mov     r8, r1
     ldr     r2, [r3, #32]
@@ -999,13 +999,13 @@ s7_body:
     strb    r1, [r3, #7]
 .L68:
     movs    r1, #100
-    cmp     r1, #82
+    cmp     r0, #82
     bne     .L69
     ldr     r0, [r3, #32]
     str     r2, [r3, #4]
 .L69:
     movs    r1, #203
-    cmp     r1, #27
+    cmp     r0, #27
     blt     .L70
     ldrb    r2, [r3, #12]
     movs    r2, #0
@@ -1040,7 +1040,7 @@ s7_main2:
     ldr     r0, [r3, #12]
     lsls    r2, r1, #6
     movs    r2, #194
-    cmp     r2, #211
+    cmp     r0, #211
     ble     .L71
     movs    r2, #46
     ldrsh   r1, [r3, r2]
@@ -1202,8 +1202,8 @@ s7_main4:
     movs    r0, #197
     movs    r2, #10
     ldrsh   r1, [r3, r2]
-    subs    r0, r1, #5
     movs    r0, #96
+    subs    r0, r1, #5              @ the signed field 10 less 5 picks the path
     movs    r2, #245
     movs    r1, #213
     cmp     r0, #64
@@ -1247,7 +1247,7 @@ s8_body:
     ldr_lit r3, 0x08011308          @ the record
     ldr_lit r0, 0x08011308
     ldr_lit r2, 0x08011308
-    cmp     r2, #77
+    cmp     r1, #77
     blt     .L86
     adds    r1, r1, r2
     adds    r2, r0, r1
@@ -1334,7 +1334,7 @@ s8_main2:
     bne     .L93
     ldr     r0, [r3, #60]
     ldr_lit r0, 0x0801137c
-    cmp     r0, #43
+    cmp     r1, #43
     bne     .L94
 .L93:
     orrs    r1, r2
@@ -1361,7 +1361,7 @@ s8_main2:
     ldrh    r0, [r3, #2]
     subs    r2, #192
     movs    r0, #29
-    cmp     r1, #69
+    cmp     r2, #69
     bne     .L97
     ldr     r0, [r3, #120]
     movs    r2, #175
@@ -1461,9 +1461,9 @@ s8_main4:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011464          @ the record
     movs    r2, #78
-    cmp     r2, #14
+    cmp     r0, #14
     bne     .L103
-    cmp     r2, #247
+    cmp     r0, #247
     bne     .L104
     str     r2, [r3, #120]
 .L103:
@@ -1485,7 +1485,7 @@ s8_main4:
     lsls    r2, r0, #1
     movs    r2, #239
     ldr     r0, [r3, #72]
-    cmp     r2, r1
+    cmp     r2, r0
     bne     .L106
     mov     r0, r8
     mov     r0, r9
@@ -1494,7 +1494,7 @@ s8_main4:
     movs    r2, #10
     ldrsh   r0, [r3, r2]
     ldr     r0, [r3, #80]
-    cmp     r2, #143
+    cmp     r0, #143
     ble     .L107
     ldrb    r1, [r3, #24]
     movs    r2, #72
@@ -1558,7 +1558,7 @@ s9_body:
     movs    r0, #94
     adds    r1, r2, r0
     ldr_lit r1, 0x0801150c
-    cmp     r1, #152
+    cmp     r2, #152
     ble     .L109
     mov     r2, r8
     strb    r0, [r3, #6]
@@ -1675,7 +1675,7 @@ s9_alt2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115e8          @ the record
     ldr_lit r2, 0x080115ec
-    adds    r0, r2, #0
+    adds    r1, r2, #0              @ the record's address, kept in r12
     ldr_lit r0, 0x080115f0
     movs    r2, #54
     ldrsh   r0, [r3, r2]
@@ -1708,17 +1708,17 @@ s9_main3:
     str     r1, [r3, #44]
     movs    r0, #210
     ldr_lit r1, 0x080115f4
-    mov     r2, r8
     movs    r0, #72
     adds    r0, #54
     movs    r2, #8
-    ldrsh   r0, [r3, r2]
-    ldr_lit r0, 0x080115f4
-    adds    r1, r2, #0
-    movs    r1, #68
-    mov     r9, r2
+    ldrsh   r0, [r3, r2]            @ the signed field 8
+    ldr_lit r1, 0x080115f4
+    mov     r2, r8                  @ the carried value
+    adds    r1, r2, #0              @ its copy, kept in r9 and tested
+    movs    r2, #68
+    mov     r9, r1
     strb    r0, [r3, #27]
-    cmp     r2, r1
+    cmp     r0, r2                  @ field 8 against 68
     bne     .L123
     cmp     r1, #147
     blt     .L124
@@ -1745,7 +1745,7 @@ s9_alt3:
     ldr_lit r2, 0x08011660
     strb    r1, [r3, #3]
     adds    r0, r1, #0
-    mov     r9, r1
+    mov     r9, r0                  @ the combined byte, carried in r9
     adds    r2, r1, #0
     ldr_lit r1, 0x08011664
     ldr_lit r1, 0x08011668
@@ -1833,16 +1833,16 @@ s10_body:
     ldr_lit r3, 0x08011710          @ the record
     movs    r2, #238
     strh    r2, [r3, #4]
-    subs    r2, r0, r1
+    ldr_lit r2, 0x08011710
+    subs    r2, r0, r1              @ the difference of the carried values
     strb    r1, [r3, #25]
     movs    r1, #142
-    ldr_lit r2, 0x08011710
     movs    r1, #193
     ldr_lit r0, 0x08011710
-    cmp     r0, r1
+    cmp     r2, r1                  @ against 193
     blt     .L130
     mov     r8, r1
-    adds    r0, r2, #0
+    adds    r2, r1, #0              @ 193 into field 10, else the difference
 .L130:
     strb    r2, [r3, #10]
     @ stage 1: main path
@@ -1879,9 +1879,9 @@ s10_body:
 .L133:
     movs    r1, #43
     movs    r2, #116
-    cmp     r1, #116
+    cmp     r0, #116
     ble     .L134
-    cmp     r2, #55
+    cmp     r0, #55
     beq     .L135
 .L134:
     movs    r1, #5
@@ -1923,7 +1923,7 @@ s10_main2:
     ldr_lit r1, 0x08011784
     strb    r1, [r3, #7]
     ldr     r0, [r3, #4]
-    cmp     r1, #169
+    cmp     r0, #169
     beq     .L136
     ldr_lit r0, 0x08011784
     ands    r1, r1
@@ -1948,7 +1948,7 @@ s10_main2:
     strb    r1, [r3, #1]
 .L139:
     adds    r0, r1, #0
-    ands    r2, r1
+    ands    r2, r0                  @ r2 masked with the byte
     strh    r1, [r3, #24]
     subs    r0, r1, #6
     adds    r1, r0, #0
@@ -1968,10 +1968,10 @@ s10_alt2:
     movs    r2, #50
     ldrsh   r0, [r3, r2]
     ldr_lit r1, 0x080117f0
-    adds    r2, r0, #0
+    adds    r2, r0, #0              @ the signed field 50 decides the tail's call
     movs    r0, #149
     adds    r1, r0, #0
-    mov     r8, r0
+    mov     r8, r2
     mov     r1, r12
     ldr_lit r0, 0x080117f4
     ldr_lit r2, 0x080117f8
@@ -2017,7 +2017,7 @@ s10_main3:
     movs    r0, #22
     ldr     r1, [r3, #48]
     str     r2, [r3, #64]
-    cmp     r0, #48
+    cmp     r1, #48
     bgt     s10_alt3                @ the alternate path
     b       s10_main4
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -2081,7 +2081,7 @@ s10_main4:
     mov     r2, r8
     ldr     r2, [r3, #16]
     ldr_lit r0, 0x0801186c
-    cmp     r0, #64
+    cmp     r1, #64
     bgt     s10_alt4                @ the alternate path
     b       section11
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -2137,7 +2137,7 @@ s11_body:
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011914          @ the record
-    cmp     r1, #214
+    cmp     r0, #214
     bne     .L149
     mov     r0, r8
     ldr_lit r2, 0x08011914
@@ -2232,7 +2232,7 @@ s11_main2:
     movs    r0, #236
     str     r0, [r3, #80]
     mov     r9, r1
-    cmp     r0, r2
+    cmp     r0, r1
     bne     .L157
     movs    r1, #28
     ldr_lit r1, 0x08011988
@@ -2338,7 +2338,7 @@ s11_main4:
     strh    r0, [r3, #18]
     movs    r1, #137
     mov     r9, r1
-    cmp     r2, #209
+    cmp     r0, #209
     blt     .L162
     ldr     r0, [r3, #104]
     cmp     r0, r1
@@ -2451,7 +2451,7 @@ s12_body:
     mov     r8, r0
     cmp     r0, #10
     bne     .L169
-    cmp     r2, #138
+    cmp     r0, #138
     beq     .L170
 .L169:
     lsls    r0, r2, #7
@@ -2526,7 +2526,7 @@ s12_main2:
     lsls    r1, r2, #4
     adds    r0, r1, r2
     movs    r1, #204
-    cmp     r1, #191
+    cmp     r0, #191
     blt     .L175
     ands    r2, r0
     strb    r1, [r3, #30]
@@ -2633,7 +2633,7 @@ s14_body:
     ldr_lit r1, 0x08011efc
     mov     r12, r0
     ldr_lit r0, 0x08011f00
-    cmp     r0, #1
+    cmp     r2, #1
     bne     s14_r0                  @ over one result
     movs    r6, #17
 s14_r0:
@@ -2649,7 +2649,7 @@ s14_r1:
     ldr_lit r3, 0x08011f0c          @ the record
     ands    r0, r0
     ldr_lit r0, 0x08011f10
-    cmp     r0, #3
+    cmp     r1, #3
     bne     s14_r2                  @ over one result
     movs    r6, #19
 s14_r2:
@@ -2657,7 +2657,7 @@ s14_r2:
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r0, 0x08011f10
     mov     r1, r8
-    cmp     r0, #4
+    cmp     r1, #4
     bne     s14_r3                  @ over one result
     movs    r6, #20
 s14_r3:
@@ -2715,7 +2715,7 @@ s15_r1:
     ldr_lit r3, 0x08011f10          @ the record
     mov     r0, r9
     ldr_lit r0, 0x08011f10
-    cmp     r0, #3
+    cmp     r1, #3
     bne     s15_r2                  @ over one result
     movs    r6, #23
 s15_r2:
@@ -2723,7 +2723,7 @@ s15_r2:
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #171
     ldr_lit r1, 0x08011f10
-    cmp     r0, #4
+    cmp     r2, #4
     bne     s15_r3                  @ over one result
     movs    r6, #24
 s15_r3:
@@ -2735,7 +2735,7 @@ s15_r3:
     mov     r2, r9
     ldr     r0, [r3, #76]
     ldr_lit r1, 0x08011f10
-    cmp     r1, #192
+    cmp     r0, #192
     bne     .L184
     adds    r2, r1, r2
     movs    r2, #81
@@ -2789,7 +2789,7 @@ s16_r2:
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #42
     ldr_lit r2, 0x08011f10
-    cmp     r0, #4
+    cmp     r1, #4
     bne     s16_r3                  @ over one result
     movs    r6, #28
 s16_r3:
@@ -2872,7 +2872,7 @@ section17:
     ldr_lit r2, 0x08011f10
     movs    r1, #50
     movs    r1, #143
-    cmp     r2, #104
+    cmp     r0, #104
     bne     .L188
     ldr     r2, [r3, #112]
     ldr_lit r0, 0x08011f10
@@ -3003,7 +3003,7 @@ section19:
     subs    r2, r1, r2
     movs    r1, #162
     ldr_lit r1, 0x08011f10
-    cmp     r1, #94
+    cmp     r0, #94
     beq     .L194
     ldr_lit r2, 0x08011f10
     ldr     r1, [r3, #72]
@@ -3322,7 +3322,7 @@ section23:
     movs    r0, #115
     movs    r2, #135
     movs    r0, #49
-    cmp     r2, #115
+    cmp     r1, #115
     bne     .L202
     ldr_lit r2, 0x0801226c
     orrs    r0, r1
@@ -3336,7 +3336,7 @@ section23:
     movs    r1, #177
     ldr_lit r0, 0x0801226c
     adds    r1, #121
-    cmp     r1, #22
+    cmp     r2, #22
     bne     .L203
     adds    r2, r1, #0              @ kept in r12 below
     ldrh    r0, [r3, #16]
@@ -3374,8 +3374,8 @@ section23:
     ldr_lit r0, 0x0801226c          @ the next argument
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
-    ldr     r1, [r3, #44]
-    adds    r1, r0, #0              @ the argument, into field 5
+    ldr     r0, [r3, #44]
+    adds    r1, r0, #0              @ field 44, into field 5
     movs    r0, #182
     movs    r2, #183
     movs    r2, #218
@@ -3404,7 +3404,7 @@ section24:
     ldr_lit r0, 0x0801226c          @ its argument for later
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
-    cmp     r0, #206
+    cmp     r1, #206
     bne     .L206
     movs    r1, #140
     adds    r2, r1, r2
@@ -3470,7 +3470,7 @@ section24:
     mov     r1, r12
     movs    r0, #19
     strb    r1, [r3, #25]
-    adds    r1, r2, #0              @ r2, into field 0 below
+    adds    r2, r1, #0              @ the carried value, into field 0 below
     cmp     r2, #252
     beq     .L209
     ldr     r2, [r3, #0]
