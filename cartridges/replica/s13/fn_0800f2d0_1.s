@@ -45,7 +45,7 @@
     ldrh    r2, [r3, #20]
     ands    r2, r2
     ldr     r1, [r3, #64]
-    ldrh    r2, [r3, #46]
+    ldrh    r0, [r3, #46]
 
     @ Section 1: an event, the digits and a display list.
     cmp     r6, #1
@@ -487,7 +487,7 @@ sec_f396:
     bl      0x08010910              @ digits
     @ values in r0-r2 and the high registers
     adds    r0, #196
-    movs    r0, #232
+    movs    r1, #232
     ands    r2, r0
     movs    r0, #175
     cmp     r7, #12
@@ -524,7 +524,7 @@ sec_f396:
     bl      0x080154ac
     @ values in r0-r2 and the high registers
     adds    r0, #186
-    movs    r0, #181
+    movs    r1, #181
     lsls    r2, r2, #6
     adds    r0, #251
 .L22:
@@ -921,7 +921,7 @@ body_f7e8:
 .L49:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsls    r0, r2, #2
+    lsls    r0, r0, #2
     ldrh    r2, [r3, #56]
     ldrh    r0, [r3, #12]
     movs    r0, #10
@@ -939,7 +939,7 @@ body_f7e8:
 .L50:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsls    r0, r0, #5
+    lsls    r0, r2, #5
     ldr     r0, [r3, #100]
     ldr     r2, [r3, #120]
     cmp     r7, #40
@@ -1333,7 +1333,7 @@ body_fade:
 .L71:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrb    r1, [r3, #5]
+    ldrb    r2, [r3, #5]
     adds    r1, r2, r1
     ldr     r1, [r3, #104]
     movs    r0, #52
@@ -1549,7 +1549,7 @@ body_fc28:
 .L82:
     @ values in r0-r2 and the high registers
     movs    r1, #114
-    lsls    r2, r0, #3
+    lsls    r2, r2, #3
     lsls    r0, r2, #4
     lsls    r2, r1, #1
     cmp     r7, #19
@@ -1668,7 +1668,7 @@ flag_fdb0:
 .L88:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010124          @ the record
-    ldr     r1, [r3, #8]
+    ldr     r2, [r3, #8]
     adds    r1, #74
     ldr     r1, [r3, #104]
     adds    r2, r2, r1
@@ -1834,7 +1834,7 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L99:
     @ values in r0-r2 and the high registers
-    mov     r8, r2
+    mov     r8, r1
     ands    r2, r2
     subs    r0, #56
     movs    r0, #97
@@ -1911,7 +1911,7 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L105:
     @ values in r0-r2 and the high registers
-    asrs    r2, r1, #4
+    asrs    r2, r2, #4
     subs    r2, #37
     movs    r1, #63
     movs    r0, #59
@@ -1971,7 +1971,7 @@ body_1000e:
     bl      0x080154ac
 .L109:
     @ values in r0-r2 and the high registers
-    subs    r0, r0, r1
+    subs    r0, r2, r1
     movs    r2, #18
     movs    r1, #127
     adds    r0, #70
@@ -2034,7 +2034,7 @@ body_1000e:
     bl      0x0801084c              @ event recorder
 .L114:
     @ values in r0-r2 and the high registers
-    lsls    r1, r0, #6
+    lsls    r1, r1, #6
     movs    r2, #188
     adds    r2, r1, r2
     movs    r0, #177
@@ -2265,7 +2265,7 @@ sec_10242:
     bl      0x0801084c              @ event recorder
 .L120:
     @ values in r0-r2 and the high registers
-    lsls    r1, r0, #2
+    lsls    r1, r1, #2
     movs    r0, #239
     movs    r0, #21
     movs    r1, #122
@@ -2282,7 +2282,7 @@ sec_10242:
 .L121:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010424          @ the record
-    lsrs    r0, r0, #3
+    lsrs    r0, r2, #3
     ldr     r2, [r3, #12]
     cmp     r7, #32
     bne     .L122                   @ the link
@@ -2563,7 +2563,7 @@ join_104a6:
     @ the same record: more fields
     movs    r2, #233
     ldr     r2, [r3, #12]
-    ldr_lit r0, 0x080104c4
+    ldr_lit r2, 0x080104c4
     lsls    r0, r0, #2
     strb    r0, [r3, #5]
     ldr_lit r0, 0x080104c8
@@ -2759,7 +2759,7 @@ le_1055e:
 sec_10628:
     ldr_lit r3, 0x08010708          @ the record
     @ the same record: more fields
-    lsls    r1, r2, #6
+    lsls    r1, r1, #6
     ldrh    r2, [r3, #18]
 join_1062e:
     at      0x0801062e
@@ -2941,7 +2941,7 @@ sec_10750:
     cmp     r2, #83
     bne     .L193
 .L192:
-    cmp     r2, #43
+    cmp     r0, #43
     bne     .L194
 .L193:
     ldrb    r2, [r3, #23]

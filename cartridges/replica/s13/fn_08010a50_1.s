@@ -357,7 +357,7 @@ s3_body:
 .L22:
     mov     r12, r1
     ldr_lit r1, 0x08010c94
-    mov     r1, r8
+    mov     r0, r8
     str     r1, [r3, #0]
     cmp     r0, #16
     bgt     s3_alt1                 @ the alternate path
@@ -495,12 +495,12 @@ s4_body:
     mov     r0, r8
     lsls    r1, r2, #2
     movs    r2, #62
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     ands    r1, r1
     cmp     r0, #118
     bne     .L31
     subs    r2, #108
-    cmp     r0, #204
+    cmp     r2, #204
     bne     .L32
 .L31:
     subs    r0, #109
@@ -791,7 +791,7 @@ s6_body:
     ldr_lit r3, 0x08010fe8          @ the record
     strb    r0, [r3, #14]
     subs    r1, #203
-    movs    r1, #138
+    movs    r0, #138
     cmp     r0, r1
     bne     .L52
     mov     r9, r0
@@ -864,7 +864,7 @@ s6_alt1:
     ldr_lit r1, 0x08011058
     subs    r0, #191
     ands    r1, r2
-    ldr     r1, [r3, #24]
+    ldr     r2, [r3, #24]
     adds    r1, r1, r0
     ldr_lit r0, 0x0801105c
     eors    r2, r0
@@ -987,7 +987,7 @@ s7_body:
     mov     r0, r9
     subs    r1, #117
 .L67:
-    mov     r1, r12
+    mov     r2, r12
     orrs    r0, r1
     orrs    r2, r1
     mov     r1, r8
@@ -1201,7 +1201,7 @@ s7_main4:
 .L85:
     movs    r0, #197
     movs    r2, #10
-    ldrsh   r1, [r3, r2]
+    ldrsh   r0, [r3, r2]
     movs    r0, #96
     subs    r0, r1, #5              @ the signed field 10 less 5 picks the path
     movs    r2, #245
@@ -1348,7 +1348,7 @@ s8_main2:
     subs    r0, #102
     cmp     r0, #66
     bne     .L96
-    strb    r1, [r3, #3]
+    strb    r2, [r3, #3]
     ldr     r1, [r3, #36]
 .L96:
     ldr     r1, [r3, #104]
@@ -1560,12 +1560,12 @@ s9_body:
     ldr_lit r1, 0x0801150c
     cmp     r2, #152
     ble     .L109
-    mov     r2, r8
+    mov     r1, r8
     strb    r0, [r3, #6]
 .L109:
     movs    r0, #110
     movs    r2, #38
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     cmp     r1, #208
     bne     .L110
     ands    r0, r2
@@ -1761,7 +1761,7 @@ s9_main4:
     mov     r9, r0
     ands    r2, r2
     eors    r2, r1
-    movs    r2, #115
+    movs    r0, #115
     cmp     r1, #165
     blt     .L125
     mov     r12, r2
@@ -2501,7 +2501,7 @@ s12_main2:
     ldrsh   r0, [r3, r2]
 .L172:
     subs    r1, r0, #2
-    ands    r1, r1
+    ands    r1, r2
     mov     r2, r8
     ands    r2, r2
     movs    r2, #26
@@ -2837,7 +2837,7 @@ section17:
     ldrb    r0, [r3, #8]
 .L187:
     ldr     r2, [r3, #48]
-    ldrb    r0, [r3, #15]
+    ldrb    r1, [r3, #15]
     strb    r0, [r3, #14]
     movs    r2, #64
     ldrb    r2, [r3, #9]
@@ -3174,7 +3174,7 @@ section21:
     strb    r2, [r3, #4]
     subs    r0, #54
     ands    r2, r0
-    ldr_lit r2, 0x0801226c
+    ldr_lit r1, 0x0801226c
     ldr_lit r0, 0x0801226c
     mov     r8, r1
     ands    r1, r0
@@ -3324,7 +3324,7 @@ section23:
     movs    r0, #49
     cmp     r1, #115
     bne     .L202
-    ldr_lit r2, 0x0801226c
+    ldr_lit r0, 0x0801226c
     orrs    r0, r2
 .L202:
     adds    r1, r0, r1
