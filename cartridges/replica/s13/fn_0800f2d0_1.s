@@ -1489,14 +1489,14 @@ body_fc28:
     @ values in r0-r2 and the high registers
     mov     r9, r2
     adds    r2, r2, r1
-    adds    r1, r2, #0
+    adds    r1, r2, #0              @ the sum, kept over the link
     cmp     r7, #10
     bne     .L79                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L79:
     @ values in r0-r2 and the high registers
-    lsls    r2, r2, #5
+    lsls    r2, r1, #5
     lsls    r2, r2, #4
     lsls    r1, r2, #2
 .L74:

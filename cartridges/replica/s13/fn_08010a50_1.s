@@ -1970,9 +1970,9 @@ s10_alt2:
     ldr_lit r1, 0x080117f0
     adds    r2, r0, #0              @ the signed field 50 decides the tail's call
     movs    r0, #149
-    adds    r1, r0, #0
+    adds    r1, r0, #0              @ 149, kept in r12 for the next stage
     mov     r8, r2
-    mov     r1, r12
+    mov     r12, r1
     ldr_lit r0, 0x080117f4
     ldr_lit r2, 0x080117f8
 s10_main3:
@@ -2807,12 +2807,12 @@ s16_r3:
     movs    r2, #95
     ldr     r2, [r3, #100]
     mov     r12, r0
-    ldr_lit r1, 0x08011f10
-    ldr     r0, [r3, #56]
-    ldr_lit r0, 0x08011f10
-    adds    r0, r1, #0
-    movs    r1, #84
     movs    r0, #92
+    movs    r1, #84
+    ldr_lit r0, 0x08011f10
+    ldr_lit r1, 0x08011f10          @ the record again
+    ldr     r0, [r1, #56]           @ its field 56
+    adds    r1, r0, #0              @ and a copy, for the next section
     at      0x08011d34
 
     @ Section 17: the routines at 0x08014364, 0x0801238c and 0x08014408.
@@ -3267,11 +3267,11 @@ section22:
     subs    r2, r0, #1
     ldrb    r2, [r3, #14]
     adds    r1, #43
-    ldr     r0, [r3, #44]
-    mov     r9, r0
+    ldr_lit r1, 0x0801226c          @ the record again
+    ldr     r0, [r1, #44]
+    mov     r9, r0                  @ its field 44, carried in r9
     ldr_lit r2, 0x0801226c
-    ldr_lit r0, 0x0801226c          @ the record, its first argument
-    adds    r1, r2, #0              @ and its second
+    adds    r0, r2, #0              @ the record, the callee's argument
     at      0x08012066
     bl      0x08014408
     @ the record at r3: fields read, combined in r0-r2, stored back
