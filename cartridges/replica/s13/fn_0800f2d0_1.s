@@ -45,7 +45,7 @@
     ldrh    r2, [r3, #20]
     ands    r2, r2
     ldr     r1, [r3, #64]
-    ldrh    r2, [r3, #46]
+    ldrh    r0, [r3, #46]
 
     @ Section 1: an event, the digits and a display list.
     cmp     r6, #1
@@ -84,7 +84,7 @@
 .L138:
     cmp     r1, #183
     bne     .L140
-    ldrh    r2, [r3, #10]
+    ldrh    r1, [r3, #10]
 .L139:
     ldr     r2, [r3, #4]
 .L140:
@@ -128,7 +128,7 @@
     bgt     .L149
 .L148:
     movs    r1, #152
-    cmp     r1, #248
+    cmp     r2, #248
     bne     .L150
 .L149:
     cmp     r0, #211
@@ -172,7 +172,7 @@ sec_f396:
 .L2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f64c          @ the record
-    adds    r2, r1, r0
+    adds    r0, r1, r0
     ldrb    r1, [r3, #0]
     cmp     r7, #32
     bne     .L3                     @ the link
@@ -188,7 +188,7 @@ sec_f396:
     bl      0x08010910              @ digits
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f654          @ the record
-    ldr     r2, [r3, #68]
+    ldr     r1, [r3, #68]
     movs    r2, #252
     cmp     r7, #9
     bne     .L4                     @ the link
@@ -300,7 +300,7 @@ sec_f396:
     bl      0x08010910              @ digits
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r2, [r3, #20]
+    ldr     r1, [r3, #20]
     ldrh    r0, [r3, #26]
     lsls    r0, r1, #6
     cmp     r7, #30
@@ -316,7 +316,7 @@ sec_f396:
     bl      0x080154ac
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldrb    r1, [r3, #20]
+    ldrb    r0, [r3, #20]
     lsls    r1, r2, #6
     cmp     r7, #60
     bhi     .L15                    @ the link
@@ -388,7 +388,7 @@ sec_f396:
     bl      0x080154ac
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldrb    r2, [r3, #24]
+    ldrb    r0, [r3, #24]
     subs    r1, #224
     str     r0, [r3, #96]
     movs    r0, #88
@@ -415,7 +415,7 @@ sec_f396:
 .L20:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r2, [r3, #44]
+    ldr     r1, [r3, #44]
     ldrb    r2, [r3, #18]
     lsls    r1, r1, #2
     cmp     r7, #19
@@ -431,7 +431,7 @@ sec_f396:
     bl      0x080154ac
     @ values in r0-r2 and the high registers
     subs    r0, #128
-    lsls    r0, r2, #3
+    lsls    r0, r0, #3
     lsls    r1, r2, #3
     adds    r2, r0, r2
 .L17:
@@ -462,7 +462,7 @@ sec_f396:
     @ values in r0-r2 and the high registers
     mov     r8, r1
     adds    r1, r2, #0
-    adds    r0, r1, r2
+    adds    r1, r1, r2
     movs    r0, #94
     cmp     r7, #8
     bne     .L24                    @ the link
@@ -477,7 +477,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
     @ values in r0-r2 and the high registers
-    lsls    r2, r0, #7
+    lsls    r0, r0, #7
     subs    r0, #15
     lsls    r0, r0, #7
     movs    r2, #216
@@ -487,8 +487,8 @@ sec_f396:
     bl      0x08010910              @ digits
     @ values in r0-r2 and the high registers
     adds    r0, #196
-    movs    r0, #232
-    ands    r2, r1
+    movs    r1, #232
+    ands    r2, r0
     movs    r0, #175
     cmp     r7, #12
     bne     .L25                    @ the link
@@ -508,7 +508,7 @@ sec_f396:
     @ values in r0-r2 and the high registers
     lsls    r0, r1, #5
     ands    r0, r0
-    lsls    r1, r2, #2
+    lsls    r1, r0, #2
     lsls    r0, r2, #3
     cmp     r7, #60
     bhi     .L27                    @ the link
@@ -516,7 +516,7 @@ sec_f396:
     bl      0x0801084c              @ event recorder
 .L27:
     @ values in r0-r2 and the high registers
-    lsls    r2, r1, #7
+    lsls    r1, r1, #7
     ands    r1, r0
     adds    r0, #235
     adds    r0, #176
@@ -524,7 +524,7 @@ sec_f396:
     bl      0x080154ac
     @ values in r0-r2 and the high registers
     adds    r0, #186
-    movs    r0, #181
+    movs    r1, #181
     lsls    r2, r2, #6
     adds    r0, #251
 .L22:
@@ -604,7 +604,7 @@ body_f698:
     ldr_lit r3, 0x0800f9e8          @ the record
     ldr     r1, [r3, #124]
     movs    r2, #10
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     movs    r1, #134
     ldrh    r0, [r3, #22]
     ldrh    r1, [r3, #32]
@@ -696,7 +696,7 @@ body_f698:
     bl      0x080154ac
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa1c          @ the record
-    movs    r1, #119
+    movs    r0, #119
     ldr     r2, [r3, #116]
     cmp     r7, #55
     bne     .L34                    @ the link
@@ -804,7 +804,7 @@ body_f7e8:
     ldrh    r2, [r3, #36]
     ldr     r0, [r3, #44]
     ldr     r0, [r3, #56]
-    str     r0, [r3, #52]
+    str     r2, [r3, #52]
     ldrh    r2, [r3, #0]
     at      0x0800f82c
     cmp     r6, #200
@@ -816,7 +816,7 @@ body_f7e8:
     cmp     r6, #14
     bne     .L41                    @ not this section
     @ values in r0-r2 and the high registers
-    movs    r1, #57
+    movs    r0, #57
     adds    r2, r2, r0
     movs    r0, #46
     movs    r1, #85
@@ -911,7 +911,7 @@ body_f7e8:
     bl      0x080154ac
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    mov     r0, r8
+    mov     r2, r8
     ldr     r0, [r3, #16]
     str     r2, [r3, #24]
     cmp     r7, #45
@@ -921,7 +921,7 @@ body_f7e8:
 .L49:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsls    r0, r2, #2
+    lsls    r0, r0, #2
     ldrh    r2, [r3, #56]
     ldrh    r0, [r3, #12]
     movs    r0, #10
@@ -939,7 +939,7 @@ body_f7e8:
 .L50:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsls    r0, r0, #5
+    lsls    r0, r2, #5
     ldr     r0, [r3, #100]
     ldr     r2, [r3, #120]
     cmp     r7, #40
@@ -973,7 +973,7 @@ body_f938:
     @ values in r0-r2 and the high registers
     lsls    r2, r2, #6
     subs    r2, #193
-    lsrs    r2, r0, #1
+    lsrs    r2, r2, #1
     subs    r0, #67
     adds    r1, r2, r1
     adds    r0, r2, r0
@@ -1015,7 +1015,7 @@ le_f982:
     @ values in r0-r2 and the high registers
     subs    r2, #112
     movs    r0, #219
-    mov     r8, r1
+    mov     r8, r2
     adds    r0, #223
     mov     r9, r1
     cmp     r7, #47
@@ -1024,7 +1024,7 @@ le_f982:
     bl      0x0801084c              @ event recorder
 .L53:
     @ values in r0-r2 and the high registers
-    movs    r2, #244
+    movs    r1, #244
     mov     r2, r9
     adds    r2, r1, r0
     movs    r2, #195
@@ -1051,11 +1051,11 @@ le_f982:
     at      0x0800f9c6
     ldr_lit r0, 0x0800fa24          @ a last value
     @ values in r0-r2 and the high registers
-    lsrs    r1, r2, #4
+    lsrs    r1, r1, #4
     lsls    r0, r2, #7
     adds    r0, r1, r0
     movs    r2, #150
-    adds    r2, r0, r2
+    adds    r1, r0, r2
     at      0x0800f9d2
     movs    r0, #1                  @ the flag, set after the pool
     b       flag_fa28               @ over the pool
@@ -1173,7 +1173,7 @@ flag_fa28:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
     ldrb    r0, [r3, #1]
-    lsls    r0, r2, #4
+    lsls    r0, r0, #4
 .L54:
     at      0x0800facc
 sel_faca:
@@ -1218,7 +1218,7 @@ body_fade:
     ldrb    r0, [r3, #3]
     ldr     r2, [r3, #36]
     movs    r0, #89
-    strb    r0, [r3, #25]
+    strb    r2, [r3, #25]
     movs    r2, #62
     ldrsh   r1, [r3, r2]
     ldr     r2, [r3, #60]
@@ -1306,7 +1306,7 @@ body_fade:
     bne     .L69                    @ not this section
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    lsls    r0, r1, #2
+    lsls    r1, r1, #2
     ldrh    r0, [r3, #4]
     cmp     r7, #38
     bhi     .L70                    @ the link
@@ -1333,7 +1333,7 @@ body_fade:
 .L71:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrb    r1, [r3, #5]
+    ldrb    r2, [r3, #5]
     adds    r1, r2, r1
     ldr     r1, [r3, #104]
     movs    r0, #52
@@ -1399,7 +1399,7 @@ body_fc28:
     cmp     r0, #253
     bne     .L160
 .L159:
-    ldrh    r0, [r3, #54]
+    ldrh    r1, [r3, #54]
     movs    r2, #18
     ldrsh   r0, [r3, r2]
 .L160:
@@ -1488,15 +1488,15 @@ body_fc28:
 .L78:
     @ values in r0-r2 and the high registers
     mov     r9, r2
-    adds    r1, r2, r1
-    adds    r1, r2, #0
+    adds    r2, r2, r1
+    adds    r1, r2, #0              @ the sum, kept over the link
     cmp     r7, #10
     bne     .L79                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L79:
     @ values in r0-r2 and the high registers
-    lsls    r2, r2, #5
+    lsls    r2, r1, #5
     lsls    r2, r2, #4
     lsls    r1, r2, #2
 .L74:
@@ -1508,7 +1508,7 @@ body_fc28:
     bne     .L80                    @ not this section
     @ values in r0-r2 and the high registers
     movs    r2, #63
-    lsls    r1, r0, #4
+    lsls    r1, r2, #4
     lsls    r0, r1, #1
     movs    r0, #41
     movs    r1, #161
@@ -1516,7 +1516,7 @@ body_fc28:
     bl      0x08010910              @ digits
     @ values in r0-r2 and the high registers
     mov     r8, r0
-    movs    r0, #177
+    movs    r1, #177
     movs    r0, #81
     cmp     r7, #25
     bne     .L81                    @ the link
@@ -1532,7 +1532,7 @@ body_fc28:
     bl      0x080154ac
     @ values in r0-r2 and the high registers
     adds    r2, #152
-    lsls    r2, r1, #1
+    lsls    r0, r2, #1
     lsrs    r2, r0, #5
     movs    r0, #54
     movs    r1, #110
@@ -1549,8 +1549,8 @@ body_fc28:
 .L82:
     @ values in r0-r2 and the high registers
     movs    r1, #114
-    lsls    r2, r0, #3
-    lsls    r2, r0, #4
+    lsls    r2, r2, #3
+    lsls    r0, r2, #4
     lsls    r2, r1, #1
     cmp     r7, #19
     bne     .L83                    @ the link
@@ -1559,7 +1559,7 @@ body_fc28:
 .L83:
     @ values in r0-r2 and the high registers
     lsls    r2, r1, #2
-    ands    r0, r0
+    ands    r0, r2
     lsls    r1, r1, #7
     cmp     r7, #31
     bne     .L84                    @ the link
@@ -1647,7 +1647,7 @@ flag_fdb0:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010118          @ the record
     ldr     r1, [r3, #64]
-    lsls    r1, r0, #6
+    lsls    r1, r1, #6
     str     r1, [r3, #96]
     str     r0, [r3, #12]
     movs    r0, #32
@@ -1668,7 +1668,7 @@ flag_fdb0:
 .L88:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010124          @ the record
-    ldr     r1, [r3, #8]
+    ldr     r2, [r3, #8]
     adds    r1, #74
     ldr     r1, [r3, #104]
     adds    r2, r2, r1
@@ -1799,7 +1799,7 @@ body_fe50:
     bl      0x080154ac
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801018c          @ the record
-    ldrh    r2, [r3, #54]
+    ldrh    r0, [r3, #54]
     adds    r2, r1, r0
     cmp     r7, #48
     bhi     .L96                    @ the link
@@ -1834,7 +1834,7 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L99:
     @ values in r0-r2 and the high registers
-    mov     r8, r2
+    mov     r8, r1
     ands    r2, r2
     subs    r0, #56
     movs    r0, #97
@@ -1911,7 +1911,7 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L105:
     @ values in r0-r2 and the high registers
-    asrs    r2, r1, #4
+    asrs    r2, r2, #4
     subs    r2, #37
     movs    r1, #63
     movs    r0, #59
@@ -1937,7 +1937,7 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L107:
     @ values in r0-r2 and the high registers
-    adds    r2, r2, r0
+    adds    r0, r2, r0
     add     r0, r9
     movs    r2, #183
 .L101:
@@ -1955,7 +1955,7 @@ body_1000e:
     bne     .L108                   @ not this section
     @ values in r0-r2 and the high registers
     ands    r1, r0
-    adds    r1, r0, r2
+    adds    r1, r1, r2
     movs    r0, #191
     movs    r0, #99
     movs    r1, #206
@@ -1963,7 +1963,7 @@ body_1000e:
     bl      0x08010910              @ digits
     @ values in r0-r2 and the high registers
     adds    r2, r0, r1
-    lsrs    r1, r1, #6
+    lsrs    r1, r2, #6
     adds    r2, r1, #0
     cmp     r7, #39
     bhi     .L109                   @ the link
@@ -1971,7 +1971,7 @@ body_1000e:
     bl      0x080154ac
 .L109:
     @ values in r0-r2 and the high registers
-    subs    r0, r0, r1
+    subs    r0, r2, r1
     movs    r2, #18
     movs    r1, #127
     adds    r0, #70
@@ -1982,7 +1982,7 @@ body_1000e:
 .L110:
     @ values in r0-r2 and the high registers
     lsls    r1, r0, #3
-    lsls    r2, r1, #5
+    lsls    r0, r1, #5
     movs    r2, #2
     cmp     r7, #45
     bne     .L111                   @ the link
@@ -2009,7 +2009,7 @@ body_1000e:
     adds    r2, r0, r2
     mov     r9, r1
     mov     r1, r8
-    lsls    r0, r0, #1
+    lsls    r0, r2, #1
 .L108:
     at      0x0801007a
     at      0x0801007a
@@ -2034,7 +2034,7 @@ body_1000e:
     bl      0x0801084c              @ event recorder
 .L114:
     @ values in r0-r2 and the high registers
-    lsls    r1, r0, #6
+    lsls    r1, r1, #6
     movs    r2, #188
     adds    r2, r1, r2
     movs    r0, #177
@@ -2140,7 +2140,7 @@ entry_101bc:
     ldr     r3, [r0, #0]            @ the entry (a value)
     @ values in r0-r2 and the high registers
     lsls    r0, r2, #3
-    movs    r1, #130
+    movs    r2, #130
     movs    r1, #234
     movs    r0, #153
     lsls    r2, r2, #7
@@ -2172,14 +2172,14 @@ entry_101bc:
 .L166:
     ldr     r0, [r3, #72]
 .L167:
-    ldr_lit r1, 0x08010220
+    ldr_lit r2, 0x08010220
 .L168:
     ldr_lit r1, 0x08010224
     at      0x080101f8
     ldr_lit r1, 0x08010228          @ a value
     @ values in r0-r2 and the high registers
     mov     r1, r8
-    lsls    r1, r0, #6
+    lsls    r1, r1, #6
 
     @ A range dispatch on the argument.
 sel_101fe:
@@ -2214,8 +2214,8 @@ range_1022c:
     b       sec_10348
 ge_10232:
     @ values in r0-r2 and the high registers
-    adds    r2, r2, r0
-    movs    r2, #154
+    adds    r0, r2, r0
+    movs    r1, #154
     cmp     r6, #40
     at      0x08010238
     ble     le_1023c                @ over the B
@@ -2265,7 +2265,7 @@ sec_10242:
     bl      0x0801084c              @ event recorder
 .L120:
     @ values in r0-r2 and the high registers
-    lsls    r1, r0, #2
+    lsls    r1, r1, #2
     movs    r0, #239
     movs    r0, #21
     movs    r1, #122
@@ -2282,7 +2282,7 @@ sec_10242:
 .L121:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010424          @ the record
-    lsrs    r1, r0, #3
+    lsrs    r0, r2, #3
     ldr     r2, [r3, #12]
     cmp     r7, #32
     bne     .L122                   @ the link
@@ -2311,7 +2311,7 @@ sec_10242:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010434          @ the record
     movs    r2, #20
-    ldrsh   r1, [r3, r2]
+    ldrsh   r0, [r3, r2]
     ldrh    r1, [r3, #4]
     cmp     r7, #28
     bne     .L124                   @ the link
@@ -2373,7 +2373,7 @@ sec_10242:
     bl      0x080154ac
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010468          @ the record
-    ldr     r0, [r3, #32]
+    ldr     r1, [r3, #32]
     ldr     r0, [r3, #108]
     lsls    r2, r2, #3
 .L123:
@@ -2382,7 +2382,7 @@ sec_10348:
     at      0x08010348
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
-    cmp     r1, #167
+    cmp     r2, #167
     bne     .L169
     movs    r1, #18
     ldr     r1, [r3, #52]
@@ -2394,7 +2394,7 @@ sec_10348:
 .L170:
     ldr     r0, [r3, #88]
     lsls    r2, r0, #5
-    cmp     r1, #129
+    cmp     r2, #129
     beq     .L172
 .L171:
     movs    r2, #8
@@ -2412,7 +2412,7 @@ sec_10348:
     at      0x08010370
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
-    ldr     r2, [r3, #16]
+    ldr     r0, [r3, #16]
     ands    r0, r1
     cmp     r7, #22
     bne     .L128                   @ the link
@@ -2435,7 +2435,7 @@ sec_10348:
     bl      0x080154ac
     @ values in r0-r2 and the high registers
     movs    r0, #12
-    adds    r1, r2, r1
+    adds    r1, r0, r1
     lsls    r0, r1, #3
     cmp     r7, #26
     bne     .L129                   @ the link
@@ -2444,7 +2444,7 @@ sec_10348:
 .L129:
     @ values in r0-r2 and the high registers
     adds    r0, #217
-    movs    r0, #131
+    movs    r1, #131
     adds    r2, #50
     cmp     r7, #45
     bne     .L130                   @ the link
@@ -2484,7 +2484,7 @@ body_103d4:
     bne     .L176
     adds    r0, r1, r2
 .L175:
-    lsls    r0, r1, #3
+    lsls    r0, r0, #3
     lsls    r2, r1, #2
 .L176:
     adds    r0, #36
@@ -2495,7 +2495,7 @@ body_103d4:
     ldr_lit r3, 0x0801046c          @ the record
     @ the same record: more fields
     ldr     r1, [r3, #124]
-    lsls    r0, r0, #3
+    lsls    r0, r1, #3
     b       join_10476
     .word   0x0201d880              @ a record
     .word   0x0201d900              @ a record
@@ -2563,9 +2563,9 @@ join_104a6:
     @ the same record: more fields
     movs    r2, #233
     ldr     r2, [r3, #12]
-    ldr_lit r0, 0x080104c4
+    ldr_lit r2, 0x080104c4
     lsls    r0, r0, #2
-    strb    r2, [r3, #5]
+    strb    r0, [r3, #5]
     ldr_lit r0, 0x080104c8
     cmp     r6, #5
     at      0x080104b4
@@ -2609,8 +2609,8 @@ join_104d6:
     bl      0x08010910              @ digits
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105dc          @ the record
-    ldr     r1, [r3, #8]
-    ldr_lit r1, 0x080105e0
+    ldr_lit r0, 0x080105e0
+    ldr     r1, [r3, #8]            @ field 8 decides
     cmp     r1, #159
     bne     .L179
     cmp     r2, #16
@@ -2635,7 +2635,7 @@ join_104d6:
     ldrsh   r1, [r3, r2]
     cmp     r1, #188
     beq     .L181
-    ldr     r2, [r3, #52]
+    ldr     r0, [r3, #52]
     ldr_lit r2, 0x080105ec
 .L181:
     adds    r2, #132
@@ -2687,7 +2687,7 @@ le_1055e:
     movs    r2, #18
     ldrsh   r1, [r3, r2]
     str     r1, [r3, #124]
-    ldr_lit r0, 0x08010610
+    ldr_lit r1, 0x08010610
     ldr     r0, [r3, #64]
     subs    r1, #21
     ldr     r0, [r3, #72]
@@ -2717,12 +2717,12 @@ le_1055e:
     str     r1, [r3, #116]
     cmp     r0, #161
     bne     .L185
-    ldrb    r1, [r3, #30]
+    ldrb    r0, [r3, #30]
     ldr_lit r1, 0x08010624
 .L185:
     adds    r1, #89
     movs    r2, #42
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     at      0x080105c2
     cmp     r6, #6
     at      0x080105c4
@@ -2759,7 +2759,7 @@ le_1055e:
 sec_10628:
     ldr_lit r3, 0x08010708          @ the record
     @ the same record: more fields
-    lsls    r1, r2, #6
+    lsls    r1, r1, #6
     ldrh    r2, [r3, #18]
 join_1062e:
     at      0x0801062e
@@ -2788,7 +2788,7 @@ join_1062e:
     ldr_lit r3, 0x0801071c          @ the record
     subs    r1, #113
     ldr_lit r2, 0x08010720
-    str     r0, [r3, #100]
+    str     r1, [r3, #100]
     movs    r2, #48
     ldrsh   r1, [r3, r2]
     mov     r8, r1
@@ -2813,7 +2813,7 @@ sec_1067e:
     movs    r1, #128
     mov     r0, r9
     ldr_lit r1, 0x08010734
-    cmp     r1, #139
+    cmp     r0, #139                @ the value carried in r9
     bne     .L186
     movs    r2, #2
     ldrsh   r1, [r3, r2]
@@ -2825,11 +2825,11 @@ sec_1067e:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801073c          @ the record
     ldr     r0, [r3, #16]
-    cmp     r1, #189
+    cmp     r0, #189
     bne     .L187
-    movs    r0, #186
+    movs    r1, #186
     ldrb    r0, [r3, #28]
-    str     r2, [r3, #60]
+    str     r0, [r3, #60]
 .L187:
     ldr_lit r0, 0x08010740
     str     r1, [r3, #48]
@@ -2866,7 +2866,7 @@ sec_1067e:
     beq     .L189
     ldrh    r0, [r3, #16]
     movs    r2, #56
-    ldrsh   r0, [r3, r2]
+    ldrsh   r2, [r3, r2]
 .L189:
     ldr_lit r1, 0x0801074c
     ldr     r0, [r3, #76]
@@ -2932,23 +2932,23 @@ sec_10750:
     subs    r0, #202
     cmp     r0, #169
     bne     .L191
-    ldr     r1, [r3, #116]
+    ldr     r2, [r3, #116]
     ldr     r1, [r3, #60]
 .L191:
-    cmp     r0, #102
+    cmp     r1, #102
     bne     .L192
     ldr_lit r0, 0x080107c4
     cmp     r2, #83
     bne     .L193
 .L192:
-    cmp     r2, #43
+    cmp     r0, #43
     bne     .L194
 .L193:
-    ldrb    r0, [r3, #23]
+    ldrb    r2, [r3, #23]
     ldr_lit r0, 0x080107c8
 .L194:
     ldr     r0, [r3, #72]
-    cmp     r2, #82
+    cmp     r0, #82
     bne     .L195
     ldr_lit r2, 0x080107cc
     ldr_lit r1, 0x080107d0
@@ -2974,7 +2974,7 @@ sec_10750:
     ldrsh   r1, [r3, r2]
     ldr     r2, [r3, #116]
     ldr     r0, [r3, #68]
-    adds    r1, r2, r0
+    adds    r1, r2, r1
     subs    r0, #81
     b       epilogue
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -2993,10 +2993,10 @@ close2:
     ands    r0, r2
     movs    r1, #14
     ldrb    r1, [r3, #25]
-    str     r2, [r3, #48]
+    str     r0, [r3, #48]
     ldrb    r1, [r3, #16]
     ldr_lit r2, 0x08010838
-    cmp     r2, #170
+    cmp     r1, #170                @ field 16 decides
     bne     .L197
     ldr     r0, [r3, #96]
     ldr     r2, [r3, #40]
@@ -3017,7 +3017,7 @@ close2:
     @ the same record: more fields
     cmp     r1, #190
     beq     .L198
-    ldr     r1, [r3, #104]
+    ldr     r2, [r3, #104]
     ldr     r0, [r3, #88]
 .L198:
     lsrs    r2, r2, #3

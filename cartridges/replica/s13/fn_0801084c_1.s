@@ -4,8 +4,8 @@
 @ In: r0 the event id. The slot is id & 7: its counter is incremented and
 @ the id stored in the slot's table word. While the counter stays within
 @ the limit word, the four history bytes are each incremented; past it the
-@ counter is reset, the latch byte set once, and the eight trace bytes are
-@ rotated by a byte-by-byte scan. Finally the routine at 0x080154ac is called
+@ counter is reset, the latch byte set once, and the trace bytes are moved
+@ up one place by a byte-by-byte scan, doubling as they go. Finally the routine at 0x080154ac is called
 @ with the id in r0 (it returns with r4-r10 kept).
 @ Out: r0 the caller's return address (popped), r1-r3, r12 scratch; r4-r9 kept.
 @ Tables: this set's scratch at 0x0201c600 (literal pools below).
@@ -42,14 +42,15 @@
     at      0x0801087a
     bgt     over_limit
 
-    @ Within the limit: increment the four history bytes.
+    @ Within the limit: increment the four history bytes, unless the
+    @ counter's second byte has reached 4.
     movs    r5, #0                  @ byte index
-    movs    r3, #4
-    ldr_lit r1, 0x080108a8          @ history bytes
     mov     r7, r12
-    cmp     r5, #4
-    bge     join                    @ (never: the loop runs four times)
+    ldr_lit r1, 0x080108a8          @ history bytes
+    cmp     r3, #4
     ldr     r6, [r1, #4]
+    bge     join
+    movs    r3, #4
     adds    r6, #1
     at      0x0801088c
 history:
@@ -86,10 +87,10 @@ join:
     at      0x080108c4
 trace:                              @ r5 = 0 ... 7 (or once, from 4 on)
     ldrb    r2, [r6, #0]
+    lsls    r2, r2, #1
     strb    r2, [r6, #1]
     adds    r6, #1
     adds    r5, #1
-    lsls    r2, r5, #29
     cmp     r5, #7
     ble     trace
     at      0x080108d2
@@ -101,8 +102,8 @@ trace_done:
     ldr     r2, [r6, #0]
     adds    r1, r1, r2
     str     r1, [r7, #8]            @ the slot's summary word
-    ldr     r3, [r7, #4]
-    cmp     r2, #1
+    ldr     r3, [r7, #4]            @ the next word is replaced by the count
+    cmp     r3, #1                  @ unless it is 1 or less
     ble     low_count
     str     r2, [r7, #4]
 low_count:

@@ -49,17 +49,17 @@
     cmp     r2, #79
     blt     .L1
     adds    r2, r0, #0
-    subs    r2, r0, #7
-    adds    r2, r2, r1
+    subs    r0, r2, #7
+    adds    r2, r0, r1              @ r0 - 7 + r1 when r2 is 79 or more
 .L1:
     lsls    r1, r1, #5
-    adds    r2, r1, #0
+    adds    r0, r1, #0              @ r1 x 32 into field 0
     str     r2, [r3, #68]
-    strb    r1, [r3, #0]
-    movs    r0, #77
+    strb    r0, [r3, #0]
+    movs    r2, #77
     ldrb    r1, [r3, #14]
     ldr_lit r0, 0x08010b68
-    strb    r0, [r3, #2]
+    strb    r1, [r3, #2]
     ldrb    r1, [r3, #7]
     str     r0, [r3, #124]
     movs    r0, #166
@@ -100,17 +100,17 @@ s1_store_done:
     ldr     r2, [r3, #52]
     cmp     r1, #89
     ble     .L3
-    mov     r0, r9
+    mov     r1, r9
     ldrb    r0, [r3, #30]
 .L3:
-    lsls    r0, r2, #2
+    lsls    r0, r0, #2
     subs    r0, r1, #1
     strb    r2, [r3, #13]
     subs    r1, #192
     ldr_lit r1, 0x08010b78
     mov     r2, r9
     ldr_lit r2, 0x08010b78
-    mov     r8, r2
+    mov     r8, r0
     mov     r1, r9
     str     r2, [r3, #0]
     movs    r2, #4
@@ -149,7 +149,7 @@ s2_body:
     subs    r0, #188
     ldr_lit r2, 0x08010b78
     movs    r0, #50
-    strh    r1, [r3, #26]
+    strh    r2, [r3, #26]
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010b78          @ the record
@@ -165,11 +165,11 @@ s2_body:
     mov     r9, r1
     movs    r1, #86
 .L6:
-    cmp     r0, #55
+    cmp     r1, #55
     beq     .L7
     ldr_lit r1, 0x08010b78
-    ldrb    r0, [r3, #3]
-    strb    r2, [r3, #26]
+    ldrb    r2, [r3, #3]
+    strb    r1, [r3, #26]
 .L7:
     movs    r0, #5
     movs    r1, #123
@@ -179,12 +179,12 @@ s2_body:
     ldrb    r2, [r3, #31]
     movs    r1, #147
     ldr     r1, [r3, #104]
-    cmp     r0, #236
+    cmp     r1, #236
     bne     .L8
-    lsls    r2, r2, #5
+    lsls    r0, r2, #5
     mov     r2, r12
 .L8:
-    lsls    r2, r0, #7
+    lsls    r2, r2, #7
     cmp     r0, #166
     bne     .L9
     cmp     r2, #254
@@ -193,9 +193,9 @@ s2_body:
     ldrb    r0, [r3, #13]
     ldr     r1, [r3, #64]
 .L10:
-    adds    r0, r2, #0
-    adds    r0, r2, #0
-    cmp     r0, #16
+    adds    r2, r0, #0              @ field 13 (or r0) kept in r2
+    adds    r0, r1, #0              @ field 64 (or r1) picks the path
+    cmp     r2, #16
     bgt     s2_alt1                 @ the alternate path
     b       s2_main2
     .word   0x0201e000              @ a record
@@ -208,9 +208,9 @@ s2_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010be0          @ the record
-    movs    r2, #204
+    movs    r0, #204
     movs    r2, #195
-    lsls    r1, r0, #5
+    lsls    r1, r2, #5
     adds    r2, r0, r1
     ldr_lit r0, 0x08010be4
     ldr_lit r1, 0x08010be8
@@ -224,16 +224,16 @@ s2_main2:
     ldr_lit r3, 0x08010bec          @ the record
     strh    r0, [r3, #32]
     movs    r0, #126
-    ldr     r2, [r3, #68]
     movs    r1, #96
-    adds    r2, r0, #0
+    movs    r1, #192
+    ldr     r2, [r3, #68]
+    adds    r1, r2, #0              @ field 68
     ldr     r0, [r3, #40]
     movs    r2, #198
-    movs    r1, #192
-    cmp     r2, r1
+    cmp     r1, r0                  @ against field 40
     beq     .L11
     subs    r0, r2, #4
-    ldr_lit r1, 0x08010bec
+    ldr_lit r2, 0x08010bec
     movs    r1, #143
 .L11:
     adds    r1, r2, #0
@@ -245,7 +245,7 @@ s2_main2:
     strh    r1, [r3, #54]
     cmp     r1, #217
     blt     .L13
-    mov     r1, r12
+    mov     r0, r12
     movs    r1, #82
 .L13:
     ldr     r2, [r3, #96]
@@ -275,11 +275,11 @@ s2_alt2:
     ldr_lit r3, 0x08010c84          @ the record
     movs    r2, #34
     ldrsh   r0, [r3, r2]
-    strb    r2, [r3, #18]
-    ldr_lit r0, 0x08010c88
+    strb    r0, [r3, #18]
+    ldr_lit r1, 0x08010c88
     ldr_lit r0, 0x08010c8c
     orrs    r1, r0
-    movs    r0, #137
+    movs    r2, #137
     ldr_lit r0, 0x08010c90
     lsls    r0, r0, #2
     movs    r1, #32
@@ -301,7 +301,7 @@ s3_body:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010c94          @ the record
     str     r1, [r3, #36]
-    mov     r0, r8
+    mov     r2, r8
     mov     r0, r12
     ldrb    r1, [r3, #7]
     cmp     r1, #222
@@ -310,7 +310,7 @@ s3_body:
     movs    r2, #227
 .L16:
     mov     r12, r2
-    strb    r0, [r3, #10]
+    strb    r1, [r3, #10]
     ldr_lit r2, 0x08010c94
     movs    r2, #79
     lsls    r1, r0, #5
@@ -342,23 +342,23 @@ s3_body:
     movs    r1, #63
 .L20:
     ldr     r0, [r3, #92]
-    cmp     r1, #243
+    cmp     r2, #243
     bne     .L21
     mov     r9, r0
     movs    r0, #152
     mov     r9, r1
 .L21:
-    movs    r2, #45
+    movs    r1, #45
     ldr     r2, [r3, #20]
     cmp     r0, #187
     ble     .L22
     ldr_lit r1, 0x08010c94
     ldr     r2, [r3, #80]
 .L22:
-    mov     r12, r2
+    mov     r12, r1
     ldr_lit r1, 0x08010c94
-    mov     r1, r8
-    str     r0, [r3, #0]
+    mov     r0, r8
+    str     r1, [r3, #0]
     cmp     r0, #16
     bgt     s3_alt1                 @ the alternate path
     b       s3_main2
@@ -388,9 +388,9 @@ s3_main2:
     movs    r2, #77
     ldr_lit r1, 0x08010d08
     movs    r2, #126
-    strb    r2, [r3, #25]
+    strb    r0, [r3, #25]
     adds    r0, r2, r1
-    cmp     r2, #132
+    cmp     r0, #132
     bne     .L23
     cmp     r2, r0
     blt     .L24
@@ -409,7 +409,7 @@ s3_main2:
     beq     .L26
 .L25:
     orrs    r0, r1
-    str     r2, [r3, #96]
+    str     r0, [r3, #96]
     movs    r0, #111
 .L26:
     str     r0, [r3, #20]
@@ -417,14 +417,14 @@ s3_main2:
     lsls    r2, r2, #4
     mov     r12, r2
     movs    r1, #233
-    cmp     r1, #112
+    cmp     r0, #112
     bne     .L27
-    adds    r1, r0, #0
-    ldrb    r1, [r3, #4]
+    ldrb    r0, [r3, #4]
+    adds    r1, r0, #0              @ field 4 when r0 is 112, else 233
 .L27:
     ldr_lit r0, 0x08010d08
-    ldr     r1, [r3, #28]
-    cmp     r0, #32
+    ldr     r2, [r3, #28]
+    cmp     r1, #32
     bgt     s3_alt2                 @ the alternate path
     b       section4
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -437,14 +437,14 @@ s3_alt2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010da0          @ the record
     ldr_lit r1, 0x08010da4
-    subs    r1, r0, r1
+    subs    r2, r0, r1
     ldr_lit r0, 0x08010da8
     mov     r1, r12
-    lsls    r0, r2, #6
-    str     r2, [r3, #60]
+    lsls    r0, r0, #6
+    str     r1, [r3, #60]
     movs    r1, #252
     movs    r1, #45
-    strb    r2, [r3, #27]
+    strb    r1, [r3, #27]
     ldr_lit r1, 0x08010dac
     at      0x08010d22
 section4:
@@ -464,7 +464,7 @@ s4_body:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010db0          @ the record
     adds    r0, #16
-    ldr     r2, [r3, #88]
+    ldr     r1, [r3, #88]
     movs    r0, #84
     strb    r0, [r3, #9]
     ldr     r2, [r3, #68]
@@ -474,8 +474,8 @@ s4_body:
     mov     r1, r9
     ands    r1, r0
 .L28:
-    orrs    r2, r0
-    mov     r1, r9
+    orrs    r2, r1
+    mov     r0, r9
     ldr_lit r1, 0x08010db0
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
@@ -490,12 +490,12 @@ s4_body:
     cmp     r1, #195
     beq     .L30
     movs    r1, #236
-    adds    r1, r0, #0
+    adds    r2, r0, #0              @ r0 unless r1 is 195
 .L30:
     mov     r0, r8
     lsls    r1, r2, #2
     movs    r2, #62
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     ands    r1, r1
     cmp     r0, #118
     bne     .L31
@@ -518,7 +518,7 @@ s4_body:
 .L33:
     cmp     r1, #146
     bne     .L34
-    movs    r1, #141
+    movs    r0, #141
     adds    r1, r2, #0
 .L34:
     ldr     r2, [r3, #36]
@@ -534,7 +534,7 @@ s4_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010e18          @ the record
-    adds    r0, r2, #0
+    adds    r1, r2, #0              @ r2 into field 20
     str     r1, [r3, #20]
     movs    r0, #149
     ldr_lit r2, 0x08010e1c
@@ -569,7 +569,7 @@ s4_main2:
     cmp     r2, #59
     bne     .L39
 .L38:
-    ldr_lit r2, 0x08010e24
+    ldr_lit r1, 0x08010e24
     mov     r2, r12
 .L39:
     movs    r0, #63
@@ -580,10 +580,10 @@ s4_main2:
     ands    r1, r2
     ldr     r2, [r3, #112]
     ldr     r2, [r3, #12]
-    adds    r1, r0, #0
-    movs    r1, #104
-    adds    r2, r1, r0
-    subs    r0, r1, #4
+    adds    r1, r0, #0              @ field 120
+    movs    r0, #104
+    adds    r2, r2, r0              @ plus 104
+    subs    r0, r2, #4
     movs    r2, #243
     mov     r0, r8
     mov     r8, r0
@@ -602,11 +602,11 @@ s4_alt2:
     strb    r1, [r3, #24]
     ldr_lit r1, 0x08010ec0
     ands    r2, r1
-    ldr_lit r1, 0x08010ec4
+    ldr_lit r0, 0x08010ec4
     movs    r1, #193
     adds    r0, #56
-    adds    r0, r1, r2
-    str     r2, [r3, #84]
+    adds    r0, r0, r2
+    str     r0, [r3, #84]
     ldr_lit r0, 0x08010ec8
     movs    r2, #37
     at      0x08010e3e
@@ -628,14 +628,14 @@ s5_body:
     ldr_lit r3, 0x08010ecc          @ the record
     mov     r8, r0
     ldr_lit r2, 0x08010ecc
-    str     r1, [r3, #84]
+    str     r2, [r3, #84]
     movs    r2, #81
-    strh    r1, [r3, #54]
+    strh    r2, [r3, #54]
     strb    r1, [r3, #3]
-    movs    r0, #34
+    movs    r1, #34
     ldr_lit r2, 0x08010ecc
     mov     r0, r12
-    cmp     r2, #236
+    cmp     r0, #236
     bne     .L40
     mov     r8, r2
     adds    r1, #7
@@ -662,12 +662,12 @@ s5_body:
 .L43:
     mov     r9, r2
     lsls    r1, r2, #4
-    lsls    r1, r2, #7
+    lsls    r0, r1, #7
 .L44:
-    mov     r1, r12
+    mov     r2, r12
     ldr_lit r1, 0x08010ecc
     ldr     r1, [r3, #48]
-    cmp     r2, #52
+    cmp     r1, #52
     bne     .L45
     adds    r2, #111
     ldr_lit r2, 0x08010ecc
@@ -677,13 +677,13 @@ s5_body:
     str     r0, [r3, #8]
     ands    r0, r2
     movs    r1, #190
-    strb    r0, [r3, #6]
+    strb    r1, [r3, #6]
     movs    r1, #2
     ands    r2, r0
     cmp     r2, #62
     bne     .L46
     subs    r2, #252
-    strb    r1, [r3, #1]
+    strb    r2, [r3, #1]
 .L46:
     cmp     r0, #16
     bgt     s5_alt1                 @ the alternate path
@@ -697,28 +697,28 @@ s5_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010f34          @ the record
-    movs    r2, #92
+    movs    r0, #92
     ldrh    r2, [r3, #44]
     ands    r2, r2
-    ands    r1, r0
+    ands    r1, r2
     adds    r2, r1, r0
     ldr_lit r0, 0x08010f38
     mov     r1, r12
     ldr_lit r0, 0x08010f3c
-    strh    r0, [r3, #36]
+    strh    r2, [r3, #36]
     ldr_lit r2, 0x08010f40
 s5_main2:
     @ stage 2: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010f40          @ the record
-    mov     r8, r1
+    mov     r8, r2
     cmp     r1, #31
     beq     .L47
     movs    r2, #34
     ldrsh   r1, [r3, r2]
 .L47:
     subs    r0, #189
-    strh    r1, [r3, #4]
+    strh    r0, [r3, #4]
     mov     r8, r1
     mov     r2, r12
     mov     r9, r2
@@ -743,14 +743,14 @@ s5_main2:
     mov     r9, r0
 .L51:
     eors    r0, r2
-    lsls    r0, r2, #4
-    strb    r1, [r3, #25]
-    lsls    r2, r1, #5
+    lsls    r0, r0, #4
+    strb    r0, [r3, #25]
+    lsls    r1, r1, #5
     movs    r0, #45
     ldr_lit r0, 0x08010f40
     ldr_lit r2, 0x08010f40
     ldr     r2, [r3, #36]
-    cmp     r0, #32
+    cmp     r1, #32
     bgt     s5_alt2                 @ the alternate path
     b       section6
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -791,18 +791,18 @@ s6_body:
     ldr_lit r3, 0x08010fe8          @ the record
     strb    r0, [r3, #14]
     subs    r1, #203
-    movs    r1, #138
+    movs    r0, #138
     cmp     r0, r1
     bne     .L52
     mov     r9, r0
     ands    r1, r2
 .L52:
     adds    r0, #136
-    ldr_lit r0, 0x08010fe8
+    ldr_lit r2, 0x08010fe8
     ldr_lit r1, 0x08010fe8
     ldr     r0, [r3, #28]
     subs    r1, #222
-    str     r2, [r3, #12]
+    str     r0, [r3, #12]
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010fe8          @ the record
@@ -821,10 +821,10 @@ s6_body:
     adds    r1, r2, #0
 .L53:
     strb    r1, [r3, #29]
-    mov     r1, r9
+    mov     r2, r9
     ldr_lit r1, 0x08010fe8
     mov     r1, r8
-    lsls    r0, r2, #3
+    lsls    r0, r1, #3
     cmp     r2, #72
     bne     .L54
     cmp     r0, #58
@@ -840,12 +840,12 @@ s6_body:
     cmp     r2, #177
     blt     .L58
 .L57:
-    adds    r1, r2, #0
+    adds    r0, r2, #0              @ r2 into field 12 unless it is below 177
     movs    r2, #213
 .L58:
     strh    r0, [r3, #12]
     movs    r2, #14
-    ldrsh   r0, [r3, r2]
+    ldrsh   r2, [r3, r2]
     mov     r0, r12
     ldr_lit r1, 0x08010fe8
     cmp     r0, #16
@@ -864,7 +864,7 @@ s6_alt1:
     ldr_lit r1, 0x08011058
     subs    r0, #191
     ands    r1, r2
-    ldr     r1, [r3, #24]
+    ldr     r2, [r3, #24]
     adds    r1, r1, r0
     ldr_lit r0, 0x0801105c
     eors    r2, r0
@@ -875,19 +875,19 @@ s6_main2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801105c          @ the record
     movs    r0, #14
-    cmp     r1, #24
+    cmp     r2, #24
     bne     .L59
-    ldr_lit r0, 0x0801105c
+    ldr_lit r1, 0x0801105c
     ldr_lit r0, 0x0801105c
 .L59:
     mov     r2, r8
-    ands    r2, r1
+    ands    r2, r0
     movs    r0, #15
     movs    r0, #240
     strb    r2, [r3, #15]
-    cmp     r0, #241
+    cmp     r1, #241
     beq     .L60
-    cmp     r0, #41
+    cmp     r1, #41
     bne     .L61
 .L60:
     subs    r2, #197
@@ -895,7 +895,7 @@ s6_main2:
     mov     r9, r1
 .L61:
     str     r2, [r3, #100]
-    ldr     r1, [r3, #124]
+    ldr     r2, [r3, #124]
     ldr     r1, [r3, #124]
     orrs    r1, r1
     lsls    r1, r0, #1
@@ -908,7 +908,7 @@ s6_main2:
     cmp     r0, r2
     ble     .L63
     str     r0, [r3, #48]
-    ldr     r0, [r3, #64]
+    ldr     r1, [r3, #64]
 .L63:
     ldr     r0, [r3, #116]
     strb    r1, [r3, #22]
@@ -925,7 +925,7 @@ s6_alt2:
     @ stage 2: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080110f4          @ the record
-    movs    r1, #175
+    movs    r2, #175
     ldr_lit r1, 0x080110f8
     ldrb    r0, [r3, #13]
     ands    r2, r1
@@ -953,7 +953,7 @@ s7_body:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011104          @ the record
     ldr_lit r2, 0x08011104
-    mov     r2, r9
+    mov     r0, r9
     movs    r2, #18
     ldrsh   r1, [r3, r2]
     mov     r8, r1
@@ -964,7 +964,7 @@ s7_body:
 .L64:
     ldrb    r0, [r3, #31]
     ldr_lit r1, 0x08011104
-    mov     r9, r2
+    mov     r9, r1
     movs    r1, #236
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
@@ -974,20 +974,20 @@ s7_body:
     subs    r1, r1, r2
     ands    r0, r1
 .L65:
-    lsls    r2, r1, #5
+    lsls    r1, r1, #5
     ldr_lit r2, 0x08011104
-    cmp     r2, #0
+    cmp     r0, #0
     beq     .L66
     mov     r8, r1
     ldr     r2, [r3, #32]
 .L66:
     cmp     r2, #131
     bne     .L67
-    ldrb    r0, [r3, #24]
+    ldrb    r1, [r3, #24]
     mov     r0, r9
     subs    r1, #117
 .L67:
-    mov     r1, r12
+    mov     r2, r12
     orrs    r0, r1
     orrs    r2, r1
     mov     r1, r8
@@ -999,15 +999,15 @@ s7_body:
     strb    r1, [r3, #7]
 .L68:
     movs    r1, #100
-    cmp     r1, #82
+    cmp     r0, #82
     bne     .L69
     ldr     r0, [r3, #32]
     str     r2, [r3, #4]
 .L69:
     movs    r1, #203
-    cmp     r1, #27
+    cmp     r0, #27
     blt     .L70
-    ldrb    r2, [r3, #12]
+    ldrb    r0, [r3, #12]
     movs    r2, #0
     ldrsh   r1, [r3, r2]
 .L70:
@@ -1023,7 +1023,7 @@ s7_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801116c          @ the record
-    ldrb    r2, [r3, #24]
+    ldrb    r0, [r3, #24]
     mov     r2, r8
     subs    r0, #104
     subs    r0, #57
@@ -1038,19 +1038,19 @@ s7_main2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011178          @ the record
     ldr     r0, [r3, #12]
-    lsls    r2, r1, #6
+    lsls    r1, r1, #6
     movs    r2, #194
-    cmp     r2, #211
+    cmp     r0, #211
     ble     .L71
     movs    r2, #46
     ldrsh   r1, [r3, r2]
 .L71:
     strh    r0, [r3, #32]
     subs    r0, r1, r2
-    ands    r2, r2
-    mov     r9, r1
+    ands    r2, r0
+    mov     r9, r2
     mov     r0, r8
-    lsls    r1, r0, #3
+    lsls    r0, r0, #3
     movs    r1, #199
     adds    r2, r1, #0
     ldr     r1, [r3, #68]
@@ -1069,14 +1069,14 @@ s7_main2:
     bne     .L75
 .L74:
     ldr_lit r0, 0x08011178
-    subs    r1, r2, #1
+    subs    r1, r0, #1
 .L75:
-    lsls    r2, r2, #1
+    lsls    r2, r1, #1
     ldr     r1, [r3, #48]
     ldr     r0, [r3, #120]
     ldr_lit r0, 0x08011178
     mov     r0, r12
-    cmp     r0, #32
+    cmp     r1, #32
     bgt     s7_alt2                 @ the alternate path
     b       s7_main3
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -1089,7 +1089,7 @@ s7_alt2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080111e0          @ the record
     mov     r1, r12
-    mov     r2, r12
+    mov     r0, r12
     ands    r0, r1
     ldr_lit r1, 0x080111e4
     ldr_lit r0, 0x080111e8
@@ -1113,7 +1113,7 @@ s7_main3:
     lsls    r0, r0, #4
     adds    r1, r2, r1
     orrs    r0, r1
-    strb    r2, [r3, #6]
+    strb    r0, [r3, #6]
     cmp     r1, r2
     beq     .L77
     ldr     r0, [r3, #60]
@@ -1130,7 +1130,7 @@ s7_main3:
 .L78:
     subs    r2, #150
     ldrh    r0, [r3, #6]
-    mov     r8, r1
+    mov     r8, r0
     cmp     r1, #41
     bne     .L79
     ldr_lit r0, 0x080111ec
@@ -1172,7 +1172,7 @@ s7_main4:
     bne     .L81
     cmp     r1, r2
     beq     .L82
-    ldrb    r2, [r3, #23]
+    ldrb    r0, [r3, #23]
 .L81:
     ldr     r1, [r3, #48]
 .L82:
@@ -1201,9 +1201,9 @@ s7_main4:
 .L85:
     movs    r0, #197
     movs    r2, #10
-    ldrsh   r1, [r3, r2]
-    subs    r0, r1, #5
+    ldrsh   r0, [r3, r2]
     movs    r0, #96
+    subs    r0, r1, #5              @ the signed field 10 less 5 picks the path
     movs    r2, #245
     movs    r1, #213
     cmp     r0, #64
@@ -1223,7 +1223,7 @@ s7_alt4:
     ldrb    r1, [r3, #8]
     adds    r0, r1, r0
     ldr_lit r2, 0x080112fc
-    lsls    r0, r2, #5
+    lsls    r0, r0, #5
     ldr_lit r1, 0x08011300
     ldr     r1, [r3, #100]
     ldr_lit r0, 0x08011304
@@ -1247,7 +1247,7 @@ s8_body:
     ldr_lit r3, 0x08011308          @ the record
     ldr_lit r0, 0x08011308
     ldr_lit r2, 0x08011308
-    cmp     r2, #77
+    cmp     r1, #77
     blt     .L86
     adds    r1, r1, r2
     adds    r2, r0, r1
@@ -1267,12 +1267,12 @@ s8_body:
     ldr     r1, [r3, #24]
     mov     r8, r0
     movs    r0, #143
-    strh    r1, [r3, #34]
+    strh    r0, [r3, #34]
     ands    r1, r2
-    ldr_lit r1, 0x08011308
+    ldr_lit r2, 0x08011308
     mov     r0, r8
     ldr_lit r1, 0x08011308
-    eors    r0, r2
+    eors    r0, r1
     mov     r1, r9
     cmp     r0, #6
     bne     .L87
@@ -1317,7 +1317,7 @@ s8_alt1:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011370          @ the record
     orrs    r1, r0
-    ldr_lit r2, 0x08011374
+    ldr_lit r0, 0x08011374
     ldr_lit r2, 0x08011378
     subs    r2, #147
     ldr     r2, [r3, #16]
@@ -1332,9 +1332,9 @@ s8_main2:
     ldr_lit r3, 0x0801137c          @ the record
     cmp     r1, #102
     bne     .L93
-    ldr     r0, [r3, #60]
+    ldr     r1, [r3, #60]
     ldr_lit r0, 0x0801137c
-    cmp     r0, #43
+    cmp     r1, #43
     bne     .L94
 .L93:
     orrs    r1, r2
@@ -1348,7 +1348,7 @@ s8_main2:
     subs    r0, #102
     cmp     r0, #66
     bne     .L96
-    strb    r1, [r3, #3]
+    strb    r2, [r3, #3]
     ldr     r1, [r3, #36]
 .L96:
     ldr     r1, [r3, #104]
@@ -1361,7 +1361,7 @@ s8_main2:
     ldrh    r0, [r3, #2]
     subs    r2, #192
     movs    r0, #29
-    cmp     r1, #69
+    cmp     r2, #69
     bne     .L97
     ldr     r0, [r3, #120]
     movs    r2, #175
@@ -1369,7 +1369,7 @@ s8_main2:
 .L97:
     mov     r12, r0
     orrs    r2, r1
-    cmp     r0, #32
+    cmp     r2, #32
     bgt     s8_alt2                 @ the alternate path
     b       s8_main3
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -1381,24 +1381,24 @@ s8_alt2:
     @ stage 2: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080113e4          @ the record
-    ldr_lit r2, 0x080113e8
+    ldr_lit r0, 0x080113e8
     movs    r2, #196
     lsls    r1, r1, #6
     ldr_lit r1, 0x080113ec
-    ands    r0, r2
+    ands    r0, r1
     strh    r2, [r3, #40]
     ldr     r0, [r3, #12]
     ldr_lit r1, 0x080113f0
-    mov     r12, r0
+    mov     r12, r1
     mov     r2, r8
 s8_main3:
     @ stage 3: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080113f0          @ the record
     ldr_lit r1, 0x080113f0
-    strh    r0, [r3, #58]
+    strh    r2, [r3, #58]
     movs    r2, #182
-    adds    r1, r0, r2
+    adds    r1, r1, r2
     ldrb    r2, [r3, #14]
     strb    r0, [r3, #31]
     mov     r2, r8
@@ -1407,7 +1407,7 @@ s8_main3:
     movs    r2, #155
     str     r2, [r3, #8]
     lsls    r2, r1, #5
-    lsls    r2, r2, #1
+    lsls    r1, r2, #1
     adds    r2, r0, #0
     cmp     r0, r2
     bne     .L98
@@ -1450,9 +1450,9 @@ s8_alt3:
     ldr_lit r1, 0x0801145c
     mov     r12, r1
     mov     r2, r8
-    lsls    r0, r1, #6
+    lsls    r0, r2, #6
     ldr_lit r2, 0x08011460
-    mov     r12, r1
+    mov     r12, r2
     ldrb    r1, [r3, #30]
     adds    r1, #86
     ldr_lit r2, 0x08011464
@@ -1461,16 +1461,16 @@ s8_main4:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011464          @ the record
     movs    r2, #78
-    cmp     r2, #14
+    cmp     r0, #14
     bne     .L103
-    cmp     r2, #247
+    cmp     r0, #247
     bne     .L104
     str     r2, [r3, #120]
 .L103:
     lsls    r1, r1, #4
 .L104:
     lsls    r0, r1, #1
-    str     r2, [r3, #120]
+    str     r0, [r3, #120]
     cmp     r2, #87
     bne     .L105
     ldr     r1, [r3, #8]
@@ -1482,19 +1482,19 @@ s8_main4:
     mov     r0, r9
     movs    r1, #22
     strb    r1, [r3, #11]
-    lsls    r2, r0, #1
+    lsls    r1, r0, #1
     movs    r2, #239
     ldr     r0, [r3, #72]
-    cmp     r2, r1
+    cmp     r2, r0
     bne     .L106
-    mov     r0, r8
+    mov     r1, r8
     mov     r0, r9
 .L106:
     mov     r0, r8
     movs    r2, #10
-    ldrsh   r0, [r3, r2]
+    ldrsh   r2, [r3, r2]
     ldr     r0, [r3, #80]
-    cmp     r2, #143
+    cmp     r0, #143
     ble     .L107
     ldrb    r1, [r3, #24]
     movs    r2, #72
@@ -1549,23 +1549,23 @@ s9_body:
     blt     .L108
     mov     r2, r8
     strb    r2, [r3, #0]
-    adds    r0, r2, r0
+    adds    r2, r2, r0
 .L108:
     ldr_lit r1, 0x0801150c
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801150c          @ the record
     movs    r0, #94
-    adds    r1, r2, r0
+    adds    r0, r1, r0
     ldr_lit r1, 0x0801150c
-    cmp     r1, #152
+    cmp     r2, #152
     ble     .L109
-    mov     r2, r8
+    mov     r1, r8
     strb    r0, [r3, #6]
 .L109:
     movs    r0, #110
     movs    r2, #38
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     cmp     r1, #208
     bne     .L110
     ands    r0, r2
@@ -1611,11 +1611,11 @@ s9_alt1:
     ldr_lit r3, 0x08011574          @ the record
     lsls    r0, r1, #5
     ldrb    r2, [r3, #12]
-    ands    r2, r2
+    ands    r2, r0
     adds    r0, r1, #0
     ldr     r1, [r3, #36]
     ldr_lit r1, 0x08011578
-    adds    r0, r1, r2
+    adds    r0, r1, r0
     ldr_lit r1, 0x0801157c
     ldr_lit r1, 0x08011580
     mov     r0, r12
@@ -1628,7 +1628,7 @@ s9_main2:
     cmp     r0, r2
     bne     .L116
 .L115:
-    mov     r1, r9
+    mov     r0, r9
     movs    r1, #141
     cmp     r0, r2
     bne     .L117
@@ -1638,27 +1638,27 @@ s9_main2:
     blt     .L118
 .L117:
     strb    r2, [r3, #28]
-    movs    r1, #231
+    movs    r0, #231
     subs    r2, #22
 .L118:
     movs    r1, #251
-    mov     r12, r2
+    mov     r12, r1
     str     r2, [r3, #96]
     ldr_lit r1, 0x08011580
     cmp     r1, r0
     bne     .L119
     lsls    r2, r1, #4
-    mov     r8, r0
-    movs    r1, #7
+    mov     r8, r2
+    movs    r0, #7
 .L119:
     movs    r1, #68
     ldrb    r2, [r3, #21]
-    strb    r2, [r3, #2]
+    strb    r1, [r3, #2]
     strh    r2, [r3, #42]
     orrs    r2, r0
     ldr_lit r2, 0x08011580
     ldr     r1, [r3, #44]
-    strh    r0, [r3, #48]
+    strh    r2, [r3, #48]
     strb    r1, [r3, #8]
     mov     r9, r1
     ldr     r1, [r3, #28]
@@ -1675,7 +1675,7 @@ s9_alt2:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115e8          @ the record
     ldr_lit r2, 0x080115ec
-    adds    r0, r2, #0
+    adds    r1, r2, #0              @ the record's address, kept in r12
     ldr_lit r0, 0x080115f0
     movs    r2, #54
     ldrsh   r0, [r3, r2]
@@ -1688,7 +1688,7 @@ s9_main3:
     @ stage 3: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080115f4          @ the record
-    adds    r2, r0, #6
+    adds    r2, r0, #0              @ the incoming value, kept in r12
     mov     r12, r2
     cmp     r1, #128
     blt     .L120
@@ -1704,21 +1704,21 @@ s9_main3:
     movs    r2, #42
     ldrsh   r0, [r3, r2]
 .L122:
-    mov     r9, r1
+    mov     r9, r0
     str     r1, [r3, #44]
     movs    r0, #210
     ldr_lit r1, 0x080115f4
-    mov     r2, r8
     movs    r0, #72
     adds    r0, #54
     movs    r2, #8
-    ldrsh   r0, [r3, r2]
-    ldr_lit r0, 0x080115f4
-    adds    r1, r2, #0
-    movs    r1, #68
-    mov     r9, r2
+    ldrsh   r0, [r3, r2]            @ the signed field 8
+    ldr_lit r1, 0x080115f4
+    mov     r2, r8                  @ the carried value
+    adds    r1, r2, #0              @ its copy, kept in r9 and tested
+    movs    r2, #68
+    mov     r9, r1
     strb    r0, [r3, #27]
-    cmp     r2, r1
+    cmp     r0, r2                  @ field 8 against 68
     bne     .L123
     cmp     r1, #147
     blt     .L124
@@ -1727,7 +1727,7 @@ s9_main3:
     strh    r2, [r3, #24]
 .L124:
     orrs    r2, r2
-    cmp     r0, #48
+    cmp     r2, #48
     bgt     s9_alt3                 @ the alternate path
     b       s9_main4
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -1740,12 +1740,12 @@ s9_alt3:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801165c          @ the record
     ldrb    r2, [r3, #3]
-    lsls    r2, r1, #1
+    lsls    r1, r2, #1
     orrs    r1, r0
     ldr_lit r2, 0x08011660
-    strb    r1, [r3, #3]
+    strb    r2, [r3, #3]
     adds    r0, r1, #0
-    mov     r9, r1
+    mov     r9, r0                  @ the combined byte, carried in r9
     adds    r2, r1, #0
     ldr_lit r1, 0x08011664
     ldr_lit r1, 0x08011668
@@ -1755,21 +1755,21 @@ s9_main4:
     ldr_lit r3, 0x08011668          @ the record
     ldrb    r0, [r3, #3]
     strh    r1, [r3, #56]
-    lsls    r2, r0, #5
+    lsls    r2, r2, #5
     lsls    r1, r0, #5
     ldr     r0, [r3, #104]
     mov     r9, r0
     ands    r2, r2
     eors    r2, r1
-    movs    r2, #115
+    movs    r0, #115
     cmp     r1, #165
     blt     .L125
     mov     r12, r2
-    mov     r2, r12
+    mov     r0, r12
 .L125:
     mov     r2, r9
-    strb    r0, [r3, #7]
-    ldr_lit r2, 0x08011668
+    strb    r2, [r3, #7]
+    ldr_lit r1, 0x08011668
     cmp     r0, #177
     bne     .L126
     adds    r2, r1, #0
@@ -1777,10 +1777,10 @@ s9_main4:
     bne     .L127
 .L126:
     ldr     r0, [r3, #28]
-    ldr_lit r2, 0x08011668
+    ldr_lit r1, 0x08011668
     ldr     r2, [r3, #12]
 .L127:
-    cmp     r1, #61
+    cmp     r0, #61
     bne     .L128
     ldr     r2, [r3, #60]
     ands    r1, r2
@@ -1788,7 +1788,7 @@ s9_main4:
     cmp     r1, #164
     bne     .L129
     ldrb    r0, [r3, #10]
-    strb    r2, [r3, #14]
+    strb    r0, [r3, #14]
 .L129:
     mov     r9, r1
     lsls    r0, r2, #6
@@ -1806,7 +1806,7 @@ s9_alt4:
     ldr_lit r3, 0x08011700          @ the record
     subs    r0, #218
     movs    r2, #163
-    strh    r1, [r3, #58]
+    strh    r2, [r3, #58]
     movs    r1, #6
     ldr     r1, [r3, #92]
     ldr_lit r2, 0x08011704
@@ -1833,23 +1833,23 @@ s10_body:
     ldr_lit r3, 0x08011710          @ the record
     movs    r2, #238
     strh    r2, [r3, #4]
-    subs    r2, r0, r1
+    ldr_lit r2, 0x08011710
+    subs    r2, r2, r1              @ the difference of the carried values
     strb    r1, [r3, #25]
     movs    r1, #142
-    ldr_lit r2, 0x08011710
     movs    r1, #193
     ldr_lit r0, 0x08011710
-    cmp     r0, r1
+    cmp     r2, r0                  @ against 193
     blt     .L130
     mov     r8, r1
-    adds    r0, r2, #0
+    adds    r2, r1, #0              @ 193 into field 10, else the difference
 .L130:
     strb    r2, [r3, #10]
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011710          @ the record
     ldr     r0, [r3, #56]
-    str     r2, [r3, #64]
+    str     r0, [r3, #64]
     mov     r2, r9
     movs    r0, #63
     ands    r1, r0
@@ -1872,16 +1872,16 @@ s10_body:
     str     r2, [r3, #124]
     adds    r1, #204
     ldr     r0, [r3, #8]
-    cmp     r0, #162
+    cmp     r1, #162
     bne     .L133
     mov     r2, r12
     mov     r8, r2
 .L133:
     movs    r1, #43
     movs    r2, #116
-    cmp     r1, #116
+    cmp     r0, #116
     ble     .L134
-    cmp     r2, #55
+    cmp     r0, #55
     beq     .L135
 .L134:
     movs    r1, #5
@@ -1921,9 +1921,9 @@ s10_main2:
     ldr     r2, [r3, #20]
     movs    r0, #204
     ldr_lit r1, 0x08011784
-    strb    r1, [r3, #7]
+    strb    r0, [r3, #7]
     ldr     r0, [r3, #4]
-    cmp     r1, #169
+    cmp     r0, #169
     beq     .L136
     ldr_lit r0, 0x08011784
     ands    r1, r1
@@ -1934,7 +1934,7 @@ s10_main2:
     cmp     r0, r2
     bne     .L138
 .L137:
-    ldr     r2, [r3, #116]
+    ldr     r0, [r3, #116]
     movs    r2, #142
     ldr     r1, [r3, #60]
 .L138:
@@ -1944,12 +1944,12 @@ s10_main2:
     cmp     r0, r2
     blt     .L139
     ldrb    r0, [r3, #9]
-    adds    r1, r2, #0
+    adds    r1, r0, #0
     strb    r1, [r3, #1]
 .L139:
     adds    r0, r1, #0
-    ands    r2, r1
-    strh    r1, [r3, #24]
+    ands    r2, r0                  @ r2 masked with the byte
+    strh    r2, [r3, #24]
     subs    r0, r1, #6
     adds    r1, r0, #0
     ldrb    r2, [r3, #8]
@@ -1968,11 +1968,11 @@ s10_alt2:
     movs    r2, #50
     ldrsh   r0, [r3, r2]
     ldr_lit r1, 0x080117f0
-    adds    r2, r0, #0
+    adds    r2, r0, #0              @ the signed field 50 decides the tail's call
     movs    r0, #149
-    adds    r1, r0, #0
-    mov     r8, r0
-    mov     r1, r12
+    adds    r1, r0, #0              @ 149, kept in r12 for the next stage
+    mov     r8, r2
+    mov     r12, r1
     ldr_lit r0, 0x080117f4
     ldr_lit r2, 0x080117f8
 s10_main3:
@@ -1994,7 +1994,7 @@ s10_main3:
     strh    r2, [r3, #54]
     ldr_lit r0, 0x080117f8
 .L141:
-    cmp     r2, #231
+    cmp     r0, #231
     bne     .L142
     cmp     r1, #54
     bne     .L143
@@ -2002,13 +2002,13 @@ s10_main3:
 .L142:
     adds    r1, #233
 .L143:
-    mov     r8, r2
+    mov     r8, r1
     ldrb    r0, [r3, #26]
     ldr     r2, [r3, #116]
     ldr_lit r0, 0x080117f8
-    lsls    r0, r2, #2
+    lsls    r0, r0, #2
     ldrh    r0, [r3, #54]
-    adds    r2, r0, r2
+    adds    r0, r0, r2
     ldr     r2, [r3, #20]
     movs    r2, #47
     adds    r0, #240
@@ -2017,7 +2017,7 @@ s10_main3:
     movs    r0, #22
     ldr     r1, [r3, #48]
     str     r2, [r3, #64]
-    cmp     r0, #48
+    cmp     r1, #48
     bgt     s10_alt3                @ the alternate path
     b       s10_main4
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -2034,10 +2034,10 @@ s10_alt3:
     movs    r1, #24
     movs    r0, #197
     mov     r1, r12
-    strb    r2, [r3, #26]
+    strb    r1, [r3, #26]
     ldr_lit r1, 0x08011868
     str     r2, [r3, #28]
-    lsls    r2, r0, #6
+    lsls    r2, r1, #6
     ldr_lit r1, 0x0801186c
 s10_main4:
     @ stage 4: main path
@@ -2056,7 +2056,7 @@ s10_main4:
     ldr     r0, [r3, #64]
     ldr_lit r0, 0x0801186c
     strb    r0, [r3, #11]
-    cmp     r2, #2
+    cmp     r1, #2
     bne     .L145
     ldrb    r0, [r3, #20]
     movs    r0, #123
@@ -2076,12 +2076,12 @@ s10_main4:
     bne     .L147
 .L146:
     adds    r0, r2, r0
-    adds    r2, r0, r1
+    adds    r1, r0, r1
 .L147:
     mov     r2, r8
     ldr     r2, [r3, #16]
     ldr_lit r0, 0x0801186c
-    cmp     r0, #64
+    cmp     r1, #64
     bgt     s10_alt4                @ the alternate path
     b       section11
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -2096,9 +2096,9 @@ s10_alt4:
     ldr_lit r1, 0x08011908
     mov     r9, r1
     adds    r2, r0, r1
-    lsls    r2, r0, #5
+    lsls    r2, r2, #5
     mov     r1, r9
-    strb    r0, [r3, #9]
+    strb    r1, [r3, #9]
     ldr_lit r0, 0x0801190c
     movs    r1, #124
     ldr_lit r0, 0x08011910
@@ -2129,22 +2129,22 @@ s11_body:
     mov     r12, r2
     strb    r0, [r3, #31]
     ldr     r2, [r3, #124]
-    str     r1, [r3, #116]
+    str     r2, [r3, #116]
     mov     r12, r0
     ldr_lit r2, 0x08011914
     movs    r1, #152
-    mov     r8, r1
+    mov     r8, r2
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011914          @ the record
-    cmp     r1, #214
+    cmp     r0, #214
     bne     .L149
-    mov     r0, r8
+    mov     r1, r8
     ldr_lit r2, 0x08011914
     ldr     r0, [r3, #92]
 .L149:
     movs    r0, #33
-    str     r1, [r3, #28]
+    str     r2, [r3, #28]
     cmp     r0, r1
     bne     .L150
     ands    r1, r1
@@ -2155,9 +2155,9 @@ s11_body:
     mov     r8, r0
     adds    r1, #188
 .L151:
-    cmp     r0, #40
+    cmp     r1, #40
     bne     .L152
-    movs    r1, #13
+    movs    r0, #13
     movs    r2, #89
     ldr     r1, [r3, #52]
 .L152:
@@ -2174,7 +2174,7 @@ s11_body:
     ldrb    r2, [r3, #22]
     mov     r12, r1
     ldr     r2, [r3, #64]
-    str     r0, [r3, #116]
+    str     r2, [r3, #116]
     ldr     r2, [r3, #44]
     movs    r2, #0
     ldrsh   r1, [r3, r2]
@@ -2191,8 +2191,8 @@ s11_alt1:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801197c          @ the record
     ldr_lit r1, 0x08011980
-    mov     r8, r2
-    ldr     r2, [r3, #80]
+    mov     r8, r1
+    ldr     r0, [r3, #80]
     ldrb    r2, [r3, #18]
     movs    r1, #82
     mov     r2, r8
@@ -2219,22 +2219,22 @@ s11_main2:
     movs    r0, #113
     movs    r1, #53
 .L156:
-    str     r2, [r3, #16]
+    str     r0, [r3, #16]
     subs    r0, r1, r2
     ldrb    r1, [r3, #21]
     movs    r2, #65
     strb    r0, [r3, #13]
     mov     r12, r2
-    ldr     r0, [r3, #16]
+    ldr     r2, [r3, #16]
     ldr_lit r0, 0x08011988
     subs    r0, #206
     ldr     r0, [r3, #80]
     movs    r0, #236
     str     r0, [r3, #80]
     mov     r9, r1
-    cmp     r0, r2
+    cmp     r0, r1
     bne     .L157
-    movs    r1, #28
+    movs    r0, #28
     ldr_lit r1, 0x08011988
 .L157:
     strh    r1, [r3, #36]
@@ -2260,7 +2260,7 @@ s11_alt2:
     ldr_lit r1, 0x080119f8
     subs    r0, r2, #4
     ldr     r2, [r3, #100]
-    strb    r1, [r3, #26]
+    strb    r2, [r3, #26]
     ldr_lit r2, 0x080119fc
     mov     r8, r1
     orrs    r1, r1
@@ -2278,15 +2278,15 @@ s11_main3:
     bne     .L159
     ldrb    r1, [r3, #16]
     ldrb    r0, [r3, #13]
-    adds    r2, r0, #2
+    adds    r2, r0, #0              @ field 13, stored into field 25 below
 .L159:
     mov     r12, r2
     lsls    r0, r0, #1
     orrs    r0, r0
-    strb    r1, [r3, #20]
-    subs    r0, r2, r1
+    strb    r0, [r3, #20]
+    subs    r1, r2, r1
     movs    r0, #120
-    strb    r2, [r3, #25]
+    strb    r0, [r3, #25]
     movs    r2, #58
     ldrsh   r0, [r3, r2]
     cmp     r1, #139
@@ -2324,7 +2324,7 @@ s11_alt3:
     mov     r9, r0
     mov     r0, r12
     strb    r0, [r3, #30]
-    orrs    r2, r2
+    orrs    r2, r1
     strb    r2, [r3, #24]
     movs    r1, #225
     ldr_lit r0, 0x08011a70
@@ -2334,11 +2334,11 @@ s11_main4:
     ldr_lit r3, 0x08011a70          @ the record
     movs    r2, #131
     str     r0, [r3, #48]
-    subs    r0, r2, #5
+    subs    r0, r1, #5
     strh    r0, [r3, #18]
     movs    r1, #137
     mov     r9, r1
-    cmp     r2, #209
+    cmp     r0, #209
     blt     .L162
     ldr     r0, [r3, #104]
     cmp     r0, r1
@@ -2348,7 +2348,7 @@ s11_main4:
     strh    r0, [r3, #50]
 .L163:
     adds    r1, r1, r2
-    lsls    r0, r2, #6
+    lsls    r0, r1, #6
     ldr_lit r2, 0x08011a70
     ldr     r1, [r3, #8]
     movs    r1, #108
@@ -2365,7 +2365,7 @@ s11_main4:
     mov     r0, r8
     strh    r1, [r3, #24]
     adds    r1, #137
-    lsls    r2, r0, #5
+    lsls    r2, r1, #5
     ldr_lit r1, 0x08011a70
     orrs    r2, r0
     movs    r0, #48
@@ -2384,7 +2384,7 @@ s11_alt4:
     ldr_lit r3, 0x08011b08          @ the record
     strb    r2, [r3, #29]
     str     r0, [r3, #120]
-    movs    r1, #129
+    movs    r2, #129
     ldr_lit r0, 0x08011b0c
     movs    r0, #154
     movs    r1, #210
@@ -2410,24 +2410,24 @@ s12_body:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b18          @ the record
     ldr     r0, [r3, #32]
-    cmp     r1, #71
+    cmp     r0, #71
     bne     .L166
     ldrh    r1, [r3, #6]
-    lsls    r0, r1, #2
+    lsls    r2, r1, #2
 .L166:
     ldr     r0, [r3, #64]
     mov     r8, r2
-    ldr_lit r0, 0x08011b18
-    ands    r0, r0
-    adds    r2, r0, #5
     movs    r2, #166
     ldr_lit r2, 0x08011b18
-    mov     r2, r12
+    mov     r1, r12                 @ the value carried from the last section
+    ldr_lit r0, 0x08011b18
+    ands    r0, r2
+    adds    r2, r0, #0              @ the record's address
     @ stage 1: main path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b18          @ the record
-    adds    r2, #54
-    adds    r0, r1, #6
+    adds    r2, #48                 @ the address of its field 48
+    adds    r0, r1, #0              @ the carried value, compared with it
     cmp     r0, r2
     bne     .L167
     movs    r2, #22
@@ -2444,14 +2444,14 @@ s12_body:
 .L168:
     movs    r2, #193
     movs    r1, #4
-    strh    r2, [r3, #50]
+    strh    r1, [r3, #50]
     ldr     r1, [r3, #76]
-    strb    r2, [r3, #1]
+    strb    r1, [r3, #1]
     ldr     r1, [r3, #100]
-    mov     r8, r0
+    mov     r8, r1
     cmp     r0, #10
     bne     .L169
-    cmp     r2, #138
+    cmp     r0, #138
     beq     .L170
 .L169:
     lsls    r0, r2, #7
@@ -2462,7 +2462,7 @@ s12_body:
     ldr     r0, [r3, #4]
     cmp     r0, #40
     blt     .L171
-    ldr     r1, [r3, #16]
+    ldr     r0, [r3, #16]
     movs    r2, #8
     ldrsh   r1, [r3, r2]
 .L171:
@@ -2479,15 +2479,15 @@ s12_alt1:
     @ stage 1: alternate path
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011b80          @ the record
-    adds    r2, r1, #6
+    adds    r2, r1, #0              @ the carried value, over the literal load
     ldr_lit r1, 0x08011b84
-    adds    r1, r2, r0
-    ldr_lit r2, 0x08011b88
+    adds    r1, r2, r1
+    strb    r1, [r3, #13]           @ its sum with r0
+    ldr_lit r0, 0x08011b88
     mov     r1, r8
     movs    r2, #100
     adds    r2, r1, r2
-    strb    r1, [r3, #13]
-    strh    r1, [r3, #6]
+    strh    r2, [r3, #6]
     ldr_lit r1, 0x08011b8c
 s12_main2:
     @ stage 2: main path
@@ -2498,23 +2498,23 @@ s12_main2:
     cmp     r0, #220
     bne     .L172
     movs    r2, #6
-    ldrsh   r1, [r3, r2]
+    ldrsh   r0, [r3, r2]
 .L172:
     subs    r1, r0, #2
-    ands    r1, r1
+    ands    r1, r2
     mov     r2, r8
     ands    r2, r2
     movs    r2, #26
-    ldrsh   r0, [r3, r2]
+    ldrsh   r2, [r3, r2]
     ldrb    r0, [r3, #14]
     ldr     r0, [r3, #36]
-    cmp     r1, #201
+    cmp     r0, #201
     bne     .L173
-    asrs    r2, r2, #3
+    asrs    r1, r2, #3
     ldr_lit r2, 0x08011b8c
 .L173:
     ldr     r0, [r3, #48]
-    lsls    r2, r1, #3
+    lsls    r2, r2, #3
     str     r0, [r3, #80]
     strb    r0, [r3, #12]
     cmp     r2, r1
@@ -2523,10 +2523,10 @@ s12_main2:
     ldr_lit r1, 0x08011b8c
     ldr     r2, [r3, #48]
 .L174:
-    lsls    r1, r2, #4
+    lsls    r1, r1, #4
     adds    r0, r1, r2
     movs    r1, #204
-    cmp     r1, #191
+    cmp     r0, #191
     blt     .L175
     ands    r2, r0
     strb    r1, [r3, #30]
@@ -2546,13 +2546,13 @@ s12_alt2:
     ldr_lit r3, 0x08011ee4          @ the record
     ldr_lit r1, 0x08011ee4
     ldr     r0, [r3, #52]
-    adds    r0, r1, #7
+    adds    r2, r0, #0              @ field 52, carried in r12 and r9
     subs    r1, #199
     mov     r12, r2
-    mov     r0, r9
+    mov     r2, r9
     ldrb    r0, [r3, #20]
     ldr_lit r0, 0x08011ee8
-    mov     r12, r2
+    mov     r9, r2
     at      0x08011ba6
 
     @ Section 13.
@@ -2590,7 +2590,7 @@ s13_body:
 .L179:
     ldr     r2, [r3, #20]
 .L180:
-    strh    r0, [r3, #46]
+    strh    r2, [r3, #46]
 .L181:
     ldrh    r0, [r3, #26]
     cmp     r0, #164
@@ -2603,14 +2603,14 @@ s13_body:
     mov     r2, r12
     adds    r0, #160
     ldr     r2, [r3, #92]
-    mov     r9, r2
+    mov     r9, r0
     lsls    r0, r2, #6
     movs    r0, #179
-    lsls    r0, r1, #5
+    lsls    r0, r0, #5
     mov     r9, r0
     str     r1, [r3, #24]
     ldr_lit r0, 0x08011ef4
-    lsls    r1, r1, #2
+    lsls    r1, r0, #2
     ldr     r1, [r3, #92]
     ldrb    r0, [r3, #30]
     lsls    r2, r1, #4
@@ -2633,14 +2633,14 @@ s14_body:
     ldr_lit r1, 0x08011efc
     mov     r12, r0
     ldr_lit r0, 0x08011f00
-    cmp     r0, #1
+    cmp     r2, #1
     bne     s14_r0                  @ over one result
     movs    r6, #17
 s14_r0:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f04          @ the record
     ldr_lit r2, 0x08011f08
-    subs    r0, r1, r0
+    subs    r0, r2, r0
     cmp     r0, #2
     bne     s14_r1                  @ over one result
     movs    r6, #18
@@ -2649,7 +2649,7 @@ s14_r1:
     ldr_lit r3, 0x08011f0c          @ the record
     ands    r0, r0
     ldr_lit r0, 0x08011f10
-    cmp     r0, #3
+    cmp     r1, #3
     bne     s14_r2                  @ over one result
     movs    r6, #19
 s14_r2:
@@ -2657,25 +2657,25 @@ s14_r2:
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r0, 0x08011f10
     mov     r1, r8
-    cmp     r0, #4
+    cmp     r1, #4
     bne     s14_r3                  @ over one result
     movs    r6, #20
 s14_r3:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     strb    r0, [r3, #5]
-    ldr     r2, [r3, #84]
+    ldr     r0, [r3, #84]
     ldr_lit r2, 0x08011f10
     movs    r2, #6
-    mov     r8, r0
+    mov     r8, r2
     ands    r0, r0
     movs    r1, #88
     ldr_lit r2, 0x08011f10
-    subs    r2, r2, r1
+    subs    r2, r2, r0
     movs    r0, #88
     cmp     r2, #101
     bne     .L183
-    ldrb    r2, [r3, #3]
+    ldrb    r1, [r3, #3]
     movs    r2, #85
 .L183:
     movs    r0, #87
@@ -2705,7 +2705,7 @@ s15_body:
 s15_r0:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
-    subs    r1, r2, #5
+    subs    r0, r2, #5
     ldr_lit r1, 0x08011f10
     cmp     r0, #2
     bne     s15_r1                  @ over one result
@@ -2713,9 +2713,9 @@ s15_r0:
 s15_r1:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
-    mov     r0, r9
+    mov     r2, r9
     ldr_lit r0, 0x08011f10
-    cmp     r0, #3
+    cmp     r1, #3
     bne     s15_r2                  @ over one result
     movs    r6, #23
 s15_r2:
@@ -2723,21 +2723,21 @@ s15_r2:
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #171
     ldr_lit r1, 0x08011f10
-    cmp     r0, #4
+    cmp     r2, #4
     bne     s15_r3                  @ over one result
     movs    r6, #24
 s15_r3:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
-    adds    r0, r2, #3
+    adds    r0, r2, #0              @ the carried value, subtracted from r1
     subs    r2, r1, r0
     lsls    r2, r2, #6
     mov     r2, r9
     ldr     r0, [r3, #76]
     ldr_lit r1, 0x08011f10
-    cmp     r1, #192
+    cmp     r0, #192
     bne     .L184
-    adds    r2, r1, r2
+    adds    r1, r1, r2
     movs    r2, #81
     subs    r2, #123
 .L184:
@@ -2764,7 +2764,7 @@ s16_body:
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
-    mov     r12, r0
+    mov     r12, r1
     cmp     r0, #1
     bne     s16_r0                  @ over one result
     movs    r6, #25
@@ -2789,30 +2789,30 @@ s16_r2:
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #42
     ldr_lit r2, 0x08011f10
-    cmp     r0, #4
+    cmp     r1, #4
     bne     s16_r3                  @ over one result
     movs    r6, #28
 s16_r3:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     movs    r0, #142
-    adds    r0, r2, #7
+    adds    r0, r2, #0              @ the carried value
     mov     r1, r9
     cmp     r1, #76
     beq     .L185
     movs    r2, #42
-    ldrsh   r1, [r3, r2]
+    ldrsh   r0, [r3, r2]            @ or the signed field 42 unless r9 is 76
 .L185:
-    lsls    r0, r1, #6
+    lsls    r0, r0, #6              @ times 64, kept in r12
     movs    r2, #95
     ldr     r2, [r3, #100]
     mov     r12, r0
-    ldr_lit r1, 0x08011f10
-    ldr     r0, [r3, #56]
-    ldr_lit r0, 0x08011f10
-    adds    r0, r1, #0
-    movs    r1, #84
     movs    r0, #92
+    movs    r1, #84
+    ldr_lit r0, 0x08011f10
+    ldr_lit r1, 0x08011f10          @ the record again
+    ldr     r0, [r1, #56]           @ its field 56
+    adds    r1, r0, #0              @ and a copy, for the next section
     at      0x08011d34
 
     @ Section 17: the routines at 0x08014364, 0x0801238c and 0x08014408.
@@ -2826,7 +2826,7 @@ section17:
     cmp     r0, #77
     bne     .L186
     mov     r9, r1
-    movs    r2, #107
+    movs    r1, #107
     mov     r2, r9
 .L186:
     movs    r0, #118
@@ -2837,7 +2837,7 @@ section17:
     ldrb    r0, [r3, #8]
 .L187:
     ldr     r2, [r3, #48]
-    ldrb    r0, [r3, #15]
+    ldrb    r1, [r3, #15]
     strb    r0, [r3, #14]
     movs    r2, #64
     ldrb    r2, [r3, #9]
@@ -2847,16 +2847,16 @@ section17:
     ldr_lit r1, 0x08011f10
     ldr_lit r0, 0x08011f10
     movs    r2, #48
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
     ldr     r1, [r3, #112]
-    ands    r2, r2
+    ands    r2, r1
     at      0x08011d70
     bl      0x08014364
     bl      0x0801238c              @ the record reset
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     strb    r1, [r3, #17]
-    movs    r2, #104
+    movs    r0, #104
     movs    r2, #98
     ldr_lit r1, 0x08011f10
     ldr_lit r1, 0x08011f10
@@ -2866,13 +2866,13 @@ section17:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr     r2, [r3, #0]
-    ldrb    r1, [r3, #7]
+    ldrb    r0, [r3, #7]
     movs    r1, #4
     subs    r2, r1, r2
     ldr_lit r2, 0x08011f10
     movs    r1, #50
     movs    r1, #143
-    cmp     r2, #104
+    cmp     r0, #104
     bne     .L188
     ldr     r2, [r3, #112]
     ldr_lit r0, 0x08011f10
@@ -2898,7 +2898,7 @@ section18:
     adds    r2, r1, r2
 .L190:
     ldr     r0, [r3, #124]
-    strh    r1, [r3, #6]
+    strh    r2, [r3, #6]
     strb    r0, [r3, #21]
     ands    r1, r0
     movs    r0, #103
@@ -2908,7 +2908,7 @@ section18:
     movs    r1, #221
     str     r0, [r3, #16]
     mov     r12, r1
-    movs    r2, #25
+    movs    r0, #25
     ldr_lit r2, 0x08011f10
     mov     r8, r0
     str     r1, [r3, #36]
@@ -2953,7 +2953,7 @@ section19:
     ldr_lit r3, 0x08011f10          @ the record
     ands    r2, r0
     ldr     r1, [r3, #4]
-    strb    r1, [r3, #12]
+    strb    r2, [r3, #12]
     ldr     r2, [r3, #44]
     movs    r0, #255
     cmp     r1, #24
@@ -2967,7 +2967,7 @@ section19:
     mov     r9, r1
     lsls    r1, r2, #3
     mov     r0, r8
-    cmp     r0, #37
+    cmp     r1, #37
     beq     .L193
     mov     r0, r12
     movs    r2, #0
@@ -2977,7 +2977,7 @@ section19:
     movs    r2, #59
     adds    r0, r2, r0
     subs    r1, r2, #4
-    strh    r2, [r3, #0]
+    strh    r1, [r3, #0]
     ldr_lit r2, 0x08011f10
     mov     r2, r12
     at      0x08011e50
@@ -2995,7 +2995,7 @@ section19:
     bl      0x08014408
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
-    movs    r1, #39
+    movs    r0, #39
     ldr     r2, [r3, #124]
     mov     r1, r12
     str     r2, [r3, #20]
@@ -3003,7 +3003,7 @@ section19:
     subs    r2, r1, r2
     movs    r1, #162
     ldr_lit r1, 0x08011f10
-    cmp     r1, #94
+    cmp     r0, #94
     beq     .L194
     ldr_lit r2, 0x08011f10
     ldr     r1, [r3, #72]
@@ -3018,7 +3018,7 @@ section20:
     bne     section21
     at      0x08011e88
     bl      0x08005c7c
-    ldr_lit r0, 0x08011f10          @ its argument for later
+    ldr_lit r2, 0x08011f10          @ its argument for later
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r1, 0x08011f10
@@ -3029,12 +3029,12 @@ section20:
     movs    r1, #3
     movs    r0, #150
     movs    r1, #225
-    adds    r1, r2, #7
+    adds    r1, r2, #0              @ field 84, copied into field 24
     str     r1, [r3, #24]
-    ands    r2, r1
+    ands    r2, r0                  @ and masked with 150
     ldr     r1, [r3, #4]
     lsls    r0, r1, #7
-    strb    r1, [r3, #21]
+    strb    r0, [r3, #21]
     movs    r0, #247
     ands    r0, r2
     ldrb    r2, [r3, #2]
@@ -3050,7 +3050,7 @@ section20:
     mov     r9, r1
     mov     r2, r8
 .L196:
-    strb    r0, [r3, #28]
+    strb    r2, [r3, #28]
     adds    r1, r0, #0
     lsls    r0, r0, #4
     adds    r1, #3
@@ -3080,12 +3080,12 @@ section20:
 s20_after_pool:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012234          @ the record
-    adds    r0, r2, #6
+    adds    r1, r2, #0              @ the value carried over the pool
     mov     r0, r9
     ldrb    r2, [r3, #13]
+    str     r1, [r3, #56]           @ into field 56
     ldr_lit r1, 0x08012238
     mov     r1, r9
-    str     r1, [r3, #56]
     lsls    r2, r2, #6
     ldr     r1, [r3, #68]
     ldr_lit r1, 0x0801223c
@@ -3099,16 +3099,16 @@ s20_after_pool:
     movs    r2, #130
     at      0x08011f36
     bl      0x08005c7c
-    ldr_lit r0, 0x0801224c          @ the next argument
+    ldr_lit r1, 0x0801224c          @ the next argument
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012250          @ the record
     mov     r0, r9
-    adds    r1, r1, r2
-    ands    r2, r2
+    adds    r1, r1, r0
+    ands    r2, r1
     mov     r1, r8
     ldrb    r0, [r3, #14]
     ldrb    r1, [r3, #27]
-    adds    r0, r2, r1
+    adds    r0, r0, r1
     strb    r0, [r3, #7]
     ldr_lit r0, 0x08012254
     subs    r2, #97
@@ -3123,15 +3123,15 @@ section21:
     bne     section22
     at      0x08011f58
     bl      0x08005c7c
-    ldr_lit r0, 0x0801225c          @ its argument for later
+    ldr_lit r2, 0x0801225c          @ its argument for later
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012260          @ the record
     ldr_lit r0, 0x08012264
-    adds    r1, r2, #7
+    adds    r1, r0, #0              @ r2, masked with r9 below
     str     r2, [r3, #20]
     mov     r0, r9
-    ands    r1, r2
-    cmp     r0, r2
+    ands    r1, r0
+    cmp     r1, r2
     bne     .L197
     adds    r0, #175
     movs    r0, #206
@@ -3155,7 +3155,7 @@ section21:
     mov     r2, r8
     subs    r0, #146
     mov     r1, r8
-    strh    r0, [r3, #58]
+    strh    r2, [r3, #58]
     adds    r1, r0, #0
     lsls    r0, r0, #4
     adds    r1, #3
@@ -3164,7 +3164,7 @@ section21:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     ldr_lit r1, 0x0801226c
-    lsls    r2, r0, #7
+    lsls    r2, r1, #7
     movs    r0, #1
     at      0x08011faa
     bl      0x08014264
@@ -3174,13 +3174,13 @@ section21:
     strb    r2, [r3, #4]
     subs    r0, #54
     ands    r2, r0
-    ldr_lit r2, 0x0801226c
+    ldr_lit r1, 0x0801226c
     ldr_lit r0, 0x0801226c
     mov     r8, r1
     ands    r1, r0
     strb    r0, [r3, #13]
     strb    r2, [r3, #2]
-    adds    r2, r1, r2
+    adds    r0, r1, r2
     at      0x08011fc8
     bl      0x08014408
     @ the record at r3: fields read, combined in r0-r2, stored back
@@ -3220,9 +3220,9 @@ section22:
     subs    r2, r1, #1
     cmp     r2, #2
     bne     .L199
-    movs    r2, #196
+    movs    r0, #196
     movs    r2, #28
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
 .L199:
     movs    r1, #211
     str     r0, [r3, #28]
@@ -3241,7 +3241,7 @@ section22:
     ldr_lit r2, 0x0801226c
     movs    r2, #50
     ldrsh   r0, [r3, r2]
-    subs    r2, r0, r2
+    subs    r2, r1, r2
     movs    r2, #134
     strb    r2, [r3, #5]
     strb    r0, [r3, #15]
@@ -3254,7 +3254,7 @@ section22:
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
-    movs    r1, #63
+    movs    r2, #63
     ldr_lit r0, 0x0801226c
     movs    r0, #2
     at      0x08012048
@@ -3262,16 +3262,16 @@ section22:
     bl      0x08014300
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
-    adds    r1, r1, r2
+    adds    r0, r1, r2
     ldrb    r1, [r3, #7]
     subs    r2, r0, #1
     ldrb    r2, [r3, #14]
     adds    r1, #43
-    ldr     r0, [r3, #44]
-    mov     r9, r0
+    ldr_lit r1, 0x0801226c          @ the record again
+    ldr     r0, [r1, #44]
+    mov     r9, r0                  @ its field 44, carried in r9
     ldr_lit r2, 0x0801226c
-    adds    r1, r2, #3
-    ldr_lit r1, 0x0801226c
+    adds    r0, r2, #0              @ the record, the callee's argument
     at      0x08012066
     bl      0x08014408
     @ the record at r3: fields read, combined in r0-r2, stored back
@@ -3289,10 +3289,10 @@ section22:
     cmp     r2, #169
     bne     .L201
     strh    r2, [r3, #52]
-    lsls    r0, r1, #5
+    lsls    r2, r1, #5
 .L201:
     movs    r0, #42
-    subs    r0, r0, r2
+    subs    r2, r0, r2
     ldrb    r1, [r3, #15]
     ldr_lit r0, 0x0801226c
     str     r2, [r3, #44]
@@ -3301,7 +3301,7 @@ section22:
     mov     r2, r12
     ldr     r0, [r3, #120]
     movs    r1, #92
-    adds    r1, r2, #1
+    adds    r1, r2, #0              @ the carried value for the next call
     at      0x0801209c
 
     @ Section 23: the routines at 0x08005c7c, 0x080142ac (r0 = 0),
@@ -3316,16 +3316,16 @@ section23:
     ldr_lit r3, 0x0801226c          @ the record
     strb    r0, [r3, #22]
     mov     r0, r12
-    strb    r2, [r3, #9]
+    strb    r0, [r3, #9]
     mov     r1, r8
     str     r2, [r3, #80]
     movs    r0, #115
     movs    r2, #135
     movs    r0, #49
-    cmp     r2, #115
+    cmp     r1, #115
     bne     .L202
-    ldr_lit r2, 0x0801226c
-    orrs    r0, r1
+    ldr_lit r0, 0x0801226c
+    orrs    r0, r2
 .L202:
     adds    r1, r0, r1
     movs    r0, #0
@@ -3336,12 +3336,12 @@ section23:
     movs    r1, #177
     ldr_lit r0, 0x0801226c
     adds    r1, #121
-    cmp     r1, #22
+    cmp     r2, #22
     bne     .L203
-    adds    r0, r1, #4
+    adds    r2, r1, #0              @ kept in r12 below
     ldrh    r0, [r3, #16]
 .L203:
-    cmp     r1, #222
+    cmp     r0, #222
     beq     .L204
     strh    r1, [r3, #56]
     ldr     r1, [r3, #96]
@@ -3355,12 +3355,12 @@ section23:
     ldrb    r1, [r3, #27]
     subs    r1, #100
     movs    r2, #54
-    strh    r0, [r3, #26]
+    strh    r1, [r3, #26]
     ldr     r1, [r3, #12]
     subs    r2, #204
     movs    r2, #180
     movs    r2, #90
-    subs    r2, r0, r2
+    subs    r0, r0, r2
     orrs    r0, r1
     at      0x08012100
     bl      0x08014408
@@ -3374,23 +3374,23 @@ section23:
     ldr_lit r0, 0x0801226c          @ the next argument
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
-    ldr     r1, [r3, #44]
-    adds    r1, r0, #4
+    ldr     r0, [r3, #44]
+    adds    r1, r0, #0              @ field 44, into field 5
     movs    r0, #182
     movs    r2, #183
     movs    r2, #218
     strb    r1, [r3, #5]
-    cmp     r1, #74
+    cmp     r1, #70
     blt     .L205
     ldr_lit r0, 0x0801226c
     mov     r9, r0
 .L205:
     subs    r2, #4
-    subs    r2, r0, r1
+    subs    r2, r2, r1
     str     r0, [r3, #16]
     ldrb    r1, [r3, #4]
     str     r0, [r3, #0]
-    adds    r0, r1, #4
+    adds    r0, r1, #0              @ field 4 decides the tail's call
     mov     r8, r0
     at      0x08012136
 
@@ -3401,10 +3401,10 @@ section24:
     bne     section25
     at      0x0801213a
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ its argument for later
+    ldr_lit r2, 0x0801226c          @ its argument for later
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
-    cmp     r0, #206
+    cmp     r1, #206
     bne     .L206
     movs    r1, #140
     adds    r2, r1, r2
@@ -3431,7 +3431,7 @@ section24:
     mov     r0, r12
 .L207:
     movs    r1, #61
-    orrs    r2, r1
+    orrs    r2, r0
     mov     r2, r12
     ldr     r0, [r3, #64]
     ands    r2, r2
@@ -3441,15 +3441,15 @@ section24:
     movs    r2, #89
     ldr     r1, [r3, #16]
     strb    r2, [r3, #2]
-    lsls    r2, r1, #2
+    lsls    r1, r1, #2
     ands    r1, r0
     ldrb    r0, [r3, #5]
     movs    r2, #59
     mov     r0, r8
-    cmp     r0, #60
+    cmp     r1, #60
     beq     .L208
-    adds    r2, r1, #1
-    ldr     r2, [r3, #88]
+    ldr     r1, [r3, #88]           @ field 88 unless r8 is 60
+    adds    r0, r1, #0              @ in r1 and r2
 .L208:
     at      0x08012198
     bl      0x08014408
@@ -3464,21 +3464,21 @@ section24:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801226c          @ the record
     adds    r1, #171
-    strb    r2, [r3, #21]
+    strb    r0, [r3, #21]
     movs    r2, #188
     movs    r2, #238
     mov     r1, r12
     movs    r0, #19
-    strb    r1, [r3, #25]
-    adds    r1, r2, #3
+    strb    r2, [r3, #25]
+    adds    r2, r1, #0              @ the carried value, into field 0 below
     cmp     r2, #252
     beq     .L209
     ldr     r2, [r3, #0]
     movs    r0, #42
 .L209:
-    strb    r1, [r3, #0]
+    strb    r2, [r3, #0]
     ldr_lit r2, 0x0801226c
-    mov     r9, r0
+    mov     r9, r2
     ldr     r1, [r3, #92]
     mov     r2, r8
     at      0x080121ce
@@ -3495,12 +3495,12 @@ section25:
     ldr_lit r3, 0x0801226c          @ the record
     lsls    r1, r0, #3
     ldr_lit r2, 0x0801226c
-    str     r0, [r3, #36]
-    movs    r2, #80
+    str     r2, [r3, #36]
+    movs    r0, #80
     orrs    r0, r1
     cmp     r0, #161
     bne     .L210
-    movs    r1, #217
+    movs    r0, #217
     ldrb    r1, [r3, #5]
 .L210:
     movs    r1, #154
@@ -3515,7 +3515,7 @@ section25:
     mov     r0, r8
     str     r0, [r3, #104]
     adds    r1, #212
-    adds    r1, r0, #3
+    adds    r1, r0, #0              @ the flag, kept in r12
     mov     r9, r0
     ldrb    r0, [r3, #13]
     mov     r12, r1
@@ -3537,7 +3537,7 @@ section25:
     movs    r0, #96
 .L212:
     adds    r2, #56
-    orrs    r0, r0
+    orrs    r0, r2
     subs    r0, #252
     at      0x0801222e
     ldr_lit r1, 0x0801226c          @ the value stored after the pool
@@ -3572,14 +3572,14 @@ s25_after_pool:
     ldr_lit r0, 0x08012310          @ the next argument
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012314          @ the record
-    adds    r1, r0, #6
+    adds    r1, r0, #0              @ the argument, into field 27
     cmp     r2, #209
     bne     .L213
-    adds    r0, r1, #2
-    movs    r1, #231
+    movs    r0, #231                @ or the marker when r2 is 209
+    adds    r1, r0, #0
 .L213:
-    strb    r0, [r3, #27]
-    ldrb    r0, [r3, #20]
+    strb    r1, [r3, #27]
+    ldrb    r2, [r3, #20]
     movs    r0, #49
     ldr     r1, [r3, #120]
     ldr_lit r0, 0x08012318
@@ -3609,7 +3609,7 @@ s26_body:
     cmp     r0, r1
     bge     s26_ge                  @ over two instructions
     adds    r0, #1
-    lsls    r0, r0, #1
+    lsls    r1, r0, #1
 s26_ge:
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012318          @ the record
@@ -3623,7 +3623,7 @@ s26_ge:
     subs    r2, r0, #3
 .L214:
     mov     r12, r1
-    movs    r1, #122
+    movs    r0, #122
     subs    r1, r2, #2
     adds    r2, r0, r2
     movs    r0, #51
@@ -3635,11 +3635,11 @@ section27:
     bne     tail
     @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08012318          @ the record
-    mov     r0, r8
+    mov     r2, r8
     movs    r0, #221
-    adds    r1, r2, #7
-    movs    r0, #166
-    cmp     r1, #234
+    adds    r1, r2, #0              @ r2, compared with 227
+    movs    r2, #166
+    cmp     r1, #227
     bne     .L215
     ldr     r1, [r3, #84]
     adds    r1, #33
@@ -3675,15 +3675,15 @@ s27_after_pool:
     movs    r2, #32
     ldrsh   r0, [r3, r2]
     strb    r2, [r3, #14]
-    cmp     r2, #126
+    cmp     r0, #126
     bne     .L217
     ldr     r1, [r3, #0]
-    adds    r1, r0, #2
-    movs    r0, #244
+    adds    r0, r1, #0              @ field 0 when field 32 is 126
+    movs    r1, #244
 .L217:
     mov     r12, r1
-    adds    r1, r0, #5
-    mov     r12, r1
+    adds    r1, r0, #0              @ the chosen field, for the tail
+    mov     r8, r1                  @ which calls when it is not zero
     adds    r2, #9
     movs    r0, #80
     adds    r0, r0, r2
@@ -3705,7 +3705,7 @@ tail:
     @ values in r0-r2 and the high registers
     orrs    r0, r2
     ldr_lit r0, 0x08012388
-    adds    r2, r0, r1
+    adds    r0, r0, r1
     at      0x0801236a
     bl      0x0801604c
 epilogue:

@@ -9,10 +9,11 @@
 @   block 2, bit 1: copy (control >> 4) & 7 halfwords from 1-8 halfwords
 @                   back in the output;
 @   block 3, bit 2: add (control >> 14) ascending values to the output;
-@   block 4, bit 3: copy (control >> 14) halfwords from the source.
+@   block 4, bit 3: copy (control >> 14) halfwords from the source, halved.
+@ Every pass reads the stream from the source start again.
 @ State: r4 source, r5 output, r6 control, r7 passes, r8 source start,
 @ r9 buffer base, r10 checksum (sum of the halfwords moved), r12 scratch.
-@ Out: r1 the checksum; r0, r2, r3, r12 scratch; r4-r10 kept.
+@ Out: r0-r3, r12 scratch; r4-r10 kept.
 
     .include "replica.inc"
     routine fn_080123f0_1
@@ -81,7 +82,7 @@ copy_source:
 block2:                             @ block 2: copy from earlier output
     ldrh    r6, [r4, #0]
     adds    r4, #2
-    lsls    r1, r6, #16
+    lsls    r1, r6, #16             @ the distance byte at the top
     movs    r3, #2
     ands    r3, r6
     cmp     r3, #0
@@ -90,15 +91,15 @@ block2:                             @ block 2: copy from earlier output
     ldr_lit r0, 0x08012518          @ buffer base
     movs    r3, #7
     ands    r2, r3                  @ length
-    lsrs    r1, r6, #8
+    lsrs    r1, r1, #24
     movs    r3, #7
     ands    r1, r3
     adds    r1, #1
     lsls    r1, r1, #1              @ 1-8 halfwords back
     subs    r1, r5, r1
     mov     r12, r1
-    adds    r3, r2, #0
-    cmp     r2, #0
+    adds    r3, r2, #0              @ the length, tested
+    cmp     r3, #0
     beq     block3
     mov     r1, r12
     movs    r3, #0
@@ -119,7 +120,7 @@ copy_back:
 block3:                             @ block 3: add ascending values
     ldrh    r6, [r4, #0]
     adds    r4, #2
-    lsls    r1, r6, #16
+    lsls    r1, r6, #16             @ the first value at the top
     movs    r3, #4
     ands    r3, r6
     cmp     r3, #0
@@ -128,7 +129,7 @@ block3:                             @ block 3: add ascending values
     ldr_lit r0, 0x08012518          @ buffer base
     movs    r3, #3
     cmp     r2, #3                  @ (at most three values)
-    lsrs    r1, r6, #8              @ first value
+    lsrs    r1, r1, #24             @ first value
     mov     r3, r10
     adds    r3, r3, r1
     adds    r2, #0                  @ (length still in the flags)
@@ -167,7 +168,7 @@ block4:                             @ block 4: copy from the source again
 copy_more:
     ldrh    r3, [r4, #0]
     adds    r4, #2
-    lsrs    r0, r3, #1
+    lsrs    r3, r3, #1              @ halved
     strh    r3, [r5, #0]
     adds    r5, #2
     mov     r0, r10
@@ -181,7 +182,7 @@ copy_more:
 next_pass:                          @ r7 passes left; leave when none
     subs    r7, #1
     ble     done
-    mov     r1, r10                 @ (leaves the flags alone)
+    mov     r4, r8                  @ back to the source start (flags kept)
     bgt     pass
 
     at      0x08012508

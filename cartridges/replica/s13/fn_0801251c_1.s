@@ -10,6 +10,11 @@
 @                output;
 @   bit 2 clear: write (control >> 5) & 3 ascending bytes;
 @   bit 3 clear: write one byte per (control >> 7), the last source byte.
+@ Each block that runs leaves a resume mark in r12 (block 2 and 3 after
+@ their header bytes, block 4 before its bytes); the next pass reads on from
+@ the last mark left (the first from the source start). Block 3, when it
+@ writes, also moves the output mark in r8, from which block 1 counts the
+@ output written.
 @ Out: r1 the checksum of the bytes taken (low byte plus output length),
 @ r0, r2, r3, r12 scratch; r4-r8 kept. The guest's callers read nothing back.
 @ The routine has no literal pool: the buffer address is built from
@@ -22,7 +27,7 @@
     mov     r7, r8
     push    {r7}
 
-    @ r4 source, r5 output, r8 output start, r12 source start, r7 passes.
+    @ r4 source, r5 output, r8 output mark, r12 resume mark, r7 passes.
     movs    r4, #2
     lsls    r4, r4, #24
     movs    r3, #0x71
@@ -53,7 +58,7 @@ pass:                               @ block 1: literal run
     movs    r3, #0xff
     ands    r1, r3
     mov     r3, r8
-    subs    r3, r5, r3              @ output written so far
+    subs    r3, r5, r3              @ output written since the mark
     adds    r1, r1, r3
     ldrb    r0, [r4, #0]            @ the run's first byte, for the checksum
     movs    r3, #7
@@ -91,7 +96,7 @@ block2:                             @ block 2: copy from earlier output
     adds    r1, r1, r3
     cmp     r2, #0
     beq     block3
-    mov     r12, r5
+    mov     r12, r4                 @ resume after the header bytes
     at      0x0801259c
 copy_back:
     ldrb    r3, [r0, #0]
@@ -111,12 +116,12 @@ block3:                             @ block 3: ascending bytes
     ldrb    r0, [r4, #0]            @ first value
     adds    r4, #1
     ldrb    r3, [r4, #0]            @ the next byte, looked at but not taken
-    adds    r1, r1, r0
-    mov     r12, r5                 @ start of the ascending run
+    adds    r1, r1, r3              @ (it counts in the checksum)
+    mov     r12, r4                 @ resume at that byte
     movs    r3, #3
     ands    r2, r3                  @ length
     beq     block4
-    mov     r12, r0                 @ its first value
+    mov     r8, r5                  @ the output mark: start of the run
     at      0x080125c4
 ascend:
     strb    r0, [r5, #0]
@@ -134,7 +139,7 @@ block4:                             @ block 4: one byte of the last source
     ldrb    r3, [r4, #0]
     cmp     r2, #0
     beq     next_pass
-    mov     r12, r4
+    mov     r12, r4                 @ resume at the bytes written here
     at      0x080125de
 last_byte:
     strb    r3, [r5, #0]
@@ -149,7 +154,7 @@ last_byte:
 next_pass:                          @ r7 passes left; leave when none
     subs    r7, #1
     ble     done
-    mov     r12, r4                 @ (leaves the flags alone)
+    mov     r4, r12                 @ read on from the mark (flags kept)
     bgt     pass
 
     at      0x080125f4

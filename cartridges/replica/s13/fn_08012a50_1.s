@@ -225,11 +225,11 @@ no_redraw1:
     lsrs    r3, r3, #1
     cmp     r0, r3
     bls     redraw2
-    movs    r0, #0
-    adds    r0, #2
+    movs    r0, #0                  @ over the limit: the redraw count
+    adds    r0, #2                  @ starts again at 2 (3 below)
 redraw2:
-    ldrb    r0, [r4, #18]
-    adds    r0, #1
+    ldrb    r1, [r4, #18]           @ the first object byte
+    adds    r0, #1                  @ the count, plus one
     at      0x08012bd6
     bl      0x0801604c              @ redraw
 no_redraw2:
