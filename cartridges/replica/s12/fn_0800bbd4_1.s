@@ -47,10 +47,10 @@
     at      0x0800bbfa
     ldr_lit r1, 0x0800bc24
     adds r5, #130
-    adds r2, r1, r5
-    adds r2, r1, r0
+    adds r2, r1, #0
+    adds r2, r0, #0
     at      0x0800bc02
-    cmp r0, #1
+    cmp r2, #1
     at      0x0800bc04
     beq 0x0800bc32
     at      0x0800bc06
@@ -89,8 +89,8 @@
     movs r4, #7
     at      0x0800bc34
     ldr_lit r0, 0x0800bd90
-    adds r2, r2, r0
-    asrs r0, r0, #13
+    adds r2, r0, #0
+    asrs r0, r2, #13
     movs r2, #151
     at      0x0800bc3c
     ldr_lit r1, 0x0800bd94
@@ -222,8 +222,8 @@
     at      0x0800bcf4
     ldr_lit r2, 0x0800bdac
     adds r0, r3, r2
-    adds r3, r2, r1
-    muls r2, r2
+    adds r3, r2, #0
+    muls r2, r3
     str r7, [r7, #84]
     ldr r1, [r7, #84]
     at      0x0800bd00
@@ -287,9 +287,9 @@
     adds r0, r3, r5
     movs r3, #143
     lsls r2, r1, #25
-    adds r1, r7, r0
+    adds r1, r0, #0
     at      0x0800bd62
-    cmp r0, r5
+    cmp r1, r5
     at      0x0800bd64
     bne 0x0800bd7a
     at      0x0800bd66

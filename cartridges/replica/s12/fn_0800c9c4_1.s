@@ -78,9 +78,9 @@
     ldr_lit r1, 0x0800cb30
     adds r0, #144
     ldr r2, [r7, #0]
-    adds r2, r6, r2
+    adds r2, r6, #0
     ldr r4, [r7, #20]
-    adds r0, r1, r6
+    adds r0, r1, r2
     ldr r1, [sp, #0]
     ldr r1, [r7, #124]
     add r1, r12
@@ -187,10 +187,10 @@
     at      0x0800cafa
     ldr_lit r1, 0x0800cb44
     lsls r4, r7, #14
-    adds r2, r0, r5
+    adds r2, r0, #0
     lsls r4, r6, #29
     at      0x0800cb02
-    cmp r0, r6
+    cmp r2, r6
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06

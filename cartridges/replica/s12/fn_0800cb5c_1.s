@@ -133,10 +133,10 @@
     strh r5, [r7, #18]
     add r6, r9
     str r7, [r7, #12]
-    adds r5, r6, r5
+    adds r5, r6, #0
     lsls r2, r1, #14
     mov r0, r12
-    cmp r1, r6
+    cmp r1, r5
     bne 0x0800cc42
     adds r1, r4, r3
     ldr r0, [r7, #52]
@@ -161,9 +161,9 @@
     lsls r5, r2, #11
     mov r4, r10
     mov r5, r10
-    adds r6, r1, r4
-    adds r6, r4, r2
-    muls r2, r2
+    adds r6, r4, #0
+    adds r6, r2, #0
+    muls r2, r6
     adds r1, r1, r5
     mov r6, r12
     at      0x0800cc74
@@ -281,9 +281,9 @@
     mov r12, r2
     adds r3, r2, r2
     mov r12, r6
-    adds r5, r1, r3
+    adds r5, r1, #0
     adds r0, r7, r2
-    adds r1, r1, r6
+    adds r1, r5, r6
     movs r4, #74
     adds r4, #250
     adds r4, r2, r2
@@ -322,9 +322,9 @@
     ble 0x0800cd74
     adds r6, #176
     movs r3, #7
-    adds r5, r0, r2
+    adds r5, r2, #0
     mov r1, r10
-    adds r4, r2, r3
+    adds r4, r5, r3
     mov r3, r9
     mov r5, r9
     lsls r1, r3, #11
@@ -359,13 +359,13 @@
     movs r6, #44
     ldrsh r3, [r7, r6]
     str r5, [r7, #40]
-    adds r4, r1, r5
+    adds r4, r5, #0
     str r4, [r7, #8]
     movs r5, #44
     ldrsh r3, [r7, r5]
     ldrh r2, [r7, #56]
-    adds r6, r1, r3
-    strh r1, [r7, #8]
+    adds r6, r1, #0
+    strh r6, [r7, #8]
     movs r1, #70
     ldrsh r0, [r7, r1]
     ldr r4, [r7, #116]
@@ -458,8 +458,8 @@
     adds r6, r2, r1
     adds r3, #233
     strh r4, [r7, #42]
-    adds r3, r2, r5
-    adds r3, r6, r5
+    adds r3, r5, #0
+    adds r3, r6, r3
     adds r0, r3, r3
     adds r0, r0, r4
     adds r3, #33

@@ -79,8 +79,8 @@
     ldr r0, [r6, #48]
     at      0x0800d45a
     ldr_lit r3, 0x0800d488
-    adds r1, r3, r3
-    lsrs r2, r3, #1
+    adds r1, r3, #0
+    lsrs r2, r1, #1
     at      0x0800d460
     movs r5, #4
     at      0x0800d462

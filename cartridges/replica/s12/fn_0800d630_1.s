@@ -55,8 +55,8 @@
     subs r2, #231
     str r3, [r7, #64]
     cmp r5, #3
-    adds r2, r7, r1
-    ldr r2, [r7, #124]
+    adds r2, r7, #0
+    ldr r2, [r2, #124]
     at      0x0800d666
     bl 0x08005ee0
     adds r1, r0, r0
@@ -64,9 +64,9 @@
     str r2, [r7, #72]
     ldr r3, [r7, #76]
     ldrh r3, [r7, #34]
-    adds r3, r5, r3
+    adds r3, r5, #0
     subs r0, #35
-    cmp r5, #5
+    cmp r3, #5
     movs r3, #213
     at      0x0800d67c
     bl 0x0801251c
@@ -501,7 +501,7 @@
     ldr_lit r5, 0x0800d9b0
     adds r2, r1, r0
     movs r3, #3
-    adds r3, r5, r2
+    adds r3, r5, #0
     adds r2, #12
     movs r1, #19
     at      0x0800d9aa
@@ -512,7 +512,7 @@
     .word   0x0000029c
     mov r12, r0
     movs r2, #151
-    adds r5, r5, r5
+    adds r5, r3, r3
     add r3, r9
     at      0x0800d9bc
     bl 0x0801418c
@@ -887,10 +887,10 @@
     movs r2, #144
     mov r12, r7
     movs r1, #176
-    adds r2, r1, r0
+    adds r2, r0, #0
     cmp r5, #7
     bgt 0x0800dbf2
-    cmp r0, #1
+    cmp r2, #1
     beq 0x0800dbf2
     at      0x0800dbf2
     movs r0, #3
@@ -1131,8 +1131,8 @@
     at      0x0800dd72
     movs r1, #121
     adds r1, r3, r2
-    adds r5, r2, r0
-    cmp r2, #3
+    adds r5, r2, #0
+    cmp r5, #3
     bgt 0x0800dd7e
     movs r5, #2
     mov r12, r3
@@ -1142,9 +1142,9 @@
     cmp r4, #0
     at      0x0800dd84
     bge 0x0800dd74
-    adds r5, r0, r3
+    adds r5, r0, #0
     mov r1, r12
-    mov r12, r0
+    mov r12, r5
     at      0x0800dd8c
     bl 0x08016264
     movs r5, #232
@@ -1403,8 +1403,8 @@
     at      0x0800df40
     movs r3, #14
     str r1, [r7, #112]
-    adds r1, r7, r5
-    str r7, [r7, #44]
+    adds r1, r7, #0
+    str r1, [r1, #44]
     str r7, [r7, #92]
     str r2, [r7, #36]
     ldr r0, [r7, #0]
@@ -1733,8 +1733,8 @@
     cmp r5, #3
     bne 0x0800e1c4
     ldr r0, [r7, #120]
-    adds r1, r7, r0
-    str r3, [r7, #60]
+    adds r1, r7, #0
+    str r3, [r1, #60]
     ldr r0, [r7, #12]
     ldr r5, [r7, #124]
     str r0, [r7, #28]
