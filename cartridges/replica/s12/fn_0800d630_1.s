@@ -1823,7 +1823,7 @@
     at      0x0800e26e
     adds r5, r0, #0
     ldr_lit r3, 0x0800e2e4
-    str r0, [r7, #8]
+    str r5, [r7, #8]
     ldr r0, [r7, #112]
     ldr_lit r5, 0x0800e2e8
     str r7, [r7, #56]
