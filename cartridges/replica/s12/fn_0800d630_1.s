@@ -46,7 +46,7 @@
     movs r5, #81
     movs r5, #7
     adds r2, r2, r2
-    strh r2, [r7, #8]
+    strh r5, [r7, #8]
     mov r12, r2
     ldr r3, [r7, #64]
     ldrh r5, [r7, #16]
@@ -1205,11 +1205,11 @@
     ldrh r5, [r7, #36]
     movs r0, #138
     ldr r3, [sp, #8]
-    str r7, [r7, #84]
+    str r3, [r7, #84]
     adds r3, r0, r5
     cmp r2, #4
     ble 0x0800de02
-    str r7, [r7, #52]
+    str r3, [r7, #52]
     str r7, [r7, #32]
     ldr r3, [r7, #20]
     cmp r3, #2
@@ -1234,7 +1234,7 @@
     movs r5, #90
     ldrsh r3, [r7, r5]
     str r5, [r7, #88]
-    str r7, [r7, #36]
+    str r1, [r7, #36]
     ldr r1, [r7, #112]
     str r1, [r7, #4]
     strh r7, [r7, #48]
@@ -1378,7 +1378,7 @@
     bne 0x0800df1c
     ldrh r0, [r7, #44]
     ldr_lit r0, 0x0800df34
-    str r7, [r7, #84]
+    str r0, [r7, #84]
     ldr_lit r0, 0x0800df3c
     mov r12, r2
     at      0x0800df24
@@ -1405,7 +1405,7 @@
     str r1, [r7, #112]
     adds r1, r7, #0
     str r1, [r1, #44]
-    str r7, [r7, #92]
+    str r3, [r7, #92]
     str r2, [r7, #36]
     ldr r0, [r7, #0]
     cmp r0, #2
@@ -1431,7 +1431,7 @@
     movs r2, #74
     ldrsh r3, [r7, r2]
     ldrb r0, [r7, #5]
-    str r7, [r7, #104]
+    str r3, [r7, #104]
     str r1, [r7, #52]
     ldrb r3, [r7, #19]
     cmp r5, #4
@@ -1463,7 +1463,7 @@
     str r3, [r7, #16]
     ldr_lit r1, 0x0800e01c
     mov r5, r10
-    str r3, [r7, #52]
+    str r5, [r7, #52]
     cmp r2, #3
     bgt 0x0800dfc4
     str r1, [r7, #92]
@@ -1487,10 +1487,10 @@
     ldrh r3, [r7, #4]
     ldr_lit r0, 0x0800e00c
     ldr r3, [r7, #4]
-    str r5, [r7, #100]
+    str r1, [r7, #100]
     ldr_lit r1, 0x0800e014
     ldrh r3, [r7, #62]
-    str r5, [r7, #0]
+    str r1, [r7, #0]
     str r7, [r7, #88]
     ldrb r1, [r7, #6]
     ldr_lit r0, 0x0800e018
@@ -1652,7 +1652,7 @@
     ldr_lit r3, 0x0800e13c
     ldr_lit r5, 0x0800e130
     adds r3, #239
-    str r7, [r7, #72]
+    str r5, [r7, #72]
     ldr r0, [r7, #48]
     at      0x0800e128
     b 0x0800e140
@@ -1713,7 +1713,7 @@
     str r0, [sp, #0]
     ldr r2, [sp, #4]
     ldr_lit r2, 0x0800e3f4
-    str r5, [r7, #60]
+    str r2, [r7, #60]
     ldr_lit r2, 0x0800e3f0
     ldr_lit r1, 0x0800e2f4
     cmp r0, #7
@@ -1737,7 +1737,7 @@
     str r3, [r1, #60]
     ldr r0, [r7, #12]
     ldr r5, [r7, #124]
-    str r0, [r7, #28]
+    str r5, [r7, #28]
     str r0, [r7, #64]
     ldr r1, [r7, #76]
     ldr_lit r1, 0x0800e3f4
@@ -1778,7 +1778,7 @@
     at      0x0800e216
     adds r5, r0, #0
     mov r2, r9
-    str r3, [r7, #92]
+    str r2, [r7, #92]
     ldrh r1, [r7, #60]
     ldr r1, [r7, #20]
     cmp r5, #7
@@ -1813,7 +1813,7 @@
     ldrsh r2, [r7, r3]
     str r1, [r7, #80]
     str r3, [r7, #72]
-    strh r7, [r7, #52]
+    strh r0, [r7, #52]
     str r7, [r7, #120]
     movs r2, #6
     ldrsh r0, [r7, r2]
@@ -1826,7 +1826,7 @@
     str r5, [r7, #8]
     ldr r0, [r7, #112]
     ldr_lit r5, 0x0800e2e8
-    str r7, [r7, #56]
+    str r5, [r7, #56]
     ldrh r5, [r7, #14]
     ldrh r1, [r7, #30]
     adds r1, r2, r1
@@ -1841,13 +1841,13 @@
     bgt 0x0800e294
     adds r5, #100
     ldr_lit r0, 0x0800e304
-    str r3, [r7, #32]
+    str r0, [r7, #32]
     ldr_lit r2, 0x0800e2fc
     ldr r5, [r7, #72]
     ldr_lit r0, 0x0800e300
     ldr_lit r0, 0x0800e2ec
     ldr_lit r2, 0x0800e2f4
-    str r3, [r7, #68]
+    str r0, [r7, #68]
     str r3, [r7, #44]
     mov r1, r9
     str r5, [r7, #108]
@@ -1963,7 +1963,7 @@
     ldr r5, [r7, #124]
     mov r12, r1
     movs r0, #135
-    str r2, [r7, #20]
+    str r5, [r7, #20]
     ldr r5, [r7, #20]
     adds r1, r1, r5
     cmp r5, #2
