@@ -127,8 +127,8 @@
     ldrh r0, [r7, #8]
     ldr r2, [r7, #80]
     ldr r3, [r7, #68]
-    str r7, [r7, #116]
-    str r0, [r7, #96]
+    str r6, [r7, #116]
+    str r2, [r7, #96]
     str r3, [r7, #44]
     movs r2, #60
     ldrsh r6, [r7, r2]
@@ -224,7 +224,7 @@
     adds r0, r3, r2
     adds r3, r2, #0
     muls r2, r3
-    str r7, [r7, #84]
+    str r1, [r7, #84]
     ldr r1, [r7, #84]
     at      0x0800bd00
     ldr_lit r3, 0x0800bdb0
@@ -240,8 +240,8 @@
     adds r1, #117
     str r3, [r7, #16]
     ldr r5, [r7, #28]
-    str r7, [r7, #16]
-    str r5, [r7, #64]
+    str r1, [r7, #16]
+    str r6, [r7, #64]
     ldr r1, [r7, #32]
     at      0x0800bd1e
     ldr_lit r1, 0x0800bdb8
@@ -282,7 +282,7 @@
     at      0x0800bd52
     ldr_lit r3, 0x0800bdb0
     ldr r2, [r7, #96]
-    str r7, [r7, #0]
+    str r2, [r7, #0]
     str r6, [r7, #112]
     adds r0, r3, r5
     movs r3, #143

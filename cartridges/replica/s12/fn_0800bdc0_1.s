@@ -390,7 +390,7 @@
     ldrsh r4, [r7, r3]
     movs r2, #58
     ldrsh r1, [r7, r2]
-    strh r3, [r7, #24]
+    strh r4, [r7, #24]
     ldrh r1, [r7, #54]
     strh r0, [r7, #32]
     ldr_lit r4, 0x0800c170
@@ -409,7 +409,7 @@
     movs r3, #112
     ldrsh r1, [r7, r3]
     ldrh r1, [r7, #18]
-    strh r4, [r7, #18]
+    strh r2, [r7, #18]
     ldrh r3, [r7, #46]
     movs r3, #92
     ldrsh r0, [r7, r3]
@@ -467,9 +467,9 @@
     movs r2, #12
     ldrsh r6, [r7, r2]
     ldr_lit r3, 0x0800c178
-    strh r6, [r7, #46]
+    strh r4, [r7, #46]
     ldr r1, [r7, #80]
-    strh r7, [r7, #6]
+    strh r3, [r7, #6]
     cmp r6, #2
     bne 0x0800c0dc
     movs r1, #8
@@ -541,7 +541,7 @@
     ldr_lit r1, 0x0800c17c
     adds r3, r6, r2
     adds r0, #219
-    strh r0, [r7, #50]
+    strh r1, [r7, #50]
     adds r1, r6, r3
     ldrh r6, [r7, #36]
     strh r2, [r7, #36]

@@ -29,14 +29,14 @@
     ldr r3, [r7, #0]
     cmp r1, r2
     ble 0x0800c3e4
-    str r3, [r7, #40]
+    str r6, [r7, #40]
     ldrh r4, [r7, #54]
     ldrh r1, [r7, #38]
     muls r0, r5
     ldr r4, [r7, #104]
     cmp r2, r5
     ble 0x0800c3f2
-    strh r3, [r7, #62]
+    strh r1, [r7, #62]
     adds r6, r7, #0
     ldr r5, [r6, #52]
     str r5, [r7, #40]
@@ -315,7 +315,7 @@
     ldrh r6, [r7, #4]
     movs r5, #40
     ldrsh r4, [r7, r5]
-    str r1, [r7, #120]
+    str r0, [r7, #120]
     adds r3, r2, r1
     movs r3, #74
     ldrsh r5, [r7, r3]
@@ -425,7 +425,7 @@
     ldr_lit r2, 0x0800c74c
     ldr r3, [r7, #52]
     adds r6, r5, r3
-    strh r5, [r7, #26]
+    strh r1, [r7, #26]
     adds r2, r3, r5
     ldr r5, [r7, #112]
     movs r5, #26
@@ -449,7 +449,7 @@
     ldr r3, [r7, #28]
     movs r2, #126
     ldrsh r5, [r7, r2]
-    str r3, [r7, #100]
+    str r1, [r7, #100]
     asrs r4, r0, #4
     cmp r4, r3
     ble 0x0800c6ca
@@ -582,9 +582,9 @@
     muls r6, r6
     adds r6, #111
     movs r1, #44
-    str r7, [r7, #84]
+    str r4, [r7, #84]
     mov r3, r12
-    str r7, [r7, #28]
+    str r3, [r7, #28]
     movs r2, #239
     at      0x0800c7a8
     bl 0x08014614
@@ -596,7 +596,7 @@
     ldr r3, [sp, #0]
     ldr r2, [r7, #8]
     asrs r3, r6, #4
-    str r7, [r7, #88]
+    str r2, [r7, #88]
     adds r2, r1, r0
     movs r0, #28
     ldrsh r1, [r7, r0]
@@ -605,13 +605,13 @@
     ldr r0, [r7, #124]
     movs r4, #60
     ldrsh r0, [r7, r4]
-    strh r7, [r7, #12]
+    strh r1, [r7, #12]
     movs r5, #48
     ldrsh r6, [r7, r5]
     ldr r6, [r7, #8]
     movs r1, #10
     ldrsh r5, [r7, r1]
-    str r3, [r7, #80]
+    str r5, [r7, #80]
     adds r6, r6, r6
     lsls r5, r2, #30
     str r5, [r7, #16]

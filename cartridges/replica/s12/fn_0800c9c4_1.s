@@ -89,7 +89,7 @@
     ldr r2, [r7, #52]
     ldr r5, [r7, #116]
     add r6, r9
-    str r7, [r7, #100]
+    str r1, [r7, #100]
     str r4, [r7, #32]
     ldr r5, [r7, #76]
     adds r6, r3, r6
@@ -122,7 +122,7 @@
     ldr r4, [r7, #28]
     movs r4, #29
     str r4, [sp, #0]
-    str r5, [r7, #40]
+    str r6, [r7, #40]
     ldr r6, [r7, #28]
     adds r1, r5, r0
     adds r0, r1, r3

@@ -27,7 +27,7 @@
     adds r4, r4, r6
     lsls r5, r7, #8
     adds r0, r2, r0
-    strh r0, [r7, #48]
+    strh r1, [r7, #48]
     muls r4, r2
     lsls r2, r3, #10
     ldrh r4, [r7, #30]
@@ -40,7 +40,7 @@
     muls r5, r3
     adds r1, r3, r5
     adds r6, r6, r0
-    str r3, [r7, #36]
+    str r4, [r7, #36]
     str r6, [sp, #20]
     adds r2, r3, r0
     adds r4, r7, #0
@@ -81,7 +81,7 @@
     ldr r0, [r7, #60]
     ldr r1, [r7, #76]
     muls r4, r5
-    strh r7, [r7, #30]
+    strh r6, [r7, #30]
     adds r3, #255
     adds r6, r0, r3
     ldr r4, [r7, #96]
@@ -187,7 +187,7 @@
     movs r1, #114
     ldrsh r0, [r7, r1]
     ands r4, r3
-    str r4, [r7, #92]
+    str r0, [r7, #92]
     adds r6, r5, r6
     adds r0, r2, r3
     strh r4, [r7, #40]
@@ -303,7 +303,7 @@
     mov r12, r6
     mov r1, r12
     str r3, [sp, #8]
-    str r7, [r7, #20]
+    str r4, [r7, #20]
     ldr r3, [sp, #24]
     ldr r1, [r7, #112]
     adds r5, #186
@@ -358,7 +358,7 @@
     mov r6, r9
     ldr r5, [r7, #40]
     ldr r3, [r7, #4]
-    str r5, [r7, #20]
+    str r4, [r7, #20]
     lsls r6, r6, #3
     strh r2, [r7, #58]
     at      0x0800d118

@@ -1237,7 +1237,7 @@
     str r1, [r7, #36]
     ldr r1, [r7, #112]
     str r1, [r7, #4]
-    strh r7, [r7, #48]
+    strh r3, [r7, #48]
     movs r3, #106
     ldrsh r0, [r7, r3]
     add r2, sp, #12
@@ -1491,7 +1491,7 @@
     ldr_lit r1, 0x0800e014
     ldrh r3, [r7, #62]
     str r1, [r7, #0]
-    str r7, [r7, #88]
+    str r0, [r7, #88]
     ldrb r1, [r7, #6]
     ldr_lit r0, 0x0800e018
     movs r0, #145
@@ -1814,7 +1814,7 @@
     str r1, [r7, #80]
     str r3, [r7, #72]
     strh r0, [r7, #52]
-    str r7, [r7, #120]
+    str r2, [r7, #120]
     movs r2, #6
     ldrsh r0, [r7, r2]
     strh r5, [r7, #44]
