@@ -117,7 +117,7 @@
     ldrsh r5, [r7, r2]
     movs r6, #90
     ldrsh r1, [r7, r6]
-    str r2, [r7, #76]
+    str r0, [r7, #76]
     movs r3, #74
     ldrsh r2, [r7, r3]
     movs r5, #38
@@ -139,7 +139,7 @@
     adds r5, r6, r1
     movs r6, #235
     ands r6, r5
-    str r2, [r7, #0]
+    str r6, [r7, #0]
 
     @ six calls, each with r0 = r4
     at      0x0800bc8c

@@ -453,7 +453,7 @@
     asrs r4, r0, #4
     cmp r4, r3
     ble 0x0800c6ca
-    strh r4, [r7, #14]
+    strh r5, [r7, #14]
     strh r3, [r7, #48]
     ldrh r4, [r7, #46]
     at      0x0800c6ce
@@ -613,7 +613,7 @@
     ldrsh r5, [r7, r1]
     str r5, [r7, #80]
     adds r6, r6, r6
-    lsls r5, r2, #30
+    lsls r5, r0, #30
     str r5, [r7, #16]
     movs r5, #225
     movs r4, #208

@@ -62,7 +62,7 @@
     add r4, r12
     adds r1, r0, r1
     ldr_lit r4, 0x0800cb2c
-    str r0, [r7, #32]
+    str r6, [r7, #32]
     ldr r4, [r7, #4]
     adds r6, r4, r1
     adds r3, r3, r5
@@ -90,7 +90,7 @@
     ldr r5, [r7, #116]
     add r6, r9
     str r1, [r7, #100]
-    str r4, [r7, #32]
+    str r5, [r7, #32]
     ldr r5, [r7, #76]
     adds r6, r3, r6
     ldr r1, [r7, #16]

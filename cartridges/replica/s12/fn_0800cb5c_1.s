@@ -67,7 +67,7 @@
     strh r1, [r7, #50]
     str r0, [r7, #16]
     adds r5, r1, r5
-    str r6, [r7, #56]
+    str r5, [r7, #56]
     adds r6, r2, r2
     adds r2, #167
     ldr r0, [r7, #104]
@@ -122,7 +122,7 @@
     cmp r0, #7
     at      0x0800cc1e
     ble 0x0800cc24
-    str r0, [r7, #64]
+    str r1, [r7, #64]
     asrs r2, r4, #16
     movs r1, #64
     ldrsh r2, [r7, r1]

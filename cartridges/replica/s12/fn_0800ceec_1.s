@@ -38,7 +38,7 @@
     ldr_lit r1, 0x0800d15c
     ldr r2, [sp, #20]
     muls r5, r3
-    adds r1, r3, r5
+    adds r1, r2, r5
     adds r6, r6, r0
     str r4, [r7, #36]
     str r6, [sp, #20]
@@ -75,7 +75,7 @@
     mov r4, r10
     muls r3, r4
     lsls r2, r3, #26
-    adds r6, r3, r3
+    adds r6, r0, r3
     ldrh r1, [r7, #30]
     ldr r0, [r7, #84]
     ldr r0, [r7, #60]
