@@ -501,7 +501,7 @@
     ldr_lit r5, 0x0800d9b0
     adds r2, r1, r0
     movs r3, #3
-    adds r3, r5, #0
+    adds r3, r5, r2
     adds r2, #12
     movs r1, #19
     at      0x0800d9aa
@@ -512,7 +512,7 @@
     .word   0x0000029c
     mov r12, r0
     movs r2, #151
-    adds r5, r3, r3
+    adds r5, r5, r5
     add r3, r9
     at      0x0800d9bc
     bl 0x0801418c

@@ -35,7 +35,7 @@
     at      0x0800f01c
     movs r5, #1
     ldr r3, [r6, #36]
-    adds r3, r6, r0
+    adds r3, r6, #3
     str r1, [sp, #0]
     str r0, [sp, #4]
     str r1, [r6, #40]
