@@ -364,7 +364,7 @@
     movs r5, #44
     ldrsh r3, [r7, r5]
     ldrh r2, [r7, #56]
-    adds r6, r1, #0
+    adds r6, r3, #0
     strh r6, [r7, #8]
     movs r1, #70
     ldrsh r0, [r7, r1]
