@@ -473,7 +473,7 @@
     ldr_lit r5, 0x0800d980
     adds r2, r1, r0
     movs r3, #1
-    adds r3, r5, r2
+    adds r3, r5, r3
     adds r2, #4
     movs r1, #17
     at      0x0800d97a
@@ -487,7 +487,7 @@
     ldr_lit r5, 0x0800d998
     adds r2, r1, r0
     movs r3, #2
-    adds r3, r5, r2
+    adds r3, r5, r3
     adds r2, #8
     movs r1, #18
     at      0x0800d992
@@ -501,7 +501,7 @@
     ldr_lit r5, 0x0800d9b0
     adds r2, r1, r0
     movs r3, #3
-    adds r3, r5, r2
+    adds r3, r5, r3
     adds r2, #12
     movs r1, #19
     at      0x0800d9aa
