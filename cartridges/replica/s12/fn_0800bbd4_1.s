@@ -47,10 +47,10 @@
     at      0x0800bbfa
     ldr_lit r1, 0x0800bc24
     adds r5, #130
-    adds r2, r1, r5
-    adds r2, r1, r0
+    adds r2, r1, #0
+    adds r2, r0, #0
     at      0x0800bc02
-    cmp r0, #1
+    cmp r2, #1
     at      0x0800bc04
     beq 0x0800bc32
     at      0x0800bc06
@@ -89,8 +89,8 @@
     movs r4, #7
     at      0x0800bc34
     ldr_lit r0, 0x0800bd90
-    adds r2, r2, r0
-    asrs r0, r0, #13
+    adds r2, r0, #0
+    asrs r0, r2, #13
     movs r2, #151
     at      0x0800bc3c
     ldr_lit r1, 0x0800bd94
@@ -117,7 +117,7 @@
     ldrsh r5, [r7, r2]
     movs r6, #90
     ldrsh r1, [r7, r6]
-    str r2, [r7, #76]
+    str r0, [r7, #76]
     movs r3, #74
     ldrsh r2, [r7, r3]
     movs r5, #38
@@ -127,8 +127,8 @@
     ldrh r0, [r7, #8]
     ldr r2, [r7, #80]
     ldr r3, [r7, #68]
-    str r7, [r7, #116]
-    str r0, [r7, #96]
+    str r6, [r7, #116]
+    str r2, [r7, #96]
     str r3, [r7, #44]
     movs r2, #60
     ldrsh r6, [r7, r2]
@@ -139,7 +139,7 @@
     adds r5, r6, r1
     movs r6, #235
     ands r6, r5
-    str r2, [r7, #0]
+    str r6, [r7, #0]
 
     @ six calls, each with r0 = r4
     at      0x0800bc8c
@@ -222,9 +222,9 @@
     at      0x0800bcf4
     ldr_lit r2, 0x0800bdac
     adds r0, r3, r2
-    adds r3, r2, r1
-    muls r2, r2
-    str r7, [r7, #84]
+    adds r3, r2, #0
+    muls r2, r3
+    str r1, [r7, #84]
     ldr r1, [r7, #84]
     at      0x0800bd00
     ldr_lit r3, 0x0800bdb0
@@ -240,8 +240,8 @@
     adds r1, #117
     str r3, [r7, #16]
     ldr r5, [r7, #28]
-    str r7, [r7, #16]
-    str r5, [r7, #64]
+    str r1, [r7, #16]
+    str r6, [r7, #64]
     ldr r1, [r7, #32]
     at      0x0800bd1e
     ldr_lit r1, 0x0800bdb8
@@ -282,14 +282,14 @@
     at      0x0800bd52
     ldr_lit r3, 0x0800bdb0
     ldr r2, [r7, #96]
-    str r7, [r7, #0]
+    str r2, [r7, #0]
     str r6, [r7, #112]
     adds r0, r3, r5
     movs r3, #143
     lsls r2, r1, #25
-    adds r1, r7, r0
+    adds r1, r0, #0
     at      0x0800bd62
-    cmp r0, r5
+    cmp r1, r5
     at      0x0800bd64
     bne 0x0800bd7a
     at      0x0800bd66

@@ -83,9 +83,9 @@
     adds r0, r3, r6
     movs r2, #65
     adds r2, #159
-    adds r1, r4, r0
+    adds r1, r0, #0
     at      0x0800be26
-    cmp r0, #2
+    cmp r1, #2
     at      0x0800be28
     bgt 0x0800be40
     movs r0, #164
@@ -390,7 +390,7 @@
     ldrsh r4, [r7, r3]
     movs r2, #58
     ldrsh r1, [r7, r2]
-    strh r3, [r7, #24]
+    strh r4, [r7, #24]
     ldrh r1, [r7, #54]
     strh r0, [r7, #32]
     ldr_lit r4, 0x0800c170
@@ -409,7 +409,7 @@
     movs r3, #112
     ldrsh r1, [r7, r3]
     ldrh r1, [r7, #18]
-    strh r4, [r7, #18]
+    strh r2, [r7, #18]
     ldrh r3, [r7, #46]
     movs r3, #92
     ldrsh r0, [r7, r3]
@@ -467,9 +467,9 @@
     movs r2, #12
     ldrsh r6, [r7, r2]
     ldr_lit r3, 0x0800c178
-    strh r6, [r7, #46]
+    strh r4, [r7, #46]
     ldr r1, [r7, #80]
-    strh r7, [r7, #6]
+    strh r3, [r7, #6]
     cmp r6, #2
     bne 0x0800c0dc
     movs r1, #8
@@ -541,7 +541,7 @@
     ldr_lit r1, 0x0800c17c
     adds r3, r6, r2
     adds r0, #219
-    strh r0, [r7, #50]
+    strh r1, [r7, #50]
     adds r1, r6, r3
     ldrh r6, [r7, #36]
     strh r2, [r7, #36]
@@ -580,8 +580,8 @@
     cmp r0, #1
     at      0x0800c19e
     bhi 0x0800c1c8
-    adds r0, r3, r3
-    orrs r3, r3
+    adds r0, r3, #0
+    orrs r3, r0
     ands r1, r3
     at      0x0800c1a6
     ldr_lit r1, 0x0800c1c4
@@ -672,8 +672,8 @@
     movs r6, #79
     adds r0, #84
     adds r6, r4, r4
-    adds r3, r0, r4
-    adds r2, r0, r2
+    adds r3, r0, #0
+    adds r2, r3, r2
     adds r4, #58
     movs r3, #145
     add r2, r12
@@ -756,11 +756,11 @@
     negs r4, r3
     adds r3, r3, r4
     adds r4, r3, r6
-    adds r2, r4, r6
+    adds r2, r6, #0
     mov r4, r12
     at      0x0800c2c4
     ldr_lit r1, 0x0800c304
-    mov r12, r6
+    mov r12, r2
     lsls r2, r7, #22
     ands r6, r3
     movs r2, #166
@@ -842,15 +842,15 @@
     at      0x0800c342
     ble 0x0800c3b4
     ldr_lit r1, 0x0800c3a0
-    adds r3, r7, r2
-    adds r6, r6, r2
-    adds r6, r2, r2
+    adds r3, r7, #0
+    adds r6, r2, #0
+    adds r6, r6, r6
     at      0x0800c34c
     cmp r0, #0
     at      0x0800c34e
     ble 0x0800c3b4
     orrs r1, r4
-    adds r3, r7, r4
+    adds r3, r3, r4
     movs r3, #220
     adds r0, r3, r0
     adds r1, #56

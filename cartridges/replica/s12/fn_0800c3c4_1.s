@@ -22,23 +22,23 @@
     adds r5, r4, r3
     at      0x0800c3d2
     ldr_lit r7, 0x0800c720
-    adds r3, r7, r6
+    adds r3, r7, #0
     lsls r6, r2, #21
     adds r0, #90
-    lsls r6, r7, #9
+    lsls r6, r3, #9
     ldr r3, [r7, #0]
     cmp r1, r2
     ble 0x0800c3e4
-    str r3, [r7, #40]
+    str r6, [r7, #40]
     ldrh r4, [r7, #54]
     ldrh r1, [r7, #38]
     muls r0, r5
     ldr r4, [r7, #104]
     cmp r2, r5
     ble 0x0800c3f2
-    strh r3, [r7, #62]
-    adds r6, r7, r2
-    ldr r5, [r7, #52]
+    strh r1, [r7, #62]
+    adds r6, r7, #0
+    ldr r5, [r6, #52]
     str r5, [r7, #40]
     ldrh r6, [r7, #36]
     adds r0, r7, r6
@@ -68,8 +68,8 @@
     movs r5, #26
     adds r4, r7, r6
     asrs r4, r5, #8
-    adds r4, r6, r6
-    ands r2, r6
+    adds r4, r6, #0
+    ands r2, r4
     adds r4, r6, r2
     at      0x0800c42e
     cmp r0, #6
@@ -251,10 +251,10 @@
     ands r1, r6
     adds r0, r2, r6
     adds r6, r3, r0
-    adds r3, r1, r0
+    adds r3, r0, #0
     lsls r4, r4, #24
     at      0x0800c556
-    cmp r0, #3
+    cmp r3, #3
     at      0x0800c558
     bge 0x0800c55c
     movs r3, #166
@@ -315,7 +315,7 @@
     ldrh r6, [r7, #4]
     movs r5, #40
     ldrsh r4, [r7, r5]
-    str r1, [r7, #120]
+    str r0, [r7, #120]
     adds r3, r2, r1
     movs r3, #74
     ldrsh r5, [r7, r3]
@@ -336,10 +336,10 @@
     ldr r3, [r7, #28]
     movs r3, #98
     ldrsh r5, [r7, r3]
-    adds r1, r7, r2
+    adds r1, r7, #0
     cmp r3, r4
     bge 0x0800c5f0
-    str r2, [r7, #96]
+    str r2, [r1, #96]
     adds r0, r3, r5
     strh r4, [r7, #50]
     at      0x0800c5f4
@@ -407,11 +407,11 @@
     adds r3, r7, r1
     adds r2, r0, r5
     adds r4, r1, r0
-    adds r1, r4, r3
-    muls r4, r3
-    adds r0, r2, r0
+    adds r1, r3, #0
+    muls r4, r1
+    adds r0, r2, #0
     lsls r1, r3, #5
-    cmn r2, r6
+    cmn r0, r6
     bge 0x0800c67c
     at      0x0800c67c
     ldr_lit r1, 0x0800c74c
@@ -425,7 +425,7 @@
     ldr_lit r2, 0x0800c74c
     ldr r3, [r7, #52]
     adds r6, r5, r3
-    strh r5, [r7, #26]
+    strh r1, [r7, #26]
     adds r2, r3, r5
     ldr r5, [r7, #112]
     movs r5, #26
@@ -449,11 +449,11 @@
     ldr r3, [r7, #28]
     movs r2, #126
     ldrsh r5, [r7, r2]
-    str r3, [r7, #100]
+    str r1, [r7, #100]
     asrs r4, r0, #4
     cmp r4, r3
     ble 0x0800c6ca
-    strh r4, [r7, #14]
+    strh r5, [r7, #14]
     strh r3, [r7, #48]
     ldrh r4, [r7, #46]
     at      0x0800c6ce
@@ -471,8 +471,8 @@
     beq 0x0800c6e0
     at      0x0800c6de
     b 0x0800c7fe
-    adds r2, r4, r2
-    adds r1, r4, r6
+    adds r2, r4, #0
+    adds r1, r2, r6
     ldr_lit r6, 0x0800c758
     adds r3, #52
     lsls r2, r4, #1
@@ -499,8 +499,8 @@
     at      0x0800c70c
     bls 0x0800c766
     adds r1, r2, r3
-    adds r0, r1, r5
-    adds r0, r5, r3
+    adds r0, r5, #0
+    adds r0, r0, r3
     at      0x0800c714
     cmp r0, r1
     at      0x0800c716
@@ -582,9 +582,9 @@
     muls r6, r6
     adds r6, #111
     movs r1, #44
-    str r7, [r7, #84]
+    str r4, [r7, #84]
     mov r3, r12
-    str r7, [r7, #28]
+    str r3, [r7, #28]
     movs r2, #239
     at      0x0800c7a8
     bl 0x08014614
@@ -596,7 +596,7 @@
     ldr r3, [sp, #0]
     ldr r2, [r7, #8]
     asrs r3, r6, #4
-    str r7, [r7, #88]
+    str r2, [r7, #88]
     adds r2, r1, r0
     movs r0, #28
     ldrsh r1, [r7, r0]
@@ -605,15 +605,15 @@
     ldr r0, [r7, #124]
     movs r4, #60
     ldrsh r0, [r7, r4]
-    strh r7, [r7, #12]
+    strh r1, [r7, #12]
     movs r5, #48
     ldrsh r6, [r7, r5]
     ldr r6, [r7, #8]
     movs r1, #10
     ldrsh r5, [r7, r1]
-    str r3, [r7, #80]
+    str r5, [r7, #80]
     adds r6, r6, r6
-    lsls r5, r2, #30
+    lsls r5, r0, #30
     str r5, [r7, #16]
     movs r5, #225
     movs r4, #208
@@ -645,7 +645,7 @@
     asrs r0, r7, #19
     asrs r6, r4, #1
     ldr_lit r3, 0x0800c844
-    adds r2, r7, r1
+    adds r2, r7, #0
     ldr_lit r3, 0x0800c848
     mov r1, r9
     adds r3, #251
@@ -653,7 +653,7 @@
     at      0x0800c81a
     ldr_lit r1, 0x0800c834
     adds r1, r3, r3
-    strh r0, [r7, #16]
+    strh r0, [r2, #16]
 
     @ epilogue
     at      0x0800c820

@@ -29,7 +29,7 @@
     lsls r3, r7, #23
     mov r12, r1
     ldr_lit r2, 0x0800c948
-    adds r2, r7, r1
+    adds r2, r7, #0
     movs r5, #138
     ands r6, r6
     ands r1, r6
@@ -37,7 +37,7 @@
     cmp r0, #1
     at      0x0800c87e
     blt 0x0800c882
-    ldr r1, [r7, #108]
+    ldr r1, [r2, #108]
     str r0, [r7, #120]
     str r6, [r7, #28]
     str r5, [r7, #12]
@@ -58,8 +58,8 @@
     mov r3, r9
     str r1, [r7, #52]
     ldr_lit r0, 0x0800c950
-    adds r5, r7, r6
-    ldr r5, [r7, #88]
+    adds r5, r7, #0
+    ldr r5, [r5, #88]
     movs r2, #12
     ldrsh r5, [r7, r2]
     ldr r1, [r7, #4]
@@ -188,7 +188,7 @@
     at      0x0800c976
     ldr_lit r1, 0x0800c9b4
     movs r1, #0
-    adds r4, r7, r1
+    adds r4, r7, #0
     adds r3, r0, r1
     adds r5, r4, r5
     at      0x0800c980

@@ -62,7 +62,7 @@
     add r4, r12
     adds r1, r0, r1
     ldr_lit r4, 0x0800cb2c
-    str r0, [r7, #32]
+    str r6, [r7, #32]
     ldr r4, [r7, #4]
     adds r6, r4, r1
     adds r3, r3, r5
@@ -78,9 +78,9 @@
     ldr_lit r1, 0x0800cb30
     adds r0, #144
     ldr r2, [r7, #0]
-    adds r2, r6, r2
+    adds r2, r6, #0
     ldr r4, [r7, #20]
-    adds r0, r1, r6
+    adds r0, r1, r2
     ldr r1, [sp, #0]
     ldr r1, [r7, #124]
     add r1, r12
@@ -89,8 +89,8 @@
     ldr r2, [r7, #52]
     ldr r5, [r7, #116]
     add r6, r9
-    str r7, [r7, #100]
-    str r4, [r7, #32]
+    str r1, [r7, #100]
+    str r5, [r7, #32]
     ldr r5, [r7, #76]
     adds r6, r3, r6
     ldr r1, [r7, #16]
@@ -122,7 +122,7 @@
     ldr r4, [r7, #28]
     movs r4, #29
     str r4, [sp, #0]
-    str r5, [r7, #40]
+    str r6, [r7, #40]
     ldr r6, [r7, #28]
     adds r1, r5, r0
     adds r0, r1, r3
@@ -187,10 +187,10 @@
     at      0x0800cafa
     ldr_lit r1, 0x0800cb44
     lsls r4, r7, #14
-    adds r2, r0, r5
+    adds r2, r0, #0
     lsls r4, r6, #29
     at      0x0800cb02
-    cmp r0, r6
+    cmp r2, r6
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06

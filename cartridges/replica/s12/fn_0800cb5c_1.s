@@ -26,7 +26,7 @@
     ldrh r6, [r7, #60]
     lsls r2, r7, #7
     movs r0, #30
-    str r7, [r7, #8]
+    str r6, [r7, #8]
     mov r12, r0
     ldrh r5, [r7, #16]
     movs r6, #91
@@ -67,7 +67,7 @@
     strh r1, [r7, #50]
     str r0, [r7, #16]
     adds r5, r1, r5
-    str r6, [r7, #56]
+    str r5, [r7, #56]
     adds r6, r2, r2
     adds r2, #167
     ldr r0, [r7, #104]
@@ -122,7 +122,7 @@
     cmp r0, #7
     at      0x0800cc1e
     ble 0x0800cc24
-    str r0, [r7, #64]
+    str r1, [r7, #64]
     asrs r2, r4, #16
     movs r1, #64
     ldrsh r2, [r7, r1]
@@ -132,11 +132,11 @@
     ands r2, r2
     strh r5, [r7, #18]
     add r6, r9
-    str r7, [r7, #12]
-    adds r5, r6, r5
+    str r2, [r7, #12]
+    adds r5, r6, #0
     lsls r2, r1, #14
     mov r0, r12
-    cmp r1, r6
+    cmp r1, r5
     bne 0x0800cc42
     adds r1, r4, r3
     ldr r0, [r7, #52]
@@ -147,7 +147,7 @@
     lsls r2, r0, #10
     mov r4, r9
     subs r5, #111
-    str r2, [r7, #72]
+    str r5, [r7, #72]
     adds r2, #135
     strh r3, [r7, #58]
     muls r4, r6
@@ -161,9 +161,9 @@
     lsls r5, r2, #11
     mov r4, r10
     mov r5, r10
-    adds r6, r1, r4
-    adds r6, r4, r2
-    muls r2, r2
+    adds r6, r4, #0
+    adds r6, r2, #0
+    muls r2, r6
     adds r1, r1, r5
     mov r6, r12
     at      0x0800cc74
@@ -233,7 +233,7 @@
     movs r4, #34
     ldrsh r2, [r7, r4]
     adds r1, #158
-    strh r6, [r7, #24]
+    strh r1, [r7, #24]
     ldrh r5, [r7, #2]
     movs r4, #108
     ldrsh r1, [r7, r4]
@@ -250,7 +250,7 @@
     ldrsh r1, [r7, r5]
     ldr_lit r6, 0x0800cea0
     muls r1, r3
-    strh r6, [r7, #20]
+    strh r0, [r7, #20]
     movs r1, #20
     movs r2, #2
     ldrsh r3, [r7, r2]
@@ -281,9 +281,9 @@
     mov r12, r2
     adds r3, r2, r2
     mov r12, r6
-    adds r5, r1, r3
+    adds r5, r1, #0
     adds r0, r7, r2
-    adds r1, r1, r6
+    adds r1, r5, r6
     movs r4, #74
     adds r4, #250
     adds r4, r2, r2
@@ -322,9 +322,9 @@
     ble 0x0800cd74
     adds r6, #176
     movs r3, #7
-    adds r5, r0, r2
+    adds r5, r2, #0
     mov r1, r10
-    adds r4, r2, r3
+    adds r4, r5, r3
     mov r3, r9
     mov r5, r9
     lsls r1, r3, #11
@@ -358,14 +358,14 @@
     ldr r4, [sp, #0]
     movs r6, #44
     ldrsh r3, [r7, r6]
-    str r5, [r7, #40]
-    adds r4, r1, r5
+    str r2, [r7, #40]
+    adds r4, r5, #0
     str r4, [r7, #8]
     movs r5, #44
     ldrsh r3, [r7, r5]
     ldrh r2, [r7, #56]
-    adds r6, r1, r3
-    strh r1, [r7, #8]
+    adds r6, r3, #0
+    strh r6, [r7, #8]
     movs r1, #70
     ldrsh r0, [r7, r1]
     ldr r4, [r7, #116]
@@ -383,10 +383,10 @@
     movs r4, #30
     ldrsh r1, [r7, r4]
     ldrh r1, [r7, #46]
-    str r6, [r7, #96]
+    str r3, [r7, #96]
     movs r0, #26
     ldrsh r3, [r7, r0]
-    strh r4, [r7, #10]
+    strh r1, [r7, #10]
     mov r12, r7
     ldr r1, [r7, #76]
     mov r1, r10
@@ -457,9 +457,9 @@
     movs r0, #119
     adds r6, r2, r1
     adds r3, #233
-    strh r4, [r7, #42]
-    adds r3, r2, r5
-    adds r3, r6, r5
+    strh r0, [r7, #42]
+    adds r3, r5, #0
+    adds r3, r6, r3
     adds r0, r3, r3
     adds r0, r0, r4
     adds r3, #33
@@ -473,7 +473,7 @@
     adds r0, #78
     adds r0, r2, r0
     adds r3, #140
-    str r6, [r7, #116]
+    str r0, [r7, #116]
     adds r1, r4, r4
     ldr r0, [r7, #80]
     at      0x0800ce96

@@ -27,7 +27,7 @@
     adds r4, r4, r6
     lsls r5, r7, #8
     adds r0, r2, r0
-    strh r0, [r7, #48]
+    strh r1, [r7, #48]
     muls r4, r2
     lsls r2, r3, #10
     ldrh r4, [r7, #30]
@@ -38,15 +38,15 @@
     ldr_lit r1, 0x0800d15c
     ldr r2, [sp, #20]
     muls r5, r3
-    adds r1, r3, r5
+    adds r1, r2, r5
     adds r6, r6, r0
-    str r3, [r7, #36]
+    str r4, [r7, #36]
     str r6, [sp, #20]
     adds r2, r3, r0
-    adds r4, r7, r1
+    adds r4, r7, #0
     ldr r3, [sp, #16]
     str r6, [sp, #16]
-    adds r5, r7, r3
+    adds r5, r4, r3
     ldr r6, [sp, #20]
     ldrh r0, [r7, #48]
     strh r1, [r7, #56]
@@ -75,13 +75,13 @@
     mov r4, r10
     muls r3, r4
     lsls r2, r3, #26
-    adds r6, r3, r3
+    adds r6, r0, r3
     ldrh r1, [r7, #30]
     ldr r0, [r7, #84]
     ldr r0, [r7, #60]
     ldr r1, [r7, #76]
     muls r4, r5
-    strh r7, [r7, #30]
+    strh r6, [r7, #30]
     adds r3, #255
     adds r6, r0, r3
     ldr r4, [r7, #96]
@@ -158,11 +158,11 @@
     muls r3, r1
     ands r5, r1
     adds r4, r7, r6
-    adds r4, r1, r5
+    adds r4, r5, #0
     lsls r0, r6, #21
     at      0x0800cfd2
     ldr_lit r1, 0x0800d15c
-    adds r4, r5, r3
+    adds r4, r4, r3
     adds r5, r2, r6
     ands r2, r3
     at      0x0800cfda
@@ -187,7 +187,7 @@
     movs r1, #114
     ldrsh r0, [r7, r1]
     ands r4, r3
-    str r4, [r7, #92]
+    str r0, [r7, #92]
     adds r6, r5, r6
     adds r0, r2, r3
     strh r4, [r7, #40]
@@ -239,7 +239,7 @@
     adds r3, #203
     adds r0, r0, r0
     adds r5, r6, r1
-    adds r6, r2, r4
+    adds r6, r4, #0
     movs r1, #46
     ldr r2, [r7, #96]
     adds r3, r5, r1
@@ -253,16 +253,16 @@
     at      0x0800d066
     ldr_lit r1, 0x0800d17c
     at      0x0800d068
-    cmp r0, r4
+    cmp r0, r6
     at      0x0800d06a
     ble 0x0800d070
     at      0x0800d06c
     ldr_lit r2, 0x0800d180
     adds r1, r0, r5
     movs r2, #242
-    adds r6, r4, r0
+    adds r6, r0, #0
     at      0x0800d074
-    cmp r0, r12
+    cmp r6, r12
     at      0x0800d076
     ble 0x0800d07c
     mov r12, r7
@@ -282,28 +282,28 @@
     at      0x0800d08c
     mov r12, r7
     mov r2, r10
-    adds r0, r7, r1
+    adds r0, r7, #0
     adds r4, #74
     asrs r3, r4, #30
     at      0x0800d096
     ldr_lit r1, 0x0800d15c
     mov r12, r2
-    ldr r6, [r7, #40]
+    ldr r6, [r0, #40]
     ldr r4, [sp, #12]
     ldr r3, [sp, #24]
     movs r4, #60
     ldrsh r1, [r7, r4]
     ldr r0, [sp, #8]
     ldr r6, [sp, #0]
-    adds r4, r2, r3
-    asrs r4, r3, #18
+    adds r4, r3, #0
+    asrs r4, r4, #18
     ldr r4, [r7, #20]
     ldr r3, [sp, #16]
     ldr r3, [sp, #12]
     mov r12, r6
     mov r1, r12
     str r3, [sp, #8]
-    str r7, [r7, #20]
+    str r4, [r7, #20]
     ldr r3, [sp, #24]
     ldr r1, [r7, #112]
     adds r5, #186
@@ -334,16 +334,16 @@
     @ the final stretch
     at      0x0800d0e4
     ldr_lit r2, 0x0800d164
-    adds r5, r1, r6
-    adds r1, r7, r1
+    adds r5, r1, #0
+    adds r1, r7, r5
     movs r3, #127
     lsls r5, r0, #12
     at      0x0800d0ee
     ldr_lit r1, 0x0800d160
     lsls r0, r4, #19
     adds r1, r5, r2
-    adds r4, r3, r5
-    adds r4, r0, r5
+    adds r4, r5, #0
+    adds r4, r0, r4
     mov r12, r7
     movs r2, #155
     at      0x0800d0fc
@@ -351,30 +351,30 @@
     adds r4, r7, r6
     mov r6, r9
     ands r1, r0
-    adds r3, r4, r6
-    str r6, [r7, #84]
+    adds r3, r6, #0
+    str r3, [r7, #84]
     adds r2, r5, r2
     muls r4, r1
     mov r6, r9
     ldr r5, [r7, #40]
     ldr r3, [r7, #4]
-    str r5, [r7, #20]
+    str r4, [r7, #20]
     lsls r6, r6, #3
     strh r2, [r7, #58]
     at      0x0800d118
     ldr_lit r2, 0x0800d158
-    adds r4, r0, r5
+    adds r4, r0, #0
     muls r2, r6
     adds r3, r3, r1
-    adds r2, r1, r2
-    adds r4, r0, r3
-    adds r3, r1, r0
+    adds r2, r1, #0
+    adds r4, r4, r3
+    adds r3, r2, r0
     movs r3, #210
     at      0x0800d128
     ldr_lit r2, 0x0800d15c
     ldr r3, [r7, #100]
-    adds r1, r7, r4
-    ldr r6, [r7, #52]
+    adds r1, r7, #0
+    ldr r6, [r1, #52]
     adds r1, r3, r3
     movs r4, #123
     mov r12, r5
@@ -383,8 +383,8 @@
     movs r4, #98
     ldrsh r6, [r7, r4]
     ldr r6, [r7, #16]
-    adds r4, r1, r0
-    ands r2, r1
+    adds r4, r1, #0
+    ands r2, r4
     str r5, [r7, #36]
     adds r6, r6, r2
 

@@ -20,12 +20,12 @@
     at      0x0800d300
     beq 0x0800d36c
     movs r5, #226
-    adds r0, r6, r1
+    adds r0, r6, #0
     movs r3, #201
     movs r2, #65
     movs r2, #10
     lsls r2, r2, #12
-    mov r12, r6
+    mov r12, r0
     asrs r0, r3, #31
     movs r3, #17
     lsrs r1, r3, #2
@@ -67,10 +67,10 @@
     adds r3, r2, r5
     lsrs r2, r3, #12
     adds r0, r6, r1
-    adds r5, r0, r3
+    adds r5, r0, #0
     adds r2, r6, r3
     adds r3, #172
-    adds r1, r0, #0
+    adds r1, r5, #0
     at      0x0800d35e
     str r0, [sp, #0]
     at      0x0800d360

@@ -10,7 +10,7 @@
     adds r3, r2, #0
     subs r0, r6, r1
     asrs r1, r0, #18
-    lsls r3, r2, #17
+    lsls r3, r3, #17
     at      0x0800d402
     cmp r0, #2
     at      0x0800d404
@@ -79,8 +79,8 @@
     ldr r0, [r6, #48]
     at      0x0800d45a
     ldr_lit r3, 0x0800d488
-    adds r1, r3, r3
-    lsrs r2, r3, #1
+    adds r1, r3, #0
+    lsrs r2, r1, #1
     at      0x0800d460
     movs r5, #4
     at      0x0800d462
@@ -100,7 +100,7 @@
     ldrsh r3, [r6, r1]
     adds r0, r6, #0
     movs r2, #4
-    ldrsh r0, [r6, r2]
+    ldrsh r0, [r0, r2]
     at      0x0800d478
     cmp r5, #0
     at      0x0800d47a

@@ -81,7 +81,7 @@
     str r3, [r7, #44]
     str r0, [r7, #24]
     adds r1, r2, r2
-    str r7, [r7, #48]
+    str r1, [r7, #48]
     str r0, [r7, #68]
     str r0, [r7, #36]
     adds r1, r0, r0
@@ -90,7 +90,7 @@
     at      0x0800d5dc
     bl 0x08015200
     ldrb r1, [r7, #2]
-    str r7, [r7, #120]
+    str r1, [r7, #120]
     str r0, [r7, #24]
     ldr_lit r2, 0x0800d720
     ldr_lit r3, 0x0800d718
@@ -109,17 +109,17 @@
     str r1, [r7, #28]
     str r0, [r7, #64]
     str r2, [r7, #108]
-    str r7, [r7, #112]
+    str r3, [r7, #112]
     ldrh r2, [r7, #56]
     ldr_lit r1, 0x0800d71c
     str r2, [r7, #124]
-    str r7, [r7, #88]
+    str r1, [r7, #88]
     movs r0, #229
     ldrb r2, [r7, #6]
     ldr_lit r3, 0x0800d728
     str r3, [r7, #36]
     ldrh r0, [r7, #4]
-    str r7, [r7, #72]
+    str r2, [r7, #72]
     ldr_lit r1, 0x0800d730
     ldr_lit r3, 0x0800d700
     str r1, [r7, #40]

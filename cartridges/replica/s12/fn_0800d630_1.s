@@ -46,7 +46,7 @@
     movs r5, #81
     movs r5, #7
     adds r2, r2, r2
-    strh r2, [r7, #8]
+    strh r5, [r7, #8]
     mov r12, r2
     ldr r3, [r7, #64]
     ldrh r5, [r7, #16]
@@ -55,8 +55,8 @@
     subs r2, #231
     str r3, [r7, #64]
     cmp r5, #3
-    adds r2, r7, r1
-    ldr r2, [r7, #124]
+    adds r2, r7, #0
+    ldr r2, [r2, #124]
     at      0x0800d666
     bl 0x08005ee0
     adds r1, r0, r0
@@ -64,9 +64,9 @@
     str r2, [r7, #72]
     ldr r3, [r7, #76]
     ldrh r3, [r7, #34]
-    adds r3, r5, r3
+    adds r3, r5, #0
     subs r0, #35
-    cmp r5, #5
+    cmp r3, #5
     movs r3, #213
     at      0x0800d67c
     bl 0x0801251c
@@ -473,7 +473,7 @@
     ldr_lit r5, 0x0800d980
     adds r2, r1, r0
     movs r3, #1
-    adds r3, r5, r2
+    adds r3, r5, r3
     adds r2, #4
     movs r1, #17
     at      0x0800d97a
@@ -487,7 +487,7 @@
     ldr_lit r5, 0x0800d998
     adds r2, r1, r0
     movs r3, #2
-    adds r3, r5, r2
+    adds r3, r5, r3
     adds r2, #8
     movs r1, #18
     at      0x0800d992
@@ -501,7 +501,7 @@
     ldr_lit r5, 0x0800d9b0
     adds r2, r1, r0
     movs r3, #3
-    adds r3, r5, r2
+    adds r3, r5, r3
     adds r2, #12
     movs r1, #19
     at      0x0800d9aa
@@ -887,10 +887,10 @@
     movs r2, #144
     mov r12, r7
     movs r1, #176
-    adds r2, r1, r0
+    adds r2, r0, #0
     cmp r5, #7
     bgt 0x0800dbf2
-    cmp r0, #1
+    cmp r2, #1
     beq 0x0800dbf2
     at      0x0800dbf2
     movs r0, #3
@@ -1131,8 +1131,8 @@
     at      0x0800dd72
     movs r1, #121
     adds r1, r3, r2
-    adds r5, r2, r0
-    cmp r2, #3
+    adds r5, r2, #0
+    cmp r5, #3
     bgt 0x0800dd7e
     movs r5, #2
     mov r12, r3
@@ -1142,9 +1142,9 @@
     cmp r4, #0
     at      0x0800dd84
     bge 0x0800dd74
-    adds r5, r0, r3
+    adds r5, r0, #0
     mov r1, r12
-    mov r12, r0
+    mov r12, r5
     at      0x0800dd8c
     bl 0x08016264
     movs r5, #232
@@ -1205,11 +1205,11 @@
     ldrh r5, [r7, #36]
     movs r0, #138
     ldr r3, [sp, #8]
-    str r7, [r7, #84]
+    str r3, [r7, #84]
     adds r3, r0, r5
     cmp r2, #4
     ble 0x0800de02
-    str r7, [r7, #52]
+    str r3, [r7, #52]
     str r7, [r7, #32]
     ldr r3, [r7, #20]
     cmp r3, #2
@@ -1234,10 +1234,10 @@
     movs r5, #90
     ldrsh r3, [r7, r5]
     str r5, [r7, #88]
-    str r7, [r7, #36]
+    str r1, [r7, #36]
     ldr r1, [r7, #112]
     str r1, [r7, #4]
-    strh r7, [r7, #48]
+    strh r3, [r7, #48]
     movs r3, #106
     ldrsh r0, [r7, r3]
     add r2, sp, #12
@@ -1378,7 +1378,7 @@
     bne 0x0800df1c
     ldrh r0, [r7, #44]
     ldr_lit r0, 0x0800df34
-    str r7, [r7, #84]
+    str r0, [r7, #84]
     ldr_lit r0, 0x0800df3c
     mov r12, r2
     at      0x0800df24
@@ -1403,9 +1403,9 @@
     at      0x0800df40
     movs r3, #14
     str r1, [r7, #112]
-    adds r1, r7, r5
-    str r7, [r7, #44]
-    str r7, [r7, #92]
+    adds r1, r7, #0
+    str r1, [r1, #44]
+    str r3, [r7, #92]
     str r2, [r7, #36]
     ldr r0, [r7, #0]
     cmp r0, #2
@@ -1431,7 +1431,7 @@
     movs r2, #74
     ldrsh r3, [r7, r2]
     ldrb r0, [r7, #5]
-    str r7, [r7, #104]
+    str r3, [r7, #104]
     str r1, [r7, #52]
     ldrb r3, [r7, #19]
     cmp r5, #4
@@ -1463,7 +1463,7 @@
     str r3, [r7, #16]
     ldr_lit r1, 0x0800e01c
     mov r5, r10
-    str r3, [r7, #52]
+    str r5, [r7, #52]
     cmp r2, #3
     bgt 0x0800dfc4
     str r1, [r7, #92]
@@ -1487,11 +1487,11 @@
     ldrh r3, [r7, #4]
     ldr_lit r0, 0x0800e00c
     ldr r3, [r7, #4]
-    str r5, [r7, #100]
+    str r1, [r7, #100]
     ldr_lit r1, 0x0800e014
     ldrh r3, [r7, #62]
-    str r5, [r7, #0]
-    str r7, [r7, #88]
+    str r1, [r7, #0]
+    str r0, [r7, #88]
     ldrb r1, [r7, #6]
     ldr_lit r0, 0x0800e018
     movs r0, #145
@@ -1652,7 +1652,7 @@
     ldr_lit r3, 0x0800e13c
     ldr_lit r5, 0x0800e130
     adds r3, #239
-    str r7, [r7, #72]
+    str r5, [r7, #72]
     ldr r0, [r7, #48]
     at      0x0800e128
     b 0x0800e140
@@ -1713,7 +1713,7 @@
     str r0, [sp, #0]
     ldr r2, [sp, #4]
     ldr_lit r2, 0x0800e3f4
-    str r5, [r7, #60]
+    str r2, [r7, #60]
     ldr_lit r2, 0x0800e3f0
     ldr_lit r1, 0x0800e2f4
     cmp r0, #7
@@ -1733,11 +1733,11 @@
     cmp r5, #3
     bne 0x0800e1c4
     ldr r0, [r7, #120]
-    adds r1, r7, r0
-    str r3, [r7, #60]
+    adds r1, r7, #0
+    str r3, [r1, #60]
     ldr r0, [r7, #12]
     ldr r5, [r7, #124]
-    str r0, [r7, #28]
+    str r5, [r7, #28]
     str r0, [r7, #64]
     ldr r1, [r7, #76]
     ldr_lit r1, 0x0800e3f4
@@ -1778,7 +1778,7 @@
     at      0x0800e216
     adds r5, r0, #0
     mov r2, r9
-    str r3, [r7, #92]
+    str r2, [r7, #92]
     ldrh r1, [r7, #60]
     ldr r1, [r7, #20]
     cmp r5, #7
@@ -1813,8 +1813,8 @@
     ldrsh r2, [r7, r3]
     str r1, [r7, #80]
     str r3, [r7, #72]
-    strh r7, [r7, #52]
-    str r7, [r7, #120]
+    strh r0, [r7, #52]
+    str r2, [r7, #120]
     movs r2, #6
     ldrsh r0, [r7, r2]
     strh r5, [r7, #44]
@@ -1823,10 +1823,10 @@
     at      0x0800e26e
     adds r5, r0, #0
     ldr_lit r3, 0x0800e2e4
-    str r0, [r7, #8]
+    str r5, [r7, #8]
     ldr r0, [r7, #112]
     ldr_lit r5, 0x0800e2e8
-    str r7, [r7, #56]
+    str r5, [r7, #56]
     ldrh r5, [r7, #14]
     ldrh r1, [r7, #30]
     adds r1, r2, r1
@@ -1841,13 +1841,13 @@
     bgt 0x0800e294
     adds r5, #100
     ldr_lit r0, 0x0800e304
-    str r3, [r7, #32]
+    str r0, [r7, #32]
     ldr_lit r2, 0x0800e2fc
     ldr r5, [r7, #72]
     ldr_lit r0, 0x0800e300
     ldr_lit r0, 0x0800e2ec
     ldr_lit r2, 0x0800e2f4
-    str r3, [r7, #68]
+    str r0, [r7, #68]
     str r3, [r7, #44]
     mov r1, r9
     str r5, [r7, #108]
@@ -1963,7 +1963,7 @@
     ldr r5, [r7, #124]
     mov r12, r1
     movs r0, #135
-    str r2, [r7, #20]
+    str r5, [r7, #20]
     ldr r5, [r7, #20]
     adds r1, r1, r5
     cmp r5, #2

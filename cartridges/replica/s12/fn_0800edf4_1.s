@@ -36,9 +36,9 @@
     muls r3, r2
     adds r0, #125
     ands r1, r0
-    adds r0, r2, r3
+    adds r0, r3, #0
     at      0x0800ee12
-    cmp r3, #0
+    cmp r0, #0
     at      0x0800ee14
     bne 0x0800ee1c
     asrs r0, r7, #26
@@ -108,11 +108,11 @@
     lsls r1, r1, #1
     at      0x0800ee58
     ldrsh r3, [r7, r1]
-    adds r0, r3, r2
+    adds r0, r3, #0
     adds r2, #117
     adds r1, #211
     at      0x0800ee60
-    cmp r3, #1
+    cmp r0, #1
     at      0x0800ee62
     bne 0x0800ee66
     at      0x0800ee64
@@ -293,8 +293,8 @@
     @ the thirteen targets of the guest jump table
     at      0x0800ef6c
     adds r0, r2, r0
-    adds r2, r7, r3
-    adds r2, r7, r1
+    adds r2, r7, #0
+    adds r2, r2, r1
     adds r0, r1, r3
     at      0x0800ef74
     b 0x0800efd6
@@ -367,8 +367,8 @@
     @ join: the end of every pass
     at      0x0800efd6
     strh r0, [r7, #4]
-    adds r1, r3, r2
-    adds r3, r3, r2
+    adds r1, r3, #0
+    adds r3, r1, r2
     lsls r3, r2, #9
     movs r2, #114
     ldrsh r1, [r7, r2]

@@ -35,7 +35,7 @@
     at      0x0800f01c
     movs r5, #1
     ldr r3, [r6, #36]
-    adds r3, r6, r0
+    adds r3, r6, #3
     str r1, [sp, #0]
     str r0, [sp, #4]
     str r1, [r6, #40]
@@ -59,7 +59,7 @@
     str r2, [r6, #104]
     str r3, [sp, #0]
     str r0, [sp, #0]
-    str r3, [r6, #120]
+    str r1, [r6, #120]
     add r3, sp, #4
     at      0x0800f054
     bl 0x08016210
@@ -90,7 +90,7 @@
     str r2, [r6, #80]
     movs r3, #217
     ldr r2, [r6, #56]
-    str r0, [r6, #44]
+    str r3, [r6, #44]
     at      0x0800f08a
     bl 0x08018e84
 
@@ -113,7 +113,7 @@
     str r3, [sp, #0]
     adds r2, #17
     add r0, sp, #0
-    str r3, [r6, #8]
+    str r2, [r6, #8]
     ldr_lit r0, 0x0800f13c
     str r1, [sp, #4]
     at      0x0800f0b4
@@ -121,7 +121,7 @@
     movs r1, #25
     str r2, [r6, #112]
     movs r3, #159
-    strh r0, [r6, #12]
+    strh r1, [r6, #12]
     at      0x0800f0c0
     movs r4, #3
 
@@ -143,13 +143,13 @@
     movs r1, #90
     ldr_lit r0, 0x0800f140
     str r6, [sp, #0]
-    str r6, [r6, #76]
+    str r3, [r6, #76]
     ldr_lit r1, 0x0800f138
     ldr_lit r3, 0x0800f144
     ldr r3, [r6, #60]
     movs r1, #173
     str r1, [r6, #28]
-    str r2, [r6, #92]
+    str r3, [r6, #92]
     ldr_lit r3, 0x0800f154
     ldr_lit r1, 0x0800f134
     add r0, sp, #0
@@ -227,7 +227,7 @@
     bne 0x0800f174
     str r1, [r6, #100]
     lsls r0, r1, #25
-    strh r1, [r6, #38]
+    strh r0, [r6, #38]
     lsls r2, r6, #26
     ldr r3, [r6, #96]
     at      0x0800f16c
@@ -330,9 +330,9 @@
     at      0x0800f1fa
     bne 0x0800f210
     ands r0, r1
-    str r6, [r6, #48]
+    str r0, [r6, #48]
     lsls r0, r3, #24
-    str r3, [r6, #68]
+    str r0, [r6, #68]
     str r6, [r6, #12]
     at      0x0800f206
     ldr_lit r0, 0x0800f20c
@@ -378,7 +378,7 @@
     lsls r3, r3, #21
     at      0x0800f246
     ldr_lit r3, 0x0800f274
-    str r0, [r6, #100]
+    str r3, [r6, #100]
     movs r3, #231
     ands r3, r1
     at      0x0800f24e
