@@ -9,7 +9,7 @@
 @   block 2, bit 1: copy (control >> 4) & 7 halfwords from 1-8 halfwords
 @                   back in the output;
 @   block 3, bit 2: add (control >> 14) ascending values to the output;
-@   block 4, bit 3: copy (control >> 14) halfwords from the source, halved.
+@   block 4, bit 3: copy (control >> 14) halfwords from the source, doubled.
 @ Every pass reads the stream from the source start again.
 @ State: r4 source, r5 output, r6 control, r7 passes, r8 source start,
 @ r9 buffer base, r10 checksum (sum of the halfwords moved), r12 scratch.
@@ -168,7 +168,7 @@ block4:                             @ block 4: copy from the source again
 copy_more:
     ldrh    r3, [r4, #0]
     adds    r4, #2
-    lsrs    r3, r3, #1              @ halved
+    lsls    r3, r3, #1              @ doubled (the low 16 bits kept)
     strh    r3, [r5, #0]
     adds    r5, #2
     mov     r0, r10
