@@ -5,7 +5,7 @@
 @ source is this set's scratch at 0x0201c200 + (r0 & 0x3e), the output
 @ starts 0x100 bytes above it, 1-3 passes). Each pass reads four control
 @ halfwords, one per block, and runs the blocks whose bit is clear:
-@   block 1, bit 0: copy (control >> 1) & 7 halfwords from the source;
+@   block 1, bit 0: copy control & 7 halfwords from the source (even);
 @   block 2, bit 1: copy (control >> 4) & 7 halfwords from 1-8 halfwords
 @                   back in the output;
 @   block 3, bit 2: add (control >> 14) ascending values to the output;
@@ -53,9 +53,9 @@ pass:                               @ block 1: copy from the source
     cmp     r3, #0
     bne     block2
     ldr_lit r0, 0x08012518          @ buffer base
-    lsrs    r2, r6, #1
+    adds    r2, r6, #0
     movs    r3, #7
-    ands    r2, r3                  @ length
+    ands    r2, r3                  @ length: 0, 2, 4 or 6 (bit 0 is clear)
     mov     r3, r10
     adds    r3, r3, r2
     mov     r10, r3                 @ the checksum counts the length too

@@ -5,7 +5,7 @@
 @ are used: the source is this set's scratch at 0x0201c400 + (r0 & 0x3f),
 @ the output starts 0x100 bytes above it, and 1-3 passes run). Each pass
 @ reads one control byte and runs the four blocks whose bit is clear:
-@   bit 0 clear: copy a literal run of (control >> 1) & 7 bytes;
+@   bit 0 clear: copy a literal run of control & 7 bytes (even);
 @   bit 1 clear: copy (control >> 4) & 7 bytes from 1-8 bytes back in the
 @                output;
 @   bit 2 clear: write (control >> 5) & 3 ascending bytes;
@@ -51,7 +51,7 @@ pass:                               @ block 1: literal run
     movs    r3, #1
     ands    r3, r6
     bne     block2
-    lsrs    r2, r6, #1
+    adds    r2, r6, #0              @ the control byte, for the length
     ldrb    r3, [r4, #0]            @ the run's tag byte
     adds    r4, #1
     adds    r1, r1, r3
@@ -62,7 +62,7 @@ pass:                               @ block 1: literal run
     adds    r1, r1, r3
     ldrb    r0, [r4, #0]            @ the run's first byte, for the checksum
     movs    r3, #7
-    ands    r2, r3                  @ run length
+    ands    r2, r3                  @ run length: 0, 2, 4 or 6 (bit 0 is clear)
     beq     block2
     adds    r1, r1, r0
     at      0x08012566
