@@ -6,8 +6,8 @@
 @ starts 0x100 bytes above it, 1-3 passes). Each pass reads four control
 @ halfwords, one per block, and runs the blocks whose bit is clear:
 @   block 1, bit 0: copy control & 7 halfwords from the source (even);
-@   block 2, bit 1: copy (control >> 4) & 7 halfwords from 1-8 halfwords
-@                   back in the output;
+@   block 2, bit 1: copy control & 7 halfwords (0, 1, 4 or 5) from 1-8
+@                   halfwords back in the output;
 @   block 3, bit 2: add (control >> 14) ascending values to the output;
 @   block 4, bit 3: copy (control >> 14) halfwords from the source, doubled.
 @ Every pass reads the stream from the source start again.
@@ -87,10 +87,10 @@ block2:                             @ block 2: copy from earlier output
     ands    r3, r6
     cmp     r3, #0
     bne     block3
-    lsrs    r2, r6, #4
+    adds    r2, r6, #0
     ldr_lit r0, 0x08012518          @ buffer base
     movs    r3, #7
-    ands    r2, r3                  @ length
+    ands    r2, r3                  @ length: 0, 1, 4 or 5 (bit 1 is clear)
     lsrs    r1, r1, #24
     movs    r3, #7
     ands    r1, r3
