@@ -178,56 +178,57 @@ REPLICA_ENTRY(s13_scene) = {
 };
 
 /* The byte expander with a stream of our own: one control byte 0x0e (a run
-   of 7, the other three blocks off), its tag byte 5 and the bytes 1-7, two
-   passes. No block leaves a resume mark, so the second pass reads the stream
-   from its start again. Worked by hand: pass 1 gives the checksum
-   ((0x1234 + 5) & 0xff) + 0 + 1 + (1 + ... + 7) = 0x56; pass 2 gives
-   ((0x56 + 5) & 0xff) + 7 + 1 + 28 = 0x7f; the output is 1-7 twice. */
+   of 0x0e & 7 = 6, the other three blocks off), its tag byte 5 and the bytes
+   1-6, two passes. No block leaves a resume mark, so the second pass reads
+   the stream from its start again. Worked by hand: pass 1 gives the checksum
+   ((0x1234 + 5) & 0xff) + 0 + 1 + (1 + ... + 6) = 0x4f; pass 2 gives
+   ((0x4f + 5) & 0xff) + 6 + 1 + 21 = 0x70; the output is 1-6 twice. */
 #define STREAM_SOURCE ((volatile u8 *)0x0201c400)
 #define STREAM_OUTPUT ((volatile u8 *)0x0201c500)
 static void stream_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
     (void)pass;
-    static const u8 stream[9] = {0x0e, 5, 1, 2, 3, 4, 5, 6, 7};
-    for (u32 i = 0; i < 9; ++i) STREAM_SOURCE[i] = stream[i];
+    static const u8 stream[8] = {0x0e, 5, 1, 2, 3, 4, 5, 6};
+    for (u32 i = 0; i < 8; ++i) STREAM_SOURCE[i] = stream[i];
     for (u32 i = 0; i < 16; ++i) STREAM_OUTPUT[i] = 0xee;
 }
 static void stream_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     (void)pass;
-    check(ID(50), r->r[1], 0x7f);
-    for (u32 i = 0; i < 7; ++i) {
+    check(ID(50), r->r[1], 0x70);
+    for (u32 i = 0; i < 6; ++i) {
         check(ID(51), STREAM_OUTPUT[i], i + 1);
-        check(ID(51), STREAM_OUTPUT[7 + i], i + 1);
+        check(ID(51), STREAM_OUTPUT[6 + i], i + 1);
     }
-    check(ID(52), STREAM_OUTPUT[14], 0xee);
+    check(ID(52), STREAM_OUTPUT[12], 0xee);
 }
 REPLICA_ENTRY(s13_expand_bytes_known) = {
     .target = 0x0801251d, .via = VIA_R3, .set = 13, .first = 2, .period = 4,
     .args = {0, 0x1234, 2}, .prepare = stream_args, .check = stream_check,
 };
 
-/* The halfword expander with a stream of our own: block 1's control 0x0006
-   (a run of 3: 0x1111, 0x2222, 0x3333), then the controls 0x0002, 0x0004 and
-   0x0008 that switch blocks 2, 3 and 4 off, two passes. Every pass reads the
-   stream from its start, so the output is the run twice and nothing more. */
+/* The halfword expander with a stream of our own: block 1's control 0x0004
+   (a run of 0x0004 & 7 = 4: 0x1111, 0x2222, 0x3333, 0x4444), then the
+   controls 0x0002, 0x0004 and 0x0008 that switch blocks 2, 3 and 4 off, two
+   passes. Every pass reads the stream from its start, so the output is the
+   run twice and nothing more. */
 #define HSTREAM_SOURCE ((volatile u16 *)0x0201c200)
 #define HSTREAM_OUTPUT ((volatile u16 *)0x0201c300)
 static void hstream_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
     (void)pass;
-    static const u16 stream[7] = {0x0006, 0x1111, 0x2222, 0x3333, 0x0002, 0x0004, 0x0008};
-    for (u32 i = 0; i < 7; ++i) HSTREAM_SOURCE[i] = stream[i];
-    for (u32 i = 0; i < 8; ++i) HSTREAM_OUTPUT[i] = 0xeeee;
+    static const u16 stream[8] = {0x0004, 0x1111, 0x2222, 0x3333, 0x4444, 0x0002, 0x0004, 0x0008};
+    for (u32 i = 0; i < 8; ++i) HSTREAM_SOURCE[i] = stream[i];
+    for (u32 i = 0; i < 10; ++i) HSTREAM_OUTPUT[i] = 0xeeee;
 }
 static void hstream_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
     (void)pass;
-    static const u16 want[7] = {0x1111, 0x2222, 0x3333, 0x1111, 0x2222, 0x3333, 0xeeee};
-    for (u32 i = 0; i < 7; ++i) check(ID(53), HSTREAM_OUTPUT[i], want[i]);
+    static const u16 want[9] = {0x1111, 0x2222, 0x3333, 0x4444, 0x1111, 0x2222, 0x3333, 0x4444, 0xeeee};
+    for (u32 i = 0; i < 9; ++i) check(ID(53), HSTREAM_OUTPUT[i], want[i]);
 }
 REPLICA_ENTRY(s13_expand_halfwords_known) = {
     .target = 0x080123f1, .via = VIA_R3, .set = 13, .first = 1, .period = 4,

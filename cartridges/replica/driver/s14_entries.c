@@ -247,7 +247,7 @@ static void limit_check(const struct replica_call *c, const struct replica_regs 
     check(ID(8), W32(VALUE_43CC), (u32)v);
     check(ID(9), W32(VALUE_43CC + 4), (u32)v);
     u32 level = ((u32)v + 128) >> 8;
-    level = (((level >> 1) + (level >> 3) + 16) & 255) + 1;
+    level = ((level * 5 / 8 + 16) & 255) + 1;
     check(ID(31), W32(VALUE_43CC + 8), level >> 1);
 }
 REPLICA_ENTRY(s14_d_limit) = {

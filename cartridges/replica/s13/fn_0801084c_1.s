@@ -97,11 +97,11 @@ trace:                              @ r5 = 0 ... 7 (or once, from 4 on)
 trace_done:
     mov     r7, r8
     ldr     r1, [r7, #0]
-    lsrs    r1, r1, #3
+    lsls    r1, r1, #3              @ the id, eight times
     mov     r6, r9
     ldr     r2, [r6, #0]
     adds    r1, r1, r2
-    str     r1, [r7, #8]            @ the slot's summary word
+    str     r1, [r7, #8]            @ the slot's summary word: 8 x id + count
     ldr     r3, [r7, #4]            @ the next word is replaced by the count
     cmp     r3, #1                  @ unless it is 1 or less
     ble     low_count

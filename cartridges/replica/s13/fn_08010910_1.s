@@ -44,11 +44,11 @@
     strb    r2, [r6, #4]
     strb    r2, [r6, #5]
     str     r1, [r0, #4]            @ blanks, for the caller's display
-    lsrs    r3, r5, #16
+    adds    r3, r5, #0              @ the value shown
     cmp     r5, #0
     beq     zero
     adds    r3, #1
-    str     r3, [r0, #8]            @ the value's size class, when not zero
+    str     r3, [r0, #8]            @ the value shown plus one, when not zero
     subs    r3, #1
 zero:
     mov     r3, r8

@@ -5,11 +5,11 @@
 @ source is this set's scratch at 0x0201c200 + (r0 & 0x3e), the output
 @ starts 0x100 bytes above it, 1-3 passes). Each pass reads four control
 @ halfwords, one per block, and runs the blocks whose bit is clear:
-@   block 1, bit 0: copy (control >> 1) & 7 halfwords from the source;
-@   block 2, bit 1: copy (control >> 4) & 7 halfwords from 1-8 halfwords
-@                   back in the output;
+@   block 1, bit 0: copy control & 7 halfwords from the source (even);
+@   block 2, bit 1: copy control & 7 halfwords (0, 1, 4 or 5) from 1-8
+@                   halfwords back in the output;
 @   block 3, bit 2: add (control >> 14) ascending values to the output;
-@   block 4, bit 3: copy (control >> 14) halfwords from the source, halved.
+@   block 4, bit 3: copy (control >> 14) halfwords from the source, doubled.
 @ Every pass reads the stream from the source start again.
 @ State: r4 source, r5 output, r6 control, r7 passes, r8 source start,
 @ r9 buffer base, r10 checksum (sum of the halfwords moved), r12 scratch.
@@ -53,9 +53,9 @@ pass:                               @ block 1: copy from the source
     cmp     r3, #0
     bne     block2
     ldr_lit r0, 0x08012518          @ buffer base
-    lsrs    r2, r6, #1
+    adds    r2, r6, #0
     movs    r3, #7
-    ands    r2, r3                  @ length
+    ands    r2, r3                  @ length: 0, 2, 4 or 6 (bit 0 is clear)
     mov     r3, r10
     adds    r3, r3, r2
     mov     r10, r3                 @ the checksum counts the length too
@@ -87,10 +87,10 @@ block2:                             @ block 2: copy from earlier output
     ands    r3, r6
     cmp     r3, #0
     bne     block3
-    lsrs    r2, r6, #4
+    adds    r2, r6, #0
     ldr_lit r0, 0x08012518          @ buffer base
     movs    r3, #7
-    ands    r2, r3                  @ length
+    ands    r2, r3                  @ length: 0, 1, 4 or 5 (bit 1 is clear)
     lsrs    r1, r1, #24
     movs    r3, #7
     ands    r1, r3
@@ -168,7 +168,7 @@ block4:                             @ block 4: copy from the source again
 copy_more:
     ldrh    r3, [r4, #0]
     adds    r4, #2
-    lsrs    r3, r3, #1              @ halved
+    lsls    r3, r3, #1              @ doubled (the low 16 bits kept)
     strh    r3, [r5, #0]
     adds    r5, #2
     mov     r0, r10

@@ -5,10 +5,10 @@
 @ are used: the source is this set's scratch at 0x0201c400 + (r0 & 0x3f),
 @ the output starts 0x100 bytes above it, and 1-3 passes run). Each pass
 @ reads one control byte and runs the four blocks whose bit is clear:
-@   bit 0 clear: copy a literal run of (control >> 1) & 7 bytes;
-@   bit 1 clear: copy (control >> 4) & 7 bytes from 1-8 bytes back in the
-@                output;
-@   bit 2 clear: write (control >> 5) & 3 ascending bytes;
+@   bit 0 clear: copy a literal run of control & 7 bytes (even);
+@   bit 1 clear: copy control & 7 bytes (0, 1, 4 or 5) from 1-8 bytes back
+@                in the output;
+@   bit 2 clear: write control & 3 ascending bytes;
 @   bit 3 clear: write one byte per (control >> 7), the last source byte.
 @ Each block that runs leaves a resume mark in r12 (block 2 and 3 after
 @ their header bytes, block 4 before its bytes); the next pass reads on from
@@ -51,7 +51,7 @@ pass:                               @ block 1: literal run
     movs    r3, #1
     ands    r3, r6
     bne     block2
-    lsrs    r2, r6, #1
+    adds    r2, r6, #0              @ the control byte, for the length
     ldrb    r3, [r4, #0]            @ the run's tag byte
     adds    r4, #1
     adds    r1, r1, r3
@@ -62,7 +62,7 @@ pass:                               @ block 1: literal run
     adds    r1, r1, r3
     ldrb    r0, [r4, #0]            @ the run's first byte, for the checksum
     movs    r3, #7
-    ands    r2, r3                  @ run length
+    ands    r2, r3                  @ run length: 0, 2, 4 or 6 (bit 0 is clear)
     beq     block2
     adds    r1, r1, r0
     at      0x08012566
@@ -77,12 +77,12 @@ copy_run:
 
     at      0x08012574
 block2:                             @ block 2: copy from earlier output
-    lsrs    r2, r6, #4
+    adds    r2, r6, #0              @ the control byte, for the length
     movs    r3, #2
     ands    r3, r6
     bne     block3
     movs    r3, #7
-    ands    r2, r3                  @ length
+    ands    r2, r3                  @ length: 0, 1, 4 or 5 (bit 1 is clear)
     ldrb    r0, [r4, #0]            @ distance byte
     adds    r4, #1
     movs    r3, #7
@@ -109,7 +109,7 @@ copy_back:
 
     at      0x080125aa
 block3:                             @ block 3: ascending bytes
-    lsrs    r2, r6, #5
+    adds    r2, r6, #0              @ the control byte, for the length
     movs    r3, #4
     ands    r3, r6
     bne     block4
@@ -119,7 +119,7 @@ block3:                             @ block 3: ascending bytes
     adds    r1, r1, r3              @ (it counts in the checksum)
     mov     r12, r4                 @ resume at that byte
     movs    r3, #3
-    ands    r2, r3                  @ length
+    ands    r2, r3                  @ length: the control's bits 0-1
     beq     block4
     mov     r8, r5                  @ the output mark: start of the run
     at      0x080125c4

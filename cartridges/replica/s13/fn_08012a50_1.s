@@ -221,9 +221,9 @@ no_redraw1:
     beq     no_redraw2
     ldr_lit r3, 0x08012c74            @ redraw limit
     ldrb    r0, [r5, #12]
-    adds    r3, r3, r1
-    lsrs    r3, r3, #1
-    cmp     r0, r3
+    adds    r3, r3, r1              @ twice the limit
+    lsls    r2, r0, #1              @ against twice the count
+    cmp     r2, r3
     bls     redraw2
     movs    r0, #0                  @ over the limit: the redraw count
     adds    r0, #2                  @ starts again at 2 (3 below)

@@ -1,6 +1,6 @@
 @ Limits r0 to the pool's bound (signed) and stores the value, its copy in the
-@ level slot and the mixer level after them: ((((value + 128) >> 8) x 5/8 + 16)
-@ AND 255, halved rounding up (the value taken unsigned). Out: r0 the value.
+@ level slot and the mixer level after them: ((((value + 128) >> 8) x 5 / 8
+@ + 16) AND 255, halved rounding up (the value taken unsigned). Out: r0 the value.
 
     .include "replica.inc"
     routine fn_080143cc_1
@@ -21,9 +21,9 @@ limited:
     movs    r1, #128
     adds    r3, r3, r1              @ a half
     lsrs    r3, r3, #8              @ in 1/256
-    lsrs    r1, r3, #1
-    lsrs    r3, r3, #3
-    adds    r3, r3, r1              @ five eighths of it
+    lsls    r1, r3, #2
+    adds    r3, r3, r1              @ five times it
+    lsrs    r3, r3, #3              @ five eighths of it
     adds    r3, #16
     movs    r1, #255
     ands    r3, r1                  @ cut to 8 bits

@@ -1,7 +1,7 @@
 @ Two-pass save-block update with BIOS copies (CpuSet through 0x08018a58).
 @
 @ In: r0 a buffer (kept in the first stack word). Words 4-7 after the pool's
-@ table word become half the differences of words 8-11 and 12-15 (the one STMIA of
+@ table word become twice the differences of words 8-11 and 12-15 (the one STMIA of
 @ these routines); the pool word and the word before it are the two-word table (pass 0 the former).
 @ Then for each of two passes: the sum of ten halfwords of the pass's table
 @ entry; when the pass's byte is not zero and the sum is 0xffff, the entry
@@ -37,7 +37,7 @@ swap:
     ldr     r0, [r5, #16]           @ a word of the third quarter
     ldr     r1, [r5, #32]           @ and of the fourth
     subs    r0, r0, r1
-    lsrs    r0, r0, #1              @ half their difference (unsigned)
+    lsls    r0, r0, #1              @ twice their difference
     stmia   r5!, {r0}               @ to the second quarter
     subs    r3, #1
     at      0x08014a2e

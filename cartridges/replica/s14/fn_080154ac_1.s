@@ -413,15 +413,15 @@ not_mode_2:
     ldr     r0, [sp, #8]
     adds    r0, #1
     str     r0, [sp, #8]
-    ldr     r1, [sp, #24]
-    lsrs    r1, r1, #3              @ characters measured
+    ldr     r1, [sp, #24]           @ the measured width
+    lsls    r0, r0, #3              @ the next character's offset in columns
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08015770
     ldr     r3, [r2, #0]
     adds    r3, r2, #0
     subs    r3, r1, r0
-    adds    r3, #1                  @ measured - index + 1
+    adds    r3, #1                  @ width - 8 x index + 1
     ble     line_done               @ past the last measured character
     at      0x0801572e
     b       draw_char
