@@ -73,6 +73,8 @@ TEST(WholeRun, ChecksPassForSixHundredFrames) {
     EXPECT_EQ(s.main_calls, 2u);
     EXPECT_EQ(s.bad_sp, 0u) << std::hex << s.last_bad;
     EXPECT_EQ(s.bad_regs, 0u) << std::hex << s.last_bad;
+    // No routine wrote above the sp it was entered with.
+    EXPECT_EQ(s.bad_stack, 0u) << std::hex << s.last_bad_stack;
     EXPECT_GE(s.vblanks, 598u);
     // The rarest driver entry is first called on pass 64 (then every 256):
     // every entry ran at least once.

@@ -159,34 +159,34 @@
     ldr     r2, [r7, #100]
     ldr     r2, [r7, #72]
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, r3, #0
-    str     r4, [r7, #0]
+    adds    r1, r7, #0
+    str     r1, [r7, #0]
     str     r5, [r7, #92]
     add     r2, r9
     movs    r3, #23
     adds    r2, #194
     ldr     r2, [sp, #84]
-    add     r1, r10
+    add     r4, r10
     movs    r0, #249
-    movs    r1, #0
+    movs    r4, #0
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r8, r4
+    add     r8, r1
     ldr     r3, [sp, #104]
     lsls    r2, r6, #16
-    ldr     r1, [sp, #208]
-    strh    r4, [r7, #36]
+    ldr     r4, [sp, #208]
+    strh    r1, [r7, #36]
     str     r0, [r7, #32]
     ldr     r2, [sp, #212]
     add     r9, r2
     strh    r2, [r7, #18]
-    strh    r1, [r7, #0]
+    strh    r4, [r7, #0]
     str     r0, [r7, #36]
     movs    r0, #114
     ldr     r0, [sp, #188]
     str     r5, [r7, #36]
     adds    r3, #210
     str     r2, [r7, #16]
-    adds    r1, #179
+    adds    r4, #179
     adds    r2, #109
     add     r5, r10
     ldr     r3, [sp, #144]
@@ -233,7 +233,7 @@
     @ Reads and updates the record at r7, mixes the values.
     strh    r2, [r7, #38]
     movs    r3, #52
-    adds    r4, r7, #0
+    adds    r1, r7, #0
     ldr     r2, [r7, #32]
     str     r6, [r7, #76]
     str     r3, [sp, #0]
@@ -306,9 +306,9 @@
     cmp     r0, #2
     bne     0x08003a76
     @ Takes 1 constant, updates the record at r7, mixes the values.
-    ldr_lit r3, 0x08003a44
+    ldr_lit r1, 0x08003a48
     str     r0, [r7, #0]
-    movs    r1, #254
+    movs    r3, #254
     str     r7, [r7, #124]
     adds    r0, r7, r0
     movs    r2, #207
@@ -347,7 +347,7 @@
     add     r9, r3
     movs    r2, #21
     str     r5, [r4, #4]
-    ldr_lit r5, 0x08003a44
+    ldr_lit r1, 0x08003a48
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -363,8 +363,8 @@
     str     r5, [r7, #96]
     @ Updates the record at r7, mixes the values.
     adds    r1, r3, #0
-    adds    r2, r4, #0
-    movs    r1, #204
+    adds    r1, r7, #0
+    movs    r2, #204
     str     r7, [r7, #116]
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -475,25 +475,25 @@
     str     r1, [r7, #76]
     adds    r3, #64
     movs    r3, #38
-    adds    r3, r4, #0
+    adds    r1, r7, #0
     movs    r5, #0
     str     r7, [r7, #40]
     str     r5, [r7, #16]
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r0, r2, #0
+    adds    r1, r7, #0
     str     r3, [r7, #112]
     adds    r3, #24
-    adds    r3, r7, r0
-    lsls    r1, r7, #22
+    adds    r3, r7, r1
+    lsls    r0, r7, #22
     ldr     r2, [sp, #84]
     str     r6, [r7, #80]
-    adds    r5, r0, #0
+    adds    r5, r1, #0
     ldrb    r4, [r7, #3]
-    ldr     r1, [r7, #4]
+    ldr     r0, [r7, #4]
     str     r4, [r7, #84]
     ldr     r5, [r7, #116]
-    movs    r1, #52
+    movs    r0, #52
     str     r2, [r7, #52]
     str     r7, [sp, #148]
     @ Mixes the values.
@@ -509,8 +509,8 @@
     str     r5, [r7, #36]
     ldr_lit r2, 0x08003b50
     movs    r2, #235
-    ldr_lit r2, 0x08003b48
-    ldr     r0, [r2, #44]
+    ldr_lit r1, 0x08003b48
+    ldr     r0, [r1, #44]
     @ Parks values in high registers, mixes the values.
     mov     r10, r3
     movs    r3, #10
@@ -651,12 +651,12 @@
     movs    r2, #155
     str     r0, [r7, #0]
     ldr_lit r0, 0x08003f60
-    ldr_lit r5, 0x08003f60
+    ldr_lit r1, 0x08003f60
     str     r2, [r7, #120]
     @ Updates the record at r7, mixes the values.
     adds    r2, r7, #0
-    movs    r1, #46
-    str     r1, [r7, #8]
+    movs    r5, #46
+    str     r5, [r7, #8]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 record address from the pool, takes 1 constant, updates the record at r5, parks values in high registers, mixes the values.
@@ -691,11 +691,11 @@
     str     r6, [r7, #84]
     ldr     r4, [sp, #260]
     movs    r3, #30
-    ldr_lit r3, 0x08003f60
+    ldr_lit r1, 0x08003f60
     add     r8, r4
     str     r2, [r7, #80]
     str     r6, [r5, #16]
-    str     r3, [sp, #0]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     add     r0, r8
@@ -802,7 +802,7 @@
     strh    r3, [r7, #24]
     adds    r0, #124
     movs    r1, #36
-    ldr_lit r0, 0x08003f68
+    ldr_lit r1, 0x08003f68
     add     r5, r8
     lsls    r5, r3, #20
     bl      0x08005dd4
@@ -890,7 +890,7 @@
     add     r4, r8
     movs    r5, #134
     movs    r2, #110
-    adds    r5, r3, #0
+    adds    r1, r7, #0
     add     r3, r9
     add     r4, r8
     str     r3, [sp, #0]
@@ -905,28 +905,28 @@
     str     r6, [r7, #36]
     str     r1, [r7, #88]
     str     r0, [r7, #48]
-    adds    r5, r2, #0
+    adds    r1, r7, #0
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers.
-    mov     r10, r5
+    mov     r10, r1
     ldr     r3, [sp, #192]
     ldr     r2, [sp, #244]
-    str     r5, [r7, #88]
+    str     r1, [r7, #88]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r3, [r7, #108]
     adds    r2, r2, r5
-    adds    r4, r6, #0
-    strh    r4, [r7, #20]
+    adds    r1, r7, #0
+    strh    r1, [r7, #20]
     add     r2, r10
     movs    r2, #148
     movs    r2, #22
-    add     r8, r4
+    add     r8, r1
     movs    r2, #96
     adds    r0, #149
     str     r0, [r7, #12]
     @ Updates the record at r7.
-    str     r1, [r7, #44]
+    str     r4, [r7, #44]
     str     r2, [r7, #108]
     str     r6, [r7, #16]
     str     r3, [sp, #0]
@@ -1066,17 +1066,17 @@
     ldr     r0, [sp, #24]
     ldr     r3, [sp, #172]
     ldr     r4, [sp, #244]
-    adds    r2, r4, #0
+    adds    r1, r7, #0
     ldrb    r0, [r7, #15]
     adds    r5, #99
     strh    r4, [r7, #60]
     movs    r5, #38
-    add     r10, r1
-    ldr     r1, [r7, #16]
+    add     r10, r2
+    ldr     r2, [r7, #16]
     add     r8, r4
-    str     r1, [r7, #96]
-    ldr     r4, [sp, #0]
     str     r2, [r7, #96]
+    ldr     r4, [sp, #0]
+    str     r1, [r7, #96]
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r6, [r7, #124]
     str     r6, [r7, #52]
@@ -1099,7 +1099,7 @@
     @ Takes 1 constant, updates the record at r7, mixes the values.
     str     r6, [r7, #4]
     movs    r4, #205
-    ldr_lit r4, 0x08003f68
+    ldr_lit r1, 0x08003f68
     subs    r3, #234
     bl      0x08005dd4
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
@@ -1132,10 +1132,10 @@
     adds    r3, r7, #0
     movs    r3, #154
     str     r6, [r7, #44]
-    ldr_lit r3, 0x08004184
-    ldr     r1, [sp, #96]
+    ldr_lit r1, 0x08004180
+    ldr     r3, [sp, #96]
     lsls    r5, r4, #10
-    str     r3, [sp, #0]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     add     r8, r3
@@ -1144,7 +1144,7 @@
     adds    r4, r2, #0
     lsls    r5, r2, #7
     add     r8, r2
-    ldr_lit r1, 0x08004184
+    ldr_lit r1, 0x08004180
     str     r1, [r7, #88]
     str     r6, [r7, #16]
     str     r3, [r7, #12]
@@ -1294,7 +1294,7 @@
     strh    r5, [r7, #58]
     adds    r5, r1, #0
     ldr     r1, [sp, #168]
-    ldr_lit r2, 0x08004180
+    ldr_lit r1, 0x08004180
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 record address from the pool, updates the records at r2/r7, mixes the values.
