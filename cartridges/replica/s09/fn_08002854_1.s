@@ -333,11 +333,11 @@
     movs    r2, #181
     ldr     r3, [r7, #96]
     lsls    r5, r7, #29
-    adds    r2, r4, #7
+    adds    r1, r7, #7
     ldr     r4, [r7, #12]
     strh    r0, [r7, #30]
     ldr     r4, [r7, #72]
-    adds    r0, r1, r3
+    adds    r0, r2, r3
     add     r10, r3
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r7, #12
@@ -345,10 +345,10 @@
     lsls    r2, r0, #15
     ldr     r5, [sp, #56]
     str     r3, [r7, #48]
-    subs    r1, #214
+    subs    r2, #214
     ldr     r0, [sp, #232]
     movs    r2, #66
-    movs    r1, #16
+    movs    r2, #16
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
@@ -1475,7 +1475,7 @@
     ldr     r0, [sp, #128]
     @ Mixes the values.
     movs    r3, #54
-    adds    r3, r6, #0
+    adds    r1, r7, #0
     bl      0x08005dd4
     @ Reads the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r0, #21

@@ -247,15 +247,15 @@
     adds    r4, r0, #0
     movs    r3, #38
     movs    r4, #2
-    str     r4, [r7, #56]
-    ldr     r0, [r7, #84]
+    str     r7, [r7, #56]
+    ldr     r1, [r7, #56]
     movs    r0, #0
     str     r6, [r7, #96]
     @ Updates the record at r7, mixes the values.
-    movs    r1, #48
+    movs    r0, #48
     str     r0, [r7, #36]
     str     r4, [r7, #108]
-    subs    r1, #26
+    subs    r0, #26
     str     r2, [r7, #56]
     movs    r3, #47
     bl      0x08005dd4
@@ -700,17 +700,17 @@
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     add     r0, r8
     ldr     r3, [r7, #84]
-    str     r1, [r7, #12]
-    ldr     r1, [r7, #96]
+    str     r7, [r7, #12]
+    ldr     r1, [r7, #12]
     str     r7, [r7, #60]
     strh    r3, [r7, #26]
     add     r9, r2
     str     r7, [r7, #116]
     str     r3, [r7, #28]
-    movs    r1, #151
+    movs    r2, #151
     @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, r5, r1
-    movs    r1, #18
+    adds    r2, r5, r2
+    movs    r2, #18
     add     r2, r8
     ldr     r0, [sp, #140]
     add     r3, r10
@@ -719,17 +719,17 @@
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #96]
     mov     r5, r9
-    adds    r1, r2, #0
+    adds    r1, r7, #0
     lsls    r2, r2, #20
     movs    r3, #253
     add     r9, r5
     strh    r2, [r7, #46]
     add     r4, r8
-    mov     r10, r1
+    mov     r10, r2
     subs    r4, r2, #4
-    str     r1, [r7, #4]
+    str     r2, [r7, #4]
     movs    r5, #48
-    adds    r1, r7, r1
+    adds    r2, r7, r2
     str     r5, [r7, #124]
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -941,9 +941,9 @@
     ldr     r0, [sp, #128]
     movs    r2, #5
     mov     r0, r8
-    ldr_lit r1, 0x08003f64
-    movs    r1, #150
-    adds    r1, #129
+    ldr_lit r1, 0x08003f60
+    movs    r2, #150
+    adds    r2, #129
     str     r3, [r7, #76]
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -1201,7 +1201,7 @@
     bl      0x08005f48
     @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, mixes the values.
     adds    r3, r1, r3
-    ldr_lit r2, 0x08004184
+    ldr_lit r1, 0x08004180
     ldr     r3, [sp, #140]
     ldr_lit r0, 0x08004180
     ldr     r4, [r0, #88]
@@ -1212,8 +1212,8 @@
     str     r5, [r7, #112]
     @ Updates the record at r0, mixes the values.
     strh    r2, [r0, #26]
-    adds    r4, r1, r3
-    movs    r1, #194
+    adds    r4, r2, r3
+    movs    r2, #194
     movs    r4, #15
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -1273,7 +1273,7 @@
     adds    r5, #94
     ldr     r4, [r7, #48]
     adds    r0, r4, #0
-    adds    r3, r7, #0
+    adds    r1, r7, #0
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
@@ -1299,10 +1299,10 @@
     bl      0x08005f48
     @ Takes 1 record address from the pool, updates the records at r2/r7, mixes the values.
     lsls    r1, r7, #4
-    adds    r5, r4, #0
+    adds    r1, r7, #0
     movs    r3, #0
     str     r6, [r7, #80]
-    movs    r1, #3
+    movs    r5, #3
     movs    r5, #2
     adds    r4, #69
     str     r5, [r7, #52]
@@ -1312,7 +1312,7 @@
     adds    r0, r5, r3
     @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, #197
-    movs    r1, #20
+    movs    r5, #20
     ldr     r0, [sp, #20]
     adds    r0, #25
     ldr     r5, [sp, #164]
@@ -1325,14 +1325,14 @@
     @ Takes 1 record address from the pool, reads and updates the records at r2/r4/r7, uses its stack slots, mixes the values.
     strh    r7, [r2, #32]
     ldr_lit r4, 0x08004180
-    movs    r1, #63
+    movs    r5, #63
     ldr     r3, [sp, #188]
     movs    r5, #28
     str     r2, [r7, #88]
     strh    r4, [r2, #12]
-    movs    r1, #201
+    movs    r5, #201
     str     r4, [r4, #88]
-    str     r1, [r2, #28]
+    str     r5, [r2, #28]
     @ Mixes the values.
     movs    r3, #8
     movs    r3, #44
