@@ -1187,19 +1187,19 @@
     adds    r4, r2, r7
     ldrb    r0, [r7, #14]
     adds    r5, #177
-    adds    r1, r3, r1
-    subs    r1, r3, r7
+    adds    r2, r3, r2
+    subs    r2, r3, r7
     lsls    r5, r6, #8
     strh    r4, [r7, #4]
     lsls    r5, r4, #18
-    adds    r0, r6, r1
+    adds    r0, r6, r2
     add     r4, r12
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #40]
     adds    r3, #237
-    adds    r3, r0, r1
+    adds    r3, r0, r2
     ldr     r0, [r7, #36]
-    adds    r1, #38
+    adds    r2, #38
     add     r3, r8
     str     r6, [r7, #76]
     adds    r4, #201
@@ -1213,7 +1213,7 @@
     str     r2, [r7, #108]
     adds    r5, r2, r6
     add     r2, r12
-    ldrb    r1, [r7, #22]
+    ldrb    r2, [r7, #22]
     lsls    r0, r7, #28
     lsls    r5, r5, #26
     bl      0x08005dd4
@@ -2203,7 +2203,7 @@
     lsls    r2, r5, #22
     lsls    r3, r1, #14
     mov     r12, r7
-    adds    r1, r3, r0
+    adds    r0, r3, r0
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Mixes the values.
@@ -2216,7 +2216,7 @@
     mov     r3, r12
     ldr     r4, [sp, #156]
     movs    r3, #60
-    ldrb    r1, [r7, #7]
+    ldrb    r4, [r7, #7]
     strh    r3, [r7, #18]
     movs    r2, #12
     str     r2, [sp, #80]

@@ -54,11 +54,11 @@
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, #18
-    movs    r1, #194
+    movs    r2, #194
     movs    r3, #101
-    movs    r1, #26
+    movs    r2, #26
     str     r0, [r7, #72]
-    adds    r1, #113
+    adds    r2, #113
     adds    r0, #181
     lsls    r5, r3, #23
     adds    r5, #176
@@ -81,7 +81,7 @@
     str     r5, [r7, #12]
     movs    r5, #138
     ldr     r3, [sp, #184]
-    adds    r1, r3, r2
+    adds    r0, r3, r2
     adds    r3, r4, #0
     ldr_lit r3, 0x08003a44
     strh    r6, [r7, #42]
@@ -734,14 +734,14 @@
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, #105
+    adds    r2, #105
     ldr     r2, [sp, #232]
-    strh    r1, [r7, #20]
-    add     r1, r9
-    subs    r1, r3, #6
+    strh    r2, [r7, #20]
+    add     r2, r9
+    subs    r2, r3, #6
     ldr     r2, [sp, #32]
     movs    r0, #13
-    ldr     r1, [sp, #172]
+    ldr     r2, [sp, #172]
     add     r9, r2
     ldr     r3, [r7, #16]
     add     r9, r4
@@ -782,12 +782,12 @@
     movs    r2, #36
     ldr     r0, [r7, #60]
     ldr     r4, [sp, #196]
-    movs    r1, #184
+    movs    r0, #184
     ldr     r5, [r7, #52]
     ldr_lit r5, 0x08003f60
     ldr_lit r5, 0x08003f68
     adds    r4, r7, #0
-    lsls    r2, r1, #3
+    lsls    r2, r0, #3
 
     @ Control word 0x58 zero: the fifth block of calls.
     at      0x08003cfe
@@ -949,13 +949,13 @@
     bl      0x08005f48
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #136]
-    ldr     r1, [r7, #76]
+    ldr     r2, [r7, #76]
     lsls    r0, r0, #9
     ldr_lit r0, 0x08003f64
     movs    r3, #26
-    str     r1, [r7, #76]
+    str     r2, [r7, #76]
     strh    r6, [r7, #52]
-    adds    r2, r1, r3
+    adds    r2, r2, r3
     movs    r0, #22
     adds    r3, r6, #0
     add     r0, r10
@@ -1219,7 +1219,7 @@
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #218
-    str     r1, [r7, #4]
+    str     r2, [r7, #4]
     movs    r2, #103
     add     r0, r8
     ldr     r2, [sp, #72]
@@ -1230,7 +1230,7 @@
     ldr     r5, [sp, #264]
     str     r4, [r7, #84]
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    ldr     r1, [sp, #236]
+    ldr     r2, [sp, #236]
     movs    r0, #20
     str     r5, [r7, #36]
     adds    r2, #192
