@@ -75,7 +75,7 @@ void prepare_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
 
 status read_status(const machine* m) {
     status s;
-    static_assert(sizeof(status) == 156);
+    static_assert(sizeof(status) == 164);
     std::memcpy(&s, m->ewram + (status_address & 0x3ffff), sizeof s);
     return s;
 }

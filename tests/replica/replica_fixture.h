@@ -48,6 +48,7 @@ struct status {
     uint32_t main_calls, log_pos;
     uint8_t log[64];
     uint32_t bad_sp, bad_regs, last_bad;
+    uint32_t bad_stack, last_bad_stack;  // calls that wrote above their entry sp
 };
 constexpr uint32_t status_address = 0x0203ff40;
 status read_status(const machine* m);

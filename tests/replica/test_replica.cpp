@@ -73,10 +73,53 @@ TEST(WholeRun, ChecksPassForSixHundredFrames) {
     EXPECT_EQ(s.main_calls, 2u);
     EXPECT_EQ(s.bad_sp, 0u) << std::hex << s.last_bad;
     EXPECT_EQ(s.bad_regs, 0u) << std::hex << s.last_bad;
+    // No routine wrote above the sp it was entered with.
+    EXPECT_EQ(s.bad_stack, 0u) << std::hex << s.last_bad_stack;
     EXPECT_GE(s.vblanks, 598u);
     // The rarest driver entry is first called on pass 64 (then every 256):
     // every entry ran at least once.
     EXPECT_GT(s.passes, 64u);
+}
+
+// The driver's stack guarantee: a routine entered through a call veneer finds
+// the 512 bytes above its sp and the 2 KiB below it filled with 0xa5a5a5a5,
+// and a word it changes above its sp is counted against it once the call
+// returns (the lowest, a middle and the highest word of that area).
+TEST(StackGuard, FillsAroundTheEntrySpAndCountsWritesAboveIt) {
+    constexpr uint32_t veneers = 0x08018de0, pattern = 0xa5a5a5a5;
+    for (uint32_t offset : {0u, 0x100u, 0x1fcu}) {
+        SCOPED_TRACE(offset);
+        cart::machine_ptr p = boot_replica();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        // The first routine the driver calls through a register veneer (bx rN).
+        bool entered = false;
+        for (int i = 0; i < 2000000 && !m->stopped; ++i) {
+            const uint32_t pc = m->regs[reg_pc];
+            if (pc >= veneers && pc < veneers + 13 * 4 && (pc - veneers) % 4 == 0) {
+                entered = true;
+                break;
+            }
+            if (m->halted) cart::run_slice(m, cart::mode::interpreter);
+            else replica::step(m, cart::mode::interpreter);
+        }
+        ASSERT_TRUE(entered);
+        const uint32_t sp = m->regs[13];
+        const uint32_t target = m->regs[(m->regs[reg_pc] - veneers) / 4];
+        for (uint32_t a = sp - 2048; a < sp + 512; a += 4) ASSERT_EQ(bus_rd32(m, a), pattern) << std::hex << a;
+        EXPECT_NE(bus_rd32(m, sp + 512), pattern);  // the driver's saved registers
+
+        bus_wr32(m, sp + offset, 0x12345678);
+        const uint32_t frame = m->frames;
+        while (!m->stopped && m->frames < frame + 2 && replica::read_status(m).last_bad_stack == 0) {
+            if (m->halted) cart::run_slice(m, cart::mode::interpreter);
+            else replica::step(m, cart::mode::interpreter);
+        }
+        const replica::status st = replica::read_status(m);
+        EXPECT_EQ(st.bad_stack, 1u);
+        EXPECT_EQ(st.last_bad_stack, target);
+        EXPECT_EQ(st.bad_sp, 0u);
+    }
 }
 
 // The same run through the interpreter alone: the same frames, the same state,

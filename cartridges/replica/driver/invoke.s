@@ -5,12 +5,26 @@
 @ void replica_invoke(struct replica_regs *regs, u32 via)
 @
 @ The driver's r4-r11 and sp are saved around the call; the routine runs on
-@ the driver's stack, just below the saved registers. sp as the routine left
-@ it is kept in replica_returned_sp for the driver's check, and then put back.
+@ the driver's stack, below the saved registers and a guard area of
+@ GUARD_ABOVE bytes directly above the sp it is entered with. sp as the
+@ routine left it is kept in replica_returned_sp for the driver's check, and
+@ then put back.
+@
+@ The guard: a routine entered from here has no stack arguments, so nothing
+@ may write above its entry sp. Before the call the guard area and the
+@ GUARD_BELOW bytes below the entry sp (where the routine's frames go) are
+@ filled with STACK_PATTERN, so a routine that reads a frame slot it never
+@ wrote sees the pattern, whatever ran before; after the call the guard area
+@ must still hold the pattern, or replica_stack_violation counts the call.
 
     .syntax unified
     .thumb
     .text
+
+    .equ    GUARD_ABOVE, 512
+    .equ    GUARD_BELOW, 2048
+    .equ    STACK_FLOOR, 0x0203e380    @ the mesh renderer's ring ends below
+    .equ    STACK_PATTERN, 0xa5a5a5a5  @ as an address: nothing is there
 
     .global replica_invoke
     .type   replica_invoke, %function
@@ -22,6 +36,43 @@ replica_invoke:
     mov     r6, r10
     mov     r7, r11
     push    {r4-r7}
+    sub     sp, #GUARD_ABOVE / 2
+    sub     sp, #GUARD_ABOVE / 2
+    @ The routine's address, for the guard's report.
+    ldr     r2, =replica_call_target
+    ldr     r2, [r2]
+    cmp     r1, #12                 @ REPLICA_VIA_R12
+    bhi     2f
+    lsls    r3, r1, #2
+    ldr     r2, [r0, r3]
+2:
+    ldr     r3, =replica_guard_target
+    str     r2, [r3]
+    @ The pattern from min(sp - GUARD_BELOW, STACK_FLOOR) up to the top of
+    @ the guard area, 16 bytes at a time.
+    add     r7, sp, #GUARD_ABOVE    @ r7: the top of the guard area
+    ldr     r6, =STACK_FLOOR
+    subs    r6, r7, r6              @ the most that may be filled
+    ldr     r2, =GUARD_ABOVE + GUARD_BELOW
+    cmp     r6, r2
+    bls     3f
+    movs    r6, r2
+3:
+    lsrs    r6, r6, #4
+    lsls    r6, r6, #4
+    subs    r6, r7, r6              @ r6: where the fill starts
+    movs    r4, r0
+    movs    r5, r1
+    ldr     r0, =STACK_PATTERN
+    movs    r1, r0
+    movs    r2, r0
+    movs    r3, r0
+4:
+    stmia   r6!, {r0-r3}
+    cmp     r6, r7
+    blo     4b
+    movs    r0, r4
+    movs    r1, r5
     ldr     r2, =replica_image
     str     r0, [r2]
     ldr     r2, =replica_call_sp
@@ -140,7 +191,31 @@ finish:
     str     r1, [r0, #48]
     mov     r1, lr
     str     r1, [r0, #0]
+    @ The guard area must hold the pattern still.
+    mov     r6, sp
+    add     r7, sp, #GUARD_ABOVE
+    ldr     r4, =STACK_PATTERN
+    movs    r5, #0                  @ the bits that differ
+5:
+    ldmia   r6!, {r0-r3}
+    eors    r0, r4
+    eors    r1, r4
+    eors    r2, r4
+    eors    r3, r4
+    orrs    r5, r0
+    orrs    r5, r1
+    orrs    r5, r2
+    orrs    r5, r3
+    cmp     r6, r7
+    blo     5b
+    cmp     r5, #0
+    beq     done
+    ldr     r0, =replica_guard_target
+    ldr     r0, [r0]
+    bl      replica_stack_violation
 done:
+    add     sp, #GUARD_ABOVE / 2
+    add     sp, #GUARD_ABOVE / 2
     pop     {r4-r7}
     mov     r8, r4
     mov     r9, r5
@@ -170,3 +245,5 @@ replica_call_target:
     .space  4
 replica_returned_sp:
     .space  8                       @ sp, then one word of scratch
+replica_guard_target:
+    .space  4                       @ the routine being called

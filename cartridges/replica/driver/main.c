@@ -28,6 +28,13 @@ void check(u32 id, u32 got, u32 want) {
     }
 }
 
+/* replica_invoke found the guard area above a routine's entry sp changed. */
+void replica_stack_violation(u32 target) {
+    volatile struct replica_status *s = REPLICA_STATUS;
+    s->bad_stack++;
+    s->last_bad_stack = target;
+}
+
 static void prepare_memory(void) {
     for (u32 *p = __bss_start; p < __bss_end; ++p) *p = 0;
     const u32 *from = __data_lma;

@@ -32,6 +32,9 @@ struct replica_status {
     u32 bad_sp;        /* calls after which sp was not the caller's */
     u32 bad_regs;      /* calls after which r4-r11 were not the caller's */
     u32 last_bad;      /* target of the last such call */
+    u32 bad_stack;     /* calls after which the guard area above the entry sp
+                          had changed (replica_invoke) */
+    u32 last_bad_stack; /* target of the last such call */
 };
 #define REPLICA_STATUS ((volatile struct replica_status *)0x0203ff40u)
 
@@ -96,6 +99,9 @@ static inline u32 replica_mix(u32 x) {
    stores the registers it returns with; the driver's own registers and
    stack are kept. Entries may call it from prepare or check for extra calls. */
 void replica_invoke(struct replica_regs *regs, u32 via);
+/* Counts a call after which replica_invoke found the area above the
+   routine's entry sp changed (bad_stack, last_bad_stack). */
+void replica_stack_violation(u32 target);
 
 /* The driver's call of an entry: args, prepare, target register, invoke,
    the sp and r4-r11 checks, check. */

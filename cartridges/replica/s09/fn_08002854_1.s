@@ -333,11 +333,11 @@
     movs    r2, #181
     ldr     r3, [r7, #96]
     lsls    r5, r7, #29
-    adds    r2, r4, #7
+    adds    r1, r7, #7
     ldr     r4, [r7, #12]
     strh    r0, [r7, #30]
     ldr     r4, [r7, #72]
-    adds    r0, r1, r3
+    adds    r0, r2, r3
     add     r10, r3
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r7, #12
@@ -345,10 +345,10 @@
     lsls    r2, r0, #15
     ldr     r5, [sp, #56]
     str     r3, [r7, #48]
-    subs    r1, #214
+    subs    r2, #214
     ldr     r0, [sp, #232]
     movs    r2, #66
-    movs    r1, #16
+    movs    r2, #16
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
@@ -466,7 +466,7 @@
     @ Takes 1 constant, updates the record at r7, mixes the values.
     str     r1, [r7, #36]
     str     r1, [r7, #76]
-    ldr_lit r2, 0x08002c14
+    ldr_lit r1, 0x08002c14
     lsls    r0, r6, #8
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -609,7 +609,7 @@
     lsls    r0, r2, #6
     movs    r5, #253
     str     r2, [sp, #232]
-    str     r5, [sp, #24]
+    str     r7, [sp, #24]
     ldr     r2, [r7, #120]
     ldr     r4, [sp, #104]
     adds    r1, r6, #0
@@ -619,7 +619,7 @@
     adds    r1, #23
     movs    r4, #55
     ldr     r0, [sp, #108]
-    ldr     r5, [sp, #84]
+    ldr     r1, [sp, #24]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Updates the record at r7, mixes the values.
@@ -642,7 +642,7 @@
     @ Reads the record at , uses its stack slots, mixes the values.
     ldr     r4, [sp, #240]
     adds    r1, r7, r6
-    adds    r0, r6, #0
+    adds    r1, r7, #0
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
@@ -688,7 +688,7 @@
     lsls    r4, r5, #21
     movs    r3, #234
     subs    r5, #185
-    ldr_lit r4, 0x08002ea4
+    ldr_lit r1, 0x08002ea4
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Updates the record at r7, uses its stack slots, mixes the values.
@@ -705,7 +705,7 @@
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r0, #12
     mov     r1, r10
-    str     r1, [r7, #108]
+    str     r7, [r7, #108]
     strh    r0, [r7, #14]
     ldr     r1, [r7, #100]
     adds    r2, #135
@@ -729,7 +729,7 @@
     add     r12, r1
     adds    r4, #111
     lsls    r2, r6, #5
-    ldr     r4, [r7, #32]
+    ldr     r1, [r7, #108]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads and updates the record at , uses its stack slots, mixes the values.
@@ -1160,17 +1160,17 @@
     ldr     r0, [sp, #236]
     ldr_lit r1, 0x080033d0
     @ Takes 1 record address from the pool, reads the records at r3/r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr_lit r3, 0x080033d0
+    ldr_lit r1, 0x080033d0
     adds    r4, r5, r0
     lsls    r2, r4, #1
-    adds    r4, r3, r6
-    ldrb    r0, [r3, #24]
+    adds    r4, r1, r6
+    ldrb    r0, [r1, #24]
     ldr     r0, [r7, #64]
     lsls    r5, r4, #20
     mov     r0, r8
-    ldr     r4, [r3, #56]
+    ldr     r4, [r1, #56]
     adds    r0, #123
-    ldrb    r1, [r7, #22]
+    ldrb    r3, [r7, #22]
     ldr     r0, [sp, #116]
     bl      0x08005dd4
     @ Parks values in high registers, mixes the values.
@@ -1187,19 +1187,19 @@
     adds    r4, r2, r7
     ldrb    r0, [r7, #14]
     adds    r5, #177
-    adds    r1, r3, r1
-    subs    r1, r3, r7
+    adds    r2, r3, r2
+    subs    r2, r3, r7
     lsls    r5, r6, #8
     strh    r4, [r7, #4]
     lsls    r5, r4, #18
-    adds    r0, r6, r1
+    adds    r0, r6, r2
     add     r4, r12
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #40]
     adds    r3, #237
-    adds    r3, r0, r1
+    adds    r3, r0, r2
     ldr     r0, [r7, #36]
-    adds    r1, #38
+    adds    r2, #38
     add     r3, r8
     str     r6, [r7, #76]
     adds    r4, #201
@@ -1213,7 +1213,7 @@
     str     r2, [r7, #108]
     adds    r5, r2, r6
     add     r2, r12
-    ldrb    r1, [r7, #22]
+    ldrb    r2, [r7, #22]
     lsls    r0, r7, #28
     lsls    r5, r5, #26
     bl      0x08005dd4
@@ -1346,10 +1346,10 @@
     adds    r5, #72
     ldrb    r3, [r7, #10]
     ldr     r3, [sp, #244]
-    str     r3, [r7, #44]
+    str     r7, [r7, #44]
     lsls    r1, r4, #22
     ldr     r3, [r7, #40]
-    ldr     r4, [r7, #72]
+    ldr     r1, [r7, #44]
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     ldr     r0, [sp, #20]
@@ -1475,7 +1475,7 @@
     ldr     r0, [sp, #128]
     @ Mixes the values.
     movs    r3, #54
-    adds    r3, r6, #0
+    adds    r1, r7, #0
     bl      0x08005dd4
     @ Reads the record at r7, uses its stack slots, mixes the values.
     lsls    r0, r0, #21
@@ -1607,7 +1607,7 @@
     adds    r4, r7, r6
     adds    r5, r3, #0
     mov     r12, r0
-    str     r6, [sp, #96]
+    str     r7, [sp, #96]
     str     r3, [r7, #88]
     lsls    r0, r2, #20
     add     r12, r7
@@ -1617,22 +1617,22 @@
     adds    r2, r1, r1
     lsls    r3, r1, #25
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [sp, #204]
+    ldr     r1, [sp, #96]
     adds    r5, r5, r2
     ldr     r0, [sp, #240]
     movs    r3, #209
-    adds    r1, #183
+    adds    r4, #183
     ldr     r2, [sp, #128]
-    str     r1, [r7, #24]
+    str     r4, [r7, #24]
     mov     r0, r9
     lsls    r3, r3, #27
     str     r2, [r7, #12]
     lsls    r2, r3, #8
     add     r5, r8
-    adds    r0, r1, r0
+    adds    r0, r4, r0
     @ Updates the record at r7, mixes the values.
     str     r0, [r7, #32]
-    subs    r1, r0, r0
+    subs    r4, r0, r0
     str     r5, [r7, #52]
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -1656,8 +1656,8 @@
     ldr     r5, [sp, #20]
     @ Takes 1 constant, reads the record at r7, mixes the values.
     ldrb    r3, [r7, #28]
-    ldr_lit r2, 0x080033e0
-    adds    r4, r1, r0
+    ldr_lit r1, 0x080033e0
+    adds    r4, r2, r0
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 2 constants.
@@ -2043,8 +2043,8 @@
     adds    r4, #76
     ldr     r4, [sp, #52]
     ldr     r1, [sp, #164]
-    str     r1, [r7, #104]
-    ldr     r2, [r7, #0]
+    str     r7, [r7, #104]
+    ldr     r1, [r7, #104]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads the record at r7, uses its stack slots, mixes the values.
@@ -2113,7 +2113,7 @@
     cmp     r0, #1
     blt     0x080036a0
     @ Takes 1 constant, mixes the values.
-    ldr_lit r5, 0x080036f0
+    ldr_lit r1, 0x080036f0
     adds    r3, #88
     lsls    r0, r4, #16
     str     r3, [sp, #0]
@@ -2186,9 +2186,9 @@
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     mov     r9, r0
     ldr     r5, [r7, #120]
-    str     r5, [r7, #0]
+    str     r7, [r7, #0]
     lsls    r2, r7, #23
-    ldr     r1, [r7, #72]
+    ldr     r1, [r7, #0]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
@@ -2203,7 +2203,7 @@
     lsls    r2, r5, #22
     lsls    r3, r1, #14
     mov     r12, r7
-    adds    r1, r3, r0
+    adds    r0, r3, r0
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Mixes the values.
@@ -2216,7 +2216,7 @@
     mov     r3, r12
     ldr     r4, [sp, #156]
     movs    r3, #60
-    ldrb    r1, [r7, #7]
+    ldrb    r4, [r7, #7]
     strh    r3, [r7, #18]
     movs    r2, #12
     str     r2, [sp, #80]

@@ -54,11 +54,11 @@
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     adds    r5, #18
-    movs    r1, #194
+    movs    r2, #194
     movs    r3, #101
-    movs    r1, #26
+    movs    r2, #26
     str     r0, [r7, #72]
-    adds    r1, #113
+    adds    r2, #113
     adds    r0, #181
     lsls    r5, r3, #23
     adds    r5, #176
@@ -81,7 +81,7 @@
     str     r5, [r7, #12]
     movs    r5, #138
     ldr     r3, [sp, #184]
-    adds    r1, r3, r2
+    adds    r0, r3, r2
     adds    r3, r4, #0
     ldr_lit r3, 0x08003a44
     strh    r6, [r7, #42]
@@ -159,34 +159,34 @@
     ldr     r2, [r7, #100]
     ldr     r2, [r7, #72]
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, r3, #0
-    str     r4, [r7, #0]
+    adds    r1, r7, #0
+    str     r1, [r7, #0]
     str     r5, [r7, #92]
     add     r2, r9
     movs    r3, #23
     adds    r2, #194
     ldr     r2, [sp, #84]
-    add     r1, r10
+    add     r4, r10
     movs    r0, #249
-    movs    r1, #0
+    movs    r4, #0
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r8, r4
+    add     r8, r1
     ldr     r3, [sp, #104]
     lsls    r2, r6, #16
-    ldr     r1, [sp, #208]
-    strh    r4, [r7, #36]
+    ldr     r4, [sp, #208]
+    strh    r1, [r7, #36]
     str     r0, [r7, #32]
     ldr     r2, [sp, #212]
     add     r9, r2
     strh    r2, [r7, #18]
-    strh    r1, [r7, #0]
+    strh    r4, [r7, #0]
     str     r0, [r7, #36]
     movs    r0, #114
     ldr     r0, [sp, #188]
     str     r5, [r7, #36]
     adds    r3, #210
     str     r2, [r7, #16]
-    adds    r1, #179
+    adds    r4, #179
     adds    r2, #109
     add     r5, r10
     ldr     r3, [sp, #144]
@@ -233,7 +233,7 @@
     @ Reads and updates the record at r7, mixes the values.
     strh    r2, [r7, #38]
     movs    r3, #52
-    adds    r4, r7, #0
+    adds    r1, r7, #0
     ldr     r2, [r7, #32]
     str     r6, [r7, #76]
     str     r3, [sp, #0]
@@ -247,15 +247,15 @@
     adds    r4, r0, #0
     movs    r3, #38
     movs    r4, #2
-    str     r4, [r7, #56]
-    ldr     r0, [r7, #84]
+    str     r7, [r7, #56]
+    ldr     r1, [r7, #56]
     movs    r0, #0
     str     r6, [r7, #96]
     @ Updates the record at r7, mixes the values.
-    movs    r1, #48
+    movs    r0, #48
     str     r0, [r7, #36]
     str     r4, [r7, #108]
-    subs    r1, #26
+    subs    r0, #26
     str     r2, [r7, #56]
     movs    r3, #47
     bl      0x08005dd4
@@ -306,9 +306,9 @@
     cmp     r0, #2
     bne     0x08003a76
     @ Takes 1 constant, updates the record at r7, mixes the values.
-    ldr_lit r3, 0x08003a44
+    ldr_lit r1, 0x08003a48
     str     r0, [r7, #0]
-    movs    r1, #254
+    movs    r3, #254
     str     r7, [r7, #124]
     adds    r0, r7, r0
     movs    r2, #207
@@ -347,7 +347,7 @@
     add     r9, r3
     movs    r2, #21
     str     r5, [r4, #4]
-    ldr_lit r5, 0x08003a44
+    ldr_lit r1, 0x08003a48
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -363,8 +363,8 @@
     str     r5, [r7, #96]
     @ Updates the record at r7, mixes the values.
     adds    r1, r3, #0
-    adds    r2, r4, #0
-    movs    r1, #204
+    adds    r1, r7, #0
+    movs    r2, #204
     str     r7, [r7, #116]
     str     r3, [sp, #0]
     bl      0x08005f48
@@ -475,25 +475,25 @@
     str     r1, [r7, #76]
     adds    r3, #64
     movs    r3, #38
-    adds    r3, r4, #0
+    adds    r1, r7, #0
     movs    r5, #0
     str     r7, [r7, #40]
     str     r5, [r7, #16]
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r0, r2, #0
+    adds    r1, r7, #0
     str     r3, [r7, #112]
     adds    r3, #24
-    adds    r3, r7, r0
-    lsls    r1, r7, #22
+    adds    r3, r7, r1
+    lsls    r0, r7, #22
     ldr     r2, [sp, #84]
     str     r6, [r7, #80]
-    adds    r5, r0, #0
+    adds    r5, r1, #0
     ldrb    r4, [r7, #3]
-    ldr     r1, [r7, #4]
+    ldr     r0, [r7, #4]
     str     r4, [r7, #84]
     ldr     r5, [r7, #116]
-    movs    r1, #52
+    movs    r0, #52
     str     r2, [r7, #52]
     str     r7, [sp, #148]
     @ Mixes the values.
@@ -509,8 +509,8 @@
     str     r5, [r7, #36]
     ldr_lit r2, 0x08003b50
     movs    r2, #235
-    ldr_lit r2, 0x08003b48
-    ldr     r0, [r2, #44]
+    ldr_lit r1, 0x08003b48
+    ldr     r0, [r1, #44]
     @ Parks values in high registers, mixes the values.
     mov     r10, r3
     movs    r3, #10
@@ -651,12 +651,12 @@
     movs    r2, #155
     str     r0, [r7, #0]
     ldr_lit r0, 0x08003f60
-    ldr_lit r5, 0x08003f60
+    ldr_lit r1, 0x08003f60
     str     r2, [r7, #120]
     @ Updates the record at r7, mixes the values.
     adds    r2, r7, #0
-    movs    r1, #46
-    str     r1, [r7, #8]
+    movs    r5, #46
+    str     r5, [r7, #8]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 record address from the pool, takes 1 constant, updates the record at r5, parks values in high registers, mixes the values.
@@ -691,26 +691,26 @@
     str     r6, [r7, #84]
     ldr     r4, [sp, #260]
     movs    r3, #30
-    ldr_lit r3, 0x08003f60
+    ldr_lit r1, 0x08003f60
     add     r8, r4
     str     r2, [r7, #80]
     str     r6, [r5, #16]
-    str     r3, [sp, #0]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     add     r0, r8
     ldr     r3, [r7, #84]
-    str     r1, [r7, #12]
-    ldr     r1, [r7, #96]
+    str     r7, [r7, #12]
+    ldr     r1, [r7, #12]
     str     r7, [r7, #60]
     strh    r3, [r7, #26]
     add     r9, r2
     str     r7, [r7, #116]
     str     r3, [r7, #28]
-    movs    r1, #151
+    movs    r2, #151
     @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, r5, r1
-    movs    r1, #18
+    adds    r2, r5, r2
+    movs    r2, #18
     add     r2, r8
     ldr     r0, [sp, #140]
     add     r3, r10
@@ -719,29 +719,29 @@
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [sp, #96]
     mov     r5, r9
-    adds    r1, r2, #0
+    adds    r1, r7, #0
     lsls    r2, r2, #20
     movs    r3, #253
     add     r9, r5
     strh    r2, [r7, #46]
     add     r4, r8
-    mov     r10, r1
+    mov     r10, r2
     subs    r4, r2, #4
-    str     r1, [r7, #4]
+    str     r2, [r7, #4]
     movs    r5, #48
-    adds    r1, r7, r1
+    adds    r2, r7, r2
     str     r5, [r7, #124]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, #105
+    adds    r2, #105
     ldr     r2, [sp, #232]
-    strh    r1, [r7, #20]
-    add     r1, r9
-    subs    r1, r3, #6
+    strh    r2, [r7, #20]
+    add     r2, r9
+    subs    r2, r3, #6
     ldr     r2, [sp, #32]
     movs    r0, #13
-    ldr     r1, [sp, #172]
+    ldr     r2, [sp, #172]
     add     r9, r2
     ldr     r3, [r7, #16]
     add     r9, r4
@@ -782,12 +782,12 @@
     movs    r2, #36
     ldr     r0, [r7, #60]
     ldr     r4, [sp, #196]
-    movs    r1, #184
+    movs    r0, #184
     ldr     r5, [r7, #52]
     ldr_lit r5, 0x08003f60
     ldr_lit r5, 0x08003f68
     adds    r4, r7, #0
-    lsls    r2, r1, #3
+    lsls    r2, r0, #3
 
     @ Control word 0x58 zero: the fifth block of calls.
     at      0x08003cfe
@@ -802,7 +802,7 @@
     strh    r3, [r7, #24]
     adds    r0, #124
     movs    r1, #36
-    ldr_lit r0, 0x08003f68
+    ldr_lit r1, 0x08003f68
     add     r5, r8
     lsls    r5, r3, #20
     bl      0x08005dd4
@@ -890,7 +890,7 @@
     add     r4, r8
     movs    r5, #134
     movs    r2, #110
-    adds    r5, r3, #0
+    adds    r1, r7, #0
     add     r3, r9
     add     r4, r8
     str     r3, [sp, #0]
@@ -905,28 +905,28 @@
     str     r6, [r7, #36]
     str     r1, [r7, #88]
     str     r0, [r7, #48]
-    adds    r5, r2, #0
+    adds    r1, r7, #0
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers.
-    mov     r10, r5
+    mov     r10, r1
     ldr     r3, [sp, #192]
     ldr     r2, [sp, #244]
-    str     r5, [r7, #88]
+    str     r1, [r7, #88]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r3, [r7, #108]
     adds    r2, r2, r5
-    adds    r4, r6, #0
-    strh    r4, [r7, #20]
+    adds    r1, r7, #0
+    strh    r1, [r7, #20]
     add     r2, r10
     movs    r2, #148
     movs    r2, #22
-    add     r8, r4
+    add     r8, r1
     movs    r2, #96
     adds    r0, #149
     str     r0, [r7, #12]
     @ Updates the record at r7.
-    str     r1, [r7, #44]
+    str     r4, [r7, #44]
     str     r2, [r7, #108]
     str     r6, [r7, #16]
     str     r3, [sp, #0]
@@ -941,21 +941,21 @@
     ldr     r0, [sp, #128]
     movs    r2, #5
     mov     r0, r8
-    ldr_lit r1, 0x08003f64
-    movs    r1, #150
-    adds    r1, #129
+    ldr_lit r1, 0x08003f60
+    movs    r2, #150
+    adds    r2, #129
     str     r3, [r7, #76]
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #136]
-    ldr     r1, [r7, #76]
+    ldr     r2, [r7, #76]
     lsls    r0, r0, #9
     ldr_lit r0, 0x08003f64
     movs    r3, #26
-    str     r1, [r7, #76]
+    str     r2, [r7, #76]
     strh    r6, [r7, #52]
-    adds    r2, r1, r3
+    adds    r2, r2, r3
     movs    r0, #22
     adds    r3, r6, #0
     add     r0, r10
@@ -1066,17 +1066,17 @@
     ldr     r0, [sp, #24]
     ldr     r3, [sp, #172]
     ldr     r4, [sp, #244]
-    adds    r2, r4, #0
+    adds    r1, r7, #0
     ldrb    r0, [r7, #15]
     adds    r5, #99
     strh    r4, [r7, #60]
     movs    r5, #38
-    add     r10, r1
-    ldr     r1, [r7, #16]
+    add     r10, r2
+    ldr     r2, [r7, #16]
     add     r8, r4
-    str     r1, [r7, #96]
-    ldr     r4, [sp, #0]
     str     r2, [r7, #96]
+    ldr     r4, [sp, #0]
+    str     r1, [r7, #96]
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
     str     r6, [r7, #124]
     str     r6, [r7, #52]
@@ -1099,7 +1099,7 @@
     @ Takes 1 constant, updates the record at r7, mixes the values.
     str     r6, [r7, #4]
     movs    r4, #205
-    ldr_lit r4, 0x08003f68
+    ldr_lit r1, 0x08003f68
     subs    r3, #234
     bl      0x08005dd4
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
@@ -1132,10 +1132,10 @@
     adds    r3, r7, #0
     movs    r3, #154
     str     r6, [r7, #44]
-    ldr_lit r3, 0x08004184
-    ldr     r1, [sp, #96]
+    ldr_lit r1, 0x08004180
+    ldr     r3, [sp, #96]
     lsls    r5, r4, #10
-    str     r3, [sp, #0]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
     add     r8, r3
@@ -1144,7 +1144,7 @@
     adds    r4, r2, #0
     lsls    r5, r2, #7
     add     r8, r2
-    ldr_lit r1, 0x08004184
+    ldr_lit r1, 0x08004180
     str     r1, [r7, #88]
     str     r6, [r7, #16]
     str     r3, [r7, #12]
@@ -1201,7 +1201,7 @@
     bl      0x08005f48
     @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, mixes the values.
     adds    r3, r1, r3
-    ldr_lit r2, 0x08004184
+    ldr_lit r1, 0x08004180
     ldr     r3, [sp, #140]
     ldr_lit r0, 0x08004180
     ldr     r4, [r0, #88]
@@ -1212,14 +1212,14 @@
     str     r5, [r7, #112]
     @ Updates the record at r0, mixes the values.
     strh    r2, [r0, #26]
-    adds    r4, r1, r3
-    movs    r1, #194
+    adds    r4, r2, r3
+    movs    r2, #194
     movs    r4, #15
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #218
-    str     r1, [r7, #4]
+    str     r2, [r7, #4]
     movs    r2, #103
     add     r0, r8
     ldr     r2, [sp, #72]
@@ -1230,7 +1230,7 @@
     ldr     r5, [sp, #264]
     str     r4, [r7, #84]
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    ldr     r1, [sp, #236]
+    ldr     r2, [sp, #236]
     movs    r0, #20
     str     r5, [r7, #36]
     adds    r2, #192
@@ -1273,7 +1273,7 @@
     adds    r5, #94
     ldr     r4, [r7, #48]
     adds    r0, r4, #0
-    adds    r3, r7, #0
+    adds    r1, r7, #0
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
@@ -1294,15 +1294,15 @@
     strh    r5, [r7, #58]
     adds    r5, r1, #0
     ldr     r1, [sp, #168]
-    ldr_lit r2, 0x08004180
+    ldr_lit r1, 0x08004180
     str     r3, [sp, #0]
     bl      0x08005f48
     @ Takes 1 record address from the pool, updates the records at r2/r7, mixes the values.
     lsls    r1, r7, #4
-    adds    r5, r4, #0
+    adds    r1, r7, #0
     movs    r3, #0
     str     r6, [r7, #80]
-    movs    r1, #3
+    movs    r5, #3
     movs    r5, #2
     adds    r4, #69
     str     r5, [r7, #52]
@@ -1312,7 +1312,7 @@
     adds    r0, r5, r3
     @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, #197
-    movs    r1, #20
+    movs    r5, #20
     ldr     r0, [sp, #20]
     adds    r0, #25
     ldr     r5, [sp, #164]
@@ -1325,14 +1325,14 @@
     @ Takes 1 record address from the pool, reads and updates the records at r2/r4/r7, uses its stack slots, mixes the values.
     strh    r7, [r2, #32]
     ldr_lit r4, 0x08004180
-    movs    r1, #63
+    movs    r5, #63
     ldr     r3, [sp, #188]
     movs    r5, #28
     str     r2, [r7, #88]
     strh    r4, [r2, #12]
-    movs    r1, #201
+    movs    r5, #201
     str     r4, [r4, #88]
-    str     r1, [r2, #28]
+    str     r5, [r2, #28]
     @ Mixes the values.
     movs    r3, #8
     movs    r3, #44
