@@ -39,11 +39,13 @@ setup:
     ldr_lit r1, 0x080133f4          @ an area of 16 words
     movs    r2, #15
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x0801341c
+    @ The record: window words 0-15 become a chain of links that ends in
+    @ the frame address; the first area (past the window) holds the chain's
+    @ back links. Word 0 is the frame, and its low byte goes to the area.
+    ldr_lit r3, 0x0801341c          @ record word 0
     mov     r0, sp
-    ldrb    r3, [r4, #12]
-    str     r0, [r4, #0]
+    str     r0, [r3, #0]
+    ldrb    r3, [r3, #0]            @ the frame's low byte, kept through the clear
 clear:
     at      0x080130dc
     str     r5, [r1, #0]
@@ -52,26 +54,27 @@ clear:
     at      0x080130e2
     bge     clear
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08013420
-    ldr_lit r3, 0x08013424
-    ldr_lit r0, 0x08013428
-    mov     r1, sp
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ Words 1 -> 2 -> 3 -> the frame; back links 1-3; the chain is walked
+    @ from word 1 to check that it reaches the frame.
+    ldr_lit r2, 0x08013420          @ record word 1
+    ldr_lit r0, 0x08013424          @ record word 2
+    ldr_lit r1, 0x08013428          @ record word 3
+    mov     r6, sp
+    str     r0, [r2, #0]
+    str     r1, [r0, #0]
+    str     r6, [r1, #0]
+    str     r3, [r4, #64]           @ area word 0: the frame's low byte
+    str     r4, [r4, #68]           @ back links: word 1 -> 0
+    str     r2, [r4, #72]           @ word 2 -> 1
+    str     r0, [r4, #76]           @ word 3 -> 2
+    ldr     r3, [r2, #0]            @ walk 1 -> 2 -> 3 -> the frame
+    ldr     r3, [r3, #0]
+    ldr     r3, [r3, #0]
+    str     r3, [r4, #120]          @ area word 14: the frame, as the walk found it
+    str     r2, [r4, #104]          @ area words 10-13: the chain's first word,
+    str     r0, [r4, #108]          @ the middle one,
+    str     r1, [r4, #112]          @ the last one
+    str     r6, [r4, #116]          @ and what it holds
     at      0x0801310a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
