@@ -39,9 +39,12 @@ setup:
     ldr_lit r1, 0x080133f4          @ an area of 16 words
     movs    r2, #15
 
-    @ The record: window words 0-15 become a chain of links that ends in
-    @ the frame address; the first area (past the window) holds the chain's
-    @ back links. Word 0 is the frame, and its low byte goes to the area.
+    @ The record: the window's words 1-11 become a chain of links that ends
+    @ in the frame address; the first area (past the window) holds the low
+    @ byte of the frame (area word 0), the back links (area word k for window
+    @ word k), the chain's last word (12), what it holds (13) and where the
+    @ latest walk ended (14). Frame word 0 keeps the chain's first word, frame
+    @ word 1 its middle word. Word 0 is the frame.
     ldr_lit r3, 0x0801341c          @ record word 0
     mov     r0, sp
     str     r0, [r3, #0]
@@ -70,90 +73,92 @@ clear:
     ldr     r3, [r2, #0]            @ walk 1 -> 2 -> 3 -> the frame
     ldr     r3, [r3, #0]
     ldr     r3, [r3, #0]
-    str     r3, [r4, #120]          @ area word 14: the frame, as the walk found it
-    str     r2, [r4, #104]          @ area words 10-13: the chain's first word,
-    str     r0, [r4, #108]          @ the middle one,
-    str     r1, [r4, #112]          @ the last one
-    str     r6, [r4, #116]          @ and what it holds
+    str     r3, [r4, #120]          @ area word 14: where the walk ends (the frame)
+    str     r2, [r6, #0]            @ frame word 0: the chain's first word
+    str     r0, [r6, #4]            @ frame word 1: its middle word
+    str     r1, [r4, #112]          @ area word 12: its last word
+    str     r6, [r4, #116]          @ area word 13: what the last word holds
     at      0x0801310a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x0801342c
-    ldr_lit r0, 0x08013430
-    ldr_lit r1, 0x08013434
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ Words 3 -> 4 -> 5 -> 6 -> the frame (the chain grows by three); back
+    @ links 4-6; the walk from word 3 must reach the frame again.
+    ldr_lit r3, 0x0801342c          @ record word 4
+    ldr_lit r0, 0x08013430          @ record word 5
+    ldr_lit r1, 0x08013434          @ record word 6
+    mov     r2, sp
+    str     r0, [r3, #0]
+    str     r1, [r0, #0]
+    str     r2, [r1, #0]
+    ldr     r2, [r4, #112]          @ area word 12: the chain's last word (3)
+    str     r3, [r2, #0]            @ 3 -> 4
+    str     r2, [r4, #80]           @ back links: word 4 -> 3
+    str     r3, [r4, #84]           @ word 5 -> 4
+    str     r0, [r4, #88]           @ word 6 -> 5
+    str     r1, [r4, #112]          @ the new last word
+    ldr     r2, [r2, #0]            @ walk 3 -> 4 -> 5 (-> 6 below)
+    ldr     r2, [r2, #0]
+    str     r0, [r6, #4]            @ frame word 1: the chain's middle word (5)
+    str     r2, [r4, #120]          @ area word 14: where the walk ends
+    str     r6, [r4, #116]          @ area word 13: what the last word holds
     at      0x08013136
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x080133f0          @ the window, again
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013438
-    ldr_lit r1, 0x0801343c
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    @ Words 6 -> 7 -> 8 -> the frame; back links 7-8; a walk of two links.
+    ldr_lit r0, 0x08013438          @ record word 7
+    ldr_lit r1, 0x0801343c          @ record word 8
+    mov     r2, sp
+    str     r1, [r0, #0]
+    str     r2, [r1, #0]
+    ldr     r3, [r4, #112]          @ the chain's last word (6)
+    str     r0, [r3, #0]            @ 6 -> 7
+    str     r3, [r4, #92]           @ back links: word 7 -> 6
+    str     r0, [r4, #96]           @ word 8 -> 7
+    str     r1, [r4, #112]          @ the new last word
+    ldr     r3, [r3, #0]            @ walk 6 -> 7 -> 8
+    ldr     r3, [r3, #0]
+    str     r3, [r4, #120]          @ where the walk ends
+    str     r2, [r4, #116]          @ what the last word holds
     at      0x08013158
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08013440
-    ldr_lit r2, 0x08013444
-    ldr_lit r3, 0x08013448
+    @ Words 8 -> 9 -> 10 -> 11 -> the frame; back links 9-11; the walk goes
+    @ from the chain's first word (frame word 0) over three links.
+    ldr_lit r1, 0x08013440          @ record word 9
+    ldr_lit r2, 0x08013444          @ record word 10
+    ldr_lit r3, 0x08013448          @ record word 11
     mov     r0, sp
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    str     r2, [r1, #0]
+    str     r3, [r2, #0]
+    str     r0, [r3, #0]
+    ldr     r0, [r4, #112]          @ the chain's last word (8)
+    str     r1, [r0, #0]            @ 8 -> 9
+    str     r0, [r4, #100]          @ back links: word 9 -> 8
+    str     r1, [r4, #104]          @ word 10 -> 9
+    str     r2, [r4, #108]          @ word 11 -> 10
+    str     r3, [r4, #112]          @ the new last word
+    ldr     r0, [r6, #0]            @ walk from the first word: 1 -> 2 -> 3
+    ldr     r0, [r0, #0]
+    ldr     r0, [r0, #0]
+    str     r0, [r4, #120]          @ where the walk ends
     at      0x08013182
     bl      0x08015200
 
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r2, r11
-    ldrb    r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ Where the next walk goes on: the byte offset in the window of the word
+    @ after the one the walk ended at (the window starts at a 0x80 boundary);
+    @ window word 15 and r8 keep it for the main loop.
+    ldrb    r3, [r4, #8]            @ the walk ended at word 2's link: its low byte
+    subs    r3, #128
+    adds    r3, #4
+    str     r3, [r4, #60]
+    mov     r8, r3
     ldr_lit r1, 0x080133f8          @ another area of 16 words
     movs    r2, #15
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r0, #145
-    subs    r3, #7
 clear2:
     at      0x08013194
     str     r5, [r1, #0]
