@@ -310,11 +310,11 @@ bits:
     ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
-    cmp     r2, #197
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #2
     movs    r1, #0
@@ -341,11 +341,11 @@ bits:
     ldr     r3, [sp, #4]
     str     r0, [r4, #0]
     movs    r1, #1
-    cmp     r2, #197
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #2
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #3
     movs    r1, #1
@@ -363,11 +363,11 @@ bits:
     subs    r3, #2
     str     r0, [r4, #0]
     movs    r1, #4
-    cmp     r2, #49
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #4
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #4
     movs    r1, #2
@@ -400,13 +400,13 @@ bits:
     @ Work on free registers and the frame that leaves the results alone.
     add     r3, r9
     ldrh    r0, [r4, #0]
-    movs    r1, #7
     movs    r1, #101
     subs    r3, #2
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #48
     ands    r1, r0
+    cmp     r1, #0
     at      0x08013334
     bne     two_bits
     b       end_of_pass             @ neither bit
@@ -640,7 +640,7 @@ count:
     ldr     r2, [sp, #0]
     ldrb    r3, [r6, #28]
     ldrh    r0, [r6, #16]
-    adds    r1, #3
+    movs    r1, #3
     at      0x080134e4
     ldrb    r0, [r6, #0]
     cmp     r0, #0
