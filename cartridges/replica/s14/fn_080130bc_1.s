@@ -5,8 +5,10 @@
 @ interworking stub at 0x08018e84 (the ARM code returns to the next
 @ instruction, which the dispatcher enters through the entries), the frame
 @ wait, 0x08015e34 and 0x08015200, with stores into this routine's window
-@ (r4) between them; it clears another 16 words, sets the bits halfword and
-@ the pass counter r7 = 0.
+@ (r4) between them: they link the window's words 1-11 into a chain that
+@ ends in the frame address, keep its back links in the area past the window
+@ and walk it; it clears another 16 words, sets the bits halfword and the
+@ pass counter r7 = 0.
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x0800418c, 0x08015200, 0x08016134, 0x080154ac and 0x08014458; on the first
