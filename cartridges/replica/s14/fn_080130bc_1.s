@@ -5,8 +5,10 @@
 @ interworking stub at 0x08018e84 (the ARM code returns to the next
 @ instruction, which the dispatcher enters through the entries), the frame
 @ wait, 0x08015e34 and 0x08015200, with stores into this routine's window
-@ (r4) between them; it clears another 16 words, sets the bits halfword and
-@ the pass counter r7 = 0.
+@ (r4) between them: they link the window's words 1-11 into a chain that
+@ ends in the frame address, keep its back links in the area past the window
+@ and walk it; it clears another 16 words, sets the bits halfword and the
+@ pass counter r7 = 0.
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x0800418c, 0x08015200, 0x08016134, 0x080154ac and 0x08014458; on the first
@@ -39,11 +41,16 @@ setup:
     ldr_lit r1, 0x080133f4          @ an area of 16 words
     movs    r2, #15
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x0801341c
+    @ The record: the window's words 1-11 become a chain of links that ends
+    @ in the frame address; the first area (past the window) holds the low
+    @ byte of the frame (area word 0), the back links (area word k for window
+    @ word k), the chain's last word (12), what it holds (13) and where the
+    @ latest walk ended (14). Frame word 0 keeps the chain's first word, frame
+    @ word 1 its middle word. Word 0 is the frame.
+    ldr_lit r3, 0x0801341c          @ record word 0
     mov     r0, sp
-    ldrb    r3, [r4, #12]
-    str     r0, [r4, #0]
+    str     r0, [r3, #0]
+    ldrb    r3, [r3, #0]            @ the frame's low byte, kept through the clear
 clear:
     at      0x080130dc
     str     r5, [r1, #0]
@@ -52,105 +59,108 @@ clear:
     at      0x080130e2
     bge     clear
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08013420
-    ldr_lit r3, 0x08013424
-    ldr_lit r0, 0x08013428
-    mov     r1, sp
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ Words 1 -> 2 -> 3 -> the frame; back links 1-3; the chain is walked
+    @ from word 1 to check that it reaches the frame.
+    ldr_lit r2, 0x08013420          @ record word 1
+    ldr_lit r0, 0x08013424          @ record word 2
+    ldr_lit r1, 0x08013428          @ record word 3
+    mov     r6, sp
+    str     r0, [r2, #0]
+    str     r1, [r0, #0]
+    str     r6, [r1, #0]
+    str     r3, [r4, #64]           @ area word 0: the frame's low byte
+    str     r4, [r4, #68]           @ back links: word 1 -> 0
+    str     r2, [r4, #72]           @ word 2 -> 1
+    str     r0, [r4, #76]           @ word 3 -> 2
+    ldr     r3, [r2, #0]            @ walk 1 -> 2 -> 3 -> the frame
+    ldr     r3, [r3, #0]
+    ldr     r3, [r3, #0]
+    str     r3, [r4, #120]          @ area word 14: where the walk ends (the frame)
+    str     r2, [r6, #0]            @ frame word 0: the chain's first word
+    str     r0, [r6, #4]            @ frame word 1: its middle word
+    str     r1, [r4, #112]          @ area word 12: its last word
+    str     r6, [r4, #116]          @ area word 13: what the last word holds
     at      0x0801310a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x0801342c
-    ldr_lit r0, 0x08013430
-    ldr_lit r1, 0x08013434
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ Words 3 -> 4 -> 5 -> 6 -> the frame (the chain grows by three); back
+    @ links 4-6; the walk from word 3 must reach the frame again.
+    ldr_lit r3, 0x0801342c          @ record word 4
+    ldr_lit r0, 0x08013430          @ record word 5
+    ldr_lit r1, 0x08013434          @ record word 6
+    mov     r2, sp
+    str     r0, [r3, #0]
+    str     r1, [r0, #0]
+    str     r2, [r1, #0]
+    ldr     r2, [r4, #112]          @ area word 12: the chain's last word (3)
+    str     r3, [r2, #0]            @ 3 -> 4
+    str     r2, [r4, #80]           @ back links: word 4 -> 3
+    str     r3, [r4, #84]           @ word 5 -> 4
+    str     r0, [r4, #88]           @ word 6 -> 5
+    str     r1, [r4, #112]          @ the new last word
+    ldr     r2, [r2, #0]            @ walk 3 -> 4 -> 5 (-> 6 below)
+    ldr     r2, [r2, #0]
+    str     r0, [r6, #4]            @ frame word 1: the chain's middle word (5)
+    str     r2, [r4, #120]          @ area word 14: where the walk ends
+    str     r6, [r4, #116]          @ area word 13: what the last word holds
     at      0x08013136
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x080133f0          @ the window, again
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013438
-    ldr_lit r1, 0x0801343c
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    @ Words 6 -> 7 -> 8 -> the frame; back links 7-8; a walk of two links.
+    ldr_lit r0, 0x08013438          @ record word 7
+    ldr_lit r1, 0x0801343c          @ record word 8
+    mov     r2, sp
+    str     r1, [r0, #0]
+    str     r2, [r1, #0]
+    ldr     r3, [r4, #112]          @ the chain's last word (6)
+    str     r0, [r3, #0]            @ 6 -> 7
+    str     r3, [r4, #92]           @ back links: word 7 -> 6
+    str     r0, [r4, #96]           @ word 8 -> 7
+    str     r1, [r4, #112]          @ the new last word
+    ldr     r3, [r3, #0]            @ walk 6 -> 7 -> 8
+    ldr     r3, [r3, #0]
+    str     r3, [r4, #120]          @ where the walk ends
+    str     r2, [r4, #116]          @ what the last word holds
     at      0x08013158
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08013440
-    ldr_lit r2, 0x08013444
-    ldr_lit r3, 0x08013448
+    @ Words 8 -> 9 -> 10 -> 11 -> the frame; back links 9-11; the walk goes
+    @ from the chain's first word (frame word 0) over three links.
+    ldr_lit r1, 0x08013440          @ record word 9
+    ldr_lit r2, 0x08013444          @ record word 10
+    ldr_lit r3, 0x08013448          @ record word 11
     mov     r0, sp
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    str     r2, [r1, #0]
+    str     r3, [r2, #0]
+    str     r0, [r3, #0]
+    ldr     r0, [r4, #112]          @ the chain's last word (8)
+    str     r1, [r0, #0]            @ 8 -> 9
+    str     r0, [r4, #100]          @ back links: word 9 -> 8
+    str     r1, [r4, #104]          @ word 10 -> 9
+    str     r2, [r4, #108]          @ word 11 -> 10
+    str     r3, [r4, #112]          @ the new last word
+    ldr     r0, [r6, #0]            @ walk from the first word: 1 -> 2 -> 3
+    ldr     r0, [r0, #0]
+    ldr     r0, [r0, #0]
+    str     r0, [r4, #120]          @ where the walk ends
     at      0x08013182
     bl      0x08015200
 
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r2, r11
-    ldrb    r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ Where the next walk goes on: the byte offset in the window of the word
+    @ after the one the walk ended at (the window starts at a 0x80 boundary);
+    @ window word 15 and r8 keep it for the main loop.
+    ldrb    r3, [r4, #8]            @ the walk ended at word 2's link: its low byte
+    subs    r3, #128
+    adds    r3, #4
+    str     r3, [r4, #60]
+    mov     r8, r3
     ldr_lit r1, 0x080133f8          @ another area of 16 words
     movs    r2, #15
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r0, #145
-    subs    r3, #7
 clear2:
     at      0x08013194
     str     r5, [r1, #0]
@@ -302,11 +312,11 @@ bits:
     ands    r3, r0
     movs    r0, #123
     ldr     r1, [r4, #4]
-    cmp     r2, #197
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #2
     movs    r1, #0
@@ -333,11 +343,11 @@ bits:
     ldr     r3, [sp, #4]
     str     r0, [r4, #0]
     movs    r1, #1
-    cmp     r2, #197
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #2
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #3
     movs    r1, #1
@@ -355,11 +365,11 @@ bits:
     subs    r3, #2
     str     r0, [r4, #0]
     movs    r1, #4
-    cmp     r2, #49
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #4
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #4
     movs    r1, #2
@@ -392,13 +402,13 @@ bits:
     @ Work on free registers and the frame that leaves the results alone.
     add     r3, r9
     ldrh    r0, [r4, #0]
-    movs    r1, #7
     movs    r1, #101
     subs    r3, #2
     ldr_lit r0, 0x080133fc          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #48
     ands    r1, r0
+    cmp     r1, #0
     at      0x08013334
     bne     two_bits
     b       end_of_pass             @ neither bit
@@ -632,7 +642,7 @@ count:
     ldr     r2, [sp, #0]
     ldrb    r3, [r6, #28]
     ldrh    r0, [r6, #16]
-    adds    r1, #3
+    movs    r1, #3
     at      0x080134e4
     ldrb    r0, [r6, #0]
     cmp     r0, #0
