@@ -42,11 +42,13 @@ setup:
     ldr_lit r1, 0x080136cc          @ an area of 16 words
     movs    r2, #15
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x080136d8
-    mov     r0, sp
-    ldrb    r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The first row buffer's address stays in r8 through the set-up; the
+    @ low byte of the previous set-up's index (the second record's column)
+    @ is kept at +60 before the records are built again.
+    ldr_lit r3, 0x080136d8          @ the first row buffer
+    mov     r8, r3
+    ldrb    r0, [r4, #16]           @ the previous index, low byte
+    str     r0, [r4, #60]
 clear:
     at      0x080135be
     str     r5, [r1, #0]
@@ -55,99 +57,103 @@ clear:
     at      0x080135c4
     bge     clear
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x080136dc
-    ldr_lit r3, 0x080136e0
-    ldr_lit r0, 0x080136e4
-    mov     r1, sp
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The five text records of the window (+0 string, +4 column, +8 row,
+    @ 12 bytes each): the text string, column 8 and row 16; the second
+    @ record's column is the index.
+    ldr_lit r2, 0x080136dc          @ the text string
+    ldr_lit r3, 0x080136e0          @ column 8
+    ldr_lit r0, 0x080136e4          @ row 16
+    mov     r1, r10                 @ the index
+    str     r2, [r4, #0]
+    str     r3, [r4, #4]
+    str     r0, [r4, #8]
+    str     r2, [r4, #12]
+    str     r1, [r4, #16]
+    str     r0, [r4, #20]
+    str     r2, [r4, #24]
+    str     r3, [r4, #28]
+    str     r0, [r4, #32]
+    str     r2, [r4, #36]
+    str     r3, [r4, #40]
+    str     r0, [r4, #44]
+    str     r2, [r4, #48]
+    str     r3, [r4, #52]
+    str     r0, [r4, #56]
     at      0x080135ec
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x080136e8
-    ldr_lit r0, 0x080136ec
-    ldr_lit r1, 0x080136f0
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The first row buffer, words 0-13: the tiles 0x1001, 0x1002 and 0x1003
+    @ over and over (the first pass copies the row out).
+    ldr_lit r3, 0x080136e8          @ tile 0x1001
+    ldr_lit r0, 0x080136ec          @ tile 0x1002
+    ldr_lit r1, 0x080136f0          @ tile 0x1003
+    mov     r2, r8                  @ the first row buffer
+    str     r3, [r2, #0]
+    str     r0, [r2, #4]
+    str     r1, [r2, #8]
+    str     r3, [r2, #12]
+    str     r0, [r2, #16]
+    str     r1, [r2, #20]
+    str     r3, [r2, #24]
+    str     r0, [r2, #28]
+    str     r1, [r2, #32]
+    str     r3, [r2, #36]
+    str     r0, [r2, #40]
+    str     r1, [r2, #44]
+    str     r3, [r2, #48]
+    str     r0, [r2, #52]
     at      0x08013618
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x080136c8          @ the window, again
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x080136f4
-    ldr_lit r1, 0x080136f8
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
+    @ The first row buffer, words 14-24: the tiles 0x2001 and 0x2002 in turn.
+    ldr_lit r0, 0x080136f4          @ tile 0x2001
+    ldr_lit r1, 0x080136f8          @ tile 0x2002
+    mov     r2, r8                  @ the first row buffer
+    str     r0, [r2, #56]
+    str     r1, [r2, #60]
+    str     r0, [r2, #64]
+    str     r1, [r2, #68]
+    str     r0, [r2, #72]
+    str     r1, [r2, #76]
+    str     r0, [r2, #80]
+    str     r1, [r2, #84]
+    str     r0, [r2, #88]
+    str     r1, [r2, #92]
+    str     r0, [r2, #96]
     at      0x0801363a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x080136fc
-    ldr_lit r2, 0x08013700
-    ldr_lit r3, 0x08013704
-    mov     r0, sp
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
+    @ The second row buffer, words 0-13: the tiles 0x3001 and 0x3002 and
+    @ the index, over and over (13 words).
+    ldr_lit r1, 0x080136fc          @ the second row buffer
+    ldr_lit r2, 0x08013700          @ tile 0x3001
+    ldr_lit r3, 0x08013704          @ tile 0x3002
+    mov     r0, r10                 @ the index
+    str     r2, [r1, #0]
+    str     r3, [r1, #4]
+    str     r0, [r1, #8]
+    str     r2, [r1, #12]
+    str     r3, [r1, #16]
+    str     r0, [r1, #20]
+    str     r2, [r1, #24]
+    str     r3, [r1, #28]
+    str     r0, [r1, #32]
+    str     r2, [r1, #36]
+    str     r3, [r1, #40]
+    str     r0, [r1, #44]
+    str     r2, [r1, #48]
     at      0x08013664
     bl      0x08015200
 
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The first row ends with two empty tiles (r5 is still 0).
+    mov     r2, r8                  @ the first row buffer
+    str     r5, [r2, #100]
+    str     r5, [r2, #104]
     adds    r6, r4, #0              @ the window for the loop
 
     @ Work on free registers and the frame that leaves the results alone.
@@ -206,18 +212,18 @@ main:
     .word   0x02022480              @ an area of 16 words
     .word   0x020224c0              @ the bits halfword
     .word   0x08000000              @ the frame to show
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
-    .word   0x0202244c              @ a word of the window
-    .word   0x02022450              @ a word of the window
-    .word   0x02022454              @ a word of the window
-    .word   0x02022458              @ a word of the window
-    .word   0x0202245c              @ a word of the window
-    .word   0x02022460              @ a word of the window
-    .word   0x02022464              @ a word of the window
-    .word   0x02022468              @ a word of the window
-    .word   0x0202246c              @ a word of the window
+    .word   0x020224d0              @ the first row buffer (27 words)
+    .word   0x020224c8              @ the text string
+    .word   0x00000008              @ column 8
+    .word   0x00000010              @ row 16
+    .word   0x00001001              @ tile 0x1001
+    .word   0x00001002              @ tile 0x1002
+    .word   0x00001003              @ tile 0x1003
+    .word   0x00002001              @ tile 0x2001
+    .word   0x00002002              @ tile 0x2002
+    .word   0x02022540              @ the second row buffer (13 words)
+    .word   0x00003001              @ tile 0x3001
+    .word   0x00003002              @ tile 0x3002
     .word   0x02022470              @ a word of the window
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
