@@ -175,8 +175,8 @@ main:
     ldr_lit r1, 0x08013708
     ldr_lit r2, 0x0801370c
     ldr_lit r3, 0x08013710
-    ldr_lit r0, 0x08013714
-    mov     r1, sp
+    ldr_lit r0, 0x08013714          @ the text string
+    mov     r1, r9                  @ the pass counter: the first record's column
     str     r2, [sp, #0]
     add     r3, sp, #4
     str     r0, [r6, #0]
@@ -227,7 +227,7 @@ main:
     .word   0x02022470              @ a word of the window
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
-    .word   0x020224c8              @ a zero byte: the text record's string
+    .word   0x020224c8              @ the text string
     .word   0x0801371c              @ the first jump table
     .word   0x0801376c              @ index 0: the text block at 0x0801376c
     .word   0x08013798              @ index 1: the text block at 0x08013798
@@ -246,8 +246,8 @@ main:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08013760
     ldr_lit r3, 0x08013764
-    ldr_lit r0, 0x08013768
-    ldr_lit r1, 0x08013760
+    ldr_lit r0, 0x08013768          @ the text string
+    ldr_lit r1, 0x08013760          @ column 24: the first record's column
     ldr_lit r2, 0x08013764
     add     r3, r9
     str     r0, [r6, #0]
@@ -258,10 +258,10 @@ main:
     b       text_5_call
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x0801375c
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
-    .word   0x02022440              @ a word of the window
+    .word   0x02022440              @ the text record: the window's record 0
+    .word   0x00000018              @ column 24
     .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
+    .word   0x020224c8              @ the text string
 
     @ Text block 2: stores, one text.
     at      0x0801376c
@@ -283,7 +283,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08013788
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x0202244c              @ the text record: the window's record 1
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -308,7 +308,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137b4
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022458              @ the text record: the window's record 2
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -333,7 +333,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137e0
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022464              @ the text record: the window's record 3
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -411,10 +411,10 @@ text_5_call:
     at      0x0801385a
     b       join
     at      0x0801385c
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022470              @ the text record: the window's record 4
     .word   0x020224c0              @ the bits halfword
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ the text record: the window's record 0
+    .word   0x0202244c              @ the text record: the window's record 1
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -510,11 +510,11 @@ second_jump:
     mov     pc, r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080138f8
-    .word   0x08000000              @ source
-    .word   0x02022440              @ destination
-    .word   0x00000400              @ byte count
-    .word   0x08001000              @ source
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x020224d0              @ source: the first row buffer
+    .word   0x06000800              @ destination: a row of the background map
+    .word   0x0000006c              @ byte count: 27 words
+    .word   0x02022540              @ source: the second row buffer
+    .word   0x02022458              @ the text record: the window's record 2
     .word   0x020224c2              @ the halfword
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
