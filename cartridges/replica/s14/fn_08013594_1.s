@@ -5,7 +5,12 @@
 @ (the same as the routine at 0x080130bc: 0x08005ee0, a 16-word clear, the
 @ frame wait twice, the DMA code loader through the interworking stub at
 @ 0x08018e84, the frame wait, 0x08015e34, 0x08015200); r9, the pass counter,
-@ starts at 0.
+@ starts at 0. Along the way the set-up builds the window's five text
+@ records (0x02022440, 12 bytes each: string, column, row; record 1's
+@ column is the index, +60 keeps the low byte of the previous set-up's
+@ index) and fills the two row buffers (0x020224d0, 27 words, and
+@ 0x02022540, 13 words) that the first pass hands to 0x080160c4. Each pass
+@ sets record 0's string and column (the pass counter) before the texts.
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
