@@ -5,7 +5,12 @@
 @ (the same as the routine at 0x080130bc: 0x08005ee0, a 16-word clear, the
 @ frame wait twice, the DMA code loader through the interworking stub at
 @ 0x08018e84, the frame wait, 0x08015e34, 0x08015200); r9, the pass counter,
-@ starts at 0.
+@ starts at 0. Along the way the set-up builds the window's five text
+@ records (0x02022440, 12 bytes each: string, column, row; record 1's
+@ column is the index, +60 keeps the low byte of the previous set-up's
+@ index) and fills the two row buffers (0x020224d0, 27 words, and
+@ 0x02022540, 13 words) that the first pass hands to 0x080160c4. Each pass
+@ sets record 0's string and column (the pass counter) before the texts.
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
@@ -42,11 +47,13 @@ setup:
     ldr_lit r1, 0x080136cc          @ an area of 16 words
     movs    r2, #15
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x080136d8
-    mov     r0, sp
-    ldrb    r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The first row buffer's address stays in r8 through the set-up; the
+    @ low byte of the previous set-up's index (the second record's column)
+    @ is kept at +60 before the records are built again.
+    ldr_lit r3, 0x080136d8          @ the first row buffer
+    mov     r8, r3
+    ldrb    r0, [r4, #16]           @ the previous index, low byte
+    str     r0, [r4, #60]
 clear:
     at      0x080135be
     str     r5, [r1, #0]
@@ -55,99 +62,103 @@ clear:
     at      0x080135c4
     bge     clear
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x080136dc
-    ldr_lit r3, 0x080136e0
-    ldr_lit r0, 0x080136e4
-    mov     r1, sp
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The five text records of the window (+0 string, +4 column, +8 row,
+    @ 12 bytes each): the text string, column 8 and row 16; the second
+    @ record's column is the index.
+    ldr_lit r2, 0x080136dc          @ the text string
+    ldr_lit r3, 0x080136e0          @ column 8
+    ldr_lit r0, 0x080136e4          @ row 16
+    mov     r1, r10                 @ the index
+    str     r2, [r4, #0]
+    str     r3, [r4, #4]
+    str     r0, [r4, #8]
+    str     r2, [r4, #12]
+    str     r1, [r4, #16]
+    str     r0, [r4, #20]
+    str     r2, [r4, #24]
+    str     r3, [r4, #28]
+    str     r0, [r4, #32]
+    str     r2, [r4, #36]
+    str     r3, [r4, #40]
+    str     r0, [r4, #44]
+    str     r2, [r4, #48]
+    str     r3, [r4, #52]
+    str     r0, [r4, #56]
     at      0x080135ec
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x080136e8
-    ldr_lit r0, 0x080136ec
-    ldr_lit r1, 0x080136f0
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The first row buffer, words 0-13: the tiles 0x1001, 0x1002 and 0x1003
+    @ over and over (the first pass copies the row out).
+    ldr_lit r3, 0x080136e8          @ tile 0x1001
+    ldr_lit r0, 0x080136ec          @ tile 0x1002
+    ldr_lit r1, 0x080136f0          @ tile 0x1003
+    mov     r2, r8                  @ the first row buffer
+    str     r3, [r2, #0]
+    str     r0, [r2, #4]
+    str     r1, [r2, #8]
+    str     r3, [r2, #12]
+    str     r0, [r2, #16]
+    str     r1, [r2, #20]
+    str     r3, [r2, #24]
+    str     r0, [r2, #28]
+    str     r1, [r2, #32]
+    str     r3, [r2, #36]
+    str     r0, [r2, #40]
+    str     r1, [r2, #44]
+    str     r3, [r2, #48]
+    str     r0, [r2, #52]
     at      0x08013618
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x080136c8          @ the window, again
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x080136f4
-    ldr_lit r1, 0x080136f8
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
+    @ The first row buffer, words 14-24: the tiles 0x2001 and 0x2002 in turn.
+    ldr_lit r0, 0x080136f4          @ tile 0x2001
+    ldr_lit r1, 0x080136f8          @ tile 0x2002
+    mov     r2, r8                  @ the first row buffer
+    str     r0, [r2, #56]
+    str     r1, [r2, #60]
+    str     r0, [r2, #64]
+    str     r1, [r2, #68]
+    str     r0, [r2, #72]
+    str     r1, [r2, #76]
+    str     r0, [r2, #80]
+    str     r1, [r2, #84]
+    str     r0, [r2, #88]
+    str     r1, [r2, #92]
+    str     r0, [r2, #96]
     at      0x0801363a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x080136fc
-    ldr_lit r2, 0x08013700
-    ldr_lit r3, 0x08013704
-    mov     r0, sp
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
-    str     r2, [r4, #8]
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
-    str     r1, [r4, #4]
+    @ The second row buffer, words 0-13: the tiles 0x3001 and 0x3002 and
+    @ the index, over and over (13 words).
+    ldr_lit r1, 0x080136fc          @ the second row buffer
+    ldr_lit r2, 0x08013700          @ tile 0x3001
+    ldr_lit r3, 0x08013704          @ tile 0x3002
+    mov     r0, r10                 @ the index
+    str     r2, [r1, #0]
+    str     r3, [r1, #4]
+    str     r0, [r1, #8]
+    str     r2, [r1, #12]
+    str     r3, [r1, #16]
+    str     r0, [r1, #20]
+    str     r2, [r1, #24]
+    str     r3, [r1, #28]
+    str     r0, [r1, #32]
+    str     r2, [r1, #36]
+    str     r3, [r1, #40]
+    str     r0, [r1, #44]
+    str     r2, [r1, #48]
     at      0x08013664
     bl      0x08015200
 
-    @ Work on free registers and the frame that leaves the results alone.
-    mov     r2, r11
-    str     r3, [r4, #12]
-    str     r0, [r4, #0]
+    @ The first row ends with two empty tiles (r5 is still 0).
+    mov     r2, r8                  @ the first row buffer
+    str     r5, [r2, #100]
+    str     r5, [r2, #104]
     adds    r6, r4, #0              @ the window for the loop
 
     @ Work on free registers and the frame that leaves the results alone.
@@ -169,8 +180,8 @@ main:
     ldr_lit r1, 0x08013708
     ldr_lit r2, 0x0801370c
     ldr_lit r3, 0x08013710
-    ldr_lit r0, 0x08013714
-    mov     r1, sp
+    ldr_lit r0, 0x08013714          @ the text string
+    mov     r1, r9                  @ the pass counter: the first record's column
     str     r2, [sp, #0]
     add     r3, sp, #4
     str     r0, [r6, #0]
@@ -206,22 +217,22 @@ main:
     .word   0x02022480              @ an area of 16 words
     .word   0x020224c0              @ the bits halfword
     .word   0x08000000              @ the frame to show
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
-    .word   0x0202244c              @ a word of the window
-    .word   0x02022450              @ a word of the window
-    .word   0x02022454              @ a word of the window
-    .word   0x02022458              @ a word of the window
-    .word   0x0202245c              @ a word of the window
-    .word   0x02022460              @ a word of the window
-    .word   0x02022464              @ a word of the window
-    .word   0x02022468              @ a word of the window
-    .word   0x0202246c              @ a word of the window
+    .word   0x020224d0              @ the first row buffer (27 words)
+    .word   0x020224c8              @ the text string
+    .word   0x00000008              @ column 8
+    .word   0x00000010              @ row 16
+    .word   0x00001001              @ tile 0x1001
+    .word   0x00001002              @ tile 0x1002
+    .word   0x00001003              @ tile 0x1003
+    .word   0x00002001              @ tile 0x2001
+    .word   0x00002002              @ tile 0x2002
+    .word   0x02022540              @ the second row buffer (13 words)
+    .word   0x00003001              @ tile 0x3001
+    .word   0x00003002              @ tile 0x3002
     .word   0x02022470              @ a word of the window
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
-    .word   0x020224c8              @ a zero byte: the text record's string
+    .word   0x020224c8              @ the text string
     .word   0x0801371c              @ the first jump table
     .word   0x0801376c              @ index 0: the text block at 0x0801376c
     .word   0x08013798              @ index 1: the text block at 0x08013798
@@ -240,8 +251,8 @@ main:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08013760
     ldr_lit r3, 0x08013764
-    ldr_lit r0, 0x08013768
-    ldr_lit r1, 0x08013760
+    ldr_lit r0, 0x08013768          @ the text string
+    ldr_lit r1, 0x08013760          @ column 24: the first record's column
     ldr_lit r2, 0x08013764
     add     r3, r9
     str     r0, [r6, #0]
@@ -252,10 +263,10 @@ main:
     b       text_5_call
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x0801375c
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
-    .word   0x02022440              @ a word of the window
+    .word   0x02022440              @ the text record: the window's record 0
+    .word   0x00000018              @ column 24
     .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
+    .word   0x020224c8              @ the text string
 
     @ Text block 2: stores, one text.
     at      0x0801376c
@@ -277,7 +288,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08013788
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x0202244c              @ the text record: the window's record 1
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -302,7 +313,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137b4
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022458              @ the text record: the window's record 2
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -327,7 +338,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137e0
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022464              @ the text record: the window's record 3
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -405,10 +416,10 @@ text_5_call:
     at      0x0801385a
     b       join
     at      0x0801385c
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022470              @ the text record: the window's record 4
     .word   0x020224c0              @ the bits halfword
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x02022440              @ the text record: the window's record 0
+    .word   0x0202244c              @ the text record: the window's record 1
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
     .word   0x02022448              @ a word of the window
@@ -504,11 +515,11 @@ second_jump:
     mov     pc, r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080138f8
-    .word   0x08000000              @ source
-    .word   0x02022440              @ destination
-    .word   0x00000400              @ byte count
-    .word   0x08001000              @ source
-    .word   0x08013714              @ the text record: the pool words from 0x08013714
+    .word   0x020224d0              @ source: the first row buffer
+    .word   0x06000800              @ destination: a row of the background map
+    .word   0x0000006c              @ byte count: 27 words
+    .word   0x02022540              @ source: the second row buffer
+    .word   0x02022458              @ the text record: the window's record 2
     .word   0x020224c2              @ the halfword
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
