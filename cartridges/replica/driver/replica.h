@@ -84,6 +84,22 @@ struct replica_call {
    values. Ids: the set number times 0x10000 plus the set's own number. */
 void check(u32 id, u32 got, u32 want);
 
+/* Guest memory as words, halfwords and bytes. */
+#define W32(a) (*(volatile u32 *)(a))
+#define W16(a) (*(volatile u16 *)(a))
+#define W8(a) (*(volatile u8 *)(a))
+
+/* True when the routine at `address` is in the image (erased cartridge
+   space reads 0xffff). */
+static inline int replica_present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }
+
+/* True when every one of the n routines at `addresses` is in the image. */
+static inline int replica_all_present(const u32 *addresses, u32 n) {
+    for (u32 i = 0; i < n; ++i)
+        if (!replica_present(addresses[i])) return 0;
+    return 1;
+}
+
 /* A well-mixed 32-bit value of x, for test data that differs from pass to
    pass. */
 static inline u32 replica_mix(u32 x) {

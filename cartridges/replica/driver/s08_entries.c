@@ -25,9 +25,6 @@
 #include "s08.h"
 
 #define ID(n) (0x080000u + (n))
-#define W32(a) (*(volatile u32 *)(a))
-#define W16(a) (*(volatile u16 *)(a))
-#define W8(a) (*(volatile u8 *)(a))
 
 /* Failed checks of this set, counted by the low byte of their id, for the
    tests to read after a run. */

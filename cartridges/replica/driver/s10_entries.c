@@ -6,9 +6,6 @@
 
 #define ID(n) (0x0a0000u + (n))
 #define S10 REPLICA_SCRATCH(10)
-#define W32(a) (*(volatile u32 *)(a))
-#define W16(a) (*(volatile u16 *)(a))
-#define W8(a) (*(volatile u8 *)(a))
 
 extern u32 s10_pointer_words[5];
 

@@ -19,18 +19,13 @@
 
 #define ID(n) (0x0e0200u + (n))
 
-#define W32(a) (*(volatile u32 *)(a))
-#define W16(a) (*(volatile u16 *)(a))
-
 #define SCREEN_RECORD 0x02022330u
 #define SCREEN_TABLE 0x020221f0u
 #define TEXT_RECORD 0x02022350u
 
-static int present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }
-
 static void screens_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    if (!present(0x08005ee0) || !present(0x0801251c)) return;
+    if (!replica_present(0x08005ee0) || !replica_present(0x0801251c)) return;
     static const struct {
         u32 address, want;
     } words[] = {

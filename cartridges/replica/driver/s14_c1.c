@@ -20,17 +20,13 @@
 
 #define ID(n) (0x0e0300u + (n))
 
-#define W32(a) (*(volatile u32 *)(a))
-
 #define WINDOW 0x02022380u
 #define AREA 0x020223c0u
-
-static int present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }
 
 static void record_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
     /* The same condition as the calling entry: callees of other sets. */
-    if (!present(0x08005ee0) || !present(0x0801251c) || !present(0x0800418c)) return;
+    if (!replica_present(0x08005ee0) || !replica_present(0x0801251c) || !replica_present(0x0800418c)) return;
     for (u32 k = 4; k <= 10; ++k) check(ID(k), W32(WINDOW + 4 * k), WINDOW + 4 * (k + 1));
     for (u32 k = 1; k <= 11; ++k) check(ID(16 + k), W32(AREA + 4 * k), WINDOW + 4 * (k - 1));
     const u32 frame = W32(AREA + 4 * 13);

@@ -22,20 +22,15 @@
 
 #define ID(n) (0x0e0c20u + (n))
 
-#define W32(a) (*(volatile u32 *)(a))
-
 #define WINDOW 0x02022440u
 #define ROW_1 0x020224d0u
 #define ROW_2 0x02022540u
 #define TEXT_STRING 0x020224c8u
 
-static int present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }
-
 static void index_loop_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
     static const u32 callees[] = {0x08005ee0, 0x0801251c, 0x08005f8c, 0x08005e84, 0x08005e28};
-    for (u32 i = 0; i < sizeof callees / sizeof callees[0]; ++i)
-        if (!present(callees[i])) return;
+    if (!replica_all_present(callees, sizeof callees / sizeof callees[0])) return;
     const u32 last_index = (pass >> 6) & 1 ? 2 : 1;
     for (u32 record = 1; record < 5; ++record) {
         const u32 at = WINDOW + 12 * record;

@@ -52,19 +52,6 @@
 #define COUNTER_3FAC 0x02022070u
 #define STORES_8A5C 0x02020000u /* fn_08018a5c_1: three words */
 
-#define W32(a) (*(volatile u32 *)(a))
-#define W16(a) (*(volatile u16 *)(a))
-#define W8(a) (*(volatile u8 *)(a))
-
-/* True when the routine of another set at `address` is in the image. */
-static int present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }
-
-static int all_present(const u32 *addresses, u32 n) {
-    for (u32 i = 0; i < n; ++i)
-        if (!present(addresses[i])) return 0;
-    return 1;
-}
-
 /* A call made from a check, through the bx r3 veneer (no routine called
    this way reads r3). Entries go through the veneers of r4-r12, which are
    no routine's arguments. */
@@ -86,7 +73,7 @@ static const u32 callees_3594[] = {0x08005ee0, 0x0801251c, 0x08005f8c, 0x08005e8
 
 static void run_2cc8(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    if (!all_present(callees_2cc8, 2)) return;
+    if (!replica_all_present(callees_2cc8, 2)) return;
     call_r3(0x08012cc9, 0, 0, 0, 0);
     call_r3(0x08012eb9, 0, 0, 0, 0);
 }
@@ -96,7 +83,7 @@ REPLICA_ENTRY(s14_a_main_loops) = {
 
 static void run_30bc(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    if (!all_present(callees_30bc, 3)) return;
+    if (!replica_all_present(callees_30bc, 3)) return;
     call_r3(0x080130bd, 0, 0, 0, 0);
 }
 REPLICA_ENTRY(s14_a_test_chains) = {
@@ -108,7 +95,7 @@ REPLICA_ENTRY(s14_a_test_chains) = {
    with the bits halfword at 0xff). */
 static void run_3594(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
-    if (!all_present(callees_3594, 5)) return;
+    if (!replica_all_present(callees_3594, 5)) return;
     struct replica_regs out;
     const u32 index = (pass >> 6) & 1 ? 2 : 0;
     call_r3(0x08013595, index, 0, 0, &out);
@@ -123,7 +110,7 @@ REPLICA_ENTRY(s14_a_index_loop) = {
 static const u32 callees_slot[] = {0x08005e84, 0x08005e28};
 static void run_slots(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    if (!all_present(callees_slot, 2)) return;
+    if (!replica_all_present(callees_slot, 2)) return;
     call_r3(0x08013c09, 0, 0, 0, 0); /* write */
     call_r3(0x08013b39, 0, 0, 0, 0); /* load */
     call_r3(0x08014209, pass & 1, 0, 0, 0);
@@ -138,7 +125,7 @@ REPLICA_ENTRY(s14_b_slots) = {
 static void family_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)r;
     const u32 counter = c->target == 0x08013cf5 ? COUNTER_3CF4 : c->target == 0x08013db5 ? COUNTER_3DB4 : COUNTER_3FAC;
-    W16(counter) = (pass & 8) && present(0x0800a8a0) ? 1 : 0;
+    W16(counter) = (pass & 8) && replica_present(0x0800a8a0) ? 1 : 0;
     r->r[0] = pass & 16 ? 45 : pass;
 }
 static void family_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
@@ -201,7 +188,7 @@ REPLICA_ENTRY(s14_c_clear) = {
 static const u32 callees_4250[] = {0x0800edf4, 0x080085e0};
 static void run_4250(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    if (all_present(callees_4250, 2)) call_r3(0x08014251, 0, 0, 0, 0);
+    if (replica_all_present(callees_4250, 2)) call_r3(0x08014251, 0, 0, 0, 0);
 }
 REPLICA_ENTRY(s14_d_three_calls) = {
     .target = 0, .via = VIA_LR, .set = 14, .first = 29, .period = 128, .check = run_4250,
@@ -408,7 +395,7 @@ REPLICA_ENTRY(s14_e_request_loops) = {
 static const u32 callees_4e8c[] = {0x08005e14, 0x080063d4, 0x08007510, 0x080064a4};
 static void run_4e8c(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    if (!all_present(callees_4e8c, 4)) return;
+    if (!replica_all_present(callees_4e8c, 4)) return;
     call_r3(0x08014e8d, 0, 0, 0, 0);
     call_r3(0x08015d09, 0, 0, 0, 0);
 }
@@ -547,7 +534,7 @@ REPLICA_ENTRY(s14_h_copy_and_fill) = {
    only when 0x0800761c is in the image) the halfword lands in its slot. */
 static void guard_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
-    const int open = (pass & 2) && present(0x0800761c);
+    const int open = (pass & 2) && replica_present(0x0800761c);
     W32(GUARD_604C) = open ? 1 : 0;
     W16(TABLE_604C + 2 * (pass & 7)) = 0;
     r->r[0] = replica_mix(pass);
@@ -564,7 +551,7 @@ REPLICA_ENTRY(s14_h_guarded_store) = {
 };
 static void call_6078(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
-    if (present(0x08005f8c)) call_r3(0x08016079, pass & 1, 0, 0, 0);
+    if (replica_present(0x08005f8c)) call_r3(0x08016079, pass & 1, 0, 0, 0);
 }
 REPLICA_ENTRY(s14_h_call_and_store) = {
     .target = 0, .via = VIA_LR, .set = 14, .first = 3, .period = 8, .check = call_6078,
