@@ -93,6 +93,12 @@ struct call_case {
     std::vector<std::pair<uint32_t, uint32_t>> words;  // guest words set before the call
 };
 
+// 0x0800e498's record in use: state (1, or 2 to let the last family go on
+// into the chain), timer 3, hp 10, energy 20.
+std::vector<std::pair<uint32_t, uint32_t>> live_e498_record(uint32_t state) {
+    return {{area(22), 0x00030000 | state}, {area(22) + 12, 10}, {area(22) + 16, 20}};
+}
+
 // Calls of every routine that other sets or the driver call, with arguments
 // that steer them down different roads (see cartridges/replica/driver/s12_entries.c).
 std::vector<call_case> cases() {
@@ -111,16 +117,15 @@ std::vector<call_case> cases() {
         {"d490", 0x0800d490, {}, {{area(16), 1}}},
         {"d4b0", 0x0800d4b0, {}, {}},
         {"d4bc", 0x0800d4bc, {7, 7, 7, 7}, {}},
-        // 0x0800e498 on a live record (state 1 or 2, timer 3, hp 10, energy
-        // 20): kinds 36 to 44 pick the nine handlers, 129 the last table word;
-        // state 2 lets the last family go on into the chain.
-        {"e498_36", 0x0800e498, {36}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
-        {"e498_129", 0x0800e498, {129}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
-        {"e498_40", 0x0800e498, {40}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
-        {"e498_42", 0x0800e498, {42}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
-        {"e498_43", 0x0800e498, {43}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
-        {"e498_44", 0x0800e498, {44}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
-        {"e498_48", 0x0800e498, {48}, {{area(22), 0x00030001}, {area(22) + 12, 10}, {area(22) + 16, 20}}},
+        // 0x0800e498 on a live record: kinds 36 to 44 pick the nine handlers,
+        // 129 the last table word.
+        {"e498_36", 0x0800e498, {36}, live_e498_record(1)},
+        {"e498_129", 0x0800e498, {129}, live_e498_record(1)},
+        {"e498_40", 0x0800e498, {40}, live_e498_record(1)},
+        {"e498_42", 0x0800e498, {42}, live_e498_record(2)},
+        {"e498_43", 0x0800e498, {43}, live_e498_record(2)},
+        {"e498_44", 0x0800e498, {44}, live_e498_record(2)},
+        {"e498_48", 0x0800e498, {48}, live_e498_record(1)},
         {"e498_idle", 0x0800e498, {36}, {}},
         {"ec70", 0x0800ec70, {0, 5}, {}},
         {"eccc", 0x0800eccc, {0, 5}, {}},
@@ -381,7 +386,7 @@ TEST(Set12Handlers, EachTableTargetRunsItsHandlerToTheStoreStep) {
     for (uint32_t j = 0; j < 9; ++j) {
         SCOPED_TRACE(j);
         const uint32_t kind = 36 + j;
-        call_case k{"e498", 0x0800e498, {kind}, {{area(22), 0x00030002}, {area(22) + 12, 10}, {area(22) + 16, 20}}};
+        call_case k{"e498", 0x0800e498, {kind}, live_e498_record(2)};
         for (uint32_t t = 0; t < 9; ++t) k.words.push_back({tallies + 4 * t, 0});
         k.words.push_back({tallies + 96, 0});
         cart::machine_ptr p = prepared(k);
