@@ -90,16 +90,12 @@ loaded load(const std::string& image_path, const std::string& description_path, 
 void print_hint(const std::string& description_path) {
     std::error_code ec;
     const bool supported = std::filesystem::equivalent(description_path, NURV_SUPPORTED_DESCRIPTION, ec);
-    if (supported)
-        std::fputs("This image differs from the supported cartridge's description: to build it anyway, configure "
-                   "with -DNURV_FACTS=warn; or write a description of your own (README.md, \"Building for your "
-                   "ROM\").\n",
-                   stderr);
-    else
-        std::fprintf(stderr,
-                     "This image differs from its description %s: to build it anyway, configure with "
-                     "-DNURV_FACTS=warn; or correct the description (README.md, \"Building for your ROM\").\n",
-                     description_path.c_str());
+    const std::string which =
+        supported ? "the supported cartridge's description" : "its description " + description_path;
+    std::fprintf(stderr,
+                 "This image differs from %s: to build it anyway, configure with -DNURV_FACTS=warn; or %s "
+                 "(README.md, \"Building for your ROM\").\n",
+                 which.c_str(), supported ? "write a description of your own" : "correct the description");
 }
 
 int translate(const std::string& image_path, const std::string& description_path, const std::string& outdir,
