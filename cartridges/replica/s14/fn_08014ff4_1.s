@@ -12,7 +12,7 @@
 @ Loop 1, with P the position, k = 0..7 the entry and n = 7 - k:
 @   a = max(P - 4n + 2, 0); s = the sum of a so far; b = max(P - 8k + 4, 0);
 @   c = max(16 s - b, 0);
-@   entry k = { k << 8 | (a AND 255), ((s AND 255) << 8) + ((c + 8) AND 255) }.
+@   entry k = { k << 8 | (a AND 255), ((s AND 255) << 8) + (c AND 255) }.
 @ Loop 2, with o the offset, p = 0..7 the entry and h its first halfword as
 @ read (t, a running sum, and the floor start at 0):
 @   d = max(4p + 1 - h, floor); t += d; e = max(t - 7, h);
@@ -81,9 +81,8 @@ loop1:
     ands    r3, r7                  @ a AND 255
     orrs    r3, r2
     strh    r3, [r5, #0]            @ entry k, first halfword
-    adds    r0, #8                  @ c rounded to a whole unit of 12.4
     adds    r2, r0, #0
-    ands    r2, r7                  @ its low byte
+    ands    r2, r7                  @ the low byte of c
     mov     r3, r10
     ands    r3, r7
     lsls    r3, r3, #8              @ (s AND 255) << 8
@@ -92,6 +91,7 @@ loop1:
     strh    r2, [r5, #2]            @ entry k, second halfword
     adds    r5, #4
     subs    r4, #1
+    cmp     r4, #0
     at      0x08015070
     bge     loop1
 loop1_done:

@@ -23,106 +23,100 @@
     at      0x08015140
     bne     loop1_done
     ldr_lit r5, 0x080151f8          @ the tables
-    movs    r4, #7                  @ passes left
-    movs    r6, #0
-    mov     r10, r6
-    mov     r12, r4
-    movs    r7, #0
+    movs    r4, #7                  @ n, the passes left
+    movs    r6, #0                  @ r6 = the floor
+    mov     r10, r6                 @ r10 = the previous pass's c
+    mov     r12, r4                 @ r12 = m, a mask: 7 for the first pass
+    movs    r7, #2                  @ r7 = the least c
     at      0x0801514e
 loop1:
-
-    @ One pass: values from the pass number, the position and the high
-    @ registers, each limited by a forward skip, stored as halfwords.
-    cmp     r2, #49
-    adds    r3, r0, #0
-    mov     r0, r10
+    lsls    r1, r4, #2
+    negs    r1, r1
+    add     r1, r8
+    movs    r2, #3
+    cmp     r1, r2
+    bge     1f
+    adds    r1, r2, #0              @ a = max(P - 4n, 3)
+1:
+    movs    r0, #255
+    adds    r2, r1, #0
+    ands    r2, r0
+    strh    r2, [r5, #0]            @ entry, first halfword: a AND 255
+    adds    r3, r1, #0
+    mov     r2, r12
     ands    r3, r2
-    cmp     r2, #197
-    adds    r3, r0, #0
-    cmp     r1, r6
+    adds    r3, #4
+    movs    r2, #8
+    cmp     r3, r2
     bge     1f
-    adds    r1, r6, #0
+    adds    r3, r2, #0              @ b = max((a AND m) + 4, 8)
 1:
-    mov     r0, r9
-    ands    r1, r2
-    cmp     r2, #145
-    adds    r3, r0, #0
-    mov     r0, sp
-    negs    r1, r3
-    cmp     r2, r6
+    mov     r2, r8                  @ P
+    adds    r0, r2, #0
+    ands    r0, r3
+    subs    r0, #8
+    cmp     r0, r7
     bge     1f
-    adds    r2, r6, #0
+    adds    r0, r7, #0              @ c = max((P AND b) - 8, 2)
 1:
-    cmp     r2, #93
-    subs    r3, r0, r1
-    mov     r0, r10
-    ands    r1, r3
-    cmp     r2, #41
-    lsls    r3, r0, #8
-    cmp     r3, r6
-    bge     1f
-    adds    r3, r6, #0
-1:
-    mov     r0, r9
-    ands    r1, r2
-    cmp     r2, #189
+    strh    r0, [r5, #2]            @ entry, second halfword: c
     adds    r3, r0, #0
-    mov     r0, sp
-    adds    r1, #7
-    lsls    r2, r3, #12
-    subs    r3, #2
-    strh    r1, [r5, #0]
-    strh    r2, [r5, #2]
+    mov     r2, r10                 @ the previous pass's c
+    mov     r10, r3                 @ c for the next pass
+    adds    r1, r2, #0
+    adds    r1, #1                  @ q = the previous pass's c + 1
+    adds    r3, r1, #0
+    mov     r12, r3                 @ q is the next pass's mask m
+    adds    r2, r1, #0
+    strh    r2, [r5, #32]           @ 32 bytes on: q
     adds    r5, #4
     subs    r4, #1
+    cmp     r4, #0
     at      0x0801519c
     bge     loop1
 loop1_done:
-    ldr_lit r0, 0x080151fc          @ the offset
-    add     r0, r9
+    ldr_lit r0, 0x080151fc          @ the offset: -160
+    add     r0, r9                  @ o = P - 160
     cmp     r0, #127
     at      0x080151a4
     bhi     loop2_done
     ldr_lit r5, 0x080151f8          @ the tables again
     adds    r5, #64
-    movs    r4, #7                  @ passes left
-    movs    r7, #1
+    movs    r4, #7                  @ n, the passes left
+    movs    r7, #48                 @ r7 = the ceiling of h
     at      0x080151ae
 loop2:
-
-    @ One pass: values from the pass number, the position and the high
-    @ registers, each limited by a forward skip, stored as halfwords.
-    subs    r3, #6
-    adds    r0, r1, #0
-    add     r1, r8
-    cmp     r1, r6
+    lsls    r1, r4, #4
+    subs    r1, r0, r1
+    negs    r2, r1
+    movs    r3, #127
+    cmp     r2, r3
     ble     1f
-    adds    r1, r6, #0
+    adds    r2, r3, #0              @ g = min(16n - o, 127)
 1:
-    ands    r2, r3
-    strh    r3, [r5, #2]
-    movs    r0, #71
-    cmp     r2, r6
+    strh    r2, [r5, #0]            @ entry, first halfword: g
+    mov     r3, r9
+    ands    r3, r2
+    subs    r3, #3
+    cmp     r3, r7
     ble     1f
-    adds    r2, r6, #0
+    adds    r3, r7, #0              @ h = min((P AND g) - 3, 48)
 1:
-    adds    r1, r2, #0
-    mov     r2, r10
-    negs    r3, r1
-    cmp     r3, r6
+    movs    r1, #31
+    ands    r1, r0
+    mov     r12, r1
+    adds    r1, r3, #0
+    add     r1, r12
+    movs    r2, #63
+    ands    r2, r1
+    cmp     r2, r3
     ble     1f
-    adds    r3, r6, #0
+    adds    r2, r3, #0              @ k = min((h + (o AND 31)) AND 63, h)
 1:
-    movs    r0, #19
-    adds    r1, r2, #0
-    add     r2, r9
-    ands    r3, r1
-    movs    r0, #167
-    adds    r1, r2, #0
-    strh    r1, [r5, #0]
-    strh    r2, [r5, #2]
+    strh    r2, [r5, #2]            @ entry, second halfword: k
     adds    r5, #4
     subs    r4, #1
+    cmp     r4, #0
     at      0x080151e6
     bge     loop2
 loop2_done:

@@ -91,7 +91,8 @@ next_key:
     cmp     r2, r0
     at      0x080153c0
     bne     next_key
-    bcs     index_found             @ always: the compare found them equal
+    cmp     r4, #0
+    bcs     index_found             @ always: an index is never below 0
 not_found:
     cmp     r1, #15
     bgt     key_done                @ the table is full: the key stays
@@ -112,7 +113,6 @@ not_found:
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
     adds    r1, r2, #0
-    movs    r2, #179
     ands    r1, r3
     adds    r1, r2, #0
     adds    r2, r3, #0

@@ -20,12 +20,10 @@
     ldr     r3, [r6, #0]
     movs    r4, #1
     ands    r3, r4
+    cmp     r3, #0
     bne     second
     ldr_lit r5, 0x08015c50          @ offset of the first bitmap
     adds    r5, r6, r5
-
-    @ Work on free registers that leaves the results alone.
-    adds    r2, r3, #0
     at      0x08015c48
     b       base_done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -45,7 +43,7 @@ base_done:
     @ Work on free registers that leaves the results alone.
     lsls    r2, r3, #15
     add     r3, r9
-    movs    r0, #27
+    adds    r0, r1, #0
     adds    r1, r2, #0
     mov     r2, r8
     at      0x08015c6c
@@ -84,11 +82,11 @@ high_byte:
 
     @ Work on free registers that leaves the results alone.
     adds    r0, r2, #0
-    movs    r2, #27
     adds    r3, r0, #0
     cmp     r0, r10
 skip:
     subs    r7, #1
+    cmp     r7, #0
     at      0x08015cac
     bge     column
     adds    r4, #1
