@@ -1,8 +1,18 @@
-@ The sibling of the routine at 0x08014ff4 without stack words: r0 is kept in
-@ r9. Loop 1 (8 passes, three forward BGE skips) has the same two skip tests;
-@ loop 2 (8 passes, three forward BLE skips) is skipped when r9 plus the
-@ pool's offset exceeds 127 (unsigned). Each pass stores halfwords into the
-@ pool's table (loop 1 at +0, loop 2 at +64). Out: r4-r10 kept.
+@ The sibling of the routine at 0x08014ff4 without stack words: r0 (the
+@ position P) is kept in r9 and r8. Loop 1 (8 passes, three forward BGE
+@ skips, each a limit below) has the same two skip tests; loop 2 (8 passes,
+@ three forward BLE skips, each a limit above) is skipped when P plus the
+@ pool's offset (-160) exceeds 127 (unsigned). Compares are signed.
+@
+@ Loop 1, entry k = 0..7 at the pool's table + 4k, n = 7 - k; m starts at 7,
+@ the previous c at 0:
+@   a = max(P - 4n, 3); b = max((a AND m) + 4, 6); c = max((P AND b) - 1, 2);
+@   q = the previous c + 1, the next pass's m;
+@   entry k = { a AND 255, c }, and q 32 bytes on.
+@ Loop 2, o = P - 160, entry k at the table + 64 + 4k, n = 7 - k:
+@   g = min(16n - o, 127); h = min((P AND g) - 3, 48);
+@   entry k = { g, min((h + (o AND 31)) AND 63, h) }.
+@ Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_08015128_1
@@ -46,18 +56,18 @@ loop1:
     mov     r2, r12
     ands    r3, r2
     adds    r3, #4
-    movs    r2, #8
+    movs    r2, #6
     cmp     r3, r2
     bge     1f
-    adds    r3, r2, #0              @ b = max((a AND m) + 4, 8)
+    adds    r3, r2, #0              @ b = max((a AND m) + 4, 6)
 1:
     mov     r2, r8                  @ P
     adds    r0, r2, #0
     ands    r0, r3
-    subs    r0, #8
+    subs    r0, #1
     cmp     r0, r7
     bge     1f
-    adds    r0, r7, #0              @ c = max((P AND b) - 8, 2)
+    adds    r0, r7, #0              @ c = max((P AND b) - 1, 2)
 1:
     strh    r0, [r5, #2]            @ entry, second halfword: c
     adds    r3, r0, #0
