@@ -113,7 +113,7 @@ not_found:
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
     adds    r1, r2, #0
-    ands    r1, r3
+    adds    r1, r3, #1
     adds    r1, r2, #0
     adds    r2, r3, #0
     adds    r3, r1, #0
@@ -144,8 +144,9 @@ key_done:
 
     @ The attribute block: slot (count AND 31) of the object table.
     ldr_lit r5, 0x080154a0          @ the object table
-    lsls    r4, r7, #27
-    lsrs    r4, r4, #24             @ (count AND 31) x 8
+    movs    r4, #31
+    ands    r4, r7
+    lsls    r4, r4, #3              @ (count AND 31) x 8
     adds    r5, r5, r4              @ r5 = the slot
     ldr     r0, [sp, #32]
     strh    r0, [r5, #0]
@@ -159,7 +160,6 @@ key_done:
     ldr     r1, [r5, #4]
     mov     r2, sp
     strh    r0, [r5, #6]
-    movs    r0, #127
     adds    r1, r2, #0
     strb    r2, [r5, #2]
     add     r3, r8

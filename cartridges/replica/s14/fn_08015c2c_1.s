@@ -11,15 +11,15 @@
     routine fn_08015c2c_1
     .p2align 2                      @ literal loads need a word-aligned section
     push    {r4, r5, r6, r7, lr}
+    movs    r4, #15
     lsls    r1, r1, #28
     lsrs    r1, r1, #28             @ column 0-15
-    lsls    r2, r2, #28
-    lsrs    r2, r2, #24             @ row 0-15, times 16
+    ands    r2, r4
+    lsls    r2, r2, #4              @ row 0-15, times 16
     adds    r7, r1, r2              @ r7 = the corner's offset
     ldr_lit r6, 0x08015c4c          @ the frame word
     ldr     r3, [r6, #0]
-    movs    r4, #1
-    ands    r3, r4
+    lsls    r3, r3, #31             @ its bit 0
     cmp     r3, #0
     bne     second
     ldr_lit r5, 0x08015c50          @ offset of the first bitmap
