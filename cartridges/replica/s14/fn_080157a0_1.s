@@ -10,34 +10,33 @@
     .include "replica.inc"
     routine fn_080157a0_1
     .p2align 2                      @ literal loads need a word-aligned section
-    lsls    r0, r0, #24
-    lsrs    r0, r0, #24             @ the code
+    movs    r1, #255
+    ands    r0, r1                  @ the code
     movs    r2, #0                  @ class 0 unless found
 
-    @ The codes 0xf0-0xff: class 215 - low nibble (200-215).
+    @ The codes 0xf0-0xff: class 2 x (215 - low nibble) (400-430, even).
     adds    r1, r0, #0
     subs    r1, #240
     cmp     r1, #15
     bhi     range_1
     movs    r2, #215
     subs    r2, r2, r1
+    lsls    r2, r2, #1
 
     @ Work on free registers that leaves the results alone.
     adds    r1, r3, #0
     b       tail
 range_1:
 
-    @ The codes 0xe0-0xef: class 195 - low nibble (180-195).
+    @ The codes 0xe0-0xef: class 2 x (195 - low nibble) + 1 (361-391, odd).
     adds    r1, r0, #0
     subs    r1, #224
     cmp     r1, #15
     bhi     range_2
     movs    r2, #195
     subs    r2, r2, r1
-
-    @ Work on free registers that leaves the results alone.
-    adds    r3, #7
-    lsls    r1, r3, #15
+    lsls    r2, r2, #1
+    adds    r2, #1
     b       tail
 range_2:
 
@@ -49,9 +48,6 @@ range_2:
     lsls    r1, r1, #1
     movs    r2, #162
     subs    r2, r2, r1
-
-    @ Work on free registers that leaves the results alone.
-    cmp     r1, #153
     b       tail
 range_3:
 

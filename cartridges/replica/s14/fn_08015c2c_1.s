@@ -59,8 +59,8 @@ column:
     movs    r2, #7
     subs    r2, r2, r7
     adds    r1, r5, r2              @ the pixel's byte address
-    movs    r3, #1
-    ands    r3, r1
+    lsls    r3, r1, #31             @ bit 0 of the address
+    cmp     r3, #0
     bne     high_byte
     ldrh    r2, [r1, #0]
     ldr_lit r3, 0x08015c90          @ keeps the high byte
