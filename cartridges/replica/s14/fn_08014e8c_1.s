@@ -145,17 +145,17 @@ group_done:
     ldr_lit r1, 0x08014fdc          @ tail word 7
     movs    r0, #11
     str     r0, [r1, #0]
-    ldr     r2, [r1, #0]
+    ldr     r3, [r1, #0]            @ tail word 7 as it reads back
     ldr_lit r1, 0x08014fe0          @ tail word 8
     movs    r0, #12
-    strh    r0, [r1, #0]
+    strh    r0, [r1, #0]            @ its low half
     ldr     r2, [r1, #0]
-    ands    r2, r0
-    str     r2, [r1, #4]
+    ands    r2, r3
+    str     r2, [r1, #4]            @ tail word 9: tail words 8 AND 7
     ldr_lit r1, 0x08014fe4          @ tail word 9
     movs    r0, #13
-    strb    r0, [r1, #0]
-    ldr     r2, [r1, #0]
+    strb    r0, [r1, #0]            @ its low byte
+    ldr     r3, [r1, #0]            @ tail word 9 as it reads back
     ldr_lit r1, 0x08014fe8          @ tail word 10
     movs    r0, #14
     str     r0, [r1, #0]
@@ -163,16 +163,16 @@ group_done:
     negs    r2, r2
     strh    r2, [r1, #2]
     ldr_lit r1, 0x08014fec          @ tail word 11
-    adds    r0, r2, #0
-    strh    r0, [r1, #0]
-    ldr     r2, [r1, #0]
+    adds    r0, r3, #0
+    strh    r0, [r1, #0]            @ its low half: tail word 9's
+    ldr     r2, [r1, #0]            @ tail word 11 as it reads back
     ldr_lit r1, 0x08014ff0          @ tail word 12
     movs    r0, #16
-    strb    r0, [r1, #0]
-    adds    r2, r0, #0
-    mov     r0, sp
-    lsls    r0, r0, #2
+    mov     r3, sp
     adds    r0, r2, #0
+    lsls    r0, r0, #2
+    adds    r3, r0, #0
+    strb    r3, [r1, #0]            @ its low byte: 4 x tail word 11
     add     sp, #4
     pop     {r4}
     pop     {r0}
