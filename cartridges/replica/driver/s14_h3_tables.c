@@ -112,3 +112,56 @@ static void sibling_loops_check(const struct replica_call *c, const struct repli
 REPLICA_ENTRY(s14_h3_sibling_loops) = {
     .target = 0, .via = 14, .set = 14, .first = 5, .period = 16, .check = sibling_loops_check,
 };
+
+/* The character classes of 0x080157a0 on its early exits, worked out from
+   its code: the low byte of r0 is the code;
+     0xf0-0xff: 2 x (215 - low nibble)      0xf3 -> 2 x 212 = 424
+     0xe0-0xef: 2 x (195 - low nibble) + 1  0xe5 -> 2 x 190 + 1 = 381
+     0x80-0x9f: 162 - 2 x (code - 0x80)     0x85 -> 162 - 10 = 152
+     below 32: no table read, class 0       0x1f -> 0
+   and only the low byte counts: 0x1234f3 -> 424. Ids 0x0e6080 + n. */
+static void glyph_class_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r, (void)pass;
+    static const u32 cases[5][2] = {{0xf3, 424}, {0xe5, 381}, {0x85, 152}, {0x1f, 0}, {0x1234f3, 424}};
+    for (u32 i = 0; i < 5; ++i) {
+        struct replica_regs g = {{0}};
+        g.r[0] = cases[i][0];
+        g.r[3] = 0x080157a1;
+        replica_invoke(&g, 3);
+        check(ID(0x80 + i), g.r[0], cases[i][1]);
+    }
+}
+REPLICA_ENTRY(s14_h3_glyph_classes) = {
+    .target = 0, .via = 14, .set = 14, .first = 7, .period = 16, .check = glyph_class_check,
+};
+
+/* The words that the start-up routine (0x08014e8c) sets on its tail path,
+   which it takes while the first halfword's low 15 bits are 0 (0x02020f90,
+   never set by the driver). Worked out from its code, with tail word k at
+   0x02020fac + 4k:
+     word 7 := 11, read back;
+     word 8's low half := 12; word 9 := word 8 AND word 7 = 12 AND 11 = 8
+       (word 7 has no high half);
+     word 9's low byte := 13: word 9 = 13, read back;
+     word 10 := 14; its high half := -14: 0xfff2000e;
+     word 11's low half := word 9's, 13;
+     word 12's low byte := the low byte of 4 x word 11 = 52 (only the low
+       6 bits of word 11 count).
+   Ids 0x0e6090 + n. */
+static const u32 start_up_callees[] = {0x08005e14, 0x080063d4, 0x08007510, 0x080064a4};
+static void start_up_tail_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r, (void)pass;
+    if (!replica_all_present(start_up_callees, 4)) return;
+    if ((W16(0x02020f90u) & 0x7fffu) != 0) return;
+    struct replica_regs s = {{0}};
+    s.r[3] = 0x08014e8d;
+    replica_invoke(&s, 3);
+    check(ID(0x90), W32(0x02020fc8u), 11);
+    check(ID(0x91), W32(0x02020fd0u), 13);
+    check(ID(0x92), W32(0x02020fd4u), 0xfff2000eu);
+    check(ID(0x93), W16(0x02020fd8u), 13);
+    check(ID(0x94), W8(0x02020fdcu), 52);
+}
+REPLICA_ENTRY(s14_h3_start_up_tail) = {
+    .target = 0, .via = 14, .set = 14, .first = 9, .period = 16, .check = start_up_tail_check,
+};
