@@ -22,85 +22,86 @@
     .balign 4                       @ PC-relative loads need a word-aligned section
 
 
-    @ entry part: the seed, four calls, then the guest jump table
+    @ entry part: the seed, the start record, four calls, then the guest jump table
     at      0x0800d630
-    ldr_lit r7, 0x0800d738
+    ldr_lit r7, 0x0800d738          @ r7: the working words
     at      0x0800d632
-    ldr_lit r0, 0x0800d6cc
+    ldr_lit r0, 0x0800d6cc          @ r0: the state words
     at      0x0800d634
-    ldr r6, [r0, #8]
+    ldr r6, [r0, #8]                @ r6: the seed
     at      0x0800d636
     subs r1, r6, #1
     at      0x0800d638
-    str r1, [r0, #8]
-    movs r0, #132
-    mov r12, r2
-    mov r12, r5
+    str r1, [r0, #8]                @ lowered at every start
+    movs r0, #132                   @ r0: the weight of a start with seed 6
+    mov r12, r6                     @ r12, r2: the start's mark, the seed itself,
+    mov r2, r12
     at      0x0800d640
     cmp r6, #6
     at      0x0800d642
     bne 0x0800d64a
-    add r3, r12
-    adds r1, r0, r5
-    mov r2, r9
-    movs r5, #81
-    movs r5, #7
-    adds r2, r2, r2
-    strh r5, [r7, #8]
+    add r0, r12                     @ or for seed 6 the weight plus twice the seed
+    adds r2, r0, r2
     mov r12, r2
-    ldr r3, [r7, #64]
-    ldrh r5, [r7, #16]
-    ldr r5, [r7, #24]
-    ldrb r2, [r7, #26]
-    subs r2, #231
+    at      0x0800d64a
+    movs r3, #81                    @ r3: the bias of the mark
+    movs r5, #3                     @ r5: the pass count of the first expansion
+    adds r2, r2, r3                 @ r2: the biased mark
+    strh r2, [r7, #8]               @ halfword +8: the biased mark
+    mov r8, r12                     @ r8: the mark, kept over the calls
+    ldr r3, [r7, #64]               @ +64: the start budget, 231 less at every start
+    subs r3, #231
     str r3, [r7, #64]
-    cmp r5, #3
-    adds r2, r7, #0
-    ldr r2, [r2, #124]
+    ldr r1, [r7, #68]               @ +68: the number of starts, one more
+    adds r1, #1
+    str r1, [r7, #68]
+    ldrh r4, [r7, #16]              @ r4: the checksum seed of the expansions (+16),
+    lsls r4, r4, #1                 @ doubled
+    movs r3, #213
     at      0x0800d666
-    bl 0x08005ee0
-    adds r1, r0, r0
-    adds r2, #164
-    str r2, [r7, #72]
-    ldr r3, [r7, #76]
-    ldrh r3, [r7, #34]
-    adds r3, r5, #0
-    subs r0, #35
-    cmp r3, #5
+    bl 0x08005ee0                   @ clear the 1 KiB block
+    ldrb r0, [r7, #26]              @ r0: the source offset (+26)
+    ldr r3, [r7, #76]               @ r1: the seed plus word +76
+    adds r1, r3, r4
+    adds r2, r5, #0                 @ r2: the pass count
+    adds r3, r7, #0                 @ r4: the third source offset (+124)
+    ldr r4, [r3, #124]
+    ldrh r5, [r7, #8]               @ r5: the biased mark, read back, less 35:
+    subs r5, #35                    @ part of the second checksum seed
     movs r3, #213
     at      0x0800d67c
-    bl 0x0801251c
-    ldr_lit r2, 0x0800d76c
-    ldr_lit r1, 0x0800d764
-    ldr_lit r3, 0x0800d768
-    adds r5, r7, r1
-    mov r2, r8
+    bl 0x0801251c                   @ the first expansion
+    ldr_lit r0, 0x0800d76c          @ the second: offset and seed from the pool,
+    ldr_lit r1, 0x0800d764          @ the seed plus the biased mark less 35
+    adds r1, r1, r5
+    ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter
+    mov r2, r8                      @ the mark as its pass count
     at      0x0800d68a
     bl 0x0801251c
-    ldr_lit r2, 0x0800d75c
+    ldr_lit r2, 0x0800d75c          @ the third expansion's pass count and seed
     ldr_lit r1, 0x0800d754
-    ldr_lit r1, 0x0800d760
-    ldr_lit r5, 0x0800d758
+    ldr_lit r3, 0x0800d760
+    ldr_lit r3, 0x0800d758
     at      0x0800d696
-    cmp r0, #0
+    cmp r0, #0                      @ it runs when the second left r0 zero
     at      0x0800d698
     bne 0x0800d6a4
-    ldr_lit r2, 0x0800d748
+    ldr_lit r0, 0x0800d748          @ its source offset
     ldr_lit r3, 0x0800d750
-    ldr_lit r2, 0x0800d74c
+    ldr_lit r3, 0x0800d74c
     at      0x0800d6a0
     bl 0x0801251c
-    ldr_lit r0, 0x0800d6e8
+    @ the defaults of the three parameters that the table's blocks and the
+    @ join section choose (r1, r2, r5), and the table's index from the seed
+    ldr_lit r0, 0x0800d6e8          @ r0: the index mask
+    ands r6, r0
     ldr_lit r3, 0x0800d6f4
     ldr_lit r5, 0x0800d6ec
     ldr_lit r3, 0x0800d744
     ldr_lit r0, 0x0800d6f0
     ldr_lit r1, 0x0800d73c
-    ldr_lit r0, 0x0800d740
-    at      0x0800d6b2
+    ldr_lit r2, 0x0800d740
     movs r1, #127
-    at      0x0800d6b4
-    ands r6, r1
     at      0x0800d6b6
     adds r6, #3
 
@@ -1597,7 +1598,7 @@
     ldr r3, [r7, #84]
     cmp r0, #1
     blt 0x0800e0b8
-    movs r2, #242
+    cmp r3, #2
     bne 0x0800e0bc
     str r0, [r7, #112]
     cmp r3, #6
@@ -1672,7 +1673,7 @@
     bne 0x0800e14a
     lsls r0, r5, #2
     b 0x0800e14c
-    lsls r5, r1, #1
+    cmp r1, #1
     bgt 0x0800e150
     movs r3, #162
     strh r1, [r7, #44]
