@@ -466,15 +466,18 @@
     at      0x0800d968
     .word   0x00000001
 
-    @ target blocks of the guest jump table; all end at the join section, 0x0800daea
-    @ three target blocks of one shape: r3 = the block's number plus the second word,
-    @ r2 = r1 plus the first word and the block's step; r1 = the block's offset
+    @ target blocks of the guest jump table; all end at the join section, 0x0800daea.
+    @ They choose the three parameters of the run: r1 (A), r2 (B) and r5 (C),
+    @ from the defaults the entry part leaves in r1, r2, r5, its step in r3 and
+    @ the word at +124 in r4.
+    @ three blocks of one shape: B = A's default plus the first word and the
+    @ block's step, C = the second word plus the block's number, A = the block's offset
     at      0x0800d96c
     ldr_lit r0, 0x0800d97c
-    ldr_lit r5, 0x0800d980
+    ldr_lit r3, 0x0800d980
     adds r2, r1, r0
-    movs r3, #1
-    adds r3, r5, r3
+    movs r5, #1
+    adds r5, r3, r5
     adds r2, #4
     movs r1, #17
     at      0x0800d97a
@@ -485,10 +488,10 @@
     .word   0x0000026c
     at      0x0800d984
     ldr_lit r0, 0x0800d994
-    ldr_lit r5, 0x0800d998
+    ldr_lit r3, 0x0800d998
     adds r2, r1, r0
-    movs r3, #2
-    adds r3, r5, r3
+    movs r5, #2
+    adds r5, r3, r5
     adds r2, #8
     movs r1, #18
     at      0x0800d992
@@ -499,10 +502,10 @@
     .word   0x00000284
     at      0x0800d99c
     ldr_lit r0, 0x0800d9ac
-    ldr_lit r5, 0x0800d9b0
+    ldr_lit r3, 0x0800d9b0
     adds r2, r1, r0
-    movs r3, #3
-    adds r3, r5, r3
+    movs r5, #3
+    adds r5, r3, r5
     adds r2, #12
     movs r1, #19
     at      0x0800d9aa
@@ -511,63 +514,65 @@
     .word   0x0000019c
     at      0x0800d9b0
     .word   0x0000029c
-    mov r12, r0
-    movs r2, #151
-    adds r5, r5, r5
-    add r3, r9
+    @ three blocks that search the four-entry table (argument 1, 2, 0) from
+    @ an index made of A and B; B's default waits in r8 over the search
+    mov r8, r2
+    movs r0, #1
+    adds r5, r5, r4                 @ C: the default plus word +124
+    add r1, r8                      @ from A plus B
     at      0x0800d9bc
     bl 0x0801418c
-    ldr_lit r3, 0x0800d9c4
+    ldr_lit r3, 0x0800d9c4          @ r3: the step of the common tail
     at      0x0800d9c2
     b 0x0800da0a
     at      0x0800d9c4
     .word   0x00000044
-    movs r3, #211
-    negs r2, r1
-    mov r12, r2
-    movs r1, #124
+    movs r0, #2
+    negs r1, r1                     @ from minus A
+    mov r4, r8                      @ r4: the mark
+    movs r5, #16
     at      0x0800d9d0
     bl 0x0801418c
-    adds r1, r2, r0
-    adds r3, r1, r2
-    ldr_lit r5, 0x0800d9f8
-    ldr_lit r0, 0x0800d9f0
-    movs r3, #197
+    ldr_lit r1, 0x0800d9f0          @ A: the pool's offset plus the index found
+    adds r1, r1, r0
+    ldr_lit r3, 0x0800d9ec          @ r3: a six-bit mask
+    adds r5, r5, r4                 @ C: 16 plus the mark
+    ldr_lit r4, 0x0800d9f8          @ D (r4): the pool's word
+    movs r0, #6
     cmp r1, #0
     bge 0x0800d9e4
-    ands r1, r5
-    ldr_lit r2, 0x0800d9f4
-    ldr_lit r2, 0x0800d9ec
+    ands r1, r3                     @ a negative A is cut to six bits
+    ldr_lit r2, 0x0800d9f4          @ B: the pool's word
     at      0x0800d9e8
     b 0x0800daea
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800d9ec
-    .word   0x00000010
+    .word   0x0000003f
     at      0x0800d9f0
     .word   0x00000020
     at      0x0800d9f4
     .word   0x00000030
     at      0x0800d9f8
     .word   0x00000040
-    movs r5, #143
-    adds r5, r1, r0
-    movs r0, #218
-    adds r0, r7, r2
+    movs r3, #8                     @ r3: the step of the common tail
+    adds r5, r1, r5                 @ C: the default plus A
+    movs r0, #0
+    adds r1, r1, r2                 @ from A plus B
     at      0x0800da04
     bl 0x0801418c
-    cmp r1, #2
+    cmp r0, #2
 
     @ also reached from the block at 0x0800d9b4
     at      0x0800da0a
     ble 0x0800da0e
-    subs r1, #209
-    ldr_lit r0, 0x0800da28
-    ldr_lit r1, 0x0800da2c
-    adds r2, r5, r5
-    ldr_lit r5, 0x0800da24
-    adds r3, r0, r5
-    subs r0, #101
-    ldr_lit r5, 0x0800da20
+    subs r0, #3                     @ index 3 counts as minus one
+    ldr_lit r1, 0x0800da28          @ A: the pool's offset plus the index
+    ldr_lit r2, 0x0800da2c          @ B: the pool's base plus the step
+    adds r1, r1, r0
+    ldr_lit r4, 0x0800da24          @ D: the pool's word less 101
+    adds r2, r2, r3
+    subs r4, #101
+    ldr_lit r0, 0x0800da20
     at      0x0800da1c
     b 0x0800daea
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -580,114 +585,115 @@
     at      0x0800da2c
     .word   0x00000080
 
-    @ ten blocks of four instructions that meet in the shared tail at 0x0800dad6
+    @ ten blocks of three instructions that meet in the shared tail at
+    @ 0x0800dad6: A in r1, C in r5, and in r3 the offset the tail adds to B
     at      0x0800da30
-    ldr_lit r3, 0x0800da3c
+    ldr_lit r1, 0x0800da3c
     movs r5, #85
-    ldr_lit r0, 0x0800da38
+    ldr_lit r3, 0x0800da38
     at      0x0800da36
     b 0x0800dad6
     at      0x0800da38
-    .word   0x00001000
+    .word   0x00000010
     at      0x0800da3c
-    .word   0x00001004
-    movs r3, #239
+    .word   0x00000004
+    movs r5, #39
     ldr_lit r1, 0x0800da4c
-    ldr_lit r2, 0x0800da48
+    ldr_lit r3, 0x0800da48
     at      0x0800da46
     b 0x0800dad6
     at      0x0800da48
-    .word   0x00002000
+    .word   0x00000020
     at      0x0800da4c
-    .word   0x00002004
-    adds r0, r5, r5
-    ldr_lit r0, 0x0800da58
+    .word   0x00000008
+    movs r5, #61
+    ldr_lit r1, 0x0800da58
     ldr_lit r3, 0x0800da5c
     at      0x0800da56
     b 0x0800dad6
     at      0x0800da58
-    .word   0x00003000
+    .word   0x0000000c
     at      0x0800da5c
-    .word   0x00003004
-    ldr_lit r5, 0x0800da6c
-    mov r1, r12
+    .word   0x00000030
+    ldr_lit r1, 0x0800da6c
+    mov r5, r8                      @ C: the mark
     ldr_lit r3, 0x0800da68
     at      0x0800da66
     b 0x0800dad6
     at      0x0800da68
-    .word   0x00004000
+    .word   0x00000040
     at      0x0800da6c
-    .word   0x00004004
-    ldr_lit r1, 0x0800da7c
+    .word   0x00000010
+    ldr_lit r3, 0x0800da7c
     ldr_lit r0, 0x0800da78
-    muls r1, r0
+    muls r1, r0                     @ A: the default times three
     at      0x0800da76
     b 0x0800dad6
     at      0x0800da78
-    .word   0x00005000
+    .word   0x00000003
     at      0x0800da7c
-    .word   0x00005004
+    .word   0x00000050
     ldr_lit r0, 0x0800da8c
-    ands r0, r2
-    ldr_lit r0, 0x0800da88
+    ands r1, r0                     @ A: the default's low four bits
+    ldr_lit r3, 0x0800da88
     at      0x0800da86
     b 0x0800dad6
     at      0x0800da88
-    .word   0x00006000
+    .word   0x00000060
     at      0x0800da8c
-    .word   0x00006004
-    ldr_lit r0, 0x0800da9c
-    ldr_lit r5, 0x0800da98
-    mov r12, r3
+    .word   0x0000000f
+    ldr_lit r1, 0x0800da9c
+    ldr_lit r3, 0x0800da98
+    mov r5, r8                      @ C: the mark
     at      0x0800da96
     b 0x0800dad6
     at      0x0800da98
-    .word   0x00007000
+    .word   0x00000070
     at      0x0800da9c
-    .word   0x00007004
-    ldr_lit r1, 0x0800daac
-    ands r5, r1
-    ldr_lit r5, 0x0800daa8
+    .word   0x00000014
+    ldr_lit r0, 0x0800daac
+    ands r1, r0                     @ A: the default's low five bits
+    ldr_lit r3, 0x0800daa8
     at      0x0800daa6
     b 0x0800dad6
     at      0x0800daa8
-    .word   0x00008000
+    .word   0x00000080
     at      0x0800daac
-    .word   0x00008004
+    .word   0x0000001f
     ldr_lit r3, 0x0800dab8
-    movs r1, #127
+    movs r5, #127
     ldr_lit r1, 0x0800dabc
     at      0x0800dab6
     b 0x0800dad6
     at      0x0800dab8
-    .word   0x00009000
+    .word   0x00000090
     at      0x0800dabc
-    .word   0x00009004
+    .word   0x00000018
     ldr_lit r3, 0x0800dac8
-    ldr_lit r5, 0x0800dacc
-    movs r3, #219
+    ldr_lit r1, 0x0800dacc
+    movs r5, #19
     at      0x0800dac6
     b 0x0800dad6
     at      0x0800dac8
-    .word   0x0000a000
+    .word   0x000000a0
     at      0x0800dacc
-    .word   0x0000a004
-    subs r1, #125
-    subs r5, #152
-    ldr_lit r2, 0x0800dae0
+    .word   0x0000001c
+    subs r1, #1                     @ A: one below the default, C: ten below
+    subs r5, #10
+    ldr_lit r3, 0x0800dae0
 
-    @ the shared tail
+    @ the shared tail: B is the pool's base plus the block's offset
     at      0x0800dad6
     ldr_lit r2, 0x0800dadc
-    movs r5, #125
+    adds r2, r2, r3
     at      0x0800dada
     b 0x0800daea
     at      0x0800dadc
-    .word   0x0000dad0
+    .word   0x00000100
     at      0x0800dae0
-    .word   0x0000dad4
-    adds r1, r7, r0
-    mov r12, r2
+    .word   0x000000b0
+    adds r1, r1, r4                 @ A: the default plus D; B: the mark; C: 84
+    mov r2, r8
     movs r5, #84
 
     @ join section: three chains of five equality tests, each guarding one load
