@@ -1,5 +1,5 @@
 @ A walk over the eight signed halfwords of its table (this routine's area).
-@ A pick made of the first two arguments may skip it, leaving the pool's sum.
+@ A pick made of the first argument may skip it, leaving the pool's sum.
 @ Otherwise the sum starts at the word at +124 and each pass adds the entry
 @ at r4 and takes it as the next limit; the walk ends when an entry rises
 @ above its limit, when the sum's top bits plus the level fall below 4 (the
@@ -16,7 +16,7 @@
     movs r4, #0                     @ r4: the entry's offset, 0 to 14 by twos
     at      0x0800d1bc
     ldr_lit r6, 0x0800d1ec          @ r6: the table
-    adds r1, #212                   @ r0: the first two arguments plus 212
+    movs r1, #212                   @ r0: the first argument plus 212
     adds r0, r0, r1
     at      0x0800d1c2
     ldr_lit r5, 0x0800d1f0          @ r5: the sum when the walk is skipped
