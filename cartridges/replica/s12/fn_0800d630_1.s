@@ -792,7 +792,8 @@
     at      0x0800db46
     ldr_lit r5, 0x0800db7c
 
-    @ a range test, then one of three call sequences by the mode
+    @ then one of three call sequences by the mode's low bits; each leaves A
+    @ in r9 (for the main loop), folds B into C (r5) and adjusts D (r4)
     at      0x0800db48
     movs r0, #3
     at      0x0800db4a
@@ -801,7 +802,7 @@
     cmp r0, #2
     at      0x0800db4e
     bhi 0x0800db52
-    mov r2, r9
+    mov r9, r1
     at      0x0800db52
     cmp r0, #1
     at      0x0800db54
@@ -810,12 +811,12 @@
     cmp r0, #2
     at      0x0800db58
     beq 0x0800dbd4
-    adds r3, r1, r0
-    movs r2, #163
-    ands r1, r3
-    subs r5, #228
-    mov r5, r9
-    movs r1, #94
+    adds r5, r5, r2                 @ C takes B,
+    movs r3, #127
+    ands r4, r3                     @ D keeps seven bits,
+    subs r5, #28                    @ C is 28 less
+    mov r9, r1
+    movs r2, #7
     at      0x0800db66
     movs r0, #1
     at      0x0800db68
@@ -845,21 +846,21 @@
 
     @ the second call sequence
     at      0x0800db94
-    adds r3, #179
-    cmp r0, #7
+    adds r5, #17                    @ C: 17 more
+    cmp r1, #7                      @ D: 96 unless A is 7
     beq 0x0800db9c
-    movs r3, #96
-    cmp r5, #5
+    movs r4, #96
+    cmp r2, #5                      @ C takes B above 5
     ble 0x0800dba2
-    adds r2, r1, r1
-    subs r0, #63
-    movs r0, #45
-    cmp r2, #3
+    adds r5, r5, r2
+    subs r4, #3                     @ D: three less
+    movs r2, #3
+    cmp r5, #3                      @ C above 3: D is the pool's word
     ble 0x0800dbac
-    ldr_lit r1, 0x0800dbcc
-    cmp r0, #3
+    ldr_lit r4, 0x0800dbcc
+    cmp r3, #5                      @ mode 5: C is the pool's word
     bne 0x0800dbb2
-    ldr_lit r3, 0x0800dbd0
+    ldr_lit r5, 0x0800dbd0
     at      0x0800dbb2
     movs r0, #2
     at      0x0800dbb4
@@ -884,21 +885,21 @@
 
     @ the third call sequence
     at      0x0800dbd4
-    adds r1, r7, r1
-    cmp r3, #7
+    adds r5, r5, r2                 @ C takes B
+    cmp r3, #6                      @ mode 6, an A of 3 or a D of 2 keep D;
     beq 0x0800dbde
-    cmp r0, #3
+    cmp r1, #3
     beq 0x0800dbe2
-    cmp r1, #2
+    cmp r4, #2
     beq 0x0800dbe4
-    movs r2, #144
-    mov r12, r7
-    movs r1, #176
-    adds r2, r0, #0
-    cmp r5, #7
-    bgt 0x0800dbf2
-    cmp r2, #1
+    movs r4, #144                   @ otherwise D is 144
+    mov r8, r4                      @ r8: D, the mark from here on
+    cmp r5, #7                      @ C up to 7 becomes D,
+    bgt 0x0800dbec
+    adds r4, r5, #0
+    cmp r2, #1                      @ and a B other than 1 makes D 176
     beq 0x0800dbf2
+    movs r4, #176
     at      0x0800dbf2
     movs r0, #3
     at      0x0800dbf4
@@ -963,8 +964,8 @@
     .word   0x3c000005
     at      0x0800dc50
     .word   0x3c000006
-    muls r3, r5
-    adds r3, r5, r0
+    muls r5, r4                     @ C times D,
+    adds r3, r5, r3                 @ plus the pool's word
     adds r2, #157
     negs r1, r3
     cmp r1, #1
