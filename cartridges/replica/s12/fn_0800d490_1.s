@@ -26,7 +26,7 @@
     at      0x0800d49e
     subs r1, #1
     at      0x0800d4a0
-    adds r2, #1
+    adds r0, #1
     at      0x0800d4a2
     cmp r1, #0
     at      0x0800d4a4
