@@ -64,8 +64,8 @@
     ldr r3, [r7, #76]               @ r1: the seed plus word +76
     adds r1, r3, r4
     adds r2, r5, #0                 @ r2: the pass count
-    adds r3, r7, #0                 @ r4: the third source offset (+124)
-    ldr r4, [r3, #124]
+    ldr r4, [r7, #124]              @ r4: the third source offset (+124)
+    ldr r3, [r7, #120]
     ldrh r5, [r7, #8]               @ r5: the biased mark, read back, less 35:
     subs r5, #35                    @ part of the second checksum seed
     movs r3, #213
@@ -2075,56 +2075,57 @@
     at      0x0800e408
     bl 0x0800d630
 
-    @ exit sequence: two passes of a loop with three calls, then the frame comes down
+    @ exit sequence: two passes of a loop with three calls, then the frame comes
+    @ down. Each pass waits for the frame and fills two blocks of the working
+    @ words through 0x08016210 (r1 value, r2 destination, r3 byte count): 88
+    @ bytes at +64 with the first fill value, then the block behind it with
+    @ the second plus one; it notes a mark at +4.
     at      0x0800e40c
-    ldr_lit r0, 0x0800e480
+    ldr_lit r0, 0x0800e480          @ r5: the first block, the working words plus 64
     at      0x0800e40e
-    ldr_lit r1, 0x0800e484
+    ldr_lit r1, 0x0800e484          @ r8, r9: the two fill values
     at      0x0800e410
     ldr_lit r2, 0x0800e488
-    mov r5, r12
-    mov r12, r7
-    subs r3, #189
-    adds r5, r0, r5
-    at      0x0800e41a
-    ldr_lit r3, 0x0800e48c
-    at      0x0800e41c
-    ldr_lit r5, 0x0800e490
-    at      0x0800e41e
-    movs r4, #1
+    mov r8, r1
+    mov r9, r2
+    adds r5, r7, r0
+    ldr_lit r6, 0x0800e48c          @ r6: the distance of the second block, the
+    subs r6, #16                    @ pool's word less 16
+    ldr_lit r3, 0x0800e490
+    movs r4, #1                     @ r4: two passes
     at      0x0800e420
     bl 0x08015e20
-    ldr r0, [r7, #16]
-    ands r1, r3
-    movs r0, #88
-    cmp r3, #5
+    ldr r0, [r7, #16]               @ r0: the mark: the word at +16 under the
+    ands r0, r6                     @ distance, plus the first fill value on the
+    movs r3, #88                    @ first pass, plus the second
+    cmp r4, #0
     ble 0x0800e430
-    add r0, r12
-    ldr r2, [r7, #100]
     add r0, r8
-    ldr r5, [r7, #100]
+    ldr r2, [r7, #100]              @ r2, r1: the words at +100 and +96
+    add r0, r9
     ldr r1, [r7, #96]
-    cmp r0, #0
+    ldr r1, [r7, #96]
+    cmp r2, #0                      @ a zero at +100, or 1 at +96, keeps the mark;
     bne 0x0800e440
-    cmp r0, #1
+    cmp r1, #1
     beq 0x0800e442
-    ldr r5, [r7, #24]
+    ldr r0, [r7, #24]               @ otherwise it is the word at +24
     strh r0, [r7, #4]
-    cmp r2, #6
-    beq 0x0800e44c
+    cmp r2, #6                      @ a word at +100 of 6, or below 4, moves the
+    beq 0x0800e44c                  @ first block down 4 bytes
     cmp r2, #4
     bge 0x0800e44e
-    ldr r2, [r7, #88]
-    mov r12, r0
-    str r3, [r7, #112]
+    subs r5, #4
+    mov r1, r8
+    adds r2, r5, #0
     at      0x0800e452
     bl 0x08016210
-    mov r12, r0
-    adds r0, r7, r5
-    movs r1, #195
-    adds r1, #127
-    subs r1, #141
-    muls r3, r3
+    mov r1, r9                      @ the second value plus one, the block r6
+    adds r2, r5, r6                 @ behind the first, 16 bytes on the first pass
+    movs r3, #16
+    adds r1, #1
+    str r3, [r7, #112]
+    muls r3, r4
     at      0x0800e462
     bl 0x08016210
     at      0x0800e466
