@@ -189,7 +189,8 @@ TEST(Set12Steps, LeafLoopOf128Passes) {
         cart::machine_ptr m = prepared(k);
         ASSERT_TRUE(m);
         EXPECT_EQ(run_call(m.get(), cart::mode::dispatch, 96), word ? 3u + 128u * 8u + 2u : 3u + 128u * 7u + 2u);
-        EXPECT_EQ(m->regs[0], word ? 256u : 0u);
+        // Every pass counts 1 and a non-zero word 1 more; the count is doubled.
+        EXPECT_EQ(m->regs[0], word ? (128u + 128u) * 2u : 128u * 2u);
     }
 }
 

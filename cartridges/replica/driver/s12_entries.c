@@ -109,8 +109,9 @@ static void d490_args(const struct replica_call *c, struct replica_regs *r, u32 
 }
 static void d490_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
-    /* 128 reads of that word, counted when it is not zero, doubled. */
-    check(ID(6), r->r[0], (pass & 2) ? 256u : 0u);
+    /* 128 reads of that word: each counts 1, and 1 more when the word is not
+       zero; doubled: (128 + 128) * 2 or (128 + 0) * 2. */
+    check(ID(6), r->r[0], (pass & 2) ? 512u : 256u);
 }
 REPLICA_ENTRY(s12_d490) = {
     .target = 0x0800d491, .via = 12, .set = 12, .period = 4,

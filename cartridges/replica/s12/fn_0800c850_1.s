@@ -1,6 +1,10 @@
 @ Two calls of 0x08002854, each guarded by three branches to its own return
 @ address; that routine runs on into the next function and returns here only
 @ through the dispatcher. Saves r4-r7, lr, r8 and r9 (r10 is not touched).
+@ It mixes its arguments and the words of its record (the pool's word) into
+@ the record; the first call's guards test the level (the first two
+@ arguments summed, less 175 after the mix), the second call's the values
+@ kept in r4-r6, which the first call leaves as they were.
 
     .include "replica.inc"
     routine fn_0800c850_1
@@ -14,103 +18,105 @@
     mov r7, r9
     at      0x0800c856
     push {r6, r7}
-    asrs r1, r7, #24
+    asrs r5, r2, #24                @ r5: the third argument's top byte, signed
     at      0x0800c85a
-    ldr_lit r7, 0x0800c938
-    adds r0, r4, r2
-    ldr_lit r3, 0x0800c93c
-    adds r3, r2, r6
-    movs r1, #45
+    ldr_lit r7, 0x0800c938          @ r7: the record
+    adds r0, r0, r1                 @ r0: the level, the first two arguments summed
+    ldr_lit r3, 0x0800c93c          @ r3: the pool's weight plus the top byte
+    adds r3, r3, r5
+    movs r1, #45                    @ r2: the third argument times 45
     muls r2, r1
-    ldr_lit r5, 0x0800c940
-    adds r3, r0, r2
-    ldr_lit r1, 0x0800c944
-    asrs r1, r6, #2
-    lsls r3, r7, #23
-    mov r12, r1
-    ldr_lit r2, 0x0800c948
-    adds r2, r7, #0
+    ldr_lit r6, 0x0800c940          @ r6: the pool's byte mask
+    adds r4, r3, r2                 @ r4: the sum of the two
+    ldr_lit r1, 0x0800c944          @ r8: the pool's bias, kept over the first call
+    asrs r5, r4, #2                 @ r5: a quarter of the sum
+    lsls r3, r3, #23                @ r3: the weight's low nine bits, at the top
+    mov r8, r1
+    ldr_lit r2, 0x0800c948          @ r2: the record's second half
+    adds r1, r5, #0                 @ r1: the quarter, under the masked sum
     movs r5, #138
-    ands r6, r6
+    ands r6, r4                     @ (r6: the sum under the mask)
     ands r1, r6
     at      0x0800c87c
-    cmp r0, #1
+    cmp r0, #1                      @ or, for a level from 1 on, the second half's
     at      0x0800c87e
-    blt 0x0800c882
+    blt 0x0800c882                  @ word at +108
     ldr r1, [r2, #108]
-    str r0, [r7, #120]
-    str r6, [r7, #28]
+    str r0, [r7, #120]              @ the level at +120, the masked sum at +28,
+    str r6, [r7, #28]               @ 138 at +12
     str r5, [r7, #12]
-    ldr_lit r0, 0x0800c94c
-    movs r5, #72
-    ldrsh r4, [r7, r5]
-    adds r1, r7, r6
+    ldr_lit r0, 0x0800c94c          @ r4: the key, the signed halfword at the pool's offset
+    movs r5, #3                     @ r5: three
+    ldrsh r4, [r7, r0]
+    adds r1, r1, r5                 @ r1: three more
     mov r12, r1
-    ldr r1, [r7, #104]
-    str r3, [r7, #84]
-    mov r1, r8
-    ldr r6, [r7, #84]
-    ldr r1, [r7, #124]
-    movs r4, #48
-    movs r4, #18
-    ldrsh r5, [r7, r4]
-    strh r5, [r7, #18]
-    mov r3, r9
-    str r1, [r7, #52]
-    ldr_lit r0, 0x0800c950
-    adds r5, r7, #0
-    ldr r5, [r5, #88]
-    movs r2, #12
-    ldrsh r5, [r7, r2]
-    ldr r1, [r7, #4]
-    movs r2, #26
-    ldrsh r4, [r7, r2]
-    cmp r3, r4
+    ldr r6, [r7, #104]              @ r6: the word at +104
+    str r3, [r7, #84]               @ the weight's bits at +84
+    mov r1, r12
+    ldr r5, [r7, #84]
+    ldr r0, [r7, #124]              @ r0: the word at +124
+    movs r2, #48
+    movs r3, #18                    @ the halfword at +18 is the signed one at +48
+    ldrsh r2, [r7, r2]
+    strh r2, [r7, #18]
+    mov r9, r1                      @ r9: r1, kept over the first call
+    str r5, [r7, #52]               @ the weight's bits again at +52
+    ldr_lit r5, 0x0800c950          @ r5: the record through the pool again,
+    adds r2, r5, #0
+    ldr r5, [r2, #88]               @ its word at +88
+    movs r2, #12                    @ r2: the signed halfword at +12 (138)
+    ldrsh r2, [r7, r2]
+    ldr r3, [r7, #4]                @ r3: the word at +4
+    movs r1, #26                    @ r1: the signed halfword at +26
+    ldrsh r1, [r7, r1]
+    at      0x0800c8b8
+    cmp r1, r4                      @ not below the key: r6 takes the word at +4 and +88
+    at      0x0800c8ba
     bge 0x0800c8be
-    adds r6, r0, r1
-    movs r4, #106
-    ldrh r5, [r7, #14]
-    ldr r0, [r7, #24]
-    ldr r1, [r7, #100]
-    strh r7, [r7, #8]
-    adds r3, r0, r5
-    add r3, r8
-    ldr r6, [r7, #92]
-    ldr r0, [r7, #72]
-    adds r6, r0, r2
-    ldr r5, [r7, #68]
-    ldr r5, [r7, #72]
+    adds r6, r5, r3
+    movs r4, #106                   @ r4: 106
+    ldrh r5, [r7, #14]              @ r3: the word at +24 plus the halfword at +14
+    ldr r3, [r7, #24]
+    ldr r1, [r7, #100]              @ r1: the word at +100
+    strh r0, [r7, #8]               @ the word at +124's low half at +8
+    adds r3, r3, r5
+    add r3, r8                      @ plus the bias
+    ldr r5, [r7, #92]               @ r5: the word at +92
+    ldr r0, [r7, #72]               @ r0: the word at +72 plus the halfword at +12
+    adds r0, r0, r2
+    ldr r2, [r7, #68]               @ r2: the word at +68
+    ldr r2, [r7, #72]
     str r4, [r7, #84]
-    subs r0, #175
-    ldr r2, [r7, #40]
-    adds r3, r2, r6
+    subs r0, #175                   @ r0: 175 less: the level of the guards
+    ldr r4, [r7, #40]
+    adds r4, r4, r6                 @ r4: the word at +40 plus r6
     adds r2, r5, r1
     mov r1, r8
-    adds r4, r6, r6
-    adds r2, r3, r1
-    str r4, [r7, #60]
+    adds r6, r6, r6
+    adds r2, r2, r1
+    str r6, [r7, #60]
     at      0x0800c8e8
-    cmp r0, #3
+    cmp r0, #3                      @ three guards of the first call: a level above 3,
     at      0x0800c8ea
     ble 0x0800c918
-    mov r12, r7
-    adds r4, r6, r0
+    mov r12, r0
+    adds r4, r4, r0                 @ (r4: the level added)
     at      0x0800c8f0
-    cmp r0, #6
+    cmp r0, #6                      @ of exactly 6,
     at      0x0800c8f2
     bne 0x0800c918
     at      0x0800c8f4
-    ldr_lit r1, 0x0800c954
-    adds r0, r5, r0
+    ldr_lit r1, 0x0800c954          @ r1: the pool's step
+    adds r0, r5, r0                 @ and the word at +92 plus 6 equal to 2
     adds r3, r1, r5
     at      0x0800c8fa
     cmp r0, #2
     at      0x0800c8fc
     bne 0x0800c918
     at      0x0800c8fe
-    ldr_lit r2, 0x0800c958
-    lsls r3, r4, #28
-    adds r4, r7, r4
+    ldr_lit r2, 0x0800c958          @ then the record's third quarter takes a mix
+    lsls r3, r3, #28
+    adds r4, r4, r2
     ldr_lit r6, 0x0800c95c
     movs r2, #128
     muls r6, r3
@@ -125,24 +131,25 @@
 
     @ return address of the first call, and where its three guards lead
     at      0x0800c918
-    cmp r0, #6
+    cmp r5, #6
     at      0x0800c91a
     bge 0x0800c996
+    at      0x0800c91c
     ldr_lit r0, 0x0800c960
     at      0x0800c91e
-    cmp r1, #1
+    cmp r6, #1
     at      0x0800c920
     bne 0x0800c97c
     at      0x0800c922
-    ldr_lit r1, 0x0800c954
-    adds r3, #180
-    adds r6, r0, r3
+    ldr_lit r1, 0x0800c954          @ r6: the pool's weight plus 180 and the step
+    adds r0, #180
+    adds r6, r0, r1
     at      0x0800c928
-    cmp r2, #4
+    cmp r4, #4
     at      0x0800c92a
     bne 0x0800c97c
     at      0x0800c92c
-    cmp r2, #1
+    cmp r5, #1
     at      0x0800c92e
     bne 0x0800c964
     at      0x0800c930
@@ -176,21 +183,23 @@
 
     @ the other arm, reached only by the NE branch at 0x0800c92e
     at      0x0800c964
-    ldr_lit r1, 0x0800c9b0
-    mov r4, r10
-    adds r4, r7, r3
-    mov r12, r2
-    subs r5, #59
-    mov r12, r6
-    muls r0, r6
-    muls r6, r6
-    asrs r3, r6, #4
+    ldr_lit r1, 0x0800c9b0          @ r1: the pool's word, r2: the bias plus r4
+    mov r2, r8
+    adds r2, r2, r4
+    at      0x0800c96a
+    mov r9, r2                      @ r9: the arm's r2, for the end
+    subs r5, #59                    @ r5: 59 less
+    mov r12, r1
+    muls r0, r6                     @ r0: the weight times r6
+    muls r6, r6                     @ r6: a sixteenth of its square
+    asrs r6, r6, #4
     at      0x0800c976
-    ldr_lit r1, 0x0800c9b4
+    ldr_lit r1, 0x0800c9b4          @ r4: the pool's word
     movs r1, #0
-    adds r4, r7, #0
-    adds r3, r0, r1
-    adds r5, r4, r5
+    adds r4, r1, #0
+    at      0x0800c97c
+    adds r3, r0, r4                 @ the guards of the second call: r0 equal to r6
+    adds r5, r4, r5                 @ and to the pool's word
     at      0x0800c980
     cmp r0, r6
     at      0x0800c982

@@ -1,5 +1,10 @@
 @ Straight code with short forward branches around one call of 0x08014614,
 @ which every run makes. Saves r4-r7, lr and r8-r10, one local word.
+@ Before the call it mixes its arguments, its record's words (the pool's
+@ first word) and pool words into three sums (r8-r10), notes some in the
+@ record and the local word, and places a value (the word at +76 plus
+@ mixes) against a range whose low end is a pool word plus a mix and whose
+@ high end lies 29 above it.
 
     .include "replica.inc"
     routine fn_0800c9c4_1
@@ -17,119 +22,119 @@
     push {r5-r7}
     at      0x0800c9ce
     sub sp, #4
-    lsls r3, r7, #5
+    lsls r3, r3, #5                 @ r3: the fourth argument times 32
     at      0x0800c9d2
-    ldr_lit r7, 0x0800cb1c
-    mov r12, r0
-    movs r2, #4
-    adds r6, r3, r1
-    movs r0, #245
-    adds r3, r1, r4
-    adds r2, r4, r3
-    ldr_lit r2, 0x0800cb20
-    ldr_lit r5, 0x0800cb24
-    muls r3, r6
-    mov r12, r1
-    mov r12, r7
-    adds r3, r5, r2
-    mov r5, r10
+    ldr_lit r7, 0x0800cb1c          @ r7: the record
+    mov r12, r0                     @ r12: the first argument
+    movs r4, #4
+    adds r6, r3, r1                 @ r6: 32 times the fourth plus the second
+    movs r0, #245                   @ r0: 245, the scale of the first mix
+    adds r3, r1, r4                 @ r3: the second argument plus 4
+    adds r2, r2, r3                 @ r2: plus the third
+    ldr_lit r5, 0x0800cb20          @ r5, r4: the pool's first two words
+    ldr_lit r4, 0x0800cb24
+    muls r3, r6                     @ r3: times r6
+    mov r8, r2                      @ r8 (A): r2
+    mov r9, r3                      @ r9 (B): r3
+    adds r3, r5, r4                 @ r10 (C): the two pool words summed
+    mov r10, r3
     at      0x0800c9ee
-    cmp r1, #3
+    cmp r1, #3                      @ r1: the second argument below 3, else 208,
     at      0x0800c9f0
     blt 0x0800c9f4
     movs r1, #208
-    add r1, r12
+    add r1, r12                     @ plus the first
     at      0x0800c9f6
-    cmp r0, #6
+    cmp r6, #6                      @ r6 from 6 up takes A
     at      0x0800c9f8
     blt 0x0800c9fc
     add r6, r8
-    asrs r5, r5, #12
-    ldr r6, [r7, #92]
-    lsls r3, r5, #22
+    asrs r5, r5, #12                @ r5: the first pool word's top bits
+    ldr r2, [r7, #92]               @ r2: the word at +92
+    lsls r3, r5, #22                @ r1 takes r5's low bits at the top
     adds r1, r3, r1
-    adds r5, r2, r5
-    movs r5, #214
-    mov r12, r6
-    muls r5, r4
-    adds r4, r5, r1
-    ldr_lit r2, 0x0800cb28
-    ldr r2, [r7, #104]
-    add r5, r8
-    mov r6, r8
-    adds r5, r3, r0
-    ldr r1, [r7, #80]
-    add r4, r12
-    adds r1, r0, r1
-    ldr_lit r4, 0x0800cb2c
-    str r6, [r7, #32]
-    ldr r4, [r7, #4]
-    adds r6, r4, r1
-    adds r3, r3, r5
-    asrs r0, r1, #5
-    adds r1, #240
-    adds r6, r6, r4
-    lsls r3, r6, #21
-    ands r2, r4
-    adds r3, r6, r3
-    adds r3, r4, r1
-    adds r1, r1, r4
+    adds r5, r2, r5                 @ r5: plus the word at +92
+    movs r4, #214
+    mov r12, r6                     @ r12: r6
+    muls r5, r0                     @ r5: times 245
+    adds r4, r5, r4                 @ r4: plus 214
+    ldr_lit r2, 0x0800cb28          @ r2: the pool's third word
+    ldr r3, [r7, #104]              @ r3: the word at +104
+    add r4, r8                      @ r4: plus A
+    mov r6, r9                      @ r6: B
+    adds r5, r3, r2                 @ r5: the word at +104 plus the pool's third word
+    ldr r0, [r7, #80]               @ r0: the word at +80
+    add r5, r12                     @ r5: plus r12
+    adds r1, r0, r1                 @ r1: plus the word at +80
+    ldr_lit r0, 0x0800cb2c          @ r0: the pool's fourth word
+    str r6, [r7, #32]               @ B at +32
+    ldr r6, [r7, #4]                @ r6: the word at +4
+    adds r2, r6, r1                 @ r2: plus r1
+    adds r3, r4, r5                 @ r3: r4 plus r5
+    asrs r5, r1, #5                 @ r5: r1 over 32
+    adds r1, #240                   @ r1: 240 more
+    adds r2, r2, r0                 @ r2: plus the pool's fourth word
+    lsls r4, r2, #21                @ r4: r2's low bits at the top
+    ands r6, r0                     @ r6: the word at +4 under the fourth pool word
+    adds r3, r3, r4                 @ r3: plus r4
+    adds r4, r6, r1                 @ r4: r6 plus r1
+    adds r1, r1, r5                 @ r1: plus r5
     at      0x0800ca38
-    ldr_lit r1, 0x0800cb30
-    adds r0, #144
-    ldr r2, [r7, #0]
-    adds r2, r6, #0
-    ldr r4, [r7, #20]
-    adds r0, r1, r2
-    ldr r1, [sp, #0]
-    ldr r1, [r7, #124]
-    add r1, r12
-    ldr_lit r2, 0x0800cb34
-    asrs r2, r4, #13
-    ldr r2, [r7, #52]
+    ldr_lit r5, 0x0800cb30          @ r5: the pool's fifth word
+    adds r1, #144                   @ r1: 144 more
+    ldr r2, [r7, #0]                @ r2: the word at +0, copied to r6
+    adds r6, r2, #0
+    ldr r0, [r7, #20]               @ r0: the word at +20 plus the fifth pool word
+    adds r0, r5, r0
+    str r0, [sp, #0]                @ the local word: r0
+    add r8, r1                      @ A takes r1, B r3, C r4
+    add r9, r3
+    add r10, r4
+    str r6, [r7, #36]               @ the word at +0 again at +36
+    ldr r1, [r7, #124]              @ r1: the word at +124 plus the top bits of the
+    ldr_lit r2, 0x0800cb34          @ pool's sixth word
+    asrs r3, r2, #13
+    adds r1, r1, r3
+    ldr r4, [r7, #52]               @ the words at +52 and +116 summed, at +100
     ldr r5, [r7, #116]
-    add r6, r9
-    str r1, [r7, #100]
-    str r5, [r7, #32]
-    ldr r5, [r7, #76]
-    adds r6, r3, r6
-    ldr r1, [r7, #16]
-    add r2, r9
-    ldrh r4, [r7, #36]
-    mov r1, r8
-    add r3, r12
-    ldr_lit r1, 0x0800cb38
-    adds r1, r2, r5
-    mov r5, r12
-    adds r6, r4, r2
-    adds r0, #113
-    ldr r2, [r7, #100]
-    muls r1, r5
-    movs r1, #110
-    ldrsh r4, [r7, r1]
-    ldr r1, [r7, #76]
-    ldr r0, [r7, #24]
-    negs r6, r3
-    mov r5, r9
-    ldrh r3, [r7, #26]
-    movs r3, #94
-    ldrsh r4, [r7, r3]
-    adds r3, r1, r3
-    ldr_lit r1, 0x0800cb3c
-    ldr r1, [sp, #0]
-    ldr r3, [r7, #72]
-    ldr r0, [r7, #68]
-    ldr r4, [r7, #28]
-    movs r4, #29
-    str r4, [sp, #0]
-    str r6, [r7, #40]
-    ldr r6, [r7, #28]
-    adds r1, r5, r0
-    adds r0, r1, r3
-    add r2, r8
+    adds r6, r4, r5
+    str r6, [r7, #100]
+    ldr r0, [r7, #76]               @ r0: the word at +76
+    ldrh r4, [r7, #36]              @ r4: the low half of the word at +0, read back
+    mov r5, r8                      @ r5: A plus the pool's seventh word
+    ldr_lit r3, 0x0800cb38
+    adds r5, r5, r3
+    ldr r2, [sp, #0]                @ r2: the local word, read back,
+    muls r2, r5                     @ times r5,
+    movs r3, #110                   @ less the signed halfword at +110
+    ldrsh r3, [r7, r3]
+    negs r3, r3
+    adds r2, r2, r3
+    ldr r6, [r7, #24]               @ r6: the word at +24 plus 113
+    adds r6, #113
+    mov r12, r6                     @ r12: that
+    movs r3, #94                    @ r3: the signed halfword at +94 plus r4
+    ldrsh r3, [r7, r3]
+    adds r3, r3, r4
+    ldr r4, [r7, #16]               @ r4: the words at +16 and +26 (its halfword), at +40
+    ldrh r6, [r7, #26]
+    adds r4, r4, r6
+    str r4, [r7, #40]
+    add r0, r12                     @ r0, the value: the word at +76 plus r12 and r3
+    adds r0, r0, r3
+    mov r5, r9                      @ r5: B plus C, kept over the call
+    add r5, r10
+    ldr_lit r1, 0x0800cb3c          @ r1, the range's low end: the pool's word plus r2
+    adds r1, r1, r2
+    ldr r6, [sp, #0]                @ r6: the local word, kept over the call
+    ldr r4, [r7, #72]               @ r4: the word at +72, kept over the call
+    movs r2, #29                    @ r2, the high end: 29 above the low end
+    adds r2, r2, r1
+    ldr r3, [r7, #68]
+    ldr r3, [r7, #56]
     at      0x0800caa0
     bl 0x08014614
-    adds r6, r5, r3
+    ldr r6, [r7, #8]
     adds r4, r0, r1
     ldr_lit r0, 0x0800cb40
     adds r1, #125
@@ -145,7 +150,7 @@
     cmp r0, #6
     at      0x0800cabc
     bge 0x0800cac0
-    adds r1, r1, r3
+    ldr r1, [r7, #12]
     adds r2, r3, r1
     muls r5, r5
     adds r6, #84
@@ -155,7 +160,7 @@
     muls r2, r2
     mov r5, r10
     movs r0, #106
-    adds r2, r6, r2
+    ldr r2, [r7, #44]
     at      0x0800cad4
     ldr_lit r1, 0x0800cb44
     at      0x0800cad6

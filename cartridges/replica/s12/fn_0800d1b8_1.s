@@ -1,5 +1,10 @@
-@ A bounded search over its area: up to eight passes of a loop that the hole
-@ (three literal words) splits in two; leaves 0 or 1 in r0 (the sign of r5).
+@ A walk over the eight signed halfwords of its table (this routine's area).
+@ A pick made of the first argument may skip it, leaving the pool's sum.
+@ Otherwise the sum starts at the word at +124 and each pass adds the entry
+@ at r4 and takes it as the next limit; the walk ends when an entry rises
+@ above its limit, when the sum's top bits plus the level fall below 4 (the
+@ sum is then scaled by the last entry, or by the halfword at +16 on the first
+@ pass) or after eight entries. Leaves 0 or 1 in r0: the sign of the sum.
 
     .include "replica.inc"
     routine fn_0800d1b8_1
@@ -8,39 +13,39 @@
     at      0x0800d1b8
     push {r4-r6, lr}
     at      0x0800d1ba
-    movs r4, #0
+    movs r4, #0                     @ r4: the entry's offset, 0 to 14 by twos
     at      0x0800d1bc
-    ldr_lit r6, 0x0800d1ec
-    ands r0, r3
-    adds r1, #212
+    ldr_lit r6, 0x0800d1ec          @ r6: the table
+    movs r1, #212                   @ r0: the first argument plus 212
+    adds r0, r0, r1
     at      0x0800d1c2
-    ldr_lit r5, 0x0800d1f0
+    ldr_lit r5, 0x0800d1f0          @ r5: the sum when the walk is skipped
     at      0x0800d1c4
-    ldr_lit r3, 0x0800d1f4
-    adds r1, r3, r0
-    lsls r0, r3, #18
-    ldr r3, [r6, #84]
-    lsls r3, r1, #23
-    movs r2, #70
-    ldrsh r1, [r6, r2]
+    ldr_lit r3, 0x0800d1f4          @ the pick: bits 0, 4 and 8 of that,
+    ands r0, r3
+    lsls r0, r0, #23                @ bit 8 as the sign
+    ldr r2, [r6, #84]               @ r2: the level, twice the word at +84
+    lsls r2, r2, #1
+    movs r1, #70                    @ r1: the first limit, the halfword at +70
+    ldrsh r1, [r6, r1]
     at      0x0800d1d2
-    cmp r0, #2
+    cmp r0, #2                      @ a pick with bit 0 or 4 set skips the walk
     at      0x0800d1d4
     bgt 0x0800d20a
-    movs r0, #16
-    ldrsh r1, [r6, r0]
-    ldr r1, [r6, #124]
+    movs r0, #16                    @ r0: the first scale, the halfword at +16
+    ldrsh r0, [r6, r0]
+    ldr r5, [r6, #124]              @ r5: the sum, from the word at +124
 
-    @ loop: r4 counts the passes, 0 to 7
+    @ loop: r4 steps through the entries
     at      0x0800d1dc
-    asrs r1, r3, #27
-    ldr r1, [r6, #0]
-    adds r1, r3, r0
+    asrs r3, r5, #27                @ the sum's top five bits, signed,
+    adds r3, r3, r2                 @ plus the level;
+    ldr r2, [r6, #0]                @ the next level: the word at +0
     at      0x0800d1e2
-    cmp r1, #4
+    cmp r3, #4
     at      0x0800d1e4
     bge 0x0800d1f8
-    muls r1, r3
+    muls r5, r0                     @ below 4: the sum is scaled, and the walk ends
     at      0x0800d1e8
     b 0x0800d20a
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -53,22 +58,22 @@
 
     @ the rest of the pass, reached only by the GE above
     at      0x0800d1f8
-    adds r2, r5, r3
-    ldrsh r2, [r6, r4]
+    ldrsh r0, [r6, r4]              @ r0: this entry, added to the sum
+    adds r5, r5, r0
     at      0x0800d1fc
-    cmp r0, r1
+    cmp r0, r1                      @ an entry above its limit ends the walk
     at      0x0800d1fe
     bgt 0x0800d20a
-    ands r3, r3
-    ldrsh r3, [r6, r4]
+    ands r2, r0                     @ the level keeps the entry's bits
+    ldrsh r1, [r6, r4]              @ the entry is the next limit
     at      0x0800d204
-    adds r4, #1
+    adds r4, #2
     at      0x0800d206
-    cmp r4, #7
+    cmp r4, #14
     at      0x0800d208
     ble 0x0800d1dc
 
-    @ result: the sign bit of r5
+    @ result: the sign bit of the sum
     at      0x0800d20a
     lsrs r0, r5, #31
     at      0x0800d20c

@@ -9,8 +9,8 @@
     push {r4, lr}
     at      0x0800d216
     ldr_lit r4, 0x0800d270
-    adds r2, r1, r3
-    movs r2, #29
+    adds r2, r1, r3                 @ r2: the second and fourth arguments, noted at +28
+    movs r3, #29                    @ r3: the row, 29 for the first argument 1
     str r2, [r4, #28]
     at      0x0800d21e
     cmp r0, #1
@@ -19,14 +19,14 @@
     at      0x0800d222
     ldr_lit r1, 0x0800d274
     asrs r0, r1, #8
-    adds r3, #46
+    movs r3, #75                    @ 75 otherwise
     at      0x0800d228
     cmp r0, #4
     at      0x0800d22a
     bgt 0x0800d236
     str r1, [r4, #68]
     adds r0, r3, r1
-    lsls r1, r2, #4
+    lsls r0, r0, #30                @ the row plus r1 with bit 0 or 1 set draws nothing
     at      0x0800d232
     cmp r0, #4
     at      0x0800d234
@@ -51,7 +51,7 @@
     ldr_lit r2, 0x0800d28c
     movs r2, #30
     ldrsb r0, [r4, r2]
-    adds r2, #186
+    movs r2, #186
     movs r3, #70
     ldrsb r1, [r4, r3]
     str r4, [r4, #112]

@@ -1,6 +1,17 @@
-@ Two calls of 0x08008914, each with five stack words prepared, skipped
-@ together by the one EQ branch; frame saves r4-r7, lr and r8 and reserves
-@ 20 bytes.
+@ Two rectangle edits through 0x08008914, skipped together by the one EQ
+@ branch when the first argument is 1; frame saves r4-r7, lr and r8 and
+@ reserves 20 bytes for the five stack words of each call.
+@ The first edit: source column = the second argument plus sixteen times the
+@ fourth, source row = a quarter of the third, height = the fourth's top four
+@ bits (signed), width = 3 + height; destination column = the source column's
+@ low three bits, destination row = 12 less the source row; order flag = the
+@ third argument less the second; column offset = the flag's sign, row offset
+@ = minus that. The record (the pool's word) notes the source column and row.
+@ The first edit is one column wider and one row taller than the width and
+@ height kept for the second, which reads the noted column and row back (four
+@ columns on, one row down) and takes the kept width as its height and one
+@ more as its width; its destination is twice the first column offset plus
+@ the kept width, the first row offset plus two, its offsets one and two.
 
     .include "replica.inc"
     routine fn_0800d2f4_1
@@ -14,73 +25,63 @@
     push {r7}
     at      0x0800d2fa
     sub sp, #20
-    subs r1, r3, r3
+    subs r4, r2, r1                 @ r4: the order flag
     at      0x0800d2fe
     cmp r0, #1
     at      0x0800d300
     beq 0x0800d36c
-    movs r5, #226
-    adds r0, r6, #0
-    movs r3, #201
-    movs r2, #65
-    movs r2, #10
-    lsls r2, r2, #12
-    mov r12, r0
-    asrs r0, r3, #31
-    movs r3, #17
-    lsrs r1, r3, #2
-    adds r2, r3, r0
-    movs r0, #135
+    adds r0, r1, #0                 @ r0: the source column
+    lsls r5, r3, #4
+    adds r0, r0, r5
+    adds r0, #8
+    lsrs r1, r2, #2                 @ r1: the source row
+    movs r5, #5
+    subs r1, r1, r5
+    asrs r3, r3, #28                @ r3: the height
+    adds r3, #1
+    movs r2, #3                     @ r2: the width
+    adds r2, r2, r3
+    movs r7, #12                    @ r7: the destination row
     at      0x0800d31a
-    ldr_lit r6, 0x0800d378
-    strh r6, [r6, #26]
-    subs r3, r3, r1
-    strh r1, [r6, #8]
-    adds r1, r2, #0
-    lsls r1, r1, #2
-    ands r3, r0
-    movs r0, #254
-    negs r2, r5
-    mov r3, r9
-    adds r0, r0, r1
-    lsls r1, r5, #30
-    movs r2, #70
-    movs r5, #165
-    at      0x0800d336
-    str r0, [sp, #0]
-    at      0x0800d338
-    str r1, [sp, #4]
-    at      0x0800d33a
-    str r2, [sp, #8]
-    at      0x0800d33c
-    str r3, [sp, #12]
-    at      0x0800d33e
-    str r6, [sp, #16]
+    ldr_lit r6, 0x0800d378          @ r6: the record
+    negs r5, r1
+    adds r7, r7, r5
+    movs r5, #7                     @ r5: the destination column
+    ands r5, r0
+    mov r8, r2                      @ r8: the width, kept for the second edit
+    strh r0, [r6, #8]               @ the record notes the source column and row
+    strh r1, [r6, #10]
+    str r5, [sp, #0]
+    str r7, [sp, #4]
+    adds r5, r4, #0                 @ the order flag
+    str r5, [sp, #8]
+    lsrs r5, r4, #31                @ the column offset: the flag's sign
+    str r5, [sp, #12]
+    lsls r7, r5, #1                 @ the row offset: twice that
+    str r7, [sp, #16]
+    movs r5, #1                     @ this edit is one column wider and one
+    adds r2, r2, r5                 @ row taller than the kept width
+    adds r3, r3, r5
     at      0x0800d340
     bl 0x08008914
-    movs r5, #6
-    ldrh r5, [r6, #4]
-    adds r3, r1, r2
-    adds r3, #249
-    adds r5, #64
-    ldrh r2, [r6, #10]
-    adds r3, r2, r5
-    lsrs r2, r3, #12
-    adds r0, r6, r1
-    adds r5, r0, #0
-    adds r2, r6, r3
-    adds r3, #172
-    adds r1, r5, #0
-    at      0x0800d35e
-    str r0, [sp, #0]
-    at      0x0800d360
-    str r1, [sp, #4]
-    at      0x0800d362
-    str r2, [sp, #8]
-    at      0x0800d364
-    str r3, [sp, #12]
-    at      0x0800d366
-    str r6, [sp, #16]
+    ldrh r0, [r6, #8]               @ r0: the noted source column, four columns on
+    adds r0, #4
+    ldrh r1, [r6, #10]              @ r1: the noted source row, one row down
+    adds r1, #1
+    mov r2, r8                      @ r2: the width
+    adds r3, r2, #0                 @ r3: the height, the width;
+    adds r2, #1                     @ the width one more
+    lsls r5, r5, #1                 @ the destination column: two
+    adds r5, r5, r2                 @ plus the width
+    str r5, [sp, #0]
+    adds r7, #2                     @ the destination row: the first row offset plus two
+    str r7, [sp, #4]
+    adds r5, r4, #0                 @ the order flag
+    str r5, [sp, #8]
+    movs r5, #1                     @ the column offset
+    str r5, [sp, #12]
+    movs r7, #2                     @ the row offset
+    str r7, [sp, #16]
     at      0x0800d368
     bl 0x08008914
 

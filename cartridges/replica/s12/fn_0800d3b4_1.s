@@ -1,6 +1,6 @@
-@ Four calls in a row, each given r1 = a byte of a record minus 1 and a copy of
-@ a record pointer; the first also r0 = a signed halfword of the other record
-@ minus 16 (0x080086c0, 0x08008780, 0x0800d2f4, 0x08008838).
+@ Four calls in a row (0x080086c0, 0x08008780, 0x0800d2f4, 0x08008838),
+@ each given r1 = a selector byte of the second record minus 1 and r0 = a
+@ copy of the row: the signed halfword at +2 of the first record, less 16.
 
     .include "replica.inc"
     routine fn_0800d3b4_1
@@ -13,9 +13,9 @@
     at      0x0800d3b8
     movs r0, #2
     at      0x0800d3ba
-    ldrsh r0, [r4, r0]
+    ldrsh r4, [r4, r0]
     at      0x0800d3bc
-    subs r0, #16
+    subs r4, #16
     at      0x0800d3be
     ldr_lit r5, 0x0800d3f4
     at      0x0800d3c0
@@ -23,7 +23,7 @@
     at      0x0800d3c2
     subs r1, #1
     at      0x0800d3c4
-    adds r2, r4, #0
+    adds r0, r4, #0
     at      0x0800d3c6
     bl 0x080086c0
     at      0x0800d3ca
@@ -31,7 +31,7 @@
     at      0x0800d3cc
     subs r1, #1
     at      0x0800d3ce
-    adds r0, r5, #0
+    adds r0, r4, #0
     at      0x0800d3d0
     bl 0x08008780
     at      0x0800d3d4
@@ -47,7 +47,7 @@
     at      0x0800d3e0
     subs r1, #1
     at      0x0800d3e2
-    adds r0, r5, #0
+    adds r0, r4, #0
     at      0x0800d3e4
     bl 0x08008838
     at      0x0800d3e8

@@ -1,5 +1,6 @@
-@ A leaf: counts the non-zero words it reads 128 times at the address its
-@ pool gives (r0), in a loop of eight instructions; uses no stack, stores
+@ A leaf: reads the word at the address its pool gives 128 times, in a loop
+@ of eight instructions, and counts one for every pass and one more for every
+@ non-zero read; returns the count doubled in r0. Uses no stack, stores
 @ nothing and changes only r0-r3.
 
     .include "replica.inc"
@@ -25,7 +26,7 @@
     at      0x0800d49e
     subs r1, #1
     at      0x0800d4a0
-    adds r2, #1
+    adds r0, #1
     at      0x0800d4a2
     cmp r1, #0
     at      0x0800d4a4

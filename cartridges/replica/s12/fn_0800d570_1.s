@@ -15,12 +15,12 @@
     ldr_lit r7, 0x0800d6f8
     at      0x0800d576
     ldr_lit r6, 0x0800d6fc
-    adds r2, r1, r1
-    movs r2, #153
-    adds r2, r3, r0
-    adds r0, r2, r2
-    movs r2, #21
-    movs r0, #4
+    movs r5, #153                   @ r4, r5: the selection counter's start (r4, from
+    adds r5, r5, r4                 @ fn_0800d51c_1) plus 174 and plus 178, kept
+    movs r4, #21                    @ over the ARM routine
+    adds r4, r4, r5
+    movs r5, #4
+    adds r5, r5, r4
 
     @ into ARM code: the stub leaves Thumb state, the member returns
     at      0x0800d584
@@ -65,69 +65,70 @@
     str r1, [sp, #4]
     at      0x0800d5ac
     bl 0x08015e20
-    movs r0, #83
+    movs r0, #83                    @ not zero: the clear is not wanted
     at      0x0800d5b2
     bl 0x080141ec
-    adds r3, r2, r0
-    movs r1, #36
+    adds r5, r5, r4                 @ r5: the two sums added; r4: 36
+    movs r4, #36
     at      0x0800d5ba
     bl 0x08015e34
-    str r3, [r7, #96]
-    adds r2, r7, r1
-    str r1, [r7, #48]
-    str r3, [r7, #72]
+    @ the record (+0 to +11, +56) that the loads below read back
+    str r5, [r7, #0]
+    adds r2, r4, r5
+    str r4, [r7, #4]
+    str r2, [r7, #8]
     movs r0, #238
-    str r1, [r7, #108]
-    str r3, [r7, #44]
-    str r0, [r7, #24]
+    str r0, [r7, #56]
+    str r5, [r7, #96]               @ the sums, kept at +96 and +100
+    str r2, [r7, #100]
     adds r1, r2, r2
-    str r1, [r7, #48]
-    str r0, [r7, #68]
-    str r0, [r7, #36]
+    str r1, [r7, #104]              @ twice the second at +104
+    str r4, [r7, #108]
     adds r1, r0, r0
-    str r1, [r7, #8]
+    str r1, [r7, #116]              @ twice 238 at +116
     movs r1, #38
+    str r1, [r7, #112]              @ and 38 at +112
     at      0x0800d5dc
     bl 0x08015200
-    ldrb r1, [r7, #2]
+    ldrb r1, [r7, #2]               @ the first sum's byte 2, at +120
     str r1, [r7, #120]
-    str r0, [r7, #24]
-    ldr_lit r2, 0x0800d720
+    ldr_lit r2, 0x0800d720          @ the pool's words at +24 to +48
     ldr_lit r3, 0x0800d718
+    str r2, [r7, #24]
+    str r3, [r7, #28]
     ldr_lit r2, 0x0800d710
     ldr_lit r1, 0x0800d704
-    ldr_lit r1, 0x0800d708
-    ldrb r1, [r7, #10]
-    str r7, [r7, #68]
-    str r1, [r7, #120]
+    ldr_lit r0, 0x0800d708
+    ldrb r3, [r7, #10]              @ r3: the second sum's byte 2
+    str r2, [r7, #32]
+    str r1, [r7, #36]
     ldr_lit r1, 0x0800d70c
-    str r2, [r7, #36]
-    str r7, [r7, #104]
-    adds r0, r3, r1
-    ldr_lit r0, 0x0800d724
+    str r0, [r7, #40]
+    adds r0, r3, r1                 @ plus the pool's word, at +64
+    ldr_lit r1, 0x0800d724
     movs r3, #198
-    str r1, [r7, #28]
     str r0, [r7, #64]
-    str r2, [r7, #108]
-    str r3, [r7, #112]
-    ldrh r2, [r7, #56]
-    ldr_lit r1, 0x0800d71c
+    str r1, [r7, #44]
+    str r3, [r7, #52]               @ 198 at +52
+    ldrh r2, [r7, #56]              @ 238, read back, at +124
     str r2, [r7, #124]
-    str r1, [r7, #88]
+    ldr_lit r1, 0x0800d71c
+    str r1, [r7, #48]
     movs r0, #229
-    ldrb r2, [r7, #6]
+    ldrb r2, [r7, #6]               @ the third byte of 36 (0), at +72
     ldr_lit r3, 0x0800d728
-    str r3, [r7, #36]
-    ldrh r0, [r7, #4]
+    str r0, [r7, #68]               @ 229 at +68
     str r2, [r7, #72]
+    ldrh r2, [r7, #4]               @ r2: 36, read back
     ldr_lit r1, 0x0800d730
     ldr_lit r3, 0x0800d700
-    str r1, [r7, #40]
+    str r3, [r7, #80]               @ the pool's word at +80
     ldr_lit r1, 0x0800d72c
-    ldr_lit r1, 0x0800d714
+    movs r1, #0                     @ +84 cleared
+    str r1, [r7, #84]
     ldr_lit r1, 0x0800d734
-    adds r3, r0, r1
-    movs r0, #201
+    ldr_lit r3, 0x0800d714
+    adds r0, r2, r3                 @ r0: 36 plus the pool's word, at +60
 
     @ the last instruction: a word store; the guest runs on into 0x0800d630
     at      0x0800d62e

@@ -22,85 +22,86 @@
     .balign 4                       @ PC-relative loads need a word-aligned section
 
 
-    @ entry part: the seed, four calls, then the guest jump table
+    @ entry part: the seed, the start record, four calls, then the guest jump table
     at      0x0800d630
-    ldr_lit r7, 0x0800d738
+    ldr_lit r7, 0x0800d738          @ r7: the working words
     at      0x0800d632
-    ldr_lit r0, 0x0800d6cc
+    ldr_lit r0, 0x0800d6cc          @ r0: the state words
     at      0x0800d634
-    ldr r6, [r0, #8]
+    ldr r6, [r0, #8]                @ r6: the seed
     at      0x0800d636
     subs r1, r6, #1
     at      0x0800d638
-    str r1, [r0, #8]
-    movs r0, #132
-    mov r12, r2
-    mov r12, r5
+    str r1, [r0, #8]                @ lowered at every start
+    movs r0, #132                   @ r0: the weight of a start with seed 6
+    mov r12, r6                     @ r12, r2: the start's mark, the seed itself,
+    mov r2, r12
     at      0x0800d640
     cmp r6, #6
     at      0x0800d642
     bne 0x0800d64a
-    add r3, r12
-    adds r1, r0, r5
-    mov r2, r9
-    movs r5, #81
-    movs r5, #7
-    adds r2, r2, r2
-    strh r5, [r7, #8]
+    add r0, r12                     @ or for seed 6 the weight plus twice the seed
+    adds r2, r0, r2
     mov r12, r2
-    ldr r3, [r7, #64]
-    ldrh r5, [r7, #16]
-    ldr r5, [r7, #24]
-    ldrb r2, [r7, #26]
-    subs r2, #231
+    at      0x0800d64a
+    movs r3, #81                    @ r3: the bias of the mark
+    movs r5, #3                     @ r5: the pass count of the first expansion
+    adds r2, r2, r3                 @ r2: the biased mark
+    strh r2, [r7, #8]               @ halfword +8: the biased mark
+    mov r8, r12                     @ r8: the mark, kept over the calls
+    ldr r3, [r7, #64]               @ +64: the start budget, 231 less at every start
+    subs r3, #231
     str r3, [r7, #64]
-    cmp r5, #3
-    adds r2, r7, #0
-    ldr r2, [r2, #124]
+    ldr r1, [r7, #68]               @ +68: the number of starts, one more
+    adds r1, #1
+    str r1, [r7, #68]
+    ldrh r4, [r7, #16]              @ r4: the checksum seed of the expansions (+16),
+    lsls r4, r4, #1                 @ doubled
+    movs r3, #213
     at      0x0800d666
-    bl 0x08005ee0
-    adds r1, r0, r0
-    adds r2, #164
-    str r2, [r7, #72]
-    ldr r3, [r7, #76]
-    ldrh r3, [r7, #34]
-    adds r3, r5, #0
-    subs r0, #35
-    cmp r3, #5
+    bl 0x08005ee0                   @ clear the 1 KiB block
+    ldrb r0, [r7, #26]              @ r0: the source offset (+26)
+    ldr r3, [r7, #76]               @ r1: the seed plus word +76
+    adds r1, r3, r4
+    adds r2, r5, #0                 @ r2: the pass count
+    ldr r4, [r7, #124]              @ r4: the third source offset (+124)
+    ldr r3, [r7, #120]
+    ldrh r5, [r7, #8]               @ r5: the biased mark, read back, less 35:
+    subs r5, #35                    @ part of the second checksum seed
     movs r3, #213
     at      0x0800d67c
-    bl 0x0801251c
-    ldr_lit r2, 0x0800d76c
-    ldr_lit r1, 0x0800d764
-    ldr_lit r3, 0x0800d768
-    adds r5, r7, r1
-    mov r2, r8
+    bl 0x0801251c                   @ the first expansion
+    ldr_lit r0, 0x0800d76c          @ the second: offset and seed from the pool,
+    ldr_lit r1, 0x0800d764          @ the seed plus the biased mark less 35
+    adds r1, r1, r5
+    ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter
+    mov r2, r8                      @ the mark as its pass count
     at      0x0800d68a
     bl 0x0801251c
-    ldr_lit r2, 0x0800d75c
+    ldr_lit r2, 0x0800d75c          @ the third expansion's pass count and seed
     ldr_lit r1, 0x0800d754
-    ldr_lit r1, 0x0800d760
-    ldr_lit r5, 0x0800d758
+    ldr_lit r3, 0x0800d760
+    ldr_lit r3, 0x0800d758
     at      0x0800d696
-    cmp r0, #0
+    cmp r0, #0                      @ it runs when the second left r0 zero
     at      0x0800d698
     bne 0x0800d6a4
-    ldr_lit r2, 0x0800d748
+    ldr_lit r0, 0x0800d748          @ its source offset
     ldr_lit r3, 0x0800d750
-    ldr_lit r2, 0x0800d74c
+    ldr_lit r3, 0x0800d74c
     at      0x0800d6a0
     bl 0x0801251c
-    ldr_lit r0, 0x0800d6e8
+    @ the defaults of the three parameters that the table's blocks and the
+    @ join section choose (r1, r2, r5), and the table's index from the seed
+    ldr_lit r0, 0x0800d6e8          @ r0: the index mask
+    ands r6, r0
     ldr_lit r3, 0x0800d6f4
     ldr_lit r5, 0x0800d6ec
     ldr_lit r3, 0x0800d744
     ldr_lit r0, 0x0800d6f0
     ldr_lit r1, 0x0800d73c
-    ldr_lit r0, 0x0800d740
-    at      0x0800d6b2
+    ldr_lit r2, 0x0800d740
     movs r1, #127
-    at      0x0800d6b4
-    ands r6, r1
     at      0x0800d6b6
     adds r6, #3
 
@@ -465,15 +466,18 @@
     at      0x0800d968
     .word   0x00000001
 
-    @ target blocks of the guest jump table; all end at the join section, 0x0800daea
-    @ three target blocks of one shape: r3 = the block's number plus the second word,
-    @ r2 = r1 plus the first word and the block's step; r1 = the block's offset
+    @ target blocks of the guest jump table; all end at the join section, 0x0800daea.
+    @ They choose the three parameters of the run: r1 (A), r2 (B) and r5 (C),
+    @ from the defaults the entry part leaves in r1, r2, r5, its step in r3 and
+    @ the word at +124 in r4.
+    @ three blocks of one shape: B = A's default plus the first word and the
+    @ block's step, C = the second word plus the block's number, A = the block's offset
     at      0x0800d96c
     ldr_lit r0, 0x0800d97c
-    ldr_lit r5, 0x0800d980
+    ldr_lit r3, 0x0800d980
     adds r2, r1, r0
-    movs r3, #1
-    adds r3, r5, r3
+    movs r5, #1
+    adds r5, r3, r5
     adds r2, #4
     movs r1, #17
     at      0x0800d97a
@@ -484,10 +488,10 @@
     .word   0x0000026c
     at      0x0800d984
     ldr_lit r0, 0x0800d994
-    ldr_lit r5, 0x0800d998
+    ldr_lit r3, 0x0800d998
     adds r2, r1, r0
-    movs r3, #2
-    adds r3, r5, r3
+    movs r5, #2
+    adds r5, r3, r5
     adds r2, #8
     movs r1, #18
     at      0x0800d992
@@ -498,10 +502,10 @@
     .word   0x00000284
     at      0x0800d99c
     ldr_lit r0, 0x0800d9ac
-    ldr_lit r5, 0x0800d9b0
+    ldr_lit r3, 0x0800d9b0
     adds r2, r1, r0
-    movs r3, #3
-    adds r3, r5, r3
+    movs r5, #3
+    adds r5, r3, r5
     adds r2, #12
     movs r1, #19
     at      0x0800d9aa
@@ -510,63 +514,65 @@
     .word   0x0000019c
     at      0x0800d9b0
     .word   0x0000029c
-    mov r12, r0
-    movs r2, #151
-    adds r5, r5, r5
-    add r3, r9
+    @ three blocks that search the four-entry table (argument 1, 2, 0) from
+    @ an index made of A and B; B's default waits in r8 over the search
+    mov r8, r2
+    movs r0, #1
+    adds r5, r5, r4                 @ C: the default plus word +124
+    add r1, r8                      @ from A plus B
     at      0x0800d9bc
     bl 0x0801418c
-    ldr_lit r3, 0x0800d9c4
+    ldr_lit r3, 0x0800d9c4          @ r3: the step of the common tail
     at      0x0800d9c2
     b 0x0800da0a
     at      0x0800d9c4
     .word   0x00000044
-    movs r3, #211
-    negs r2, r1
-    mov r12, r2
-    movs r1, #124
+    movs r0, #2
+    negs r1, r1                     @ from minus A
+    mov r4, r8                      @ r4: the mark
+    movs r5, #16
     at      0x0800d9d0
     bl 0x0801418c
-    adds r1, r2, r0
-    adds r3, r1, r2
-    ldr_lit r5, 0x0800d9f8
-    ldr_lit r0, 0x0800d9f0
-    movs r3, #197
+    ldr_lit r1, 0x0800d9f0          @ A: the pool's offset plus the index found
+    adds r1, r1, r0
+    ldr_lit r3, 0x0800d9ec          @ r3: a six-bit mask
+    adds r5, r5, r4                 @ C: 16 plus the mark
+    ldr_lit r4, 0x0800d9f8          @ D (r4): the pool's word
+    movs r0, #6
     cmp r1, #0
     bge 0x0800d9e4
-    ands r1, r5
-    ldr_lit r2, 0x0800d9f4
-    ldr_lit r2, 0x0800d9ec
+    ands r1, r3                     @ a negative A is cut to six bits
+    ldr_lit r2, 0x0800d9f4          @ B: the pool's word
     at      0x0800d9e8
     b 0x0800daea
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800d9ec
-    .word   0x00000010
+    .word   0x0000003f
     at      0x0800d9f0
     .word   0x00000020
     at      0x0800d9f4
     .word   0x00000030
     at      0x0800d9f8
     .word   0x00000040
-    movs r5, #143
-    adds r5, r1, r0
-    movs r0, #218
-    adds r0, r7, r2
+    movs r3, #8                     @ r3: the step of the common tail
+    adds r5, r1, r5                 @ C: the default plus A
+    movs r0, #0
+    adds r1, r1, r2                 @ from A plus B
     at      0x0800da04
     bl 0x0801418c
-    cmp r1, #2
+    cmp r0, #2
 
     @ also reached from the block at 0x0800d9b4
     at      0x0800da0a
     ble 0x0800da0e
-    subs r1, #209
-    ldr_lit r0, 0x0800da28
-    ldr_lit r1, 0x0800da2c
-    adds r2, r5, r5
-    ldr_lit r5, 0x0800da24
-    adds r3, r0, r5
-    subs r0, #101
-    ldr_lit r5, 0x0800da20
+    subs r0, #3                     @ index 3 counts as minus one
+    ldr_lit r1, 0x0800da28          @ A: the pool's offset plus the index
+    ldr_lit r2, 0x0800da2c          @ B: the pool's base plus the step
+    adds r1, r1, r0
+    ldr_lit r4, 0x0800da24          @ D: the pool's word less 101
+    adds r2, r2, r3
+    subs r4, #101
+    ldr_lit r0, 0x0800da20
     at      0x0800da1c
     b 0x0800daea
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -579,114 +585,115 @@
     at      0x0800da2c
     .word   0x00000080
 
-    @ ten blocks of four instructions that meet in the shared tail at 0x0800dad6
+    @ ten blocks of three instructions that meet in the shared tail at
+    @ 0x0800dad6: A in r1, C in r5, and in r3 the offset the tail adds to B
     at      0x0800da30
-    ldr_lit r3, 0x0800da3c
+    ldr_lit r1, 0x0800da3c
     movs r5, #85
-    ldr_lit r0, 0x0800da38
+    ldr_lit r3, 0x0800da38
     at      0x0800da36
     b 0x0800dad6
     at      0x0800da38
-    .word   0x00001000
+    .word   0x00000010
     at      0x0800da3c
-    .word   0x00001004
-    movs r3, #239
+    .word   0x00000004
+    movs r5, #39
     ldr_lit r1, 0x0800da4c
-    ldr_lit r2, 0x0800da48
+    ldr_lit r3, 0x0800da48
     at      0x0800da46
     b 0x0800dad6
     at      0x0800da48
-    .word   0x00002000
+    .word   0x00000020
     at      0x0800da4c
-    .word   0x00002004
-    adds r0, r5, r5
-    ldr_lit r0, 0x0800da58
+    .word   0x00000008
+    movs r5, #61
+    ldr_lit r1, 0x0800da58
     ldr_lit r3, 0x0800da5c
     at      0x0800da56
     b 0x0800dad6
     at      0x0800da58
-    .word   0x00003000
+    .word   0x0000000c
     at      0x0800da5c
-    .word   0x00003004
-    ldr_lit r5, 0x0800da6c
-    mov r1, r12
+    .word   0x00000030
+    ldr_lit r1, 0x0800da6c
+    mov r5, r8                      @ C: the mark
     ldr_lit r3, 0x0800da68
     at      0x0800da66
     b 0x0800dad6
     at      0x0800da68
-    .word   0x00004000
+    .word   0x00000040
     at      0x0800da6c
-    .word   0x00004004
-    ldr_lit r1, 0x0800da7c
+    .word   0x00000010
+    ldr_lit r3, 0x0800da7c
     ldr_lit r0, 0x0800da78
-    muls r1, r0
+    muls r1, r0                     @ A: the default times three
     at      0x0800da76
     b 0x0800dad6
     at      0x0800da78
-    .word   0x00005000
+    .word   0x00000003
     at      0x0800da7c
-    .word   0x00005004
+    .word   0x00000050
     ldr_lit r0, 0x0800da8c
-    ands r0, r2
-    ldr_lit r0, 0x0800da88
+    ands r1, r0                     @ A: the default's low four bits
+    ldr_lit r3, 0x0800da88
     at      0x0800da86
     b 0x0800dad6
     at      0x0800da88
-    .word   0x00006000
+    .word   0x00000060
     at      0x0800da8c
-    .word   0x00006004
-    ldr_lit r0, 0x0800da9c
-    ldr_lit r5, 0x0800da98
-    mov r12, r3
+    .word   0x0000000f
+    ldr_lit r1, 0x0800da9c
+    ldr_lit r3, 0x0800da98
+    mov r5, r8                      @ C: the mark
     at      0x0800da96
     b 0x0800dad6
     at      0x0800da98
-    .word   0x00007000
+    .word   0x00000070
     at      0x0800da9c
-    .word   0x00007004
-    ldr_lit r1, 0x0800daac
-    ands r5, r1
-    ldr_lit r5, 0x0800daa8
+    .word   0x00000014
+    ldr_lit r0, 0x0800daac
+    ands r1, r0                     @ A: the default's low five bits
+    ldr_lit r3, 0x0800daa8
     at      0x0800daa6
     b 0x0800dad6
     at      0x0800daa8
-    .word   0x00008000
+    .word   0x00000080
     at      0x0800daac
-    .word   0x00008004
+    .word   0x0000001f
     ldr_lit r3, 0x0800dab8
-    movs r1, #127
+    movs r5, #127
     ldr_lit r1, 0x0800dabc
     at      0x0800dab6
     b 0x0800dad6
     at      0x0800dab8
-    .word   0x00009000
+    .word   0x00000090
     at      0x0800dabc
-    .word   0x00009004
+    .word   0x00000018
     ldr_lit r3, 0x0800dac8
-    ldr_lit r5, 0x0800dacc
-    movs r3, #219
+    ldr_lit r1, 0x0800dacc
+    movs r5, #19
     at      0x0800dac6
     b 0x0800dad6
     at      0x0800dac8
-    .word   0x0000a000
+    .word   0x000000a0
     at      0x0800dacc
-    .word   0x0000a004
-    subs r1, #125
-    subs r5, #152
-    ldr_lit r2, 0x0800dae0
+    .word   0x0000001c
+    subs r1, #1                     @ A: one below the default, C: ten below
+    subs r5, #10
+    ldr_lit r3, 0x0800dae0
 
-    @ the shared tail
+    @ the shared tail: B is the pool's base plus the block's offset
     at      0x0800dad6
     ldr_lit r2, 0x0800dadc
-    movs r5, #125
+    adds r2, r2, r3
     at      0x0800dada
     b 0x0800daea
     at      0x0800dadc
-    .word   0x0000dad0
+    .word   0x00000100
     at      0x0800dae0
-    .word   0x0000dad4
-    adds r1, r7, r0
-    mov r12, r2
+    .word   0x000000b0
+    adds r1, r1, r4                 @ A: the default plus D; B: the mark; C: 84
+    mov r2, r8
     movs r5, #84
 
     @ join section: three chains of five equality tests, each guarding one load
@@ -785,7 +792,8 @@
     at      0x0800db46
     ldr_lit r5, 0x0800db7c
 
-    @ a range test, then one of three call sequences by the mode
+    @ then one of three call sequences by the mode's low bits; each leaves A
+    @ in r9 (for the main loop), folds B into C (r5) and adjusts D (r4)
     at      0x0800db48
     movs r0, #3
     at      0x0800db4a
@@ -794,7 +802,7 @@
     cmp r0, #2
     at      0x0800db4e
     bhi 0x0800db52
-    mov r2, r9
+    mov r9, r1
     at      0x0800db52
     cmp r0, #1
     at      0x0800db54
@@ -803,12 +811,12 @@
     cmp r0, #2
     at      0x0800db58
     beq 0x0800dbd4
-    adds r3, r1, r0
-    movs r2, #163
-    ands r1, r3
-    subs r5, #228
-    mov r5, r9
-    movs r1, #94
+    adds r5, r5, r2                 @ C takes B,
+    movs r3, #127
+    ands r4, r3                     @ D keeps seven bits,
+    subs r5, #28                    @ C is 28 less
+    mov r9, r1
+    movs r2, #7
     at      0x0800db66
     movs r0, #1
     at      0x0800db68
@@ -838,21 +846,21 @@
 
     @ the second call sequence
     at      0x0800db94
-    adds r3, #179
-    cmp r0, #7
+    adds r5, #17                    @ C: 17 more
+    cmp r1, #7                      @ D: 96 unless A is 7
     beq 0x0800db9c
-    movs r3, #96
-    cmp r5, #5
+    movs r4, #96
+    cmp r2, #5                      @ C takes B above 5
     ble 0x0800dba2
-    adds r2, r1, r1
-    subs r0, #63
-    movs r0, #45
-    cmp r2, #3
+    adds r5, r5, r2
+    subs r4, #3                     @ D: three less
+    movs r2, #3
+    cmp r5, #3                      @ C above 3: D is the pool's word
     ble 0x0800dbac
-    ldr_lit r1, 0x0800dbcc
-    cmp r0, #3
+    ldr_lit r4, 0x0800dbcc
+    cmp r3, #5                      @ mode 5: C is the pool's word
     bne 0x0800dbb2
-    ldr_lit r3, 0x0800dbd0
+    ldr_lit r5, 0x0800dbd0
     at      0x0800dbb2
     movs r0, #2
     at      0x0800dbb4
@@ -877,21 +885,21 @@
 
     @ the third call sequence
     at      0x0800dbd4
-    adds r1, r7, r1
-    cmp r3, #7
+    adds r5, r5, r2                 @ C takes B
+    cmp r3, #6                      @ mode 6, an A of 3 or a D of 2 keep D;
     beq 0x0800dbde
-    cmp r0, #3
+    cmp r1, #3
     beq 0x0800dbe2
-    cmp r1, #2
+    cmp r4, #2
     beq 0x0800dbe4
-    movs r2, #144
-    mov r12, r7
-    movs r1, #176
-    adds r2, r0, #0
-    cmp r5, #7
-    bgt 0x0800dbf2
-    cmp r2, #1
+    movs r4, #144                   @ otherwise D is 144
+    mov r8, r4                      @ r8: D, the mark from here on
+    cmp r5, #7                      @ C up to 7 becomes D,
+    bgt 0x0800dbec
+    adds r4, r5, #0
+    cmp r2, #1                      @ and a B other than 1 makes D 176
     beq 0x0800dbf2
+    movs r4, #176
     at      0x0800dbf2
     movs r0, #3
     at      0x0800dbf4
@@ -956,8 +964,8 @@
     .word   0x3c000005
     at      0x0800dc50
     .word   0x3c000006
-    muls r3, r5
-    adds r3, r5, r0
+    muls r5, r4                     @ C times D,
+    adds r3, r5, r3                 @ plus the pool's word
     adds r2, #157
     negs r1, r3
     cmp r1, #1
@@ -1597,7 +1605,7 @@
     ldr r3, [r7, #84]
     cmp r0, #1
     blt 0x0800e0b8
-    movs r2, #242
+    cmp r3, #2
     bne 0x0800e0bc
     str r0, [r7, #112]
     cmp r3, #6
@@ -1672,7 +1680,7 @@
     bne 0x0800e14a
     lsls r0, r5, #2
     b 0x0800e14c
-    lsls r5, r1, #1
+    cmp r1, #1
     bgt 0x0800e150
     movs r3, #162
     strh r1, [r7, #44]
@@ -2067,56 +2075,57 @@
     at      0x0800e408
     bl 0x0800d630
 
-    @ exit sequence: two passes of a loop with three calls, then the frame comes down
+    @ exit sequence: two passes of a loop with three calls, then the frame comes
+    @ down. Each pass waits for the frame and fills two blocks of the working
+    @ words through 0x08016210 (r1 value, r2 destination, r3 byte count): 88
+    @ bytes at +64 with the first fill value, then the block behind it with
+    @ the second plus one; it notes a mark at +4.
     at      0x0800e40c
-    ldr_lit r0, 0x0800e480
+    ldr_lit r0, 0x0800e480          @ r5: the first block, the working words plus 64
     at      0x0800e40e
-    ldr_lit r1, 0x0800e484
+    ldr_lit r1, 0x0800e484          @ r8, r9: the two fill values
     at      0x0800e410
     ldr_lit r2, 0x0800e488
-    mov r5, r12
-    mov r12, r7
-    subs r3, #189
-    adds r5, r0, r5
-    at      0x0800e41a
-    ldr_lit r3, 0x0800e48c
-    at      0x0800e41c
-    ldr_lit r5, 0x0800e490
-    at      0x0800e41e
-    movs r4, #1
+    mov r8, r1
+    mov r9, r2
+    adds r5, r7, r0
+    ldr_lit r6, 0x0800e48c          @ r6: the distance of the second block, the
+    subs r6, #16                    @ pool's word less 16
+    ldr_lit r3, 0x0800e490
+    movs r4, #1                     @ r4: two passes
     at      0x0800e420
     bl 0x08015e20
-    ldr r0, [r7, #16]
-    ands r1, r3
-    movs r0, #88
-    cmp r3, #5
+    ldr r0, [r7, #16]               @ r0: the mark: the word at +16 under the
+    ands r0, r6                     @ distance, plus the first fill value on the
+    movs r3, #88                    @ first pass, plus the second
+    cmp r4, #0
     ble 0x0800e430
-    add r0, r12
-    ldr r2, [r7, #100]
     add r0, r8
-    ldr r5, [r7, #100]
+    ldr r2, [r7, #100]              @ r2, r1: the words at +100 and +96
+    add r0, r9
     ldr r1, [r7, #96]
-    cmp r0, #0
+    ldr r1, [r7, #96]
+    cmp r2, #0                      @ a zero at +100, or 1 at +96, keeps the mark;
     bne 0x0800e440
-    cmp r0, #1
+    cmp r1, #1
     beq 0x0800e442
-    ldr r5, [r7, #24]
+    ldr r0, [r7, #24]               @ otherwise it is the word at +24
     strh r0, [r7, #4]
-    cmp r2, #6
-    beq 0x0800e44c
+    cmp r2, #6                      @ a word at +100 of 6, or below 4, moves the
+    beq 0x0800e44c                  @ first block down 4 bytes
     cmp r2, #4
     bge 0x0800e44e
-    ldr r2, [r7, #88]
-    mov r12, r0
-    str r3, [r7, #112]
+    subs r5, #4
+    mov r1, r8
+    adds r2, r5, #0
     at      0x0800e452
     bl 0x08016210
-    mov r12, r0
-    adds r0, r7, r5
-    movs r1, #195
-    adds r1, #127
-    subs r1, #141
-    muls r3, r3
+    mov r1, r9                      @ the second value plus one, the block r6
+    adds r2, r5, r6                 @ behind the first, 16 bytes on the first pass
+    movs r3, #16
+    adds r1, #1
+    str r3, [r7, #112]
+    muls r3, r4
     at      0x0800e462
     bl 0x08016210
     at      0x0800e466

@@ -2,7 +2,10 @@
 @ a loop of 48 passes (r6 = 192 to 239) that, while r6 is below the second
 @ argument (r12) and the first argument (r8) is 1 to 17, branches through a
 @ 17-word guest jump table to one of 13 small blocks; every pass ends in the
-@ join, which stores two halfwords. Saves r4-r7, lr and r8.
+@ join, which stores two halfwords. Saves r4-r7, lr and r8. The loop carries
+@ a sum (r2) and a mix (r3) that every pass's head and join update from the
+@ area's words; the join notes the pass's value (r0) at +4 and r1 with the
+@ mix at +6.
 
     .include "replica.inc"
     routine fn_0800edf4_1
@@ -172,17 +175,17 @@
 
     @ loop: 48 passes
     at      0x0800ee9c
-    ldrh r0, [r7, #2]
+    ldrh r0, [r7, #2]               @ the sum (r2) takes the halfword at +2
     adds r2, r2, r0
-    lsls r2, r3, #3
-    ldrb r0, [r7, #21]
-    asrs r1, r7, #3
-    lsrs r3, r7, #22
-    adds r2, #12
-    adds r1, r1, r1
-    ldr r3, [r7, #104]
+    lsls r3, r3, #3                 @ the mix (r3) times 8
+    ldrb r1, [r7, #21]              @ r1: a quarter of the byte at +21 plus an
+    asrs r0, r2, #3                 @ eighth of the sum
+    lsrs r1, r1, #2
+    adds r2, #12                    @ the sum 12 more
+    adds r1, r1, r0
+    ldr r0, [r7, #104]              @ r0: the word at +104, 162 more, plus the mix
     adds r0, #162
-    adds r0, r3, r3
+    adds r0, r0, r3
     at      0x0800eeb2
     cmp r6, r12
     at      0x0800eeb4
@@ -366,20 +369,20 @@
 
     @ join: the end of every pass
     at      0x0800efd6
-    strh r0, [r7, #4]
-    adds r1, r3, #0
-    adds r3, r1, r2
-    lsls r3, r2, #9
-    movs r2, #114
-    ldrsh r1, [r7, r2]
-    lsls r3, r2, #13
-    lsls r2, r0, #13
-    adds r1, r0, r0
-    adds r3, #61
-    movs r1, #118
-    ldrsh r3, [r7, r1]
-    adds r3, r0, r2
-    adds r1, r7, r0
+    strh r0, [r7, #4]               @ the pass's value at +4; the mix takes r1
+    adds r0, r1, #0                 @ and then counts 512 times
+    adds r3, r3, r0
+    lsls r3, r3, #9
+    movs r0, #114                   @ the sum takes 8192 times the signed halfword
+    ldrsh r0, [r7, r0]              @ at +114, and 61
+    lsls r0, r0, #13
+    lsls r1, r1, #13                @ r1: 8192 times itself
+    adds r2, r2, r0
+    adds r2, #61
+    movs r0, #118                   @ the mix takes the signed halfword at +118
+    ldrsh r0, [r7, r0]
+    adds r3, r3, r0
+    adds r1, r1, r3                 @ r1 plus the mix at +6
     at      0x0800eff2
     strh r1, [r7, #6]
     at      0x0800eff4
