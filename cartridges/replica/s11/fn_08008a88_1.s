@@ -289,7 +289,7 @@
 .Lblk8008c64:
     mov     r4, r8                  @ the state's record first
     ands    r3, r2
-    orrs    r3, r2
+    ands    r3, r2
     movs    r0, #3
     movs    r1, #3
     bl      0x0801604c
@@ -448,7 +448,7 @@
 .Lsk8008d82:
     movs    r0, #4
     bl      0x08016078
-    adds    r3, #15
+    movs    r3, #15
     movs    r3, #122
     adds    r3, #22
     movs    r0, #4
@@ -460,7 +460,7 @@
     bl      0x08016078
     ldr_lit r4, 0x08008dbc
     ldr     r2, [r4, #12]
-    adds    r3, #36
+    movs    r3, #36
     movs    r3, #233
     adds    r3, #43
     ldr_lit r5, 0x08008dcc
@@ -480,7 +480,7 @@
 @ second switch, block 2
     at      0x08008dd0
 .Lblk8008dd0:
-    adds    r3, #57
+    movs    r3, #57
     movs    r3, #88
     ldr_lit r6, 0x08008e10
     ldr     r2, [r6, #20]
@@ -524,7 +524,7 @@
 @ second switch, block 3
     at      0x08008e20
 .Lblk8008e20:
-    adds    r3, #99
+    movs    r3, #99
     movs    r3, #54
     ldr_lit r4, 0x08008e30
     str     r2, [r4, #20]
@@ -633,7 +633,7 @@
     movs    r0, #6
     bl      0x0800d4b0
     bl      0x0800d37c
-    adds    r3, #155
+    movs    r3, #155
     movs    r3, #94
     adds    r3, #162
     at      0x08008edc
@@ -657,7 +657,7 @@
 .Lblk8008ef8:
     mov     r4, r8                  @ the state's record first
     movs    r7, #4                  @ the result
-    adds    r3, #176
+    movs    r3, #176
     movs    r0, #7
     movs    r1, #7
     bl      0x0801604c
@@ -819,7 +819,7 @@
     bl      0x080154ac
     ldr_lit r6, 0x08009074
     str     r2, [r6, #8]
-    adds    r3, #197
+    movs    r3, #197
     ldr_lit r4, 0x08009078
     ldr     r2, [r4, #12]
     movs    r3, #60
@@ -910,7 +910,7 @@
     bl      0x0801604c
     ldr_lit r5, 0x08009128
     ldr     r2, [r5, #16]
-    adds    r3, #225
+    movs    r3, #225
     movs    r3, #208
     ldr_lit r6, 0x0800912c
     str     r2, [r6, #20]
@@ -1278,7 +1278,7 @@
 .Lblk80093c4:
     ldr_lit r5, 0x080093e4
     ldr     r2, [r5, #0]
-    subs    r3, #7
+    movs    r3, #7
     movs    r3, #183
     ldr_lit r6, 0x080093e8
     str     r2, [r6, #4]
@@ -1483,7 +1483,7 @@
     adds    r3, #228
     subs    r3, #57
     asrs    r3, r3, #1
-    adds    r3, r3, r2
+    lsls    r3, r2, #1
     ldr_lit r4, 0x080095a4
     bl      0x080154ac
     ldr_lit r5, 0x08009590
