@@ -450,11 +450,11 @@
     bl      0x08016078
     movs    r3, #15
     movs    r3, #122
-    adds    r3, #22
+    movs    r3, #22
     movs    r0, #4
     bl      0x08016078
     movs    r3, #159
-    adds    r3, #29
+    movs    r3, #29
     movs    r3, #196
     movs    r0, #4
     bl      0x08016078
@@ -462,11 +462,11 @@
     ldr     r2, [r4, #12]
     movs    r3, #36
     movs    r3, #233
-    adds    r3, #43
+    movs    r3, #43
     ldr_lit r5, 0x08008dcc
     str     r2, [r5, #16]
     movs    r3, #14
-    adds    r3, #50
+    movs    r3, #50
     movs    r3, #51
     at      0x08008dba
     b       .Ljoin2
@@ -499,9 +499,9 @@
 .Lsk8008de8:
     ldr_lit r5, 0x08008e18
     str     r2, [r5, #12]
-    adds    r3, #64
+    movs    r3, #64
     movs    r3, #125
-    adds    r3, #71
+    movs    r3, #71
     movs    r3, #162
     ldr_lit r6, 0x08008e1c
     ldr     r2, [r6, #16]
@@ -583,7 +583,7 @@
     ldrsh   r2, [r4, r3]
     ldr_lit r5, 0x08008ea8
     strh    r2, [r5, #12]
-    adds    r3, #127
+    movs    r3, #127
     movs    r3, #202
     adds    r3, #134
     bl      0x0800a5c4
@@ -935,7 +935,7 @@
     ldr_lit r4, 0x08009138
     movs    r3, #2
     ldrsh   r2, [r4, r3]
-    adds    r3, #253
+    movs    r3, #253
     movs    r3, #100
     adds    r3, #4
     ldr_lit r5, 0x0800913c
@@ -1002,7 +1002,7 @@
     bl      0x080154ac
     ldr_lit r4, 0x080091e4
     ldr     r2, [r4, #0]
-    adds    r3, #39
+    movs    r3, #39
     ldr_lit r5, 0x080091e8
     str     r2, [r5, #4]
     movs    r3, #66
@@ -1104,7 +1104,7 @@
 .Lblk8009270:
     ldr_lit r6, 0x080092d0
     ldr     r2, [r6, #8]
-    adds    r3, #88
+    movs    r3, #88
     movs    r3, #69
     ldr_lit r4, 0x080092d4
     str     r2, [r4, #12]
@@ -1167,7 +1167,7 @@
 .Lblk80092f0:
     ldr_lit r5, 0x0800930c
     str     r2, [r5, #0]
-    adds    r3, #109
+    movs    r3, #109
     ldr_lit r6, 0x08009310
     ldr     r2, [r6, #4]
     movs    r3, #180
@@ -1310,7 +1310,7 @@
     cmp     r3, #3
     ldr_lit r5, 0x08009428
     ldrh    r2, [r5, #20]
-    adds    r3, #179
+    movs    r3, #179
     ldr_lit r6, 0x0800942c
     bl      0x080154ac
     cmp     r2, #8
