@@ -505,7 +505,7 @@
     movs    r3, #162
     ldr_lit r6, 0x08008e1c
     ldr     r2, [r6, #16]
-    adds    r3, #78
+    movs    r3, #78
     movs    r3, #199
     adds    r3, #85
     movs    r3, #236
