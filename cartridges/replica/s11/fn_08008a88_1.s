@@ -289,7 +289,7 @@
 .Lblk8008c64:
     mov     r4, r8                  @ the state's record first
     ands    r3, r2
-    orrs    r3, r2
+    ands    r3, r2
     movs    r0, #3
     movs    r1, #3
     bl      0x0801604c
@@ -448,25 +448,25 @@
 .Lsk8008d82:
     movs    r0, #4
     bl      0x08016078
-    adds    r3, #15
+    movs    r3, #15
     movs    r3, #122
-    adds    r3, #22
+    movs    r3, #22
     movs    r0, #4
     bl      0x08016078
     movs    r3, #159
-    adds    r3, #29
+    movs    r3, #29
     movs    r3, #196
     movs    r0, #4
     bl      0x08016078
     ldr_lit r4, 0x08008dbc
     ldr     r2, [r4, #12]
-    adds    r3, #36
+    movs    r3, #36
     movs    r3, #233
-    adds    r3, #43
+    movs    r3, #43
     ldr_lit r5, 0x08008dcc
     str     r2, [r5, #16]
     movs    r3, #14
-    adds    r3, #50
+    movs    r3, #50
     movs    r3, #51
     at      0x08008dba
     b       .Ljoin2
@@ -480,7 +480,7 @@
 @ second switch, block 2
     at      0x08008dd0
 .Lblk8008dd0:
-    adds    r3, #57
+    movs    r3, #57
     movs    r3, #88
     ldr_lit r6, 0x08008e10
     ldr     r2, [r6, #20]
@@ -499,13 +499,13 @@
 .Lsk8008de8:
     ldr_lit r5, 0x08008e18
     str     r2, [r5, #12]
-    adds    r3, #64
+    movs    r3, #64
     movs    r3, #125
-    adds    r3, #71
+    movs    r3, #71
     movs    r3, #162
     ldr_lit r6, 0x08008e1c
     ldr     r2, [r6, #16]
-    adds    r3, #78
+    movs    r3, #78
     movs    r3, #199
     adds    r3, #85
     movs    r3, #236
@@ -524,7 +524,7 @@
 @ second switch, block 3
     at      0x08008e20
 .Lblk8008e20:
-    adds    r3, #99
+    movs    r3, #99
     movs    r3, #54
     ldr_lit r4, 0x08008e30
     str     r2, [r4, #20]
@@ -583,7 +583,7 @@
     ldrsh   r2, [r4, r3]
     ldr_lit r5, 0x08008ea8
     strh    r2, [r5, #12]
-    adds    r3, #127
+    movs    r3, #127
     movs    r3, #202
     adds    r3, #134
     bl      0x0800a5c4
@@ -633,7 +633,7 @@
     movs    r0, #6
     bl      0x0800d4b0
     bl      0x0800d37c
-    adds    r3, #155
+    movs    r3, #155
     movs    r3, #94
     adds    r3, #162
     at      0x08008edc
@@ -657,7 +657,7 @@
 .Lblk8008ef8:
     mov     r4, r8                  @ the state's record first
     movs    r7, #4                  @ the result
-    adds    r3, #176
+    movs    r3, #176
     movs    r0, #7
     movs    r1, #7
     bl      0x0801604c
@@ -819,7 +819,7 @@
     bl      0x080154ac
     ldr_lit r6, 0x08009074
     str     r2, [r6, #8]
-    adds    r3, #197
+    movs    r3, #197
     ldr_lit r4, 0x08009078
     ldr     r2, [r4, #12]
     movs    r3, #60
@@ -910,7 +910,7 @@
     bl      0x0801604c
     ldr_lit r5, 0x08009128
     ldr     r2, [r5, #16]
-    adds    r3, #225
+    movs    r3, #225
     movs    r3, #208
     ldr_lit r6, 0x0800912c
     str     r2, [r6, #20]
@@ -935,7 +935,7 @@
     ldr_lit r4, 0x08009138
     movs    r3, #2
     ldrsh   r2, [r4, r3]
-    adds    r3, #253
+    movs    r3, #253
     movs    r3, #100
     adds    r3, #4
     ldr_lit r5, 0x0800913c
@@ -1002,7 +1002,7 @@
     bl      0x080154ac
     ldr_lit r4, 0x080091e4
     ldr     r2, [r4, #0]
-    adds    r3, #39
+    movs    r3, #39
     ldr_lit r5, 0x080091e8
     str     r2, [r5, #4]
     movs    r3, #66
@@ -1104,7 +1104,7 @@
 .Lblk8009270:
     ldr_lit r6, 0x080092d0
     ldr     r2, [r6, #8]
-    adds    r3, #88
+    movs    r3, #88
     movs    r3, #69
     ldr_lit r4, 0x080092d4
     str     r2, [r4, #12]
@@ -1167,7 +1167,7 @@
 .Lblk80092f0:
     ldr_lit r5, 0x0800930c
     str     r2, [r5, #0]
-    adds    r3, #109
+    movs    r3, #109
     ldr_lit r6, 0x08009310
     ldr     r2, [r6, #4]
     movs    r3, #180
@@ -1278,7 +1278,7 @@
 .Lblk80093c4:
     ldr_lit r5, 0x080093e4
     ldr     r2, [r5, #0]
-    subs    r3, #7
+    movs    r3, #7
     movs    r3, #183
     ldr_lit r6, 0x080093e8
     str     r2, [r6, #4]
@@ -1310,7 +1310,7 @@
     cmp     r3, #3
     ldr_lit r5, 0x08009428
     ldrh    r2, [r5, #20]
-    adds    r3, #179
+    movs    r3, #179
     ldr_lit r6, 0x0800942c
     bl      0x080154ac
     cmp     r2, #8
@@ -1483,7 +1483,7 @@
     adds    r3, #228
     subs    r3, #57
     asrs    r3, r3, #1
-    adds    r3, r3, r2
+    lsls    r3, r2, #1
     ldr_lit r4, 0x080095a4
     bl      0x080154ac
     ldr_lit r5, 0x08009590

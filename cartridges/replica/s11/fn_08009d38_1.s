@@ -1,5 +1,5 @@
 @ Builds the record that fn_080154ac_1 reads (its address in r0) and a second
-@ block of bytes, from a flag byte and a row of four bytes, then calls it.
+@ block, from a flag byte, a row of four bytes and a word, then calls it.
 
     .include "replica.inc"
     routine fn_08009d38_1
@@ -18,33 +18,31 @@
     strb    r1, [r0, #2]
     movs    r1, #12
     strb    r1, [r0, #3]            @ the record's size
-    movs    r1, #11
+    movs    r1, #11                 @ the second block's mark
     ldr_lit r5, 0x08009d90          @ the row of four bytes
 
-@ the four bytes into both blocks
+@ the four bytes into the record; the second block gets its mark, two fixed
+@ words (48 and 85), the row's last byte raised by 122 and the row's fifth
+@ word raised by 300
     ldrb    r3, [r5, #0]
     strb    r3, [r0, #8]
-    strb    r3, [r4, #1]
+    strb    r1, [r4, #1]
     ldrb    r3, [r5, #1]
     strb    r3, [r0, #9]
-    str     r3, [r4, #12]
+    movs    r1, #48
+    str     r1, [r4, #12]
     ldrb    r3, [r5, #2]
     strb    r3, [r0, #10]
-    str     r3, [r4, #16]
+    movs    r1, #85
+    str     r1, [r4, #16]
     ldrb    r3, [r5, #3]
     strb    r3, [r0, #11]
+    adds    r3, #122
     str     r3, [r4, #20]
-
-@ the row's fifth byte into the second block
     ldr     r3, [r5, #4]
+    adds    r3, #150
+    adds    r3, #150
     str     r3, [r4, #8]
-
-@ r1-r3 as the callee finds them
-    movs    r1, #48
-    movs    r1, #85
-    movs    r1, #122
-    movs    r1, #159
-    movs    r1, #196
     at      0x08009d7a
     bl      0x080154ac              @ r0: the record
     pop     {r4, r5}

@@ -56,10 +56,11 @@
     at      0x08009fcc
 .Lflag:
 
-@ the flag word again: the mark (a constant and the second word) goes into
-@ the first word when it is clear, into the second otherwise
+@ the flag word again: when it is clear the first word gets the second word's
+@ bits under 0x5a; otherwise the second word gets the flag word's bits under
+@ 0xa5, plus 11
+    movs    r3, #0xa5
     cmp     r1, #0
-    movs    r3, #11
     at      0x08009fd0
     bne     .Lsecond
     ldr_lit r0, 0x08009ff0          @ the first word
@@ -79,8 +80,8 @@
     at      0x08009ffc
 .Lsecond:
     ldr_lit r0, 0x0800a008          @ the second word
-    movs    r1, #0xa5
-    ands    r1, r2
+    ands    r1, r3
+    adds    r1, #11
     at      0x0800a002
 .Lmark:
     str     r1, [r0, #0]

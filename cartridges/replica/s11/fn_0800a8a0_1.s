@@ -1,6 +1,7 @@
 @ Fade towards white: for each 2 bytes of r3 one 15-bit colour is read at r1
 @ onward and written at r2 onward, each of its three channels moved by
-@ (31 - channel) * level / 32 towards 31, and one step more while below 31.
+@ (31 - channel) * level / 32 (rounded up) towards 31, and one step more
+@ while below 31.
 @ The level is the top five bits (11-15) of the halfword at 0x02016800. The
 @ destination lies in the 1 KiB window around 0x02016802: only r2's low ten
 @ bits are used (as a signed offset). r0 and the caller's stack word are not
@@ -50,12 +51,13 @@
     lsrs    r0, r0, #27             @ blue
     movs    r1, #31
 
-@ red: (31 - red) * level / 32 closer to 31, one step more below 31
+@ red: (31 - red) * level / 32, rounded up, closer to 31, one step more
+@ below 31
     subs    r3, r1, r7
     muls    r3, r4
+    adds    r3, r3, r1
     asrs    r3, r3, #5
     adds    r7, r7, r3
-    adds    r3, r3, r1
     adds    r3, r7, #0
     cmp     r3, #31
     at      0x0800a8e2
@@ -63,24 +65,26 @@
     adds    r7, #1
 .Ltop_red:
 
-@ green: (31 - green) * level / 32 closer to 31, one step more below 31
+@ green: (31 - green) * level / 32, rounded up, closer to 31, one step
+@ more below 31
     subs    r3, r1, r2
     muls    r3, r4
+    adds    r3, r3, r1
     asrs    r3, r3, #5
     adds    r2, r2, r3
-    lsls    r3, r3, #1
     cmp     r2, #31
     at      0x0800a8f2
     bge     .Ltop_green
     adds    r2, #1
 .Ltop_green:
 
-@ blue: (31 - blue) * level / 32 closer to 31, one step more below 31
+@ blue: (31 - blue) * level / 32, rounded up, closer to 31, one step more
+@ below 31
     subs    r3, r1, r0
     muls    r3, r4
+    adds    r3, r3, r1
     asrs    r3, r3, #5
     adds    r0, r0, r3
-    adds    r3, r3, r1
     cmp     r0, #31
     at      0x0800a902
     bge     .Ltop_blue

@@ -31,9 +31,10 @@
     subs    r3, r0, r1
     at      0x0800b27a
 .Lunder:
-    str     r3, [r4, #0]
+    mov     r0, r8                  @ the record
+    str     r3, [r0, #0]
     adds    r2, r2, r3
-    strh    r2, [r4, #4]
+    strh    r2, [r0, #4]
 
 @ the check value of the new count: folded in (times a power of two, plus
 @ it) and fed back, then kept in the second record
@@ -56,21 +57,25 @@
     lsls    r0, r0, #2
     adds    r0, r0, r1
     adds    r1, r0, #0
-    strh    r1, [r5, #32]
+    mov     r2, r9                  @ the second record
+    strh    r1, [r2, #32]
 
 @ the third record's first word and halfword into the second record
     ldr_lit r6, 0x0800b394          @ the third record
     mov     r10, r6
     ldr     r0, [r6, #0]
     str     r0, [r5, #0]
-    ldrh    r1, [r6, #4]
-    strh    r1, [r5, #4]
+    mov     r3, r10                 @ the third record
+    ldrh    r1, [r3, #4]
+    mov     r2, r9                  @ the second record
+    strh    r1, [r2, #4]
 
 @ the record's word 2 moves by the step
     ldr_lit r7, 0x0800b398          @ the step
-    ldr     r0, [r4, #8]
+    mov     r2, r8                  @ the record
+    ldr     r0, [r2, #8]
     adds    r0, r0, r7
-    str     r0, [r4, #8]
+    str     r0, [r2, #8]
 
 @ the flags: bit 0 set
     ldr_lit r7, 0x0800b39c          @ the flags
@@ -79,63 +84,77 @@
     orrs    r0, r1
     strh    r0, [r7, #0]
 
-@ the second record's table of ten words from 36 on (each base fetched back
-@ from its high register, the low ones being reused)
+@ the second record's table of ten words from 36 on, each a constant of more
+@ than eight bits (a byte shifted, plus a byte), its base fetched back from
+@ its high register each time
     mov     r2, r9
     movs    r0, #11
     lsls    r0, r0, #1
+    adds    r0, #200
     str     r0, [r2, #36]
     mov     r2, r9
     movs    r0, #48
     lsls    r0, r0, #2
     lsls    r0, r0, #1
+    adds    r0, #7
     str     r0, [r2, #40]
     mov     r2, r9
     movs    r0, #85
     lsls    r0, r0, #3
+    adds    r0, #33
     str     r0, [r2, #44]
     mov     r2, r9
     movs    r0, #122
     lsls    r0, r0, #1
+    adds    r0, #64
     str     r0, [r2, #48]
     mov     r2, r9
     movs    r0, #159
     lsls    r0, r0, #2
     lsls    r0, r0, #2
+    adds    r0, #15
     str     r0, [r2, #52]
     mov     r2, r9
     movs    r0, #196
     lsls    r0, r0, #3
+    adds    r0, #255
+    adds    r0, #45                 @ 300 more
     str     r0, [r2, #56]
     mov     r2, r9
     movs    r0, #233
     lsls    r0, r0, #1
+    adds    r0, #1
     str     r0, [r2, #60]
     mov     r2, r9
     movs    r0, #14
     lsls    r0, r0, #2
     lsls    r0, r0, #1
+    adds    r0, #128
     str     r0, [r2, #64]
     mov     r2, r9
     movs    r0, #51
     lsls    r0, r0, #3
+    adds    r0, #90
     str     r0, [r2, #68]
     mov     r2, r9
     movs    r0, #88
     lsls    r0, r0, #1
     lsls    r0, r0, #3
+    adds    r0, #99
     str     r0, [r2, #72]
 
 @ two signed halfwords of the record, masked, into the third record; two
-@ constants masked by them; and its last halfword
+@ constants masked by them; and its last halfword, 300
     movs    r1, #12
-    ldrsh   r6, [r4, r1]
+    mov     r3, r8                  @ the record
+    ldrsh   r6, [r3, r1]
     movs    r3, #0x7f
     ands    r6, r3
     mov     r2, r10
     strh    r6, [r2, #8]
     movs    r1, #14
-    ldrsh   r7, [r4, r1]
+    mov     r3, r8                  @ the record
+    ldrsh   r7, [r3, r1]
     movs    r3, #0xf0
     ands    r7, r3
     mov     r2, r10
@@ -149,29 +168,12 @@
     mov     r2, r10
     strh    r0, [r2, #14]
     mov     r2, r10
-    movs    r0, #200
+    movs    r0, #150
+    adds    r0, #150
     strh    r0, [r2, #16]
 
-@ (constants of the supported routine's stretch, not used)
-    movs    r0, #125
-    movs    r0, #162
-    movs    r0, #199
-    movs    r0, #236
-    movs    r0, #17
-    movs    r0, #54
-    movs    r0, #91
-    movs    r0, #128
-    movs    r0, #165
-    movs    r0, #202
-    movs    r0, #239
-    movs    r0, #20
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
+@ then the guest switch with index 4
+    at      0x0800b372
     movs    r0, #4                  @ index 4
     bl      0x0800af4c
 

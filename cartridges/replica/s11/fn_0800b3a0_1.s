@@ -78,9 +78,9 @@
 
 @ mode 3
     movs    r5, #3
-    movs    r0, #0
     ldr_lit r0, 0x0800b490          @ the shared offsets
     ldrh    r6, [r0, #0]
+    adds    r6, #1                  @ the first, plus one
     at      0x0800b3f8
 .Lmode4:
     cmp     r3, #4
@@ -99,9 +99,9 @@
 
 @ mode 5
     movs    r5, #7
-    movs    r6, #9
     ldr_lit r6, 0x0800b494          @ a large offset
     asrs    r6, r6, #16
+    subs    r6, #9                  @ less 9
     at      0x0800b40e
 .Lmode6:
 
@@ -119,18 +119,20 @@
     mov     r9, r5                  @ the scale
     mov     r10, r6                 @ the offset
 
-@ fold the values at hand into the check value
-    ands    r2, r1
-    ands    r2, r1
-    ands    r2, r1
-    movs    r2, #11
-    movs    r2, #48
-    movs    r2, #85
-    movs    r2, #122
-    movs    r2, #159
+@ the pass's check value (r6) starts at 677 plus the scale's low three bits;
+@ the first entry's step copy (r1) is the offset's low four bits with bits 4
+@ and 5 set, plus one
     ldr_lit r3, 0x0800b4a0          @ the mark
-    movs    r2, #196
-    movs    r2, #233
+    movs    r1, #15
+    ands    r1, r6
+    movs    r2, #0x30
+    orrs    r1, r2
+    adds    r1, #1
+    movs    r6, #7
+    ands    r6, r5
+    adds    r6, #255
+    adds    r6, #255
+    adds    r6, #167
     at      0x0800b438
 .Lentry:
 
