@@ -21,10 +21,10 @@
        word 6 gets the event, 0;
      - the tail: bytes 0-7 are 0-7, bytes 8-15 1 (cleared, then one more
        each); both chains match: bytes 16-23 are 0-7, bytes 8-11 are cleared
-       (taken), the frame word counts 1 + 2 = 3, the state 1 + 2 + 4 = 7: the
-       result word is 3 + (7 << 16) = 0x00070003; the summary (W + 48) holds
-       the links 1 and the cursor 20 (0x00140001), the event 0 and the six
-       fresh bytes.
+       (taken), the frame word counts 1 + 2 = 3, the state is 1 + 2 x 3 = 7:
+       the result word is (7 << 16) + the six fresh bytes = 0x00070006; the
+       summary (W + 48) holds the links 1 and the cursor 20 (0x00140001),
+       the event 0 and the last pass's palette 0.
    The first pass's two checksums (+8, +10) and tile 4 come from the
    expansion routine's data and are not checked. */
 #include "replica.h"
@@ -47,10 +47,10 @@ static void chains_check(const struct replica_call *c, const struct replica_regs
         {WINDOW + 12, 0x00020101u}, /* zone 1, state 1, step 2, event 0 */
         {WINDOW + 48, 0x00140001u}, /* summary: links 1, cursor 20 */
         {WINDOW + 52, 0u},          /* summary: the event */
-        {WINDOW + 56, 6u},          /* summary: the second chain's fresh bytes */
+        {WINDOW + 56, 0u},          /* summary: the last pass's palette */
         {BITS + 0, 0x000000ffu},    /* the bits halfword, the early-end halfword 0 */
         {BITS + 4, 0u},             /* exit byte, string byte, palette 0 */
-        {BITS + 8, 0x00070003u},    /* the result word */
+        {BITS + 8, 0x00070006u},    /* the result word: state 7, six fresh bytes */
         {BITS + 12, 0x00010014u},   /* where the walk stopped */
         {BITS + 16, 0x128u},        /* tile 0 */
         {BITS + 20, 0x208u},        /* tile 1 */

@@ -634,14 +634,16 @@ tail:
 
     @ Tail: eight bytes from a counting loop, then two chains of six. Frame
     @ word 0 gathers which chains matched (1 the first, 2 the second); the
-    @ result word gets it at the end.
+    @ result word gets the tail's state (1 counted, +2 the first chain
+    @ matched, +4 the second) in its high half and the fresh bytes the second
+    @ chain found in its low half.
     at      0x080134ac
     movs    r2, #0
     str     r2, [r6, #0]            @ frame word 0 (r6 is still the frame)
     ldr_lit r6, 0x08013578          @ the tail bytes
     ldr_lit r3, 0x0801357c          @ the result word
     mov     r8, r3                  @ kept over the tail
-    movs    r5, #1                  @ the tail's state: the bytes are counted
+    movs    r7, #0                  @ no fresh bytes found yet
 count:
     at      0x080134b8
     adds    r1, r6, r2
@@ -656,8 +658,7 @@ count:
 
     @ The tail's summary, in the text record's words (free after the loop),
     @ each field through its literal: +0 the links followed, +2 the cursor,
-    @ +4 the last pass's event, +8 the fresh bytes the second chain found
-    @ (6, or 0 when it did not match).
+    @ +4 the last pass's event, +8 (at the end) the last pass's palette.
     ldr_lit r0, 0x08013588          @ the pass record
     movs    r1, #2
     ldrsh   r1, [r0, r1]            @ the links followed
@@ -670,8 +671,8 @@ count:
     ldr_lit r0, 0x08013584          @ the tail's word 6
     ldr     r1, [r0, #0]            @ the event
     ldr_lit r3, 0x0801358c          @ the summary
-    str     r1, [r3, #4]
-    movs    r7, #0                  @ no fresh bytes yet
+    adds    r3, #4
+    str     r1, [r3, #0]
     at      0x080134e4
     ldrb    r0, [r6, #0]
     cmp     r0, #0
@@ -693,14 +694,14 @@ count:
     bne     chain_b
 
     @ First chain matched: mark the bytes 16-23 from the top down.
+    adds    r1, r6, #7              @ byte 7's place
     movs    r2, #7
     movs    r0, #1
-    str     r0, [sp, #0]
-    adds    r5, #2                  @ the first chain matched
+    str     r0, [sp, #0]            @ the first chain matched
 mark:
     at      0x08013510
-    adds    r1, r6, r2
     strb    r2, [r1, #16]
+    subs    r1, #1
     subs    r2, #1
     at      0x08013516
     bge     mark
@@ -729,7 +730,6 @@ chain_b:
     ldr     r0, [sp, #0]
     adds    r1, r0, #2
     str     r1, [sp, #0]
-    adds    r5, #4                  @ the second chain matched
     movs    r7, #6                  @ its six fresh bytes
     movs    r1, #0
     ldr_lit r0, 0x08013578          @ the tail bytes
@@ -737,14 +737,15 @@ chain_b:
     str     r1, [r0, #0]            @ is cleared: the block is taken
 after_b:
     ldr     r0, [sp, #0]            @ the chains that matched
-    lsls    r2, r5, #16             @ the state in the high half
-    adds    r0, r0, r2
-    mov     r2, r10                 @ the last pass's palette (bit 12)
-    adds    r0, r0, r2
+    lsls    r2, r0, #1
+    adds    r2, #1                  @ the state: 1 + 2 x the chains that matched
+    lsls    r2, r2, #16             @ in the high half,
+    adds    r0, r2, r7              @ the fresh bytes in the low half
     mov     r1, r8                  @ the result word
     str     r0, [r1, #0]
+    mov     r2, r10                 @ the last pass's palette
     ldr_lit r1, 0x08013590          @ the summary's +8
-    str     r7, [r1, #0]
+    str     r2, [r1, #0]
     at      0x08013560
     bl      0x08015e20              @ wait for the frame
     add     sp, #8
