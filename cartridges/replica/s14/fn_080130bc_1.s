@@ -7,22 +7,36 @@
 @ wait, 0x08015e34 and 0x08015200, with stores into this routine's window
 @ (r4) between them: they link the window's words 1-11 into a chain that
 @ ends in the frame address, keep its back links in the area past the window
-@ and walk it; it clears another 16 words, sets the bits halfword and the
-@ pass counter r7 = 0.
+@ and walk it; it clears the bits block and the tail bytes (16 words), sets
+@ the bits halfword, the pass record's cursor where the walk goes on, and
+@ the pass counter r7 = 0.
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
-@ 0x0800418c, 0x08015200, 0x08016134, 0x080154ac and 0x08014458; on the first
-@ pass only also 0x0801251c, 0x080160c4, 0x0801251c, 0x080160c4 and 0x08014104.
-@ Then: a halfword test that can end the pass at once (its halfword is 0 here,
-@ so it does not); four bit tests and a two-bit test of the bits halfword, each
-@ guarding a call of 0x0801604c (the bits halfword is 0xff, so all are made);
-@ a chain of range and equality tests with stores into the window, and the
-@ exit test: the exit byte (0 here) leaves the loop when it is 0. The end of a
-@ pass updates the pass word and the counter (to 64 after 255).
+@ 0x0800418c (with the record word the walk steps onto: one link per pass),
+@ 0x08015200, 0x08016134, 0x080154ac (a text at the cursor's column) and
+@ 0x08014458; on the first pass only also 0x0801251c, 0x080160c4, 0x0801251c,
+@ 0x080160c4 (two expansions seeded by the walk, their checksums kept, and
+@ two copies) and 0x08014104. Then: a halfword test that can end the pass at
+@ once (its halfword is 0 here, so it does not); four bit tests and a
+@ two-bit test of the bits halfword, each guarding the store of a tile by
+@ 0x0801604c (the bits halfword is 0xff, so all are made); the chain of
+@ range and equality tests that classifies the walk (zone, state, step and
+@ event bytes), and the exit test: the exit byte (0 here) leaves the loop
+@ when it is 0. The end of a pass updates the pass word and the counter (to
+@ 64 after 255).
 @
-@ The tail fills eight bytes with a counting loop, compares them in two
-@ chains of six (the first chain's success path runs a short loop), calls the
-@ frame wait, restores r8-r10 and r4-r7 and returns by pop {r0}; bx r0.
+@ The tail fills eight bytes with a counting loop and writes a summary,
+@ compares the bytes in two chains of six (the first chain's success path
+@ runs a short loop that marks eight more, the second's takes the fresh
+@ block), packs the result word, calls the frame wait, restores r8-r10 and
+@ r4-r7 and returns by pop {r0}; bx r0.
+@
+@ Memory: the window 0x02022380 (words 0-3 the pass record, 1-11 the chain,
+@ 12-14 the text record and after the loop the summary, 15 where the walk
+@ goes on), the area 0x020223c0 (back links, word 15 the pass word), the
+@ bits block 0x02022400 (+0 the bits, +2 the early-end halfword, +4 the exit
+@ byte, +5 the empty string, +6 the palette, +8 the result word, +12 where
+@ the walk stopped, +16 tiles 0-4) and the tail bytes 0x02022424-0x0202243f.
 
     .include "replica.inc"
     routine fn_080130bc_1
@@ -187,11 +201,11 @@ clear2:
     at      0x080131a8
     movs    r7, #0                  @ the pass counter
     strh    r1, [r4, #2]            @ no link followed yet
-    strh    r1, [r4, #8]
+    strh    r1, [r4, #12]           @ no results until the chain has run
     mov     r9, r4
     movs    r2, #64
     add     r9, r2                  @ the first area
-    strh    r1, [r4, #10]
+    strh    r1, [r4, #14]
 main:
     at      0x080131b6
     bl      0x08015d78              @ keys
