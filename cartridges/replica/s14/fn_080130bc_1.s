@@ -684,8 +684,8 @@ count:
     strh    r1, [r3, #2]
     ldr_lit r0, 0x08013584          @ the tail's word 6
     ldr     r1, [r0, #0]            @ the event
-    ldr_lit r3, 0x0801358c          @ the summary
-    adds    r3, #4
+    ldr_lit r3, 0x08013588          @ the pass record
+    adds    r3, #52                 @ window word 13: the summary's +4
     str     r1, [r3, #0]
     at      0x080134e4
     ldrb    r0, [r6, #0]
