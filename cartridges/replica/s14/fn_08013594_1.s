@@ -174,7 +174,7 @@ main:
     movs    r1, #0
     ldr_lit r0, 0x080136d0          @ the bits halfword
     movs    r1, #255
-    strh    r1, [r0, #0]            @ all eight bits set
+    str     r1, [r0, #0]            @ all eight bits set, the halfword after them 0
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x08013708
@@ -185,7 +185,7 @@ main:
     str     r2, [sp, #0]
     add     r3, sp, #4
     str     r0, [r6, #0]
-    strh    r1, [r6, #4]
+    str     r1, [r6, #4]
     movs    r3, #197
     str     r3, [sp, #4]
     str     r0, [sp, #0]
@@ -256,7 +256,7 @@ main:
     ldr_lit r2, 0x08013764
     add     r3, r9
     str     r0, [r6, #0]
-    strh    r1, [r6, #4]
+    str     r1, [r6, #4]
     movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
     at      0x08013758
@@ -278,7 +278,7 @@ main:
     ldr_lit r2, 0x0801378c
     cmp     r3, #190
     bne     1f
-    asrs    r0, r1, #17
+    adds    r0, r1, #1
 1:
     mov     r1, r8
     movs    r3, #101
@@ -303,7 +303,7 @@ main:
     ldr_lit r3, 0x080137b8
     cmp     r0, #27
     bne     1f
-    str     r1, [r6, #4]
+    ldr     r1, [r6, #4]
 1:
     mov     r2, sp
     movs    r3, #2
@@ -328,7 +328,7 @@ main:
     ldr_lit r0, 0x080137e4
     cmp     r1, #64
     bne     1f
-    str     r2, [r6, #8]
+    ldr     r2, [r6, #8]
 1:
     mov     r3, r11
     movs    r0, #175
@@ -353,7 +353,7 @@ main:
     ldr_lit r1, 0x08013870
     cmp     r2, #101
     bhi     1f
-    str     r3, [r6, #12]
+    ldr     r3, [r6, #12]
 1:
     mov     r0, r8
     movs    r1, #4
@@ -366,7 +366,7 @@ text_5_call:
     ldr_lit r0, 0x08013874
     cmp     r1, #16
     beq     1f
-    asrs    r2, r3, #11
+    adds    r2, r3, #2
 1:
     cmp     r3, #90
     bne     1f
@@ -397,10 +397,10 @@ text_5_call:
 2:
     cmp     r1, #164
     bne     1f
-    lsrs    r2, r3, #31
+    lsls    r2, r3, #31
 1:
     mov     r3, r8
-    str     r0, [r6, #0]
+    ldr     r0, [r6, #0]
     movs    r1, #6
     cmp     r2, #149
     ldr_lit r0, 0x08013860          @ the bits halfword
@@ -435,7 +435,7 @@ text_5_call:
     ldr_lit r2, 0x08013914
     cmp     r3, #138
     bne     1f
-    lsrs    r0, r1, #6
+    lsls    r0, r1, #6
 1:
     movs    r1, #4
     movs    r3, #49
@@ -547,9 +547,9 @@ second_jump:
 1:
     cmp     r3, #34
     bhi     1f
-    str     r0, [r6, #0]
+    ldr     r0, [r6, #0]
 1:
-    adds    r1, #5
+    movs    r1, #5
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
@@ -564,11 +564,11 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r2, #197
     beq     1f
-    lsrs    r3, r0, #10
+    lsls    r3, r0, #10
 1:
     cmp     r0, #71
     ble     1f
-    str     r1, [r6, #4]
+    ldr     r1, [r6, #4]
 1:
     cmp     r2, #145
     ldr_lit r0, 0x080139b0          @ the bits halfword
@@ -586,12 +586,12 @@ second_jump:
     ldr_lit r3, 0x080139b4
     cmp     r0, #71
     bne     1f
-    adds    r1, r2, r3
+    adds    r1, r2, #0
 1:
     add     r2, sp, #0
     ldrb    r3, [r6, #12]
     movs    r0, #19
-    adds    r1, #2
+    movs    r1, #2
     movs    r0, #5
     mov     r10, r0                 @ r10 = 5
     ldr_lit r0, 0x080139b0          @ the bits halfword
@@ -623,7 +623,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     ldrb    r3, [r6, #12]
     movs    r0, #71
-    ldr     r1, [r6, #4]
+    ldrh    r1, [r6, #4]
     movs    r3, #145
     movs    r0, #0
     at      0x080139ce
@@ -631,7 +631,7 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r0, 0x080139e8
-    adds    r1, #5
+    movs    r1, #5
     movs    r0, #145
     movs    r0, #7
     mov     r10, r0                 @ r10 = 7
@@ -661,7 +661,7 @@ second_jump:
     at      0x080139f6
 
     @ Work on free registers and the frame that leaves the results alone.
-    str     r0, [r6, #0]
+    ldr     r0, [r6, #0]
     adds    r1, #5
     movs    r2, #145
     movs    r0, #1
@@ -677,7 +677,7 @@ second_jump:
     ldr_lit r0, 0x08013a70
     cmp     r1, #108
     bne     1f
-    asrs    r2, r3, #25
+    adds    r2, r3, #0
 1:
     ldrb    r3, [r6, #12]
     movs    r0, #19
@@ -700,7 +700,7 @@ second_jump:
 1:
     ldrb    r3, [r6, #12]
     movs    r0, #19
-    ldr     r1, [r6, #4]
+    ldrh    r1, [r6, #4]
     cmp     r2, #93
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -724,7 +724,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     strb    r2, [r6, #8]
     subs    r3, #7
-    str     r0, [r6, #0]
+    ldr     r0, [r6, #0]
     adds    r1, #2
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
@@ -746,7 +746,7 @@ second_jump:
     at      0x08013a74
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr     r1, [r6, #4]
+    ldrh    r1, [r6, #4]
     cmp     r2, #93
     movs    r3, #4
     at      0x08013a7a
