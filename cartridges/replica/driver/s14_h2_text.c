@@ -1,4 +1,6 @@
-/* Checks of the text drawing hub (0x080154ac): what it leaves in its window
+/* Checks of routines of 0x08014c0c-0x080154ac whose work was reworked.
+
+   The text drawing hub (0x080154ac): what it leaves in its window
    for one text record, with one box and with two. Ids 0x0e5000 + n.
 
    The record and its string lie at 0x02023800 (this set's entries' area).
@@ -64,4 +66,30 @@ static void text_check(const struct replica_call *c, const struct replica_regs *
 REPLICA_ENTRY(s14_h2_text) = {
     .target = 0x080154ad, .via = 10, .set = 14, .first = 8, .period = 16, .prepare = text_prepare,
     .check = text_check,
+};
+
+/* The state block set-up (0x08014c0c): its step byte (+24) becomes
+   ((step halfword - 5) AND flags word (+20)) - 2, low byte; the byte at +25
+   stays. By hand: step 133, flags 0xf0: 128 & 0xf0 = 0x80, less 2 = 0x7e;
+   step 37: 32 & 0xf0 = 0x20, 0x1e; step 5: 0, less 2 = 0xfe. */
+#define STATE_BLOCK 0x02021460u
+
+static const u16 steps[3] = {133, 37, 5};
+static const u8 step_bytes[3] = {0x7e, 0x1e, 0xfe};
+
+static void state_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c, (void)r;
+    W32(STATE_BLOCK + 20) = 0xf0;
+    W16(STATE_BLOCK + 24) = (u16)(0x5a00 | steps[(pass >> 2) % 3]);
+}
+
+static void state_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r;
+    check(ID(5), W8(STATE_BLOCK + 24), step_bytes[(pass >> 2) % 3]);
+    check(ID(6), W8(STATE_BLOCK + 25), 0x5a);
+}
+
+REPLICA_ENTRY(s14_h2_state_block) = {
+    .target = 0x08014c0d, .via = 10, .set = 14, .first = 3, .period = 4, .prepare = state_prepare,
+    .check = state_check,
 };
