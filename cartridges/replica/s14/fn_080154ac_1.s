@@ -25,8 +25,8 @@
 @ Drawing, while 8 x the index stays within 8 x the count noted, plus one:
 @ each glyph (64 bytes from the glyph base, class AND 7) goes to the routine at
 @ 0x08015c2c as four blocks (modes 0 and 2) or one (mode 1); the mode word is
-@ read again before each test. Mode 0: the quarters, the lower ones from the
-@ glyph's second half and one column further in. Mode 1: one block, 2 columns
+@ read again before each test. Mode 0: the quarters, all but the first from
+@ the glyph's second half, the lower ones one column further in. Mode 1: one block, 2 columns
 @ back (4 for a wide glyph), 2 rows up on the second line, from the base glyph
 @ when the glyph's first word is 0; the next character 2 columns further.
 @ Mode 2: the next character 3 columns further and the line one row lower; an
@@ -284,8 +284,8 @@ draw_char:
 
     @ Mode 0: four blocks, left top, left bottom, right bottom, right top: r6
     @ goes down 4 rows and back, r5 on 4 columns (it is loaded again for the
-    @ next character). The lower blocks take the glyph's second half and sit
-    @ one column further in.
+    @ next character). The blocks after the first take the glyph's second
+    @ half, and the lower ones sit one column further in.
     adds    r0, r4, #0              @ the glyph
     adds    r1, r5, #0              @ column
     adds    r2, r6, #0              @ row
@@ -378,7 +378,7 @@ not_mode_1:
     adds    r6, #4                  @ 4 rows down
     ldr_lit r3, 0x08015770          @ the glyph table
     adds    r4, r3, #0              @ the lower blocks: its first glyph, a bar
-    ldr     r5, [sp, #12]           @ at the column moved on
+    ldr     r5, [sp, #12]           @ at the character's column
     adds    r0, r4, #0
     adds    r1, r5, #0
     adds    r2, r6, #0
