@@ -1,5 +1,7 @@
 @ Straight-line set-up of a state block: one halfword read-modify-write and a
-@ run of halfword, word and byte stores through the seven pool words.
+@ run of halfword, word and byte stores through the seven pool words; then the
+@ step byte (+24) becomes the flags word's (+20) bits that the step halfword
+@ (+24) less 5 shares, less 2.
 
     .include "replica.inc"
     routine fn_08014c0c_1
@@ -21,14 +23,14 @@
     ldr_lit r2, 0x08014c58          @ a byte
     strb    r2, [r4, #14]
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr     r1, [r4, #20]
-    ldrh    r2, [r4, #24]
-    subs    r3, #5
-    adds    r0, r1, #0
-    ands    r1, r0
-    strb    r2, [r4, #24]
-    subs    r3, #2
+    @ The step byte: the flags still set five steps on, less 2.
+    ldr     r1, [r4, #20]           @ the flags word
+    ldrh    r2, [r4, #24]           @ the step halfword
+    subs    r2, #5                  @ five steps on
+    adds    r0, r2, #0
+    ands    r0, r1                  @ the flags still set then
+    subs    r0, #2
+    strb    r0, [r4, #24]
     pop     {r4}
     pop     {r0}
     at      0x08014c3e
