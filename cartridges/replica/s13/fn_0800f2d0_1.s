@@ -62,15 +62,15 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
-    ldr     r1, [pc, #820]          @ the record
+    ldr_lit r1, 0x0800f63c          @ the default: 256, which no test below takes
     cmp     r7, #225
     bne     .L135
     cmp     r7, #5
     bne     .L135
-    cmp     r7, r0
+    cmp     r7, r6
     bne     .L136
 .L135:
-    cmp     r7, r0
+    cmp     r1, r7
     bne     .L137
 .L136:
     movs    r2, #86
@@ -115,7 +115,7 @@
     ldr_lit r0, 0x0800f640          @ a display list
     at      0x0800f354
     bl      0x080154ac
-    ldr     r1, [pc, #744]          @ the record
+    ldr_lit r1, 0x0800f644          @ the default: 256, which no test below takes
     cmp     r7, #125
     bne     .L146
     cmp     r7, #47
@@ -497,9 +497,9 @@ sec_f396:
     .word   0x0201d080              @ a record
     .word   0x0201d100              @ a record
     .word   0x0201d180              @ a record
-    .word   0x0201d200              @ a record
+    .word   256                     @ a default (read at 0x0800f304)
     .word   0x0201d280              @ a record
-    .word   0x0201d300              @ a record
+    .word   256                     @ a default (read at 0x0800f358)
     .word   0x0201d380              @ a record
     .word   0x0201d400              @ a record
     .word   0x0201d480              @ a record
@@ -886,7 +886,7 @@ body_f938:
     at      0x0800f93a
     bl      0x08012600              @ object dispatcher
     at      0x0800f93e
-    lsls    r2, r2, #6
+    lsls    r2, r6, #6
     subs    r2, #240
     movs    r1, #44
     ldrsh   r0, [r5, r1]
@@ -925,9 +925,9 @@ body_f938:
     b       sel_faca                @ large arguments leave the section
 le_f982:
     at      0x0800f982
-    subs    r2, #112
     movs    r1, #184
-    adds    r2, r2, r1
+    adds    r2, r6, r1
+    subs    r2, #112
     lsls    r2, r2, #5
     subs    r2, #87
     cmp     r2, #47
@@ -1393,8 +1393,8 @@ body_fc28:
     adds    r1, #248
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    lsls    r2, r6, #4
     subs    r2, #69
-    lsls    r2, r2, #4
     adds    r2, #254
     movs    r0, #54
     movs    r1, #110
@@ -1757,9 +1757,9 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
-    adds    r0, #55
     mov     r1, r8
-    adds    r1, r1, r0
+    adds    r1, #55
+    adds    r1, r1, r7
 .L101:
     at      0x08010008
 sel_10008:
@@ -2208,8 +2208,8 @@ sec_10348:
     movs    r1, #109
     movs    r2, #17
     bl      0x08010910              @ digits
+    lsls    r1, r6, #5
     subs    r1, #17
-    lsls    r1, r1, #5
     lsrs    r1, r1, #1
     ldr_lit r0, 0x0801046c          @ its argument
     bl      0x080154ac
