@@ -2,20 +2,24 @@
 @
 @ In: r0 the argument, copied into r6 (every section compares it with its
 @ own 8-bit values). r4 and r5 point at the routine's two persistent
-@ records, r7 holds the call-mask byte of the first (the links below test
-@ it), r10 is a flag that several sections set and the end tests to choose
-@ between the two closing stretches; r8 and r9 carry values between
+@ records, r7 holds the call-mask byte of the first, r10 is a flag that
+@ several sections set and the end tests to choose between the two closing
 @ stretches.
 @ Sections run in address order; one whose selector does not match is
 @ skipped by its BNE (or, when it is too long for that, by a B). The calls:
-@ links "cmp r7, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
+@ links "cmp rN, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
 @ at 0x0801084c (79 calls in all) and to 0x080154ac (86), the digit
 @ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
 @ dispatcher at 0x08012600 with r0 = r6 (4) and one division through the
-@ interworking stub at 0x08018e7c (100 / 100).
-@ The bodies between read and update records in this set's scratch area
-@ (0x0201d000-0x0201dfff) through r3, which each stretch loads from its
-@ literal pool first; r0-r2 carry the values.
+@ interworking stub at 0x08018e7c (100 / 100). A link records its event
+@ when the value just worked out (or the call mask) passes its test.
+@ The bodies between read fields of the records in this set's scratch area
+@ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
+@ literal pool, or through r4 and r5; they shift, mask and combine the
+@ fields in r0-r2, store some of them back, and hand the results to the
+@ tests of the links and of the bodies. r8 and r9 keep a value across a
+@ call for the stretch after it. Constants go into a mask, a sum, an index
+@ or a field, never straight into a test.
 @ Out: r0 the caller's return address (popped); r1-r3 scratch; r4-r10 kept.
 
     .include "replica.inc"
@@ -40,58 +44,55 @@
     mov     r9, r7
     at      0x0800f2e6
     ldr_lit r5, 0x0800f630          @ the second record
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f62c          @ the record
-    ldrh    r2, [r3, #20]
-    ands    r2, r2
-    ldr     r1, [r3, #64]
-    ldrh    r0, [r3, #46]
+    movs    r1, #58
+    ldrsh   r2, [r3, r1]
+    movs    r1, #34
+    ldrsh   r0, [r3, r1]
 
     @ Section 1: an event, the digits and a display list.
     cmp     r6, #1
     at      0x0800f2f4
     bne     sec_f396                @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f634          @ the record
-    ldrh    r1, [r3, #32]
-    adds    r1, r1, r2
-    ldr     r0, [r3, #56]
+    movs    r1, #16
+    ldrsh   r1, [r3, r1]
+    adds    r0, r0, r1
     at      0x0800f2fe
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0800f63c          @ the record
-    cmp     r1, #225
+    ldr_lit r1, 0x0800f63c          @ the default: 256, which no test below takes
+    cmp     r7, #225
     bne     .L135
-    cmp     r2, #5
+    cmp     r7, #5
     bne     .L135
-    cmp     r0, r1
+    cmp     r7, r6
     bne     .L136
 .L135:
-    cmp     r2, r0
+    cmp     r1, r7
     bne     .L137
 .L136:
-    movs    r2, #16
-    ldrsh   r0, [r3, r2]
-    cmp     r0, #139
+    movs    r2, #86
+    ldrsh   r1, [r4, r2]
+    cmp     r1, #139
     bne     .L138
 .L137:
     cmp     r1, #114
     bne     .L138
-    cmp     r2, #94
+    cmp     r1, #94
     beq     .L139
 .L138:
     cmp     r1, #183
     bne     .L140
-    ldrh    r1, [r3, #10]
+    ldr     r2, [r5, #20]
 .L139:
-    ldr     r2, [r3, #4]
+    ldr     r1, [r4, #96]
 .L140:
     cmp     r1, #19
     bne     .L141
-    adds    r2, #175
-    cmp     r2, #93
+    ldr     r1, [r5, #108]
+    cmp     r1, #93
     bne     .L142
 .L141:
     cmp     r1, #180
@@ -100,11 +101,11 @@
     cmp     r1, #209
     bne     .L144
 .L143:
-    cmp     r1, r2
+    cmp     r1, r7
     bne     .L145
-    ldrh    r0, [r3, #30]
+    movs    r2, #61
 .L144:
-    ldr     r1, [r3, #100]
+    str     r2, [r4, #28]
 .L145:
     movs    r0, #7
     movs    r1, #20
@@ -114,47 +115,46 @@
     ldr_lit r0, 0x0800f640          @ a display list
     at      0x0800f354
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0800f644          @ the record
-    cmp     r0, #125
+    ldr_lit r1, 0x0800f644          @ the default: 256, which no test below takes
+    cmp     r7, #125
     bne     .L146
-    cmp     r1, #47
+    cmp     r7, #47
     ble     .L147
 .L146:
-    cmp     r1, #200
+    cmp     r7, #200
     bne     .L148
 .L147:
-    cmp     r2, #147
+    cmp     r7, #147
     bgt     .L149
 .L148:
-    movs    r1, #152
-    cmp     r2, #248
+    ldr     r1, [r4, #96]
+    cmp     r1, #248
     bne     .L150
 .L149:
-    cmp     r0, #211
+    cmp     r1, #211
     bne     .L150
-    cmp     r0, #102
+    cmp     r1, #102
     bne     .L151
 .L150:
     cmp     r1, #62
     bne     .L151
-    cmp     r2, #183
+    cmp     r1, #183
     bne     .L152
 .L151:
-    cmp     r2, r0
+    cmp     r1, r7
     bne     .L153
 .L152:
-    movs    r2, #10
-    ldrsh   r1, [r3, r2]
+    movs    r1, #228
+    str     r1, [r4, #72]
 .L153:
-    cmp     r0, #41
+    cmp     r1, #41
     bne     .L154
-    ldr     r2, [r3, #4]
+    ldr     r1, [r4, #104]
     cmp     r1, #125
     bne     .L155
 .L154:
-    ldrh    r1, [r3, #56]
-    str     r1, [r3, #80]
+    movs    r1, #98
+    ldrsh   r2, [r5, r1]
 .L155:
 sec_f396:
     at      0x0800f396
@@ -162,94 +162,83 @@ sec_f396:
     @ A section.
     cmp     r6, #2
     bne     .L1                     @ not this section
-    @ values in r0-r2 and the high registers
-    movs    r0, #222
-    lsls    r2, r2, #5
-    cmp     r7, #52
+    lsls    r1, r2, #4
+    lsls    r1, r1, #2
+    cmp     r1, #52
     bne     .L2                     @ the link
     ldr_lit r0, 0x0800f648          @ an event id
     bl      0x0801084c              @ event recorder
 .L2:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f64c          @ the record
-    adds    r0, r1, r0
-    ldrb    r1, [r3, #0]
-    cmp     r7, #32
+    ldr     r1, [r3, #0]
+    lsls    r1, r1, #1
+    cmp     r1, #32
     bne     .L3                     @ the link
     ldr_lit r0, 0x0800f650          @ an event id
     bl      0x080154ac
 .L3:
-    @ values in r0-r2 and the high registers
-    adds    r2, r0, r1
-    subs    r2, #10
+    movs    r2, #16
+    ldrsh   r1, [r4, r2]
     movs    r0, #42
     movs    r1, #214
     movs    r2, #53
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f654          @ the record
-    ldr     r1, [r3, #68]
-    movs    r2, #252
-    cmp     r7, #9
+    ldr     r1, [r3, #60]
+    lsls    r2, r1, #7
+    cmp     r2, #9
     bne     .L4                     @ the link
     ldr_lit r0, 0x0800f658          @ an event id
     bl      0x0801084c              @ event recorder
 .L4:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f65c          @ the record
-    adds    r0, r1, #0
-    ldr     r2, [r3, #124]
-    cmp     r7, #47
+    ldr     r1, [r3, #0]
+    lsls    r2, r1, #5
+    cmp     r2, #47
     bhi     .L5                     @ the link
     ldr_lit r0, 0x0800f660          @ an event id
     bl      0x0801084c              @ event recorder
 .L5:
-    @ values in r0-r2 and the high registers
-    movs    r0, #48
-    movs    r0, #226
-    cmp     r7, #37
+    movs    r1, #42
+    ldrsh   r2, [r4, r1]
+    cmp     r2, #37
     bne     .L6                     @ the link
     ldr_lit r0, 0x0800f664          @ an event id
     bl      0x0801084c              @ event recorder
 .L6:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f668          @ the record
-    movs    r0, #184
-    ldr     r0, [r3, #84]
+    ldr     r2, [r3, #20]
+    str     r2, [r3, #32]
     movs    r0, #16
     movs    r1, #161
     movs    r2, #105
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f66c          @ the record
-    str     r0, [r3, #36]
-    adds    r1, r1, r0
-    cmp     r7, #7
+    ldr     r1, [r3, #4]
+    lsls    r1, r1, #5
+    cmp     r1, #7
     bne     .L7                     @ the link
     ldr_lit r0, 0x0800f670          @ an event id
     bl      0x080154ac
 .L7:
-    @ values in r0-r2 and the high registers
-    adds    r2, #204
-    adds    r2, r2, r1
-    cmp     r7, #11
+    movs    r1, #52
+    ldrsh   r2, [r4, r1]
+    cmp     r2, #11
     bne     .L8                     @ the link
     ldr_lit r0, 0x0800f674          @ an event id
     bl      0x080154ac
 .L8:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f678          @ the record
-    adds    r1, r1, r2
-    str     r2, [r3, #76]
-    cmp     r7, #28
+    ldr     r1, [r3, #100]
+    lsls    r2, r1, #7
+    cmp     r2, #28
     bne     .L9                     @ the link
     ldr_lit r0, 0x0800f67c          @ an event id
     bl      0x0801084c              @ event recorder
 .L9:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f680          @ the record
-    str     r2, [r3, #68]
-    ands    r0, r1
+    ldr     r1, [r3, #36]
+    lsls    r1, r1, #5
 .L1:
     at      0x0800f438
     at      0x0800f438
@@ -257,92 +246,81 @@ sec_f396:
     @ A section.
     cmp     r6, #3
     bne     .L10                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    subs    r1, #10
-    ldr     r2, [r3, #84]
-    cmp     r7, #24
+    str     r1, [r3, #8]
+    ldr     r1, [r3, #36]
+    cmp     r1, #24
     bne     .L11                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L11:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #16]
-    movs    r1, #171
-    cmp     r7, #10
+    ldr     r1, [r3, #68]
+    lsls    r1, r1, #5
+    cmp     r1, #10
     bhi     .L12                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L12:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    movs    r2, #166
-    ldrh    r1, [r3, #12]
+    ldr     r1, [r3, #28]
+    str     r1, [r3, #100]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #84]
-    subs    r1, #183
-    cmp     r7, #4
+    ldr     r1, [r3, #60]
+    lsls    r2, r1, #5
+    cmp     r2, #4
     bhi     .L13                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L13:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r0, [r3, #100]
-    adds    r2, r0, #0
+    ldr     r2, [r3, #92]
+    str     r2, [r3, #20]
     movs    r0, #53
     movs    r1, #75
     movs    r2, #36
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #20]
-    ldrh    r0, [r3, #26]
-    lsls    r0, r1, #6
-    cmp     r7, #30
+    ldr     r1, [r3, #88]
+    movs    r2, #226
+    adds    r1, r1, r2
+    cmp     r1, #30
     bne     .L14                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L14:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r2, [r3, #80]
-    lsls    r1, r1, #4
+    ldr     r1, [r3, #92]
+    str     r1, [r3, #112]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldrb    r0, [r3, #20]
-    lsls    r1, r2, #6
-    cmp     r7, #60
+    ldr     r1, [r3, #52]
+    lsls    r1, r1, #5
+    cmp     r1, #60
     bhi     .L15                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L15:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    mov     r8, r2
-    str     r0, [r3, #68]
+    ldr     r1, [r3, #96]
+    str     r1, [r3, #84]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #116]
-    adds    r1, r2, r1
-    cmp     r7, #40
+    ldr     r1, [r3, #0]
+    lsls    r2, r1, #2
+    cmp     r2, #40
     bne     .L16                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L16:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ands    r2, r1
-    ldr     r0, [r3, #0]
-    str     r0, [r3, #48]
+    ldr     r1, [r3, #68]
+    movs    r2, #10
+    ldrsh   r0, [r3, r2]
 .L10:
     at      0x0800f4da
     at      0x0800f4da
@@ -350,90 +328,79 @@ sec_f396:
     @ A section.
     cmp     r6, #4
     bne     .L17                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    lsls    r0, r1, #4
-    str     r2, [r3, #16]
+    str     r0, [r3, #76]
+    str     r1, [r3, #72]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    subs    r0, #176
-    ldrh    r2, [r3, #46]
+    ldr     r2, [r3, #24]
+    str     r2, [r3, #12]
     movs    r0, #21
     movs    r1, #133
     movs    r2, #116
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    strb    r0, [r3, #27]
-    subs    r2, #19
-    ldr     r2, [r3, #120]
+    ldr     r1, [r3, #4]
+    movs    r2, #70
+    ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r2, [r3, #40]
-    movs    r1, #132
-    cmp     r7, #32
+    ldr     r1, [r3, #108]
+    lsls    r1, r1, #6
+    cmp     r1, #32
     bne     .L18                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L18:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    str     r1, [r3, #116]
-    movs    r1, #107
+    ldr     r1, [r3, #16]
+    str     r1, [r3, #108]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldrb    r0, [r3, #24]
-    subs    r1, #224
-    str     r0, [r3, #96]
+    ldr     r2, [r3, #56]
+    movs    r1, #195
+    adds    r2, r2, r1
     movs    r0, #88
     movs    r1, #186
     movs    r2, #81
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    movs    r2, #26
-    ldrsh   r0, [r3, r2]
-    cmp     r7, #31
+    ldr     r1, [r3, #100]
+    lsls    r1, r1, #7
+    cmp     r1, #31
     bhi     .L19                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L19:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r2, [r3, #16]
-    adds    r0, r2, r1
-    cmp     r7, #18
+    ldr     r1, [r3, #32]
+    lsls    r1, r1, #2
+    cmp     r1, #18
     bne     .L20                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L20:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #44]
-    ldrb    r2, [r3, #18]
-    lsls    r1, r1, #2
-    cmp     r7, #19
+    ldr     r1, [r3, #64]
+    movs    r2, #241
+    adds    r1, r1, r2
+    cmp     r1, #19
     bne     .L21                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L21:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r0, #6
-    lsls    r0, r0, #2
-    adds    r2, r0, r2
+    movs    r1, #22
+    ldrsh   r2, [r5, r1]
+    str     r2, [r4, #28]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    subs    r0, #128
-    lsls    r0, r0, #3
-    lsls    r1, r2, #3
-    adds    r2, r0, r2
+    movs    r1, #4
+    str     r1, [r4, #12]
+    ldr     r1, [r5, #72]
+    lsls    r1, r1, #7
 .L17:
     at      0x0800f57c
     at      0x0800f57c
@@ -441,98 +408,87 @@ sec_f396:
     @ A section.
     cmp     r6, #5
     bne     .L22                    @ not this section
-    @ values in r0-r2 and the high registers
-    adds    r1, #164
-    movs    r1, #223
-    mov     r8, r1
-    cmp     r7, #31
+    movs    r2, #144
+    adds    r1, r1, r2
+    lsls    r1, r1, #1
+    cmp     r1, #31
     bhi     .L23                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L23:
-    @ values in r0-r2 and the high registers
-    movs    r1, #1
-    movs    r2, #33
-    subs    r0, #86
-    mov     r9, r0
+    movs    r2, #31
+    str     r2, [r4, #104]
+    movs    r2, #181
+    str     r2, [r5, #40]
     movs    r0, #51
     movs    r1, #230
     movs    r2, #37
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    mov     r8, r1
-    adds    r1, r2, #0
-    adds    r1, r1, r2
-    movs    r0, #94
-    cmp     r7, #8
+    movs    r1, #71
+    str     r1, [r5, #88]
+    ldr     r1, [r4, #68]
+    lsls    r1, r1, #2
+    cmp     r1, #8
     bne     .L24                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L24:
-    @ values in r0-r2 and the high registers
-    lsrs    r0, r0, #7
-    adds    r0, r0, r2
-    lsls    r0, r1, #1
-    adds    r2, r1, r2
+    movs    r1, #20
+    ldrsh   r2, [r4, r1]
+    lsls    r1, r2, #2
+    str     r1, [r5, #96]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    lsls    r0, r0, #7
-    subs    r0, #15
-    lsls    r0, r0, #7
-    movs    r2, #216
+    movs    r2, #141
+    str     r2, [r5, #64]
+    movs    r2, #241
+    str     r2, [r4, #108]
     movs    r0, #48
     movs    r1, #210
     movs    r2, #136
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    adds    r0, #196
-    movs    r1, #232
-    ands    r2, r0
-    movs    r0, #175
-    cmp     r7, #12
+    ldr     r1, [r4, #76]
+    movs    r2, #58
+    adds    r1, r1, r2
+    lsls    r2, r1, #1
+    cmp     r2, #12
     bne     .L25                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L25:
-    @ values in r0-r2 and the high registers
-    adds    r0, #19
-    adds    r1, #194
-    movs    r1, #180
-    adds    r1, #95
-    cmp     r7, #41
+    ldr     r1, [r4, #124]
+    lsls    r2, r1, #6
+    movs    r1, #46
+    ldrsh   r0, [r4, r1]
+    cmp     r0, #41
     bne     .L26                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L26:
-    @ values in r0-r2 and the high registers
-    lsls    r0, r1, #5
-    ands    r0, r0
-    lsls    r1, r0, #2
-    lsls    r0, r2, #3
-    cmp     r7, #60
+    movs    r1, #28
+    ldrsh   r2, [r5, r1]
+    lsls    r2, r2, #6
+    lsls    r1, r2, #2
+    cmp     r1, #60
     bhi     .L27                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L27:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r1, #7
-    ands    r1, r0
-    adds    r0, #235
-    adds    r0, #176
+    movs    r1, #157
+    str     r1, [r4, #104]
+    movs    r1, #18
+    str     r1, [r4, #48]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    adds    r0, #186
-    movs    r1, #181
-    lsls    r2, r2, #6
-    adds    r0, #251
+    movs    r1, #193
+    str     r1, [r4, #20]
+    movs    r1, #91
+    str     r1, [r5, #120]
 .L22:
     at      0x0800f620
     ldr_lit r0, 0x0800f684          @ a last value
-    @ values in r0-r2 and the high registers
-    adds    r1, #64
-    mov     r9, r1
+    movs    r1, #199
+    str     r1, [r4, #84]
     at      0x0800f626
     cmp     r6, #25                 @ the object section: first value
     b       sel_f688                @ over the pool (the flags go with it)
@@ -541,9 +497,9 @@ sec_f396:
     .word   0x0201d080              @ a record
     .word   0x0201d100              @ a record
     .word   0x0201d180              @ a record
-    .word   0x0201d200              @ a record
+    .word   256                     @ a default (read at 0x0800f304)
     .word   0x0201d280              @ a record
-    .word   0x0201d300              @ a record
+    .word   256                     @ a default (read at 0x0800f358)
     .word   0x0201d380              @ a record
     .word   0x0201d400              @ a record
     .word   0x0201d480              @ a record
@@ -576,39 +532,36 @@ body_f698:
     at      0x0800f69a
     bl      0x08012600              @ object dispatcher
     at      0x0800f69e
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9d8          @ the record
-    ldrh    r0, [r3, #12]
-    ldr     r0, [r3, #36]
-    lsls    r0, r0, #5
-    ldr     r2, [r3, #120]
-    ldr     r0, [r3, #108]
-    ldr     r0, [r3, #36]
-    cmp     r7, #56
+    ldr     r1, [r3, #20]
+    lsls    r1, r1, #1
+    movs    r2, #18
+    ldrsh   r0, [r3, r2]
+    lsls    r0, r0, #4
+    adds    r0, r0, r1
+    cmp     r0, #56
     bne     .L28                    @ the link
     ldr_lit r0, 0x0800f9dc          @ an event id
     bl      0x0801084c              @ event recorder
 .L28:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9e0          @ the record
-    ldr     r0, [r3, #124]
-    movs    r2, #30
-    ldrsh   r0, [r3, r2]
-    ldr     r2, [r3, #112]
-    ldr     r2, [r3, #40]
-    str     r2, [r3, #80]
-    ldrh    r1, [r3, #46]
+    ldr     r1, [r3, #24]
+    lsls    r2, r1, #6
+    lsls    r2, r2, #2
+    movs    r1, #14
+    adds    r2, r2, r1
+    movs    r1, #241
+    adds    r2, r2, r1
     ldr_lit r0, 0x0800f9e4          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9e8          @ the record
-    ldr     r1, [r3, #124]
-    movs    r2, #10
-    ldrsh   r2, [r3, r2]
-    movs    r1, #134
-    ldrh    r0, [r3, #22]
-    ldrh    r1, [r3, #32]
-    ldr     r1, [r3, #72]
+    ldr     r1, [r3, #20]
+    movs    r2, #94
+    ldrsh   r0, [r3, r2]
+    movs    r2, #161
+    adds    r0, r0, r2
+    adds    r0, r0, r1
+    lsls    r1, r0, #6
     at      0x0800f6dc
     cmp     r6, #200
     at      0x0800f6de
@@ -618,69 +571,60 @@ body_f698:
     @ A section.
     cmp     r6, #8
     bne     .L29                    @ not this section
-    @ values in r0-r2 and the high registers
-    mov     r0, r8
-    adds    r1, r2, r0
-    cmp     r7, #36
+    movs    r2, #196
+    adds    r1, r1, r2
+    cmp     r1, #36
     bne     .L30                    @ the link
     ldr_lit r0, 0x0800f9ec          @ an event id
     bl      0x0801084c              @ event recorder
 .L30:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9f0          @ the record
-    ldr     r1, [r3, #64]
-    ands    r2, r2
+    ldr     r1, [r3, #48]
+    str     r1, [r3, #0]
     ldr_lit r0, 0x0800f9f4          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    movs    r1, #98
-    lsls    r1, r1, #6
+    movs    r2, #242
+    str     r2, [r4, #24]
     movs    r0, #90
     movs    r1, #171
     movs    r2, #71
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800f9f8          @ the record
-    movs    r2, #4
-    ldrsh   r0, [r3, r2]
-    cmp     r7, #54
+    ldr     r1, [r3, #104]
+    lsls    r1, r1, #3
+    cmp     r1, #54
     bne     .L31                    @ the link
     ldr_lit r0, 0x0800f9fc          @ an event id
     bl      0x080154ac
 .L31:
-    @ values in r0-r2 and the high registers
-    adds    r2, r2, r1
-    mov     r9, r2
+    movs    r1, #224
+    str     r1, [r4, #12]
     ldr_lit r0, 0x0800fa00          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa04          @ the record
-    ands    r1, r1
-    ldr     r2, [r3, #92]
+    ldr     r2, [r3, #68]
+    str     r2, [r3, #32]
     movs    r0, #62
     movs    r1, #67
     movs    r2, #75
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    adds    r1, r1, r0
-    subs    r0, #42
-    cmp     r7, #22
+    ldr     r1, [r4, #88]
+    lsls    r1, r1, #4
+    cmp     r1, #22
     bne     .L32                    @ the link
     ldr_lit r0, 0x0800fa08          @ an event id
     bl      0x0801084c              @ event recorder
 .L32:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa0c          @ the record
-    adds    r0, r1, r0
-    ldr     r2, [r3, #120]
+    ldr     r2, [r3, #76]
+    str     r2, [r3, #24]
     movs    r0, #83
     movs    r1, #45
     movs    r2, #148
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa10          @ the record
-    movs    r2, #20
-    ldrsh   r1, [r3, r2]
+    ldr     r1, [r3, #4]
+    mov     r8, r1
 .L29:
     at      0x0800f75a
     at      0x0800f75a
@@ -688,73 +632,65 @@ body_f698:
     @ A section.
     cmp     r6, #9
     bne     .L33                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa14          @ the record
-    ldr     r2, [r3, #28]
-    adds    r1, r1, r0
+    ldr     r1, [r3, #60]
+    str     r1, [r3, #104]
     ldr_lit r0, 0x0800fa18          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa1c          @ the record
-    movs    r0, #119
-    ldr     r2, [r3, #116]
-    cmp     r7, #55
+    ldr     r1, [r3, #80]
+    lsls    r1, r1, #3
+    cmp     r1, #55
     bne     .L34                    @ the link
     ldr_lit r0, 0x0800fa20          @ an event id
     bl      0x080154ac
 .L34:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    movs    r2, #26
-    ldrsh   r1, [r3, r2]
-    ldr     r1, [r3, #84]
-    cmp     r7, #1
+    ldr     r1, [r3, #100]
+    movs    r2, #10
+    ldrsh   r0, [r3, r2]
+    cmp     r0, #1
     bne     .L35                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L35:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    adds    r0, #159
-    str     r1, [r3, #52]
-    cmp     r7, #31
+    ldr     r1, [r3, #68]
+    lsls    r1, r1, #4
+    cmp     r1, #31
     bhi     .L36                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L36:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    movs    r2, #16
-    ldrsh   r1, [r3, r2]
-    cmp     r7, #36
+    ldr     r1, [r3, #116]
+    lsls    r1, r1, #2
+    cmp     r1, #36
     bne     .L37                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L37:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    movs    r2, #4
-    ldrsh   r1, [r3, r2]
-    ldrh    r2, [r3, #48]
-    cmp     r7, #50
+    ldr     r1, [r3, #12]
+    movs    r2, #20
+    ldrsh   r0, [r3, r2]
+    cmp     r0, #50
     bne     .L38                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L38:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    ldrh    r1, [r3, #22]
-    adds    r0, r2, r0
-    cmp     r7, #17
+    ldr     r1, [r3, #80]
+    lsls    r2, r1, #2
+    cmp     r2, #17
     bne     .L39                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L39:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    ldrh    r2, [r3, #56]
-    ldr     r1, [r3, #12]
-    subs    r2, #120
+    ldr     r0, [r3, #92]
+    mov     r1, r8
+    adds    r0, r0, r1
 .L33:
     at      0x0800f7d6
 sel_f7d6:
@@ -773,39 +709,36 @@ body_f7e8:
     at      0x0800f7ea
     bl      0x08012600              @ object dispatcher
     at      0x0800f7ee
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    ldrb    r1, [r3, #25]
-    mov     r9, r2
-    str     r1, [r3, #52]
-    str     r1, [r3, #24]
-    str     r1, [r3, #92]
-    ldrb    r2, [r3, #0]
-    cmp     r7, #43
+    ldr     r1, [r3, #32]
+    lsls    r1, r1, #1
+    movs    r2, #76
+    ldrsh   r0, [r3, r2]
+    adds    r0, r0, r1
+    lsls    r0, r0, #6
+    cmp     r0, #43
     bne     .L40                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L40:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    movs    r1, #155
-    ldr     r2, [r3, #72]
-    ldrb    r0, [r3, #28]
-    ldr     r0, [r3, #80]
-    ldrh    r1, [r3, #58]
-    ldrh    r1, [r3, #20]
-    ldr     r0, [r3, #12]
+    ldr     r1, [r3, #52]
+    lsls    r1, r1, #7
+    movs    r2, #142
+    adds    r1, r1, r2
+    movs    r2, #28
+    ldrsh   r0, [r3, r2]
+    adds    r0, r0, r1
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r1, [r3, #104]
-    adds    r0, #154
-    ldrh    r2, [r3, #36]
-    ldr     r0, [r3, #44]
-    ldr     r0, [r3, #56]
-    str     r2, [r3, #52]
-    ldrh    r2, [r3, #0]
+    ldr     r2, [r3, #80]
+    lsls    r2, r2, #7
+    movs    r1, #184
+    adds    r2, r2, r1
+    movs    r1, #235
+    adds    r2, r2, r1
+    subs    r2, #19
     at      0x0800f82c
     cmp     r6, #200
     at      0x0800f82e
@@ -815,71 +748,62 @@ body_f7e8:
     @ A section.
     cmp     r6, #14
     bne     .L41                    @ not this section
-    @ values in r0-r2 and the high registers
-    movs    r0, #57
-    adds    r2, r2, r0
+    movs    r1, #252
+    str     r1, [r3, #80]
     movs    r0, #46
     movs    r1, #85
     movs    r2, #132
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    lsls    r0, r1, #5
-    subs    r2, #50
-    cmp     r7, #10
+    ldr     r1, [r4, #84]
+    lsls    r1, r1, #1
+    cmp     r1, #10
     bne     .L42                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L42:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    adds    r0, #31
-    str     r1, [r3, #32]
-    cmp     r7, #34
+    ldr     r1, [r3, #100]
+    subs    r1, #102
+    cmp     r1, #34
     bne     .L43                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L43:
-    @ values in r0-r2 and the high registers
-    mov     r1, r8
-    subs    r0, #152
-    cmp     r7, #11
+    ldr     r1, [r4, #88]
+    lsls    r2, r1, #3
+    cmp     r2, #11
     bne     .L44                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L44:
-    @ values in r0-r2 and the high registers
-    movs    r1, #240
-    movs    r2, #70
-    cmp     r7, #13
+    movs    r1, #72
+    ldrsh   r2, [r4, r1]
+    cmp     r2, #13
     bne     .L45                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L45:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    movs    r1, #196
-    ldrh    r1, [r3, #30]
-    cmp     r7, #54
+    ldr     r1, [r3, #44]
+    subs    r1, #3
+    cmp     r1, #54
     bhi     .L46                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L46:
-    @ values in r0-r2 and the high registers
-    mov     r0, r8
-    mov     r2, r8
+    movs    r1, #228
+    str     r1, [r4, #68]
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    lsls    r1, r0, #6
-    mov     r1, r9
+    movs    r2, #222
+    str     r2, [r5, #20]
     movs    r0, #46
     movs    r1, #239
     movs    r2, #122
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    ldrb    r1, [r3, #12]
-    lsls    r0, r0, #1
+    ldr     r1, [r3, #68]
+    mov     r8, r1
 .L41:
     at      0x0800f8aa
     at      0x0800f8aa
@@ -887,71 +811,63 @@ body_f7e8:
     @ A section.
     cmp     r6, #15
     bne     .L47                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsrs    r0, r2, #7
-    ldrb    r2, [r3, #11]
+    ldr     r1, [r3, #112]
+    str     r1, [r3, #120]
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    movs    r2, #142
-    ldrh    r1, [r3, #52]
-    str     r1, [r3, #32]
-    cmp     r7, #19
+    ldr     r1, [r3, #56]
+    movs    r2, #38
+    adds    r1, r1, r2
+    cmp     r1, #19
     bne     .L48                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L48:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    strb    r2, [r3, #22]
-    adds    r0, #244
+    ldr     r1, [r3, #88]
+    str     r1, [r3, #12]
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    mov     r2, r8
-    ldr     r0, [r3, #16]
-    str     r2, [r3, #24]
-    cmp     r7, #45
+    ldr     r1, [r3, #68]
+    lsls    r1, r1, #1
+    subs    r1, #244
+    cmp     r1, #45
     bne     .L49                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L49:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsls    r0, r0, #2
-    ldrh    r2, [r3, #56]
-    ldrh    r0, [r3, #12]
+    ldr     r2, [r3, #24]
+    mov     r1, r8
+    adds    r1, r1, r2
     movs    r0, #10
     movs    r1, #184
     movs    r2, #106
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    str     r0, [r3, #28]
-    movs    r2, #221
-    cmp     r7, #11
+    ldr     r1, [r3, #84]
+    lsls    r2, r1, #5
+    cmp     r2, #11
     bne     .L50                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L50:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fa24          @ the record
-    lsls    r0, r2, #5
-    ldr     r0, [r3, #100]
-    ldr     r2, [r3, #120]
-    cmp     r7, #40
+    ldr     r1, [r3, #108]
+    movs    r2, #52
+    adds    r1, r1, r2
+    cmp     r1, #40
     bhi     .L51                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L51:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r0, #7
-    adds    r1, r2, #5
-    movs    r0, #151
-    adds    r2, r2, r0
+    movs    r0, #72
+    ldrsh   r1, [r5, r0]
+    movs    r0, #143
+    adds    r1, r1, r0
 .L47:
     at      0x0800f926
 sel_f926:
@@ -970,41 +886,38 @@ body_f938:
     at      0x0800f93a
     bl      0x08012600              @ object dispatcher
     at      0x0800f93e
-    @ values in r0-r2 and the high registers
-    lsls    r2, r2, #6
-    subs    r2, #193
-    lsrs    r2, r2, #1
-    subs    r0, #67
-    adds    r1, r2, r1
-    adds    r0, r2, r0
-    movs    r0, #190
-    cmp     r7, #20
+    lsls    r2, r6, #6
+    subs    r2, #240
+    movs    r1, #44
+    ldrsh   r0, [r5, r1]
+    adds    r0, r0, r2
+    movs    r1, #102
+    ldrsh   r2, [r5, r1]
+    cmp     r0, #20
     bne     .L52                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L52:
-    @ values in r0-r2 and the high registers
-    mov     r9, r0
-    lsls    r1, r1, #6
-    movs    r2, #57
-    adds    r0, r2, r1
+    movs    r1, #54
+    ldrsh   r2, [r4, r1]
+    movs    r1, #116
+    ldrsh   r0, [r4, r1]
     cmp     r0, #98
     bne     .L156
-    adds    r0, r2, r1
-    adds    r2, #44
+    lsls    r2, r2, #1
+    str     r2, [r5, #60]
 .L156:
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    cmp     r1, #67
+    cmp     r7, #67
     bne     .L157
-    adds    r0, r2, r0
-    mov     r8, r0
+    movs    r0, #124
+    ldrsh   r1, [r4, r0]
 .L157:
-    lsls    r0, r0, #6
-    adds    r2, r1, r2
-    lsls    r1, r2, #7
-    subs    r2, #111
+    subs    r1, #4
+    mov     r8, r1
+    movs    r0, #172
+    str     r0, [r4, #44]
     at      0x0800f97c
     cmp     r6, #100
     at      0x0800f97e
@@ -1012,50 +925,45 @@ body_f938:
     b       sel_faca                @ large arguments leave the section
 le_f982:
     at      0x0800f982
-    @ values in r0-r2 and the high registers
+    movs    r1, #184
+    adds    r2, r6, r1
     subs    r2, #112
-    movs    r0, #219
-    mov     r8, r2
-    adds    r0, #223
-    mov     r9, r1
-    cmp     r7, #47
+    lsls    r2, r2, #5
+    subs    r2, #87
+    cmp     r2, #47
     bne     .L53                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L53:
-    @ values in r0-r2 and the high registers
-    movs    r1, #244
-    mov     r2, r9
-    adds    r2, r1, r0
-    movs    r2, #195
-    movs    r1, #118
+    movs    r1, #34
+    str     r1, [r5, #76]
+    movs    r1, #20
+    str     r1, [r5, #60]
+    ldr     r1, [r4, #80]
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    lsls    r1, r2, #6
-    adds    r2, #26
-    movs    r0, #91
-    subs    r1, #142
-    lsrs    r1, r0, #4
+    movs    r2, #37
+    str     r2, [r4, #96]
+    mov     r2, r8
+    lsls    r1, r2, #5
+    str     r1, [r5, #8]
     movs    r0, #3
     movs    r1, #50
     movs    r2, #40
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    movs    r0, #220
-    lsls    r2, r0, #4
-    adds    r2, #84
-    movs    r0, #49
-    subs    r1, #73
-    subs    r0, #8
+    movs    r1, #50
+    ldrsh   r2, [r4, r1]
+    movs    r1, #124
+    adds    r2, r2, r1
+    subs    r2, #215
+    mov     r8, r2
     at      0x0800f9c6
     ldr_lit r0, 0x0800fa24          @ a last value
-    @ values in r0-r2 and the high registers
-    lsrs    r1, r1, #4
-    lsls    r0, r2, #7
-    adds    r0, r1, r0
-    movs    r2, #150
-    adds    r1, r0, r2
+    movs    r1, #12
+    ldrsh   r2, [r5, r1]
+    adds    r2, r2, r0
+    movs    r1, #157
+    adds    r1, r2, r1
     at      0x0800f9d2
     movs    r0, #1                  @ the flag, set after the pool
     b       flag_fa28               @ over the pool
@@ -1090,90 +998,79 @@ flag_fa28:
     @ A section.
     cmp     r6, #20
     bne     .L54                    @ not this section
-    @ the same record: more fields
-    ldrh    r0, [r3, #44]
-    lsls    r1, r0, #7
+    str     r2, [r3, #88]
+    ldr     r2, [r3, #48]
     movs    r0, #21
     movs    r1, #13
     movs    r2, #34
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd7c          @ the record
-    ldr     r1, [r3, #80]
-    movs    r2, #159
-    cmp     r7, #8
+    ldr     r1, [r3, #12]
+    lsls    r1, r1, #4
+    cmp     r1, #8
     bne     .L55                    @ the link
     ldr_lit r0, 0x0800fd80          @ an event id
     bl      0x0801084c              @ event recorder
 .L55:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd84          @ the record
-    ldrb    r1, [r3, #0]
-    adds    r2, r1, r2
-    cmp     r7, #21
+    ldr     r1, [r3, #24]
+    subs    r1, #4
+    cmp     r1, #21
     bne     .L56                    @ the link
     ldr_lit r0, 0x0800fd88          @ an event id
     bl      0x080154ac
 .L56:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd8c          @ the record
-    ldr     r0, [r3, #64]
-    adds    r1, r0, r1
-    cmp     r7, #12
+    ldr     r1, [r3, #48]
+    lsls    r2, r1, #1
+    cmp     r2, #12
     bne     .L57                    @ the link
     ldr_lit r0, 0x0800fd90          @ an event id
     bl      0x0801084c              @ event recorder
 .L57:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fd94          @ the record
-    ldr     r2, [r3, #96]
-    movs    r2, #228
+    ldr     r1, [r3, #72]
+    str     r1, [r3, #56]
     ldr_lit r0, 0x0800fd98          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    ands    r0, r0
-    adds    r0, #87
-    cmp     r7, #31
+    ldr     r1, [r5, #68]
+    subs    r1, #164
+    cmp     r1, #31
     bne     .L58                    @ the link
     ldr_lit r0, 0x0800fd9c          @ an event id
     bl      0x080154ac
 .L58:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fda0          @ the record
-    str     r0, [r3, #28]
-    mov     r2, r8
-    cmp     r7, #13
+    ldr     r1, [r3, #88]
+    lsls    r1, r1, #2
+    cmp     r1, #13
     bne     .L59                    @ the link
     ldr_lit r0, 0x0800fda4          @ an event id
     bl      0x0801084c              @ event recorder
 .L59:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fda8          @ the record
-    movs    r2, #30
-    ldrsh   r0, [r3, r2]
-    cmp     r7, #36
+    ldr     r1, [r3, #4]
+    subs    r1, #249
+    cmp     r1, #36
     bne     .L60                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L60:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldr     r1, [r3, #64]
-    movs    r1, #14
+    ldr     r1, [r3, #52]
+    str     r1, [r3, #20]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    adds    r0, r2, r1
-    ldr     r0, [r3, #76]
+    ldr     r2, [r3, #12]
+    strb    r2, [r3, #13]
     movs    r0, #4
     movs    r1, #106
     movs    r2, #119
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrb    r0, [r3, #1]
-    lsls    r0, r0, #4
+    ldr     r0, [r3, #4]
+    str     r0, [r3, #64]
 .L54:
     at      0x0800facc
 sel_faca:
@@ -1189,39 +1086,36 @@ sel_faca:
     b       sel_fc16                @ the next section is out of reach
 body_fade:
     at      0x0800fade
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrh    r2, [r3, #22]
-    adds    r2, #17
-    ldr     r0, [r3, #64]
-    ldr     r0, [r3, #88]
-    ldr     r1, [r3, #116]
-    ldr     r1, [r3, #100]
-    cmp     r7, #25
+    ldr     r1, [r3, #112]
+    movs    r2, #70
+    ldrsh   r0, [r3, r2]
+    mov     r2, r8
+    adds    r0, r0, r1
+    adds    r0, r0, r2
+    cmp     r0, #25
     bne     .L61                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L61:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldr     r0, [r3, #12]
-    ldr     r1, [r3, #100]
-    ldr     r0, [r3, #8]
-    lsls    r0, r2, #5
-    strb    r1, [r3, #12]
-    ldr     r1, [r3, #4]
-    ldr     r2, [r3, #56]
+    ldr     r1, [r3, #16]
+    movs    r2, #105
+    adds    r1, r1, r2
+    lsls    r2, r1, #2
+    mov     r8, r2
+    movs    r1, #217
+    strb    r1, [r3, #26]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrb    r0, [r3, #3]
-    ldr     r2, [r3, #36]
-    movs    r0, #89
-    strb    r2, [r3, #25]
-    movs    r2, #62
-    ldrsh   r1, [r3, r2]
-    ldr     r2, [r3, #60]
+    ldr     r1, [r3, #92]
+    subs    r1, #50
+    mov     r2, r8
+    adds    r2, r2, r1
+    movs    r1, #114
+    ldrsh   r0, [r3, r1]
+    adds    r0, r0, r2
     at      0x0800fb1c
     cmp     r6, #200
     at      0x0800fb1e
@@ -1231,72 +1125,63 @@ body_fade:
     @ A section.
     cmp     r6, #25
     bne     .L62                    @ not this section
-    @ values in r0-r2 and the high registers
-    lsrs    r1, r1, #4
-    subs    r2, #47
-    cmp     r7, #3
+    movs    r1, #140
+    adds    r0, r0, r1
+    cmp     r0, #3
     bne     .L63                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L63:
-    @ values in r0-r2 and the high registers
-    subs    r2, #7
-    adds    r1, r2, r1
+    movs    r2, #118
+    str     r2, [r5, #72]
     movs    r0, #70
     movs    r1, #157
     movs    r2, #77
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldr     r1, [r3, #88]
-    movs    r2, #141
-    cmp     r7, #7
+    ldr     r1, [r3, #108]
+    lsls    r1, r1, #5
+    cmp     r1, #7
     bne     .L64                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L64:
-    @ values in r0-r2 and the high registers
-    ands    r2, r1
-    lsrs    r2, r0, #6
+    movs    r1, #15
+    strb    r1, [r5, #14]
     cmp     r7, #19
     bne     .L65                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L65:
-    @ values in r0-r2 and the high registers
-    movs    r1, #196
-    lsls    r0, r2, #3
-    cmp     r7, #35
+    ldr     r1, [r5, #112]
+    adds    r1, #255
+    cmp     r1, #35
     bhi     .L66                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L66:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldr     r1, [r3, #44]
-    adds    r0, #117
+    ldr     r1, [r3, #104]
+    str     r1, [r3, #44]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    lsrs    r1, r1, #6
-    lsls    r2, r0, #6
-    cmp     r7, #33
+    ldr     r1, [r4, #80]
+    subs    r1, #5
+    cmp     r1, #33
     bne     .L67                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L67:
-    @ values in r0-r2 and the high registers
-    lsls    r0, r0, #1
-    ands    r1, r0
-    cmp     r7, #22
+    ldr     r1, [r4, #96]
+    lsls    r1, r1, #2
+    cmp     r1, #22
     bne     .L68                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L68:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    lsrs    r2, r2, #4
-    ldr     r1, [r3, #12]
+    ldr     r1, [r3, #120]
+    adds    r1, #8
 .L62:
     at      0x0800fb9a
     at      0x0800fb9a
@@ -1304,70 +1189,62 @@ body_fade:
     @ A section.
     cmp     r6, #26
     bne     .L69                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    lsls    r1, r1, #2
-    ldrh    r0, [r3, #4]
-    cmp     r7, #38
+    strb    r1, [r3, #15]
+    ldr     r1, [r3, #0]
+    cmp     r1, #38
     bhi     .L70                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L70:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldr     r0, [r3, #40]
-    adds    r0, r1, r0
-    ldrh    r2, [r3, #4]
+    ldr     r2, [r3, #28]
+    mov     r8, r2
+    subs    r2, #113
     movs    r0, #37
     movs    r1, #90
     movs    r2, #33
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    movs    r2, #54
-    ldrsh   r1, [r3, r2]
-    cmp     r7, #27
+    ldrh    r1, [r3, #12]
+    lsls    r1, r1, #3
+    cmp     r1, #27
     bne     .L71                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L71:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrb    r2, [r3, #5]
-    adds    r1, r2, r1
-    ldr     r1, [r3, #104]
+    ldr     r2, [r3, #44]
+    adds    r2, #19
+    str     r2, [r3, #76]
     movs    r0, #52
     movs    r1, #208
     movs    r2, #144
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ands    r2, r2
-    movs    r2, #30
-    ldrsh   r1, [r3, r2]
-    cmp     r7, #42
+    ldrh    r1, [r3, #18]
+    subs    r1, #108
+    lsls    r1, r1, #2
+    cmp     r1, #42
     bne     .L72                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L72:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    adds    r1, r2, r0
-    ldr     r0, [r3, #96]
+    ldr     r1, [r3, #72]
+    strb    r1, [r3, #30]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    movs    r2, #20
-    ldrsh   r0, [r3, r2]
-    subs    r1, #29
+    ldrh    r1, [r3, #40]
+    adds    r1, #130
+    str     r1, [r3, #116]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    lsls    r1, r0, #1
-    movs    r2, #34
-    ldrsh   r0, [r3, r2]
+    ldr     r0, [r3, #12]
+    mov     r1, r8
+    adds    r0, r0, r1
 .L69:
     at      0x0800fc16
 sel_fc16:
@@ -1386,44 +1263,42 @@ body_fc28:
     at      0x0800fc2a
     bl      0x08012600              @ object dispatcher
     at      0x0800fc2e
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ldrh    r0, [r3, #44]
-    cmp     r0, #25
+    ldrh    r1, [r3, #60]
+    cmp     r1, #25
     bne     .L158
-    str     r2, [r3, #80]
-    cmp     r0, #253
+    ldr     r1, [r3, #20]
+    cmp     r1, #253
     beq     .L159
 .L158:
-    ldr     r1, [r3, #20]
-    cmp     r0, #253
+    ldrh    r1, [r5, #8]
+    cmp     r1, #253
     bne     .L160
 .L159:
-    ldrh    r1, [r3, #54]
-    movs    r2, #18
-    ldrsh   r0, [r3, r2]
+    movs    r1, #42
+    strb    r1, [r4, #31]
+    ldr     r1, [r5, #28]
 .L160:
-    cmp     r7, #35
+    cmp     r1, #35
     bne     .L73                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L73:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    movs    r2, #40
+    ldrh    r1, [r3, #0]
+    movs    r2, #56
     ldrsh   r0, [r3, r2]
-    ldr     r2, [r3, #52]
     cmp     r0, #128
     bne     .L161
-    cmp     r2, #60
+    cmp     r1, #60
     bne     .L162
 .L161:
-    adds    r1, r2, r0
-    cmp     r2, #46
+    ldr     r1, [r4, #64]
+    cmp     r1, #46
     bne     .L163
 .L162:
-    ldr     r2, [r3, #76]
-    ldr     r0, [r3, #108]
+    movs    r1, #20
+    ldrsh   r2, [r5, r1]
 .L163:
     at      0x0800fc6c
     cmp     r6, #200
@@ -1434,71 +1309,62 @@ body_fc28:
     @ A section.
     cmp     r6, #31
     bne     .L74                    @ not this section
-    @ values in r0-r2 and the high registers
-    adds    r1, r1, r0
-    lsls    r0, r1, #2
+    movs    r1, #224
+    adds    r2, r2, r1
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0800fdac          @ the record
-    ands    r1, r2
-    ldr     r2, [r3, #20]
+    ldrh    r2, [r3, #42]
+    str     r2, [r3, #112]
     movs    r0, #48
     movs    r1, #27
     movs    r2, #83
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    ands    r2, r0
-    lsls    r2, r2, #1
+    movs    r1, #244
+    strb    r1, [r5, #20]
     cmp     r7, #37
     bhi     .L75                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L75:
-    @ values in r0-r2 and the high registers
-    mov     r9, r0
-    movs    r2, #135
-    lsrs    r2, r1, #4
+    movs    r1, #20
+    ldrsh   r2, [r5, r1]
+    str     r2, [r5, #84]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    movs    r0, #13
-    adds    r2, r2, r1
-    cmp     r7, #59
+    ldr     r1, [r5, #72]
+    subs    r1, #246
+    cmp     r1, #59
     bne     .L76                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L76:
-    @ values in r0-r2 and the high registers
-    mov     r9, r1
-    mov     r9, r2
-    movs    r1, #5
-    cmp     r7, #40
+    ldrh    r1, [r5, #6]
+    lsls    r1, r1, #7
+    adds    r1, #60
+    cmp     r1, #40
     bne     .L77                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L77:
-    @ values in r0-r2 and the high registers
-    lsls    r2, r2, #2
-    mov     r1, r9
-    cmp     r7, #35
+    ldr     r1, [r5, #112]
+    subs    r1, #253
+    cmp     r1, #35
     bne     .L78                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L78:
-    @ values in r0-r2 and the high registers
-    mov     r9, r2
-    adds    r2, r2, r1
-    adds    r1, r2, #0              @ the sum, kept over the link
-    cmp     r7, #10
+    ldrh    r1, [r4, #8]
+    movs    r2, #198
+    adds    r1, r1, r2
+    cmp     r1, #10
     bne     .L79                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L79:
-    @ values in r0-r2 and the high registers
-    lsls    r2, r1, #5
-    lsls    r2, r2, #4
-    lsls    r1, r2, #2
+    movs    r2, #243
+    strb    r2, [r5, #0]
+    lsls    r2, r2, #3
 .L74:
     at      0x0800fcea
     at      0x0800fcea
@@ -1506,71 +1372,63 @@ body_fc28:
     @ A section.
     cmp     r6, #32
     bne     .L80                    @ not this section
-    @ values in r0-r2 and the high registers
-    movs    r2, #63
-    lsls    r1, r2, #4
-    lsls    r0, r1, #1
+    mov     r8, r2
+    adds    r2, #214
+    mov     r9, r2
     movs    r0, #41
     movs    r1, #161
     movs    r2, #144
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    mov     r8, r0
-    movs    r1, #177
-    movs    r0, #81
-    cmp     r7, #25
+    ldr     r1, [r4, #28]
+    subs    r1, #209
+    lsls    r1, r1, #6
+    cmp     r1, #25
     bne     .L81                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
-    @ values in r0-r2 and the high registers
-    subs    r2, #91
-    adds    r2, r1, r0
-    adds    r2, r0, r1
-    mov     r8, r2
+    adds    r1, #182
+    subs    r1, #173
+    lsls    r1, r1, #4
+    adds    r1, #248
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    adds    r2, #152
-    lsls    r0, r2, #1
-    lsrs    r2, r0, #5
+    lsls    r2, r6, #4
+    subs    r2, #69
+    adds    r2, #254
     movs    r0, #54
     movs    r1, #110
     movs    r2, #57
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    subs    r2, #224
-    ands    r2, r0
-    lsls    r2, r0, #3
-    cmp     r7, #32
+    ldrh    r1, [r4, #2]
+    mov     r2, r8
+    adds    r1, r1, r2
+    cmp     r1, #32
     bne     .L82                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L82:
-    @ values in r0-r2 and the high registers
-    movs    r1, #114
-    lsls    r2, r2, #3
-    lsls    r0, r2, #4
-    lsls    r2, r1, #1
-    cmp     r7, #19
+    ldr     r1, [r5, #124]
+    movs    r2, #28
+    adds    r1, r1, r2
+    subs    r1, #100
+    cmp     r1, #19
     bne     .L83                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L83:
-    @ values in r0-r2 and the high registers
-    lsls    r2, r1, #2
-    ands    r0, r2
-    lsls    r1, r1, #7
-    cmp     r7, #31
+    ldrh    r1, [r5, #16]
+    movs    r2, #207
+    adds    r1, r1, r2
+    cmp     r1, #31
     bne     .L84                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L84:
-    @ values in r0-r2 and the high registers
-    lsls    r2, r0, #1
-    ands    r2, r0
-    adds    r0, #30
-    movs    r2, #110
+    lsls    r1, r1, #3
+    mov     r2, r9
+    adds    r1, r1, r2
+    mov     r8, r1
 .L80:
     at      0x0800fd66
 sel_fd66:
@@ -1601,86 +1459,78 @@ flag_fdb0:
     bne     sel_fe4a                @ flag set: skip the rest
     ldr_lit r3, 0x080100f8          @ the record
     at      0x0800fdb4
-    @ the same record: more fields
     subs    r1, #192
-    ldrb    r1, [r3, #14]
-    str     r1, [r3, #4]
-    ldr     r0, [r3, #56]
-    str     r0, [r3, #48]
-    cmp     r7, #48
+    ldr     r2, [r3, #24]
+    movs    r0, #93
+    adds    r1, r1, r0
+    adds    r1, r1, r2
+    cmp     r1, #48
     bhi     .L85                    @ the link
     ldr_lit r0, 0x080100fc          @ an event id
     bl      0x0801084c              @ event recorder
 .L85:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010100          @ the record
-    lsls    r0, r0, #5
-    ldrb    r1, [r3, #16]
-    ldrb    r1, [r3, #4]
-    movs    r2, #2
-    ldrsh   r1, [r3, r2]
+    ldrh    r1, [r3, #58]
+    adds    r1, #166
+    mov     r2, r8
+    adds    r2, r2, r1
+    mov     r8, r2
     ldr_lit r0, 0x08010104          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010108          @ the record
-    lsls    r0, r2, #5
-    ldrb    r0, [r3, #27]
-    ldr     r1, [r3, #100]
-    ldrh    r0, [r3, #50]
-    cmp     r7, #20
+    ldr     r1, [r3, #112]
+    mov     r2, r8
+    mov     r8, r1
+    subs    r2, #116
+    cmp     r2, #20
     bne     .L86                    @ the link
     ldr_lit r0, 0x0801010c          @ an event id
     bl      0x0801084c              @ event recorder
 .L86:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010110          @ the record
-    ldrb    r1, [r3, #31]
-    ldr     r0, [r3, #76]
-    subs    r1, #122
-    ldr     r0, [r3, #52]
-    ldrb    r1, [r3, #31]
-    cmp     r7, #32
+    ldrh    r1, [r3, #32]
+    lsls    r2, r1, #3
+    movs    r1, #204
+    adds    r2, r2, r1
+    adds    r2, #157
+    cmp     r2, #32
     bne     .L87                    @ the link
     ldr_lit r0, 0x08010114          @ an event id
     bl      0x0801084c              @ event recorder
 .L87:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010118          @ the record
-    ldr     r1, [r3, #64]
-    lsls    r1, r1, #6
-    str     r1, [r3, #96]
-    str     r0, [r3, #12]
+    ldr     r2, [r3, #40]
+    mov     r1, r8
+    adds    r1, r1, r2
+    mov     r8, r1
     movs    r0, #32
     movs    r1, #106
     movs    r2, #5
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801011c          @ the record
-    ldrb    r2, [r3, #26]
-    ldrh    r0, [r3, #0]
-    ldr     r1, [r3, #60]
-    ldr     r2, [r3, #4]
-    mov     r9, r2
-    cmp     r7, #21
+    ldrh    r1, [r3, #14]
+    movs    r2, #145
+    adds    r1, r1, r2
+    movs    r2, #229
+    adds    r1, r1, r2
+    cmp     r1, #21
     bne     .L88                    @ the link
     ldr_lit r0, 0x08010120          @ an event id
     bl      0x080154ac
 .L88:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010124          @ the record
-    ldr     r2, [r3, #8]
-    adds    r1, #74
-    ldr     r1, [r3, #104]
+    ldr     r1, [r3, #4]
+    subs    r1, #47
+    mov     r2, r8
     adds    r2, r2, r1
     ldr_lit r0, 0x08010128          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801012c          @ the record
-    adds    r2, #204
-    movs    r2, #8
-    ldrsh   r1, [r3, r2]
-    ldrb    r2, [r3, #16]
-    movs    r0, #43
+    ldrh    r0, [r3, #50]
+    movs    r1, #183
+    adds    r0, r0, r1
+    lsls    r0, r0, #3
+    mov     r8, r0
     at      0x0800fe4a
 sel_fe4a:
     cmp     r6, #34
@@ -1693,82 +1543,72 @@ body_fe50:
     @ A section.
     cmp     r6, #35
     bne     .L89                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010130          @ the record
-    movs    r0, #222
     ldr     r1, [r3, #120]
-    cmp     r7, #55
+    adds    r1, #39
+    cmp     r1, #55
     bhi     .L90                    @ the link
     ldr_lit r0, 0x08010134          @ an event id
     bl      0x0801084c              @ event recorder
 .L90:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010138          @ the record
-    subs    r0, #11
-    ldrh    r2, [r3, #0]
-    cmp     r7, #10
+    ldrh    r1, [r3, #34]
+    subs    r1, #130
+    cmp     r1, #10
     bne     .L91                    @ the link
     ldr_lit r0, 0x0801013c          @ an event id
     bl      0x080154ac
 .L91:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010140          @ the record
-    ldrh    r2, [r3, #32]
-    adds    r0, r2, r0
-    cmp     r7, #47
+    ldr     r1, [r3, #36]
+    lsls    r2, r1, #5
+    cmp     r2, #47
     bhi     .L92                    @ the link
     ldr_lit r0, 0x08010144          @ an event id
     bl      0x0801084c              @ event recorder
 .L92:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010148          @ the record
-    ldr     r0, [r3, #56]
-    movs    r1, #212
+    ldrh    r1, [r3, #46]
+    mov     r2, r8
     ldr_lit r0, 0x0801014c          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010150          @ the record
-    str     r2, [r3, #104]
-    movs    r0, #231
-    ldr     r2, [r3, #48]
-    cmp     r7, #19
+    ldr     r1, [r3, #24]
+    adds    r1, #166
+    subs    r1, #31
+    cmp     r1, #19
     bne     .L93                    @ the link
     ldr_lit r0, 0x08010154          @ an event id
     bl      0x080154ac
 .L93:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010158          @ the record
-    ldrh    r2, [r3, #30]
-    subs    r2, #183
+    ldrh    r1, [r3, #0]
+    mov     r8, r1
     ldr_lit r0, 0x0801015c          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010160          @ the record
     ldr     r2, [r3, #56]
-    adds    r0, r2, r0
+    mov     r1, r8
     movs    r0, #37
     movs    r1, #126
     movs    r2, #155
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010164          @ the record
-    str     r0, [r3, #56]
-    adds    r0, r2, r0
+    ldrh    r2, [r3, #60]
+    mov     r8, r2
     movs    r0, #60
     movs    r1, #132
     movs    r2, #154
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010168          @ the record
-    lsls    r1, r1, #6
-    ldrh    r1, [r3, #18]
+    ldr     r1, [r3, #40]
+    mov     r2, r8
     ldr_lit r0, 0x0801016c          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010170          @ the record
-    ldrh    r2, [r3, #46]
-    lsls    r1, r1, #3
-    str     r1, [r3, #36]
+    ldrh    r1, [r3, #44]
+    lsls    r2, r1, #3
+    adds    r2, #171
 .L89:
     at      0x0800fee2
     at      0x0800fee2
@@ -1776,84 +1616,74 @@ body_fe50:
     @ A section.
     cmp     r6, #36
     bne     .L94                    @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010174          @ the record
-    str     r1, [r3, #16]
-    lsls    r1, r0, #1
-    cmp     r7, #57
+    ldrb    r1, [r3, #1]
+    adds    r1, r1, r2
+    cmp     r1, #57
     bne     .L95                    @ the link
     ldr_lit r0, 0x08010178          @ an event id
     bl      0x0801084c              @ event recorder
 .L95:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801017c          @ the record
-    movs    r2, #54
-    ldrsh   r1, [r3, r2]
+    ldr     r1, [r3, #60]
+    mov     r8, r1
     ldr_lit r0, 0x08010180          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010184          @ the record
-    subs    r1, #190
-    strb    r1, [r3, #5]
+    ldrh    r1, [r3, #10]
+    mov     r2, r8
     ldr_lit r0, 0x08010188          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801018c          @ the record
-    ldrh    r0, [r3, #54]
-    adds    r2, r1, r0
-    cmp     r7, #48
+    ldrb    r1, [r3, #12]
+    subs    r1, #103
+    cmp     r1, #48
     bhi     .L96                    @ the link
     ldr_lit r0, 0x08010190          @ an event id
     bl      0x0801084c              @ event recorder
 .L96:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010194          @ the record
-    subs    r0, #59
-    ldr     r2, [r3, #32]
-    cmp     r7, #58
+    ldr     r1, [r3, #0]
+    lsls    r1, r1, #1
+    cmp     r1, #58
     bhi     .L97                    @ the link
     ldr_lit r0, 0x08010198          @ an event id
     bl      0x0801084c              @ event recorder
 .L97:
-    @ values in r0-r2 and the high registers
-    subs    r0, #83
-    movs    r2, #247
-    ands    r2, r1
-    cmp     r7, #8
+    ldrh    r1, [r4, #24]
+    movs    r2, #220
+    adds    r1, r1, r2
+    cmp     r1, #8
     bne     .L98                    @ the link
     ldr_lit r0, 0x0801019c          @ an event id
     bl      0x080154ac
 .L98:
-    @ values in r0-r2 and the high registers
-    adds    r2, r0, r1
-    subs    r1, #96
-    adds    r1, r0, r1
-    cmp     r7, #2
+    ldrb    r1, [r4, #27]
+    adds    r1, #206
+    subs    r1, #231
+    cmp     r1, #2
     bne     .L99                    @ the link
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
-    @ values in r0-r2 and the high registers
-    mov     r8, r1
-    ands    r2, r2
-    subs    r0, #56
+    lsls    r2, r2, #1
+    movs    r1, #10
+    adds    r2, r2, r1
     movs    r0, #97
     movs    r1, #32
     movs    r2, #76
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    adds    r1, #155
-    adds    r0, r1, r0
-    adds    r0, r2, r0
-    cmp     r7, #19
+    ldr     r1, [r4, #68]
+    adds    r1, #26
+    subs    r1, #141
+    cmp     r1, #19
     bhi     .L100                   @ the link
     ldr_lit r0, 0x080101a4          @ an event id
     bl      0x0801084c              @ event recorder
 .L100:
-    @ values in r0-r2 and the high registers
-    mov     r0, r8
-    adds    r0, #169
-    subs    r2, #238
+    ldrh    r1, [r5, #18]
+    movs    r2, #94
+    adds    r1, r1, r2
 .L94:
     at      0x0800ff74
     at      0x0800ff74
@@ -1861,85 +1691,75 @@ body_fe50:
     @ A section.
     cmp     r6, #37
     bne     .L101                   @ not this section
-    @ values in r0-r2 and the high registers
-    adds    r0, r2, r0
-    mov     r2, r9
-    cmp     r7, #35
+    lsls    r2, r1, #7
+    adds    r2, #5
+    cmp     r2, #35
     bne     .L102                   @ the link
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
 .L102:
-    @ values in r0-r2 and the high registers
-    adds    r1, #197
-    subs    r0, #170
-    mov     r2, r8
+    subs    r1, #238
+    mov     r8, r1
+    lsls    r1, r1, #1
     ldr_lit r0, 0x080101ac          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    adds    r0, r2, r1
-    ands    r2, r1
-    ands    r1, r1
-    cmp     r7, #46
+    ldrb    r1, [r5, #4]
+    movs    r2, #255
+    adds    r1, r1, r2
+    cmp     r1, #46
     bne     .L103                   @ the link
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
 .L103:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r2, #4
-    lsrs    r2, r0, #6
-    adds    r2, r0, r2
-    cmp     r7, #22
+    ldr     r1, [r5, #116]
+    movs    r2, #92
+    ldrsh   r0, [r5, r2]
+    cmp     r0, #22
     bne     .L104                   @ the link
     ldr_lit r0, 0x080101b4          @ an event id
     bl      0x0801084c              @ event recorder
 .L104:
-    @ values in r0-r2 and the high registers
-    adds    r2, r0, r2
-    subs    r1, #166
-    movs    r0, #83
+    adds    r2, #58
+    mov     r1, r8
+    ands    r1, r2
     movs    r0, #78
     movs    r1, #75
     movs    r2, #135
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    lsls    r0, r2, #3
-    mov     r9, r2
-    adds    r2, r0, r1
-    cmp     r7, #2
+    ldrh    r1, [r5, #6]
+    movs    r2, #26
+    ldrsh   r0, [r4, r2]
+    cmp     r0, #2
     bhi     .L105                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L105:
-    @ values in r0-r2 and the high registers
-    asrs    r2, r2, #4
-    subs    r2, #37
-    movs    r1, #63
+    subs    r2, #121
+    mov     r8, r2
+    lsls    r2, r2, #2
     movs    r0, #59
     movs    r1, #89
     movs    r2, #92
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    subs    r0, #94
-    mov     r9, r0
-    lsls    r0, r0, #6
-    cmp     r7, #44
+    ldrb    r1, [r4, #8]
+    movs    r2, #95
+    adds    r1, r1, r2
+    cmp     r1, #44
     bne     .L106                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
 .L106:
-    @ values in r0-r2 and the high registers
-    lsls    r2, r1, #7
-    adds    r0, r1, r0
-    adds    r0, #204
-    cmp     r7, #48
+    ldr     r1, [r5, #64]
+    movs    r2, #71
+    ands    r1, r2
+    cmp     r1, #48
     bne     .L107                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
-    @ values in r0-r2 and the high registers
-    adds    r0, r2, r0
-    add     r0, r9
-    movs    r2, #183
+    mov     r1, r8
+    adds    r1, #55
+    adds    r1, r1, r7
 .L101:
     at      0x08010008
 sel_10008:
@@ -1953,63 +1773,56 @@ body_1000e:
     @ A section.
     cmp     r6, #38
     bne     .L108                   @ not this section
-    @ values in r0-r2 and the high registers
-    ands    r1, r0
-    adds    r1, r1, r2
-    movs    r0, #191
+    subs    r2, #56
+    mov     r8, r2
+    lsls    r2, r2, #5
     movs    r0, #99
     movs    r1, #206
     movs    r2, #109
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    adds    r2, r0, r1
-    lsrs    r1, r2, #6
-    adds    r2, r1, #0
-    cmp     r7, #39
+    ldrh    r1, [r4, #8]
+    adds    r1, #220
+    subs    r1, #186
+    cmp     r1, #39
     bhi     .L109                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
 .L109:
-    @ values in r0-r2 and the high registers
-    subs    r0, r2, r1
-    movs    r2, #18
-    movs    r1, #127
-    adds    r0, #70
-    cmp     r7, #37
+    ldrb    r1, [r4, #29]
+    lsls    r1, r1, #4
+    adds    r1, #155
+    subs    r1, #191
+    cmp     r1, #37
     bne     .L110                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
 .L110:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r0, #3
-    lsls    r0, r1, #5
-    movs    r2, #2
-    cmp     r7, #45
+    ldr     r1, [r5, #64]
+    movs    r2, #13
+    ands    r1, r2
+    cmp     r1, #45
     bne     .L111                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L111:
-    @ values in r0-r2 and the high registers
-    mov     r8, r0
-    movs    r2, #205
-    adds    r0, #34
-    lsls    r0, r2, #7
+    lsls    r1, r1, #4
+    movs    r2, #234
+    adds    r1, r1, r2
+    mov     r2, r8
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    adds    r0, r2, r1
-    subs    r1, #17
-    lsls    r1, r2, #3
-    cmp     r7, #46
+    ldrh    r1, [r4, #26]
+    movs    r2, #40
+    ldrsh   r0, [r4, r2]
+    cmp     r0, #46
     bne     .L112                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L112:
-    @ values in r0-r2 and the high registers
-    adds    r2, r0, r2
+    adds    r1, #29
+    mov     r8, r1
+    subs    r1, #133
     mov     r9, r1
-    mov     r1, r8
-    lsls    r0, r2, #1
 .L108:
     at      0x0801007a
     at      0x0801007a
@@ -2017,62 +1830,55 @@ body_1000e:
     @ A section.
     cmp     r6, #39
     bne     .L113                   @ not this section
-    @ values in r0-r2 and the high registers
-    movs    r2, #198
-    adds    r0, r2, r1
-    subs    r2, #227
+    lsls    r1, r1, #6
+    movs    r2, #47
+    ands    r1, r2
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    movs    r1, #118
-    adds    r0, r1, #4
-    movs    r2, #52
-    lsls    r1, r0, #4
-    cmp     r7, #41
+    ldrb    r1, [r5, #27]
+    movs    r2, #36
+    ldrsh   r0, [r4, r2]
+    adds    r0, r0, r1
+    cmp     r0, #41
     bne     .L114                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L114:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r1, #6
-    movs    r2, #188
-    adds    r2, r1, r2
-    movs    r0, #177
+    adds    r2, #244
+    ldr     r1, [r5, #84]
+    ands    r1, r2
+    subs    r1, #124
     movs    r0, #83
     movs    r1, #123
     movs    r2, #98
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    mov     r8, r2
-    subs    r1, #72
-    ands    r2, r0
-    cmp     r7, #31
+    ldrh    r1, [r4, #30]
+    movs    r2, #98
+    adds    r1, r1, r2
+    cmp     r1, #31
     bne     .L115                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L115:
-    @ values in r0-r2 and the high registers
-    adds    r2, r1, r0
-    adds    r1, r2, r0
-    ands    r2, r1
-    movs    r1, #252
-    cmp     r7, #26
+    ldrb    r1, [r5, #4]
+    movs    r2, #124
+    ands    r1, r2
+    lsls    r1, r1, #2
+    cmp     r1, #26
     bhi     .L116                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L116:
-    @ values in r0-r2 and the high registers
-    adds    r1, #232
-    lsrs    r0, r2, #6
-    mov     r9, r2
-    lsls    r2, r2, #1
+    adds    r1, #99
+    ldr     r2, [r5, #28]
+    adds    r2, r2, r1
+    subs    r2, #18
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    mov     r9, r2
-    subs    r0, #43
-    ands    r0, r1
-    adds    r2, r0, r1
+    ldrh    r2, [r5, #38]
+    mov     r1, r8
+    ands    r1, r2
+    mov     r2, r9
 .L113:
     at      0x080100e6
 
@@ -2138,57 +1944,53 @@ body_1000e:
     at      0x080101bc
 entry_101bc:
     ldr     r3, [r0, #0]            @ the entry (a value)
-    @ values in r0-r2 and the high registers
-    lsls    r0, r2, #3
-    movs    r2, #130
-    movs    r1, #234
-    movs    r0, #153
-    lsls    r2, r2, #7
-    movs    r1, #5
-    movs    r2, #106
+    ldrb    r1, [r5, #13]
+    movs    r2, #83
+    adds    r1, r1, r2
+    ldr     r2, [r5, #84]
+    ldrh    r0, [r4, #8]
+    lsls    r0, r0, #7
+    adds    r0, #232
     at      0x080101cc
     ldr_lit r3, 0x08010214          @ the record
-    @ the same record: more fields
     ldr_lit r0, 0x08010218
-    ldr     r2, [r3, #16]
-    ldr     r0, [r3, #72]
-    cmp     r0, #119
+    subs    r1, #160
+    lsls    r2, r2, #2
+    cmp     r2, #119
     bge     .L164
-    lsls    r1, r1, #4
-    ldr     r0, [r3, #76]
+    ldrb    r0, [r3, #15]
+    ldr     r1, [r3, #88]
     ldr_lit r2, 0x0801021c
 .L164:
-    mov     r9, r2
-    ldrh    r2, [r3, #58]
-    cmp     r2, #77
+    adds    r0, #43
+    ands    r0, r1
+    cmp     r0, #77
     bne     .L165
     cmp     r0, #195
     bne     .L166
     cmp     r0, #67
     bne     .L167
 .L165:
-    cmp     r1, #196
+    cmp     r0, #196
     bne     .L168
 .L166:
-    ldr     r0, [r3, #72]
+    subs    r0, #230
 .L167:
     ldr_lit r2, 0x08010220
 .L168:
     ldr_lit r1, 0x08010224
     at      0x080101f8
     ldr_lit r1, 0x08010228          @ a value
-    @ values in r0-r2 and the high registers
-    mov     r1, r8
-    lsls    r1, r1, #6
+    adds    r0, r0, r1
+    ands    r0, r2
 
     @ A range dispatch on the argument.
 sel_101fe:
     cmp     r6, #32
     at      0x08010200
     bgt     range_1022c
-    @ values in r0-r2 and the high registers
-    ands    r0, r1
-    adds    r1, r2, r0
+    mov     r8, r0
+    ldrh    r1, [r5, #28]
     cmp     r6, #16
     at      0x08010208
     ble     le_1020c                @ over the B
@@ -2213,9 +2015,8 @@ range_1022c:
     bge     ge_10232                @ over the B
     b       sec_10348
 ge_10232:
-    @ values in r0-r2 and the high registers
-    adds    r0, r2, r0
-    movs    r1, #154
+    lsls    r0, r0, #3
+    mov     r9, r0
     cmp     r6, #40
     at      0x08010238
     ble     le_1023c                @ over the B
@@ -2232,75 +2033,66 @@ sec_10242:
     @ A section.
     cmp     r6, #40
     bne     .L117                   @ not this section
-    @ the same record: more fields
-    str     r1, [r3, #108]
-    movs    r2, #186
-    cmp     r7, #59
+    ldrb    r1, [r3, #24]
+    lsrs    r2, r1, #7
+    cmp     r2, #59
     bhi     .L118                   @ the link
     ldr_lit r0, 0x08010400          @ an event id
     bl      0x0801084c              @ event recorder
 .L118:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010404          @ the record
-    movs    r0, #242
-    ldr     r1, [r3, #68]
-    cmp     r7, #20
+    ldr     r1, [r3, #60]
+    adds    r1, #205
+    cmp     r1, #20
     bhi     .L119                   @ the link
     ldr_lit r0, 0x08010408          @ an event id
     bl      0x080154ac
 .L119:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801040c          @ the record
-    ldr     r1, [r3, #112]
-    subs    r2, #131
+    ldrh    r1, [r3, #56]
+    subs    r1, #94
     ldr_lit r0, 0x08010410          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010414          @ the record
-    movs    r2, #30
-    ldrsh   r1, [r3, r2]
-    cmp     r7, #10
+    ldrb    r1, [r3, #23]
+    lsls    r2, r1, #7
+    cmp     r2, #10
     bne     .L120                   @ the link
     ldr_lit r0, 0x08010418          @ an event id
     bl      0x0801084c              @ event recorder
 .L120:
-    @ values in r0-r2 and the high registers
-    lsls    r1, r1, #2
-    movs    r0, #239
+    ldr     r2, [r4, #0]
+    lsrs    r1, r2, #1
     movs    r0, #21
     movs    r1, #122
     movs    r2, #140
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801041c          @ the record
-    ands    r2, r1
-    str     r1, [r3, #0]
-    cmp     r7, #57
+    ldrh    r1, [r3, #28]
+    adds    r1, #190
+    cmp     r1, #57
     bne     .L121                   @ the link
     ldr_lit r0, 0x08010420          @ an event id
     bl      0x0801084c              @ event recorder
 .L121:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010424          @ the record
-    lsrs    r0, r2, #3
-    ldr     r2, [r3, #12]
-    cmp     r7, #32
+    ldrb    r1, [r3, #1]
+    subs    r1, #255
+    cmp     r1, #32
     bne     .L122                   @ the link
     ldr_lit r0, 0x08010428          @ an event id
     bl      0x080154ac
 .L122:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801042c          @ the record
-    adds    r2, r2, r0
-    ldrb    r0, [r3, #7]
+    ldr     r2, [r3, #116]
+    lsls    r2, r2, #6
     movs    r0, #42
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010430          @ the record
-    adds    r0, #10
-    ldr     r1, [r3, #72]
+    ldrh    r1, [r3, #12]
+    lsrs    r2, r1, #4
 .L117:
     at      0x080102c6
     at      0x080102c6
@@ -2308,97 +2100,88 @@ sec_10242:
     @ A section.
     cmp     r6, #1
     bne     .L123                   @ not this section
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010434          @ the record
-    movs    r2, #20
-    ldrsh   r0, [r3, r2]
-    ldrh    r1, [r3, #4]
-    cmp     r7, #28
+    ldrb    r1, [r3, #20]
+    adds    r1, r1, r2
+    adds    r1, #185
+    cmp     r1, #28
     bne     .L124                   @ the link
     ldr_lit r0, 0x08010438          @ an event id
     bl      0x0801084c              @ event recorder
 .L124:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801043c          @ the record
-    str     r0, [r3, #84]
-    negs    r1, r2
-    str     r1, [r3, #116]
-    cmp     r7, #38
+    ldr     r1, [r3, #12]
+    subs    r1, #211
+    ldrh    r2, [r3, #6]
+    cmp     r2, #38
     bhi     .L125                   @ the link
     ldr_lit r0, 0x08010440          @ an event id
     bl      0x080154ac
 .L125:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010444          @ the record
-    ldrb    r0, [r3, #7]
-    ldrh    r2, [r3, #10]
-    adds    r1, r0, r2
-    cmp     r7, #35
+    ldrb    r1, [r3, #6]
+    lsls    r2, r1, #3
+    lsrs    r2, r2, #1
+    cmp     r2, #35
     bne     .L126                   @ the link
     ldr_lit r0, 0x08010448          @ an event id
     bl      0x0801084c              @ event recorder
 .L126:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801044c          @ the record
-    strb    r1, [r3, #0]
-    adds    r0, r2, #4
-    ldr     r2, [r3, #112]
-    cmp     r7, #52
+    ldr     r1, [r3, #40]
+    adds    r1, #141
+    ldrh    r2, [r3, #26]
+    cmp     r2, #52
     bne     .L127                   @ the link
     ldr_lit r0, 0x08010450          @ an event id
     bl      0x0801084c              @ event recorder
 .L127:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010454          @ the record
-    ldr     r2, [r3, #12]
-    ldr     r1, [r3, #20]
-    movs    r1, #51
+    ldrb    r1, [r3, #16]
+    subs    r1, #174
+    lsls    r1, r1, #6
     ldr_lit r0, 0x08010458          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801045c          @ the record
-    ldr     r0, [r3, #40]
-    movs    r2, #62
-    ldrsh   r0, [r3, r2]
+    ldr     r2, [r3, #60]
+    movs    r1, #61
+    ands    r2, r1
     movs    r0, #6
     movs    r1, #17
     movs    r2, #58
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010460          @ the record
-    adds    r2, r1, r2
-    ldrh    r1, [r3, #18]
-    ldrh    r0, [r3, #18]
+    ldrh    r1, [r3, #24]
+    movs    r2, #96
+    ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x08010464          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010468          @ the record
-    ldr     r1, [r3, #32]
-    ldr     r0, [r3, #108]
-    lsls    r2, r2, #3
+    ldrb    r2, [r3, #1]
+    lsrs    r2, r2, #5
+    ldr     r1, [r3, #4]
 .L123:
     at      0x08010348
 sec_10348:
     at      0x08010348
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
-    cmp     r2, #167
+    cmp     r1, #167
     bne     .L169
-    movs    r1, #18
-    ldr     r1, [r3, #52]
-    cmp     r0, #218
+    ldrh    r2, [r3, #36]
+    ldrb    r1, [r3, #0]
+    cmp     r1, #218
     bne     .L170
 .L169:
-    cmp     r1, #32
+    cmp     r2, #32
     beq     .L171
 .L170:
-    ldr     r0, [r3, #88]
-    lsls    r2, r0, #5
+    ldr     r2, [r5, #80]
+    adds    r2, #99
     cmp     r2, #129
     beq     .L172
 .L171:
-    movs    r2, #8
-    ldrsh   r0, [r3, r2]
+    subs    r1, #190
+    lsls    r1, r1, #1
 .L172:
     at      0x08010366
 
@@ -2410,52 +2193,46 @@ sec_10348:
     bl      0x08018e7c              @ r0 = 100 / 100
     strb    r0, [r4, #4]            @ the quotient
     at      0x08010370
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
-    ldr     r0, [r3, #16]
-    ands    r0, r1
-    cmp     r7, #22
+    ldrh    r1, [r3, #14]
+    lsrs    r2, r1, #7
+    cmp     r2, #22
     bne     .L128                   @ the link
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x0801084c              @ event recorder
 .L128:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801046c          @ the record
-    subs    r0, #54
-    ldrb    r1, [r3, #12]
+    ldrb    r2, [r3, #6]
+    adds    r2, #194
     movs    r0, #92
     movs    r1, #109
     movs    r2, #17
     bl      0x08010910              @ digits
-    @ values in r0-r2 and the high registers
-    subs    r2, #91
-    movs    r0, #52
-    mov     r9, r0
+    lsls    r1, r6, #5
+    subs    r1, #17
+    lsrs    r1, r1, #1
     ldr_lit r0, 0x0801046c          @ its argument
     bl      0x080154ac
-    @ values in r0-r2 and the high registers
-    movs    r0, #12
-    adds    r1, r0, r1
-    lsls    r0, r1, #3
-    cmp     r7, #26
+    ldr     r1, [r5, #0]
+    movs    r2, #90
+    adds    r1, r1, r2
+    cmp     r1, #26
     bne     .L129                   @ the link
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x0801084c              @ event recorder
 .L129:
-    @ values in r0-r2 and the high registers
-    adds    r0, #217
-    movs    r1, #131
-    adds    r2, #50
-    cmp     r7, #45
+    ldrh    r1, [r5, #62]
+    movs    r2, #189
+    ands    r1, r2
+    cmp     r1, #45
     bne     .L130                   @ the link
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x080154ac
 .L130:
-    @ values in r0-r2 and the high registers
-    movs    r0, #120
-    movs    r0, #235
-    lsls    r0, r0, #6
-    mov     r2, r8
+    ldrb    r1, [r4, #22]
+    adds    r1, #85
+    subs    r1, #217
+    lsls    r0, r1, #7
     at      0x080103c4
     cmp     r7, #3
     bne     link_103ce              @ the link
@@ -2469,33 +2246,31 @@ link_103ce:
     b       sec_1067e               @ the next section is out of reach
 body_103d4:
     at      0x080103d4
-    @ values in r0-r2 and the high registers
     cmp     r0, #154
     bne     .L173
-    adds    r0, r1, r2
-    cmp     r2, #112
+    ldr     r0, [r4, #124]
+    cmp     r0, #112
     bne     .L174
 .L173:
-    mov     r9, r1
-    cmp     r2, #193
+    ldrh    r0, [r5, #26]
+    cmp     r0, #193
     bgt     .L175
 .L174:
     cmp     r0, #200
     bne     .L176
-    adds    r0, r1, r2
+    lsrs    r0, r0, #6
 .L175:
-    lsls    r0, r0, #3
-    lsls    r2, r1, #2
+    movs    r1, #20
+    ldrsh   r2, [r4, r1]
 .L176:
-    adds    r0, #36
+    adds    r0, #97
     at      0x080103f0
     cmp     r6, #3
     at      0x080103f2
     bne     sec_10470               @ not this section
     ldr_lit r3, 0x0801046c          @ the record
-    @ the same record: more fields
-    ldr     r1, [r3, #124]
-    lsls    r0, r1, #3
+    ldrb    r1, [r3, #1]
+    adds    r2, r1, r2
     b       join_10476
     .word   0x0201d880              @ a record
     .word   0x0201d900              @ a record
@@ -2529,24 +2304,21 @@ body_103d4:
     at      0x08010470
 sec_10470:
     ldr_lit r3, 0x08010490          @ the record
-    @ the same record: more fields
-    adds    r0, #111
-    ldr     r1, [r3, #112]
+    ldr     r2, [r3, #108]
+    movs    r0, #193
 join_10476:
-    @ the same record: more fields
-    ldr     r1, [r3, #8]
-    subs    r0, #212
-    ldr     r2, [r3, #48]
+    ands    r2, r0
+    subs    r2, #56
+    lsls    r2, r2, #1
     ldr_lit r1, 0x08010494
     ldr_lit r0, 0x08010498
-    lsls    r0, r2, #6
+    adds    r2, r2, r0
     cmp     r6, #4
     at      0x08010484
     bne     sec_104a0               @ not this section
     ldr_lit r3, 0x0801049c          @ the record
-    @ the same record: more fields
-    movs    r2, #28
-    ldrsh   r1, [r3, r2]
+    ldrh    r0, [r3, #26]
+    ands    r0, r2
     b       join_104a6
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201d700              @ a record
@@ -2556,24 +2328,21 @@ join_10476:
     at      0x080104a0
 sec_104a0:
     ldr_lit r3, 0x080104c0          @ the record
-    @ the same record: more fields
-    ldr     r0, [r3, #76]
-    subs    r0, #90
+    ldrb    r1, [r3, #29]
+    movs    r0, #4
 join_104a6:
-    @ the same record: more fields
-    movs    r2, #233
-    ldr     r2, [r3, #12]
+    adds    r1, r1, r0
+    lsrs    r1, r1, #3
     ldr_lit r2, 0x080104c4
-    lsls    r0, r0, #2
-    strb    r0, [r3, #5]
+    ands    r1, r2
+    adds    r1, #247
     ldr_lit r0, 0x080104c8
     cmp     r6, #5
     at      0x080104b4
     bne     sec_104d0               @ not this section
     ldr_lit r3, 0x080104cc          @ the record
-    @ the same record: more fields
-    str     r2, [r3, #92]
-    adds    r2, r1, r2
+    ldr     r2, [r3, #8]
+    adds    r2, r2, r1
     b       join_104d6
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201d900              @ a record
@@ -2583,154 +2352,144 @@ join_104a6:
     at      0x080104d0
 sec_104d0:
     ldr_lit r3, 0x080105d0          @ the record
-    @ the same record: more fields
-    ldrh    r0, [r3, #6]
-    movs    r2, #26
+    ldrh    r2, [r3, #8]
+    ldrb    r0, [r3, #31]
 join_104d6:
     at      0x080104d6
-    @ the same record: more fields
     ldr_lit r1, 0x080105d4
-    cmp     r2, #46
+    cmp     r0, #46
     bls     .L177
-    ldr     r1, [r3, #56]
-    ldrh    r0, [r3, #32]
+    subs    r1, #150
+    lsls    r1, r1, #6
 .L177:
-    str     r0, [r3, #40]
-    cmp     r0, #32
+    lsrs    r1, r1, #3
+    cmp     r1, #32
     bne     .L178
-    lsls    r1, r1, #1
+    ldr     r2, [r4, #124]
     ldr_lit r1, 0x080105d8
-    ldrh    r0, [r3, #58]
+    ands    r2, r1
 .L178:
-    mov     r8, r1
+    adds    r2, #226
     movs    r0, #15
     movs    r1, #215
     movs    r2, #31
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105dc          @ the record
     ldr_lit r0, 0x080105e0
-    ldr     r1, [r3, #8]            @ field 8 decides
+    ldrh    r1, [r3, #24]
     cmp     r1, #159
     bne     .L179
-    cmp     r2, #16
+    cmp     r1, #16
     bne     .L180
 .L179:
-    strb    r0, [r3, #29]
-    lsls    r0, r2, #1
-    ldrh    r1, [r3, #32]
+    subs    r0, #135
+    ldrb    r1, [r5, #2]
+    movs    r2, #181
 .L180:
-    ldr     r1, [r3, #12]
-    ldr     r0, [r3, #76]
-    movs    r2, #253
-    cmp     r7, #15
+    adds    r1, r1, r2
+    lsls    r1, r1, #2
+    ands    r1, r0
+    cmp     r1, #15
     bne     .L131                   @ the link
     ldr_lit r0, 0x080105e4          @ an event id
     bl      0x080154ac
 .L131:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105e8          @ the record
-    str     r2, [r3, #36]
-    movs    r2, #8
-    ldrsh   r1, [r3, r2]
-    cmp     r1, #188
+    ldr     r1, [r3, #36]
+    ldrh    r0, [r3, #58]
+    lsrs    r2, r0, #2
+    cmp     r2, #188
     beq     .L181
-    ldr     r0, [r3, #52]
+    ldrb    r1, [r3, #0]
     ldr_lit r2, 0x080105ec
 .L181:
-    adds    r2, #132
-    cmp     r0, #59
+    adds    r1, r1, r2
+    cmp     r1, #59
     bne     .L182
-    ldrh    r0, [r3, #4]
-    str     r0, [r3, #92]
+    adds    r0, #184
+    subs    r0, #204
 .L182:
     ldr_lit r0, 0x080105f0          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x080105f4          @ the record
-    mov     r1, r9
-    cmp     r2, #7
+    ldr     r1, [r3, #108]
+    cmp     r1, #7
     bne     .L183
     cmp     r1, #231
     bne     .L184
 .L183:
-    ldrb    r1, [r3, #8]
+    ldrh    r1, [r4, #6]
     ldr_lit r2, 0x080105f8
 .L184:
-    str     r1, [r3, #120]
-    adds    r2, r0, r2
-    ldrh    r1, [r3, #18]
-    movs    r2, #42
-    ldrsh   r0, [r3, r2]
+    movs    r0, #129
+    ands    r1, r0
+    adds    r1, r1, r2
+    lsls    r0, r1, #1
+    lsrs    r1, r0, #1
     at      0x08010556
     ldr_lit r3, 0x080105fc          @ the record
-    cmp     r0, r1
+    cmp     r1, r7
     at      0x0801055a
     ble     le_1055e                @ over one store
-    str     r0, [r3, #4]
+    ldrb    r1, [r3, #15]
 le_1055e:
     at      0x0801055e
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010600          @ the record
-    ldr     r0, [r3, #104]
+    ldr     r0, [r3, #36]
     ldr_lit r2, 0x08010604
-    movs    r2, #60
-    ldrsh   r0, [r3, r2]
-    movs    r2, #58
-    ldrsh   r1, [r3, r2]
-    adds    r0, r1, r2
-    ldr     r2, [r3, #52]
+    adds    r0, #215
+    ands    r1, r0
+    adds    r1, r1, r2
+    subs    r1, #80
+    movs    r2, #19
+    ands    r1, r2
     ldr_lit r0, 0x08010608          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801060c          @ the record
-    movs    r2, #18
-    ldrsh   r1, [r3, r2]
-    str     r1, [r3, #124]
+    ldrh    r2, [r3, #46]
+    adds    r0, r2, #0
+    lsls    r0, r0, #7
     ldr_lit r1, 0x08010610
-    ldr     r0, [r3, #64]
-    subs    r1, #21
-    ldr     r0, [r3, #72]
-    movs    r0, #226
-    cmp     r7, #46
+    movs    r2, #97
+    adds    r0, r0, r2
+    movs    r2, #83
+    ands    r0, r2
+    cmp     r0, #46
     bne     .L132                   @ the link
     ldr_lit r0, 0x08010614          @ an event id
     bl      0x080154ac
 .L132:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010618          @ the record
-    movs    r1, #190
-    ldrh    r0, [r3, #32]
-    ldrb    r0, [r3, #25]
-    ldrb    r1, [r3, #9]
-    ldr     r1, [r3, #112]
+    ldrb    r2, [r3, #7]
+    movs    r0, #56
+    ldrsh   r1, [r3, r0]
+    movs    r0, #104
+    ldrsh   r0, [r3, r0]
     ldr_lit r1, 0x0801061c
-    movs    r2, #18
-    ldrsh   r1, [r3, r2]
+    adds    r0, r0, r2
+    ands    r0, r1
     movs    r0, #17
     movs    r1, #74
     movs    r2, #112
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010620          @ the record
-    adds    r0, r1, r0
-    str     r1, [r3, #116]
+    ldr     r0, [r3, #84]
+    lsrs    r0, r0, #7
     cmp     r0, #161
     bne     .L185
-    ldrb    r0, [r3, #30]
+    movs    r0, #185
     ldr_lit r1, 0x08010624
 .L185:
-    adds    r1, #89
-    movs    r2, #42
-    ldrsh   r2, [r3, r2]
+    adds    r0, r0, r1
+    ldrh    r1, [r4, #42]
+    ands    r1, r0
     at      0x080105c2
     cmp     r6, #6
     at      0x080105c4
     bne     sec_10628               @ not this section
     ldr_lit r3, 0x08010624          @ the record
-    @ the same record: more fields
-    ldr     r0, [r3, #124]
-    movs    r1, #41
+    ldrb    r0, [r3, #26]
+    adds    r0, r0, r1
     b       join_1062e
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201db00              @ a record
@@ -2758,133 +2517,123 @@ le_1055e:
     at      0x08010628
 sec_10628:
     ldr_lit r3, 0x08010708          @ the record
-    @ the same record: more fields
-    lsls    r1, r1, #6
-    ldrh    r2, [r3, #18]
+    ldr     r0, [r3, #44]
+    adds    r0, #71
 join_1062e:
     at      0x0801062e
-    @ the same record: more fields
     ldr     r1, [r3, #36]
-    ands    r0, r0
-    adds    r0, r2, r1
+    movs    r2, #102
+    ands    r1, r2
     ldr_lit r2, 0x0801070c
-    str     r2, [r3, #100]
-    ldrb    r0, [r3, #27]
+    adds    r0, r0, r1
+    ands    r0, r2
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010714          @ the record
     ldr_lit r1, 0x08010718
-    subs    r1, #155
-    movs    r1, #142
-    movs    r2, #20
-    ldrsh   r0, [r3, r2]
-    ldr     r2, [r3, #80]
+    ldrh    r2, [r3, #20]
+    adds    r2, r2, r1
+    movs    r1, #91
+    ands    r2, r1
+    subs    r2, #147
     movs    r0, #78
     movs    r1, #47
     movs    r2, #105
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801071c          @ the record
-    subs    r1, #113
+    ldrb    r1, [r3, #5]
     ldr_lit r2, 0x08010720
-    str     r1, [r3, #100]
-    movs    r2, #48
-    ldrsh   r1, [r3, r2]
-    mov     r8, r1
-    cmp     r7, #52
+    movs    r0, #168
+    adds    r1, r1, r0
+    mov     r0, r8
+    ands    r0, r1
+    cmp     r0, #52
     bne     .L133                   @ the link
     ldr_lit r0, 0x08010724          @ an event id
     bl      0x080154ac
 .L133:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010728          @ the record
-    ldrb    r0, [r3, #1]
+    ldr     r2, [r3, #108]
     ldr_lit r0, 0x0801072c
-    ldrh    r1, [r3, #60]
-    movs    r2, #122
-    subs    r2, #197
-    str     r2, [r3, #108]
+    movs    r1, #12
+    adds    r2, r2, r1
+    mov     r1, r9
+    adds    r0, r1, #0
     at      0x0801067e
 sec_1067e:
     at      0x0801067e
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010730          @ the record
-    movs    r1, #128
-    mov     r0, r9
+    ldrh    r1, [r3, #58]
+    mov     r8, r1
     ldr_lit r1, 0x08010734
-    cmp     r0, #139                @ the value carried in r9
+    cmp     r0, #139
     bne     .L186
-    movs    r2, #2
-    ldrsh   r1, [r3, r2]
+    movs    r0, #176
+    ands    r2, r0
 .L186:
-    ldr     r0, [r3, #24]
-    str     r0, [r3, #120]
+    adds    r1, r1, r2
+    mov     r9, r1
     ldr_lit r0, 0x08010738          @ its argument
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801073c          @ the record
-    ldr     r0, [r3, #16]
-    cmp     r0, #189
+    ldrb    r2, [r3, #15]
+    cmp     r2, #189
     bne     .L187
-    movs    r1, #186
-    ldrb    r0, [r3, #28]
-    str     r0, [r3, #60]
+    lsls    r2, r2, #5
+    lsrs    r2, r2, #5
+    adds    r2, #119
 .L187:
     ldr_lit r0, 0x08010740
-    str     r1, [r3, #48]
-    movs    r2, #50
-    ldrsh   r0, [r3, r2]
+    ands    r0, r2
+    movs    r2, #219
+    adds    r0, r0, r2
     movs    r0, #79
     movs    r1, #54
     movs    r2, #11
     bl      0x08010910              @ digits
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010744          @ the record
-    movs    r2, #50
-    ldrsh   r1, [r3, r2]
-    mov     r8, r2
+    ldr     r1, [r3, #84]
+    subs    r1, #104
+    ldrh    r0, [r3, #62]
     ldr_lit r2, 0x08010748
     cmp     r1, #42
     bne     .L188
-    ldr     r2, [r3, #72]
-    ldr     r1, [r3, #64]
-    ldr     r0, [r3, #52]
+    movs    r1, #158
+    ands    r0, r1
+    adds    r0, r0, r2
 .L188:
-    subs    r2, #220
-    cmp     r7, #36
+    adds    r1, r0, #4
+    cmp     r1, #36
     bne     .L134                   @ the link
     ldr_lit r0, 0x0801074c          @ an event id
     bl      0x080154ac
 .L134:
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x0801074c          @ the record
-    ands    r1, r0
-    mov     r8, r2
-    str     r1, [r3, #80]
+    ldrb    r0, [r3, #5]
+    movs    r2, #74
+    ands    r0, r2
     cmp     r0, #114
     beq     .L189
-    ldrh    r0, [r3, #16]
-    movs    r2, #56
-    ldrsh   r2, [r3, r2]
+    ldr     r0, [r3, #112]
+    movs    r2, #18
+    adds    r0, r0, r2
 .L189:
     ldr_lit r1, 0x0801074c
-    ldr     r0, [r3, #76]
+    adds    r2, r0, #0
     at      0x080106ee
     cmp     r6, #7
     at      0x080106f0
     bne     sec_10750               @ the closing stretches
     ldr_lit r3, 0x0801074c          @ the record
-    @ the same record: more fields
-    str     r0, [r3, #28]
-    cmp     r2, #177
+    ldrh    r0, [r3, #20]
+    cmp     r0, #177
     bne     .L190
-    ldr     r0, [r3, #12]
-    movs    r2, #32
-    ldrsh   r0, [r3, r2]
+    lsls    r1, r1, #4
+    mov     r0, r8
+    lsrs    r0, r0, #6
 .L190:
-    adds    r0, #185
-    movs    r2, #45
+    subs    r0, r0, r1
+    mov     r1, r9
     b       epilogue
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201d600              @ a record
@@ -2928,54 +2677,51 @@ sec_10750:
 
     @ The first closing stretch.
     ldr_lit r3, 0x080107c0          @ the record
-    @ the same record: more fields
-    subs    r0, #202
-    cmp     r0, #169
+    ldrb    r1, [r3, #23]
+    cmp     r1, #169
     bne     .L191
-    ldr     r2, [r3, #116]
-    ldr     r1, [r3, #60]
+    ldr     r1, [r3, #84]
+    ldrh    r2, [r3, #50]
 .L191:
-    cmp     r1, #102
+    cmp     r2, #102
     bne     .L192
     ldr_lit r0, 0x080107c4
-    cmp     r2, #83
+    cmp     r1, #83
     bne     .L193
 .L192:
-    cmp     r0, #43
+    cmp     r1, #43
     bne     .L194
 .L193:
-    ldrb    r2, [r3, #23]
+    ldrb    r1, [r5, #6]
     ldr_lit r0, 0x080107c8
 .L194:
-    ldr     r0, [r3, #72]
+    adds    r1, #12
     cmp     r0, #82
     bne     .L195
     ldr_lit r2, 0x080107cc
     ldr_lit r1, 0x080107d0
 .L195:
-    movs    r0, #237
-    ldr     r0, [r3, #16]
+    mov     r8, r1
+    movs    r0, #27
     ldr_lit r1, 0x080107d4          @ a value
-    @ the same record: more fields
-    ldr     r1, [r3, #64]
-    cmp     r1, #128
+    ands    r0, r1
+    cmp     r2, #128
     bne     .L196
-    str     r2, [r3, #28]
-    ldr     r0, [r3, #120]
+    movs    r1, #139
+    movs    r0, #103
 .L196:
-    str     r2, [r3, #36]
-    adds    r2, r1, r2
-    adds    r2, r0, r2
+    subs    r0, #232
+    movs    r0, #241
+    adds    r1, r0, #3
     cmp     r6, #30
     at      0x080107ae
     ble     epilogue
-    @ the same record: more fields
-    movs    r2, #60
-    ldrsh   r1, [r3, r2]
-    ldr     r2, [r3, #116]
-    ldr     r0, [r3, #68]
-    adds    r1, r2, r1
-    subs    r0, #81
+    movs    r0, #166
+    adds    r1, r0, #0
+    movs    r0, #17
+    lsls    r0, r0, #7
+    lsrs    r0, r0, #2
+    asrs    r0, r0, #5
     b       epilogue
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201df00              @ a record
@@ -2989,46 +2735,42 @@ close2:
 
     @ The second closing stretch.
     ldr_lit r3, 0x08010834          @ the record
-    @ the same record: more fields
-    ands    r0, r2
-    movs    r1, #14
-    ldrb    r1, [r3, #25]
-    str     r0, [r3, #48]
-    ldrb    r1, [r3, #16]
+    ldr     r1, [r3, #48]
+    adds    r1, #244
+    movs    r0, #11
+    movs    r2, #156
+    movs    r0, #125
     ldr_lit r2, 0x08010838
-    cmp     r1, #170                @ field 16 decides
+    cmp     r1, #170
     bne     .L197
-    ldr     r0, [r3, #96]
-    ldr     r2, [r3, #40]
+    ldrh    r1, [r3, #42]
+    subs    r1, #17
 .L197:
     ldr_lit r0, 0x0801083c          @ a display list
     at      0x080107f0
     bl      0x080154ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
     ldr_lit r3, 0x08010840          @ the record
-    subs    r2, #30
-    ldrb    r2, [r3, #31]
-    ldr     r0, [r3, #84]
-    ldr     r1, [r3, #64]
-    ldr     r0, [r3, #100]
-    mov     r8, r2
+    ldrb    r1, [r3, #5]
+    adds    r0, r1, #7
+    negs    r1, r0
+    adds    r0, r1, #0
+    movs    r1, #78
+    movs    r2, #193
     ldr_lit r2, 0x08010844
     ldr_lit r3, 0x08010848          @ the record
-    @ the same record: more fields
-    cmp     r1, #190
+    cmp     r0, #190
     beq     .L198
-    ldr     r2, [r3, #104]
-    ldr     r0, [r3, #88]
+    ldr     r1, [r3, #28]
+    movs    r0, #146
 .L198:
-    lsrs    r2, r2, #3
-    movs    r2, #44
-    ldrsh   r0, [r3, r2]
-    ldrh    r2, [r3, #52]
+    ldrh    r0, [r4, #30]
+    movs    r0, #173
+    ldrb    r0, [r5, #24]
+    movs    r0, #211
     cmp     r6, #30
     at      0x08010818
     ble     epilogue
-    @ values in r0-r2 and the high registers
-    movs    r1, #239
+    add     r0, r8
     movs    r0, #3
     movs    r1, #200
     movs    r2, #150

@@ -12,8 +12,9 @@
 @ := its coordinate (the signed halfword, or the byte, at +2) - 16; then
 @ for each of its routines (draw 0x080086c0, move 0x08008780, collide
 @ 0x0800d2f4, sound 0x08008838) a flag byte or word is tested and, when it
-@ is not zero, the routine is called with r0 = r4. r2 sums the record's
-@ speed words beside it. The routine itself stores nothing.
+@ is not zero, the routine is called with r0 = r4. Between the routines the
+@ coordinate moves: by the class, 8 down per routine, and in classes 6 and 7
+@ by the record's speed words. The routine itself stores nothing.
 @ Out: r0 the caller's return address (popped); r1-r3 scratch; r4-r6 kept.
 @ Records at 0x0201c800 + 0x20 n, flags at 0x0201c900 + 0x20 n (this set's
 @ scratch), n = 0 ... 7.
@@ -65,7 +66,7 @@ in_table:
     movs    r1, #2
     ldrsh   r4, [r5, r1]
     subs    r4, #16
-    adds    r2, r4, r6
+    adds    r4, r4, r6              @ the class moves the coordinate
     ldr_lit r0, 0x08012810          @ draw flag
     ldrb    r1, [r0, #0]
     cmp     r1, #0
@@ -74,14 +75,14 @@ in_table:
     bl      0x080086c0              @ draw
 c4_no_draw:
     ldr_lit r0, 0x08012814          @ move flag
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r0, #0]
     cmp     r1, #0
     beq     c4_no_move
     adds    r0, r4, #0
     bl      0x08008780              @ move
 c4_no_move:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #8]            @ collide flag
     cmp     r1, #0
     beq     c4_no_collide
@@ -103,7 +104,7 @@ c4_no_collide:
     movs    r1, #2
     ldrsh   r4, [r5, r1]
     subs    r4, #16
-    adds    r2, r4, r6
+    adds    r4, r4, r6              @ the class moves the coordinate
     ldr_lit r0, 0x0801285c          @ move flag
     ldrb    r1, [r0, #0]
     cmp     r1, #0
@@ -112,14 +113,14 @@ c4_no_collide:
     bl      0x08008780              @ move
 c5_no_move:
     ldr_lit r0, 0x08012860          @ draw flag
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r0, #0]
     cmp     r1, #0
     beq     c5_no_draw
     adds    r0, r4, #0
     bl      0x080086c0              @ draw
 c5_no_draw:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #8]            @ collide flag
     cmp     r1, #0
     beq     c5_no_collide
@@ -141,7 +142,7 @@ c5_no_collide:
     movs    r1, #2
     ldrsh   r4, [r5, r1]
     subs    r4, #16
-    adds    r2, r4, r6
+    adds    r4, r4, r6              @ the class moves the coordinate
     ldr_lit r0, 0x080128b4          @ collide flag
     ldrb    r1, [r0, #0]
     cmp     r1, #0
@@ -150,14 +151,14 @@ c5_no_collide:
     bl      0x0800d2f4              @ collide
 c6_no_collide:
     ldr_lit r0, 0x080128b8          @ draw flag
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r0, #0]
     cmp     r1, #0
     beq     c6_no_draw
     adds    r0, r4, #0
     bl      0x080086c0              @ draw
 c6_no_draw:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #8]            @ move flag
     cmp     r1, #0
     beq     sound
@@ -167,7 +168,7 @@ c6_no_draw:
     @ Classes 4-6: the sound, then the second choice.
     at      0x080128a0
 sound:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #9]            @ sound flag
     cmp     r1, #0
     beq     c456_no_sound
@@ -188,7 +189,7 @@ c456_no_sound:
     movs    r1, #2
     ldrsh   r4, [r5, r1]
     subs    r4, #16
-    adds    r2, r4, r6
+    adds    r4, r4, r6              @ the class moves the coordinate
     ldr_lit r0, 0x08012918          @ sound flag
     ldrb    r1, [r0, #0]
     cmp     r1, #0
@@ -197,21 +198,21 @@ c456_no_sound:
     bl      0x08008838              @ sound
 c7_no_sound:
     ldr_lit r0, 0x0801291c          @ draw flag
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r0, #0]
     cmp     r1, #0
     beq     c7_no_draw
     adds    r0, r4, #0
     bl      0x080086c0              @ draw
 c7_no_draw:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #8]            @ move flag
     cmp     r1, #0
     beq     c7_no_move
     adds    r0, r4, #0
     bl      0x08008780              @ move
 c7_no_move:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #9]            @ collide flag
     cmp     r1, #0
     beq     second_choice
@@ -247,28 +248,28 @@ class0:
     ldr_lit r5, 0x08012964          @ record 4
     ldrb    r4, [r5, #2]
     subs    r4, #16
-    adds    r2, r4, r6
+    adds    r4, r4, r6              @ the class moves the coordinate
     ldr     r1, [r5, #4]            @ draw word
     cmp     r1, #0
     beq     c0_no_draw
     adds    r0, r4, #0
     bl      0x080086c0              @ draw
 c0_no_draw:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #8]            @ move flag
     cmp     r1, #0
     beq     c0_no_move
     adds    r0, r4, #0
     bl      0x08008780              @ move
 c0_no_move:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     ldrb    r1, [r5, #9]            @ collide flag
     cmp     r1, #0
     beq     c0_no_collide
     adds    r0, r4, #0
     bl      0x0800d2f4              @ collide
 c0_no_collide:
-    subs    r2, #8
+    subs    r4, #8                  @ each routine sees it 8 lower
     b       class6_sound
 
     .hword  0x46c0                  @ alignment (mov r8, r8)
@@ -297,8 +298,8 @@ class6_body:
     subs    r4, #16
     ldr     r2, [r5, #4]            @ speed
     lsls    r2, r2, #1
-    adds    r2, r4, r2
-    subs    r2, #4
+    adds    r4, r4, r2              @ the coordinate + 2 x speed - 4
+    subs    r4, #4
     ldr     r1, [r6, #12]           @ draw word
     cmp     r1, #0
     beq     c6_skip_draw
@@ -307,8 +308,8 @@ class6_body:
     ldr     r2, [r6, #4]            @ (skipped without the draw)
 c6_skip_draw:
     lsls    r2, r2, #2
-    adds    r2, r4, r2
-    subs    r2, #2
+    adds    r4, r4, r2
+    subs    r4, #2
     ldrb    r1, [r6, #1]            @ move flag
     cmp     r1, #0
     beq     c6_skip_move
@@ -317,18 +318,18 @@ c6_skip_draw:
     ldr     r2, [r6, #8]            @ (skipped without the move)
 c6_skip_move:
     lsls    r2, r2, #2
-    adds    r2, r4, r2
-    subs    r2, #2
+    adds    r4, r4, r2
+    subs    r4, #2
     ldrb    r1, [r6, #2]            @ collide flag
     cmp     r1, #0
     beq     c6_no_hit
     adds    r0, r4, #0
     bl      0x0800d2f4              @ collide
+    ldr     r2, [r6, #4]            @ (skipped without the collide)
 c6_no_hit:
-    ldr     r2, [r6, #4]
     ldr     r3, [r5, #8]
-    lsls    r3, r3, #1
-    subs    r2, #1
+    lsls    r4, r3, #1              @ the sound's coordinate: twice the word at +8,
+    subs    r4, #1                  @ less 1
 class6_sound:
     ldrb    r1, [r5, #10]           @ sound flag
     cmp     r1, #0
@@ -352,8 +353,8 @@ class7:
     subs    r4, #16
     ldr     r2, [r5, #4]            @ speed
     lsls    r2, r2, #1
-    adds    r2, r4, r2
-    subs    r2, #4
+    adds    r4, r4, r2              @ the coordinate + 2 x speed - 4
+    subs    r4, #4
     ldr     r1, [r6, #12]           @ draw word
     cmp     r1, #0
     beq     c7_skip_draw
@@ -362,8 +363,8 @@ class7:
     ldr     r2, [r6, #4]            @ (skipped without the draw)
 c7_skip_draw:
     lsls    r2, r2, #2
-    adds    r2, r4, r2
-    subs    r2, #2
+    adds    r4, r4, r2
+    subs    r4, #2
     ldrb    r1, [r6, #1]            @ move flag
     cmp     r1, #0
     beq     c7_skip_move
@@ -372,8 +373,8 @@ c7_skip_draw:
     ldr     r2, [r6, #8]            @ (skipped without the move)
 c7_skip_move:
     lsls    r2, r2, #2
-    adds    r2, r4, r2
-    subs    r2, #2
+    adds    r4, r4, r2
+    subs    r4, #2
     ldrb    r1, [r6, #2]            @ collide flag
     cmp     r1, #0
     beq     c7_no_collide2
@@ -382,8 +383,8 @@ c7_skip_move:
 c7_no_collide2:
     ldr     r2, [r5, #8]
     lsls    r2, r2, #1
-    adds    r2, r4, r2
-    subs    r2, #1
+    adds    r4, r4, r2
+    subs    r4, #1
     ldrb    r1, [r5, #10]           @ sound flag
     cmp     r1, #0
     beq     done
