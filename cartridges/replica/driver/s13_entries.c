@@ -118,8 +118,9 @@ REPLICA_ENTRY(s13_objects) = {
     .prepare = objects_args,
 };
 
-/* The sectioned routine at 0x0800f2d0: arguments through its sections; the
-   call-mask byte decides whether its BHI links call. */
+/* The sectioned routine at 0x0800f2d0: arguments through its sections; a
+   link calls when the value its section just worked out, or for a few links
+   the call-mask byte, passes the link's test. */
 static void sections1_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     r->r[0] = (pass / 4) % 48;
