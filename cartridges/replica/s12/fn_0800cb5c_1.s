@@ -460,22 +460,22 @@
     cmp     r2, #0
     at      0x0800ce36
     beq     0x0800ce60
-    mov     r2, r8
-    ldr     r5, [sp, #4]              @ the pace
-    adds    r2, r2, r5                @ the high end
+    mov     r2, r8                    @ the right wall
+    ldr     r5, [sp, #0]              @ the mover (r8 holds the wall now)
+    adds    r2, r2, r5                @ the high end: a lane per mover
     movs    r5, #6
     ldrsh   r5, [r6, r5]
     adds    r0, r0, r5                @ and one tick more
     at      0x0800ce44
     bl      0x08014614                @ r0 code, r1 distance
-    mov     r12, r1                   @ the distance
+    mov     r12, r1                   @ the distance, kept
     at      0x0800ce4a
     ldr_lit r2, 0x0800cebc            @ a code's weight
     muls    r0, r2
-    mov     r1, r12
-    adds    r0, r0, r1
     ldrh    r1, [r6, #14]
-    adds    r0, r0, r1                @ code x 32 + distance + ticks
+    adds    r0, r0, r1
+    mov     r1, r12
+    adds    r0, r0, r1                @ code x 32 + ticks + distance
     mov     r1, r9
     adds    r0, #32
     at      0x0800ce5a
