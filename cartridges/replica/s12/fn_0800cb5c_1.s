@@ -1,7 +1,12 @@
-@ Moves one of eight movers (r0 & 7): its record of eight halfwords in the
+@ Moves one of four movers (r0 & 3): its record of eight halfwords in the
 @ window at 0x02018500 (state, x, y, vx, vy, goal x, goal y, ticks in motion;
 @ the state holds the mode in its low two bits and the tier above them) and
-@ the control area at 0x02018580 (walls, gravity, cap, counters and totals).
+@ the control area at 0x02018580: +0 the right wall, +4 the gravity, +8 the
+@ lift's bias, +12 the speed cap, +16 the moves, +20 the energy of all moves,
+@ +24 their ticks, +28 the hard turns, +32 the movers' energies (a word
+@ each), +48 the last drift, +52 the last mover still sinking, +56 the last
+@ placement's score, +60 the report, +64 the runs of each mode, +80 the
+@ effort, +88 the arrivals, +96 the movers' moves.
 @ The mover moves and falls, its energy picks a tier, an untired mover steers
 @ by its mode (drift, steer toward the goal, hard turn), and every road meets
 @ at 0x0800cd4a, where the position four ticks ahead is predicted, arrivals
@@ -28,7 +33,7 @@
     sub sp, #8
 
     @ the mover moves: x and y by the velocity, held at the right wall
-    movs    r3, #7
+    movs    r3, #3
     at      0x0800cb6a
     ldr_lit r7, 0x0800cc84            @ the window
     ands    r3, r0                    @ the mover
@@ -310,7 +315,7 @@
     ldrsh   r0, [r6, r1]              @ vy
     subs    r0, #8
     strh    r0, [r6, #8]              @ lifts
-    ldr     r1, [r3, #36]             @ the lift's bias
+    ldr     r1, [r3, #8]              @ the lift's bias
     adds    r0, r0, r1
     movs    r1, #1
     lsls    r2, r0, #2
@@ -320,7 +325,7 @@
     at      0x0800cd44
     ble     0x0800cd4a
     mov     r1, r8
-    str     r1, [r3, #40]             @ the last mover still sinking
+    str     r1, [r3, #52]             @ the last mover still sinking
 
     @ every road meets here: the velocity within the cap predicts where the
     @ mover will be in four ticks
@@ -481,12 +486,12 @@
     at      0x0800ce5a
     ldr_lit r2, 0x0800cea8            @ the left wall
     adds    r0, r0, r2                @ + 32 + the left wall
-    str     r0, [r1, #44]             @ the placement's score
+    str     r0, [r1, #56]             @ the placement's score
 
     @ with or without the placement: the report
     at      0x0800ce60
     mov     r1, r9                    @ the control area
-    ldr     r0, [r1, #44]             @ the last score
+    ldr     r0, [r1, #56]             @ the last score
     ldr     r2, [r1, #88]             @ the arrivals
     adds    r0, r0, r2
     movs    r2, #6
