@@ -522,7 +522,7 @@
     cmp     r3, #200
     at      0x0800ce98
     ble     0x0800cec0
-    adds    r2, #64                   @ a small sum counts 64
+    adds    r2, #64                   @ a sum past 200 counts 64
     at      0x0800ce9c
     b       0x0800ceda
     .hword  0x0000                    @ reached by nothing, read by nothing
