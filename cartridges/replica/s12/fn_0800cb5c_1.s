@@ -1,6 +1,19 @@
-@ Forward branches to 22 targets around two literal-pool holes; the main join
-@ is 0x0800cd4a. One call of 0x08014614, which an EQ test can pass over.
-@ Saves r4-r7, lr and r8-r10 and keeps two local words.
+@ Moves one of four movers (r0 & 3): its record of eight halfwords in the
+@ window at 0x02018500 (state, x, y, vx, vy, goal x, goal y, ticks in motion;
+@ the state holds the mode in its low two bits and the tier above them) and
+@ the control area at 0x02018580: +0 the right wall, +4 the gravity, +8 the
+@ lift's bias, +12 the speed cap, +16 the moves, +20 the energy of all moves,
+@ +24 their ticks, +28 the hard turns, +32 the movers' energies (a word
+@ each), +48 the last drift, +52 the last mover still sinking, +56 the last
+@ placement's score, +60 the report, +64 the runs of each mode, +80 the
+@ effort, +88 the arrivals, +96 the movers' moves.
+@ The mover moves and falls, its energy picks a tier, an untired mover steers
+@ by its mode (drift, steer toward the goal, hard turn), and every road meets
+@ at 0x0800cd4a, where the position four ticks ahead is predicted, arrivals
+@ are counted and, outside mode 0, the prediction is placed against the walls
+@ by 0x08014614; the report word sums it all up.
+@ Forward branches only, to 22 targets around two literal-pool holes. Saves
+@ r4-r7, lr and r8-r10 and keeps two words: the mover and its mode's pace.
 
     .include "replica.inc"
     routine fn_0800cb5c_1
@@ -18,513 +31,530 @@
     push {r5-r7}
     at      0x0800cb66
     sub sp, #8
-    adds r2, r3, r3
+
+    @ the mover moves: x and y by the velocity, held at the right wall
+    movs    r3, #3
     at      0x0800cb6a
-    ldr_lit r7, 0x0800cc84
-    movs r3, #104
-    mov r6, r12
-    ldrh r6, [r7, #60]
-    lsls r2, r7, #7
-    movs r0, #30
-    str r6, [r7, #8]
-    mov r12, r0
-    ldrh r5, [r7, #16]
-    movs r6, #91
-    add r2, r12
-    adds r1, r3, r4
-    ldrh r6, [r7, #22]
-    add r6, r12
-    adds r3, r7, r6
-    add r1, r12
-    cmp r3, r6
-    bne 0x0800cb92
-    cmp r2, r4
-    beq 0x0800cb94
-    asrs r3, r3, #3
-    adds r3, r3, r2
-    ldr r0, [r7, #0]
-    adds r2, #100
-    strh r1, [r7, #26]
+    ldr_lit r7, 0x0800cc84            @ the window
+    ands    r3, r0                    @ the mover
+    lsls    r6, r3, #4
+    adds    r6, r6, r7                @ its record
+    str     r3, [sp, #0]
+    mov     r8, r3
+    movs    r1, #6
+    ldrsh   r4, [r6, r1]              @ vx
+    movs    r1, #8
+    ldrsh   r5, [r6, r1]              @ vy
+    movs    r1, #2
+    ldrsh   r0, [r6, r1]              @ x
+    movs    r1, #4
+    ldrsh   r2, [r6, r1]              @ y
+    movs    r1, #14
+    ldrsh   r1, [r6, r1]              @ the ticks in motion
+    cmp     r4, #0
+    at      0x0800cb8c
+    bne     0x0800cb92
+    cmp     r5, #0
+    at      0x0800cb90
+    beq     0x0800cb94
+    adds    r1, #1                    @ moving: one tick more
+    at      0x0800cb94
+    strh    r1, [r6, #14]
+    adds    r0, r0, r4
+    adds    r2, r2, r5
+    adds    r2, #1                    @ and sinks by one
     at      0x0800cb9c
-    ldr_lit r1, 0x0800cc88
-    mov r12, r3
-    cmp r1, r2
-    bgt 0x0800cba6
-    str r5, [r7, #64]
-    ldrh r2, [r7, #16]
-    cmp r4, r6
-    beq 0x0800cbae
-    adds r6, r6, r3
-    lsls r1, r1, #10
-    ldr r3, [r7, #124]
-    ands r0, r4
-    strh r0, [r7, #34]
-    muls r2, r2
-    str r6, [r7, #116]
-    adds r2, r1, r2
-    adds r1, #54
-    adds r5, r2, r2
-    strh r1, [r7, #50]
-    str r0, [r7, #16]
-    adds r5, r1, r5
-    str r5, [r7, #56]
-    adds r6, r2, r2
-    adds r2, #167
-    ldr r0, [r7, #104]
-    ldr r4, [r7, #8]
-    mov r5, r9
-    add r4, r12
-    adds r6, r0, r5
-    ldrh r5, [r7, #4]
-    ldrh r1, [r7, #52]
-    ldr r2, [r7, #36]
+    ldr_lit r3, 0x0800cc88            @ the control area
+    ldr     r1, [r3, #0]              @ the right wall
+    cmp     r1, r0
+    at      0x0800cba2
+    bgt     0x0800cba6
+    subs    r0, #8                    @ pushed back by eight
+    at      0x0800cba6
+    ldr     r1, [r3, #4]              @ the gravity
+    cmp     r2, #0
+    at      0x0800cbaa
+    beq     0x0800cbae
+    adds    r5, r5, r1                @ off the floor (y 0): gravity
+
+    @ friction, the energy, the mode
+    at      0x0800cbae
+    strh    r0, [r6, #2]
+    strh    r2, [r6, #4]
+    asrs    r1, r4, #3
+    negs    r1, r1
+    adds    r4, r4, r1                @ vx loses an eighth
+    strh    r4, [r6, #6]
+    strh    r5, [r6, #8]
+    adds    r1, r4, #0
+    muls    r1, r4
+    movs    r2, #12
+    muls    r2, r5
+    adds    r1, r1, r2                @ the energy: vx squared and 12 vy
+    mov     r2, r8
+    lsls    r2, r2, #2
+    adds    r2, r2, r3
+    str     r1, [r2, #32]             @ the mover's
+    ldr     r2, [r3, #16]
+    adds    r2, #1
+    str     r2, [r3, #16]             @ the moves
+    ldrh    r2, [r6, #0]              @ the state
+    movs    r0, #3
+    ands    r0, r2                    @ its mode
+    mov     r10, r1
     at      0x0800cbdc
-    ldr_lit r1, 0x0800cc8c
-    adds r1, r6, r1
-    mov r12, r2
-    movs r6, #89
-    negs r5, r6
-    adds r2, r4, r3
-    movs r1, #211
-    adds r0, #117
-    asrs r4, r2, #16
-    cmp r1, r2
-    beq 0x0800cbf4
-    ands r5, r6
-    adds r4, r3, r6
-    mov r6, r9
-    lsls r3, r1, #28
-    adds r2, r4, r5
-    subs r0, #89
-    muls r3, r2
-    adds r4, r2, r1
-    ldr r3, [r7, #24]
+    ldr_lit r5, 0x0800cc8c            @ the energy at which a mover tires
+    movs    r2, #24
+    muls    r2, r0
+    adds    r2, #16
+    str     r2, [sp, #4]              @ the mode's pace: 24 a mode, from 16
+    mov     r4, r10
+    mov     r9, r0                    @ the mode, kept
+    ldrh    r1, [r6, #14]
+    adds    r5, r5, r1                @ the limit grows with the ticks in motion
+    cmp     r0, #0
+    at      0x0800cbf0
+    beq     0x0800cbf4
+    lsls    r5, r5, #1                @ a moving mode tires at twice that
+    at      0x0800cbf4
+    movs    r0, #0                    @ the tier
+    mov     r1, r8
+    lsls    r1, r1, #2
+    adds    r1, r1, r3
+    ldr     r2, [r1, #96]
+    adds    r2, #1
+    str     r2, [r1, #96]             @ the mover's moves
+    adds    r4, r4, r2                @ the energy weighs them too
     at      0x0800cc04
-    ldr_lit r1, 0x0800cc90
-    adds r5, #190
-    at      0x0800cc08
-    cmp r0, #5
+    ldr_lit r1, 0x0800cc90            @ the first tier
+    add     r1, r9                    @ each tier moves up by the mode
+    cmp     r4, r1
     at      0x0800cc0a
-    ble 0x0800cc24
-    movs r4, #207
+    ble     0x0800cc24
+    movs    r0, #1
     at      0x0800cc0e
-    ldr_lit r1, 0x0800cc94
-    adds r6, r1, r5
-    at      0x0800cc12
-    cmp r0, #7
+    ldr_lit r1, 0x0800cc94            @ the second
+    add     r1, r9
+    cmp     r4, r1
     at      0x0800cc14
-    ble 0x0800cc24
-    adds r2, #173
+    ble     0x0800cc24
+    movs    r0, #2
     at      0x0800cc18
-    ldr_lit r1, 0x0800cc98
-    muls r2, r3
-    at      0x0800cc1c
-    cmp r0, #7
+    ldr_lit r1, 0x0800cc98            @ the third
+    add     r1, r9
+    cmp     r4, r1
     at      0x0800cc1e
-    ble 0x0800cc24
-    str r1, [r7, #64]
-    asrs r2, r4, #16
-    movs r1, #64
-    ldrsh r2, [r7, r1]
-    ldr r2, [r7, #80]
-    adds r3, #49
-    ldr r1, [r7, #44]
-    ands r2, r2
-    strh r5, [r7, #18]
-    add r6, r9
-    str r2, [r7, #12]
-    adds r5, r6, #0
-    lsls r2, r1, #14
-    mov r0, r12
-    cmp r1, r5
-    bne 0x0800cc42
-    adds r1, r4, r3
-    ldr r0, [r7, #52]
-    ldrh r1, [r7, #22]
-    adds r5, r0, r6
-    str r5, [r7, #16]
-    str r5, [r7, #32]
-    lsls r2, r0, #10
-    mov r4, r9
-    subs r5, #111
-    str r5, [r7, #72]
-    adds r2, #135
-    strh r3, [r7, #58]
-    muls r4, r6
-    movs r5, #228
-    movs r4, #95
-    at      0x0800cc5e
-    cmp r0, #6
+    ble     0x0800cc24
+    movs    r0, #3
+    adds    r5, #64                   @ the top tier tires later
+
+
+    @ the tier goes into the state, the mode's run is counted, the energy
+    @ goes into the total
+    at      0x0800cc24
+    mov     r1, r9                    @ the mode
+    lsls    r2, r0, #2
+    adds    r2, r2, r1                @ and the tier above it
+    strh    r2, [r6, #0]              @ the new state
+    lsls    r1, r1, #2
+    adds    r1, r1, r3
+    ldr     r2, [r1, #64]
+    adds    r2, #1
+    str     r2, [r1, #64]             @ the mode's runs
+    ldr     r1, [r3, #20]
+    add     r1, r10
+    str     r1, [r3, #20]             @ the energy of all moves
+    cmp     r0, #3
+    at      0x0800cc3e
+    bne     0x0800cc42
+    asrs    r4, r4, #1                @ the top tier counts half the energy
+    at      0x0800cc42
+    movs    r1, #10
+    ldrsh   r2, [r6, r1]              @ the goal's x
+    adds    r1, r2, #7
+    mov     r12, r1                   @ seven past it
+    ldrh    r1, [r6, #12]             @ the goal's y (never below 0)
+    adds    r2, r1, #4
+    mov     r10, r2                   @ four past it
+    ldr     r1, [r3, #24]
+    ldrh    r2, [r6, #14]
+    adds    r1, r1, r2
+    str     r1, [r3, #24]             @ the ticks of all moves
+    adds    r4, r4, r0                @ the tier counts into the energy
+    adds    r4, #1                    @ and so does the run itself
+    adds    r5, #32                   @ the limit keeps 32 in hand
+    cmp     r4, r5
     at      0x0800cc60
-    bgt 0x0800cd4a
-    ands r0, r5
-    lsls r5, r2, #11
-    mov r4, r10
-    mov r5, r10
-    adds r6, r4, #0
-    adds r6, r2, #0
-    muls r2, r6
-    adds r1, r1, r5
-    mov r6, r12
+    bgt     0x0800cd4a                @ tired: no steering
+
+    @ steering by mode: 0 and 1 drift, 2 steers, 3 coasts
+    mov     r0, r9
+    ldr     r1, [sp, #4]              @ the pace
+    ldrh    r2, [r6, #0]
+    asrs    r2, r2, #2                @ the tier
+    adds    r1, r1, r2
+    movs    r2, #3
+    muls    r1, r2
+    asrs    r1, r1, #2
+    adds    r1, #1                    @ the pace: (pace + tier) x 3 / 4 + 1
     at      0x0800cc74
-    cmp r0, #2
+    cmp     r0, #1
     at      0x0800cc76
-    ble 0x0800cc9c
-    movs r2, #17
-    add r0, r8
+    ble     0x0800cc9c
+    movs    r2, #2
+    ldrsh   r2, [r6, r2]              @ x
     at      0x0800cc7c
-    cmp r0, #0
+    cmp     r0, #2
     at      0x0800cc7e
-    beq 0x0800cca8
+    beq     0x0800cca8
     at      0x0800cc80
-    b 0x0800cd4a
-    .hword  0x0000                     @ reached by nothing, read by nothing
+    b       0x0800cd4a
+    .hword  0x0000                    @ reached by nothing, read by nothing
     at      0x0800cc84
-    .word   0x02018500
-    at      0x0800cc88
-    .word   0xcc880000
-    at      0x0800cc8c
-    .word   0xcc880004
-    at      0x0800cc90
-    .word   0xcc880008
-    at      0x0800cc94
-    .word   0xcc88000c
-    at      0x0800cc98
-    .word   0xcc880010
+    .word   0x02018500                @ the window
+    .word   0x02018580                @ the control area
+    .word   0x00003000                @ the energy at which a mover tires
+    .word   0x00000400                @ the tiers
+    .word   0x00001000
+    .word   0x00002800
 
-    @ reached only by the LE branch at 0x0800cc76
+    @ drift: vx gains the pace
     at      0x0800cc9c
-    adds r4, r6, r1
-    movs r5, #113
-    adds r3, r0, r6
-    lsls r2, r6, #8
-    adds r6, r5, r4
+    movs    r2, #6
+    ldrsh   r0, [r6, r2]
+    adds    r0, r0, r1
+    strh    r0, [r6, #6]
+    str     r0, [r3, #48]             @ the last drift
     at      0x0800cca6
-    b 0x0800cd4a
-    movs r2, #9
-    adds r0, #201
-    adds r2, r6, r3
-    at      0x0800ccae
-    cmp r0, #7
+    b       0x0800cd4a
+
+    @ steer toward the goal's x
+    at      0x0800cca8
+    mov     r0, r12                   @ the goal's x
+    adds    r0, r0, r1
+    adds    r0, #2                    @ with the pace and two to spare
+    cmp     r2, r0
     at      0x0800ccb0
-    ble 0x0800cd4a
-    ands r3, r3
-    muls r4, r2
-    at      0x0800ccb6
-    cmp r0, #1
+    ble     0x0800cd4a                @ x not past it
+    adds    r0, #64
+    adds    r0, r0, r1
+    cmp     r2, r0
     at      0x0800ccb8
-    bge 0x0800ccca
-    asrs r0, r7, #14
-    muls r3, r4
-    ands r3, r3
-    at      0x0800ccc0
-    cmp r0, #5
+    bge     0x0800ccca                @ far past it: the hard turn
+    movs    r2, #6
+    ldrsh   r0, [r6, r2]              @ vx
+    adds    r0, r0, r1                @ vx and the pace
+    cmp     r0, #0
     at      0x0800ccc2
-    ble 0x0800cd4a
-    adds r3, r0, r2
-    mov r12, r5
+    ble     0x0800cd4a                @ already turning back
+    subs    r0, #4
+    strh    r0, [r6, #6]              @ eases off
     at      0x0800ccc8
-    b 0x0800cd4a
-    str r2, [r7, #112]
-    ldr r1, [r7, #92]
-    ldr r1, [r7, #88]
-    movs r5, #94
-    ldrsh r1, [r7, r5]
-    movs r4, #34
-    ldrsh r2, [r7, r4]
-    adds r1, #158
-    strh r1, [r7, #24]
-    ldrh r5, [r7, #2]
-    movs r4, #108
-    ldrsh r1, [r7, r4]
-    ldr r3, [r7, #28]
-    cmp r2, r5
-    beq 0x0800ccea
-    mov r12, r1
-    movs r2, #120
-    ldrsh r0, [r7, r2]
-    adds r0, r4, r4
-    adds r0, r5, r5
-    adds r6, r2, r6
-    movs r5, #30
-    ldrsh r1, [r7, r5]
-    ldr_lit r6, 0x0800cea0
-    muls r1, r3
-    strh r0, [r7, #20]
-    movs r1, #20
-    movs r2, #2
-    ldrsh r3, [r7, r2]
-    movs r2, #118
-    ldrsh r5, [r7, r2]
-    mov r12, r4
-    ldrh r0, [r7, #62]
-    ldr_lit r2, 0x0800cea4
-    asrs r0, r7, #20
-    muls r6, r6
-    adds r6, r2, r2
-    movs r0, #108
-    ldrsh r5, [r7, r0]
-    subs r6, #203
-    ldr r5, [r7, #4]
-    cmp r3, r2
-    bne 0x0800cd22
-    ldr r4, [r7, #60]
-    movs r2, #85
-    ands r1, r6
-    movs r2, #106
-    ldrsh r5, [r7, r2]
-    at      0x0800cd2a
-    cmp r0, #1
+    b       0x0800cd4a
+
+    @ the hard turn: vx turns round with the push
+    at      0x0800ccca
+    movs    r2, #6
+    ldrsh   r0, [r6, r2]              @ vx
+    movs    r2, #8
+    ldrsh   r1, [r6, r2]              @ vy
+    adds    r2, r0, #0
+    muls    r2, r0
+    adds    r4, r1, #0
+    muls    r4, r1
+    adds    r2, r2, r4                @ the speed, squared
+    ldr     r4, [r3, #12]             @ the speed cap
+    movs    r5, #24
+    muls    r5, r4
+    adds    r5, r5, r4                @ the bound: 25 times the cap
+    cmp     r1, #0
+    at      0x0800cce6
+    beq     0x0800ccea
+    lsls    r2, r2, #1                @ in the air the speed counts double
+    at      0x0800ccea
+    asrs    r0, r0, #2                @ a quarter of vx
+    mov     r1, r10
+    asrs    r1, r1, #4
+    adds    r0, r0, r1                @ leans to a sixteenth of the goal's y
+    movs    r1, #3
+    muls    r0, r1
+    asrs    r0, r0, #2                @ three quarters of it
+    at      0x0800ccf8
+    ldr_lit r4, 0x0800cea0            @ the hard turn's push
+    adds    r0, r0, r4
+    strh    r0, [r6, #6]              @ vx
+    ldr     r1, [r3, #20]
+    adds    r1, r1, r2
+    str     r1, [r3, #20]             @ the turn's speed into the energy of all
+    mov     r1, r8
+    lsls    r1, r1, #2
+    adds    r1, r1, r3
+    str     r2, [r1, #32]             @ and the mover's
+    at      0x0800cd0c
+    ldr_lit r1, 0x0800cea4            @ the hard turns
+    ldr     r4, [r1, #0]
+    adds    r4, #1
+    str     r4, [r1, #0]
+    movs    r0, #15
+    ands    r0, r4
+    lsls    r4, r4, #4
+    adds    r5, r5, r4                @ the cap grows sixteen a turn
+    cmp     r0, #0
+    at      0x0800cd1e
+    bne     0x0800cd22
+    lsls    r5, r5, #1                @ every sixteenth may go past the cap
+    at      0x0800cd22
+    ldrh    r1, [r6, #14]
+    lsls    r1, r1, #2
+    adds    r2, r2, r1
+    adds    r2, #16                   @ the speed counts the ticks, four each, and 16
+    cmp     r2, r5
     at      0x0800cd2c
-    bge 0x0800cd4a
-    adds r1, r1, r2
-    mov r12, r2
-    adds r3, r2, r2
-    mov r12, r6
-    adds r5, r1, #0
-    adds r0, r7, r2
-    adds r1, r5, r6
-    movs r4, #74
-    adds r4, #250
-    adds r4, r2, r2
-    at      0x0800cd42
-    cmp r0, #2
+    bge     0x0800cd4a                @ at the cap: no lift
+    movs    r1, #8
+    ldrsh   r0, [r6, r1]              @ vy
+    subs    r0, #8
+    strh    r0, [r6, #8]              @ lifts
+    ldr     r1, [r3, #8]              @ the lift's bias
+    adds    r0, r0, r1
+    movs    r1, #1
+    lsls    r2, r0, #2
+    adds    r2, r2, r0
+    adds    r2, r2, r1
+    cmp     r2, #0                    @ 5 (vy + bias) + 1
     at      0x0800cd44
-    ble 0x0800cd4a
-    adds r3, #150
-    adds r3, #87
+    ble     0x0800cd4a
+    mov     r1, r8
+    str     r1, [r3, #52]             @ the last mover still sinking
 
-    @ the main join
+    @ every road meets here: the velocity within the cap predicts where the
+    @ mover will be in four ticks
     at      0x0800cd4a
-    movs r2, #63
-    movs r4, #31
-    adds r1, r7, r0
-    mov r5, r12
-    muls r1, r2
-    mov r12, r7
-    adds r5, r2, r0
-    movs r3, #203
-    at      0x0800cd5a
-    cmp r0, #5
+    movs    r1, #6
+    ldrsh   r0, [r6, r1]              @ vx
+    movs    r1, #8
+    ldrsh   r1, [r6, r1]              @ vy
+    ldr     r2, [r3, #12]             @ the cap
+    ldrh    r4, [r6, #0]
+    asrs    r4, r4, #2
+    adds    r2, r2, r4                @ the cap grows with the tier
+    cmp     r2, r0
     at      0x0800cd5c
-    bge 0x0800cd60
-    adds r5, r5, r0
-    lsls r3, r4, #1
-    mov r12, r6
-    adds r1, r1, r0
-    adds r5, r5, r5
-    ands r5, r2
-    adds r0, r3, r3
-    asrs r5, r3, #27
-    at      0x0800cd6e
-    cmp r0, #5
+    bge     0x0800cd60
+    adds    r0, r2, #0                @ vx at the cap
+    at      0x0800cd60
+    mov     r4, r8
+    lsls    r4, r4, #2
+    adds    r4, r4, r3
+    ldr     r5, [r4, #32]             @ the mover's energy
+    ldr     r4, [r4, #96]             @ and moves
+    adds    r5, r5, r4
+    str     r5, [r3, #80]             @ its effort
+    cmp     r1, #64
     at      0x0800cd70
-    ble 0x0800cd74
-    adds r6, #176
-    movs r3, #7
-    adds r5, r2, #0
-    mov r1, r10
-    adds r4, r5, r3
-    mov r3, r9
-    mov r5, r9
-    lsls r1, r3, #11
-    adds r2, r1, r6
-    asrs r0, r0, #15
-    mov r1, r9
-    adds r4, r1, r1
+    ble     0x0800cd74
+    movs    r1, #64                   @ vy at most 64
+    at      0x0800cd74
+    lsls    r0, r0, #2
+    movs    r2, #2
+    ldrsh   r2, [r6, r2]              @ x
+    adds    r0, r0, r2                @ x in four ticks
+    lsls    r1, r1, #2
+    movs    r2, #4
+    ldrsh   r2, [r6, r2]              @ y
+    adds    r1, r1, r2                @ y in four ticks
+    mov     r10, r0
+    mov     r9, r1
+    ldr     r2, [r3, #0]              @ the right wall
     at      0x0800cd8a
-    ldr_lit r1, 0x0800cea8
-    ldr r2, [sp, #0]
-    ldr_lit r6, 0x0800ceac
-    movs r1, #116
-    ldrsh r2, [r7, r1]
-    mov r12, r1
-    muls r6, r4
-    movs r4, #106
-    ldrsh r3, [r7, r4]
-    adds r3, #208
-    ldr r6, [r7, #84]
-    movs r2, #122
-    ldrsh r0, [r7, r2]
-    movs r2, #86
-    ldrsh r3, [r7, r2]
-    movs r1, #0
-    ldrsh r3, [r7, r1]
-    movs r2, #8
-    ldrsh r6, [r7, r2]
-    str r1, [sp, #0]
-    movs r0, #110
-    ldrsh r2, [r7, r0]
-    ldr r4, [sp, #0]
-    movs r6, #44
-    ldrsh r3, [r7, r6]
-    str r2, [r7, #40]
-    adds r4, r5, #0
-    str r4, [r7, #8]
-    movs r5, #44
-    ldrsh r3, [r7, r5]
-    ldrh r2, [r7, #56]
-    adds r6, r3, #0
-    strh r6, [r7, #8]
-    movs r1, #70
-    ldrsh r0, [r7, r1]
-    ldr r4, [r7, #116]
-    ldr_lit r5, 0x0800ceb0
-    movs r0, #4
-    ldrsh r6, [r7, r0]
-    adds r6, r5, r5
-    ldr r6, [r7, #48]
-    mov r12, r0
-    cmp r0, r4
-    bgt 0x0800cde4
-    lsls r5, r6, #27
-    ldrh r3, [r7, #26]
-    mov r12, r5
-    movs r4, #30
-    ldrsh r1, [r7, r4]
-    ldrh r1, [r7, #46]
-    str r3, [r7, #96]
-    movs r0, #26
-    ldrsh r3, [r7, r0]
-    strh r1, [r7, #10]
-    mov r12, r7
-    ldr r1, [r7, #76]
-    mov r1, r10
-    ldr_lit r2, 0x0800ceb4
-    muls r3, r0
-    str r4, [sp, #4]
-    adds r4, r0, r6
-    movs r1, #96
-    ldrsh r6, [r7, r1]
-    at      0x0800ce08
-    cmp r6, #1
+    ldr_lit r4, 0x0800cea8            @ the left wall
+    mov     r8, r2
+    at      0x0800cd8e
+    ldr_lit r5, 0x0800ceac            @ the arrival radius
+    mov     r0, r10
+    adds    r1, r0, #0
+    muls    r1, r0
+    mov     r2, r9
+    adds    r0, r2, #0
+    muls    r0, r2
+    adds    r1, r1, r0                @ the spread of the prediction, squared
+    adds    r1, r1, r5
+    movs    r0, #3
+    muls    r1, r0
+    adds    r1, #4                    @ with the radius, three times, and four
+    movs    r2, #14
+    ldrsh   r0, [r6, r2]              @ the ticks in motion
+    movs    r2, #0
+    ldrsh   r2, [r6, r2]              @ the state
+    asrs    r2, r2, #2                @ the tier
+    adds    r0, r0, r2
+    mov     r9, r0                    @ ticks and tier, for the arrival
+    movs    r2, #6
+    ldrsh   r0, [r6, r2]              @ vx
+    movs    r2, #8
+    ldrsh   r2, [r6, r2]              @ vy
+    adds    r0, r0, r2
+    movs    r2, #3
+    ands    r2, r0                    @ the low bits of vx + vy
+    lsls    r0, r2, #3
+    adds    r0, r0, r2                @ nine times them
+    mov     r12, r0
+    ldr     r0, [r3, #80]             @ the effort
+    movs    r2, #255
+    ands    r0, r2
+    adds    r1, r1, r0                @ the spread and the effort's low byte
+    add     r1, r12
+    at      0x0800cdd2
+    ldr_lit r0, 0x0800ceb0
+    adds    r2, r1, r0                @ and the near mark
+    ldrh    r1, [r6, #14]
+    adds    r2, r2, r1                @ and the ticks in motion
+    adds    r2, #8
+    add     r2, r12                   @ and the low bits
+    cmp     r2, #255
+    at      0x0800cde0
+    bgt     0x0800cde4
+    movs    r5, #16                   @ a near prediction needs a tight arrival
+    at      0x0800cde4
+    ldrh    r0, [r6, #2]
+    ldrh    r1, [r6, #4]
+    adds    r0, r0, r1
+    movs    r1, #7
+    muls    r0, r1
+    add     r0, r12
+    mov     r12, r0                   @ 7 (x + y) and the low bits
+    ldrh    r1, [r6, #0]
+    movs    r0, #3
+    ands    r0, r1
+    lsls    r0, r0, #4                @ sixteen a mode
+    mov     r2, r9
+    at      0x0800cdfc
+    ldr_lit r1, 0x0800ceb4            @ the slowest arrival
+    adds    r2, r2, r0
+    adds    r2, r2, r1                @ ticks, tier, mode and the mark
+    mov     r0, r12
+    movs    r1, #3
+    muls    r0, r1
+    cmp     r2, #255
     at      0x0800ce0a
-    bge 0x0800ce26
-    adds r5, r6, r5
-    muls r4, r5
-    lsls r2, r4, #31
-    at      0x0800ce12
-    cmp r6, #5
+    bge     0x0800ce26
+    mov     r1, r8
+    adds    r0, r0, r1
+    adds    r0, #1
+    cmp     r0, #200
     at      0x0800ce14
-    bge 0x0800ce26
-    adds r1, r6, r1
-    lsls r1, r3, #14
-    adds r6, r1, r5
-    at      0x0800ce1c
-    cmp r6, #0
+    bge     0x0800ce26
+    mov     r1, r10
+    adds    r1, r1, r5                @ x in four ticks, with the radius
+    adds    r1, #3
+    cmp     r1, #250
     at      0x0800ce1e
-    bge 0x0800ce26
-    lsls r0, r7, #11
-    adds r5, r2, r3
-    adds r4, #229
-    mov r12, r1
-    ldr_lit r3, 0x0800ceb8
-    adds r6, #65
-    movs r3, #244
-    mov r12, r7
-    lsls r3, r3, #6
-    movs r3, #227
-    at      0x0800ce34
-    cmp r0, #1
+    bge     0x0800ce26
+    ldr     r1, [r3, #88]
+    adds    r1, #1
+    str     r1, [r3, #88]             @ an arrival
+    at      0x0800ce26
+    mov     r0, r10                   @ x in four ticks
+    at      0x0800ce28
+    ldr_lit r1, 0x0800ceb8            @ the left margin
+    adds    r1, r1, r4                @ the low end
+    ldrh    r2, [r6, #0]
+    movs    r5, #3
+    ands    r2, r5                    @ the mode
+    mov     r9, r3                    @ the control area, kept over the call
+    cmp     r2, #0
     at      0x0800ce36
-    beq 0x0800ce60
-    asrs r5, r7, #14
-    movs r0, #77
-    add r1, r8
-    add r6, r8
-    mov r12, r7
-    adds r1, r3, r2
+    beq     0x0800ce60
+    mov     r2, r8                    @ the right wall
+    ldr     r5, [sp, #0]              @ the mover (r8 holds the wall now)
+    adds    r2, r2, r5                @ the high end: a lane per mover
+    movs    r5, #6
+    ldrsh   r5, [r6, r5]
+    adds    r0, r0, r5                @ and one tick more
     at      0x0800ce44
-    bl 0x08014614
-    adds r0, r1, r3
-    ldr_lit r5, 0x0800cebc
-    adds r2, r1, r6
-    adds r1, #142
-    mov r6, r9
-    adds r0, r0, r4
-    adds r6, r7, r3
-    movs r2, #99
-    asrs r1, r0, #3
+    bl      0x08014614                @ r0 code, r1 distance
+    mov     r12, r1                   @ the distance, kept
+    at      0x0800ce4a
+    ldr_lit r2, 0x0800cebc            @ a code's weight
+    muls    r0, r2
+    ldrh    r1, [r6, #14]
+    adds    r0, r0, r1
+    mov     r1, r12
+    adds    r0, r0, r1                @ code x 32 + ticks + distance
+    mov     r1, r9
+    adds    r0, #32
     at      0x0800ce5a
-    ldr_lit r2, 0x0800cea8
-    mov r1, r9
-    adds r6, r6, r3
-    adds r2, r0, r6
-    lsls r2, r5, #9
-    lsls r6, r7, #11
-    ldrh r2, [r7, #18]
-    ldr r0, [r7, #48]
-    movs r0, #119
-    adds r6, r2, r1
-    adds r3, #233
-    strh r0, [r7, #42]
-    adds r3, r5, #0
-    adds r3, r6, r3
-    adds r0, r3, r3
-    adds r0, r0, r4
-    adds r3, #33
-    cmp r0, #4
-    ble 0x0800ce82
-    adds r6, r6, r2
-    mov r1, r8
-    cmp r1, #0
-    ble 0x0800ce8a
-    lsls r1, r0, #11
-    adds r0, #78
-    adds r0, r2, r0
-    adds r3, #140
-    str r0, [r7, #116]
-    adds r1, r4, r4
-    ldr r0, [r7, #80]
-    at      0x0800ce96
-    cmp r0, #6
-    at      0x0800ce98
-    ble 0x0800cec0
-    ldr r3, [r7, #8]
-    at      0x0800ce9c
-    b 0x0800ceda
-    .hword  0x0000                     @ reached by nothing, read by nothing
-    at      0x0800cea0
-    .word   0xcea00000
-    at      0x0800cea4
-    .word   0xcea00004
-    at      0x0800cea8
-    .word   0xcea00008
-    at      0x0800ceac
-    .word   0xcea0000c
-    at      0x0800ceb0
-    .word   0xcea00010
-    at      0x0800ceb4
-    .word   0xcea00014
-    at      0x0800ceb8
-    .word   0xcea00018
-    at      0x0800cebc
-    .word   0xcea0001c
+    ldr_lit r2, 0x0800cea8            @ the left wall
+    adds    r0, r0, r2                @ + 32 + the left wall
+    str     r0, [r1, #56]             @ the placement's score
 
-    @ reached only by the LE branch at 0x0800ce98
+    @ with or without the placement: the report
+    at      0x0800ce60
+    mov     r1, r9                    @ the control area
+    ldr     r0, [r1, #56]             @ the last score
+    ldr     r2, [r1, #88]             @ the arrivals
+    adds    r0, r0, r2
+    movs    r2, #6
+    ldrsh   r3, [r6, r2]              @ vx
+    movs    r2, #8
+    ldrsh   r2, [r6, r2]              @ vy
+    adds    r3, r3, r2
+    mov     r2, r10                   @ x in four ticks
+    adds    r3, r3, r2
+    movs    r2, #15
+    ands    r3, r2                    @ the low four bits of all three
+    ldr     r2, [r1, #60]             @ the report
+    cmp     r3, #7
+    at      0x0800ce7e
+    ble     0x0800ce82
+    adds    r2, #16                   @ a high nibble counts 16
+    adds    r2, r2, r3                @ and the nibble itself
+    cmp     r3, #3
+    at      0x0800ce86
+    ble     0x0800ce8a
+    adds    r2, #1                    @ a middle one one more
+    movs    r3, #255
+    ands    r3, r0                    @ the score's low byte
+    adds    r2, r2, r3
+    mov     r3, r8                    @ the right wall
+    adds    r3, r3, r4                @ and the left
+    add     r3, r10                   @ and x in four ticks
+    cmp     r3, #200
+    at      0x0800ce98
+    ble     0x0800cec0
+    adds    r2, #64                   @ a sum past 200 counts 64
+    at      0x0800ce9c
+    b       0x0800ceda
+    .hword  0x0000                    @ reached by nothing, read by nothing
+    at      0x0800cea0
+    .word   0xfffffff0                @ the hard turn's push: -16
+    .word   0x0201859c                @ the hard turns
+    .word   0x00000010                @ the left wall
+    .word   0x00000040                @ the arrival radius
+    .word   0xffffff40                @ the near mark: -192
+    .word   0x00000040                @ the slowest arrival
+    .word   0x00000008                @ the left margin
+    .word   0x00000020                @ a code's weight: 32
     at      0x0800cec0
-    mov r12, r7
-    at      0x0800cec2
-    cmp r0, #5
+    ldr     r3, [r1, #80]             @ the effort
+    cmp     r3, #100
     at      0x0800cec4
-    ble 0x0800cec8
+    ble     0x0800cec8
     at      0x0800cec6
-    b 0x0800ceda
-    ands r6, r1
-    movs r0, #47
-    at      0x0800cecc
-    cmp r1, #2
+    b       0x0800ceda
+    movs    r3, #10
+    ldrsh   r3, [r6, r3]              @ the goal's x
+    cmp     r3, #16
     at      0x0800cece
-    ble 0x0800ced4
-    muls r6, r2
+    ble     0x0800ced4
+    adds    r2, r2, r3                @ a goal right of 16 counts its x
     at      0x0800ced2
-    b 0x0800ceda
-    at      0x0800ced4
-    cmp r0, #0
+    b       0x0800ceda
+    cmp     r3, #0
     at      0x0800ced6
-    beq 0x0800cedc
-    adds r0, #223
-    mov r1, r12
+    beq     0x0800cedc
+    adds    r2, r2, r0                @ the rest count the score
+    str     r2, [r1, #60]
 
     @ epilogue
     at      0x0800cedc
