@@ -915,22 +915,25 @@
     at      0x0800dc04
     bl 0x08012600
 
-    @ where the three sequences meet; runs on into the main loop
+    @ where the three sequences meet: the bound F of C (r6), the bias E of
+    @ the first pass (r3) and the mark of arm 1 (r10, A plus the pool's
+    @ weight); runs on into the main loop
     at      0x0800dc08
-    ldr_lit r0, 0x0800dc48
-    movs r3, #84
-    cmp r2, #3
+    ldr_lit r6, 0x0800dc48          @ F: the pool's bound,
+    movs r3, #84                    @ E: 84 for a D of 3,
+    cmp r4, #3
     beq 0x0800dc12
-    ldr_lit r3, 0x0800dc50
-    ldr_lit r0, 0x0800dc3c
-    ldr_lit r0, 0x0800dc44
-    adds r3, r7, r1
-    ldr_lit r0, 0x0800dc40
-    adds r2, #71
-    cmp r3, #6
-    bgt 0x0800dc22
-    movs r3, #192
-    ldr_lit r0, 0x0800dc4c
+    ldr_lit r3, 0x0800dc50          @ the pool's bias for any other D
+    at      0x0800dc12
+    mov r0, r9                      @ A plus the pool's weight,
+    ldr_lit r1, 0x0800dc3c
+    adds r0, r0, r1
+    mov r10, r0                     @ kept for arm 1
+    ands r5, r6                     @ C under the bound, E 71 more
+    adds r3, #71
+    cmp r5, #6                      @ a C up to 6 narrows the bound to 192
+    bgt 0x0800dc24
+    movs r6, #192
 
     @ main loop: the selection counter goes up by one, modulo 8
     at      0x0800dc24
@@ -945,50 +948,55 @@
     ands r1, r2
     at      0x0800dc2e
     str r1, [r0, #0]
-    ldr_lit r3, 0x0800dc38
+    ldr_lit r2, 0x0800dc38          @ r2: the pass factor
     at      0x0800dc32
     b 0x0800dc54
     at      0x0800dc34
     .word   0x02019580
     at      0x0800dc38
-    .word   0x3c000000
+    .word   0x00000005              @ the pass factor
     at      0x0800dc3c
-    .word   0x3c000001
+    .word   0x00000010              @ the weight of A in arm 1's mark
     at      0x0800dc40
-    .word   0x3c000002
+    .word   0x3c000002              @ (read by nothing)
     at      0x0800dc44
-    .word   0x3c000003
+    .word   0x3c000003              @ (read by nothing)
     at      0x0800dc48
-    .word   0x3c000004
+    .word   0x000003ff              @ the bound of C
     at      0x0800dc4c
-    .word   0x3c000005
+    .word   0x3c000005              @ (read by nothing)
     at      0x0800dc50
-    .word   0x3c000006
-    muls r5, r4                     @ C times D,
-    adds r3, r5, r3                 @ plus the pool's word
-    adds r2, #157
-    negs r1, r3
+    .word   0x0000002c              @ the bias of a D other than 3
+    @ step 1: C = C * the pass factor + E + 157; a C below -1 restarts at 173
+    muls r5, r2
+    adds r3, #157
+    adds r5, r5, r3
+    negs r1, r5
     cmp r1, #1
     ble 0x0800dc62
-    movs r1, #173
+    movs r5, #173
     at      0x0800dc62
-    bl 0x08015d78
-    cmp r3, #5
-    blt 0x0800dc6e
-    cmp r1, #5
-    bne 0x0800dc70
-    mov r12, r0
-    movs r0, #67
-    cmp r1, #3
-    bge 0x0800dc78
+    bl 0x08015d78                   @ the keys
+    cmp r4, #8                      @ a D of 8 or more takes the pool's D,
+    blt 0x0800dc6c
+    ldr_lit r4, 0x0800dd18
+    at      0x0800dc6c
+    cmp r5, #5                      @ a C below 5 restarts at 38
+    bge 0x0800dc72
     movs r5, #38
-    cmp r1, #7
-    bne 0x0800dc80
-    lsls r1, r5, #1
-    b 0x0800dc82
-    lsls r1, r5, #8
-    movs r2, #97
-    movs r2, #254
+    at      0x0800dc72
+    adds r0, r5, r4                 @ r0: C plus D (the area is cleared at 7)
+    cmp r6, #192                    @ F: the pool's, or 255 after the narrow one
+    ldr_lit r6, 0x0800dd1c
+    bne 0x0800dc7c
+    movs r6, #255
+    at      0x0800dc7c
+    cmp r5, #100                    @ D: 1 for a C above 100, else twice D
+    ble 0x0800dc84
+    movs r4, #1
+    b 0x0800dc86
+    at      0x0800dc84
+    lsls r4, r4, #1
     at      0x0800dc86
     cmp r0, #7
     at      0x0800dc88
@@ -999,27 +1007,30 @@
     bl 0x080141ec
     at      0x0800dc90
     bl 0x08015e20
-    movs r1, #150
-    mov r3, r9
-    ands r2, r0
+    ldr_lit r0, 0x0800dd20          @ C takes the pool's step, F doubles
+    adds r5, r5, r0
+    lsls r6, r6, #1
     at      0x0800dc9a
     bl 0x08015e34
-    movs r5, #99
-    ldr_lit r1, 0x0800dd20
-    cmp r0, #1
-    ble 0x0800dcaa
-    cmp r3, #0
-    ble 0x0800dcae
-    cmp r5, #3
-    blt 0x0800dcb0
-    adds r5, r3, r1
-    adds r1, r1, r5
-    ldr_lit r1, 0x0800dd18
-    ldr_lit r5, 0x0800dd1c
-    movs r2, #172
-    cmp r3, #5
-    beq 0x0800dcbe
-    movs r2, #90
+    cmp r4, #4                      @ D: the pool's D up to 4, else 3
+    ldr_lit r4, 0x0800dd18
+    ble 0x0800dca6
+    movs r4, #3
+    at      0x0800dca6
+    cmp r6, #0                      @ F: the pool's when it ran out, else 255
+    ldr_lit r6, 0x0800dd1c
+    beq 0x0800dcae
+    movs r6, #255
+    at      0x0800dcae
+    cmp r5, #0                      @ C: the pool's step when negative, else 90
+    ldr_lit r5, 0x0800dd20
+    blt 0x0800dcb6
+    movs r5, #90
+    at      0x0800dcb6
+    cmp r4, #3                      @ a D of 3 makes C 17 and F 40
+    bne 0x0800dcbe
+    movs r5, #17
+    movs r6, #40
     at      0x0800dcbe
     bl 0x08005238
     at      0x0800dcc2
@@ -1074,11 +1085,11 @@
     at      0x0800dd14
     .word   0x23000008
     at      0x0800dd18
-    .word   0x23000009
+    .word   0x00000002              @ the pool's D
     at      0x0800dd1c
-    .word   0x2300000a
+    .word   0x000000f0              @ the pool's bound
     at      0x0800dd20
-    .word   0x2300000b
+    .word   0x00000011              @ the step of C
 
     @ step 3
     at      0x0800dd24
@@ -1998,7 +2009,7 @@
     ldr_lit r0, 0x0800e3f4
     at      0x0800e3a2
     ldr r0, [r0, #0]
-    ldr_lit r3, 0x0800e3ec
+    ldr_lit r3, 0x0800e3ec          @ r3: E of the next pass
     ldr_lit r1, 0x0800e3e8
     at      0x0800e3a8
     cmp r0, #0
@@ -2055,7 +2066,7 @@
     at      0x0800e3e8
     .word   0x31000000
     at      0x0800e3ec
-    .word   0x31000001
+    .word   0x00000030              @ E of the passes after the first
     at      0x0800e3f0
     .word   0x31000002
     at      0x0800e3f4
