@@ -1054,13 +1054,13 @@
     ldr_lit r0, 0x0800dd14
     at      0x0800dcda
     bl 0x08016134
-    ldr_lit r3, 0x0800dd0c
-    ldr_lit r1, 0x0800dd08
-    ldr_lit r3, 0x0800dcfc
-    ldr_lit r0, 0x0800dcf4
-    ldr_lit r0, 0x0800dd00
-    ldr_lit r5, 0x0800dd10
-    ldr_lit r3, 0x0800dcf8
+    ldr_lit r6, 0x0800dd0c          @ F and D of the next pass: the pool's
+    ldr_lit r4, 0x0800dd08
+    ldr_lit r2, 0x0800dcfc          @ r1, r2, r3: the arms' inputs; a C of 3
+    ldr_lit r3, 0x0800dcf4          @ takes the other r1
+    ldr_lit r1, 0x0800dd00
+    cmp r5, #3
+    bne 0x0800dcee
     ldr_lit r1, 0x0800dd04
     at      0x0800dcee
     b 0x0800de80
@@ -1077,9 +1077,9 @@
     at      0x0800dd04
     .word   0x23000004
     at      0x0800dd08
-    .word   0x23000005
+    .word   0x00000003              @ D of the next pass
     at      0x0800dd0c
-    .word   0x23000006
+    .word   0x00000180              @ F of the next pass
     at      0x0800dd10
     .word   0x23000007
     at      0x0800dd14
@@ -1110,60 +1110,66 @@
     bl 0x08013fac
     at      0x0800dd36
     bl 0x080161e8
-    adds r3, #61
-    movs r5, #137
-    adds r2, r2, r3
+    adds r5, #61                    @ C: 61 more; F: C plus 137
+    movs r3, #137
+    adds r6, r5, r3
     at      0x0800dd40
     bl 0x08016174
     at      0x0800dd44
     cmp r0, #0
     at      0x0800dd46
     bne 0x0800dd86
-    adds r3, r2, r5
-    movs r0, #249
+    adds r1, r5, r4                 @ the walk runs for a C plus D of 3
+    movs r2, #0                     @ and a C of 1 (r2: no offset);
     at      0x0800dd4c
     cmp r1, #3
     at      0x0800dd4e
     bne 0x0800dd86
-    adds r1, r3, r1
-    movs r2, #38
+    adds r1, r5, r2
+    movs r6, #38                    @ F: 38 once the first test passed
     at      0x0800dd54
     cmp r1, #1
     at      0x0800dd56
     bne 0x0800dd86
-    cmp r1, #1
-    bne 0x0800dd5e
-    mov r12, r0
-    subs r1, #19
-    movs r2, #252
-    cmp r5, #3
+    ldr_lit r1, 0x0800de9c          @ r1: the walker's start, r2: the pool's step
+    ldr_lit r2, 0x0800deac
+    mov r0, r9                      @ r0: A less 19
+    subs r0, #19
+    movs r3, #252                   @ r3: 252, or for an A of 21 or 22 the
+    cmp r0, #3                      @ pool's step plus A less 19
     beq 0x0800dd6a
     cmp r0, #2
     bne 0x0800dd6c
-    adds r1, r5, r5
-    adds r5, r5, r0
-    movs r1, #172
+    at      0x0800dd6a
+    adds r3, r2, r0
+    at      0x0800dd6c
+    adds r3, r1, r3                 @ the walker: the start plus that
+    movs r6, #172                   @ F: 172 after the walk
     at      0x0800dd70
     movs r4, #71
 
-    @ inner loop: 72 passes, r4 = 71 down to 0
+    @ inner loop: 72 passes, r4 = 71 down to 0; the sum (r0) takes the
+    @ walker, which then takes the sum (2 when it is up to 3)
     at      0x0800dd72
-    movs r1, #121
-    adds r1, r3, r2
-    adds r5, r2, #0
-    cmp r5, #3
+    movs r0, #0
+    adds r0, r0, r3
+    adds r3, r0, #0
+    cmp r3, #3
     bgt 0x0800dd7e
-    movs r5, #2
-    mov r12, r3
+    movs r3, #2
+    at      0x0800dd7e
+    mov r10, r0                     @ arm 1's mark: the sum
     at      0x0800dd80
     subs r4, #1
     at      0x0800dd82
     cmp r4, #0
     at      0x0800dd84
     bge 0x0800dd74
+    @ C: the sum after the walk, 0 when a test failed, the copy's result when
+    @ it stopped; the mark takes C (step 3 runs again for a C of 7), A takes F
     adds r5, r0, #0
-    mov r1, r12
-    mov r12, r5
+    mov r8, r5
+    mov r9, r6
     at      0x0800dd8c
     bl 0x08016264
     movs r5, #232
@@ -1334,7 +1340,7 @@
     at      0x0800dea8
     .word   0x02019580
     at      0x0800deac
-    .word   0x24000000
+    .word   0x00000009              @ the walk's step
     at      0x0800deb0
     .word   0x24000001
     at      0x0800deb4
