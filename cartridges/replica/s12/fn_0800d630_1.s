@@ -1172,39 +1172,43 @@
     mov r9, r6
     at      0x0800dd8c
     bl 0x08016264
-    movs r5, #232
-    adds r0, r7, r2
-    adds r3, #177
-    adds r0, r3, r5
+    movs r3, #36                    @ the command of 0x08002500: C plus F plus 213
+    adds r0, r5, r3
+    adds r0, #177
+    adds r0, r0, r6
     at      0x0800dd98
     bl 0x08002500
-    mov r5, r8
-    cmp r1, #7
+    mov r0, r8                      @ a mark of 7 adds C to F; F 122 more
+    cmp r0, #7
     bne 0x0800dda4
-    adds r3, r2, r2
-    adds r1, #122
-    movs r2, #83
-    movs r1, #166
-    cmp r3, #0
+    adds r6, r6, r5
+    at      0x0800dda4
+    adds r6, #122
+    movs r4, #83                    @ D: 83 for a positive C, else 166
+    cmp r5, #0
     bgt 0x0800ddae
+    movs r4, #166
     at      0x0800ddae
     bl 0x08005ef8
-    adds r3, #3
-    adds r3, r1, r5
+    adds r6, #3                     @ F 3 more; r0: the source, D plus F
+    adds r0, r4, r6
     at      0x0800ddb6
     bl 0x08015250
+    cmp r5, #0                      @ a negative C becomes 106
+    bge 0x0800ddc0
     movs r5, #106
-    movs r1, #248
-    cmp r0, #1
+    at      0x0800ddc0
+    cmp r4, #83                     @ D: 248 unless 83
     beq 0x0800ddc6
-    cmp r0, #0
-    ble 0x0800ddca
-    cmp r0, #4
-    beq 0x0800ddcc
-    adds r5, r5, r5
-    movs r2, #165
-    cmp r5, #4
-    bge 0x0800ddd2
+    movs r4, #248
+    at      0x0800ddc6
+    cmp r6, #200                    @ F: 165 above 200
+    ble 0x0800ddcc
+    movs r6, #165
+    at      0x0800ddcc
+    cmp r4, #248                    @ F takes C unless D is 248
+    beq 0x0800ddd2
+    adds r6, r6, r5
     at      0x0800ddd2
     ldr_lit r0, 0x0800dea0
     at      0x0800ddd4
@@ -1213,7 +1217,7 @@
     movs r1, #8
     at      0x0800ddd8
     ands r0, r1
-    adds r5, r1, r5
+    adds r5, r1, r5                 @ C: 8 more, plus A
     add r5, r9
     at      0x0800ddde
     cmp r0, #0
@@ -1221,67 +1225,75 @@
     beq 0x0800dde6
     at      0x0800dde2
     bl 0x080154ac
-    ldr r0, [sp, #8]
+    @ the long step's record: C waits in frame word 2 while r5 indexes the
+    @ halfwords, D in frame word 3; the count at +116 goes up by one and the
+    @ record's words move along
+    at      0x0800dde6
+    str r5, [sp, #8]
     ldr r1, [r7, #116]
-    ldr r3, [r7, #36]
+    ldr r3, [r7, #36]               @ +36 moves to +16, D goes to +60
     str r3, [r7, #16]
-    str r0, [r7, #60]
-    ldr_lit r0, 0x0800dea0
-    ldrh r5, [r7, #36]
-    movs r0, #138
-    ldr r3, [sp, #8]
-    str r3, [r7, #84]
-    adds r3, r0, r5
-    cmp r2, #4
-    ble 0x0800de02
-    str r3, [r7, #52]
-    str r7, [r7, #32]
-    ldr r3, [r7, #20]
-    cmp r3, #2
-    ble 0x0800de0c
-    str r0, [r7, #104]
-    strh r7, [r7, #2]
-    str r5, [r7, #44]
+    str r4, [r7, #60]
+    ldr_lit r0, 0x0800dea0          @ r2: the mode
+    ldrh r2, [r0, #4]
+    movs r3, #1
+    adds r1, r1, r3
     str r1, [r7, #116]
-    str r2, [sp, #0]
-    ldr r2, [r7, #48]
-    cmp r5, r2
-    bhi 0x0800de1c
-    lsls r1, r7, #24
-    cmp r3, #6
-    ble 0x0800de22
-    ldr_lit r2, 0x0800dea4
-    movs r5, #137
-    movs r2, #112
-    ldrsh r1, [r7, r2]
+    cmp r2, #4                      @ a mode above 4 is noted at +52
+    ble 0x0800de00
+    str r2, [r7, #52]
+    at      0x0800de00
+    str r7, [r7, #32]               @ +32: the working words' address
+    ldr r3, [r7, #20]               @ a word above 2 at +20 puts F at +104;
+    cmp r3, #2
+    ble 0x0800de0a
+    str r6, [r7, #104]
+    at      0x0800de0a
+    movs r3, #0                     @ +20 is cleared once read
+    str r3, [r7, #20]
+    strh r7, [r7, #2]               @ +2: the low half of the address
+    movs r2, #112                   @ the halfwords at +112, +66 and +90 go
+    ldrsh r1, [r7, r2]              @ to +88, +36 and +48
     movs r0, #66
     ldrsh r2, [r7, r0]
     movs r5, #90
     ldrsh r3, [r7, r5]
-    str r5, [r7, #88]
-    str r1, [r7, #36]
-    ldr r1, [r7, #112]
-    str r1, [r7, #4]
+    str r1, [r7, #88]
+    str r2, [r7, #36]
     strh r3, [r7, #48]
-    movs r3, #106
-    ldrsh r0, [r7, r3]
+    ldr r1, [r7, #112]              @ the word at +112 goes to +4
+    str r1, [r7, #4]
     add r2, sp, #12
+    str r4, [r2, #0]
+    ldr r5, [sp, #8]                @ C back; within the bound at +48 it
+    ldr r1, [r7, #48]               @ doubles F
+    cmp r5, r1
+    bhi 0x0800de34
+    lsls r6, r6, #1
+    at      0x0800de34
+    ldr r4, [sp, #12]               @ D back; above 6 it is the pool's
+    cmp r4, #6
+    ble 0x0800de3c
+    ldr_lit r4, 0x0800ded4
+    at      0x0800de3c
+    movs r3, #106                   @ r0: the text record (the halfword at
+    ldrsh r0, [r7, r3]              @ +106); F: 159 unless it is 2
     cmp r0, #2
     beq 0x0800de46
-    movs r1, #159
+    movs r6, #159
     at      0x0800de46
     cmp r0, #6
     at      0x0800de48
     beq 0x0800de4e
     at      0x0800de4a
     bl 0x080154ac
-    adds r2, r3, r2
+    ldr_lit r0, 0x0800ded8          @ the mark: C plus the pool's step; then
+    adds r5, r5, r0                 @ C for the arms is the pool's
+    mov r8, r5
+    ldr_lit r5, 0x0800dee4
     ldr_lit r3, 0x0800ded4
     movs r2, #247
-    mov r12, r0
     ldr_lit r3, 0x0800dedc
-    ldr_lit r5, 0x0800dee4
-    ldr_lit r2, 0x0800ded8
     ldr_lit r0, 0x0800dee0
     at      0x0800de5e
     ldr_lit r0, 0x0800dea4
@@ -1360,9 +1372,9 @@
     at      0x0800ded0
     .word   0x24000009
     at      0x0800ded4
-    .word   0x2400000a
+    .word   0x00000004              @ the pool's D of the long step
     at      0x0800ded8
-    .word   0x2400000b
+    .word   0x00000003              @ the step of the mark
     at      0x0800dedc
     .word   0x2400000c
     at      0x0800dee0
