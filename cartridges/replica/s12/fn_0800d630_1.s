@@ -1390,34 +1390,41 @@
     at      0x0800deee
     b 0x0800e3a0
 
-    @ arm 0
+    @ arm 0: the word at +112 plus C goes to +84, C's low half to +6; the
+    @ call's index (r1) is the byte at +20, below 2 plus r3, its value (r0)
+    @ the halfword at +44 doubled, or C's low half when that is 0
     at      0x0800def0
-    ldr r5, [r7, #112]
-    cmp r1, #2
-    blt 0x0800def8
-    mov r12, r2
-    adds r5, r3, r1
-    strh r7, [r7, #6]
-    cmp r1, #0
-    bne 0x0800df04
-    lsls r0, r3, #16
-    b 0x0800df06
-    lsls r2, r3, #18
-    cmp r5, #6
-    bge 0x0800df0c
-    movs r0, #224
-    ldrb r0, [r7, #20]
-    adds r1, r3, r1
-    ldr_lit r5, 0x0800df38
-    ldr r1, [r7, #56]
-    ldr_lit r0, 0x0800df30
-    cmp r1, #6
-    bne 0x0800df1c
-    ldrh r0, [r7, #44]
-    ldr_lit r0, 0x0800df34
+    ldr r0, [r7, #112]
+    adds r0, r0, r5
     str r0, [r7, #84]
-    ldr_lit r0, 0x0800df3c
-    mov r12, r2
+    strh r5, [r7, #6]
+    ldrb r1, [r7, #20]
+    cmp r1, #2
+    bge 0x0800df00
+    adds r1, r3, r1
+    at      0x0800df00
+    ldr r5, [r7, #56]               @ C: the word at +56, the pool's for a 6
+    cmp r5, #6
+    bne 0x0800df08
+    ldr_lit r5, 0x0800df38
+    at      0x0800df08
+    ldrh r2, [r7, #44]
+    cmp r2, #0
+    bne 0x0800df12
+    lsls r0, r5, #16
+    b 0x0800df14
+    at      0x0800df12
+    lsls r0, r2, #1
+    at      0x0800df14
+    ldr_lit r6, 0x0800df34          @ F: the pool's, 224 for a halfword of 200 up
+    cmp r2, #200
+    blt 0x0800df1c
+    movs r6, #224
+    at      0x0800df1c
+    ldr_lit r4, 0x0800df30          @ D and the mark: the pool's
+    ldr_lit r3, 0x0800df3c
+    mov r8, r3
+    mov r10, r0                     @ arm 1's mark: the call's value
     at      0x0800df24
     cmp r1, #5
     at      0x0800df26
@@ -1428,13 +1435,13 @@
     b 0x0800e3a0
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800df30
-    .word   0x25000000
+    .word   0x00000002              @ arm 0's D
     at      0x0800df34
-    .word   0x25000001
+    .word   0x000000c0              @ arm 0's F
     at      0x0800df38
-    .word   0x25000002
+    .word   0x00000011              @ arm 0's C for a 6
     at      0x0800df3c
-    .word   0x25000003
+    .word   0x00000005              @ arm 0's mark
 
     @ arm 1
     at      0x0800df40
