@@ -1335,11 +1335,11 @@
     bne 0x0800de8e
     at      0x0800de8c
     b 0x0800df40
-    ldr_lit r2, 0x0800deac
-    ldr_lit r2, 0x0800de9c
-    ldr_lit r1, 0x0800deb0
-    ldr_lit r3, 0x0800deb8
-    ldr_lit r1, 0x0800deb4
+    ldr_lit r2, 0x0800deac          @ arm 2 and no arm: its inputs r1, r2,
+    ldr_lit r1, 0x0800de9c          @ r3 and the next pass's D and F from the
+    ldr_lit r3, 0x0800deb0          @ pool
+    ldr_lit r4, 0x0800deb8
+    ldr_lit r6, 0x0800deb4
     at      0x0800de98
     b 0x0800dee8
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -1354,11 +1354,11 @@
     at      0x0800deac
     .word   0x00000009              @ the walk's step
     at      0x0800deb0
-    .word   0x24000001
+    .word   0x00000004              @ arm 2's r3
     at      0x0800deb4
-    .word   0x24000002
+    .word   0x000000a0              @ F after arm 2
     at      0x0800deb8
-    .word   0x24000003
+    .word   0x00000003              @ D after arm 2
     at      0x0800debc
     .word   0x24000004
     at      0x0800dec0
@@ -1563,29 +1563,35 @@
     at      0x0800e024
     .word   0x26000006
 
-    @ arm 2
+    @ arm 2: C is the word at +48 times r2; the inputs' sum goes to +30, one
+    @ of two shifts to +16, C to +32 for an r1 of 5 up, D to +44 for a D of
+    @ 4 and a C above 2; F is 180 for a C up to 3
     at      0x0800e028
     ldr r5, [r7, #48]
-    strh r7, [r7, #26]
+    muls r5, r2
     adds r2, r3, r1
+    strh r2, [r7, #30]
     cmp r5, #5
-    bne 0x0800e036
-    lsls r5, r7, #22
-    b 0x0800e038
-    lsls r2, r0, #17
-    cmp r2, #5
-    blt 0x0800e03e
-    movs r1, #180
-    strh r5, [r7, #16]
+    bne 0x0800e038
+    lsls r1, r5, #22
+    b 0x0800e03a
+    at      0x0800e038
+    lsls r1, r2, #17
+    at      0x0800e03a
+    strh r1, [r7, #16]
     cmp r5, #3
-    bgt 0x0800e046
-    strh r7, [r7, #26]
-    str r7, [r7, #32]
-    cmp r3, #4
-    bne 0x0800e04e
-    muls r5, r0
-    cmp r0, #2
+    bgt 0x0800e042
+    movs r6, #180
+    at      0x0800e042
+    cmp r1, #5
+    blt 0x0800e048
+    str r5, [r7, #32]
+    at      0x0800e048
+    cmp r4, #4
+    bne 0x0800e052
+    cmp r5, #2
     ble 0x0800e052
+    strh r4, [r7, #44]
     at      0x0800e052
     ldr_lit r0, 0x0800e0a0
     at      0x0800e054
