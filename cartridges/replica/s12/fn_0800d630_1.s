@@ -1602,48 +1602,61 @@
     adds r0, #30                    @ 0x0800e498 takes 36 to 129
     at      0x0800e05a
     bl 0x0800e498
+    @ then: r0 is the word at +76, r2 C shifted by 5 (for an r0 of 1) or by
+    @ 27, noted at +68 below r0; r0 takes a step (the pool's for a D of 1,
+    @ else 56), a non-zero sum goes to +72; r1, the pool's word plus C (but
+    @ for a C of 5), becomes A above the pool's bound; F is the pool's for a
+    @ non-zero C; D is 2
+    ldr r0, [r7, #76]
     cmp r0, #1
-    bne 0x0800e066
-    lsls r5, r7, #27
-    b 0x0800e068
+    bne 0x0800e068
     lsls r2, r5, #5
-    cmp r0, r1
-    bls 0x0800e06e
+    b 0x0800e06a
+    at      0x0800e068
+    lsls r2, r5, #27
+    at      0x0800e06a
+    cmp r0, r2
+    bls 0x0800e070
     str r2, [r7, #68]
-    cmp r1, #1
-    beq 0x0800e074
-    ldr_lit r5, 0x0800e0a8
-    movs r3, #56
-    cmp r0, #0
-    beq 0x0800e07a
-    ldr_lit r1, 0x0800e09c
-    ldr r5, [r7, #76]
+    at      0x0800e070
     ldr_lit r3, 0x0800e0a4
-    cmp r5, #5
-    beq 0x0800e086
-    adds r0, r7, r0
-    ldr_lit r3, 0x0800e0ac
+    cmp r4, #1
+    beq 0x0800e078
+    movs r3, #56
+    at      0x0800e078
+    adds r0, r0, r3
     cmp r0, #0
-    beq 0x0800e08e
-    adds r3, r1, r5
-    str r0, [r7, #68]
-    movs r3, #212
-    cmp r3, r5
-    bls 0x0800e098
-    mov r2, r12
+    beq 0x0800e080
+    str r0, [r7, #72]
+    at      0x0800e080
+    ldr_lit r1, 0x0800e09c
+    cmp r5, #5
+    beq 0x0800e088
+    adds r1, r1, r5
+    at      0x0800e088
+    ldr_lit r2, 0x0800e0a8
+    cmp r1, r2
+    bls 0x0800e090
+    mov r9, r1
+    at      0x0800e090
+    cmp r5, #0
+    beq 0x0800e096
+    ldr_lit r6, 0x0800e0ac
+    at      0x0800e096
+    movs r4, #2
     at      0x0800e098
     b 0x0800e0b0
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e09c
-    .word   0x27000000
+    .word   0x00000040              @ arm 2's base of r1
     at      0x0800e0a0
     .word   0x02019580
     at      0x0800e0a4
-    .word   0x27000002
+    .word   0x00000007              @ arm 2's step
     at      0x0800e0a8
-    .word   0x27000003
+    .word   0x00000080              @ arm 2's bound of r1
     at      0x0800e0ac
-    .word   0x27000004
+    .word   0x000000e0              @ arm 2's F
     ldr r3, [r7, #84]
     cmp r0, #1
     blt 0x0800e0b8
