@@ -1013,12 +1013,12 @@
     at      0x0800dc9a
     bl 0x08015e34
     cmp r4, #4                      @ D: the pool's D up to 4, else 3
-    ldr_lit r4, 0x0800dd18
+    ldr_lit r4, 0x0800dcf8
     ble 0x0800dca6
     movs r4, #3
     at      0x0800dca6
     cmp r6, #0                      @ F: the pool's when it ran out, else 255
-    ldr_lit r6, 0x0800dd1c
+    ldr_lit r6, 0x0800dd10
     beq 0x0800dcae
     movs r6, #255
     at      0x0800dcae
@@ -1069,7 +1069,7 @@
     at      0x0800dcf4
     .word   0x23000000
     at      0x0800dcf8
-    .word   0x23000001
+    .word   0x00000002              @ the pool's D of the first step's end
     at      0x0800dcfc
     .word   0x23000002
     at      0x0800dd00
@@ -1081,7 +1081,7 @@
     at      0x0800dd0c
     .word   0x00000180              @ F of the next pass
     at      0x0800dd10
-    .word   0x23000007
+    .word   0x000000f0              @ the pool's bound of the first step's end
     at      0x0800dd14
     .word   0x23000008
     at      0x0800dd18
