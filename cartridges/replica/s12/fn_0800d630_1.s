@@ -915,22 +915,25 @@
     at      0x0800dc04
     bl 0x08012600
 
-    @ where the three sequences meet; runs on into the main loop
+    @ where the three sequences meet: the bound F of C (r6), the bias E of
+    @ the first pass (r3) and the mark of arm 1 (r10, A plus the pool's
+    @ weight); runs on into the main loop
     at      0x0800dc08
-    ldr_lit r0, 0x0800dc48
-    movs r3, #84
-    cmp r2, #3
+    ldr_lit r6, 0x0800dc48          @ F: the pool's bound,
+    movs r3, #84                    @ E: 84 for a D of 3,
+    cmp r4, #3
     beq 0x0800dc12
-    ldr_lit r3, 0x0800dc50
-    ldr_lit r0, 0x0800dc3c
-    ldr_lit r0, 0x0800dc44
-    adds r3, r7, r1
-    ldr_lit r0, 0x0800dc40
-    adds r2, #71
-    cmp r3, #6
-    bgt 0x0800dc22
-    movs r3, #192
-    ldr_lit r0, 0x0800dc4c
+    ldr_lit r3, 0x0800dc50          @ the pool's bias for any other D
+    at      0x0800dc12
+    mov r0, r9                      @ A plus the pool's weight,
+    ldr_lit r1, 0x0800dc3c
+    adds r0, r0, r1
+    mov r10, r0                     @ kept for arm 1
+    ands r5, r6                     @ C under the bound, E 71 more
+    adds r3, #71
+    cmp r5, #6                      @ a C up to 6 narrows the bound to 192
+    bgt 0x0800dc24
+    movs r6, #192
 
     @ main loop: the selection counter goes up by one, modulo 8
     at      0x0800dc24
@@ -945,50 +948,55 @@
     ands r1, r2
     at      0x0800dc2e
     str r1, [r0, #0]
-    ldr_lit r3, 0x0800dc38
+    ldr_lit r2, 0x0800dc38          @ r2: the pass factor
     at      0x0800dc32
     b 0x0800dc54
     at      0x0800dc34
     .word   0x02019580
     at      0x0800dc38
-    .word   0x3c000000
+    .word   0x00000005              @ the pass factor
     at      0x0800dc3c
-    .word   0x3c000001
+    .word   0x00000010              @ the weight of A in arm 1's mark
     at      0x0800dc40
-    .word   0x3c000002
+    .word   0x3c000002              @ (read by nothing)
     at      0x0800dc44
-    .word   0x3c000003
+    .word   0x3c000003              @ (read by nothing)
     at      0x0800dc48
-    .word   0x3c000004
+    .word   0x000003ff              @ the bound of C
     at      0x0800dc4c
-    .word   0x3c000005
+    .word   0x3c000005              @ (read by nothing)
     at      0x0800dc50
-    .word   0x3c000006
-    muls r5, r4                     @ C times D,
-    adds r3, r5, r3                 @ plus the pool's word
-    adds r2, #157
-    negs r1, r3
+    .word   0x0000002c              @ the bias of a D other than 3
+    @ step 1: C = C * the pass factor + E + 157; a C below -1 restarts at 173
+    muls r5, r2
+    adds r3, #157
+    adds r5, r5, r3
+    negs r1, r5
     cmp r1, #1
     ble 0x0800dc62
-    movs r1, #173
+    movs r5, #173
     at      0x0800dc62
-    bl 0x08015d78
-    cmp r3, #5
-    blt 0x0800dc6e
-    cmp r1, #5
-    bne 0x0800dc70
-    mov r12, r0
-    movs r0, #67
-    cmp r1, #3
-    bge 0x0800dc78
+    bl 0x08015d78                   @ the keys
+    cmp r4, #8                      @ a D of 8 or more takes the pool's D,
+    blt 0x0800dc6c
+    ldr_lit r4, 0x0800dd18
+    at      0x0800dc6c
+    cmp r5, #5                      @ a C below 5 restarts at 38
+    bge 0x0800dc72
     movs r5, #38
-    cmp r1, #7
-    bne 0x0800dc80
-    lsls r1, r5, #1
-    b 0x0800dc82
-    lsls r1, r5, #8
-    movs r2, #97
-    movs r2, #254
+    at      0x0800dc72
+    adds r0, r5, r4                 @ r0: C plus D (the area is cleared at 7)
+    cmp r6, #192                    @ F: the pool's, or 255 after the narrow one
+    ldr_lit r6, 0x0800dd1c
+    bne 0x0800dc7c
+    movs r6, #255
+    at      0x0800dc7c
+    cmp r5, #100                    @ D: 1 for a C above 100, else twice D
+    ble 0x0800dc84
+    movs r4, #1
+    b 0x0800dc86
+    at      0x0800dc84
+    lsls r4, r4, #1
     at      0x0800dc86
     cmp r0, #7
     at      0x0800dc88
@@ -999,27 +1007,30 @@
     bl 0x080141ec
     at      0x0800dc90
     bl 0x08015e20
-    movs r1, #150
-    mov r3, r9
-    ands r2, r0
+    ldr_lit r0, 0x0800dd20          @ C takes the pool's step, F doubles
+    adds r5, r5, r0
+    lsls r6, r6, #1
     at      0x0800dc9a
     bl 0x08015e34
-    movs r5, #99
-    ldr_lit r1, 0x0800dd20
-    cmp r0, #1
-    ble 0x0800dcaa
-    cmp r3, #0
-    ble 0x0800dcae
-    cmp r5, #3
-    blt 0x0800dcb0
-    adds r5, r3, r1
-    adds r1, r1, r5
-    ldr_lit r1, 0x0800dd18
-    ldr_lit r5, 0x0800dd1c
-    movs r2, #172
-    cmp r3, #5
-    beq 0x0800dcbe
-    movs r2, #90
+    cmp r4, #4                      @ D: the pool's D up to 4, else 3
+    ldr_lit r4, 0x0800dcf8
+    ble 0x0800dca6
+    movs r4, #3
+    at      0x0800dca6
+    cmp r6, #0                      @ F: the pool's when it ran out, else 255
+    ldr_lit r6, 0x0800dd10
+    beq 0x0800dcae
+    movs r6, #255
+    at      0x0800dcae
+    cmp r5, #0                      @ C: the pool's step when negative, else 90
+    ldr_lit r5, 0x0800dd20
+    blt 0x0800dcb6
+    movs r5, #90
+    at      0x0800dcb6
+    cmp r4, #3                      @ a D of 3 makes C 17 and F 40
+    bne 0x0800dcbe
+    movs r5, #17
+    movs r6, #40
     at      0x0800dcbe
     bl 0x08005238
     at      0x0800dcc2
@@ -1043,13 +1054,13 @@
     ldr_lit r0, 0x0800dd14
     at      0x0800dcda
     bl 0x08016134
-    ldr_lit r3, 0x0800dd0c
-    ldr_lit r1, 0x0800dd08
-    ldr_lit r3, 0x0800dcfc
-    ldr_lit r0, 0x0800dcf4
-    ldr_lit r0, 0x0800dd00
-    ldr_lit r5, 0x0800dd10
-    ldr_lit r3, 0x0800dcf8
+    ldr_lit r6, 0x0800dd0c          @ F and D of the next pass: the pool's
+    ldr_lit r4, 0x0800dd08
+    ldr_lit r2, 0x0800dcfc          @ r1, r2, r3: the arms' inputs; a C of 3
+    ldr_lit r3, 0x0800dcf4          @ takes the other r1
+    ldr_lit r1, 0x0800dd00
+    cmp r5, #3
+    bne 0x0800dcee
     ldr_lit r1, 0x0800dd04
     at      0x0800dcee
     b 0x0800de80
@@ -1058,7 +1069,7 @@
     at      0x0800dcf4
     .word   0x23000000
     at      0x0800dcf8
-    .word   0x23000001
+    .word   0x00000002              @ the pool's D of the first step's end
     at      0x0800dcfc
     .word   0x23000002
     at      0x0800dd00
@@ -1066,19 +1077,19 @@
     at      0x0800dd04
     .word   0x23000004
     at      0x0800dd08
-    .word   0x23000005
+    .word   0x00000003              @ D of the next pass
     at      0x0800dd0c
-    .word   0x23000006
+    .word   0x00000180              @ F of the next pass
     at      0x0800dd10
-    .word   0x23000007
+    .word   0x000000f0              @ the pool's bound of the first step's end
     at      0x0800dd14
     .word   0x23000008
     at      0x0800dd18
-    .word   0x23000009
+    .word   0x00000002              @ the pool's D
     at      0x0800dd1c
-    .word   0x2300000a
+    .word   0x000000f0              @ the pool's bound
     at      0x0800dd20
-    .word   0x2300000b
+    .word   0x00000011              @ the step of C
 
     @ step 3
     at      0x0800dd24
@@ -1099,95 +1110,105 @@
     bl 0x08013fac
     at      0x0800dd36
     bl 0x080161e8
-    adds r3, #61
-    movs r5, #137
-    adds r2, r2, r3
+    adds r5, #61                    @ C: 61 more; F: C plus 137
+    movs r3, #137
+    adds r6, r5, r3
     at      0x0800dd40
     bl 0x08016174
     at      0x0800dd44
     cmp r0, #0
     at      0x0800dd46
     bne 0x0800dd86
-    adds r3, r2, r5
-    movs r0, #249
+    adds r1, r5, r4                 @ the walk runs for a C plus D of 3
+    movs r2, #0                     @ and a C of 1 (r2: no offset);
     at      0x0800dd4c
     cmp r1, #3
     at      0x0800dd4e
     bne 0x0800dd86
-    adds r1, r3, r1
-    movs r2, #38
+    adds r1, r5, r2
+    movs r6, #38                    @ F: 38 once the first test passed
     at      0x0800dd54
     cmp r1, #1
     at      0x0800dd56
     bne 0x0800dd86
-    cmp r1, #1
-    bne 0x0800dd5e
-    mov r12, r0
-    subs r1, #19
-    movs r2, #252
-    cmp r5, #3
+    ldr_lit r1, 0x0800de9c          @ r1: the walker's start, r2: the pool's step
+    ldr_lit r2, 0x0800deac
+    mov r0, r9                      @ r0: A less 19
+    subs r0, #19
+    movs r3, #252                   @ r3: 252, or for an A of 21 or 22 the
+    cmp r0, #3                      @ pool's step plus A less 19
     beq 0x0800dd6a
     cmp r0, #2
     bne 0x0800dd6c
-    adds r1, r5, r5
-    adds r5, r5, r0
-    movs r1, #172
+    at      0x0800dd6a
+    adds r3, r2, r0
+    at      0x0800dd6c
+    adds r3, r1, r3                 @ the walker: the start plus that
+    movs r6, #172                   @ F: 172 after the walk
     at      0x0800dd70
     movs r4, #71
 
-    @ inner loop: 72 passes, r4 = 71 down to 0
+    @ inner loop: 72 passes, r4 = 71 down to 0; the sum (r0) takes the
+    @ walker, which then takes the sum (2 when it is up to 3)
     at      0x0800dd72
-    movs r1, #121
-    adds r1, r3, r2
-    adds r5, r2, #0
-    cmp r5, #3
+    movs r0, #0
+    adds r0, r0, r3
+    adds r3, r0, #0
+    cmp r3, #3
     bgt 0x0800dd7e
-    movs r5, #2
-    mov r12, r3
+    movs r3, #2
+    at      0x0800dd7e
+    mov r10, r0                     @ arm 1's mark: the sum
     at      0x0800dd80
     subs r4, #1
     at      0x0800dd82
     cmp r4, #0
     at      0x0800dd84
     bge 0x0800dd74
+    @ C: the sum after the walk, 0 when a test failed, the copy's result when
+    @ it stopped; the mark takes C (step 3 runs again for a C of 7), A takes F
     adds r5, r0, #0
-    mov r1, r12
-    mov r12, r5
+    mov r8, r5
+    mov r9, r6
     at      0x0800dd8c
     bl 0x08016264
-    movs r5, #232
-    adds r0, r7, r2
-    adds r3, #177
-    adds r0, r3, r5
+    movs r3, #36                    @ the command of 0x08002500: C plus F plus 213
+    adds r0, r5, r3
+    adds r0, #177
+    adds r0, r0, r6
     at      0x0800dd98
     bl 0x08002500
-    mov r5, r8
-    cmp r1, #7
+    mov r0, r8                      @ a mark of 7 adds C to F; F 122 more
+    cmp r0, #7
     bne 0x0800dda4
-    adds r3, r2, r2
-    adds r1, #122
-    movs r2, #83
-    movs r1, #166
-    cmp r3, #0
+    adds r6, r6, r5
+    at      0x0800dda4
+    adds r6, #122
+    movs r4, #83                    @ D: 83 for a positive C, else 166
+    cmp r5, #0
     bgt 0x0800ddae
+    movs r4, #166
     at      0x0800ddae
     bl 0x08005ef8
-    adds r3, #3
-    adds r3, r1, r5
+    adds r6, #3                     @ F 3 more; r0: the source, D plus F
+    adds r0, r4, r6
     at      0x0800ddb6
     bl 0x08015250
+    cmp r5, #0                      @ a negative C becomes 106
+    bge 0x0800ddc0
     movs r5, #106
-    movs r1, #248
-    cmp r0, #1
+    at      0x0800ddc0
+    cmp r4, #83                     @ D: 248 unless 83
     beq 0x0800ddc6
-    cmp r0, #0
-    ble 0x0800ddca
-    cmp r0, #4
-    beq 0x0800ddcc
-    adds r5, r5, r5
-    movs r2, #165
-    cmp r5, #4
-    bge 0x0800ddd2
+    movs r4, #248
+    at      0x0800ddc6
+    cmp r6, #200                    @ F: 165 above 200
+    ble 0x0800ddcc
+    movs r6, #165
+    at      0x0800ddcc
+    cmp r4, #248                    @ F takes C unless D is 248
+    beq 0x0800ddd2
+    adds r6, r6, r5
     at      0x0800ddd2
     ldr_lit r0, 0x0800dea0
     at      0x0800ddd4
@@ -1196,7 +1217,7 @@
     movs r1, #8
     at      0x0800ddd8
     ands r0, r1
-    adds r5, r1, r5
+    adds r5, r1, r5                 @ C: 8 more, plus A
     add r5, r9
     at      0x0800ddde
     cmp r0, #0
@@ -1204,67 +1225,75 @@
     beq 0x0800dde6
     at      0x0800dde2
     bl 0x080154ac
-    ldr r0, [sp, #8]
+    @ the long step's record: C waits in frame word 2 while r5 indexes the
+    @ halfwords, D in frame word 3; the count at +116 goes up by one and the
+    @ record's words move along
+    at      0x0800dde6
+    str r5, [sp, #8]
     ldr r1, [r7, #116]
-    ldr r3, [r7, #36]
+    ldr r3, [r7, #36]               @ +36 moves to +16, D goes to +60
     str r3, [r7, #16]
-    str r0, [r7, #60]
-    ldr_lit r0, 0x0800dea0
-    ldrh r5, [r7, #36]
-    movs r0, #138
-    ldr r3, [sp, #8]
-    str r3, [r7, #84]
-    adds r3, r0, r5
-    cmp r2, #4
-    ble 0x0800de02
-    str r3, [r7, #52]
-    str r7, [r7, #32]
-    ldr r3, [r7, #20]
-    cmp r3, #2
-    ble 0x0800de0c
-    str r0, [r7, #104]
-    strh r7, [r7, #2]
-    str r5, [r7, #44]
+    str r4, [r7, #60]
+    ldr_lit r0, 0x0800dea0          @ r2: the mode
+    ldrh r2, [r0, #4]
+    movs r3, #1
+    adds r1, r1, r3
     str r1, [r7, #116]
-    str r2, [sp, #0]
-    ldr r2, [r7, #48]
-    cmp r5, r2
-    bhi 0x0800de1c
-    lsls r1, r7, #24
-    cmp r3, #6
-    ble 0x0800de22
-    ldr_lit r2, 0x0800dea4
-    movs r5, #137
-    movs r2, #112
-    ldrsh r1, [r7, r2]
+    cmp r2, #4                      @ a mode above 4 is noted at +52
+    ble 0x0800de00
+    str r2, [r7, #52]
+    at      0x0800de00
+    str r7, [r7, #32]               @ +32: the working words' address
+    ldr r3, [r7, #20]               @ a word above 2 at +20 puts F at +104;
+    cmp r3, #2
+    ble 0x0800de0a
+    str r6, [r7, #104]
+    at      0x0800de0a
+    movs r3, #0                     @ +20 is cleared once read
+    str r3, [r7, #20]
+    strh r7, [r7, #2]               @ +2: the low half of the address
+    movs r2, #112                   @ the halfwords at +112, +66 and +90 go
+    ldrsh r1, [r7, r2]              @ to +88, +36 and +48
     movs r0, #66
     ldrsh r2, [r7, r0]
     movs r5, #90
     ldrsh r3, [r7, r5]
-    str r5, [r7, #88]
-    str r1, [r7, #36]
-    ldr r1, [r7, #112]
-    str r1, [r7, #4]
+    str r1, [r7, #88]
+    str r2, [r7, #36]
     strh r3, [r7, #48]
-    movs r3, #106
-    ldrsh r0, [r7, r3]
+    ldr r1, [r7, #112]              @ the word at +112 goes to +4
+    str r1, [r7, #4]
     add r2, sp, #12
+    str r4, [r2, #0]
+    ldr r5, [sp, #8]                @ C back; within the bound at +48 it
+    ldr r1, [r7, #48]               @ doubles F
+    cmp r5, r1
+    bhi 0x0800de34
+    lsls r6, r6, #1
+    at      0x0800de34
+    ldr r4, [sp, #12]               @ D back; above 6 it is the pool's
+    cmp r4, #6
+    ble 0x0800de3c
+    ldr_lit r4, 0x0800ded4
+    at      0x0800de3c
+    movs r3, #106                   @ r0: the text record (the halfword at
+    ldrsh r0, [r7, r3]              @ +106); F: 159 unless it is 2
     cmp r0, #2
     beq 0x0800de46
-    movs r1, #159
+    movs r6, #159
     at      0x0800de46
     cmp r0, #6
     at      0x0800de48
     beq 0x0800de4e
     at      0x0800de4a
     bl 0x080154ac
-    adds r2, r3, r2
+    ldr_lit r0, 0x0800ded8          @ the mark: C plus the pool's step; then
+    adds r5, r5, r0                 @ C for the arms is the pool's
+    mov r8, r5
+    ldr_lit r5, 0x0800dee4
     ldr_lit r3, 0x0800ded4
     movs r2, #247
-    mov r12, r0
     ldr_lit r3, 0x0800dedc
-    ldr_lit r5, 0x0800dee4
-    ldr_lit r2, 0x0800ded8
     ldr_lit r0, 0x0800dee0
     at      0x0800de5e
     ldr_lit r0, 0x0800dea4
@@ -1306,11 +1335,11 @@
     bne 0x0800de8e
     at      0x0800de8c
     b 0x0800df40
-    ldr_lit r2, 0x0800deac
-    ldr_lit r2, 0x0800de9c
-    ldr_lit r1, 0x0800deb0
-    ldr_lit r3, 0x0800deb8
-    ldr_lit r1, 0x0800deb4
+    ldr_lit r2, 0x0800deac          @ arm 2 and no arm: its inputs r1, r2,
+    ldr_lit r1, 0x0800de9c          @ r3 and the next pass's D and F from the
+    ldr_lit r3, 0x0800deb0          @ pool
+    ldr_lit r4, 0x0800deb8
+    ldr_lit r6, 0x0800deb4
     at      0x0800de98
     b 0x0800dee8
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -1323,13 +1352,13 @@
     at      0x0800dea8
     .word   0x02019580
     at      0x0800deac
-    .word   0x24000000
+    .word   0x00000009              @ the walk's step
     at      0x0800deb0
-    .word   0x24000001
+    .word   0x00000004              @ arm 2's r3
     at      0x0800deb4
-    .word   0x24000002
+    .word   0x000000a0              @ F after arm 2
     at      0x0800deb8
-    .word   0x24000003
+    .word   0x00000003              @ D after arm 2
     at      0x0800debc
     .word   0x24000004
     at      0x0800dec0
@@ -1343,9 +1372,9 @@
     at      0x0800ded0
     .word   0x24000009
     at      0x0800ded4
-    .word   0x2400000a
+    .word   0x00000004              @ the pool's D of the long step
     at      0x0800ded8
-    .word   0x2400000b
+    .word   0x00000003              @ the step of the mark
     at      0x0800dedc
     .word   0x2400000c
     at      0x0800dee0
@@ -1361,34 +1390,41 @@
     at      0x0800deee
     b 0x0800e3a0
 
-    @ arm 0
+    @ arm 0: the word at +112 plus C goes to +84, C's low half to +6; the
+    @ call's index (r1) is the byte at +20, below 2 plus r3, its value (r0)
+    @ the halfword at +44 doubled, or C's low half when that is 0
     at      0x0800def0
-    ldr r5, [r7, #112]
-    cmp r1, #2
-    blt 0x0800def8
-    mov r12, r2
-    adds r5, r3, r1
-    strh r7, [r7, #6]
-    cmp r1, #0
-    bne 0x0800df04
-    lsls r0, r3, #16
-    b 0x0800df06
-    lsls r2, r3, #18
-    cmp r5, #6
-    bge 0x0800df0c
-    movs r0, #224
-    ldrb r0, [r7, #20]
-    adds r1, r3, r1
-    ldr_lit r5, 0x0800df38
-    ldr r1, [r7, #56]
-    ldr_lit r0, 0x0800df30
-    cmp r1, #6
-    bne 0x0800df1c
-    ldrh r0, [r7, #44]
-    ldr_lit r0, 0x0800df34
+    ldr r0, [r7, #112]
+    adds r0, r0, r5
     str r0, [r7, #84]
-    ldr_lit r0, 0x0800df3c
-    mov r12, r2
+    strh r5, [r7, #6]
+    ldrb r1, [r7, #20]
+    cmp r1, #2
+    bge 0x0800df00
+    adds r1, r3, r1
+    at      0x0800df00
+    ldr r5, [r7, #56]               @ C: the word at +56, the pool's for a 6
+    cmp r5, #6
+    bne 0x0800df08
+    ldr_lit r5, 0x0800df38
+    at      0x0800df08
+    ldrh r2, [r7, #44]
+    cmp r2, #0
+    bne 0x0800df12
+    lsls r0, r5, #16
+    b 0x0800df14
+    at      0x0800df12
+    lsls r0, r2, #1
+    at      0x0800df14
+    ldr_lit r6, 0x0800df34          @ F: the pool's, 224 for a halfword of 200 up
+    cmp r2, #200
+    blt 0x0800df1c
+    movs r6, #224
+    at      0x0800df1c
+    ldr_lit r4, 0x0800df30          @ D and the mark: the pool's
+    ldr_lit r3, 0x0800df3c
+    mov r8, r3
+    mov r10, r0                     @ arm 1's mark: the call's value
     at      0x0800df24
     cmp r1, #5
     at      0x0800df26
@@ -1399,13 +1435,13 @@
     b 0x0800e3a0
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800df30
-    .word   0x25000000
+    .word   0x00000002              @ arm 0's D
     at      0x0800df34
-    .word   0x25000001
+    .word   0x000000c0              @ arm 0's F
     at      0x0800df38
-    .word   0x25000002
+    .word   0x00000011              @ arm 0's C for a 6
     at      0x0800df3c
-    .word   0x25000003
+    .word   0x00000005              @ arm 0's mark
 
     @ arm 1
     at      0x0800df40
@@ -1527,29 +1563,35 @@
     at      0x0800e024
     .word   0x26000006
 
-    @ arm 2
+    @ arm 2: C is the word at +48 times r2; the inputs' sum goes to +30, one
+    @ of two shifts to +16, C to +32 for an r1 of 5 up, D to +44 for a D of
+    @ 4 and a C above 2; F is 180 for a C up to 3
     at      0x0800e028
     ldr r5, [r7, #48]
-    strh r7, [r7, #26]
+    muls r5, r2
     adds r2, r3, r1
+    strh r2, [r7, #30]
     cmp r5, #5
-    bne 0x0800e036
-    lsls r5, r7, #22
-    b 0x0800e038
-    lsls r2, r0, #17
-    cmp r2, #5
-    blt 0x0800e03e
-    movs r1, #180
-    strh r5, [r7, #16]
+    bne 0x0800e038
+    lsls r1, r5, #22
+    b 0x0800e03a
+    at      0x0800e038
+    lsls r1, r2, #17
+    at      0x0800e03a
+    strh r1, [r7, #16]
     cmp r5, #3
-    bgt 0x0800e046
-    strh r7, [r7, #26]
-    str r7, [r7, #32]
-    cmp r3, #4
-    bne 0x0800e04e
-    muls r5, r0
-    cmp r0, #2
+    bgt 0x0800e042
+    movs r6, #180
+    at      0x0800e042
+    cmp r1, #5
+    blt 0x0800e048
+    str r5, [r7, #32]
+    at      0x0800e048
+    cmp r4, #4
+    bne 0x0800e052
+    cmp r5, #2
     ble 0x0800e052
+    strh r4, [r7, #44]
     at      0x0800e052
     ldr_lit r0, 0x0800e0a0
     at      0x0800e054
@@ -1560,48 +1602,61 @@
     adds r0, #30                    @ 0x0800e498 takes 36 to 129
     at      0x0800e05a
     bl 0x0800e498
+    @ then: r0 is the word at +76, r2 C shifted by 5 (for an r0 of 1) or by
+    @ 27, noted at +68 below r0; r0 takes a step (the pool's for a D of 1,
+    @ else 56), a non-zero sum goes to +72; r1, the pool's word plus C (but
+    @ for a C of 5), becomes A above the pool's bound; F is the pool's for a
+    @ non-zero C; D is 2
+    ldr r0, [r7, #76]
     cmp r0, #1
-    bne 0x0800e066
-    lsls r5, r7, #27
-    b 0x0800e068
+    bne 0x0800e068
     lsls r2, r5, #5
-    cmp r0, r1
-    bls 0x0800e06e
+    b 0x0800e06a
+    at      0x0800e068
+    lsls r2, r5, #27
+    at      0x0800e06a
+    cmp r0, r2
+    bls 0x0800e070
     str r2, [r7, #68]
-    cmp r1, #1
-    beq 0x0800e074
-    ldr_lit r5, 0x0800e0a8
-    movs r3, #56
-    cmp r0, #0
-    beq 0x0800e07a
-    ldr_lit r1, 0x0800e09c
-    ldr r5, [r7, #76]
+    at      0x0800e070
     ldr_lit r3, 0x0800e0a4
-    cmp r5, #5
-    beq 0x0800e086
-    adds r0, r7, r0
-    ldr_lit r3, 0x0800e0ac
+    cmp r4, #1
+    beq 0x0800e078
+    movs r3, #56
+    at      0x0800e078
+    adds r0, r0, r3
     cmp r0, #0
-    beq 0x0800e08e
-    adds r3, r1, r5
-    str r0, [r7, #68]
-    movs r3, #212
-    cmp r3, r5
-    bls 0x0800e098
-    mov r2, r12
+    beq 0x0800e080
+    str r0, [r7, #72]
+    at      0x0800e080
+    ldr_lit r1, 0x0800e09c
+    cmp r5, #5
+    beq 0x0800e088
+    adds r1, r1, r5
+    at      0x0800e088
+    ldr_lit r2, 0x0800e0a8
+    cmp r1, r2
+    bls 0x0800e090
+    mov r9, r1
+    at      0x0800e090
+    cmp r5, #0
+    beq 0x0800e096
+    ldr_lit r6, 0x0800e0ac
+    at      0x0800e096
+    movs r4, #2
     at      0x0800e098
     b 0x0800e0b0
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e09c
-    .word   0x27000000
+    .word   0x00000040              @ arm 2's base of r1
     at      0x0800e0a0
     .word   0x02019580
     at      0x0800e0a4
-    .word   0x27000002
+    .word   0x00000007              @ arm 2's step
     at      0x0800e0a8
-    .word   0x27000003
+    .word   0x00000080              @ arm 2's bound of r1
     at      0x0800e0ac
-    .word   0x27000004
+    .word   0x000000e0              @ arm 2's F
     ldr r3, [r7, #84]
     cmp r0, #1
     blt 0x0800e0b8
@@ -1998,7 +2053,7 @@
     ldr_lit r0, 0x0800e3f4
     at      0x0800e3a2
     ldr r0, [r0, #0]
-    ldr_lit r3, 0x0800e3ec
+    ldr_lit r3, 0x0800e3ec          @ r3: E of the next pass
     ldr_lit r1, 0x0800e3e8
     at      0x0800e3a8
     cmp r0, #0
@@ -2055,7 +2110,7 @@
     at      0x0800e3e8
     .word   0x31000000
     at      0x0800e3ec
-    .word   0x31000001
+    .word   0x00000030              @ E of the passes after the first
     at      0x0800e3f0
     .word   0x31000002
     at      0x0800e3f4
