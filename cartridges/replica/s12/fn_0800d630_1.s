@@ -736,13 +736,13 @@
     at      0x0800db0e
     bne 0x0800db12
     at      0x0800db10
-    ldr_lit r1, 0x0800db80
+    ldr_lit r1, 0x0800dc40
     at      0x0800db12
     cmp r3, #6
     at      0x0800db14
     bne 0x0800db18
     at      0x0800db16
-    ldr_lit r1, 0x0800db84
+    ldr_lit r1, 0x0800dc44
     at      0x0800db18
     cmp r3, #7
     at      0x0800db1a
@@ -790,7 +790,7 @@
     at      0x0800db44
     bne 0x0800db48
     at      0x0800db46
-    ldr_lit r5, 0x0800db7c
+    ldr_lit r5, 0x0800dc4c
 
     @ then one of three call sequences by the mode's low bits; each leaves A
     @ in r9 (for the main loop), folds B into C (r5) and adjusts D (r4)
@@ -958,13 +958,13 @@
     at      0x0800dc3c
     .word   0x00000010              @ the weight of A in arm 1's mark
     at      0x0800dc40
-    .word   0x3c000002              @ (read by nothing)
+    .word   0x7f000001              @ the same values as 0x0800db80-0x0800db84,
     at      0x0800dc44
-    .word   0x3c000003              @ (read by nothing)
+    .word   0x7f000002              @ for the loads that come after those words
     at      0x0800dc48
     .word   0x000003ff              @ the bound of C
     at      0x0800dc4c
-    .word   0x3c000005              @ (read by nothing)
+    .word   0x7f000000              @ and 0x0800db7c's value
     at      0x0800dc50
     .word   0x0000002c              @ the bias of a D other than 3
     @ step 1: C = C * the pass factor + E + 157; a C below -1 restarts at 173
