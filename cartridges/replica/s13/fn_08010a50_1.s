@@ -12,9 +12,12 @@
 @ two or four stages; a stage's main path ends in a B over its literal pool
 @ and its alternate path (taken by the stage's BGT), which lies right after
 @ the pool. The bodies read and update records in this set's scratch area
-@ (0x0201e000-0x0201efff) through r3, which each stretch loads from its
-@ literal pool first; r0-r2 carry values, r8, r9 and r12 keep values
-@ between stretches.
+@ (0x0201e000-0x0201efff: 32 records of 128 bytes, each literal word the
+@ address of one). Every base register holds a record address loaded from
+@ a literal pool (or a copy of one); the fields read are combined,
+@ compared, used as offsets and call arguments, and stored back into the
+@ records. r0-r3 carry values and record addresses, r8 and r9 keep them
+@ across calls, r12 between calls; r6 and r7 (the selector) are read too.
 @
 @ The sections after them: a single one, three sibling sections that set
 @ a result in r6, three that call the routines at 0x08014364, 0x0801238c
@@ -24,7 +27,7 @@
 
     .include "replica.inc"
     routine fn_08010a50_1
-    .p2align 2                      @ literal loads need a word-aligned section
+    .p2align 2
 
 
     @ Prologue: save r4-r9, r7 = r6 = the selector, r8 = 0.
@@ -43,76 +46,72 @@
     cmp     r6, #106
     bne     section2
     @ the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010b64          @ the record
-    strh    r1, [r3, #36]
-    cmp     r2, #79
+    ldr_lit r2, 0x08010b64
+    strh    r2, [r2, #36]
+    cmp     r7, #79
     blt     .L1
-    adds    r2, r0, #0
-    subs    r0, r2, #7
-    adds    r2, r0, r1              @ r0 - 7 + r1 when r2 is 79 or more
+    adds    r0, r6, #0
+    subs    r3, r0, #7
+    adds    r0, r3, r2
 .L1:
-    lsls    r1, r1, #5
-    adds    r0, r1, #0              @ r1 x 32 into field 0
-    str     r2, [r3, #68]
-    strb    r0, [r3, #0]
-    movs    r2, #77
-    ldrb    r1, [r3, #14]
-    ldr_lit r0, 0x08010b68
-    strb    r1, [r3, #2]
-    ldrb    r1, [r3, #7]
-    str     r0, [r3, #124]
-    movs    r0, #166
-    strb    r2, [r3, #19]
-    mov     r12, r0
-    adds    r2, r1, #0
-    movs    r0, #64
-    strb    r2, [r3, #28]
-    orrs    r0, r0
-    cmp     r2, #249
+    lsls    r1, r0, #5
+    adds    r0, r6, #0
+    str     r1, [r2, #68]
+    strb    r0, [r2, #0]
+    movs    r3, #77
+    ldrb    r0, [r2, #14]
+    ldr_lit r1, 0x08010b68
+    strb    r0, [r1, #2]
+    ldrb    r1, [r2, #7]
+    str     r3, [r2, #124]
+    movs    r3, #166
+    strb    r3, [r2, #19]
+    mov     r8, r1
+    adds    r0, r2, #0
+    movs    r2, #64
+    strb    r7, [r0, #28]
+    orrs    r1, r7
+    cmp     r6, #249
     ble     .L2
-    adds    r0, r1, r2
-    mov     r2, r12
+    adds    r3, r1, r2
+    mov     r0, r8
 .L2:
     ldr_lit r1, 0x08010b6c
     at      0x08010a9e
-    cmp     r0, r1
-    blt     s1_store_done           @ over one byte store
-    strb    r0, [r3, #3]
+    cmp     r3, r2
+    blt     s1_store_done
+    strb    r0, [r1, #3]
 s1_store_done:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010b70          @ the record
-    ands    r2, r2
+    ldr_lit r1, 0x08010b70
+    strb    r1, [r1, #13]
     ldr_lit r1, 0x08010b74
-    ldr_lit r2, 0x08010b78
-    ldr_lit r4, 0x08010b78          @ the record of the calls
+    ldr_lit r1, 0x08010b78
+    ldr_lit r4, 0x08010b78          @ a record
     movs    r2, #0
     movs    r5, #2
-    @ values in r0-r2 and the high registers
-    mov     r1, r12
+    mov     r9, r1
     at      0x08010ab4
     ldrsh   r0, [r4, r2]
     ldrsh   r1, [r4, r5]
     at      0x08010ab8
     bl      0x0800edf4              @ with r0, r1 = its first two halfwords
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010b78          @ the record
-    ldr     r2, [r3, #52]
-    cmp     r1, #89
+    ldr_lit r0, 0x08010b78
+    ldr     r0, [r0, #52]
+    cmp     r6, #89
     ble     .L3
-    mov     r1, r9
-    ldrb    r0, [r3, #30]
+    mov     r0, r9
+    ldrb    r0, [r0, #30]
 .L3:
     lsls    r0, r0, #2
-    subs    r0, r1, #1
-    strb    r2, [r3, #13]
-    subs    r1, #192
-    ldr_lit r1, 0x08010b78
-    mov     r2, r9
+    subs    r1, r0, #1
+    ands    r0, r1
+    subs    r0, #192
+    ldr_lit r2, 0x08010b78
+    mov     r12, r2
     ldr_lit r2, 0x08010b78
     mov     r8, r0
-    mov     r1, r9
-    str     r2, [r3, #0]
+    mov     r0, r12
+    str     r0, [r2, #0]
     movs    r2, #4
     at      0x08010ade
     ldrsh   r0, [r4, r2]
@@ -134,67 +133,65 @@ section2:
     b       section3
 s2_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010b78          @ the record
-    cmp     r1, #17
+    ldr_lit r3, 0x08010b78          @ a record
+    cmp     r6, #17
     beq     .L4
-    strb    r1, [r3, #21]
-    movs    r2, #141
+    strb    r3, [r3, #21]
+    strh    r7, [r3, #26]
 .L4:
-    lsls    r1, r2, #2
-    mov     r12, r2
-    movs    r0, #115
-    ldrb    r2, [r3, #25]
+    lsls    r1, r6, #2
+    mov     r9, r1
+    movs    r0, #141
+    ldrb    r1, [r3, #25]
     ldr_lit r2, 0x08010b78
-    subs    r0, #188
+    strb    r1, [r2, #26]
     ldr_lit r2, 0x08010b78
-    movs    r0, #50
-    strh    r2, [r3, #26]
+    strb    r0, [r2, #18]
+    ldrb    r2, [r2, #3]
     @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010b78          @ the record
-    ldr     r2, [r3, #72]
-    str     r0, [r3, #32]
+    ldr_lit r1, 0x08010b78
+    ldr     r1, [r1, #72]
+    movs    r0, #115
     cmp     r2, #62
     bne     .L5
-    mov     r9, r1
-    ldrb    r1, [r3, #19]
+    mov     r2, r8
+    ldrb    r0, [r3, #19]
 .L5:
-    cmp     r1, #218
+    cmp     r0, #218
     bne     .L6
-    mov     r9, r1
+    mov     r2, r8
     movs    r1, #86
 .L6:
     cmp     r1, #55
     beq     .L7
-    ldr_lit r1, 0x08010b78
-    ldrb    r2, [r3, #3]
-    strb    r1, [r3, #26]
+    ldr_lit r2, 0x08010b78
+    str     r2, [r3, #32]
+    movs    r2, #50
 .L7:
-    movs    r0, #5
     movs    r1, #123
+    subs    r2, #188
     subs    r2, #5
-    subs    r2, #229
-    strb    r2, [r3, #18]
-    ldrb    r2, [r3, #31]
-    movs    r1, #147
+    subs    r1, #229
+    movs    r1, #5
+    ldrb    r1, [r3, #31]
+    movs    r0, #147
     ldr     r1, [r3, #104]
     cmp     r1, #236
     bne     .L8
-    lsls    r0, r2, #5
-    mov     r2, r12
+    lsls    r0, r0, #5
+    mov     r9, r0
 .L8:
-    lsls    r2, r2, #7
+    lsls    r0, r2, #7
     cmp     r0, #166
     bne     .L9
-    cmp     r2, #254
+    cmp     r1, #254
     bne     .L10
 .L9:
-    ldrb    r0, [r3, #13]
+    ldrb    r2, [r3, #13]
     ldr     r1, [r3, #64]
 .L10:
-    adds    r2, r0, #0              @ field 13 (or r0) kept in r2
-    adds    r0, r1, #0              @ field 64 (or r1) picks the path
+    adds    r0, r2, #0
+    adds    r2, r7, #0
     cmp     r2, #16
     bgt     s2_alt1                 @ the alternate path
     b       s2_main2
@@ -206,83 +203,80 @@ s2_body:
     .word   0x0201e280              @ a record
 s2_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010be0          @ the record
-    movs    r0, #204
+    ldr_lit r1, 0x08010be0
+    movs    r3, #204
     movs    r2, #195
-    lsls    r1, r2, #5
-    adds    r2, r0, r1
-    ldr_lit r0, 0x08010be4
-    ldr_lit r1, 0x08010be8
-    ldr     r2, [r3, #44]
+    lsls    r0, r2, #5
+    strh    r0, [r1, #32]
+    ldr_lit r3, 0x08010be4
+    ldr_lit r3, 0x08010be8
+    movs    r1, #126
     movs    r2, #20
     ldrsh   r0, [r3, r2]
-    ldr_lit r0, 0x08010bec
+    ldr_lit r3, 0x08010bec
 s2_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010bec          @ the record
-    strh    r0, [r3, #32]
-    movs    r0, #126
+    ldr_lit r2, 0x08010bec
+    adds    r1, r1, r0
+    strh    r1, [r2, #54]
     movs    r1, #96
-    movs    r1, #192
-    ldr     r2, [r3, #68]
-    adds    r1, r2, #0              @ field 68
-    ldr     r0, [r3, #40]
-    movs    r2, #198
-    cmp     r1, r0                  @ against field 40
+    strb    r1, [r2, #28]
+    ldr     r0, [r2, #68]
+    adds    r2, r3, #0
+    ldr     r1, [r2, #40]
+    movs    r3, #198
+    cmp     r6, r0
     beq     .L11
-    subs    r0, r2, #4
+    subs    r3, r2, #4
     ldr_lit r2, 0x08010bec
     movs    r1, #143
 .L11:
-    adds    r1, r2, #0
+    adds    r0, r2, #0
     cmp     r1, #105
     blt     .L12
-    strh    r0, [r3, #62]
-    movs    r0, #137
+    strh    r0, [r2, #62]
+    movs    r3, #137
 .L12:
-    strh    r1, [r3, #54]
+    ldr     r0, [r2, #44]
     cmp     r1, #217
     blt     .L13
-    mov     r0, r12
-    movs    r1, #82
+    mov     r0, r9
+    movs    r3, #82
 .L13:
-    ldr     r2, [r3, #96]
-    ands    r0, r0
-    cmp     r2, #99
+    ldr     r1, [r2, #96]
+    ands    r3, r2
+    cmp     r0, #99
     beq     .L14
-    ldr     r2, [r3, #120]
-    ands    r1, r1
-    strb    r2, [r3, #28]
+    ldr     r2, [r2, #120]
+    ands    r3, r2
+    movs    r0, #192
 .L14:
-    cmp     r0, #89
+    cmp     r3, #89
     ble     .L15
-    ldr_lit r0, 0x08010bec
-    ldr     r1, [r3, #8]
+    ldr_lit r3, 0x08010bec
+    ldr     r3, [r3, #8]
 .L15:
     cmp     r0, #32
     bgt     s2_alt2                 @ the alternate path
     b       section3
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e300              @ a record
     .word   0x0201e380              @ a record
     .word   0x0201e400              @ a record
     .word   0x0201e480              @ a record
 s2_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010c84          @ the record
+    ldr_lit r3, 0x08010c84          @ a record
     movs    r2, #34
     ldrsh   r0, [r3, r2]
     strb    r0, [r3, #18]
-    ldr_lit r1, 0x08010c88
-    ldr_lit r0, 0x08010c8c
-    orrs    r1, r0
-    movs    r2, #137
-    ldr_lit r0, 0x08010c90
-    lsls    r0, r0, #2
-    movs    r1, #32
+    ldr_lit r0, 0x08010c88
+    ldr_lit r1, 0x08010c8c
+    str     r1, [r0, #36]
+    movs    r3, #137
+    ldr_lit r2, 0x08010c90
+    lsls    r1, r3, #2
+    movs    r3, #32
     at      0x08010c06
 section3:
 
@@ -298,67 +292,65 @@ section3:
     b       section4
 s3_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010c94          @ the record
-    str     r1, [r3, #36]
-    mov     r2, r8
-    mov     r0, r12
-    ldrb    r1, [r3, #7]
-    cmp     r1, #222
-    beq     .L16
-    ldr_lit r1, 0x08010c94
-    movs    r2, #227
-.L16:
-    mov     r12, r2
-    strb    r1, [r3, #10]
-    ldr_lit r2, 0x08010c94
-    movs    r2, #79
-    lsls    r1, r0, #5
-    @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010c94          @ the record
-    adds    r0, r0, r1
-    str     r2, [r3, #76]
-    cmp     r0, #233
-    bne     .L17
-    strb    r1, [r3, #13]
-    adds    r2, r2, r0
-.L17:
-    mov     r9, r1
-    cmp     r2, #220
-    blt     .L18
-    ldr     r2, [r3, #96]
-    ldr     r0, [r3, #92]
-.L18:
-    cmp     r1, r0
-    beq     .L19
-    adds    r2, #100
-    strb    r0, [r3, #12]
-.L19:
-    cmp     r2, #28
-    ble     .L20
-    movs    r2, #224
-    movs    r2, #73
-    movs    r1, #63
-.L20:
-    ldr     r0, [r3, #92]
-    cmp     r2, #243
-    bne     .L21
-    mov     r9, r0
-    movs    r0, #152
-    mov     r9, r1
-.L21:
-    movs    r1, #45
-    ldr     r2, [r3, #20]
-    cmp     r0, #187
-    ble     .L22
-    ldr_lit r1, 0x08010c94
-    ldr     r2, [r3, #80]
-.L22:
-    mov     r12, r1
     ldr_lit r1, 0x08010c94
     mov     r0, r8
-    str     r1, [r3, #0]
+    mov     r9, r1
+    orrs    r0, r7
+    ldrb    r3, [r1, #7]
+    cmp     r3, #222
+    beq     .L16
+    ldr_lit r1, 0x08010c94
+    movs    r0, #227
+.L16:
+    mov     r3, r8
+    strb    r0, [r1, #10]
+    ldr_lit r0, 0x08010c94
+    movs    r1, #79
+    lsls    r1, r1, #5
+    @ stage 1: main path
+    ldr_lit r2, 0x08010c94
+    adds    r2, r2, r1
+    str     r7, [r0, #76]
+    cmp     r3, #233
+    bne     .L17
+    strb    r1, [r0, #13]
+    adds    r2, r6, r6
+.L17:
+    mov     r3, r9
+    cmp     r2, #220
+    blt     .L18
+    ldr     r2, [r0, #96]
+    ldr     r1, [r0, #92]
+.L18:
+    cmp     r3, r7
+    beq     .L19
+    adds    r2, #100
+    movs    r1, #73
+.L19:
+    cmp     r1, #28
+    ble     .L20
+    str     r3, [r0, #0]
+    strb    r6, [r0, #12]
+    movs    r2, #63
+.L20:
+    ldr     r1, [r0, #92]
+    cmp     r1, #243
+    bne     .L21
+    mov     r0, r9
+    movs    r2, #152
+    mov     r3, r9
+.L21:
+    movs    r1, #45
+    ldr     r0, [r0, #20]
+    cmp     r2, #187
+    ble     .L22
+    ldr_lit r0, 0x08010c94
+    ldr     r1, [r3, #80]
+.L22:
+    mov     r9, r1
+    ldr_lit r2, 0x08010c94
+    mov     r12, r2
+    movs    r3, #224
     cmp     r0, #16
     bgt     s3_alt1                 @ the alternate path
     b       s3_main2
@@ -369,83 +361,80 @@ s3_body:
     .word   0x0201e700              @ a record
 s3_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010cfc          @ the record
+    ldr_lit r1, 0x08010cfc
     ldr_lit r0, 0x08010d00
-    ldr_lit r1, 0x08010d04
-    lsls    r1, r1, #6
-    adds    r2, #55
-    mov     r0, r12
-    ldrb    r1, [r3, #17]
-    movs    r0, #66
-    ldr     r1, [r3, #8]
+    ldr_lit r2, 0x08010d04
+    lsls    r0, r0, #6
+    adds    r0, #55
+    mov     r9, r3
+    str     r0, [r2, #96]
+    movs    r2, #66
+    strb    r2, [r1, #25]
     ldr_lit r1, 0x08010d08
-    mov     r0, r8
+    mov     r12, r1
 s3_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010d08          @ the record
-    movs    r2, #77
     ldr_lit r1, 0x08010d08
-    movs    r2, #126
-    strb    r0, [r3, #25]
-    adds    r0, r2, r1
+    movs    r2, #77
+    ldr_lit r0, 0x08010d08
+    movs    r3, #126
+    ldr     r0, [r0, #8]
+    adds    r0, r0, r2
     cmp     r0, #132
     bne     .L23
-    cmp     r2, r0
+    cmp     r7, r3
     blt     .L24
 .L23:
-    str     r2, [r3, #8]
-    ldr     r2, [r3, #0]
+    str     r7, [r1, #8]
+    ldr     r2, [r1, #0]
 .L24:
-    ldr     r0, [r3, #116]
-    ldr     r2, [r3, #32]
-    mov     r1, r9
-    movs    r1, #159
+    ldr     r0, [r1, #116]
+    ldr     r3, [r1, #32]
+    mov     r8, r0
+    movs    r0, #159
     cmp     r2, #209
     ble     .L25
-    adds    r0, r2, r0
-    cmp     r0, r2
+    adds    r0, r3, r0
+    cmp     r7, r2
     beq     .L26
 .L25:
-    orrs    r0, r1
-    str     r0, [r3, #96]
+    orrs    r2, r0
+    ldrb    r3, [r1, #17]
     movs    r0, #111
 .L26:
-    str     r0, [r3, #20]
-    lsls    r0, r2, #3
-    lsls    r2, r2, #4
-    mov     r12, r2
+    str     r0, [r1, #20]
+    lsls    r0, r3, #3
+    lsls    r3, r2, #4
+    mov     r2, r12
     movs    r1, #233
     cmp     r0, #112
     bne     .L27
-    ldrb    r0, [r3, #4]
-    adds    r1, r0, #0              @ field 4 when r0 is 112, else 233
+    ldrb    r1, [r2, #4]
+    adds    r2, r3, #0
 .L27:
-    ldr_lit r0, 0x08010d08
-    ldr     r2, [r3, #28]
-    cmp     r1, #32
+    ldr_lit r3, 0x08010d08
+    ldr     r3, [r3, #28]
+    cmp     r3, #32
     bgt     s3_alt2                 @ the alternate path
     b       section4
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e780              @ a record
     .word   0x0201e800              @ a record
     .word   0x0201e880              @ a record
     .word   0x0201e900              @ a record
 s3_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010da0          @ the record
-    ldr_lit r1, 0x08010da4
-    subs    r2, r0, r1
+    ldr_lit r1, 0x08010da0
+    ldr_lit r3, 0x08010da4
+    subs    r2, r1, r1
     ldr_lit r0, 0x08010da8
-    mov     r1, r12
-    lsls    r0, r0, #6
-    str     r1, [r3, #60]
-    movs    r1, #252
-    movs    r1, #45
-    strb    r1, [r3, #27]
-    ldr_lit r1, 0x08010dac
+    mov     r1, r9
+    lsls    r1, r1, #6
+    str     r2, [r0, #60]
+    movs    r2, #252
+    movs    r0, #45
+    strb    r0, [r3, #27]
+    ldr_lit r3, 0x08010dac
     at      0x08010d22
 section4:
 
@@ -461,68 +450,66 @@ section4:
     b       section5
 s4_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010db0          @ the record
-    adds    r0, #16
-    ldr     r1, [r3, #88]
-    movs    r0, #84
-    strb    r0, [r3, #9]
-    ldr     r2, [r3, #68]
-    ldr_lit r0, 0x08010db0
-    cmp     r1, #111
-    blt     .L28
-    mov     r1, r9
-    ands    r1, r0
-.L28:
-    orrs    r2, r1
-    mov     r0, r9
     ldr_lit r1, 0x08010db0
-    @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010db0          @ the record
-    ands    r2, r1
-    cmp     r2, #82
-    bne     .L29
-    movs    r2, #30
-    ldrsh   r0, [r3, r2]
+    ldr     r0, [r1, #88]
+    adds    r0, #16
+    movs    r3, #84
+    strb    r0, [r1, #9]
+    ldr     r1, [r1, #68]
+    ldr_lit r0, 0x08010db0
+    cmp     r6, #111
+    blt     .L28
+    mov     r0, r8
+    ands    r0, r1
+.L28:
+    orrs    r3, r0
     mov     r1, r8
+    ldr_lit r2, 0x08010db0
+    @ stage 1: main path
+    ldr_lit r0, 0x08010db0
+    ands    r1, r3
+    cmp     r3, #82
+    bne     .L29
+    movs    r1, #30
+    ldrsh   r1, [r0, r1]
+    mov     r3, r8
 .L29:
-    cmp     r1, #195
+    cmp     r3, #195
     beq     .L30
     movs    r1, #236
-    adds    r2, r0, #0              @ r0 unless r1 is 195
+    adds    r2, r0, #0
 .L30:
-    mov     r0, r8
-    lsls    r1, r2, #2
-    movs    r2, #62
-    ldrsh   r2, [r3, r2]
-    ands    r1, r1
-    cmp     r0, #118
+    mov     r3, r8
+    lsls    r1, r1, #2
+    movs    r0, #62
+    ldrsh   r0, [r2, r0]
+    ands    r1, r3
+    cmp     r1, #118
     bne     .L31
-    subs    r2, #108
-    cmp     r2, #204
+    subs    r3, #108
+    cmp     r1, #204
     bne     .L32
 .L31:
     subs    r0, #109
-    ands    r1, r0
+    ands    r3, r0
 .L32:
-    movs    r2, #58
-    ldrsh   r0, [r3, r2]
-    ldr_lit r2, 0x08010db0
-    ldrb    r1, [r3, #1]
-    cmp     r1, #237
+    movs    r1, #58
+    ldrsh   r0, [r2, r1]
+    ldr_lit r1, 0x08010db0
+    ldrb    r2, [r2, #1]
+    cmp     r0, #237
     bne     .L33
-    ldr_lit r2, 0x08010db0
-    ldrb    r1, [r3, #23]
-    strh    r0, [r3, #60]
+    ldr_lit r0, 0x08010db0
+    ldrb    r2, [r0, #23]
+    strh    r2, [r1, #60]
 .L33:
-    cmp     r1, #146
+    cmp     r6, #146
     bne     .L34
-    movs    r0, #141
-    adds    r1, r2, #0
+    movs    r2, #141
+    adds    r3, r1, #0
 .L34:
-    ldr     r2, [r3, #36]
-    cmp     r0, #16
+    ldr     r0, [r1, #36]
+    cmp     r2, #16
     bgt     s4_alt1                 @ the alternate path
     b       s4_main2
     .word   0x0201e980              @ a record
@@ -532,82 +519,79 @@ s4_body:
     .word   0x0201eb80              @ a record
 s4_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010e18          @ the record
-    adds    r1, r2, #0              @ r2 into field 20
-    str     r1, [r3, #20]
+    ldr_lit r1, 0x08010e18
+    adds    r3, r0, #0
+    str     r3, [r1, #20]
     movs    r0, #149
-    ldr_lit r2, 0x08010e1c
-    ldr_lit r1, 0x08010e20
-    movs    r1, #61
-    subs    r2, #177
-    ands    r1, r0
-    strb    r0, [r3, #7]
-    ldr_lit r0, 0x08010e24
+    ldr_lit r1, 0x08010e1c
+    ldr_lit r2, 0x08010e20
+    movs    r3, #61
+    subs    r3, #177
+    ands    r3, r0
+    strb    r1, [r2, #7]
+    ldr_lit r1, 0x08010e24
 s4_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010e24          @ the record
+    ldr_lit r0, 0x08010e24
     cmp     r2, #36
     bne     .L35
-    strb    r1, [r3, #2]
-    cmp     r2, #40
+    strb    r3, [r1, #2]
+    cmp     r3, #40
     beq     .L36
 .L35:
-    str     r1, [r3, #72]
-    ldr     r2, [r3, #68]
+    str     r1, [r1, #72]
+    ldr     r2, [r0, #68]
 .L36:
-    ands    r0, r2
-    cmp     r1, #216
+    ands    r0, r1
+    cmp     r2, #216
     bne     .L37
     adds    r2, r0, #0
-    ldr_lit r1, 0x08010e24
+    ldr_lit r3, 0x08010e24
 .L37:
-    mov     r9, r1
+    mov     r0, r8
     cmp     r0, #248
     beq     .L38
     cmp     r2, #59
     bne     .L39
 .L38:
     ldr_lit r1, 0x08010e24
-    mov     r2, r12
+    mov     r8, r3
 .L39:
     movs    r0, #63
-    movs    r2, #62
-    ldrsh   r0, [r3, r2]
-    ldr     r0, [r3, #120]
-    ldr     r2, [r3, #32]
-    ands    r1, r2
-    ldr     r2, [r3, #112]
-    ldr     r2, [r3, #12]
-    adds    r1, r0, #0              @ field 120
-    movs    r0, #104
-    adds    r2, r2, r0              @ plus 104
-    subs    r0, r2, #4
-    movs    r2, #243
-    mov     r0, r8
-    mov     r8, r0
-    cmp     r0, #32
+    movs    r3, #62
+    ldrsh   r3, [r1, r3]
+    ldr     r2, [r1, #120]
+    ldr     r0, [r1, #32]
+    ands    r2, r0
+    ldr     r0, [r1, #112]
+    ldr     r3, [r1, #12]
+    adds    r1, r2, #0
+    movs    r2, #104
+    adds    r2, r2, r3
+    subs    r3, r1, #4
+    movs    r1, #243
+    mov     r12, r3
+    mov     r3, r12
+    cmp     r3, #32
     bgt     s4_alt2                 @ the alternate path
     b       section5
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ec00              @ a record
     .word   0x0201ec80              @ a record
     .word   0x0201ed00              @ a record
     .word   0x0201ed80              @ a record
 s4_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010ebc          @ the record
-    strb    r1, [r3, #24]
-    ldr_lit r1, 0x08010ec0
-    ands    r2, r1
-    ldr_lit r0, 0x08010ec4
-    movs    r1, #193
-    adds    r0, #56
-    adds    r0, r0, r2
-    str     r0, [r3, #84]
-    ldr_lit r0, 0x08010ec8
+    ldr_lit r1, 0x08010ebc
+    strb    r0, [r1, #24]
+    ldr_lit r0, 0x08010ec0
+    ands    r3, r0
+    ldr_lit r2, 0x08010ec4
+    movs    r0, #193
+    adds    r3, #56
+    adds    r3, r7, r3
+    str     r0, [r2, #84]
+    ldr_lit r1, 0x08010ec8
     movs    r2, #37
     at      0x08010e3e
 section5:
@@ -624,68 +608,66 @@ section5:
     b       section6
 s5_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010ecc          @ the record
-    mov     r8, r0
-    ldr_lit r2, 0x08010ecc
-    str     r2, [r3, #84]
-    movs    r2, #81
-    strh    r2, [r3, #54]
-    strb    r1, [r3, #3]
-    movs    r1, #34
-    ldr_lit r2, 0x08010ecc
-    mov     r0, r12
-    cmp     r0, #236
+    ldr_lit r0, 0x08010ecc
+    mov     r2, r8
+    ldr_lit r3, 0x08010ecc
+    str     r0, [r0, #84]
+    movs    r0, #81
+    strh    r0, [r3, #54]
+    strb    r2, [r3, #3]
+    movs    r0, #34
+    ldr_lit r3, 0x08010ecc
+    mov     r1, r8
+    cmp     r1, #236
     bne     .L40
-    mov     r8, r2
-    adds    r1, #7
+    mov     r8, r0
+    adds    r2, #7
 .L40:
     @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010ecc          @ the record
-    cmp     r1, #179
+    ldr_lit r1, 0x08010ecc
+    cmp     r2, #179
     beq     .L41
     str     r0, [r3, #64]
-    movs    r2, #98
-    ldr     r0, [r3, #60]
+    movs    r0, #98
+    ldr     r1, [r1, #60]
 .L41:
-    adds    r0, r2, r0
-    strh    r0, [r3, #34]
-    mov     r0, r9
-    cmp     r1, #106
+    adds    r1, r1, r0
+    strh    r1, [r3, #34]
+    mov     r9, r3
+    cmp     r6, #106
     beq     .L42
-    cmp     r2, #31
+    cmp     r1, #31
     beq     .L43
 .L42:
-    cmp     r2, r0
+    cmp     r3, r1
     blt     .L44
 .L43:
-    mov     r9, r2
-    lsls    r1, r2, #4
-    lsls    r0, r1, #7
+    mov     r1, r9
+    lsls    r3, r1, #4
+    lsls    r3, r3, #7
 .L44:
-    mov     r2, r12
-    ldr_lit r1, 0x08010ecc
-    ldr     r1, [r3, #48]
-    cmp     r1, #52
-    bne     .L45
-    adds    r2, #111
+    mov     r1, r9
     ldr_lit r2, 0x08010ecc
-    movs    r2, #6
-    ldrsh   r0, [r3, r2]
+    ldr     r1, [r1, #48]
+    cmp     r7, #52
+    bne     .L45
+    adds    r3, #111
+    ldr_lit r1, 0x08010ecc
+    movs    r0, #6
+    ldrsh   r0, [r2, r0]
 .L45:
-    str     r0, [r3, #8]
-    ands    r0, r2
-    movs    r1, #190
-    strb    r1, [r3, #6]
-    movs    r1, #2
-    ands    r2, r0
-    cmp     r2, #62
+    str     r0, [r2, #8]
+    ands    r3, r1
+    movs    r0, #190
+    strb    r0, [r2, #6]
+    movs    r0, #2
+    ands    r0, r6
+    cmp     r6, #62
     bne     .L46
-    subs    r2, #252
-    strb    r2, [r3, #1]
+    subs    r0, #252
+    strb    r3, [r2, #1]
 .L46:
-    cmp     r0, #16
+    cmp     r7, #16
     bgt     s5_alt1                 @ the alternate path
     b       s5_main2
     .word   0x0201ee00              @ a record
@@ -695,82 +677,79 @@ s5_body:
     .word   0x0201e000              @ a record
 s5_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010f34          @ the record
-    movs    r0, #92
-    ldrh    r2, [r3, #44]
-    ands    r2, r2
-    ands    r1, r2
-    adds    r2, r1, r0
-    ldr_lit r0, 0x08010f38
-    mov     r1, r12
-    ldr_lit r0, 0x08010f3c
-    strh    r2, [r3, #36]
-    ldr_lit r2, 0x08010f40
+    ldr_lit r3, 0x08010f34          @ a record
+    movs    r1, #92
+    ldrh    r2, [r2, #44]
+    ands    r2, r3
+    ands    r3, r0
+    adds    r0, r2, r3
+    ldr_lit r3, 0x08010f38
+    mov     r8, r1
+    ldr_lit r2, 0x08010f3c
+    strh    r1, [r3, #36]
+    ldr_lit r3, 0x08010f40
 s5_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010f40          @ the record
-    mov     r8, r2
-    cmp     r1, #31
+    ldr_lit r1, 0x08010f40
+    mov     r12, r2
+    cmp     r0, #31
     beq     .L47
-    movs    r2, #34
-    ldrsh   r1, [r3, r2]
+    movs    r3, #34
+    ldrsh   r1, [r2, r3]
 .L47:
-    subs    r0, #189
-    strh    r0, [r3, #4]
-    mov     r8, r1
-    mov     r2, r12
-    mov     r9, r2
-    strh    r2, [r3, #54]
-    mov     r0, r8
-    cmp     r0, #58
+    subs    r3, #189
+    strh    r3, [r2, #4]
+    mov     r0, r12
+    mov     r12, r0
+    mov     r3, r12
+    strh    r0, [r3, #54]
+    mov     r12, r0
+    cmp     r6, #58
     bne     .L48
-    str     r0, [r3, #96]
+    str     r6, [r0, #96]
     movs    r2, #12
-    ldrsh   r1, [r3, r2]
+    ldrsh   r1, [r0, r2]
 .L48:
-    cmp     r0, #74
+    cmp     r7, #74
     blt     .L49
-    cmp     r1, #4
+    cmp     r7, #4
     bne     .L50
 .L49:
-    mov     r2, r8
-    cmp     r0, #100
+    mov     r0, r12
+    cmp     r7, #100
     bne     .L51
 .L50:
-    mov     r9, r2
-    mov     r9, r0
+    mov     r0, r12
+    mov     r1, r9
 .L51:
-    eors    r0, r2
-    lsls    r0, r0, #4
-    strb    r0, [r3, #25]
-    lsls    r1, r1, #5
-    movs    r0, #45
+    eors    r3, r1
+    lsls    r2, r3, #4
+    strb    r1, [r0, #25]
+    lsls    r3, r2, #5
+    movs    r2, #45
+    ldr_lit r1, 0x08010f40
     ldr_lit r0, 0x08010f40
-    ldr_lit r2, 0x08010f40
-    ldr     r2, [r3, #36]
-    cmp     r1, #32
+    ldr     r1, [r1, #36]
+    cmp     r3, #32
     bgt     s5_alt2                 @ the alternate path
     b       section6
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e080              @ a record
     .word   0x0201e100              @ a record
     .word   0x0201e180              @ a record
     .word   0x0201e200              @ a record
 s5_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010fd8          @ the record
-    movs    r0, #23
-    ldr_lit r0, 0x08010fdc
-    ldr     r1, [r3, #92]
-    movs    r1, #243
-    movs    r1, #77
-    ldr     r0, [r3, #64]
-    ldr_lit r1, 0x08010fe0
-    ldr_lit r2, 0x08010fe4
-    movs    r1, #252
+    ldr_lit r1, 0x08010fd8
+    strb    r6, [r1, #14]
+    ldr_lit r1, 0x08010fdc
+    ldr     r0, [r0, #92]
+    str     r0, [r1, #12]
+    movs    r0, #77
+    strb    r7, [r1, #8]
+    ldr_lit r3, 0x08010fe0
+    ldr_lit r1, 0x08010fe4
+    movs    r2, #252
     ands    r1, r0
     at      0x08010f5a
 section6:
@@ -787,66 +766,64 @@ section6:
     b       section7
 s6_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010fe8          @ the record
-    strb    r0, [r3, #14]
-    subs    r1, #203
-    movs    r0, #138
-    cmp     r0, r1
-    bne     .L52
-    mov     r9, r0
-    ands    r1, r2
-.L52:
-    adds    r0, #136
     ldr_lit r2, 0x08010fe8
+    movs    r1, #23
+    subs    r1, #203
+    movs    r3, #138
+    cmp     r1, r6
+    bne     .L52
+    mov     r3, r8
+    ands    r3, r2
+.L52:
+    strb    r3, [r2, #29]
     ldr_lit r1, 0x08010fe8
-    ldr     r0, [r3, #28]
-    subs    r1, #222
-    str     r0, [r3, #12]
+    ldr_lit r3, 0x08010fe8
+    ldr     r2, [r1, #28]
+    strh    r2, [r3, #12]
+    movs    r2, #243
     @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08010fe8          @ the record
-    lsls    r0, r2, #6
-    ldr     r2, [r3, #8]
+    ldr_lit r0, 0x08010fe8
+    lsls    r2, r2, #6
+    ldr     r3, [r3, #8]
     movs    r1, #163
-    mov     r1, r9
-    ldr     r1, [r3, #92]
-    mov     r0, r12
-    adds    r0, r1, #0
-    ldrb    r1, [r3, #9]
-    cmp     r0, #23
+    mov     r8, r2
+    ldr     r2, [r0, #92]
+    mov     r12, r1
+    adds    r1, r0, #0
+    ldrb    r0, [r0, #9]
+    cmp     r3, #23
     beq     .L53
-    movs    r1, #227
-    strb    r1, [r3, #8]
-    adds    r1, r2, #0
+    movs    r0, #227
+    ldr     r3, [r1, #64]
+    adds    r2, r3, #0
 .L53:
-    strb    r1, [r3, #29]
-    mov     r2, r9
-    ldr_lit r1, 0x08010fe8
-    mov     r1, r8
-    lsls    r0, r1, #3
-    cmp     r2, #72
+    subs    r0, #222
+    mov     r9, r0
+    ldr_lit r0, 0x08010fe8
+    mov     r3, r9
+    lsls    r2, r2, #3
+    cmp     r3, #72
     bne     .L54
-    cmp     r0, #58
+    cmp     r2, #58
     blt     .L55
 .L54:
-    cmp     r0, r2
+    cmp     r6, r7
     beq     .L56
 .L55:
-    cmp     r0, #106
+    cmp     r2, #106
     bne     .L57
-    ldrb    r0, [r3, #31]
+    ldrb    r2, [r0, #31]
 .L56:
     cmp     r2, #177
     blt     .L58
 .L57:
-    adds    r0, r2, #0              @ r2 into field 12 unless it is below 177
+    adds    r1, r0, #0
     movs    r2, #213
 .L58:
-    strh    r0, [r3, #12]
-    movs    r2, #14
-    ldrsh   r2, [r3, r2]
-    mov     r0, r12
+    adds    r2, #136
+    movs    r0, #14
+    ldrsh   r0, [r1, r0]
+    mov     r3, r12
     ldr_lit r1, 0x08010fe8
     cmp     r0, #16
     bgt     s6_alt1                 @ the alternate path
@@ -858,82 +835,79 @@ s6_body:
     .word   0x0201e480              @ a record
 s6_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011050          @ the record
-    ldr_lit r2, 0x08011054
-    ldr_lit r1, 0x08011058
-    subs    r0, #191
-    ands    r1, r2
-    ldr     r2, [r3, #24]
-    adds    r1, r1, r0
-    ldr_lit r0, 0x0801105c
-    eors    r2, r0
+    ldr_lit r0, 0x08011050
+    ldr_lit r1, 0x08011054
+    ldr_lit r2, 0x08011058
+    subs    r1, #191
+    ands    r3, r2
+    ldr     r0, [r0, #24]
+    adds    r1, r3, r1
+    ldr_lit r2, 0x0801105c
+    eors    r1, r0
     lsls    r1, r1, #4
-    ldr     r1, [r3, #100]
+    ldr     r2, [r2, #100]
 s6_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801105c          @ the record
+    ldr_lit r3, 0x0801105c          @ a record
     movs    r0, #14
-    cmp     r2, #24
+    cmp     r1, #24
     bne     .L59
-    ldr_lit r1, 0x0801105c
     ldr_lit r0, 0x0801105c
+    ldr_lit r2, 0x0801105c
 .L59:
-    mov     r2, r8
-    ands    r2, r0
-    movs    r0, #15
-    movs    r0, #240
-    strb    r2, [r3, #15]
-    cmp     r1, #241
+    mov     r12, r0
+    ands    r0, r2
+    movs    r2, #15
+    movs    r1, #240
+    strb    r1, [r3, #15]
+    cmp     r0, #241
     beq     .L60
-    cmp     r1, #41
+    cmp     r7, #41
     bne     .L61
 .L60:
     subs    r2, #197
     strh    r2, [r3, #54]
-    mov     r9, r1
+    mov     r2, r12
 .L61:
-    str     r2, [r3, #100]
-    ldr     r2, [r3, #124]
+    str     r0, [r3, #100]
     ldr     r1, [r3, #124]
-    orrs    r1, r1
-    lsls    r1, r0, #1
-    adds    r0, r1, #0
-    cmp     r2, #23
+    ldr     r0, [r3, #124]
+    orrs    r0, r2
+    lsls    r0, r0, #1
+    adds    r2, r1, #0
+    cmp     r0, #23
     bne     .L62
     movs    r1, #119
-    adds    r0, r1, r2
+    adds    r0, r1, r1
 .L62:
-    cmp     r0, r2
+    cmp     r3, r7
     ble     .L63
-    str     r0, [r3, #48]
-    ldr     r1, [r3, #64]
+    str     r2, [r3, #48]
+    ldr     r0, [r3, #64]
 .L63:
-    ldr     r0, [r3, #116]
-    strb    r1, [r3, #22]
-    subs    r0, r0, r1
-    cmp     r0, #32
+    ldr     r1, [r3, #116]
+    strb    r0, [r3, #22]
+    subs    r3, r1, r3
+    cmp     r2, #32
     bgt     s6_alt2                 @ the alternate path
     b       section7
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e500              @ a record
     .word   0x0201e580              @ a record
     .word   0x0201e600              @ a record
     .word   0x0201e680              @ a record
 s6_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080110f4          @ the record
+    ldr_lit r1, 0x080110f4
     movs    r2, #175
-    ldr_lit r1, 0x080110f8
-    ldrb    r0, [r3, #13]
-    ands    r2, r1
-    ldr_lit r1, 0x080110fc
-    mov     r12, r1
-    ands    r0, r1
+    ldr_lit r0, 0x080110f8
+    ldrb    r0, [r0, #13]
     ands    r0, r2
-    strb    r0, [r3, #8]
+    ldr_lit r3, 0x080110fc
+    mov     r2, r12
+    ands    r3, r2
+    ands    r0, r1
+    strb    r0, [r1, #8]
     ldr_lit r2, 0x08011100
     at      0x08011076
 section7:
@@ -950,56 +924,54 @@ section7:
     b       section8
 s7_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011104          @ the record
-    ldr_lit r2, 0x08011104
-    mov     r0, r9
-    movs    r2, #18
-    ldrsh   r1, [r3, r2]
-    mov     r8, r1
-    cmp     r0, #58
+    ldr_lit r0, 0x08011104
+    ldr_lit r3, 0x08011104
+    mov     r12, r3
+    movs    r3, #18
+    ldrsh   r2, [r0, r3]
+    mov     r0, r12
+    cmp     r2, #58
     bne     .L64
-    movs    r0, #167
-    mov     r9, r0
+    movs    r2, #167
+    mov     r0, r12
 .L64:
-    ldrb    r0, [r3, #31]
-    ldr_lit r1, 0x08011104
-    mov     r9, r1
+    ldrb    r0, [r0, #31]
+    ldr_lit r3, 0x08011104
+    mov     r8, r3
     movs    r1, #236
     @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011104          @ the record
-    cmp     r0, #8
+    ldr_lit r3, 0x08011104          @ a record
+    cmp     r7, #8
     bne     .L65
-    subs    r1, r1, r2
-    ands    r0, r1
+    subs    r3, r6, r0
+    ands    r2, r1
 .L65:
-    lsls    r1, r1, #5
-    ldr_lit r2, 0x08011104
-    cmp     r0, #0
-    beq     .L66
-    mov     r8, r1
-    ldr     r2, [r3, #32]
-.L66:
-    cmp     r2, #131
-    bne     .L67
-    ldrb    r1, [r3, #24]
-    mov     r0, r9
-    subs    r1, #117
-.L67:
-    mov     r2, r12
-    orrs    r0, r1
-    orrs    r2, r1
-    mov     r1, r8
+    lsls    r0, r6, #5
     ldr_lit r1, 0x08011104
-    ldrb    r2, [r3, #29]
+    cmp     r6, #0
+    beq     .L66
+    mov     r1, r8
+    ldr     r0, [r1, #32]
+.L66:
+    cmp     r6, #131
+    bne     .L67
+    ldrb    r2, [r1, #24]
+    mov     r0, r8
+    subs    r0, #117
+.L67:
+    mov     r9, r1
+    orrs    r0, r1
+    orrs    r0, r3
+    mov     r8, r0
+    ldr_lit r3, 0x08011104
+    ldrb    r0, [r3, #29]
     cmp     r0, #128
     bne     .L68
     movs    r0, #142
-    strb    r1, [r3, #7]
+    strb    r0, [r3, #7]
 .L68:
-    movs    r1, #100
-    cmp     r0, #82
+    movs    r0, #100
+    cmp     r6, #82
     bne     .L69
     ldr     r0, [r3, #32]
     str     r2, [r3, #4]
@@ -1007,9 +979,9 @@ s7_body:
     movs    r1, #203
     cmp     r0, #27
     blt     .L70
-    ldrb    r0, [r3, #12]
-    movs    r2, #0
-    ldrsh   r1, [r3, r2]
+    ldrb    r1, [r3, #12]
+    movs    r0, #0
+    ldrsh   r0, [r3, r0]
 .L70:
     cmp     r0, #16
     bgt     s7_alt1                 @ the alternate path
@@ -1021,213 +993,206 @@ s7_body:
     .word   0x0201e900              @ a record
 s7_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801116c          @ the record
-    ldrb    r0, [r3, #24]
-    mov     r2, r8
-    subs    r0, #104
-    subs    r0, #57
-    subs    r1, r2, #6
-    ldr_lit r0, 0x08011170
-    ldr_lit r1, 0x08011174
-    ldr_lit r0, 0x08011178
-    ldr     r0, [r3, #60]
-    ands    r0, r0
+    ldr_lit r2, 0x0801116c
+    ldrb    r2, [r2, #24]
+    mov     r1, r9
+    subs    r2, #104
+    subs    r2, #57
+    strh    r2, [r1, #32]
+    ldr_lit r1, 0x08011170
+    ldr_lit r3, 0x08011174
+    ldr_lit r2, 0x08011178
+    ldr     r0, [r2, #60]
+    ands    r1, r0
 s7_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011178          @ the record
-    ldr     r0, [r3, #12]
-    lsls    r1, r1, #6
+    ldr_lit r0, 0x08011178
+    ldr     r2, [r0, #12]
+    lsls    r0, r2, #6
     movs    r2, #194
     cmp     r0, #211
     ble     .L71
     movs    r2, #46
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r3, r2]
 .L71:
-    strh    r0, [r3, #32]
-    subs    r0, r1, r2
-    ands    r2, r0
-    mov     r9, r2
-    mov     r0, r8
-    lsls    r0, r0, #3
-    movs    r1, #199
-    adds    r2, r1, #0
-    ldr     r1, [r3, #68]
-    cmp     r0, #142
+    subs    r0, r6, #6
+    subs    r1, r3, r1
+    ands    r0, r1
+    mov     r9, r0
+    mov     r1, r12
+    lsls    r0, r2, #3
+    movs    r3, #199
+    adds    r2, r3, #0
+    ldr     r3, [r1, #68]
+    cmp     r3, #142
     bne     .L72
-    strh    r2, [r3, #24]
-    ldr     r0, [r3, #100]
-    movs    r2, #248
+    strh    r0, [r1, #24]
+    ldr     r2, [r1, #100]
+    movs    r0, #248
 .L72:
     cmp     r2, #44
     beq     .L73
-    cmp     r1, #50
+    cmp     r7, #50
     blt     .L74
 .L73:
     cmp     r0, #26
     bne     .L75
 .L74:
-    ldr_lit r0, 0x08011178
-    subs    r1, r0, #1
+    ldr_lit r1, 0x08011178
+    subs    r2, r1, #1
 .L75:
-    lsls    r2, r1, #1
-    ldr     r1, [r3, #48]
-    ldr     r0, [r3, #120]
-    ldr_lit r0, 0x08011178
-    mov     r0, r12
-    cmp     r1, #32
+    lsls    r0, r2, #1
+    ldr     r2, [r1, #48]
+    ldr     r1, [r1, #120]
+    ldr_lit r3, 0x08011178
+    mov     r12, r3
+    cmp     r0, #32
     bgt     s7_alt2                 @ the alternate path
     b       s7_main3
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e980              @ a record
     .word   0x0201ea00              @ a record
     .word   0x0201ea80              @ a record
     .word   0x0201eb00              @ a record
 s7_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080111e0          @ the record
-    mov     r1, r12
-    mov     r0, r12
-    ands    r0, r1
-    ldr_lit r1, 0x080111e4
-    ldr_lit r0, 0x080111e8
-    ldr_lit r0, 0x080111ec
-    mov     r1, r12
-    orrs    r1, r0
-    movs    r2, #12
-    ldrsh   r0, [r3, r2]
+    ldr_lit r0, 0x080111e0
+    mov     r12, r1
+    mov     r3, r12
+    ands    r0, r3
+    ldr_lit r3, 0x080111e4
+    ldr_lit r2, 0x080111e8
+    ldr_lit r1, 0x080111ec
+    mov     r12, r3
+    orrs    r2, r0
+    movs    r0, #12
+    ldrsh   r3, [r1, r0]
 s7_main3:
     @ stage 3: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080111ec          @ the record
-    adds    r1, r2, #0
-    cmp     r0, #102
+    ldr_lit r0, 0x080111ec
+    adds    r1, r0, #0
+    cmp     r3, #102
     bne     .L76
-    adds    r0, r1, #0
-    ldrb    r2, [r3, #9]
-    adds    r1, r1, r2
+    adds    r1, r6, #0
+    ldrb    r2, [r0, #9]
+    adds    r2, r0, r2
 .L76:
-    str     r1, [r3, #112]
-    lsls    r0, r0, #4
-    adds    r1, r2, r1
-    orrs    r0, r1
-    strb    r0, [r3, #6]
-    cmp     r1, r2
+    str     r1, [r0, #112]
+    lsls    r1, r0, #4
+    adds    r3, r3, r1
+    orrs    r1, r3
+    ldr     r3, [r0, #60]
+    cmp     r3, r1
     beq     .L77
-    ldr     r0, [r3, #60]
-    ldr     r2, [r3, #40]
+    strb    r6, [r0, #6]
+    movs    r2, #178
 .L77:
-    movs    r0, #178
-    movs    r1, #255
-    movs    r0, #93
-    strb    r0, [r3, #26]
-    cmp     r2, #112
+    strb    r2, [r0, #26]
+    movs    r2, #255
+    movs    r1, #93
+    ldr     r3, [r0, #40]
+    cmp     r3, #112
     blt     .L78
-    mov     r12, r2
-    ldr_lit r1, 0x080111ec
+    mov     r8, r1
+    ldr_lit r0, 0x080111ec
 .L78:
     subs    r2, #150
-    ldrh    r0, [r3, #6]
-    mov     r8, r0
+    ldrh    r3, [r0, #6]
+    mov     r1, r9
     cmp     r1, #41
     bne     .L79
-    ldr_lit r0, 0x080111ec
-    cmp     r2, #36
+    ldr_lit r1, 0x080111ec
+    cmp     r7, #36
     blt     .L80
 .L79:
-    mov     r9, r2
-    movs    r2, #4
-    ldrsh   r0, [r3, r2]
+    mov     r1, r12
+    movs    r0, #4
+    ldrsh   r3, [r1, r0]
 .L80:
-    cmp     r0, #48
+    cmp     r3, #48
     bgt     s7_alt3                 @ the alternate path
     b       s7_main4
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201eb80              @ a record
     .word   0x0201ec00              @ a record
     .word   0x0201ec80              @ a record
     .word   0x0201ed00              @ a record
 s7_alt3:
     @ stage 3: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011254          @ the record
-    orrs    r2, r1
-    movs    r0, #120
-    movs    r1, #234
-    ldr     r2, [r3, #56]
-    ldr_lit r0, 0x08011258
-    ldr_lit r2, 0x0801125c
-    ldr     r0, [r3, #104]
-    movs    r1, #48
-    movs    r0, #108
-    ldr_lit r1, 0x08011260
+    ldr_lit r2, 0x08011254
+    orrs    r3, r2
+    movs    r2, #120
+    ldr     r3, [r1, #104]
+    str     r3, [r1, #104]
+    ldr_lit r1, 0x08011258
+    ldr_lit r1, 0x0801125c
+    ldr     r1, [r1, #56]
+    movs    r0, #48
+    movs    r2, #108
+    ldr_lit r3, 0x08011260
 s7_main4:
     @ stage 4: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011260          @ the record
-    ands    r2, r1
-    cmp     r1, #139
-    bne     .L81
-    cmp     r1, r2
-    beq     .L82
-    ldrb    r0, [r3, #23]
-.L81:
-    ldr     r1, [r3, #48]
-.L82:
-    str     r0, [r3, #104]
-    movs    r2, #17
-    ldr     r1, [r3, #104]
-    movs    r0, #77
-    ldr_lit r0, 0x08011260
-    cmp     r0, r1
-    bne     .L83
-    str     r1, [r3, #108]
-    mov     r9, r2
     ldr_lit r1, 0x08011260
+    ands    r2, r0
+    cmp     r6, #139
+    bne     .L81
+    cmp     r2, r3
+    beq     .L82
+    ldrb    r0, [r1, #23]
+.L81:
+    ldr     r2, [r1, #48]
+.L82:
+    movs    r2, #234
+    movs    r2, #17
+    ldr     r3, [r1, #104]
+    movs    r0, #77
+    ldr_lit r1, 0x08011260
+    cmp     r2, r3
+    bne     .L83
+    str     r2, [r1, #108]
+    mov     r2, r9
+    ldr_lit r3, 0x08011260
 .L83:
-    cmp     r1, #54
+    cmp     r3, #54
     bne     .L84
-    mov     r12, r1
-    ldrb    r2, [r3, #22]
+    mov     r2, r8
+    ldrb    r0, [r1, #22]
 .L84:
-    ands    r0, r1
-    movs    r1, #73
+    ands    r2, r0
+    movs    r0, #73
     cmp     r2, #87
     blt     .L85
-    movs    r1, #107
-    ldr     r1, [r3, #52]
+    movs    r3, #107
+    ldr     r0, [r1, #52]
 .L85:
-    movs    r0, #197
-    movs    r2, #10
-    ldrsh   r0, [r3, r2]
-    movs    r0, #96
-    subs    r0, r1, #5              @ the signed field 10 less 5 picks the path
-    movs    r2, #245
-    movs    r1, #213
+    movs    r2, #197
+    movs    r0, #10
+    ldrsh   r0, [r1, r0]
+    movs    r1, #96
+    subs    r3, r1, #5
+    movs    r1, #245
+    movs    r2, #213
     cmp     r0, #64
     bgt     s7_alt4                 @ the alternate path
     b       section8
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ed80              @ a record
     .word   0x0201ee00              @ a record
     .word   0x0201ee80              @ a record
     .word   0x0201ef00              @ a record
 s7_alt4:
     @ stage 4: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080112f8          @ the record
-    subs    r0, r1, #7
+    ldr_lit r3, 0x080112f8          @ a record
+    str     r0, [r3, #60]
     movs    r1, #12
-    ldrb    r1, [r3, #8]
-    adds    r0, r1, r0
-    ldr_lit r2, 0x080112fc
-    lsls    r0, r0, #5
+    ldrb    r0, [r3, #8]
+    adds    r1, r0, r1
+    ldr_lit r0, 0x080112fc
+    lsls    r3, r1, #5
     ldr_lit r1, 0x08011300
-    ldr     r1, [r3, #100]
+    ldr     r2, [r0, #100]
     ldr_lit r0, 0x08011304
-    adds    r0, r1, r0
+    adds    r1, r0, r1
     at      0x0801127a
 section8:
 
@@ -1243,68 +1208,66 @@ section8:
     b       section9
 s8_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011308          @ the record
+    ldr_lit r3, 0x08011308          @ a record
     ldr_lit r0, 0x08011308
-    ldr_lit r2, 0x08011308
-    cmp     r1, #77
-    blt     .L86
-    adds    r1, r1, r2
-    adds    r2, r0, r1
-    mov     r1, r12
-.L86:
-    movs    r0, #13
-    ldr     r1, [r3, #96]
-    str     r0, [r3, #60]
-    ldrb    r2, [r3, #28]
-    mov     r8, r1
-    lsls    r0, r1, #7
-    @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011308          @ the record
-    ands    r2, r0
-    lsls    r0, r1, #7
-    ldr     r1, [r3, #24]
-    mov     r8, r0
-    movs    r0, #143
-    strh    r0, [r3, #34]
-    ands    r1, r2
-    ldr_lit r2, 0x08011308
-    mov     r0, r8
     ldr_lit r1, 0x08011308
-    eors    r0, r1
-    mov     r1, r9
-    cmp     r0, #6
+    cmp     r6, #77
+    blt     .L86
+    adds    r3, r1, r3
+    adds    r3, r1, r3
+    mov     r8, r3
+.L86:
+    movs    r3, #13
+    ldr     r0, [r0, #96]
+    subs    r2, r0, #7
+    ldrb    r0, [r1, #28]
+    mov     r12, r1
+    lsls    r1, r3, #7
+    @ stage 1: main path
+    ldr_lit r3, 0x08011308          @ a record
+    ands    r0, r1
+    lsls    r1, r0, #7
+    ldr     r0, [r3, #24]
+    mov     r9, r0
+    movs    r0, #143
+    strh    r2, [r3, #34]
+    ands    r1, r0
+    ldr_lit r3, 0x08011308
+    mov     r2, r8
+    ldr_lit r0, 0x08011308
+    eors    r3, r1
+    mov     r1, r12
+    cmp     r2, #6
     bne     .L87
-    ldr     r1, [r3, #80]
-    cmp     r1, #193
+    ldr     r3, [r0, #80]
+    cmp     r3, #193
     beq     .L88
 .L87:
-    str     r0, [r3, #40]
-    movs    r2, #159
-    cmp     r1, #243
+    str     r3, [r1, #40]
+    movs    r3, #159
+    cmp     r6, #243
     beq     .L89
 .L88:
-    movs    r0, #222
-    ands    r1, r0
+    movs    r3, #222
+    ands    r3, r6
 .L89:
-    ldrb    r0, [r3, #15]
+    ldrb    r2, [r1, #15]
     cmp     r2, #145
     bne     .L90
-    movs    r2, #32
-    ldrsh   r1, [r3, r2]
+    movs    r3, #32
+    ldrsh   r1, [r1, r3]
 .L90:
-    cmp     r0, #6
+    cmp     r6, #6
     bne     .L91
-    ldrb    r2, [r3, #2]
-    cmp     r0, #43
+    ldrb    r2, [r0, #2]
+    cmp     r2, #43
     blt     .L92
 .L91:
-    movs    r0, #190
-    strh    r2, [r3, #32]
+    movs    r3, #190
+    strh    r0, [r0, #32]
     subs    r1, #123
 .L92:
-    cmp     r0, #16
+    cmp     r1, #16
     bgt     s8_alt1                 @ the alternate path
     b       s8_main2
     .word   0x0201ef80              @ a record
@@ -1314,213 +1277,206 @@ s8_body:
     .word   0x0201e180              @ a record
 s8_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011370          @ the record
+    ldr_lit r0, 0x08011370
     orrs    r1, r0
-    ldr_lit r0, 0x08011374
-    ldr_lit r2, 0x08011378
-    subs    r2, #147
-    ldr     r2, [r3, #16]
-    movs    r2, #74
-    ldrb    r2, [r3, #12]
-    ldr_lit r2, 0x0801137c
-    mov     r8, r1
-    adds    r0, r0, r2
+    ldr_lit r2, 0x08011374
+    ldr_lit r0, 0x08011378
+    subs    r1, #147
+    ldr     r2, [r2, #16]
+    movs    r3, #74
+    ldrb    r0, [r0, #12]
+    ldr_lit r1, 0x0801137c
+    mov     r9, r0
+    adds    r3, r2, r3
 s8_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801137c          @ the record
-    cmp     r1, #102
+    ldr_lit r2, 0x0801137c
+    cmp     r6, #102
     bne     .L93
-    ldr     r1, [r3, #60]
-    ldr_lit r0, 0x0801137c
-    cmp     r1, #43
+    ldr     r3, [r2, #60]
+    ldr_lit r2, 0x0801137c
+    cmp     r3, #43
     bne     .L94
 .L93:
-    orrs    r1, r2
+    orrs    r3, r1
     cmp     r1, #51
     bne     .L95
 .L94:
-    ldrb    r2, [r3, #6]
-    adds    r2, #120
-    ldr     r0, [r3, #96]
+    ldrb    r1, [r2, #6]
+    adds    r1, #120
+    ldr     r3, [r2, #96]
 .L95:
-    subs    r0, #102
-    cmp     r0, #66
+    subs    r3, #102
+    cmp     r1, #66
     bne     .L96
-    strb    r2, [r3, #3]
-    ldr     r1, [r3, #36]
+    strb    r3, [r2, #3]
+    ldr     r0, [r2, #36]
 .L96:
-    ldr     r1, [r3, #104]
-    movs    r1, #185
-    ldrb    r2, [r3, #2]
+    ldr     r1, [r2, #104]
+    movs    r3, #185
+    ldrb    r2, [r2, #2]
     movs    r0, #170
-    movs    r0, #122
-    mov     r1, r8
+    movs    r3, #122
+    mov     r12, r3
     ldr_lit r1, 0x0801137c
-    ldrh    r0, [r3, #2]
-    subs    r2, #192
-    movs    r0, #29
-    cmp     r2, #69
+    ldrh    r3, [r1, #2]
+    subs    r0, #192
+    movs    r2, #29
+    cmp     r7, #69
     bne     .L97
-    ldr     r0, [r3, #120]
-    movs    r2, #175
-    mov     r8, r0
+    ldr     r2, [r1, #120]
+    movs    r0, #175
+    mov     r3, r8
 .L97:
-    mov     r12, r0
-    orrs    r2, r1
-    cmp     r2, #32
+    mov     r1, r9
+    orrs    r3, r2
+    cmp     r1, #32
     bgt     s8_alt2                 @ the alternate path
     b       s8_main3
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e200              @ a record
     .word   0x0201e280              @ a record
     .word   0x0201e300              @ a record
     .word   0x0201e380              @ a record
 s8_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080113e4          @ the record
-    ldr_lit r0, 0x080113e8
-    movs    r2, #196
-    lsls    r1, r1, #6
-    ldr_lit r1, 0x080113ec
-    ands    r0, r1
-    strh    r2, [r3, #40]
-    ldr     r0, [r3, #12]
-    ldr_lit r1, 0x080113f0
+    ldr_lit r2, 0x080113e4
+    ldr_lit r1, 0x080113e8
+    movs    r3, #196
+    lsls    r0, r2, #6
+    ldr_lit r2, 0x080113ec
+    ands    r3, r0
+    strh    r3, [r1, #40]
+    ldr     r1, [r2, #12]
+    ldr_lit r3, 0x080113f0
     mov     r12, r1
-    mov     r2, r8
+    mov     r0, r12
 s8_main3:
     @ stage 3: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080113f0          @ the record
+    ldr_lit r2, 0x080113f0
     ldr_lit r1, 0x080113f0
-    strh    r2, [r3, #58]
+    strh    r3, [r2, #58]
     movs    r2, #182
-    adds    r1, r1, r2
-    ldrb    r2, [r3, #14]
-    strb    r0, [r3, #31]
-    mov     r2, r8
-    lsls    r0, r2, #5
-    ldr     r1, [r3, #72]
+    adds    r0, r6, r0
+    ldrb    r3, [r1, #14]
+    strb    r2, [r1, #31]
+    mov     r8, r0
+    lsls    r3, r3, #5
+    ldr     r0, [r1, #72]
     movs    r2, #155
-    str     r2, [r3, #8]
-    lsls    r2, r1, #5
-    lsls    r1, r2, #1
-    adds    r2, r0, #0
-    cmp     r0, r2
+    str     r3, [r1, #8]
+    lsls    r3, r2, #5
+    lsls    r0, r0, #1
+    adds    r2, r1, #0
+    cmp     r0, r3
     bne     .L98
-    cmp     r1, r0
+    cmp     r1, r7
     bne     .L99
 .L98:
-    ldr     r2, [r3, #32]
-    ldr     r1, [r3, #84]
+    ldr     r3, [r2, #32]
+    ldr     r1, [r1, #84]
 .L99:
-    cmp     r0, #232
+    cmp     r3, #232
     bne     .L100
-    adds    r0, r1, r2
-    str     r1, [r3, #20]
-    cmp     r0, #243
+    adds    r3, r3, r3
+    str     r0, [r2, #20]
+    cmp     r1, #243
     blt     .L101
 .L100:
-    mov     r9, r2
-    cmp     r2, #111
+    mov     r0, r8
+    cmp     r0, #111
     bne     .L102
 .L101:
-    movs    r1, #68
-    strb    r1, [r3, #28]
-    ldr_lit r0, 0x080113f0
+    movs    r3, #68
+    strb    r3, [r2, #28]
+    ldr_lit r3, 0x080113f0
 .L102:
-    movs    r1, #95
-    mov     r12, r2
-    cmp     r0, #48
+    movs    r2, #95
+    mov     r0, r8
+    cmp     r7, #48
     bgt     s8_alt3                 @ the alternate path
     b       s8_main4
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e400              @ a record
     .word   0x0201e480              @ a record
     .word   0x0201e500              @ a record
     .word   0x0201e580              @ a record
 s8_alt3:
     @ stage 3: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011458          @ the record
-    str     r2, [r3, #112]
-    ldr_lit r1, 0x0801145c
-    mov     r12, r1
-    mov     r2, r8
-    lsls    r0, r2, #6
-    ldr_lit r2, 0x08011460
+    ldr_lit r0, 0x08011458
+    str     r2, [r0, #112]
+    ldr_lit r2, 0x0801145c
     mov     r12, r2
-    ldrb    r1, [r3, #30]
-    adds    r1, #86
-    ldr_lit r2, 0x08011464
+    mov     r1, r12
+    lsls    r3, r1, #6
+    ldr_lit r1, 0x08011460
+    mov     r12, r3
+    ldrb    r3, [r1, #30]
+    adds    r3, #86
+    ldr_lit r0, 0x08011464
 s8_main4:
     @ stage 4: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011464          @ the record
+    ldr_lit r1, 0x08011464
     movs    r2, #78
     cmp     r0, #14
     bne     .L103
-    cmp     r0, #247
+    cmp     r6, #247
     bne     .L104
-    str     r2, [r3, #120]
+    str     r2, [r1, #120]
 .L103:
-    lsls    r1, r1, #4
+    lsls    r2, r3, #4
 .L104:
-    lsls    r0, r1, #1
-    str     r0, [r3, #120]
-    cmp     r2, #87
+    lsls    r2, r2, #1
+    str     r3, [r1, #120]
+    cmp     r0, #87
     bne     .L105
-    ldr     r1, [r3, #8]
-    movs    r1, #231
+    ldr     r2, [r1, #8]
+    movs    r3, #231
 .L105:
-    mov     r0, r8
-    ldr_lit r1, 0x08011464
+    mov     r9, r2
     ldr_lit r0, 0x08011464
-    mov     r0, r9
-    movs    r1, #22
-    strb    r1, [r3, #11]
-    lsls    r1, r0, #1
-    movs    r2, #239
-    ldr     r0, [r3, #72]
-    cmp     r2, r0
+    ldr_lit r2, 0x08011464
+    mov     r8, r2
+    movs    r2, #22
+    strb    r3, [r0, #11]
+    lsls    r2, r2, #1
+    movs    r3, #239
+    ldr     r1, [r0, #72]
+    cmp     r2, r1
     bne     .L106
-    mov     r1, r8
-    mov     r0, r9
-.L106:
+    mov     r3, r12
     mov     r0, r8
-    movs    r2, #10
-    ldrsh   r2, [r3, r2]
-    ldr     r0, [r3, #80]
-    cmp     r0, #143
+.L106:
+    mov     r2, r8
+    movs    r1, #10
+    ldrsh   r1, [r2, r1]
+    ldr     r0, [r0, #80]
+    cmp     r1, #143
     ble     .L107
-    ldrb    r1, [r3, #24]
-    movs    r2, #72
+    ldrb    r2, [r2, #24]
+    movs    r3, #72
 .L107:
     cmp     r0, #64
     bgt     s8_alt4                 @ the alternate path
     b       section9
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e600              @ a record
     .word   0x0201e680              @ a record
     .word   0x0201e700              @ a record
     .word   0x0201e780              @ a record
 s8_alt4:
     @ stage 4: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080114fc          @ the record
-    movs    r2, #114
-    ldr_lit r2, 0x08011500
-    ldr_lit r0, 0x08011504
-    movs    r2, #198
-    mov     r9, r2
-    movs    r0, #89
-    ldr     r1, [r3, #68]
-    ldr     r2, [r3, #16]
+    ldr_lit r0, 0x080114fc
+    strb    r7, [r0, #0]
+    ldr_lit r0, 0x08011500
+    ldr_lit r1, 0x08011504
+    movs    r3, #198
+    mov     r2, r9
+    strb    r2, [r1, #6]
+    strb    r3, [r0, #10]
+    ldr     r1, [r0, #16]
     ldr_lit r2, 0x08011508
-    movs    r2, #134
+    movs    r3, #134
     at      0x0801147e
 section9:
 
@@ -1536,66 +1492,64 @@ section9:
     b       section10
 s9_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801150c          @ the record
-    mov     r0, r9
-    mov     r12, r0
-    ldrb    r1, [r3, #11]
+    ldr_lit r0, 0x0801150c
+    mov     r3, r8
+    mov     r1, r8
+    ldrb    r0, [r0, #11]
     ldr_lit r2, 0x0801150c
-    ldr     r1, [r3, #76]
-    mov     r1, r8
-    subs    r0, r2, r1
-    cmp     r0, #138
+    ldr     r2, [r2, #76]
+    mov     r8, r0
+    subs    r1, r3, r1
+    cmp     r2, #138
     blt     .L108
-    mov     r2, r8
-    strb    r2, [r3, #0]
-    adds    r2, r2, r0
-.L108:
-    ldr_lit r1, 0x0801150c
-    @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801150c          @ the record
-    movs    r0, #94
-    adds    r0, r1, r0
-    ldr_lit r1, 0x0801150c
-    cmp     r2, #152
-    ble     .L109
     mov     r1, r8
-    strb    r0, [r3, #6]
+    movs    r3, #114
+    adds    r1, r3, r1
+.L108:
+    ldr_lit r0, 0x0801150c
+    @ stage 1: main path
+    ldr_lit r2, 0x0801150c
+    movs    r3, #94
+    adds    r3, r3, r1
+    ldr_lit r1, 0x0801150c
+    cmp     r3, #152
+    ble     .L109
+    mov     r8, r1
+    movs    r2, #89
 .L109:
-    movs    r0, #110
-    movs    r2, #38
-    ldrsh   r2, [r3, r2]
+    movs    r1, #110
+    movs    r3, #38
+    ldrsh   r1, [r0, r1]
     cmp     r1, #208
     bne     .L110
-    ands    r0, r2
-    cmp     r2, r1
+    ands    r3, r2
+    cmp     r1, r3
     ble     .L111
 .L110:
-    strh    r0, [r3, #0]
-    ands    r1, r0
+    strh    r6, [r0, #0]
+    ands    r1, r2
 .L111:
-    movs    r0, #119
-    cmp     r1, #199
+    movs    r2, #119
+    cmp     r7, #199
     blt     .L112
-    cmp     r0, r2
+    cmp     r2, r6
     blt     .L113
-    adds    r0, r0, r1
+    adds    r1, r2, r2
 .L112:
-    ands    r2, r1
-    adds    r2, r2, r0
+    ands    r1, r7
+    adds    r1, r1, r2
 .L113:
-    mov     r12, r0
-    strb    r0, [r3, #10]
-    ldr     r1, [r3, #88]
-    strb    r2, [r3, #15]
+    mov     r9, r0
+    ldr     r2, [r0, #68]
+    ldr     r3, [r0, #88]
+    strb    r1, [r0, #15]
     lsls    r0, r2, #3
-    ldr_lit r2, 0x0801150c
-    strh    r0, [r3, #40]
+    ldr_lit r1, 0x0801150c
+    strh    r3, [r1, #40]
     cmp     r0, #97
     bne     .L114
     movs    r2, #14
-    strb    r1, [r3, #25]
+    strb    r3, [r1, #25]
 .L114:
     cmp     r0, #16
     bgt     s9_alt1                 @ the alternate path
@@ -1607,95 +1561,91 @@ s9_body:
     .word   0x0201ea00              @ a record
 s9_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011574          @ the record
-    lsls    r0, r1, #5
-    ldrb    r2, [r3, #12]
-    ands    r2, r0
-    adds    r0, r1, #0
-    ldr     r1, [r3, #36]
-    ldr_lit r1, 0x08011578
-    adds    r0, r1, r0
-    ldr_lit r1, 0x0801157c
-    ldr_lit r1, 0x08011580
-    mov     r0, r12
+    ldr_lit r2, 0x08011574
+    lsls    r3, r6, #5
+    ldrb    r1, [r2, #12]
+    ands    r1, r3
+    adds    r0, r2, #0
+    ldr     r0, [r0, #36]
+    ldr_lit r2, 0x08011578
+    adds    r3, r0, r2
+    ldr_lit r0, 0x0801157c
+    ldr_lit r2, 0x08011580
+    mov     r8, r0
 s9_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011580          @ the record
-    cmp     r2, #165
+    ldr_lit r0, 0x08011580
+    cmp     r1, #165
     bne     .L115
-    cmp     r0, r2
+    cmp     r6, r1
     bne     .L116
 .L115:
-    mov     r0, r9
-    movs    r1, #141
-    cmp     r0, r2
+    mov     r1, r8
+    movs    r2, #141
+    cmp     r2, r3
     bne     .L117
 .L116:
-    lsls    r2, r1, #6
-    cmp     r0, #63
+    lsls    r1, r1, #6
+    cmp     r1, #63
     blt     .L118
 .L117:
-    strb    r2, [r3, #28]
-    movs    r0, #231
-    subs    r2, #22
+    strb    r2, [r0, #28]
+    movs    r3, #231
+    subs    r3, #22
 .L118:
-    movs    r1, #251
-    mov     r12, r1
-    str     r2, [r3, #96]
-    ldr_lit r1, 0x08011580
-    cmp     r1, r0
+    movs    r2, #251
+    mov     r1, r8
+    str     r3, [r0, #96]
+    ldr_lit r3, 0x08011580
+    cmp     r1, r2
     bne     .L119
-    lsls    r2, r1, #4
-    mov     r8, r2
-    movs    r0, #7
+    lsls    r0, r1, #4
+    mov     r9, r0
+    movs    r1, #7
 .L119:
-    movs    r1, #68
-    ldrb    r2, [r3, #21]
-    strb    r1, [r3, #2]
+    movs    r2, #68
+    ldrb    r0, [r3, #21]
+    strb    r0, [r3, #2]
     strh    r2, [r3, #42]
-    orrs    r2, r0
-    ldr_lit r2, 0x08011580
-    ldr     r1, [r3, #44]
-    strh    r2, [r3, #48]
-    strb    r1, [r3, #8]
-    mov     r9, r1
-    ldr     r1, [r3, #28]
-    cmp     r0, #32
+    orrs    r3, r1
+    ldr_lit r1, 0x08011580
+    ldr     r2, [r1, #44]
+    strh    r3, [r1, #48]
+    strb    r6, [r1, #8]
+    mov     r12, r1
+    ldr     r3, [r1, #28]
+    cmp     r3, #32
     bgt     s9_alt2                 @ the alternate path
     b       s9_main3
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ea80              @ a record
     .word   0x0201eb00              @ a record
     .word   0x0201eb80              @ a record
     .word   0x0201ec00              @ a record
 s9_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080115e8          @ the record
-    ldr_lit r2, 0x080115ec
-    adds    r1, r2, #0              @ the record's address, kept in r12
-    ldr_lit r0, 0x080115f0
-    movs    r2, #54
-    ldrsh   r0, [r3, r2]
-    ldr_lit r0, 0x080115f4
-    mov     r12, r1
-    movs    r1, #29
-    mov     r2, r12
-    movs    r0, #96
+    ldr_lit r1, 0x080115e8
+    ldr_lit r3, 0x080115ec
+    str     r1, [r3, #44]
+    ldr_lit r3, 0x080115f0
+    movs    r1, #54
+    ldrsh   r1, [r3, r1]
+    ldr_lit r3, 0x080115f4
+    mov     r9, r1
+    movs    r2, #29
+    mov     r12, r3
+    movs    r1, #96
 s9_main3:
     @ stage 3: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080115f4          @ the record
-    adds    r2, r0, #0              @ the incoming value, kept in r12
-    mov     r12, r2
-    cmp     r1, #128
+    ldr_lit r3, 0x080115f4          @ a record
+    adds    r0, r1, #0
+    mov     r1, r9
+    cmp     r6, #128
     blt     .L120
     strb    r1, [r3, #24]
-    lsls    r1, r1, #3
+    lsls    r1, r2, #3
 .L120:
-    cmp     r0, #121
+    cmp     r1, #121
     beq     .L121
     ldrb    r1, [r3, #22]
     cmp     r1, #50
@@ -1704,115 +1654,112 @@ s9_main3:
     movs    r2, #42
     ldrsh   r0, [r3, r2]
 .L122:
-    mov     r9, r0
-    str     r1, [r3, #44]
-    movs    r0, #210
-    ldr_lit r1, 0x080115f4
+    mov     r1, r12
+    strb    r0, [r1, #27]
+    movs    r2, #210
+    ldr_lit r3, 0x080115f4
     movs    r0, #72
-    adds    r0, #54
-    movs    r2, #8
-    ldrsh   r0, [r3, r2]            @ the signed field 8
-    ldr_lit r1, 0x080115f4
-    mov     r2, r8                  @ the carried value
-    adds    r1, r2, #0              @ its copy, kept in r9 and tested
+    adds    r2, #54
+    movs    r1, #8
+    ldrsh   r3, [r3, r0]
+    ldr_lit r0, 0x080115f4
+    mov     r8, r1
+    adds    r1, r2, #0
     movs    r2, #68
-    mov     r9, r1
-    strb    r0, [r3, #27]
-    cmp     r0, r2                  @ field 8 against 68
+    mov     r12, r2
+    adds    r2, r0, #0
+    cmp     r1, r3
     bne     .L123
-    cmp     r1, #147
+    cmp     r3, #147
     blt     .L124
-    subs    r0, #243
+    subs    r2, #243
 .L123:
-    strh    r2, [r3, #24]
+    strh    r7, [r0, #24]
 .L124:
-    orrs    r2, r2
-    cmp     r2, #48
+    orrs    r3, r1
+    cmp     r3, #48
     bgt     s9_alt3                 @ the alternate path
     b       s9_main4
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ec80              @ a record
     .word   0x0201ed00              @ a record
     .word   0x0201ed80              @ a record
     .word   0x0201ee00              @ a record
 s9_alt3:
     @ stage 3: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801165c          @ the record
-    ldrb    r2, [r3, #3]
-    lsls    r1, r2, #1
-    orrs    r1, r0
-    ldr_lit r2, 0x08011660
-    strb    r2, [r3, #3]
-    adds    r0, r1, #0
-    mov     r9, r0                  @ the combined byte, carried in r9
-    adds    r2, r1, #0
-    ldr_lit r1, 0x08011664
-    ldr_lit r1, 0x08011668
+    ldr_lit r2, 0x0801165c
+    ldrb    r1, [r2, #3]
+    lsls    r3, r0, #1
+    orrs    r2, r1
+    ldr_lit r1, 0x08011660
+    strb    r2, [r1, #3]
+    adds    r1, r0, #0
+    mov     r12, r1
+    adds    r2, r3, #0
+    ldr_lit r3, 0x08011664
+    ldr_lit r0, 0x08011668
 s9_main4:
     @ stage 4: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011668          @ the record
-    ldrb    r0, [r3, #3]
-    strh    r1, [r3, #56]
-    lsls    r2, r2, #5
-    lsls    r1, r0, #5
-    ldr     r0, [r3, #104]
-    mov     r9, r0
-    ands    r2, r2
-    eors    r2, r1
-    movs    r0, #115
-    cmp     r1, #165
-    blt     .L125
-    mov     r12, r2
-    mov     r0, r12
-.L125:
-    mov     r2, r9
-    strb    r2, [r3, #7]
     ldr_lit r1, 0x08011668
-    cmp     r0, #177
+    ldrb    r0, [r0, #3]
+    strh    r2, [r1, #56]
+    lsls    r2, r0, #5
+    lsls    r0, r3, #5
+    ldr     r3, [r1, #104]
+    mov     r9, r3
+    ands    r2, r0
+    eors    r2, r3
+    movs    r3, #115
+    cmp     r7, #165
+    blt     .L125
+    mov     r2, r9
+    mov     r3, r9
+.L125:
+    mov     r0, r12
+    strb    r0, [r1, #7]
+    ldr_lit r0, 0x08011668
+    cmp     r3, #177
     bne     .L126
-    adds    r2, r1, #0
-    cmp     r2, r0
+    adds    r3, r0, #0
+    cmp     r7, r1
     bne     .L127
 .L126:
-    ldr     r0, [r3, #28]
-    ldr_lit r1, 0x08011668
-    ldr     r2, [r3, #12]
+    ldr     r1, [r1, #28]
+    ldr_lit r3, 0x08011668
+    ldr     r0, [r3, #12]
 .L127:
     cmp     r0, #61
     bne     .L128
     ldr     r2, [r3, #60]
-    ands    r1, r2
+    ands    r2, r1
 .L128:
-    cmp     r1, #164
+    cmp     r7, #164
     bne     .L129
     ldrb    r0, [r3, #10]
     strb    r0, [r3, #14]
 .L129:
-    mov     r9, r1
-    lsls    r0, r2, #6
-    cmp     r0, #64
+    mov     r1, r9
+    lsls    r0, r1, #6
+    cmp     r6, #64
     bgt     s9_alt4                 @ the alternate path
     b       section10
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ee80              @ a record
     .word   0x0201ef00              @ a record
     .word   0x0201ef80              @ a record
     .word   0x0201e000              @ a record
 s9_alt4:
     @ stage 4: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011700          @ the record
-    subs    r0, #218
+    ldr_lit r1, 0x08011700
+    strh    r0, [r1, #4]
     movs    r2, #163
-    strh    r2, [r3, #58]
-    movs    r1, #6
-    ldr     r1, [r3, #92]
-    ldr_lit r2, 0x08011704
+    strh    r2, [r1, #58]
+    movs    r2, #6
+    ldr     r3, [r1, #92]
+    ldr_lit r0, 0x08011704
     ldr_lit r1, 0x08011708
-    adds    r0, r0, r1
-    ands    r0, r1
+    adds    r0, r1, r0
+    ands    r3, r0
     ldr_lit r1, 0x0801170c
     at      0x08011682
 section10:
@@ -1829,66 +1776,64 @@ section10:
     b       section11
 s10_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011710          @ the record
-    movs    r2, #238
-    strh    r2, [r3, #4]
-    ldr_lit r2, 0x08011710
-    subs    r2, r2, r1              @ the difference of the carried values
-    strb    r1, [r3, #25]
-    movs    r1, #142
-    movs    r1, #193
-    ldr_lit r0, 0x08011710
-    cmp     r2, r0                  @ against 193
+    ldr_lit r3, 0x08011710          @ a record
+    movs    r0, #238
+    subs    r3, #218
+    ldr_lit r1, 0x08011710
+    subs    r2, r0, r7
+    strb    r3, [r1, #25]
+    movs    r0, #142
+    movs    r3, #193
+    ldr_lit r1, 0x08011710
+    cmp     r1, r6
     blt     .L130
-    mov     r8, r1
-    adds    r2, r1, #0              @ 193 into field 10, else the difference
+    mov     r2, r8
+    adds    r0, r6, #0
 .L130:
-    strb    r2, [r3, #10]
+    strb    r0, [r1, #10]
     @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011710          @ the record
-    ldr     r0, [r3, #56]
-    str     r0, [r3, #64]
-    mov     r2, r9
-    movs    r0, #63
-    ands    r1, r0
-    cmp     r2, #41
-    bne     .L131
-    movs    r2, #36
-    ldrsh   r1, [r3, r2]
-.L131:
-    ldrb    r0, [r3, #31]
-    cmp     r1, #135
-    bne     .L132
-    ldr     r1, [r3, #8]
-    ldrb    r0, [r3, #29]
-    ldr_lit r2, 0x08011710
-.L132:
-    ldr     r2, [r3, #36]
+    ldr_lit r0, 0x08011710
+    ldr     r1, [r1, #56]
+    str     r1, [r0, #64]
     mov     r8, r0
-    ands    r0, r0
-    movs    r0, #181
-    str     r2, [r3, #124]
-    adds    r1, #204
-    ldr     r0, [r3, #8]
-    cmp     r1, #162
+    movs    r1, #126
+    ands    r3, r2
+    cmp     r3, #41
+    bne     .L131
+    movs    r3, #36
+    ldrsh   r2, [r0, r1]
+.L131:
+    ldrb    r1, [r0, #31]
+    cmp     r2, #135
+    bne     .L132
+    ldr     r1, [r0, #8]
+    ldrb    r3, [r0, #29]
+    ldr_lit r0, 0x08011710
+.L132:
+    ldr     r2, [r0, #36]
+    mov     r12, r3
+    ands    r2, r1
+    movs    r1, #181
+    str     r1, [r0, #124]
+    adds    r2, #204
+    ldr     r1, [r0, #8]
+    cmp     r2, #162
     bne     .L133
-    mov     r2, r12
-    mov     r8, r2
+    mov     r1, r12
+    mov     r8, r0
 .L133:
-    movs    r1, #43
-    movs    r2, #116
-    cmp     r0, #116
+    movs    r2, #43
+    movs    r3, #116
+    cmp     r1, #116
     ble     .L134
-    cmp     r0, #55
+    cmp     r6, #55
     beq     .L135
 .L134:
-    movs    r1, #5
-    ldr_lit r2, 0x08011710
+    movs    r3, #5
+    ldr_lit r0, 0x08011710
 .L135:
-    ldr     r0, [r3, #0]
-    subs    r2, #144
+    ldr     r0, [r0, #0]
+    subs    r0, #144
     cmp     r0, #16
     bgt     s10_alt1                @ the alternate path
     b       s10_main2
@@ -1899,210 +1844,203 @@ s10_body:
     .word   0x0201e280              @ a record
 s10_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011778          @ the record
-    ldr_lit r0, 0x0801177c
-    strb    r2, [r3, #23]
-    orrs    r2, r1
-    movs    r1, #50
+    ldr_lit r0, 0x08011778
+    ldr_lit r3, 0x0801177c
+    strb    r3, [r0, #23]
+    orrs    r0, r2
+    strb    r0, [r3, #7]
     adds    r2, #207
-    ldr_lit r1, 0x08011780
-    orrs    r0, r1
-    ldr_lit r0, 0x08011784
+    ldr_lit r0, 0x08011780
+    orrs    r0, r2
+    ldr_lit r3, 0x08011784
     ldrb    r2, [r3, #3]
-    movs    r1, #37
+    movs    r3, #37
 s10_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011784          @ the record
-    mov     r0, r9
-    mov     r0, r12
-    subs    r0, #171
-    ldr     r2, [r3, #20]
-    movs    r0, #204
     ldr_lit r1, 0x08011784
-    strb    r0, [r3, #7]
-    ldr     r0, [r3, #4]
-    cmp     r0, #169
+    mov     r12, r2
+    mov     r9, r0
+    subs    r3, #171
+    strb    r3, [r1, #1]
+    movs    r1, #204
+    ldr_lit r0, 0x08011784
+    movs    r3, #50
+    ldr     r2, [r0, #4]
+    cmp     r2, #169
     beq     .L136
     ldr_lit r0, 0x08011784
-    ands    r1, r1
+    ands    r1, r7
 .L136:
     cmp     r1, #245
     bne     .L137
-    mov     r1, r8
+    mov     r0, r8
     cmp     r0, r2
     bne     .L138
 .L137:
-    ldr     r0, [r3, #116]
-    movs    r2, #142
-    ldr     r1, [r3, #60]
+    ldr     r2, [r0, #116]
+    strh    r2, [r0, #24]
+    ldr     r3, [r0, #60]
 .L138:
-    adds    r1, #119
-    ldrb    r2, [r3, #13]
-    ldr     r1, [r3, #60]
-    cmp     r0, r2
+    adds    r3, #119
+    ldrb    r1, [r0, #13]
+    ldr     r2, [r0, #60]
+    cmp     r3, r2
     blt     .L139
-    ldrb    r0, [r3, #9]
-    adds    r1, r0, #0
-    strb    r1, [r3, #1]
+    ldrb    r3, [r0, #9]
+    adds    r1, r3, #0
+    movs    r2, #142
 .L139:
-    adds    r0, r1, #0
-    ands    r2, r0                  @ r2 masked with the byte
-    strh    r2, [r3, #24]
-    subs    r0, r1, #6
+    adds    r3, r0, #0
+    ands    r1, r2
+    ldr     r2, [r3, #20]
+    subs    r3, r1, #6
     adds    r1, r0, #0
-    ldrb    r2, [r3, #8]
+    ldrb    r0, [r1, #8]
     cmp     r0, #32
     bgt     s10_alt2                @ the alternate path
     b       s10_main3
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e300              @ a record
     .word   0x0201e380              @ a record
     .word   0x0201e400              @ a record
     .word   0x0201e480              @ a record
 s10_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080117ec          @ the record
-    movs    r2, #50
-    ldrsh   r0, [r3, r2]
-    ldr_lit r1, 0x080117f0
-    adds    r2, r0, #0              @ the signed field 50 decides the tail's call
-    movs    r0, #149
-    adds    r1, r0, #0              @ 149, kept in r12 for the next stage
-    mov     r8, r2
-    mov     r12, r1
-    ldr_lit r0, 0x080117f4
+    ldr_lit r3, 0x080117ec          @ a record
+    movs    r0, #50
+    ldrsh   r2, [r3, r0]
+    ldr_lit r3, 0x080117f0
+    strb    r2, [r3, #20]
+    movs    r3, #149
+    lsls    r3, r3, #2
+    mov     r0, r12
+    mov     r9, r0
+    ldr_lit r3, 0x080117f4
     ldr_lit r2, 0x080117f8
 s10_main3:
     @ stage 3: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080117f8          @ the record
-    subs    r0, r1, #3
-    cmp     r1, #14
+    ldr_lit r0, 0x080117f8
+    subs    r1, r7, #3
+    cmp     r3, #14
     bne     .L140
-    str     r0, [r3, #40]
-    movs    r0, #8
+    str     r2, [r0, #40]
+    movs    r1, #8
 .L140:
-    adds    r1, r2, r1
-    strb    r1, [r3, #20]
-    adds    r1, r0, #0
+    adds    r3, r3, r0
+    adds    r2, r0, #0
+    adds    r0, r6, #0
     cmp     r0, #169
     beq     .L141
-    subs    r2, #160
-    strh    r2, [r3, #54]
-    ldr_lit r0, 0x080117f8
+    subs    r1, #160
+    adds    r3, r7, #0
+    ldr_lit r2, 0x080117f8
 .L141:
-    cmp     r0, #231
+    cmp     r3, #231
     bne     .L142
-    cmp     r1, #54
+    cmp     r7, #54
     bne     .L143
-    strb    r1, [r3, #18]
+    strb    r2, [r2, #18]
 .L142:
     adds    r1, #233
 .L143:
-    mov     r8, r1
-    ldrb    r0, [r3, #26]
-    ldr     r2, [r3, #116]
+    mov     r12, r1
+    ldrb    r3, [r2, #26]
+    strh    r3, [r2, #54]
     ldr_lit r0, 0x080117f8
-    lsls    r0, r0, #2
-    ldrh    r0, [r3, #54]
-    adds    r0, r0, r2
-    ldr     r2, [r3, #20]
-    movs    r2, #47
-    adds    r0, #240
-    movs    r2, #184
-    ldr     r0, [r3, #108]
+    ldr     r1, [r0, #20]
+    ldrh    r0, [r2, #54]
+    adds    r1, r1, r0
+    str     r1, [r2, #64]
+    movs    r1, #47
+    ldr     r3, [r2, #116]
+    movs    r1, #184
+    ldr     r3, [r2, #108]
     movs    r0, #22
-    ldr     r1, [r3, #48]
-    str     r2, [r3, #64]
-    cmp     r1, #48
+    ldr     r2, [r2, #48]
+    adds    r2, #240
+    cmp     r2, #48
     bgt     s10_alt3                @ the alternate path
     b       s10_main4
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e500              @ a record
     .word   0x0201e580              @ a record
     .word   0x0201e600              @ a record
     .word   0x0201e680              @ a record
 s10_alt3:
     @ stage 3: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011860          @ the record
-    movs    r0, #249
-    ldr_lit r2, 0x08011864
-    movs    r1, #24
-    movs    r0, #197
-    mov     r1, r12
+    ldr_lit r3, 0x08011860          @ a record
     strb    r1, [r3, #26]
-    ldr_lit r1, 0x08011868
-    str     r2, [r3, #28]
-    lsls    r2, r1, #6
-    ldr_lit r1, 0x0801186c
+    ldr_lit r1, 0x08011864
+    movs    r3, #24
+    movs    r2, #197
+    mov     r12, r3
+    movs    r0, #249
+    ldr_lit r3, 0x08011868
+    str     r2, [r1, #28]
+    lsls    r0, r0, #6
+    ldr_lit r2, 0x0801186c
 s10_main4:
     @ stage 4: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801186c          @ the record
-    mov     r2, r9
-    str     r0, [r3, #124]
-    strb    r1, [r3, #6]
+    ldr_lit r1, 0x0801186c
+    mov     r8, r1
+    str     r0, [r1, #124]
+    strb    r3, [r1, #6]
     cmp     r2, #227
     bne     .L144
-    mov     r0, r8
-    strb    r1, [r3, #0]
+    mov     r0, r12
+    strb    r0, [r1, #0]
 .L144:
-    mov     r12, r1
-    subs    r1, r0, r1
-    ldr     r0, [r3, #64]
-    ldr_lit r0, 0x0801186c
-    strb    r0, [r3, #11]
-    cmp     r1, #2
+    mov     r2, r8
+    subs    r0, r7, r2
+    ldr     r2, [r1, #64]
+    ldr_lit r1, 0x0801186c
+    strb    r2, [r1, #11]
+    cmp     r6, #2
     bne     .L145
-    ldrb    r0, [r3, #20]
+    ldrb    r2, [r1, #20]
     movs    r0, #123
 .L145:
-    movs    r0, #72
-    mov     r0, r9
-    str     r0, [r3, #88]
-    ldrb    r2, [r3, #23]
-    subs    r1, r0, #6
-    orrs    r2, r2
-    movs    r2, #2
-    ldrsh   r0, [r3, r2]
-    lsls    r0, r0, #4
+    movs    r3, #72
+    mov     r12, r3
+    str     r2, [r1, #88]
+    ldrb    r3, [r1, #23]
+    subs    r2, r7, #6
+    orrs    r2, r0
+    movs    r0, #2
+    ldrsh   r1, [r1, r0]
+    lsls    r0, r7, #4
     cmp     r0, r1
     bne     .L146
-    cmp     r0, #24
+    cmp     r3, #24
     bne     .L147
 .L146:
-    adds    r0, r2, r0
-    adds    r1, r0, r1
+    adds    r0, r2, r7
+    adds    r1, r7, r0
 .L147:
     mov     r2, r8
-    ldr     r2, [r3, #16]
-    ldr_lit r0, 0x0801186c
+    ldr     r3, [r2, #16]
+    ldr_lit r2, 0x0801186c
     cmp     r1, #64
     bgt     s10_alt4                @ the alternate path
     b       section11
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e700              @ a record
     .word   0x0201e780              @ a record
     .word   0x0201e800              @ a record
     .word   0x0201e880              @ a record
 s10_alt4:
     @ stage 4: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011904          @ the record
-    ldr_lit r1, 0x08011908
-    mov     r9, r1
-    adds    r2, r0, r1
-    lsls    r2, r2, #5
+    ldr_lit r0, 0x08011904
+    ldr_lit r3, 0x08011908
+    mov     r1, r12
+    adds    r2, r3, r1
+    lsls    r3, r2, #5
     mov     r1, r9
-    strb    r1, [r3, #9]
-    ldr_lit r0, 0x0801190c
+    strb    r1, [r0, #9]
+    ldr_lit r2, 0x0801190c
     movs    r1, #124
     ldr_lit r0, 0x08011910
-    strb    r2, [r3, #0]
+    strb    r0, [r0, #0]
     at      0x08011886
 section11:
 
@@ -2118,67 +2056,65 @@ section11:
     b       section12
 s11_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011914          @ the record
-    movs    r0, #186
-    cmp     r2, #35
+    ldr_lit r1, 0x08011914
+    movs    r2, #186
+    cmp     r6, #35
     bne     .L148
-    ldr_lit r2, 0x08011914
-    movs    r0, #231
+    ldr_lit r1, 0x08011914
+    movs    r2, #231
 .L148:
-    mov     r12, r2
-    strb    r0, [r3, #31]
-    ldr     r2, [r3, #124]
-    str     r2, [r3, #116]
-    mov     r12, r0
-    ldr_lit r2, 0x08011914
-    movs    r1, #152
-    mov     r8, r2
+    mov     r12, r1
+    strb    r2, [r1, #31]
+    ldr     r2, [r1, #124]
+    str     r6, [r1, #116]
+    mov     r9, r2
+    ldr_lit r1, 0x08011914
+    movs    r2, #152
+    mov     r3, r12
     @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011914          @ the record
-    cmp     r0, #214
+    ldr_lit r0, 0x08011914
+    cmp     r7, #214
     bne     .L149
-    mov     r1, r8
-    ldr_lit r2, 0x08011914
-    ldr     r0, [r3, #92]
+    mov     r9, r0
+    ldr_lit r1, 0x08011914
+    ldr     r2, [r3, #92]
 .L149:
     movs    r0, #33
-    str     r2, [r3, #28]
-    cmp     r0, r1
+    ldr     r3, [r1, #64]
+    cmp     r3, r0
     bne     .L150
-    ands    r1, r1
-    strb    r1, [r3, #24]
+    ands    r0, r6
+    lsls    r3, r6, #4
 .L150:
-    cmp     r0, #15
+    cmp     r3, #15
     bne     .L151
-    mov     r8, r0
-    adds    r1, #188
+    mov     r9, r1
+    adds    r2, #188
 .L151:
-    cmp     r1, #40
+    cmp     r2, #40
     bne     .L152
-    movs    r0, #13
-    movs    r2, #89
-    ldr     r1, [r3, #52]
+    str     r3, [r1, #116]
+    movs    r0, #89
+    ldr     r3, [r1, #52]
 .L152:
-    movs    r1, #200
-    mov     r2, r8
-    cmp     r0, #102
+    movs    r2, #200
+    mov     r8, r0
+    cmp     r3, #102
     bne     .L153
-    strb    r2, [r3, #31]
-    ands    r2, r2
+    strb    r3, [r1, #31]
+    ands    r2, r3
 .L153:
     ldr_lit r0, 0x08011914
     lsls    r2, r2, #3
-    lsls    r0, r2, #4
-    ldrb    r2, [r3, #22]
-    mov     r12, r1
-    ldr     r2, [r3, #64]
-    str     r2, [r3, #116]
-    ldr     r2, [r3, #44]
+    strb    r2, [r0, #24]
+    ldrb    r2, [r1, #22]
+    mov     r3, r12
+    str     r2, [r3, #28]
+    movs    r3, #26
+    ldr     r0, [r1, #44]
     movs    r2, #0
-    ldrsh   r1, [r3, r2]
-    cmp     r0, #16
+    ldrsh   r1, [r1, r3]
+    cmp     r1, #16
     bgt     s11_alt1                @ the alternate path
     b       s11_main2
     .word   0x0201e900              @ a record
@@ -2188,209 +2124,202 @@ s11_body:
     .word   0x0201eb00              @ a record
 s11_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801197c          @ the record
-    ldr_lit r1, 0x08011980
-    mov     r8, r1
-    ldr     r0, [r3, #80]
-    ldrb    r2, [r3, #18]
-    movs    r1, #82
-    mov     r2, r8
-    mov     r8, r0
-    ldr_lit r2, 0x08011984
-    movs    r1, #134
-    ldr_lit r1, 0x08011988
+    ldr_lit r0, 0x0801197c
+    ldr_lit r2, 0x08011980
+    mov     r3, r9
+    str     r3, [r0, #16]
+    ldrb    r2, [r2, #18]
+    movs    r3, #82
+    mov     r8, r3
+    mov     r12, r2
+    ldr_lit r3, 0x08011984
+    movs    r0, #134
+    ldr_lit r2, 0x08011988
 s11_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011988          @ the record
-    movs    r2, #10
-    ldrsh   r0, [r3, r2]
-    mov     r8, r1
+    ldr_lit r1, 0x08011988
+    movs    r3, #10
+    ldrsh   r3, [r1, r3]
+    mov     r9, r2
     movs    r2, #105
-    cmp     r0, #65
+    cmp     r6, #65
     beq     .L154
-    cmp     r1, #198
+    cmp     r6, #198
     blt     .L155
 .L154:
-    cmp     r2, #254
+    cmp     r0, #254
     beq     .L156
 .L155:
-    movs    r0, #113
-    movs    r1, #53
+    movs    r2, #113
+    movs    r3, #53
 .L156:
-    str     r0, [r3, #16]
-    subs    r0, r1, r2
-    ldrb    r1, [r3, #21]
-    movs    r2, #65
-    strb    r0, [r3, #13]
-    mov     r12, r2
-    ldr     r2, [r3, #16]
-    ldr_lit r0, 0x08011988
+    ldr     r0, [r1, #80]
+    subs    r2, r0, r2
+    str     r3, [r1, #80]
+    movs    r3, #65
+    strb    r3, [r1, #13]
+    mov     r0, r9
+    strh    r2, [r1, #36]
+    ldr_lit r2, 0x08011988
     subs    r0, #206
-    ldr     r0, [r3, #80]
+    strh    r0, [r2, #0]
     movs    r0, #236
-    str     r0, [r3, #80]
+    ldrb    r1, [r2, #21]
     mov     r9, r1
-    cmp     r0, r1
+    cmp     r7, r6
     bne     .L157
     movs    r0, #28
-    ldr_lit r1, 0x08011988
+    ldr_lit r2, 0x08011988
 .L157:
-    strh    r1, [r3, #36]
-    ands    r0, r1
-    mov     r9, r0
-    strh    r1, [r3, #0]
-    ldrb    r0, [r3, #18]
-    cmp     r0, #32
+    ldr     r3, [r2, #16]
+    ands    r3, r0
+    mov     r1, r12
+    ldr     r0, [r2, #80]
+    ldrb    r2, [r2, #18]
+    cmp     r1, #32
     bgt     s11_alt2                @ the alternate path
     b       s11_main3
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201eb80              @ a record
     .word   0x0201ec00              @ a record
     .word   0x0201ec80              @ a record
     .word   0x0201ed00              @ a record
 s11_alt2:
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080119f0          @ the record
-    mov     r2, r8
-    ldr_lit r0, 0x080119f4
-    lsls    r2, r2, #6
+    ldr_lit r0, 0x080119f0
+    mov     r12, r2
+    ldr_lit r2, 0x080119f4
+    lsls    r3, r0, #6
     ldr_lit r1, 0x080119f8
-    subs    r0, r2, #4
-    ldr     r2, [r3, #100]
-    strb    r2, [r3, #26]
+    subs    r0, r3, #4
+    ldr     r3, [r1, #100]
+    strb    r0, [r2, #26]
     ldr_lit r2, 0x080119fc
-    mov     r8, r1
-    orrs    r1, r1
+    mov     r0, r12
+    orrs    r0, r2
 s11_main3:
     @ stage 3: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x080119fc          @ the record
-    ldr     r1, [r3, #80]
-    cmp     r0, r1
+    ldr_lit r1, 0x080119fc
+    ldr     r2, [r1, #80]
+    cmp     r6, r7
     bne     .L158
-    ldr_lit r0, 0x080119fc
-    strb    r2, [r3, #12]
+    ldr_lit r2, 0x080119fc
+    strb    r0, [r2, #12]
 .L158:
-    cmp     r1, #14
+    cmp     r7, #14
     bne     .L159
-    ldrb    r1, [r3, #16]
-    ldrb    r0, [r3, #13]
-    adds    r2, r0, #0              @ field 13, stored into field 25 below
+    ldrb    r0, [r1, #16]
+    ldrb    r3, [r1, #13]
+    adds    r2, r0, #0
 .L159:
-    mov     r12, r2
-    lsls    r0, r0, #1
-    orrs    r0, r0
-    strb    r0, [r3, #20]
-    subs    r1, r2, r1
-    movs    r0, #120
-    strb    r0, [r3, #25]
-    movs    r2, #58
-    ldrsh   r0, [r3, r2]
-    cmp     r1, #139
+    mov     r0, r9
+    lsls    r3, r3, #1
+    orrs    r0, r3
+    strb    r7, [r1, #20]
+    subs    r0, r2, r0
+    movs    r2, #120
+    strb    r0, [r1, #25]
+    movs    r0, #58
+    ldrsh   r3, [r1, r2]
+    cmp     r3, #139
     bne     .L160
-    mov     r1, r9
-    mov     r2, r8
-    ldrb    r0, [r3, #23]
+    mov     r3, r8
+    mov     r0, r9
+    ldrb    r2, [r1, #23]
 .L160:
-    subs    r0, #185
+    subs    r3, #185
     lsls    r0, r0, #1
-    mov     r1, r9
-    mov     r1, r9
-    cmp     r1, r0
+    mov     r8, r2
+    mov     r2, r9
+    cmp     r7, r6
     bne     .L161
-    mov     r9, r2
+    mov     r3, r9
     ldr_lit r0, 0x080119fc
 .L161:
-    strb    r0, [r3, #19]
-    strh    r2, [r3, #18]
-    cmp     r0, #48
+    strb    r1, [r1, #19]
+    strh    r0, [r1, #18]
+    cmp     r3, #48
     bgt     s11_alt3                @ the alternate path
     b       s11_main4
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ed80              @ a record
     .word   0x0201ee00              @ a record
     .word   0x0201ee80              @ a record
     .word   0x0201ef00              @ a record
 s11_alt3:
     @ stage 3: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011a64          @ the record
+    ldr_lit r3, 0x08011a64          @ a record
     ldr_lit r2, 0x08011a68
-    ldr_lit r0, 0x08011a6c
-    movs    r1, #87
-    mov     r9, r0
-    mov     r0, r12
+    ldr_lit r1, 0x08011a6c
+    movs    r0, #87
+    mov     r12, r2
+    mov     r2, r12
     strb    r0, [r3, #30]
-    orrs    r2, r1
-    strb    r2, [r3, #24]
-    movs    r1, #225
-    ldr_lit r0, 0x08011a70
+    orrs    r1, r7
+    strb    r1, [r2, #24]
+    movs    r0, #225
+    ldr_lit r2, 0x08011a70
 s11_main4:
     @ stage 4: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011a70          @ the record
-    movs    r2, #131
+    ldr_lit r3, 0x08011a70          @ a record
+    movs    r1, #131
     str     r0, [r3, #48]
     subs    r0, r1, #5
-    strh    r0, [r3, #18]
-    movs    r1, #137
-    mov     r9, r1
-    cmp     r0, #209
+    strh    r2, [r3, #18]
+    movs    r2, #137
+    mov     r1, r8
+    cmp     r6, #209
     blt     .L162
     ldr     r0, [r3, #104]
-    cmp     r0, r1
+    cmp     r1, r2
     blt     .L163
 .L162:
-    strb    r1, [r3, #26]
+    strb    r7, [r3, #26]
     strh    r0, [r3, #50]
 .L163:
-    adds    r1, r1, r2
-    lsls    r0, r1, #6
+    adds    r1, r3, r3
+    str     r1, [r3, #48]
     ldr_lit r2, 0x08011a70
-    ldr     r1, [r3, #8]
-    movs    r1, #108
-    ldr     r2, [r3, #72]
-    cmp     r0, #119
+    ldr     r3, [r2, #8]
+    movs    r0, #108
+    ldr     r1, [r2, #72]
+    cmp     r3, #119
     beq     .L164
-    cmp     r2, r0
+    cmp     r0, r1
     blt     .L165
 .L164:
-    str     r1, [r3, #92]
-    movs    r1, #183
+    str     r3, [r2, #92]
+    movs    r3, #183
 .L165:
-    str     r2, [r3, #48]
-    mov     r0, r8
-    strh    r1, [r3, #24]
-    adds    r1, #137
-    lsls    r2, r1, #5
-    ldr_lit r1, 0x08011a70
-    orrs    r2, r0
-    movs    r0, #48
-    ldr     r0, [r3, #84]
-    cmp     r0, #64
+    lsls    r0, r3, #6
+    mov     r3, r8
+    strh    r0, [r2, #24]
+    adds    r3, #137
+    lsls    r1, r3, #5
+    ldr_lit r0, 0x08011a70
+    orrs    r1, r0
+    movs    r3, #48
+    ldr     r2, [r0, #84]
+    cmp     r7, #64
     bgt     s11_alt4                @ the alternate path
     b       section12
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ef80              @ a record
     .word   0x0201e000              @ a record
     .word   0x0201e080              @ a record
     .word   0x0201e100              @ a record
 s11_alt4:
     @ stage 4: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011b08          @ the record
-    strb    r2, [r3, #29]
-    str     r0, [r3, #120]
-    movs    r2, #129
-    ldr_lit r0, 0x08011b0c
-    movs    r0, #154
-    movs    r1, #210
-    ldr_lit r0, 0x08011b10
-    lsls    r2, r2, #2
-    ldr_lit r0, 0x08011b14
+    ldr_lit r1, 0x08011b08
+    str     r0, [r1, #120]
+    movs    r0, #193
+    lsls    r3, r0, #7
+    ldr_lit r1, 0x08011b0c
+    strb    r3, [r1, #10]
+    movs    r0, #210
+    ldr_lit r1, 0x08011b10
+    lsls    r2, r0, #2
+    ldr_lit r3, 0x08011b14
     adds    r1, #177
     at      0x08011a8a
 section12:
@@ -2407,67 +2336,65 @@ section12:
     b       section13
 s12_body:
     @ header: the section's record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011b18          @ the record
-    ldr     r0, [r3, #32]
-    cmp     r0, #71
+    ldr_lit r3, 0x08011b18          @ a record
+    ldr     r2, [r3, #32]
+    cmp     r2, #71
     bne     .L166
-    ldrh    r1, [r3, #6]
-    lsls    r2, r1, #2
+    ldrh    r2, [r3, #6]
+    lsls    r2, r2, #2
 .L166:
     ldr     r0, [r3, #64]
     mov     r8, r2
-    movs    r2, #166
-    ldr_lit r2, 0x08011b18
-    mov     r1, r12                 @ the value carried from the last section
-    ldr_lit r0, 0x08011b18
-    ands    r0, r2
-    adds    r2, r0, #0              @ the record's address
-    @ stage 1: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011b18          @ the record
-    adds    r2, #48                 @ the address of its field 48
-    adds    r0, r1, #0              @ the carried value, compared with it
-    cmp     r0, r2
-    bne     .L167
-    movs    r2, #22
-    ldrb    r0, [r3, #3]
-.L167:
-    lsls    r0, r2, #7
+    movs    r3, #166
     ldr_lit r1, 0x08011b18
-    strb    r0, [r3, #10]
+    mov     r12, r1
+    ldr_lit r1, 0x08011b18
+    ands    r3, r1
+    adds    r1, r3, #0
+    @ stage 1: main path
+    ldr_lit r2, 0x08011b18
+    adds    r1, #48
+    adds    r3, r0, #0
+    cmp     r7, r1
+    bne     .L167
+    strb    r3, [r2, #1]
+    ldrb    r1, [r2, #3]
+.L167:
+    lsls    r0, r1, #7
+    ldr_lit r1, 0x08011b18
+    movs    r3, #129
     cmp     r0, #54
     blt     .L168
-    lsls    r1, r1, #1
-    movs    r0, #234
-    ldr_lit r0, 0x08011b18
+    strh    r3, [r1, #50]
+    ldr     r1, [r1, #100]
+    ldr_lit r1, 0x08011b18
 .L168:
-    movs    r2, #193
-    movs    r1, #4
-    strh    r1, [r3, #50]
-    ldr     r1, [r3, #76]
-    strb    r1, [r3, #1]
-    ldr     r1, [r3, #100]
-    mov     r8, r1
-    cmp     r0, #10
+    movs    r3, #154
+    movs    r3, #4
+    lsls    r0, r3, #1
+    ldr     r3, [r1, #76]
+    movs    r0, #22
+    movs    r1, #234
+    mov     r9, r1
+    cmp     r3, #10
     bne     .L169
-    cmp     r0, #138
+    cmp     r7, #138
     beq     .L170
 .L169:
-    lsls    r0, r2, #7
-    movs    r2, #48
-    ldrsh   r0, [r3, r2]
+    strb    r0, [r2, #29]
+    movs    r0, #48
+    ldrsh   r1, [r2, r0]
 .L170:
-    movs    r1, #217
-    ldr     r0, [r3, #4]
-    cmp     r0, #40
+    movs    r0, #50
+    ldr     r3, [r2, #4]
+    cmp     r1, #40
     blt     .L171
-    ldr     r0, [r3, #16]
-    movs    r2, #8
-    ldrsh   r1, [r3, r2]
+    ldr     r1, [r2, #16]
+    movs    r3, #8
+    ldrsh   r0, [r2, r0]
 .L171:
     movs    r2, #65
-    cmp     r0, #16
+    cmp     r3, #16
     bgt     s12_alt1                @ the alternate path
     b       s12_main2
     .word   0x0201e180              @ a record
@@ -2477,82 +2404,79 @@ s12_body:
     .word   0x0201e380              @ a record
 s12_alt1:
     @ stage 1: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011b80          @ the record
-    adds    r2, r1, #0              @ the carried value, over the literal load
-    ldr_lit r1, 0x08011b84
+    ldr_lit r1, 0x08011b80
+    adds    r3, r7, #0
+    ldr_lit r0, 0x08011b84
     adds    r1, r2, r1
-    strb    r1, [r3, #13]           @ its sum with r0
-    ldr_lit r0, 0x08011b88
-    mov     r1, r8
+    strb    r1, [r0, #13]
+    ldr_lit r1, 0x08011b88
+    mov     r0, r8
     movs    r2, #100
-    adds    r2, r1, r2
-    strh    r2, [r3, #6]
+    adds    r0, r3, r0
+    strh    r2, [r1, #6]
     ldr_lit r1, 0x08011b8c
 s12_main2:
     @ stage 2: main path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011b8c          @ the record
-    mov     r9, r0
-    strb    r1, [r3, #9]
-    cmp     r0, #220
+    ldr_lit r3, 0x08011b8c          @ a record
+    mov     r2, r9
+    strb    r2, [r3, #9]
+    cmp     r1, #220
     bne     .L172
-    movs    r2, #6
-    ldrsh   r0, [r3, r2]
+    movs    r1, #6
+    ldrsh   r3, [r3, r1]
 .L172:
-    subs    r1, r0, #2
-    ands    r1, r2
-    mov     r2, r8
-    ands    r2, r2
-    movs    r2, #26
-    ldrsh   r2, [r3, r2]
-    ldrb    r0, [r3, #14]
+    subs    r2, r3, #2
+    ands    r0, r2
+    mov     r3, r12
+    str     r0, [r3, #80]
+    movs    r0, #26
+    ldrsh   r2, [r3, r0]
+    ldrb    r1, [r3, #14]
     ldr     r0, [r3, #36]
     cmp     r0, #201
     bne     .L173
-    asrs    r1, r2, #3
-    ldr_lit r2, 0x08011b8c
+    asrs    r2, r3, #3
+    ldr_lit r3, 0x08011b8c
 .L173:
     ldr     r0, [r3, #48]
-    lsls    r2, r2, #3
-    str     r0, [r3, #80]
-    strb    r0, [r3, #12]
-    cmp     r2, r1
+    lsls    r0, r0, #3
+    ands    r0, r1
+    strb    r6, [r3, #12]
+    cmp     r2, r0
     blt     .L174
-    adds    r1, r0, r2
-    ldr_lit r1, 0x08011b8c
+    adds    r0, r7, r6
+    ldr_lit r3, 0x08011b8c
     ldr     r2, [r3, #48]
 .L174:
-    lsls    r1, r1, #4
-    adds    r0, r1, r2
-    movs    r1, #204
-    cmp     r0, #191
+    lsls    r1, r2, #4
+    adds    r1, r1, r1
+    movs    r2, #204
+    cmp     r1, #191
     blt     .L175
-    ands    r2, r0
-    strb    r1, [r3, #30]
+    ands    r0, r1
+    strb    r7, [r3, #30]
 .L175:
     cmp     r0, #32
     bgt     s12_alt2                @ the alternate path
     b       section13
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201e400              @ a record
     .word   0x0201e480              @ a record
     .word   0x0201e500              @ a record
     .word   0x0201e580              @ a record
 s12_alt2:
-    mov     r0, r12
+    mov     r1, r8
     @ stage 2: alternate path
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011ee4          @ the record
-    ldr_lit r1, 0x08011ee4
-    ldr     r0, [r3, #52]
-    adds    r2, r0, #0              @ field 52, carried in r12 and r9
-    subs    r1, #199
-    mov     r12, r2
-    mov     r2, r9
-    ldrb    r0, [r3, #20]
-    ldr_lit r0, 0x08011ee8
+    ldr_lit r0, 0x08011ee4
+    ldr_lit r3, 0x08011ee4
+    ldr     r2, [r3, #52]
+    adds    r3, r0, #0
+    subs    r2, #199
     mov     r9, r2
+    mov     r0, r9
+    ldrb    r3, [r3, #20]
+    ldr_lit r2, 0x08011ee8
+    mov     r8, r0
     at      0x08011ba6
 
     @ Section 13.
@@ -2566,54 +2490,53 @@ section13:
     cmp     r7, #174
     bne     section14
 s13_body:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011eec          @ the record
-    cmp     r0, #82
+    ldr_lit r3, 0x08011eec          @ a record
+    cmp     r6, #82
     bne     .L176
-    ldr_lit r1, 0x08011ef0
-    cmp     r0, #216
+    ldr_lit r0, 0x08011ef0
+    cmp     r7, #216
     ble     .L177
 .L176:
-    ldr     r2, [r3, #8]
-    movs    r1, #233
+    strh    r7, [r3, #46]
+    movs    r0, #233
 .L177:
-    cmp     r0, #35
+    cmp     r7, #35
     beq     .L178
-    movs    r2, #206
-    cmp     r0, #203
+    movs    r0, #206
+    cmp     r6, #203
     beq     .L179
 .L178:
-    cmp     r1, r2
+    cmp     r6, r7
     bne     .L180
-    cmp     r2, r1
+    cmp     r6, r7
     beq     .L181
 .L179:
-    ldr     r2, [r3, #20]
+    str     r7, [r3, #24]
 .L180:
-    strh    r2, [r3, #46]
+    ldr     r0, [r3, #8]
 .L181:
-    ldrh    r0, [r3, #26]
-    cmp     r0, #164
+    ldrh    r1, [r3, #26]
+    cmp     r1, #164
     bne     .L182
-    ldr     r0, [r3, #84]
-    ldr     r0, [r3, #100]
+    strb    r0, [r3, #0]
+    ldrb    r0, [r3, #15]
     movs    r1, #238
 .L182:
-    movs    r1, #232
-    mov     r2, r12
-    adds    r0, #160
-    ldr     r2, [r3, #92]
-    mov     r9, r0
-    lsls    r0, r2, #6
+    ldr     r0, [r3, #0]
+    mov     r9, r3
+    movs    r1, #221
+    strb    r1, [r3, #9]
+    mov     r2, r9
+    ldr     r1, [r2, #20]
     movs    r0, #179
     lsls    r0, r0, #5
-    mov     r9, r0
-    str     r1, [r3, #24]
+    mov     r8, r0
+    ldr     r2, [r2, #100]
     ldr_lit r0, 0x08011ef4
-    lsls    r1, r0, #2
-    ldr     r1, [r3, #92]
-    ldrb    r0, [r3, #30]
-    lsls    r2, r1, #4
+    lsls    r1, r1, #2
+    ldr     r0, [r0, #92]
+    strb    r1, [r3, #21]
+    lsls    r1, r0, #4
     at      0x08011c06
 
     @ Section 14: sets a result in r6 from four fields of its record.
@@ -2628,58 +2551,53 @@ section14:
     bne     section15
 s14_body:
     @ the record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011ef8          @ the record
-    ldr_lit r1, 0x08011efc
-    mov     r12, r0
-    ldr_lit r0, 0x08011f00
-    cmp     r2, #1
+    ldr_lit r0, 0x08011ef8
+    ldr_lit r3, 0x08011efc
+    mov     r9, r3
+    ldr     r0, [r0, #16]
+    cmp     r6, #1
     bne     s14_r0                  @ over one result
     movs    r6, #17
 s14_r0:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f04          @ the record
-    ldr_lit r2, 0x08011f08
-    subs    r0, r2, r0
-    cmp     r0, #2
+    ldr_lit r3, 0x08011f04          @ a record
+    ldrb    r3, [r3, #9]
+    subs    r2, r3, r0
+    cmp     r2, #2
     bne     s14_r1                  @ over one result
     movs    r6, #18
 s14_r1:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f0c          @ the record
-    ands    r0, r0
-    ldr_lit r0, 0x08011f10
-    cmp     r1, #3
+    ldr_lit r0, 0x08011f0c
+    lsls    r3, r6, #6
+    ldrb    r0, [r0, #7]
+    cmp     r3, #3
     bne     s14_r2                  @ over one result
     movs    r6, #19
 s14_r2:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr_lit r0, 0x08011f10
-    mov     r1, r8
-    cmp     r1, #4
+    ldr_lit r3, 0x08011f10          @ a record
+    ldr     r3, [r3, #84]
+    mov     r8, r0
+    cmp     r3, #4
     bne     s14_r3                  @ over one result
     movs    r6, #20
 s14_r3:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    strb    r0, [r3, #5]
-    ldr     r0, [r3, #84]
-    ldr_lit r2, 0x08011f10
-    movs    r2, #6
-    mov     r8, r2
-    ands    r0, r0
-    movs    r1, #88
-    ldr_lit r2, 0x08011f10
-    subs    r2, r2, r0
-    movs    r0, #88
-    cmp     r2, #101
+    ldr_lit r1, 0x08011f10
+    movs    r2, #232
+    ldr_lit r3, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    strb    r2, [r1, #12]
+    mov     r1, r9
+    ands    r0, r6
+    movs    r2, #88
+    ldr     r3, [r3, #48]
+    subs    r0, r3, r0
+    movs    r3, #88
+    cmp     r0, #101
     bne     .L183
-    ldrb    r1, [r3, #3]
-    movs    r2, #85
+    ldrb    r2, [r1, #3]
+    movs    r3, #85
 .L183:
-    movs    r0, #87
-    strb    r1, [r3, #0]
+    movs    r1, #87
+    adds    r3, #160
     at      0x08011c6a
 
     @ Section 15: sets a result in r6 from four fields of its record.
@@ -2694,58 +2612,53 @@ section15:
     bne     section16
 s15_body:
     @ the record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
+    ldr_lit r3, 0x08011f10          @ a record
     ldr_lit r2, 0x08011f10
-    movs    r1, #255
-    ldr_lit r1, 0x08011f10
-    cmp     r0, #1
+    ands    r3, r6
+    ldr     r0, [r2, #84]
+    cmp     r3, #1
     bne     s15_r0                  @ over one result
     movs    r6, #21
 s15_r0:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    subs    r0, r2, #5
+    ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
+    ldr_lit r3, 0x08011f10
     cmp     r0, #2
     bne     s15_r1                  @ over one result
     movs    r6, #22
 s15_r1:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    mov     r2, r9
     ldr_lit r0, 0x08011f10
-    cmp     r1, #3
+    mov     r9, r0
+    ldr     r3, [r3, #76]
+    cmp     r3, #3
     bne     s15_r2                  @ over one result
     movs    r6, #23
 s15_r2:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    movs    r0, #171
-    ldr_lit r1, 0x08011f10
-    cmp     r2, #4
+    ldr_lit r3, 0x08011f10          @ a record
+    strh    r3, [r1, #0]
+    ldr     r3, [r2, #84]
+    cmp     r6, #4
     bne     s15_r3                  @ over one result
     movs    r6, #24
 s15_r3:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    adds    r0, r2, #0              @ the carried value, subtracted from r1
-    subs    r2, r1, r0
-    lsls    r2, r2, #6
+    ldr_lit r2, 0x08011f10
+    adds    r0, r2, #0
+    subs    r3, r0, r3
+    lsls    r3, r3, #6
     mov     r2, r9
-    ldr     r0, [r3, #76]
-    ldr_lit r1, 0x08011f10
-    cmp     r0, #192
-    bne     .L184
-    adds    r1, r1, r2
-    movs    r2, #81
-    subs    r2, #123
-.L184:
-    strb    r2, [r3, #13]
     ldr_lit r0, 0x08011f10
-    ldr     r2, [r3, #84]
-    strb    r2, [r3, #12]
-    lsls    r2, r0, #5
+    ldr_lit r1, 0x08011f10
+    cmp     r3, #192
+    bne     .L184
+    strb    r1, [r0, #17]
+    movs    r0, #81
+    strb    r0, [r2, #0]
+.L184:
+    movs    r3, #255
+    ldr_lit r1, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    subs    r2, r0, #5
+    lsls    r3, r3, #5
     at      0x08011cce
 
     @ Section 16: sets a result in r6 from four fields of its record.
@@ -2760,123 +2673,115 @@ section16:
     bne     section17
 s16_body:
     @ the record
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
-    mov     r12, r1
-    cmp     r0, #1
+    ldr_lit r3, 0x08011f10
+    ldrb    r2, [r1, #8]
+    mov     r8, r2
+    cmp     r2, #1
     bne     s16_r0                  @ over one result
     movs    r6, #25
 s16_r0:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr_lit r1, 0x08011f10
-    mov     r0, r12
-    cmp     r0, #2
+    ldr_lit r0, 0x08011f10
+    ldr     r1, [r3, #112]
+    mov     r3, r8
+    cmp     r3, #2
     bne     s16_r1                  @ over one result
     movs    r6, #26
 s16_r1:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    lsls    r0, r2, #7
-    ldr_lit r2, 0x08011f10
-    cmp     r0, #3
+    ldr_lit r3, 0x08011f10          @ a record
+    strb    r1, [r0, #14]
+    ldr     r2, [r3, #56]
+    cmp     r2, #3
     bne     s16_r2                  @ over one result
     movs    r6, #27
 s16_r2:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    movs    r0, #42
-    ldr_lit r2, 0x08011f10
-    cmp     r1, #4
+    ldr_lit r0, 0x08011f10
+    movs    r1, #42
+    ldr     r0, [r0, #100]
+    cmp     r0, #4
     bne     s16_r3                  @ over one result
     movs    r6, #28
 s16_r3:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    movs    r0, #142
-    adds    r0, r2, #0              @ the carried value
-    mov     r1, r9
-    cmp     r1, #76
-    beq     .L185
-    movs    r2, #42
-    ldrsh   r0, [r3, r2]            @ or the signed field 42 unless r9 is 76
-.L185:
-    lsls    r0, r0, #6              @ times 64, kept in r12
-    movs    r2, #95
-    ldr     r2, [r3, #100]
-    mov     r12, r0
-    movs    r0, #92
-    movs    r1, #84
     ldr_lit r0, 0x08011f10
-    ldr_lit r1, 0x08011f10          @ the record again
-    ldr     r0, [r1, #56]           @ its field 56
-    adds    r1, r0, #0              @ and a copy, for the next section
+    movs    r3, #28
+    adds    r2, r1, #0
+    mov     r1, r8
+    cmp     r6, #76
+    beq     .L185
+    movs    r1, #42
+    ldrsh   r3, [r0, r3]
+.L185:
+    lsls    r0, r2, #6
+    adds    r1, r1, r3
+    ldr_lit r2, 0x08011f10
+    mov     r8, r0
+    str     r1, [r2, #108]
+    movs    r0, #84
+    ldr_lit r1, 0x08011f10
+    ldr_lit r2, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    adds    r3, r0, #0
     at      0x08011d34
 
     @ Section 17: the routines at 0x08014364, 0x0801238c and 0x08014408.
 section17:
     cmp     r7, #136
     bne     section18
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    mov     r9, r1
-    adds    r0, #60
-    cmp     r0, #77
-    bne     .L186
-    mov     r9, r1
-    movs    r1, #107
-    mov     r2, r9
-.L186:
-    movs    r0, #118
-    subs    r0, r1, #7
-    cmp     r2, #174
-    bne     .L187
-    adds    r1, #32
-    ldrb    r0, [r3, #8]
-.L187:
-    ldr     r2, [r3, #48]
-    ldrb    r1, [r3, #15]
-    strb    r0, [r3, #14]
-    movs    r2, #64
-    ldrb    r2, [r3, #9]
-    movs    r2, #85
-    movs    r1, #165
-    mov     r0, r8
     ldr_lit r1, 0x08011f10
+    mov     r0, r8
+    adds    r0, #60
+    cmp     r7, #77
+    bne     .L186
+    mov     r8, r1
+    movs    r0, #107
+    mov     r1, r8
+.L186:
+    movs    r2, #118
+    subs    r3, r2, #7
+    cmp     r0, #174
+    bne     .L187
+    strh    r3, [r1, #6]
+    ldr_lit r3, 0x08011f10
+.L187:
+    strb    r6, [r1, #21]
+    strb    r3, [r1, #28]
+    movs    r3, #95
+    movs    r2, #64
+    movs    r2, #150
+    movs    r0, #92
+    movs    r3, #165
+    mov     r8, r3
+    ldr_lit r2, 0x08011f10
+    ldr_lit r2, 0x08011f10
+    movs    r0, #48
+    ldrsh   r3, [r2, r0]
     ldr_lit r0, 0x08011f10
-    movs    r2, #48
-    ldrsh   r2, [r3, r2]
-    ldr     r1, [r3, #112]
-    ands    r2, r1
+    ands    r0, r3
     at      0x08011d70
     bl      0x08014364
     bl      0x0801238c              @ the record reset
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    strb    r1, [r3, #17]
-    movs    r0, #104
-    movs    r2, #98
+    ldr_lit r0, 0x08011f10
     ldr_lit r1, 0x08011f10
-    ldr_lit r1, 0x08011f10
-    movs    r1, #36
+    adds    r0, #32
+    ldr     r0, [r1, #92]
+    ldr_lit r3, 0x08011f10
+    ldr_lit r3, 0x08011f10
+    movs    r0, #36
     at      0x08011d86
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr     r2, [r3, #0]
-    ldrb    r0, [r3, #7]
-    movs    r1, #4
-    subs    r2, r1, r2
     ldr_lit r2, 0x08011f10
-    movs    r1, #50
+    ldrb    r0, [r2, #30]
+    ldr_lit r2, 0x08011f10
+    movs    r1, #4
+    subs    r0, r2, r1
+    ldr_lit r3, 0x08011f10
+    movs    r2, #50
     movs    r1, #143
-    cmp     r0, #104
+    cmp     r6, #104
     bne     .L188
     ldr     r2, [r3, #112]
-    ldr_lit r0, 0x08011f10
-    lsls    r1, r2, #6
+    ldr_lit r3, 0x08011f10
+    lsls    r1, r0, #6
 .L188:
     at      0x08011da4
 
@@ -2884,129 +2789,123 @@ section17:
 section18:
     cmp     r7, #86
     bne     section19
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr     r1, [r3, #16]
-    cmp     r2, #1
+    ldr_lit r2, 0x08011f10
+    ldr_lit r1, 0x08011f00
+    cmp     r6, #1
     blt     .L189
-    mov     r9, r0
-    str     r2, [r3, #108]
+    str     r7, [r2, #16]
+    movs    r1, #85
 .L189:
-    cmp     r1, #147
+    cmp     r7, #147
     bne     .L190
-    ldr_lit r2, 0x08011f10
-    adds    r2, r1, r2
+    ldr_lit r1, 0x08011f10
+    ldr_lit r2, 0x08011f08
 .L190:
-    ldr     r0, [r3, #124]
-    strh    r2, [r3, #6]
-    strb    r0, [r3, #21]
-    ands    r1, r0
-    movs    r0, #103
-    movs    r1, #187
-    mov     r1, r12
+    lsls    r1, r1, #7
+    subs    r1, #123
+    movs    r0, #98
+    ands    r0, r1
+    movs    r1, #6
+    movs    r0, #187
+    str     r0, [r2, #24]
     movs    r1, #39
-    movs    r1, #221
-    str     r0, [r3, #16]
-    mov     r12, r1
-    movs    r0, #25
-    ldr_lit r2, 0x08011f10
-    mov     r8, r0
-    str     r1, [r3, #36]
-    ldrb    r1, [r3, #2]
-    adds    r1, #123
-    subs    r2, #72
+    movs    r0, #171
+    mov     r12, r2
+    mov     r2, r12
+    str     r0, [r2, #20]
+    ldr_lit r0, 0x08011f10
+    mov     r3, r12
+    strb    r1, [r3, #12]
+    ldrb    r0, [r0, #2]
+    adds    r0, #123
+    subs    r0, #72
     at      0x08011de0
     bl      0x08014364
     bl      0x0801238c              @ the record reset
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    strb    r0, [r3, #0]
-    adds    r2, r2, r1
-    ldr_lit r2, 0x08011f10
-    movs    r0, #145
     ldr_lit r0, 0x08011f10
-    movs    r1, #24
+    movs    r0, #103
+    movs    r2, #225
+    ldr_lit r0, 0x08011f10
+    mov     r9, r0
+    ldr_lit r2, 0x08011f10
+    movs    r0, #24
     at      0x08011df6
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr_lit r0, 0x08011f10
-    mov     r9, r2
-    cmp     r2, #110
-    bne     .L191
-    subs    r0, r0, r1
-    ldr     r2, [r3, #28]
-.L191:
-    mov     r12, r0
-    movs    r0, #89
+    ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
-    subs    r0, #47
-    ldrb    r0, [r3, #30]
-    ldr     r2, [r3, #24]
+    mov     r0, r9
+    cmp     r7, #110
+    bne     .L191
+    str     r2, [r0, #36]
+    ldr     r1, [r2, #28]
+.L191:
+    mov     r8, r1
+    movs    r3, #89
+    ldr_lit r1, 0x08011f10
+    subs    r3, #47
+    ldrb    r2, [r1, #30]
+    ldr     r1, [r1, #24]
     at      0x08011e14
 
     @ Section 19: the routines at 0x08014364, 0x0801238c and 0x08014408.
 section19:
     cmp     r7, #176
     bne     section20
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ands    r2, r0
-    ldr     r1, [r3, #4]
-    strb    r2, [r3, #12]
-    ldr     r2, [r3, #44]
-    movs    r0, #255
-    cmp     r1, #24
+    ldr_lit r0, 0x08011f10
+    ldr     r1, [r0, #44]
+    adds    r2, r1, r0
+    movs    r1, #25
+    ands    r1, r6
+    movs    r3, #255
+    cmp     r2, #24
     bne     .L192
-    strb    r2, [r3, #1]
-    ldr_lit r2, 0x08011f10
+    strb    r3, [r0, #1]
+    ldr_lit r0, 0x08011f10
 .L192:
-    mov     r1, r8
-    orrs    r0, r1
-    ldrb    r1, [r3, #23]
-    mov     r9, r1
-    lsls    r1, r2, #3
-    mov     r0, r8
-    cmp     r1, #37
+    mov     r8, r0
+    orrs    r1, r6
+    ldrb    r3, [r0, #23]
+    mov     r2, r8
+    lsls    r3, r3, #3
+    mov     r12, r1
+    cmp     r3, #37
     beq     .L193
-    mov     r0, r12
-    movs    r2, #0
-    ldrsh   r0, [r3, r2]
+    mov     r12, r2
+    movs    r3, #0
+    ldrsh   r1, [r0, r3]
 .L193:
-    movs    r2, #145
+    movs    r0, #145
     movs    r2, #59
-    adds    r0, r2, r0
-    subs    r1, r2, #4
-    strh    r1, [r3, #0]
-    ldr_lit r2, 0x08011f10
-    mov     r2, r12
+    adds    r1, r0, r2
+    subs    r0, r1, #4
+    lsls    r2, r0, #7
+    ldr_lit r3, 0x08011f10
+    mov     r0, r12
     at      0x08011e50
     bl      0x08014364
     bl      0x0801238c              @ the record reset
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldrb    r0, [r3, #28]
-    ands    r1, r2
-    ldr_lit r2, 0x08011f10
-    movs    r1, #96
-    movs    r1, #71
-    ldr_lit r2, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    ldrb    r1, [r0, #28]
+    strb    r1, [r0, #5]
+    ldr_lit r0, 0x08011f10
+    ldr     r1, [r0, #4]
+    strb    r1, [r0, #13]
+    ldr_lit r0, 0x08011f10
     at      0x08011e66
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    movs    r0, #39
-    ldr     r2, [r3, #124]
-    mov     r1, r12
-    str     r2, [r3, #20]
-    lsls    r0, r0, #2
-    subs    r2, r1, r2
-    movs    r1, #162
     ldr_lit r1, 0x08011f10
+    movs    r2, #39
+    ldr     r1, [r1, #124]
+    mov     r8, r2
+    movs    r2, #145
+    lsls    r0, r6, #2
+    ands    r0, r1
+    movs    r1, #162
+    ldr_lit r3, 0x08011f10
     cmp     r0, #94
     beq     .L194
-    ldr_lit r2, 0x08011f10
-    ldr     r1, [r3, #72]
+    ldr_lit r0, 0x08011f10
+    ldr     r1, [r0, #72]
 .L194:
     at      0x08011e84
 
@@ -3018,48 +2917,46 @@ section20:
     bne     section21
     at      0x08011e88
     bl      0x08005c7c
-    ldr_lit r2, 0x08011f10          @ its argument for later
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
     ldr_lit r1, 0x08011f10
+    ldr_lit r2, 0x08011f10
     ldr_lit r0, 0x08011f10
+    ldr_lit r3, 0x08011f10
     lsls    r2, r2, #7
-    ldr     r2, [r3, #84]
-    movs    r0, #227
-    movs    r1, #3
-    movs    r0, #150
-    movs    r1, #225
-    adds    r1, r2, #0              @ field 84, copied into field 24
-    str     r1, [r3, #24]
-    ands    r2, r0                  @ and masked with 150
-    ldr     r1, [r3, #4]
-    lsls    r0, r1, #7
-    strb    r0, [r3, #21]
-    movs    r0, #247
-    ands    r0, r2
-    ldrb    r2, [r3, #2]
-    ldrh    r1, [r3, #56]
-    cmp     r2, #18
+    adds    r2, r3, r2
+    movs    r2, #104
+    ldr     r2, [r0, #4]
+    ldr     r3, [r1, #124]
+    subs    r1, r3, r2
+    adds    r3, r0, #0
+    movs    r1, #96
+    movs    r2, #227
+    ands    r2, r1
+    ldr     r1, [r3, #84]
+    movs    r2, #71
+    movs    r1, #247
+    ands    r2, r1
+    ldrb    r1, [r3, #2]
+    ldrh    r0, [r3, #56]
+    cmp     r1, #18
     beq     .L195
     ldr     r1, [r3, #124]
-    strb    r1, [r3, #9]
-    cmp     r2, #101
+    subs    r2, r1, r2
+    cmp     r0, #101
     bne     .L196
 .L195:
-    movs    r0, #210
-    mov     r9, r1
+    movs    r2, #210
+    mov     r8, r2
     mov     r2, r8
 .L196:
-    strb    r2, [r3, #28]
-    adds    r1, r0, #0
-    lsls    r0, r0, #4
-    adds    r1, #3
+    movs    r3, #3
+    adds    r0, r2, #0
+    lsls    r1, r3, #4
+    adds    r0, #3
     at      0x08011ece
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08011f10          @ the record
-    ldr_lit r1, 0x08011f10
-    mov     r1, r9
+    ldr_lit r0, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    mov     r9, r0
     movs    r0, #0
     at      0x08011eda
     bl      0x08014264
@@ -3078,41 +2975,38 @@ section20:
     .word   0x0201eb00              @ a record
     .word   0x0201eb80              @ a record
 s20_after_pool:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012234          @ the record
-    adds    r1, r2, #0              @ the value carried over the pool
-    mov     r0, r9
-    ldrb    r2, [r3, #13]
-    str     r1, [r3, #56]           @ into field 56
-    ldr_lit r1, 0x08012238
-    mov     r1, r9
-    lsls    r2, r2, #6
-    ldr     r1, [r3, #68]
-    ldr_lit r1, 0x0801223c
-    movs    r1, #17
+    ldr_lit r1, 0x08012234
+    adds    r2, r6, #0
+    mov     r12, r2
+    ldrb    r2, [r1, #13]
+    str     r2, [r1, #56]
+    ldr_lit r3, 0x08012238
+    mov     r1, r12
+    lsls    r0, r1, #6
+    strb    r0, [r3, #7]
+    ldr_lit r3, 0x0801223c
+    movs    r0, #17
     at      0x08011f2a
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012240          @ the record
-    ldr_lit r2, 0x08012244
-    ldr_lit r2, 0x08012248
-    movs    r2, #130
+    ldr_lit r1, 0x08012240
+    ldr_lit r1, 0x08012244
+    ldr_lit r0, 0x08012248
+    str     r0, [r1, #20]
     at      0x08011f36
     bl      0x08005c7c
-    ldr_lit r1, 0x0801224c          @ the next argument
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012250          @ the record
-    mov     r0, r9
-    adds    r1, r1, r0
-    ands    r2, r1
+    ldr_lit r3, 0x0801224c
+    ldr_lit r0, 0x08012250
     mov     r1, r8
-    ldrb    r0, [r3, #14]
-    ldrb    r1, [r3, #27]
-    adds    r0, r0, r1
-    strb    r0, [r3, #7]
-    ldr_lit r0, 0x08012254
-    subs    r2, #97
-    ldr_lit r1, 0x08012258
+    adds    r2, r1, r6
+    ands    r3, r2
+    mov     r2, r9
+    strh    r3, [r0, #6]
+    ldrb    r0, [r0, #27]
+    str     r0, [r2, #88]
+    ldr     r3, [r2, #68]
+    ldr_lit r1, 0x08012254
+    subs    r3, #97
+    ldr_lit r2, 0x08012258
     at      0x08011f54
 
     @ Section 21: the routine at 0x08005c7c, a division through the
@@ -3123,87 +3017,82 @@ section21:
     bne     section22
     at      0x08011f58
     bl      0x08005c7c
-    ldr_lit r2, 0x0801225c          @ its argument for later
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012260          @ the record
-    ldr_lit r0, 0x08012264
-    adds    r1, r0, #0              @ r2, masked with r9 below
-    str     r2, [r3, #20]
-    mov     r0, r9
-    ands    r1, r0
-    cmp     r1, r2
+    ldr_lit r3, 0x0801225c
+    ldr_lit r1, 0x08012260
+    ldr_lit r2, 0x08012264
+    adds    r0, r1, #0
+    movs    r1, #130
+    mov     r8, r0
+    ands    r3, r0
+    cmp     r7, r1
     bne     .L197
-    adds    r0, #175
-    movs    r0, #206
-    movs    r2, #23
+    strb    r2, [r2, #4]
+    movs    r2, #206
+    movs    r3, #23
 .L197:
-    ldr_lit r0, 0x08012268
-    str     r2, [r3, #88]
-    movs    r1, #20
-    strh    r0, [r3, #6]
-    cmp     r1, r2
+    ldr_lit r1, 0x08012268
+    adds    r2, r3, r2
+    movs    r3, #20
+    ldrb    r0, [r1, #14]
+    cmp     r3, r0
     bne     .L198
-    ldr     r0, [r3, #80]
-    mov     r2, r8
-.L198:
-    ldr     r1, [r3, #0]
-    lsls    r0, r1, #6
-    ldr     r0, [r3, #88]
-    adds    r0, #41
-    ldr     r2, [r3, #96]
-    ldr     r0, [r3, #108]
-    mov     r2, r8
-    subs    r0, #146
+    ldr     r2, [r1, #80]
     mov     r1, r8
-    strh    r2, [r3, #58]
-    adds    r1, r0, #0
+.L198:
+    ldr     r0, [r1, #0]
+    lsls    r3, r2, #6
+    adds    r0, #175
+    adds    r0, #41
+    ldr     r2, [r1, #96]
+    ldr     r1, [r1, #108]
+    mov     r9, r2
+    subs    r0, #146
+    mov     r2, r8
+    strh    r1, [r2, #58]
+    adds    r1, r3, #0
     lsls    r0, r0, #4
     adds    r1, #3
     at      0x08011f9e
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    ldr_lit r1, 0x0801226c
-    lsls    r2, r1, #7
+    ldr_lit r3, 0x0801226c          @ a record
+    ldr_lit r2, 0x0801226c
+    strb    r3, [r2, #13]
     movs    r0, #1
     at      0x08011faa
     bl      0x08014264
     bl      0x08014300
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    strb    r2, [r3, #4]
-    subs    r0, #54
-    ands    r2, r0
-    ldr_lit r1, 0x0801226c
     ldr_lit r0, 0x0801226c
-    mov     r8, r1
-    ands    r1, r0
-    strb    r0, [r3, #13]
-    strb    r2, [r3, #2]
-    adds    r0, r1, r2
+    ldr     r2, [r0, #88]
+    subs    r2, #54
+    ands    r0, r2
+    ldr_lit r1, 0x0801226c
+    ldr_lit r2, 0x0801226c
+    mov     r3, r9
+    ands    r3, r2
+    lsls    r3, r3, #7
+    strb    r3, [r1, #2]
+    adds    r0, r7, r0
     at      0x08011fc8
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    ldr_lit r1, 0x0801226c
-    movs    r1, #82
-    ldr_lit r1, 0x0801226c
+    ldr_lit r0, 0x0801226c
+    ldr_lit r3, 0x0801226c
+    strb    r0, [r3, #9]
+    ldr_lit r2, 0x0801226c
     at      0x08011fd4
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ the next argument
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    ldr     r1, [r3, #24]
-    movs    r1, #212
-    ldr     r0, [r3, #104]
-    movs    r1, #141
-    subs    r1, #165
-    ldr_lit r1, 0x0801226c
-    strb    r1, [r3, #4]
-    movs    r0, #157
+    ldr_lit r2, 0x0801226c
+    ldr_lit r3, 0x0801226c          @ a record
+    ldr     r3, [r3, #24]
+    str     r3, [r2, #0]
+    ldr     r2, [r2, #104]
+    adds    r2, #171
+    subs    r2, #165
+    ldr_lit r2, 0x0801226c
+    movs    r1, #59
+    adds    r1, #43
     ldr_lit r0, 0x0801226c
-    mov     r2, r8
-    movs    r1, #18
+    mov     r8, r0
+    movs    r3, #18
     at      0x08011ff2
 
     @ Section 22: the routine at 0x08005c7c, a division through the
@@ -3214,94 +3103,89 @@ section22:
     bne     section23
     at      0x08011ff6
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ its argument for later
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
+    ldr_lit r3, 0x0801226c
+    ldr_lit r1, 0x0801226c
     subs    r2, r1, #1
-    cmp     r2, #2
+    cmp     r6, #2
     bne     .L199
-    movs    r0, #196
-    movs    r2, #28
-    ldrsh   r2, [r3, r2]
+    movs    r1, #196
+    movs    r0, #28
+    ldrsh   r2, [r3, r0]
 .L199:
     movs    r1, #211
-    str     r0, [r3, #28]
-    mov     r12, r0
-    lsls    r2, r2, #7
-    mov     r12, r1
-    mov     r0, r9
-    orrs    r0, r1
-    cmp     r2, #224
+    movs    r0, #212
+    mov     r8, r0
+    lsls    r1, r1, #7
+    mov     r0, r8
+    mov     r12, r3
+    orrs    r0, r6
+    cmp     r0, #224
     bne     .L200
-    subs    r0, #170
-    mov     r9, r0
+    str     r1, [r3, #44]
+    mov     r0, r12
     movs    r2, #12
-    ldrsh   r1, [r3, r2]
+    ldrsh   r2, [r0, r2]
 .L200:
-    ldr_lit r2, 0x0801226c
-    movs    r2, #50
-    ldrsh   r0, [r3, r2]
+    ldr_lit r0, 0x0801226c
+    movs    r1, #50
+    ldrsh   r1, [r0, r1]
     subs    r2, r1, r2
-    movs    r2, #134
-    strb    r2, [r3, #5]
-    strb    r0, [r3, #15]
-    ldr     r0, [r3, #52]
-    ldr_lit r1, 0x0801226c
-    adds    r1, r0, #0
-    lsls    r0, r0, #4
-    adds    r1, #3
+    movs    r2, #89
+    movs    r1, #82
+    strb    r1, [r3, #0]
+    ldr     r3, [r3, #52]
+    ldr_lit r2, 0x0801226c
+    adds    r1, r3, #0
+    lsls    r0, r2, #4
+    adds    r0, #3
     at      0x0801203c
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    movs    r2, #63
     ldr_lit r0, 0x0801226c
+    movs    r1, #37
+    ldr_lit r1, 0x0801226c
     movs    r0, #2
     at      0x08012048
     bl      0x08014264
     bl      0x08014300
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    adds    r0, r1, r2
-    ldrb    r1, [r3, #7]
-    subs    r2, r0, #1
-    ldrb    r2, [r3, #14]
-    adds    r1, #43
-    ldr_lit r1, 0x0801226c          @ the record again
-    ldr     r0, [r1, #44]
-    mov     r9, r0                  @ its field 44, carried in r9
+    ldr_lit r1, 0x0801226c
+    movs    r2, #217
+    str     r2, [r1, #36]
+    movs    r0, #157
+    ldrb    r0, [r1, #14]
+    strb    r0, [r1, #21]
     ldr_lit r2, 0x0801226c
-    adds    r0, r2, #0              @ the record, the callee's argument
+    ldr     r0, [r1, #92]
+    str     r0, [r2, #4]
+    ldr_lit r3, 0x0801226c
+    adds    r0, r3, #0
     at      0x08012066
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    movs    r0, #33
     ldr_lit r0, 0x0801226c
-    ldr_lit r0, 0x0801226c
+    ldrb    r3, [r0, #7]
+    ldr_lit r3, 0x0801226c
+    ldr_lit r2, 0x0801226c
     at      0x08012072
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ the next argument
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
+    ldr_lit r2, 0x0801226c
+    ldr_lit r3, 0x0801226c          @ a record
     movs    r1, #123
-    strh    r0, [r3, #62]
-    cmp     r2, #169
+    movs    r0, #134
+    cmp     r7, #169
     bne     .L201
-    strh    r2, [r3, #52]
-    lsls    r2, r1, #5
+    strh    r0, [r2, #52]
+    ands    r1, r2
 .L201:
-    movs    r0, #42
-    subs    r2, r0, r2
-    ldrb    r1, [r3, #15]
-    ldr_lit r0, 0x0801226c
-    str     r2, [r3, #44]
-    movs    r2, #206
-    mov     r9, r2
-    mov     r2, r12
-    ldr     r0, [r3, #120]
-    movs    r1, #92
-    adds    r1, r2, #0              @ the carried value for the next call
+    movs    r2, #42
+    str     r2, [r3, #16]
+    ldr     r3, [r3, #44]
+    ldr_lit r1, 0x0801226c
+    movs    r0, #63
+    mov     r8, r3
+    mov     r3, r8
+    mov     r8, r0
+    ldr     r1, [r1, #120]
+    movs    r0, #92
+    adds    r2, r0, #0
     at      0x0801209c
 
     @ Section 23: the routines at 0x08005c7c, 0x080142ac (r0 = 0),
@@ -3311,87 +3195,83 @@ section23:
     bne     section24
     at      0x080120a0
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ its argument for later
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    strb    r0, [r3, #22]
-    mov     r0, r12
-    strb    r0, [r3, #9]
-    mov     r1, r8
-    str     r2, [r3, #80]
+    ldr_lit r0, 0x0801226c
+    ldr_lit r1, 0x0801226c
+    movs    r3, #154
+    mov     r8, r0
+    movs    r0, #141
+    mov     r9, r0
+    ldr     r0, [r1, #56]
     movs    r0, #115
-    movs    r2, #135
-    movs    r0, #49
-    cmp     r1, #115
+    movs    r3, #135
+    movs    r2, #206
+    cmp     r2, #115
     bne     .L202
     ldr_lit r0, 0x0801226c
-    orrs    r0, r2
+    orrs    r0, r3
 .L202:
-    adds    r1, r0, r1
+    strh    r0, [r1, #26]
     movs    r0, #0
     at      0x080120c4
     bl      0x080142ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    movs    r1, #177
     ldr_lit r0, 0x0801226c
-    adds    r1, #121
-    cmp     r2, #22
+    movs    r3, #177
+    ldr_lit r2, 0x0801226c
+    adds    r3, #121
+    cmp     r7, #22
     bne     .L203
-    adds    r2, r1, #0              @ kept in r12 below
-    ldrh    r0, [r3, #16]
+    adds    r3, r7, #0
+    ldrh    r2, [r0, #16]
 .L203:
-    cmp     r0, #222
+    cmp     r3, #222
     beq     .L204
-    strh    r1, [r3, #56]
-    ldr     r1, [r3, #96]
+    strh    r2, [r0, #56]
+    lsls    r2, r6, #5
 .L204:
-    movs    r0, #230
-    mov     r12, r2
-    ldr     r2, [r3, #88]
-    ldrb    r2, [r3, #19]
-    ands    r0, r2
-    lsls    r0, r1, #1
-    ldrb    r1, [r3, #27]
-    subs    r1, #100
-    movs    r2, #54
-    strh    r1, [r3, #26]
-    ldr     r1, [r3, #12]
-    subs    r2, #204
-    movs    r2, #180
+    movs    r1, #230
+    mov     r3, r8
+    ldrb    r1, [r3, #15]
+    ldrb    r3, [r3, #19]
+    ands    r2, r3
+    strb    r1, [r0, #22]
+    ldrb    r1, [r0, #27]
+    orrs    r1, r2
+    movs    r1, #54
+    strb    r1, [r0, #5]
+    ldr     r0, [r0, #12]
+    subs    r0, #204
+    movs    r1, #180
     movs    r2, #90
-    subs    r0, r0, r2
+    subs    r0, r2, r0
     orrs    r0, r1
     at      0x08012100
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    movs    r1, #134
-    ldr_lit r2, 0x0801226c
-    movs    r2, #22
+    ldr_lit r3, 0x0801226c          @ a record
+    strh    r3, [r3, #62]
+    ldr_lit r0, 0x0801226c
+    movs    r0, #33
     at      0x0801210c
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ the next argument
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    ldr     r0, [r3, #44]
-    adds    r1, r0, #0              @ field 44, into field 5
-    movs    r0, #182
-    movs    r2, #183
-    movs    r2, #218
-    strb    r1, [r3, #5]
-    cmp     r1, #70
-    blt     .L205
     ldr_lit r0, 0x0801226c
-    mov     r9, r0
-.L205:
-    subs    r2, #4
-    subs    r2, r2, r1
-    str     r0, [r3, #16]
-    ldrb    r1, [r3, #4]
-    str     r0, [r3, #0]
-    adds    r0, r1, #0              @ field 4 decides the tail's call
+    ldr_lit r3, 0x0801226c          @ a record
     mov     r8, r0
+    adds    r1, r3, #0
+    movs    r2, #182
+    movs    r3, #183
+    movs    r0, #218
+    adds    r0, r0, r6
+    cmp     r0, #70
+    blt     .L205
+    ldr_lit r1, 0x0801226c
+    mov     r9, r2
+.L205:
+    subs    r3, #4
+    lsls    r3, r3, #3
+    strb    r3, [r1, #4]
+    ldrb    r0, [r1, #4]
+    ldr     r3, [r1, #88]
+    adds    r1, r0, #0
+    mov     r2, r9
     at      0x08012136
 
     @ Section 24: the routines at 0x08005c7c, 0x080142ac (r0 = 1),
@@ -3401,86 +3281,82 @@ section24:
     bne     section25
     at      0x0801213a
     bl      0x08005c7c
-    ldr_lit r2, 0x0801226c          @ its argument for later
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    cmp     r1, #206
+    ldr_lit r0, 0x0801226c
+    ldr_lit r1, 0x0801226c
+    cmp     r7, #206
     bne     .L206
-    movs    r1, #140
-    adds    r2, r1, r2
-    movs    r1, #208
+    movs    r2, #140
+    adds    r3, r2, r6
+    strb    r3, [r0, #15]
 .L206:
     movs    r2, #30
-    ldrsh   r0, [r3, r2]
-    subs    r1, #254
-    movs    r1, #183
-    ldr     r1, [r3, #108]
-    ldr_lit r1, 0x0801226c
-    movs    r1, #254
+    ldrsh   r2, [r1, r2]
+    adds    r0, r0, r2
+    movs    r3, #183
+    str     r3, [r1, #104]
+    ldr_lit r0, 0x0801226c
+    mov     r9, r0
     movs    r0, #1
     at      0x0801215c
     bl      0x080142ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    ldr_lit r0, 0x0801226c
-    str     r0, [r3, #4]
+    ldr_lit r1, 0x0801226c
+    ldr     r3, [r1, #44]
+    subs    r3, #100
     movs    r2, #196
-    cmp     r1, #72
+    cmp     r3, #72
     beq     .L207
-    ldr     r2, [r3, #84]
-    mov     r0, r12
+    ldr     r2, [r1, #84]
+    ldr_lit r1, 0x0801226c
 .L207:
-    movs    r1, #61
-    orrs    r2, r0
-    mov     r2, r12
-    ldr     r0, [r3, #64]
-    ands    r2, r2
-    mov     r8, r1
-    mov     r12, r0
-    ldr     r0, [r3, #56]
-    movs    r2, #89
-    ldr     r1, [r3, #16]
-    strb    r2, [r3, #2]
-    lsls    r1, r1, #2
-    ands    r1, r0
-    ldrb    r0, [r3, #5]
-    movs    r2, #59
-    mov     r0, r8
-    cmp     r1, #60
+    movs    r0, #61
+    str     r0, [r1, #80]
+    movs    r0, #188
+    ldr     r3, [r1, #64]
+    subs    r0, r2, r0
+    mov     r12, r1
+    mov     r1, r9
+    subs    r0, #254
+    subs    r2, r3, #1
+    subs    r2, #170
+    movs    r0, #134
+    lsls    r3, r0, #2
+    strb    r3, [r1, #5]
+    ldrb    r0, [r1, #5]
+    ldr     r3, [r1, #16]
+    mov     r1, r12
+    cmp     r3, #60
     beq     .L208
-    ldr     r1, [r3, #88]           @ field 88 unless r8 is 60
-    adds    r0, r1, #0              @ in r1 and r2
+    ldr     r3, [r1, #88]
+    adds    r0, r3, #0
 .L208:
     at      0x08012198
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
     ldr_lit r0, 0x0801226c
-    movs    r1, #17
+    ldr_lit r0, 0x0801226c
+    movs    r0, #49
     movs    r0, #83
     at      0x080121a4
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ the next argument
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    adds    r1, #171
-    strb    r0, [r3, #21]
-    movs    r2, #188
+    ldr_lit r3, 0x0801226c
+    ldr_lit r2, 0x0801226c
+    strb    r7, [r2, #25]
+    movs    r2, #22
+    ldr     r2, [r3, #96]
     movs    r2, #238
-    mov     r1, r12
-    movs    r0, #19
-    strb    r2, [r3, #25]
-    adds    r2, r1, #0              @ the carried value, into field 0 below
-    cmp     r2, #252
+    mov     r12, r2
+    movs    r2, #19
+    movs    r1, #208
+    adds    r0, r6, #0
+    cmp     r0, #252
     beq     .L209
     ldr     r2, [r3, #0]
-    movs    r0, #42
+    ands    r2, r1
 .L209:
-    strb    r2, [r3, #0]
-    ldr_lit r2, 0x0801226c
-    mov     r9, r2
-    ldr     r1, [r3, #92]
-    mov     r2, r8
+    ldr     r0, [r3, #108]
+    ldr_lit r3, 0x0801226c
+    mov     r1, r12
+    lsls    r2, r2, #1
+    mov     r8, r0
     at      0x080121ce
 
     @ Section 25: the routines at 0x08005c7c, 0x080142ac (r0 = 2),
@@ -3490,59 +3366,57 @@ section25:
     bne     section26
     at      0x080121d2
     bl      0x08005c7c
-    ldr_lit r0, 0x0801226c          @ its argument for later
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    lsls    r1, r0, #3
+    ldr_lit r0, 0x0801226c
+    ldr_lit r1, 0x0801226c
+    ands    r1, r0
     ldr_lit r2, 0x0801226c
-    str     r2, [r3, #36]
-    movs    r0, #80
-    orrs    r0, r1
-    cmp     r0, #161
+    movs    r0, #254
+    movs    r3, #80
+    orrs    r1, r6
+    cmp     r1, #161
     bne     .L210
-    movs    r0, #217
-    ldrb    r1, [r3, #5]
+    str     r0, [r2, #28]
+    ldrb    r3, [r2, #5]
 .L210:
-    movs    r1, #154
-    movs    r2, #37
-    ldr     r1, [r3, #92]
-    ands    r2, r0
+    subs    r3, r7, r3
+    strb    r3, [r2, #2]
+    ldr     r2, [r2, #92]
+    movs    r0, #42
     movs    r0, #2
     at      0x080121f6
     bl      0x080142ac
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801226c          @ the record
-    mov     r0, r8
-    str     r0, [r3, #104]
-    adds    r1, #212
-    adds    r1, r0, #0              @ the flag, kept in r12
-    mov     r9, r0
-    ldrb    r0, [r3, #13]
-    mov     r12, r1
-    movs    r2, #34
-    ldrsh   r1, [r3, r2]
-    movs    r2, #194
-    cmp     r0, #111
+    ldr_lit r0, 0x0801226c
+    mov     r12, r0
+    movs    r3, #17
+    adds    r3, #212
+    adds    r1, r3, #0
+    mov     r8, r1
+    ldrb    r2, [r0, #13]
+    mov     r3, r12
+    movs    r1, #34
+    ldrsh   r3, [r3, r1]
+    movs    r1, #194
+    cmp     r3, #111
     bne     .L211
-    ldr     r2, [r3, #80]
-    movs    r2, #52
-    ldrsh   r1, [r3, r2]
+    ldr     r1, [r0, #80]
+    movs    r3, #52
+    ldrsh   r2, [r0, r3]
 .L211:
-    ldr_lit r2, 0x0801226c
+    ldr_lit r3, 0x0801226c
     lsls    r2, r2, #7
     movs    r0, #81
     cmp     r2, #214
     bne     .L212
-    mov     r8, r1
+    mov     r1, r8
     movs    r0, #96
 .L212:
-    adds    r2, #56
-    orrs    r0, r2
+    adds    r0, #56
+    orrs    r0, r1
     subs    r0, #252
     at      0x0801222e
-    ldr_lit r1, 0x0801226c          @ the value stored after the pool
+    ldr_lit r2, 0x0801226c
     b       s25_after_pool          @ over the pool
-    .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
+    .hword  0x46c0
     .word   0x0201ec00              @ a record
     .word   0x0201ec80              @ a record
     .word   0x0201ed00              @ a record
@@ -3559,33 +3433,31 @@ section25:
     .word   0x0201e280              @ a record
     .word   0x0201e300              @ a record
 s25_after_pool:
-    str     r1, [r3, #8]            @ the value loaded before the pool
+    str     r2, [r3, #8]
     at      0x08012272
     bl      0x08014408
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012308          @ the record
-    ldr_lit r1, 0x0801230c
-    mov     r0, r9
-    lsls    r0, r0, #4
+    ldr_lit r3, 0x08012308          @ a record
+    ldr_lit r2, 0x0801230c
+    mov     r8, r2
+    strb    r7, [r3, #27]
     at      0x0801227e
     bl      0x08005c7c
-    ldr_lit r0, 0x08012310          @ the next argument
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012314          @ the record
-    adds    r1, r0, #0              @ the argument, into field 27
-    cmp     r2, #209
+    ldr_lit r3, 0x08012310
+    ldr_lit r1, 0x08012314
+    adds    r0, r6, #0
+    cmp     r0, #209
     bne     .L213
-    movs    r0, #231                @ or the marker when r2 is 209
-    adds    r1, r0, #0
+    movs    r0, #231
+    adds    r3, r0, #0
 .L213:
-    strb    r1, [r3, #27]
-    ldrb    r2, [r3, #20]
-    movs    r0, #49
-    ldr     r1, [r3, #120]
-    ldr_lit r0, 0x08012318
-    adds    r2, r2, r1
-    movs    r1, #130
-    orrs    r1, r0
+    strb    r3, [r1, #6]
+    ldrb    r0, [r1, #20]
+    movs    r3, #49
+    ldr     r1, [r1, #120]
+    ldr_lit r2, 0x08012318
+    adds    r3, r3, r0
+    movs    r0, #130
+    orrs    r2, r0
     at      0x080122a0
 
     @ Section 26: a signed range test.
@@ -3599,56 +3471,53 @@ section26:
     cmp     r7, #195
     bne     section27
 s26_body:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012318          @ the record
-    lsls    r0, r0, #6
-    lsls    r1, r0, #7
-    adds    r2, r2, r0
-    mov     r8, r2
-    strb    r2, [r3, #4]
-    cmp     r0, r1
+    ldr_lit r2, 0x08012318
+    lsls    r3, r7, #6
+    lsls    r1, r7, #7
+    adds    r0, r1, r2
+    mov     r2, r8
+    lsls    r2, r2, #4
+    cmp     r0, r3
     bge     s26_ge                  @ over two instructions
-    adds    r0, #1
-    lsls    r1, r0, #1
+    adds    r2, #1
+    lsls    r1, r2, #1
 s26_ge:
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012318          @ the record
-    mov     r2, r12
-    movs    r2, #0
-    ldrsh   r0, [r3, r2]
-    cmp     r0, #197
+    ldr_lit r2, 0x08012318
+    mov     r0, r8
+    movs    r3, #0
+    ldrsh   r3, [r2, r3]
+    cmp     r1, #197
     blt     .L214
-    ldr     r1, [r3, #28]
-    str     r0, [r3, #56]
-    subs    r2, r0, #3
+    ldr     r3, [r2, #28]
+    ldr     r2, [r2, #72]
+    subs    r0, r2, #3
 .L214:
-    mov     r12, r1
-    movs    r0, #122
-    subs    r1, r2, #2
-    adds    r2, r0, r2
-    movs    r0, #51
+    mov     r8, r3
+    movs    r3, #122
+    subs    r2, r0, #2
+    adds    r2, r6, r2
+    movs    r1, #51
     at      0x080122e0
 
     @ Section 27: the routine at 0x08016078 with r0 = 2, then with r0 = 0.
 section27:
     cmp     r7, #181
     bne     tail
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x08012318          @ the record
-    mov     r2, r8
-    movs    r0, #221
-    adds    r1, r2, #0              @ r2, compared with 227
-    movs    r2, #166
-    cmp     r1, #227
+    ldr_lit r1, 0x08012318
+    mov     r9, r1
+    movs    r2, #221
+    adds    r3, r2, #0
+    ldr     r0, [r1, #32]
+    cmp     r0, #227
     bne     .L215
-    ldr     r1, [r3, #84]
-    adds    r1, #33
+    ldr     r3, [r1, #84]
+    adds    r3, #33
 .L215:
-    ldr     r0, [r3, #32]
-    mov     r0, r8
-    ldr     r0, [r3, #72]
-    strb    r0, [r3, #6]
-    subs    r1, r2, #2
+    subs    r0, r3, #2
+    mov     r3, r9
+    str     r0, [r3, #56]
+    movs    r1, #166
+    strb    r1, [r3, #4]
     movs    r0, #2
     at      0x08012302
     bl      0x08016078
@@ -3662,38 +3531,37 @@ s27_after_pool:
     movs    r0, #0
     at      0x0801231e
     bl      0x08016078
-    @ the record at r3: fields read, combined in r0-r2, stored back
-    ldr_lit r3, 0x0801237c          @ the record
-    cmp     r0, #219
+    ldr_lit r1, 0x0801237c
+    cmp     r6, #219
     beq     .L216
-    str     r2, [r3, #68]
-    movs    r2, #179
+    str     r6, [r1, #68]
+    movs    r0, #179
 .L216:
-    str     r0, [r3, #76]
-    adds    r1, r1, r0
-    str     r2, [r3, #84]
+    str     r6, [r1, #76]
+    adds    r3, r1, r6
+    adds    r3, r3, r6
     movs    r2, #32
-    ldrsh   r0, [r3, r2]
-    strb    r2, [r3, #14]
-    cmp     r0, #126
+    ldrsh   r2, [r1, r2]
+    movs    r0, #231
+    cmp     r2, #126
     bne     .L217
-    ldr     r1, [r3, #0]
-    adds    r0, r1, #0              @ field 0 when field 32 is 126
-    movs    r1, #244
+    ldr     r2, [r1, #0]
+    adds    r3, r2, #0
+    movs    r0, #244
 .L217:
-    mov     r12, r1
-    adds    r1, r0, #0              @ the chosen field, for the tail
-    mov     r8, r1                  @ which calls when it is not zero
-    adds    r2, #9
+    mov     r1, r9
+    adds    r2, r0, #0
+    mov     r8, r2
+    strb    r3, [r1, #14]
     movs    r0, #80
-    adds    r0, r0, r2
-    ldr     r1, [r3, #84]
-    movs    r2, #231
-    movs    r1, #51
-    ldr_lit r0, 0x08012380
+    adds    r0, #9
+    ldr     r0, [r1, #84]
+    str     r0, [r1, #84]
+    movs    r2, #51
+    ldr_lit r1, 0x08012380
     subs    r2, #177
-    movs    r1, #35
-    ldr     r1, [r3, #80]
+    movs    r3, #35
+    ldr     r1, [r1, #80]
     at      0x0801235c
 tail:
 
@@ -3701,11 +3569,10 @@ tail:
     mov     r0, r8
     cmp     r0, #0
     beq     epilogue
-    ldr_lit r0, 0x08012384          @ its argument
-    @ values in r0-r2 and the high registers
-    orrs    r0, r2
+    ldr_lit r0, 0x08012384
+    orrs    r2, r3
     ldr_lit r0, 0x08012388
-    adds    r0, r0, r1
+    adds    r1, r2, r1
     at      0x0801236a
     bl      0x0801604c
 epilogue:
