@@ -186,7 +186,7 @@ sec_f396:
     ldr_lit r3, 0x0800f654          @ the record
     ldr     r1, [r3, #60]
     lsls    r2, r1, #7
-    cmp     r2, #9
+    cmp     r2, #128
     bne     .L4                     @ the link
     ldr_lit r0, 0x0800f658          @ an event id
     bl      0x0801084c              @ event recorder
@@ -216,7 +216,7 @@ sec_f396:
     ldr_lit r3, 0x0800f66c          @ the record
     ldr     r1, [r3, #4]
     lsls    r1, r1, #5
-    cmp     r1, #7
+    cmp     r1, #32
     bne     .L7                     @ the link
     ldr_lit r0, 0x0800f670          @ an event id
     bl      0x080154ac
@@ -231,7 +231,7 @@ sec_f396:
     ldr_lit r3, 0x0800f678          @ the record
     ldr     r1, [r3, #100]
     lsls    r2, r1, #7
-    cmp     r2, #28
+    cmp     r2, #128
     bne     .L9                     @ the link
     ldr_lit r0, 0x0800f67c          @ an event id
     bl      0x0801084c              @ event recorder
@@ -349,7 +349,7 @@ sec_f396:
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #108]
     lsls    r1, r1, #6
-    cmp     r1, #32
+    cmp     r1, #64
     bne     .L18                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
@@ -378,7 +378,7 @@ sec_f396:
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #32]
     lsls    r1, r1, #2
-    cmp     r1, #18
+    cmp     r1, #16
     bne     .L20                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
@@ -592,7 +592,7 @@ body_f698:
     ldr_lit r3, 0x0800f9f8          @ the record
     ldr     r1, [r3, #104]
     lsls    r1, r1, #3
-    cmp     r1, #54
+    cmp     r1, #56
     bne     .L31                    @ the link
     ldr_lit r0, 0x0800f9fc          @ an event id
     bl      0x080154ac
@@ -610,7 +610,7 @@ body_f698:
     bl      0x08010910              @ digits
     ldr     r1, [r4, #88]
     lsls    r1, r1, #4
-    cmp     r1, #22
+    cmp     r1, #16
     bne     .L32                    @ the link
     ldr_lit r0, 0x0800fa08          @ an event id
     bl      0x0801084c              @ event recorder
@@ -640,7 +640,7 @@ body_f698:
     ldr_lit r3, 0x0800fa1c          @ the record
     ldr     r1, [r3, #80]
     lsls    r1, r1, #3
-    cmp     r1, #55
+    cmp     r1, #56
     bne     .L34                    @ the link
     ldr_lit r0, 0x0800fa20          @ an event id
     bl      0x080154ac
@@ -682,7 +682,7 @@ body_f698:
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #80]
     lsls    r2, r1, #2
-    cmp     r2, #17
+    cmp     r2, #16
     bne     .L39                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
@@ -716,7 +716,7 @@ body_f7e8:
     ldrsh   r0, [r3, r2]
     adds    r0, r0, r1
     lsls    r0, r0, #6
-    cmp     r0, #43
+    cmp     r0, #64
     bne     .L40                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
@@ -771,7 +771,7 @@ body_f7e8:
 .L43:
     ldr     r1, [r4, #88]
     lsls    r2, r1, #3
-    cmp     r2, #11
+    cmp     r2, #8
     bne     .L44                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
@@ -850,7 +850,7 @@ body_f7e8:
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #84]
     lsls    r2, r1, #5
-    cmp     r2, #11
+    cmp     r2, #32
     bne     .L50                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
@@ -1007,7 +1007,7 @@ flag_fa28:
     ldr_lit r3, 0x0800fd7c          @ the record
     ldr     r1, [r3, #12]
     lsls    r1, r1, #4
-    cmp     r1, #8
+    cmp     r1, #16
     bne     .L55                    @ the link
     ldr_lit r0, 0x0800fd80          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1043,7 +1043,7 @@ flag_fa28:
     ldr_lit r3, 0x0800fda0          @ the record
     ldr     r1, [r3, #88]
     lsls    r1, r1, #2
-    cmp     r1, #13
+    cmp     r1, #12
     bne     .L59                    @ the link
     ldr_lit r0, 0x0800fda4          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1141,7 +1141,7 @@ body_fade:
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r1, [r3, #108]
     lsls    r1, r1, #5
-    cmp     r1, #7
+    cmp     r1, #32
     bne     .L64                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -1174,7 +1174,7 @@ body_fade:
 .L67:
     ldr     r1, [r4, #96]
     lsls    r1, r1, #2
-    cmp     r1, #22
+    cmp     r1, #24
     bne     .L68                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1208,7 +1208,7 @@ body_fade:
     ldr_lit r3, 0x0800fdac          @ the record
     ldrh    r1, [r3, #12]
     lsls    r1, r1, #3
-    cmp     r1, #27
+    cmp     r1, #24
     bne     .L71                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1225,7 +1225,7 @@ body_fade:
     ldrh    r1, [r3, #18]
     subs    r1, #108
     lsls    r1, r1, #2
-    cmp     r1, #42
+    cmp     r1, #40
     bne     .L72                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1382,7 +1382,7 @@ body_fc28:
     ldr     r1, [r4, #28]
     subs    r1, #209
     lsls    r1, r1, #6
-    cmp     r1, #25
+    cmp     r1, #64
     bne     .L81                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -2056,7 +2056,7 @@ sec_10242:
     ldr_lit r3, 0x08010414          @ the record
     ldrb    r1, [r3, #23]
     lsls    r2, r1, #7
-    cmp     r2, #10
+    cmp     r2, #128
     bne     .L120                   @ the link
     ldr_lit r0, 0x08010418          @ an event id
     bl      0x0801084c              @ event recorder

@@ -182,7 +182,7 @@ s2_body:
     mov     r9, r0
 .L8:
     lsls    r0, r2, #7
-    cmp     r0, #166
+    cmp     r0, #128
     bne     .L9
     cmp     r1, #254
     bne     .L10
@@ -1645,7 +1645,7 @@ s9_main3:
     strb    r1, [r3, #24]
     lsls    r1, r2, #3
 .L120:
-    cmp     r1, #121
+    cmp     r1, #120
     beq     .L121
     ldrb    r1, [r3, #22]
     cmp     r1, #50
@@ -2086,7 +2086,7 @@ s11_body:
     ands    r0, r6
     lsls    r3, r6, #4
 .L150:
-    cmp     r3, #15
+    cmp     r3, #16
     bne     .L151
     mov     r9, r1
     adds    r2, #188
