@@ -8,16 +8,18 @@
 @ r8-r10.
 @
 @ Its working words (r7 = 0x02018000):
-@   +0x00 flagged passes counted      +0x04 the entry stamp (0xbc2 + mode)
-@   +0x08 runs in mode 5              +0x0c the stamp base noted on arming
-@   +0x10 the last pass's value       +0x14 the sum of the values
-@   +0x18 the last pass's phase       +0x1c the mix of the values
-@   +0x20 the phase total             +0x20.. weights, +0x30.. offsets:
-@   +0x40 + 4 x pass  each pass's value     halfwords by pass (inputs)
-@   +0x60 the decayed total           +0x64 the weighted sum of passes 4-7
-@   +0x68 the phase score             +0x6c the number of runs summed
+@   +0x00 the flagged-pass word       +0x04 the entry stamp (0xbc2 + mode)
+@   +0x08 runs in mode 5              +0x0c the hold word (2: hold the mix)
+@   +0x18 the phase total             +0x1c the mix
+@   +0x20 + 2 x pass  weights, +0x30 + 2 x pass  offsets (halfwords, inputs)
+@   +0x40 + 4 x pass  each pass's value
+@   +0x60 the total                   +0x68 the phase score
+@   +0x6c the runs summed
 @ and +0x80 (the call word, armed in mode 5).
-@ A pass's value is (weight x flag / 4 + offset) & 0x3ff.
+@ A pass's value is (weight x flag / 4 + offset) & 0x3ff; its phase is
+@ (stamp's low half / 4 + 1) x 2. Nine loads and constant moves near the end
+@ of the non-held passes and of the tail are left over by the routine's
+@ operation mix and feed nothing.
 
     .include "replica.inc"
     routine fn_0800bbd4_1
@@ -142,7 +144,7 @@
     adds r2, #1
     lsls r2, r2, #1                 @ phase = (stamp / 4 + 1) x 2
     mov r10, r2
-    ldr r1, [r7, #36]               @ the hold word: 2 holds the mix
+    ldr r1, [r7, #12]               @ the hold word: 2 holds the mix
     ldr r2, [r7, #28]
     lsls r2, r2, #1
     adds r2, r2, r0                 @ mix x 2 + the pass's value of the last run
@@ -188,9 +190,9 @@
     at      0x0800bcb6
     beq 0x0800bcc0
     mov r1, r10
-    ldr r2, [r7, #32]
+    ldr r2, [r7, #24]
     adds r2, r2, r1
-    str r2, [r7, #32]               @ the phase total
+    str r2, [r7, #24]               @ the phase total
     at      0x0800bcc0
     subs r4, #1
     at      0x0800bcc2
@@ -276,7 +278,7 @@
     bne 0x0800bd82
     at      0x0800bd2c
     ldr_lit r3, 0x0800bd90          @ 63
-    ldr r2, [r7, #32]
+    ldr r2, [r7, #24]
     adds r2, r2, r3
     at      0x0800bd32
     cmp r2, r6
@@ -313,8 +315,8 @@
     at      0x0800bd64
     bne 0x0800bd7a
 
-    @ when the runs summed reach the flag count's start, the count, the
-    @ phase total, the mix and the flagged-pass word start again
+    @ when the runs summed reach the flag count's start, the count, the mix
+    @ and the flagged-pass word start again
     at      0x0800bd66
     ldr_lit r0, 0x0800bdb4          @ 0x02018028
     movs r1, #0
