@@ -19,114 +19,114 @@
     push {r5-r7}
     at      0x0800c3ce
     sub sp, #4
-    adds r5, r4, r3
+    adds r5, r0, r1                 @ r5: the step applied to the position (r0 + r1)
     at      0x0800c3d2
-    ldr_lit r7, 0x0800c720
-    adds r3, r7, #0
-    lsls r6, r2, #21
+    ldr_lit r7, 0x0800c720          @ r7: the record, for the whole routine
+    adds r3, r7, #0                 @ r3: the record again, for the halfword fields
+    lsls r6, r2, #21                @ r6: low eleven bits of r2, at the top
     adds r0, #90
-    lsls r6, r3, #9
-    ldr r3, [r7, #0]
+    lsls r4, r5, #9                 @ r4: the step in 1/512 units
+    ldr r2, [r7, #0]                @ the record's limit
     cmp r1, r2
     ble 0x0800c3e4
-    str r6, [r7, #40]
-    ldrh r4, [r7, #54]
-    ldrh r1, [r7, #38]
-    muls r0, r5
-    ldr r4, [r7, #104]
-    cmp r2, r5
+    str r5, [r7, #40]               @ a step above the limit is kept
+    ldrh r1, [r3, #54]
+    ldrh r2, [r7, #38]
+    muls r1, r2                     @ width times height
+    ldr r2, [r7, #104]
+    cmp r2, r1
     ble 0x0800c3f2
-    strh r1, [r7, #62]
-    adds r6, r7, #0
-    ldr r5, [r6, #52]
-    str r5, [r7, #40]
-    ldrh r6, [r7, #36]
-    adds r0, r7, r6
-    adds r4, r2, r0
-    ldr r1, [r7, #8]
-    adds r0, r5, r0
+    strh r1, [r7, #62]              @ the area, when the capacity exceeds it
+    adds r1, r0, #0                 @ r1: the biased position
+    ldr r2, [r3, #52]
+    str r4, [r7, #52]               @ the scaled step replaces the old one
+    ldrh r3, [r7, #36]
+    adds r0, r2, r3                 @ old step plus the base offset
+    adds r4, r4, r6
+    ldr r5, [r7, #8]                @ r5: the flags word
+    adds r0, r0, r1
     at      0x0800c402
     cmp r0, #4
     at      0x0800c404
     beq 0x0800c48a
-    ands r1, r0
-    adds r4, r4, r6
-    movs r3, #75
-    movs r0, #6
-    lsls r6, r4, #18
-    mov r6, r10
-    adds r1, #108
-    movs r2, #70
+    ands r5, r4                     @ flags that the scaled step has
+    adds r4, r4, r5
+    movs r3, #75                    @ r3: the scale factor
+    movs r1, #6                     @ r1: the lower bound of the sum
+    lsls r2, r5, #18
+    mov r8, r2                      @ kept for the third part
+    adds r6, #108
+    movs r2, #70                    @ r2: the mask of the size bits
     at      0x0800c416
-    cmp r1, #4
+    cmp r5, #4
     at      0x0800c418
     ble 0x0800c41c
     adds r4, #24
-    cmp r7, r6
+    cmp r0, r1
     ble 0x0800c422
     adds r0, r4, r0
     movs r5, #26
-    adds r4, r7, r6
-    asrs r4, r5, #8
-    adds r4, r6, #0
-    ands r2, r4
-    adds r4, r6, r2
+    adds r5, r5, r6
+    asrs r4, r4, #8
+    adds r1, r0, #0                 @ r1: the sum, kept while r0 is tested
+    ands r2, r5
+    adds r4, r4, r2
     at      0x0800c42e
     cmp r0, #6
     at      0x0800c430
     bge 0x0800c48a
-    lsls r0, r2, #5
-    adds r2, r0, r0
-    asrs r5, r2, #23
-    lsls r4, r5, #2
+    lsls r2, r1, #5
+    adds r2, r2, r1                 @ 33 times the sum
+    asrs r2, r2, #3
+    lsls r5, r5, #2
     adds r2, #25
-    adds r5, r3, r1
+    adds r5, r5, r2
     at      0x0800c43e
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800c440
     ble 0x0800c48a
-    adds r3, r6, r5
-    adds r4, r6, r2
-    adds r5, #179
+    adds r4, r4, r5
+    adds r6, r6, r2
     subs r6, #64
-    muls r6, r6
+    muls r6, r3                     @ scaled by the factor
     adds r6, #174
-    negs r6, r1
+    adds r5, #179
+    negs r1, r1
     at      0x0800c450
-    cmp r0, #7
+    cmp r4, #7
     at      0x0800c452
     bne 0x0800c48a
     adds r5, r5, r1
-    adds r1, r0, r2
-    adds r0, r4, r5
+    adds r0, r4, r6                 @ r0: the value to post
+    adds r1, r1, r0
     adds r6, #147
     at      0x0800c45c
-    cmp r0, #4
+    cmp r5, #4
     at      0x0800c45e
     bne 0x0800c48a
-    adds r3, #180
-    ands r5, r3
+    adds r4, #180
+    ands r1, r3                     @ the slot index, at most 75
     at      0x0800c464
     bl 0x0801604c
-    adds r1, #92
-    lsls r0, r3, #20
-    movs r0, #104
-    adds r3, r6, r3
+    adds r6, #92
+    lsls r1, r5, #20                @ low twelve bits of r5
+    movs r0, #104                   @ r0: the bound of the folded sum
+    adds r3, r4, r6
     at      0x0800c470
     cmp r1, #0
     at      0x0800c472
     bne 0x0800c48a
-    ands r4, r5
-    lsls r3, r1, #19
-    cmp r3, r4
+    ands r3, r0
+    lsls r2, r3, #1
+    cmp r2, r0
     ble 0x0800c47e
-    movs r1, #67
-    adds r6, r2, r5
-    adds r5, r3, r3
-    adds r4, r6, r5
-    asrs r4, r2, #6
+    movs r2, #100                   @ clamped
+    adds r4, r4, r2
+    adds r5, r5, r3
+    adds r6, r6, r4
+    asrs r4, r4, #6
     adds r5, #106
-    adds r2, r6, r1
+    adds r6, r6, r5
 
     @ second stretch
     at      0x0800c48a
