@@ -111,123 +111,123 @@
     adds r6, #92
     lsls r1, r5, #20                @ low twelve bits of r5
     movs r0, #104                   @ r0: the bound of the folded sum
-    adds r3, r4, r6
+    adds r7, r4, r6                 @ r7 is free until the record is loaded again
     at      0x0800c470
     cmp r1, #0
     at      0x0800c472
     bne 0x0800c48a
-    ands r3, r0
-    lsls r2, r3, #1
+    ands r7, r0
+    lsls r2, r7, #1
     cmp r2, r0
     ble 0x0800c47e
     movs r2, #100                   @ clamped
     adds r4, r4, r2
-    adds r5, r5, r3
+    adds r5, r5, r7
     adds r6, r6, r4
     asrs r4, r4, #6
     adds r5, #106
     adds r6, r6, r5
 
-    @ second stretch
+    @ second stretch: the same walk again, on the folded values
     at      0x0800c48a
-    ldr_lit r0, 0x0800c720
+    ldr_lit r7, 0x0800c720          @ the record (r7 may have been a temporary)
     cmp r5, r6
     ble 0x0800c492
-    lsls r1, r1, #20
+    lsls r5, r5, #1
     movs r1, #113
-    adds r0, #202
-    adds r0, r2, r2
-    adds r5, r6, r0
-    adds r4, r4, r1
-    adds r2, r4, r3
-    lsls r6, r2, #16
-    movs r4, #65
+    adds r4, #202
+    adds r0, r5, r5
+    adds r0, r0, r1
+    adds r2, r4, r6
+    adds r3, r2, r0
+    lsls r6, r3, #16
+    movs r1, #65                    @ r1: the mask of the odd bits kept
     at      0x0800c4a2
-    cmp r0, #7
+    cmp r2, #7
     at      0x0800c4a4
     beq 0x0800c52a
-    ands r5, r5
-    adds r5, r5, r0
-    adds r3, r2, r5
-    adds r1, r3, r1
-    adds r4, #208
-    adds r3, r0, r1
-    adds r3, r7, r6
-    mov r1, r12
-    adds r1, r3, r6
+    ands r1, r3
+    adds r5, r5, r1
+    adds r3, r3, r5
+    adds r0, r0, r3
+    adds r6, r6, r0
+    str r6, [r7, #116]              @ the folded value
+    adds r2, r2, r4
+    mov r9, r6                      @ kept across the call below
+    adds r1, r1, r2
     at      0x0800c4b8
-    cmp r0, #2
+    cmp r1, #2
     at      0x0800c4ba
     bge 0x0800c4be
     movs r4, #64
     adds r2, r1, r1
-    asrs r1, r2, #28
+    asrs r7, r2, #28                @ r7: the top nibble, signed
     adds r4, r5, r4
-    mov r12, r7
+    mov r10, r4                     @ kept for the third part
     adds r1, r6, r3
-    mov r12, r4
+    mov r12, r1
     ands r1, r3
-    adds r6, r6, r5
+    adds r6, r6, r7
     adds r6, r6, r2
     at      0x0800c4d0
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800c4d2
     ble 0x0800c52a
     adds r5, r6, r2
-    adds r3, r6, r5
-    adds r6, r0, r5
-    adds r0, r7, r4
-    adds r2, r0, r4
-    adds r5, r3, r4
+    adds r3, r3, r5
+    adds r0, r0, r5
+    adds r7, r7, r4
+    adds r2, r7, r4
+    adds r5, r3, r0
     at      0x0800c4e0
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800c4e2
     ble 0x0800c52a
-    adds r6, r0, r0
-    adds r0, r2, r1
+    adds r6, r6, r1
+    adds r0, r2, r0                 @ r0: the value to post
     adds r0, #13
-    movs r3, #109
-    mov r12, r0
-    asrs r0, r4, #27
+    mov r1, r12
+    movs r3, #109                   @ r3: the mask of the slot index
+    asrs r2, r5, #27
     at      0x0800c4f0
-    cmp r0, #6
+    cmp r2, #6
     at      0x0800c4f2
     bne 0x0800c52a
     adds r6, r6, r1
-    lsls r5, r7, #20
-    movs r3, #82
-    movs r0, #10
+    lsls r5, r5, #20
+    movs r7, #82                    @ r7: the mask applied after the call
+    movs r4, #10                    @ r4: the least count
     at      0x0800c4fc
-    cmp r1, #5
+    cmp r0, #5
     at      0x0800c4fe
     bne 0x0800c52a
-    mov r12, r6
-    ands r3, r2
+    mov r1, r9
+    ands r1, r3                     @ the slot index, at most 109
     at      0x0800c504
     bl 0x0801604c
-    movs r5, #144
-    adds r0, r2, r2
-    ands r0, r6
-    adds r3, r3, r5
+    movs r0, #144
+    adds r3, r5, r6
+    ands r3, r7
+    adds r6, r6, r0
     at      0x0800c510
-    cmp r0, #5
+    cmp r3, #2
     at      0x0800c512
     bne 0x0800c52a
-    lsls r0, r2, #22
-    cmp r5, r0
+    lsls r0, r6, #2
+    cmp r5, r4
     bge 0x0800c51c
-    adds r2, r0, r3
-    adds r6, r6, r5
-    adds r1, r0, r3
-    ands r1, r4
-    adds r2, r0, r1
-    adds r3, r6, r5
-    ands r0, r5
-    movs r4, #148
+    adds r5, r5, r4
+    adds r6, r6, r0
+    adds r1, r5, r3
+    ands r1, r7
+    adds r4, r4, r1
+    adds r5, r5, r6
+    ands r6, r7
+    adds r4, r4, r6
 
     @ third part: the calls of 0x08014614
     at      0x0800c52a
-    ldr_lit r0, 0x0800c720
+    ldr_lit r7, 0x0800c720          @ the record (r7 was a temporary)
     mov r12, r2
     adds r2, r2, r5
     lsls r2, r7, #27
@@ -273,7 +273,7 @@
     bge 0x0800c570
     mov r6, r8
     ldr r4, [r7, #92]
-    str r5, [r7, #28]
+    adds r5, #28
     muls r2, r5
     movs r0, #35
     ldrh r5, [r7, #44]
@@ -316,7 +316,7 @@
     movs r5, #40
     ldrsh r4, [r7, r5]
     str r0, [r7, #120]
-    adds r3, r2, r1
+    movs r3, #1
     movs r3, #74
     ldrsh r5, [r7, r3]
     movs r0, #54
