@@ -163,7 +163,7 @@
     adds r2, r1, r1
     asrs r7, r2, #28                @ r7: the top nibble, signed
     adds r4, r5, r4
-    mov r10, r4                     @ kept for the third part
+    mov r0, r9                      @ r0: the folded value again
     adds r1, r6, r3
     mov r12, r1
     ands r1, r3
@@ -225,81 +225,82 @@
     ands r6, r7
     adds r4, r4, r6
 
-    @ third part: the calls of 0x08014614
+    @ third part: the classifications by 0x08014614 (r0 the value, r1 and
+    @ r2 the low and high bounds; it answers a class in r0 and distances)
     at      0x0800c52a
-    ldr_lit r7, 0x0800c720          @ the record (r7 was a temporary)
-    mov r12, r2
-    adds r2, r2, r5
-    lsls r2, r7, #27
-    adds r3, #127
-    ands r2, r0
-    adds r3, r0, r4
-    ands r2, r6
-    negs r5, r4
-    lsls r2, r0, #7
+    ldr_lit r7, 0x0800c720          @ the record (r7 may have been a temporary)
+    mov r12, r4                     @ kept until the fields are read back
+    adds r2, r5, r6
+    lsls r3, r2, #27                @ r3: low five bits of the sum, at the top
+    adds r5, #127
+    ands r2, r5
+    movs r1, #3
+    ands r1, r2                     @ r1: the selector, two bits
+    negs r0, r4
+    lsls r2, r2, #7
     ands r6, r3
     at      0x0800c540
     cmp r1, #1
     at      0x0800c542
     bne 0x0800c56a
-    movs r6, #200
-    negs r0, r1
+    movs r6, #200                   @ r6: the mask of selector one
+    negs r3, r3
     at      0x0800c548
     cmp r0, #4
     at      0x0800c54a
     bne 0x0800c56a
-    ands r1, r6
+    ands r2, r6
     adds r0, r2, r6
     adds r6, r3, r0
-    adds r3, r0, #0
+    adds r3, r0, #0                 @ r3: the masked sum, kept
     lsls r4, r4, #24
     at      0x0800c556
-    cmp r3, #3
+    cmp r2, #3
     at      0x0800c558
     bge 0x0800c55c
-    movs r3, #166
+    movs r3, #166                   @ the least sum
     at      0x0800c55c
-    cmp r0, #5
+    cmp r6, #5
     at      0x0800c55e
     ble 0x0800c562
     adds r2, #68
     subs r4, #63
     at      0x0800c564
-    cmp r0, #1
+    cmp r4, #1
     at      0x0800c566
     beq 0x0800c56a
     movs r4, #234
     cmp r5, r0
     bge 0x0800c570
-    mov r6, r8
-    ldr r4, [r7, #92]
-    adds r5, #28
-    muls r2, r5
+    mov r6, r8                      @ the value the first stretch kept
+    ldr r1, [r7, #92]
+    str r6, [r7, #28]
+    muls r2, r1
     movs r0, #35
     ldrh r5, [r7, #44]
-    subs r1, #252
-    asrs r6, r1, #2
-    lsls r3, r5, #24
+    subs r4, #252
+    asrs r6, r4, #2
+    lsls r3, r3, #24
     cmp r3, r2
     ble 0x0800c586
-    adds r0, r4, r2
+    adds r0, r0, r2
     muls r0, r3
     str r2, [r7, #48]
     at      0x0800c58a
     cmp r0, #5
     at      0x0800c58c
     bge 0x0800c590
-    mov r12, r5
+    mov r5, r12
     at      0x0800c590
-    cmp r0, #4
+    cmp r6, #4
     at      0x0800c592
     ble 0x0800c596
-    strh r7, [r7, #12]
+    strh r5, [r7, #12]
     str r3, [r7, #92]
     ldr r2, [sp, #0]
     ldr_lit r0, 0x0800c724
     ands r1, r5
-    str r0, [r7, #64]
+    adds r0, #64
     ldr r3, [sp, #0]
     lsls r2, r4, #3
     adds r2, #15
@@ -316,7 +317,7 @@
     movs r5, #40
     ldrsh r4, [r7, r5]
     str r0, [r7, #120]
-    movs r3, #1
+    adds r3, r2, r1
     movs r3, #74
     ldrsh r5, [r7, r3]
     movs r0, #54
