@@ -19,287 +19,288 @@
     push {r5-r7}
     at      0x0800c3ce
     sub sp, #4
-    adds r5, r4, r3
+    adds r5, r0, r1                 @ r5: the step applied to the position (r0 + r1)
     at      0x0800c3d2
-    ldr_lit r7, 0x0800c720
-    adds r3, r7, #0
-    lsls r6, r2, #21
+    ldr_lit r7, 0x0800c720          @ r7: the record, for the whole routine
+    adds r3, r7, #0                 @ r3: the record again, for the halfword fields
+    lsls r6, r2, #21                @ r6: low eleven bits of r2, at the top
     adds r0, #90
-    lsls r6, r3, #9
-    ldr r3, [r7, #0]
+    lsls r4, r5, #9                 @ r4: the step in 1/512 units
+    ldr r2, [r7, #0]                @ the record's limit
     cmp r1, r2
     ble 0x0800c3e4
-    str r6, [r7, #40]
-    ldrh r4, [r7, #54]
-    ldrh r1, [r7, #38]
-    muls r0, r5
-    ldr r4, [r7, #104]
-    cmp r2, r5
+    str r5, [r7, #40]               @ a step above the limit is kept
+    ldrh r1, [r3, #54]
+    ldrh r2, [r7, #38]
+    muls r1, r2                     @ width times height
+    ldr r2, [r7, #104]
+    cmp r2, r1
     ble 0x0800c3f2
-    strh r1, [r7, #62]
-    adds r6, r7, #0
-    ldr r5, [r6, #52]
-    str r5, [r7, #40]
-    ldrh r6, [r7, #36]
-    adds r0, r7, r6
-    adds r4, r2, r0
-    ldr r1, [r7, #8]
-    adds r0, r5, r0
+    strh r1, [r7, #62]              @ the area, when the capacity exceeds it
+    adds r1, r0, #0                 @ r1: the biased position
+    ldr r2, [r3, #52]
+    str r4, [r7, #52]               @ the scaled step replaces the old one
+    ldrh r3, [r7, #36]
+    adds r0, r2, r3                 @ old step plus the base offset
+    adds r4, r4, r6
+    ldr r5, [r7, #8]                @ r5: the flags word
+    adds r0, r0, r1
     at      0x0800c402
     cmp r0, #4
     at      0x0800c404
     beq 0x0800c48a
-    ands r1, r0
-    adds r4, r4, r6
-    movs r3, #75
-    movs r0, #6
-    lsls r6, r4, #18
-    mov r6, r10
-    adds r1, #108
-    movs r2, #70
+    ands r5, r4                     @ flags that the scaled step has
+    adds r4, r4, r5
+    movs r3, #75                    @ r3: the scale factor
+    movs r1, #6                     @ r1: the lower bound of the sum
+    lsls r2, r5, #18
+    mov r8, r2                      @ kept for the third part
+    adds r6, #108
+    movs r2, #70                    @ r2: the mask of the size bits
     at      0x0800c416
-    cmp r1, #4
+    cmp r5, #4
     at      0x0800c418
     ble 0x0800c41c
     adds r4, #24
-    cmp r7, r6
+    cmp r0, r1
     ble 0x0800c422
     adds r0, r4, r0
     movs r5, #26
-    adds r4, r7, r6
-    asrs r4, r5, #8
-    adds r4, r6, #0
-    ands r2, r4
-    adds r4, r6, r2
+    adds r5, r5, r6
+    asrs r4, r4, #8
+    adds r1, r0, #0                 @ r1: the sum, kept while r0 is tested
+    ands r2, r5
+    adds r4, r4, r2
     at      0x0800c42e
     cmp r0, #6
     at      0x0800c430
     bge 0x0800c48a
-    lsls r0, r2, #5
-    adds r2, r0, r0
-    asrs r5, r2, #23
-    lsls r4, r5, #2
+    lsls r2, r1, #5
+    adds r2, r2, r1                 @ 33 times the sum
+    asrs r2, r2, #3
+    lsls r5, r5, #2
     adds r2, #25
-    adds r5, r3, r1
+    adds r5, r5, r2
     at      0x0800c43e
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800c440
     ble 0x0800c48a
-    adds r3, r6, r5
-    adds r4, r6, r2
-    adds r5, #179
+    adds r4, r4, r5
+    adds r6, r6, r2
     subs r6, #64
-    muls r6, r6
+    muls r6, r3                     @ scaled by the factor
     adds r6, #174
-    negs r6, r1
+    adds r5, #179
+    negs r1, r1
     at      0x0800c450
-    cmp r0, #7
+    cmp r4, #7
     at      0x0800c452
     bne 0x0800c48a
     adds r5, r5, r1
-    adds r1, r0, r2
-    adds r0, r4, r5
+    adds r0, r4, r6                 @ r0: the value to post
+    adds r1, r1, r0
     adds r6, #147
     at      0x0800c45c
-    cmp r0, #4
+    cmp r5, #4
     at      0x0800c45e
     bne 0x0800c48a
-    adds r3, #180
-    ands r5, r3
+    adds r4, #180
+    ands r1, r3                     @ the slot index, at most 75
     at      0x0800c464
     bl 0x0801604c
-    adds r1, #92
-    lsls r0, r3, #20
-    movs r0, #104
-    adds r3, r6, r3
+    adds r6, #92
+    lsls r1, r5, #20                @ low twelve bits of r5
+    movs r0, #104                   @ r0: the bound of the folded sum
+    adds r7, r4, r6                 @ r7 is free until the record is loaded again
     at      0x0800c470
     cmp r1, #0
     at      0x0800c472
     bne 0x0800c48a
-    ands r4, r5
-    lsls r3, r1, #19
-    cmp r3, r4
+    ands r7, r0
+    lsls r2, r7, #1
+    cmp r2, r0
     ble 0x0800c47e
-    movs r1, #67
-    adds r6, r2, r5
-    adds r5, r3, r3
-    adds r4, r6, r5
-    asrs r4, r2, #6
+    movs r2, #100                   @ clamped
+    adds r4, r4, r2
+    adds r5, r5, r7
+    adds r6, r6, r4
+    asrs r4, r4, #6
     adds r5, #106
-    adds r2, r6, r1
+    adds r6, r6, r5
 
-    @ second stretch
+    @ second stretch: the same walk again, on the folded values
     at      0x0800c48a
-    ldr_lit r0, 0x0800c720
+    ldr_lit r7, 0x0800c720          @ the record (r7 may have been a temporary)
     cmp r5, r6
     ble 0x0800c492
-    lsls r1, r1, #20
+    lsls r5, r5, #1
     movs r1, #113
-    adds r0, #202
-    adds r0, r2, r2
-    adds r5, r6, r0
-    adds r4, r4, r1
-    adds r2, r4, r3
-    lsls r6, r2, #16
-    movs r4, #65
+    adds r4, #202
+    adds r0, r5, r5
+    adds r0, r0, r1
+    adds r2, r4, r6
+    adds r3, r2, r0
+    lsls r6, r3, #16
+    movs r1, #65                    @ r1: the mask of the odd bits kept
     at      0x0800c4a2
-    cmp r0, #7
+    cmp r2, #7
     at      0x0800c4a4
     beq 0x0800c52a
-    ands r5, r5
-    adds r5, r5, r0
-    adds r3, r2, r5
-    adds r1, r3, r1
-    adds r4, #208
-    adds r3, r0, r1
-    adds r3, r7, r6
-    mov r1, r12
-    adds r1, r3, r6
+    ands r1, r3
+    adds r5, r5, r1
+    adds r3, r3, r5
+    adds r0, r0, r3
+    adds r6, r6, r0
+    str r6, [r7, #116]              @ the folded value
+    adds r2, r2, r4
+    mov r9, r6                      @ kept across the call below
+    adds r1, r1, r2
     at      0x0800c4b8
-    cmp r0, #2
+    cmp r1, #2
     at      0x0800c4ba
     bge 0x0800c4be
     movs r4, #64
     adds r2, r1, r1
-    asrs r1, r2, #28
+    asrs r7, r2, #28                @ r7: the top nibble, signed
     adds r4, r5, r4
-    mov r12, r7
+    mov r0, r9                      @ r0: the folded value again
     adds r1, r6, r3
-    mov r12, r4
+    mov r12, r1
     ands r1, r3
-    adds r6, r6, r5
+    adds r6, r6, r7
     adds r6, r6, r2
     at      0x0800c4d0
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800c4d2
     ble 0x0800c52a
     adds r5, r6, r2
-    adds r3, r6, r5
-    adds r6, r0, r5
-    adds r0, r7, r4
-    adds r2, r0, r4
-    adds r5, r3, r4
+    adds r3, r3, r5
+    adds r0, r0, r5
+    adds r7, r7, r4
+    adds r2, r7, r4
+    adds r5, r3, r0
     at      0x0800c4e0
-    cmp r0, #3
+    cmp r2, #3
     at      0x0800c4e2
     ble 0x0800c52a
-    adds r6, r0, r0
-    adds r0, r2, r1
+    adds r6, r6, r1
+    adds r0, r2, r0                 @ r0: the value to post
     adds r0, #13
-    movs r3, #109
-    mov r12, r0
-    asrs r0, r4, #27
+    mov r1, r12
+    movs r3, #109                   @ r3: the mask of the slot index
+    asrs r2, r5, #27
     at      0x0800c4f0
-    cmp r0, #6
+    cmp r2, #6
     at      0x0800c4f2
     bne 0x0800c52a
     adds r6, r6, r1
-    lsls r5, r7, #20
-    movs r3, #82
-    movs r0, #10
+    lsls r5, r5, #20
+    movs r7, #82                    @ r7: the mask applied after the call
+    movs r4, #10                    @ r4: the least count
     at      0x0800c4fc
-    cmp r1, #5
+    cmp r0, #5
     at      0x0800c4fe
     bne 0x0800c52a
-    mov r12, r6
-    ands r3, r2
+    mov r1, r9
+    ands r1, r3                     @ the slot index, at most 109
     at      0x0800c504
     bl 0x0801604c
-    movs r5, #144
-    adds r0, r2, r2
-    ands r0, r6
-    adds r3, r3, r5
+    movs r0, #144
+    adds r3, r5, r6
+    ands r3, r7
+    adds r6, r6, r0
     at      0x0800c510
-    cmp r0, #5
+    cmp r3, #2
     at      0x0800c512
     bne 0x0800c52a
-    lsls r0, r2, #22
-    cmp r5, r0
+    lsls r0, r6, #2
+    cmp r5, r4
     bge 0x0800c51c
-    adds r2, r0, r3
-    adds r6, r6, r5
-    adds r1, r0, r3
-    ands r1, r4
-    adds r2, r0, r1
-    adds r3, r6, r5
-    ands r0, r5
-    movs r4, #148
+    adds r5, r5, r4
+    adds r6, r6, r0
+    adds r1, r5, r3
+    ands r1, r7
+    adds r4, r4, r1
+    adds r5, r5, r6
+    ands r6, r7
+    adds r4, r4, r6
 
-    @ third part: the calls of 0x08014614
+    @ third part: the classifications by 0x08014614 (r0 the value, r1 and
+    @ r2 the low and high bounds; it answers a class in r0 and distances)
     at      0x0800c52a
-    ldr_lit r0, 0x0800c720
-    mov r12, r2
-    adds r2, r2, r5
-    lsls r2, r7, #27
-    adds r3, #127
-    ands r2, r0
-    adds r3, r0, r4
-    ands r2, r6
-    negs r5, r4
-    lsls r2, r0, #7
+    ldr_lit r7, 0x0800c720          @ the record (r7 may have been a temporary)
+    mov r12, r4                     @ kept until the fields are read back
+    adds r2, r5, r6
+    lsls r3, r2, #27                @ r3: low five bits of the sum, at the top
+    adds r5, #127
+    ands r2, r5
+    movs r1, #3
+    ands r1, r2                     @ r1: the selector, two bits
+    negs r0, r4
+    lsls r2, r2, #7
     ands r6, r3
     at      0x0800c540
     cmp r1, #1
     at      0x0800c542
     bne 0x0800c56a
-    movs r6, #200
-    negs r0, r1
+    movs r6, #200                   @ r6: the mask of selector one
+    negs r3, r3
     at      0x0800c548
     cmp r0, #4
     at      0x0800c54a
     bne 0x0800c56a
-    ands r1, r6
+    ands r2, r6
     adds r0, r2, r6
     adds r6, r3, r0
-    adds r3, r0, #0
+    adds r3, r0, #0                 @ r3: the masked sum, kept
     lsls r4, r4, #24
     at      0x0800c556
-    cmp r3, #3
+    cmp r2, #3
     at      0x0800c558
     bge 0x0800c55c
-    movs r3, #166
+    movs r3, #166                   @ the least sum
     at      0x0800c55c
-    cmp r0, #5
+    cmp r6, #5
     at      0x0800c55e
     ble 0x0800c562
     adds r2, #68
     subs r4, #63
     at      0x0800c564
-    cmp r0, #1
+    cmp r4, #1
     at      0x0800c566
     beq 0x0800c56a
     movs r4, #234
     cmp r5, r0
     bge 0x0800c570
-    mov r6, r8
-    ldr r4, [r7, #92]
-    str r5, [r7, #28]
-    muls r2, r5
+    mov r6, r8                      @ the value the first stretch kept
+    ldr r1, [r7, #92]
+    str r6, [r7, #28]
+    muls r2, r1
     movs r0, #35
     ldrh r5, [r7, #44]
-    subs r1, #252
-    asrs r6, r1, #2
-    lsls r3, r5, #24
+    subs r4, #252
+    asrs r6, r4, #2
+    lsls r3, r3, #24
     cmp r3, r2
     ble 0x0800c586
-    adds r0, r4, r2
+    adds r0, r0, r2
     muls r0, r3
     str r2, [r7, #48]
     at      0x0800c58a
     cmp r0, #5
     at      0x0800c58c
     bge 0x0800c590
-    mov r12, r5
+    mov r5, r12
     at      0x0800c590
-    cmp r0, #4
+    cmp r6, #4
     at      0x0800c592
     ble 0x0800c596
-    strh r7, [r7, #12]
+    strh r5, [r7, #12]
     str r3, [r7, #92]
     ldr r2, [sp, #0]
     ldr_lit r0, 0x0800c724
     ands r1, r5
-    str r0, [r7, #64]
+    adds r0, #64
     ldr r3, [sp, #0]
     lsls r2, r4, #3
     adds r2, #15
