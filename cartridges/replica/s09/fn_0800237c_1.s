@@ -1,11 +1,18 @@
 @ Combines two operands, r0 and r1, in a work area of ten words on its own
 @ stack: no literal pool, no memory but the stack. A zero operand returns at
-@ once. The code between the tests folds the operands and the stack words
-@ together, with values parked in r8-r10 and r12 along the way. Two counted
-@ loops call the set-10 routine at 0x08005d9c with r0-r3 set from the work
-@ area: (r0 & 3) + 1 passes, then two more unless the second operand is above
-@ 0xc0 or the first is below the second. Returns with pop {r0}; bx r0 and
-@ keeps r4-r10 and sp.
+@ once. From the operands it works out two plot positions (column, row), a
+@ colour and a row/column step, keeping them in the work area and in r8-r10
+@ and r12 along the way, each clamped to the grid of 120 columns and 160
+@ rows. Two counted loops call the grid store at 0x08005d9c with r0-r3 set
+@ from the work area: (r0 & 3) + 1 passes down the rows of the displayed
+@ grid, then two more along the columns (the other grid, then the displayed
+@ one) unless the second operand is above 0xc0 or the first is below the
+@ second. Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
+@
+@ Work area: [sp, #0] first operand, [sp, #4] second operand, [sp, #8] and
+@ [sp, #12] the first loop's column and row, [sp, #16] and [sp, #20] the
+@ second loop's column and row, [sp, #24] the operands' product, [sp, #28]
+@ their spread (negated), [sp, #32] the second colour; [sp, #36] is spare.
 
     .include "replica.inc"
     .include "s09/literal.inc"
@@ -27,208 +34,225 @@
     cmp     r4, #0
     bne     0x08002396
     b       0x080024ee
-    @ Parks values in high registers, mixes the values, 1 short forward branch.
-    bls     0x0800239a
-    cmp     r0, #7
-    mov     r3, r9
+    @ The colour starts as the first operand in the green field.
+    lsls    r2, r4, #5
+    mov     r9, r2
+    mov     r12, r5                 @ r12: the second operand, for the step
 
     @ A zero second operand: nothing to do either.
     at      0x0800239c
     cmp     r5, #0
     bne     0x080023a2
     b       0x080024ee
-    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
-    str     r6, [sp, #36]
-    bls     0x080023ae
-    mov     r12, r6
-    cmp     r6, #169
-    str     r7, [sp, #28]
-    b       0x080023b4
-    muls    r0, r3, r0
-    subs    r6, #239
-    ldr     r7, [sp, #4]
-    mov     r6, r12
-    mov     r3, r9
-    mov     r9, r0
-    @ Parks values in high registers, mixes the values, 3 short forward branches.
-    ble     0x080023c6
-    add     r10, r3
-    adds    r1, r6, r4
-    mov     r1, r10
-    mov     r10, r4
-    b       0x080023c8
-    negs    r7, r1
-    mov     r10, r2
-    movs    r7, #2
-    blt     0x080023d4
-    lsls    r6, r3, #19
-    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values, 3 short forward branches.
-    lsls    r2, r3, #30
-    negs    r1, r4
-    subs    r3, r2, r0
-    bls     0x080023e0
-    str     r3, [sp, #32]
-    ldr     r1, [sp, #12]
-    cmp     r6, #93
-    mov     r7, r10
-    adds    r0, r1, r2
-    movs    r1, #60
-    blt     0x080023e8
-    orrs    r2, r7
-    mov     r8, r5
-    cmp     r4, #13
-    bne     0x080023f2
-    mov     r1, r12
-    movs    r2, #60
-    cmp     r0, #255
-    movs    r0, #22
-    movs    r0, #49
-    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
-    cmp     r0, #200
-    cmp     r3, #112
-    negs    r0, r5
-    movs    r3, #194
-    mov     r1, r12
-    mov     r1, r8
-    movs    r6, #10
-    ldr     r7, [sp, #12]
-    cmp     r4, #120
-    movs    r1, #96
-    @ Updates the record at , uses its stack slots, parks values in high registers, mixes the values.
-    str     r2, [sp, #12]
-    str     r3, [sp, #32]
-    movs    r2, #113
-    mov     r12, r2
-    subs    r2, #108
-    movs    r1, #51
-    negs    r1, r0
-    str     r5, [sp, #12]
-    mov     r3, r9
-    negs    r1, r4
-    cmp     r5, #200
-    movs    r7, #2
-    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values.
-    movs    r7, #26
-    str     r0, [sp, #20]
-    ldr     r0, [sp, #16]
-    negs    r1, r5
-    negs    r7, r4
-    mov     r9, r5
-    mov     r10, r5
-    movs    r0, #42
-    str     r5, [sp, #12]
-    mov     r8, r3
-    @ Parks values in high registers, mixes the values.
-    cmp     r6, #223
-    mov     r3, r10
-    movs    r0, #44
-    mov     r7, r12
-    movs    r2, #3
-    cmp     r3, #172
-    movs    r2, #117
-    negs    r3, r4
-    movs    r7, #37
-    cmp     r3, #108
-    negs    r1, r0
-    cmp     r0, r4
-    @ Updates the record at , uses its stack slots, parks values in high registers, mixes the values.
-    str     r6, [sp, #8]
-    negs    r3, r6
-    movs    r1, #101
-    mov     r9, r0
-    lsls    r6, r1, #10
-    mov     r12, r7
-    str     r3, [sp, #36]
-    mov     r8, r6
-    str     r7, [sp, #20]
-    mov     r1, r9
-    muls    r3, r6, r3
-    str     r4, [sp, #36]
-    @ Reads the record at , uses its stack slots, mixes the values.
-    subs    r0, r5, r6
-    ldr     r3, [sp, #16]
-    movs    r7, #42
-    adds    r3, r6, #0
-    movs    r7, #20
 
-    @ First loop: (r4 & 3) + 1 passes, counted in r6, each calling 0x08005d9c.
+    @ First column: the operands' sum, at most 119.
+    adds    r0, r4, r5
+    blt     0f                      @ a negative sum skips the nudge (119 below)
+    lsls    r1, r4, #31             @ an even first operand: one column left
+    bne     0f
+    subs    r0, #1
+0:  str     r0, [sp, #8]
+    cmp     r0, #119
+    bls     1f
+    movs    r0, #119
+    str     r0, [sp, #8]
+1:
+    @ First row: the operands' distance, at most 159.
+    subs    r1, r4, r5
+    mov     r10, r1                 @ r10: the spread, signed
+    bge     2f
+    negs    r1, r1
+    @ Equal operands start on the bottom row: -1 saturates to 159 below.
+2:  negs    r0, r1
+    bne     46f
+    movs    r0, #1
+46: negs    r1, r0
+    str     r1, [sp, #12]
+    cmp     r1, #159
+    bls     3f
+    movs    r1, #159
+    str     r1, [sp, #12]
+3:
+    @ The colour takes the second operand in its low bits.
+    mov     r0, r9
+    orrs    r0, r5
+    mov     r9, r0
+    @ Row step: the second operand clamped to 1..15, kept in r8.
+    mov     r0, r12
+    cmp     r0, #15
+    ble     4f
+    movs    r0, #15
+4:  negs    r0, r0
+    blt     5f                      @ a positive step stays
+    movs    r0, #0
+    subs    r0, #1                  @ any other becomes 1 (-1 negated)
+5:  negs    r0, r0
+    mov     r8, r0
+    @ A second operand above 200 steps by eight rows.
+    cmp     r5, #200
+    ble     41f
+    movs    r0, #8
+    mov     r8, r0
+41:
+    @ The first colour is drawn negated unless the first operand is the
+    @ larger (unsigned).
+    cmp     r4, r5
+    bhi     42f
+    mov     r0, r9
+    negs    r0, r0
+    mov     r9, r0
+42:
+    @ Product of the operands, saturated at 119, for the second column.
+    adds    r0, r4, #0
+    muls    r0, r5
+    str     r0, [sp, #24]
+    cmp     r0, #119
+    bls     6f
+    movs    r0, #119
+    str     r0, [sp, #24]
+6:
+    @ Spread: the first operand less the second, signed, clamped to -40..40
+    @ (stored negated: the second loop's rows run against the first's);
+    @ equal operands go twenty rows down.
+    mov     r1, r10
+    negs    r1, r1
+    bne     43f
+    movs    r1, #20
+43: str     r1, [sp, #28]
+    cmp     r1, #40
+    blt     7f
+    movs    r1, #40
+    str     r1, [sp, #28]
+7:  negs    r2, r1
+    cmp     r2, #40
+    blt     8f
+    movs    r2, #40
+    negs    r1, r2
+    str     r1, [sp, #28]
+8:
+    @ Second colour, at [sp, #32]: the first operand's lead over the second
+    @ (r1 negated back) picks one of five bands, each a level times the
+    @ band's multiplier: 4 (red only) below zero, 12 * 0x81 below 8,
+    @ 20 * 0x21 below 24, 26 * 0x21 below 32, 31 * 0xff from 32 on.
+    @ Equal operands take the first colour instead.
+    negs    r1, r1
+    cmp     r1, #0
+    bge     31f
+    movs    r3, #4
+    movs    r2, #1
+    b       36f
+31: cmp     r1, #8
+    bge     32f
+    movs    r3, #12
+    movs    r2, #0x81
+    b       36f
+32: cmp     r1, #24
+    bge     33f
+    movs    r3, #20
+    b       35f
+33: cmp     r1, #32
+    blt     34f
+    movs    r3, #31
+    movs    r2, #0xff
+    b       36f
+34: movs    r3, #26
+35: movs    r2, #0x21
+36: muls    r3, r2
+    str     r3, [sp, #32]
+    cmp     r4, r5
+    bne     9f
+    mov     r0, r9
+    str     r0, [sp, #32]
+9:
+    @ A negative spread mirrors the first column (119 - column).
+    mov     r1, r10
+    cmp     r1, #0
+    bge     44f
+    ldr     r0, [sp, #8]
+    negs    r0, r0
+    movs    r2, #119
+    mov     r12, r2
+    add     r0, r12
+    str     r0, [sp, #8]
+44:
+
+    @ First loop: (r4 & 3) + 1 passes, counted in r6, each storing the colour
+    @ at the column and row of the work area and stepping the row by r8.
     at      0x08002472
     movs    r6, #3
     ands    r6, r4
     adds    r6, #1
-    @ Mixes the values, 2 short forward branches.
-    bge     0x0800247e
-    movs    r1, #254
-    b       0x08002480
-    movs    r3, #26
-    lsls    r1, r0, #1
+10: ldr     r0, [sp, #8]
+    ldr     r1, [sp, #12]
+    mov     r10, r1                 @ the row survives the call in r10
+    mov     r2, r9
+    movs    r3, #0                  @ the displayed grid
     bl      0x08005d9c
-    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values, 4 short forward branches.
-    bge     0x0800248c
-    add     r3, r8
-    b       0x0800248e
-    negs    r2, r7
-    bne     0x08002492
-    mov     r12, r2
-    bne     0x08002496
-    adds    r7, r0, #0
-    ldr     r0, [sp, #24]
+    mov     r1, r10
+    add     r1, r8
+    cmp     r1, #160
+    blt     11f
+    movs    r1, #0                  @ past the last row: back to the top
+11: str     r1, [sp, #12]
+    mov     r0, r9                  @ the next pass draws the negated colour
+    negs    r0, r0
+    mov     r9, r0
     subs    r6, #1
-    bne     0x08002478
-    @ Mixes the values.
-    movs    r6, #41
+    bne     10b
+    movs    r1, #119                @ the last column
 
     @ A second operand above 0xc0 ends here.
     at      0x0800249e
     cmp     r5, #0xc0
     bhi     0x080024ee
-    @ Reads and updates the record at , uses its stack slots, parks values in high registers, mixes the values, 6 short forward branches.
-    bge     0x080024a6
-    cmp     r3, #132
-    negs    r1, r1
-    blt     0x080024ac
-    str     r3, [sp, #8]
-    blt     0x080024b0
-    movs    r7, #132
-    blt     0x080024b4
-    str     r5, [sp, #8]
-    ble     0x080024b8
-    ldr     r6, [sp, #4]
-    bls     0x080024bc
-    mov     r6, r12
-    mov     r2, r10
+    @ Second loop's start: the column mirrors the product (119 - product),
+    @ the row is row 60 (row 80 for a second operand above 100) plus the
+    @ stored spread; it steps along the columns four times as far.
+    mov     r0, r8
+    lsls    r0, r0, #2
+    mov     r8, r0
+    ldr     r0, [sp, #24]
+    subs    r0, r1, r0
+    str     r0, [sp, #16]
+    ldr     r1, [sp, #28]
+    movs    r2, #60
+    cmp     r5, #100
+    bls     40f
+    movs    r2, #80
+40: adds    r1, r1, r2
+    str     r1, [sp, #20]
+    ldr     r0, [sp, #32]           @ the second colour
 
     @ A first operand below the second ends here.
     at      0x080024be
     cmp     r4, r5
     blt     0x080024ee
-    @ Parks values in high registers, mixes the values, 1 short forward branch.
-    blt     0x080024c6
-    movs    r7, #14
-    add     r8, r4
+    @ The second colour, negated for equal operands.
+    bne     45f
+    negs    r0, r0
+45: mov     r9, r0
 
-    @ Second loop: two passes, counted in r7, each calling 0x08005d9c.
+    @ Second loop: two passes, counted in r7 (the other grid, then the
+    @ displayed one), stepping the column by r8.
     at      0x080024c8
     movs    r7, #1
-    @ Reads and updates the record at , uses its stack slots, mixes the values, 2 short forward branches.
-    bhi     0x080024ce
-    ldr     r6, [sp, #24]
-    bge     0x080024d2
-    cmp     r2, r1
-    str     r4, [sp, #28]
+20: ldr     r0, [sp, #16]
+    ldr     r1, [sp, #20]
+    mov     r10, r0                 @ the column survives the call in r10
+    mov     r2, r9
+    adds    r3, r7, #0              @ grid: the other one while r7 is 1
     bl      0x08005d9c
-    @ Updates the record at , uses its stack slots, mixes the values, 4 short forward branches.
-    bne     0x080024dc
-    cmp     r1, #231
-    bge     0x080024e0
-    movs    r6, #18
-    bne     0x080024e4
-    str     r7, [sp, #20]
-    blt     0x080024e8
-    negs    r3, r4
-    cmp     r4, #87
+    mov     r0, r10
+    add     r0, r8
+    cmp     r0, #120
+    blt     21f
+    movs    r0, #0                  @ past the last column: back to the left
+21: str     r0, [sp, #16]
+    mov     r1, r9                  @ the next pass draws the colour doubled
+    lsls    r1, r1, #1
+    mov     r9, r1
     subs    r7, #1
-    bge     0x080024ca
+    bge     20b
 
     @ Restore the registers and return.
     at      0x080024ee
