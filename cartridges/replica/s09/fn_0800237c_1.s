@@ -4,10 +4,10 @@
 @ colour and a row/column step, keeping them in the work area and in r8-r10
 @ and r12 along the way, each clamped to the grid of 120 columns and 160
 @ rows. Two counted loops call the grid store at 0x08005d9c with r0-r3 set
-@ from the work area: (r0 & 3) + 1 passes down the rows of the displayed
-@ grid, then two more along the columns (the other grid, then the displayed
-@ one) unless the second operand is above 0xc0 or the first is below the
-@ second. Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
+@ from the work area: (r0 & 3) + 1 passes down the rows of the grid at the
+@ grid store's literal word (r3 = 0), then two more along the columns (the
+@ grid at 0x06000000, then the other) unless the second operand is above
+@ 0xc0 or the first is below the second. Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 @
 @ Work area: [sp, #0] first operand, [sp, #4] second operand, [sp, #8] and
 @ [sp, #12] the first loop's column and row, [sp, #16] and [sp, #20] the
@@ -186,7 +186,7 @@
     ldr     r1, [sp, #12]
     mov     r10, r1                 @ the row survives the call in r10
     mov     r2, r9
-    movs    r3, #0                  @ the displayed grid
+    movs    r3, #0                  @ the grid at the store's literal word
     bl      0x08005d9c
     mov     r1, r10
     add     r1, r8
@@ -232,15 +232,15 @@
     negs    r0, r0
 45: mov     r9, r0
 
-    @ Second loop: two passes, counted in r7 (the other grid, then the
-    @ displayed one), stepping the column by r8.
+    @ Second loop: two passes, counted in r7 (the grid at 0x06000000, then
+    @ the other), stepping the column by r8.
     at      0x080024c8
     movs    r7, #1
 20: ldr     r0, [sp, #16]
     ldr     r1, [sp, #20]
     mov     r10, r0                 @ the column survives the call in r10
     mov     r2, r9
-    adds    r3, r7, #0              @ grid: the other one while r7 is 1
+    adds    r3, r7, #0              @ grid: 0x06000000 while r7 is 1
     bl      0x08005d9c
     mov     r0, r10
     add     r0, r8
