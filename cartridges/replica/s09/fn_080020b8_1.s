@@ -105,10 +105,10 @@
     at      0x08002142
     bl      0x080146f4
     ldr_lit r3, 0x080022d4          @ the record at 0x0200c380
-    strb    r5, [r3, #3]            @ no pass made yet
+    movs    r2, #140
+    strb    r2, [r3, #3]            @ its state: waiting
 
-    @ Three passes over the third record: its running byte, stepped.
-    at      0x0800214a
+    @ Three passes over the record at 0x0200c200: its running byte, stepped.
     movs    r3, #3
 1:  ldr_lit r0, 0x080022d8          @ the record at 0x0200c200
     ldrb    r2, [r0, #20]
@@ -119,7 +119,7 @@
     subs    r3, #1
     bne     1b
 
-    @ The sixth record: the first record's link, its fixed fields and the
+    @ The record at 0x0200c280: the state record's link, its fixed fields and the
     @ seed stepped.
     ldr_lit r1, 0x080022c4          @ the record at 0x0200c280
     ldr     r0, [r7, #4]
@@ -132,7 +132,7 @@
     adds    r0, #247
     strb    r0, [r1, #2]
 
-    @ The fifth record: its pattern word and limits; r8 keeps its address
+    @ The record at 0x0200c180: its pattern word and limits; r8 keeps its address
     @ for the closing updates.
     ldr_lit r2, 0x080022b4          @ the record at 0x0200c180
     mov     r8, r2
@@ -145,8 +145,8 @@
     subs    r3, #128
     strb    r3, [r2, #30]
 
-    @ The fourth record: the first record's halfword (through r12) and
-    @ last word, its cleared counter and its mark (older in mode 1).
+    @ The record at 0x0200c100: the first record's halfword (through r12)
+    @ and last word, its limit and its mark (older in mode 1).
     ldr_lit r1, 0x080022ac          @ the record at 0x0200c100
     ldrh    r0, [r7, #20]
     mov     r12, r0
@@ -154,7 +154,8 @@
     strh    r3, [r1, #54]
     ldr     r0, [r7, #124]
     str     r0, [r1, #72]
-    strb    r5, [r1, #20]
+    movs    r0, #12
+    strb    r0, [r1, #20]
     movs    r3, #211
     strb    r3, [r1, #3]
     movs    r3, #223
@@ -164,7 +165,7 @@
 2:  strb    r3, [r1, #18]
 
     @ Two outer passes (r3), each with two inner ones (r2), summing the
-    @ inner count into the second record's word and noting the outer one.
+    @ inner count into the word of the record at 0x0200c080 and noting the outer one.
     movs    r3, #2
 3:  movs    r2, #2
 4:  ldr_lit r1, 0x080022a4          @ the record at 0x0200c080
@@ -178,7 +179,7 @@
     subs    r3, #1
     bne     3b
 
-    @ The first and last records' fixed fields, the eighth record's mark.
+    @ The fixed fields of the records at 0x0200c000, 0x0200c380 and 0x0200c300.
     ldr_lit r0, 0x0800229c          @ the record at 0x0200c000
     ldr_lit r1, 0x08002298          @ the mark
     strh    r1, [r0, #26]
@@ -189,7 +190,7 @@
     movs    r1, #42
     strb    r1, [r0, #7]
 
-    @ The overlay's selector: byte 17 of the sixth record, four times
+    @ The overlay's selector: byte 17 of the record at 0x0200c280, four times
     @ doubled (set 12 takes it in r0).
     ldr_lit r1, 0x08002284          @ the record at 0x0200c280
     ldrb    r0, [r1, #17]
@@ -214,8 +215,6 @@
     mov     r2, r8
     ldr     r3, [r2, #48]
     lsls    r3, r3, #2
-    movs    r1, #12
-    movs    r1, #140
     movs    r1, #50
 
     @ Mode 0 or below skips the set-up calls and the main loop.
@@ -345,7 +344,7 @@
     at      0x080022dc
     cmp     r4, #0
     beq     0x08002360
-    @ The mode into the first record; the fifth record's pattern, the first
+    @ The mode into the state record; the pattern at 0x0200c180, the state
     @ record's step, word 92 and halfword 20 go to the four updates.
     ldr     r3, [sp, #0]            @ the mode
     strh    r3, [r1, #10]
