@@ -32,191 +32,190 @@
     ands    r6, r1                  @ r6: passes of the main loop, 0-3
     movs    r5, #0                  @ r5: passes made
     ldr_lit r7, 0x08002254          @ r7: the state record
-    str     r4, [sp, #0]
-    @ Takes 1 record address from the pool, reads and updates the records at r2/r7, parks values in high registers, mixes the values.
-    adds    r3, #5
-    cmp     r1, #45
-    ldrb    r1, [r7, #6]
-    ldrh    r0, [r7, #10]
-    subs    r1, r6, r1
-    cmp     r4, #67
+    str     r4, [sp, #0]            @ the mode, for the closing updates
+    @ The first record's fixed fields; the passes less its bias and its
+    @ frame count beside the passes, for the record at 0x0200c180 (r2).
     movs    r3, #99
-    strh    r4, [r7, #0]
-    strb    r4, [r7, #19]
-    cmp     r5, #74
-    lsls    r1, r0, #8
-    ldr_lit r2, 0x08002274
-    ldr     r1, [r2, #112]
-    mov     r8, r4
-    @ Takes 1 constant, reads and updates the records at r2/r7, mixes the values.
-    cmp     r2, #67
-    strh    r3, [r7, #36]
-    cmp     r0, #243
-    ldr_lit r1, 0x08002280
-    ldr     r0, [r2, #76]
-    str     r2, [r2, #24]
+    strb    r3, [r7, #19]           @ the seed of the table passes
     movs    r3, #4
-    cmp     r2, #248
-    movs    r3, #46
-    orrs    r1, r6
-    @ Reads and updates the records at r2/r7, parks values in high registers, mixes the values.
-    add     r9, r0
-    str     r3, [r2, #68]
-    strb    r4, [r2, #6]
+    strh    r3, [r7, #0]
+    cmp     r3, #74
     movs    r3, #200
-    adds    r0, r6, #0
     strh    r3, [r7, #60]
+    ldrb    r1, [r7, #6]            @ the pass bias
+    subs    r1, r6, r1
+    cmp     r1, #45
+    ldrh    r0, [r7, #10]           @ the frame count
+    lsls    r0, r0, #8
+    orrs    r0, r6                  @ count:passes
+    ldr_lit r2, 0x08002274          @ the record at 0x0200c180
+    strb    r1, [r2, #6]
+    str     r0, [r2, #24]
+    movs    r3, #46
     strb    r3, [r2, #11]
-    strb    r0, [r7, #18]
-    mov     r0, r8
+    ldr     r1, [r2, #112]          @ the step
+    adds    r1, #5
+    strh    r1, [r7, #36]
+    cmp     r4, #67
+    @ The step sum with its flag bits; the base word plus the step sum,
+    @ parked in r8; the passes.
+    ldr_lit r1, 0x08002280          @ the flag bits
+    ldr     r0, [r2, #76]
+    adds    r3, r1, r0
+    str     r3, [r2, #68]
+    cmp     r3, #248
+    cmp     r0, #243
     ldr     r1, [r2, #16]
-    mov     r12, r2
-    adds    r3, r1, r3
-    @ Updates the records at r2/r7, mixes the values.
+    mov     r8, r1
+    add     r8, r0
+    mov     r0, r8
+    strb    r0, [r7, #18]
     cmp     r0, #39
-    strh    r6, [r7, #36]
-    strb    r4, [r2, #28]
+    adds    r3, r6, #0              @ the passes
+    strb    r3, [r2, #28]
+    mov     r3, r8
+    strh    r3, [r2, #36]
+    cmp     r2, #67
 
     @ Reset the two tables (set 10).
     at      0x0800211c
     bl      0x08007398
-    @ Takes 3 constants, reads and updates the record at r7, parks values in high registers, mixes the values.
+    @ Park the seed in r9 for the table passes; the first record's
+    @ counter and the scaled constant in the record at 0x0200c200.
+    ldrb    r1, [r7, #19]           @ the seed
+    mov     r9, r1
     movs    r3, #163
-    str     r2, [r7, #100]
-    ldrb    r3, [r7, #19]
-    cmp     r1, #206
-    mov     r9, r3
-    str     r3, [r7, #28]
+    lsls    r3, r3, #2
+    str     r3, [r7, #100]
+    movs    r3, #38
+    ldr_lit r2, 0x080022bc          @ the record at 0x0200c200
     ldr_lit r1, 0x080022bc
-    ldr_lit r2, 0x080022bc
     ldr_lit r0, 0x080022c0
-    lsls    r3, r2, #31
+    str     r0, [r2, #28]
     bl      0x08007398
-    @ Takes 2 constants, updates the record at r7, mixes the values, 1 short forward branch.
-    ldr_lit r2, 0x080022c8
-    strb    r2, [r7, #31]
-    bne     0x08002140
-    ldr_lit r0, 0x080022cc
-    movs    r0, #38
+    @ Mode 2 marks the record at 0x0200c300.
+    ldr_lit r3, 0x080022c8          @ the mark
+    cmp     r4, #2
+    bne     1f
+    ldr_lit r0, 0x080022cc          @ the record at 0x0200c300
+    strb    r3, [r0, #31]
+1:
 
     @ Copy the work block (set 14).
     at      0x08002142
     bl      0x080146f4
-    @ Takes 1 constant, updates the record at r7.
-    ldr_lit r3, 0x080022d4
-    strb    r7, [r7, #3]
+    ldr_lit r3, 0x080022d4          @ the record at 0x0200c380
+    movs    r2, #140
+    strb    r2, [r3, #3]            @ its state: waiting
 
-    @ Three passes over the record, counted in r3.
-    at      0x0800214a
+    @ Three passes over the record at 0x0200c200: its running byte, stepped.
     movs    r3, #3
-    @ Takes 4 constants, reads and updates the record at r7, mixes the values.
-    ldr_lit r0, 0x080022d8
-    adds    r0, #147
-    ldr_lit r1, 0x080022d0
-    ldrb    r2, [r7, #20]
-    strh    r7, [r7, #6]
-    ldr_lit r1, 0x080022c4
-    ldr_lit r2, 0x080022b8
+1:  ldr_lit r0, 0x080022d8          @ the record at 0x0200c200
+    ldrb    r2, [r0, #20]
+    adds    r2, #147
+    ldr_lit r1, 0x080022d0          @ the record at 0x0200c200
+    strh    r2, [r1, #20]
+    strb    r3, [r1, #22]           @ the pass
     subs    r3, #1
-    bne     0x0800214c
-    @ Takes 1 record address from the pool, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
-    movs    r3, #38
-    movs    r2, #39
-    mov     r2, r10
-    adds    r1, #247
-    ldr     r1, [r7, #4]
-    movs    r3, #12
-    lsls    r0, r6, #6
-    ldr_lit r1, 0x080022b4
-    strh    r2, [r1, #52]
-    str     r7, [r1, #52]
-    @ Takes 2 constants, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
+    bne     1b
+
+    @ The record at 0x0200c280: the state record's link, its fixed fields and the
+    @ seed stepped.
+    ldr_lit r1, 0x080022c4          @ the record at 0x0200c280
+    ldr     r0, [r7, #4]
+    str     r0, [r1, #4]
+    movs    r0, #38
+    strb    r0, [r1, #1]
+    movs    r0, #39
+    strh    r0, [r1, #52]
+    mov     r0, r9                  @ the seed
+    adds    r0, #247
+    strb    r0, [r1, #2]
+
+    @ The record at 0x0200c180: its pattern word and limits; r8 keeps its address
+    @ for the closing updates.
+    ldr_lit r2, 0x080022b4          @ the record at 0x0200c180
+    mov     r8, r2
+    ldr_lit r0, 0x080022b8          @ the pattern
+    str     r0, [r2, #48]
+    ldr_lit r0, 0x080022b0          @ the limit
+    subs    r0, #221
+    strh    r0, [r2, #60]
     movs    r3, #52
-    subs    r3, #221
-    str     r0, [r7, #112]
-    ldr_lit r0, 0x080022b0
-    ldr     r1, [r1, #48]
-    strh    r0, [r7, #60]
-    ldr_lit r1, 0x080022ac
-    movs    r0, #211
-    movs    r0, #223
-    strb    r2, [r7, #1]
-    mov     r9, r3
-    subs    r1, #128
-    @ Takes 1 record address from the pool, reads and updates the records at r0/r7, parks values in high registers, mixes the values.
+    subs    r3, #128
+    strb    r3, [r2, #30]
+
+    @ The record at 0x0200c100: the first record's halfword (through r12)
+    @ and last word, its limit and its mark (older in mode 1).
+    ldr_lit r1, 0x080022ac          @ the record at 0x0200c100
+    ldrh    r0, [r7, #20]
     mov     r12, r0
-    strh    r0, [r7, #54]
-    strb    r3, [r7, #2]
-    str     r2, [r7, #4]
-    strb    r3, [r7, #12]
-    movs    r3, #36
-    ldr_lit r0, 0x080022ac
     mov     r3, r12
-    movs    r1, #50
-    ldr     r0, [r0, #72]
-    movs    r0, #42
-    strb    r4, [r7, #20]
-    cmp     r5, #40
-    lsls    r2, r5, #4
-    @ Reads and updates the record at r7, mixes the values.
-    strb    r7, [r7, #3]
-    strb    r5, [r7, #30]
-    movs    r0, #140
-    str     r5, [r7, #56]
+    strh    r3, [r1, #54]
     ldr     r0, [r7, #124]
-    strh    r4, [r7, #26]
-    ldrb    r2, [r7, #17]
+    str     r0, [r1, #72]
+    movs    r0, #12
+    strb    r0, [r1, #20]
+    movs    r3, #211
+    strb    r3, [r1, #3]
+    movs    r3, #223
+    cmp     r4, #1
+    bne     2f
+    movs    r3, #36
+2:  strb    r3, [r1, #18]
 
-    @ Two outer passes (r3), each with two inner ones (r2).
-    at      0x080021b4
+    @ Two outer passes (r3), each with two inner ones (r2), summing the
+    @ inner count into the word of the record at 0x0200c080 and noting the outer one.
     movs    r3, #2
-    @ Takes 1 constant, parks values in high registers, mixes the values, 1 short forward branch.
-    bne     0x080021ba
-    adds    r0, r5, r5
-    mov     r1, r12
-    ldr_lit r2, 0x080022a8
-    movs    r2, #2
-    @ Takes 1 record address from the pool, takes 2 constants, reads and updates the record at r1.
-    ldr_lit r1, 0x080022a4
-    ldr_lit r0, 0x080022a0
+3:  movs    r2, #2
+4:  ldr_lit r1, 0x080022a4          @ the record at 0x0200c080
     ldr     r0, [r1, #40]
-    ldr_lit r0, 0x0800229c
-    strh    r6, [r1, #4]
+    adds    r0, r0, r2
+    str     r0, [r1, #40]
     subs    r2, #1
-    bne     0x080021c0
-    @ Takes 1 constant.
-    ldr_lit r1, 0x08002298
+    bne     4b
+    ldr_lit r0, 0x080022a0          @ the record at 0x0200c080
+    strh    r3, [r0, #4]
     subs    r3, #1
-    bne     0x080021b6
-    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r0.
-    ldr_lit r0, 0x08002294
-    ldr_lit r1, 0x08002290
-    strb    r5, [r0, #8]
+    bne     3b
 
-    @ Four short passes.
-    at      0x080021da
+    @ The fixed fields of the records at 0x0200c000, 0x0200c380 and 0x0200c300.
+    ldr_lit r0, 0x0800229c          @ the record at 0x0200c000
+    ldr_lit r1, 0x08002298          @ the mark
+    strh    r1, [r0, #26]
+    ldr_lit r0, 0x08002294          @ the record at 0x0200c380
+    ldr_lit r1, 0x08002290          @ the rate
+    strb    r1, [r0, #8]
+    ldr_lit r0, 0x080022a8          @ the record at 0x0200c300
+    movs    r1, #42
+    strb    r1, [r0, #7]
+
+    @ The overlay's selector: byte 17 of the record at 0x0200c280, four times
+    @ doubled (set 12 takes it in r0).
+    ldr_lit r1, 0x08002284          @ the record at 0x0200c280
+    ldrb    r0, [r1, #17]
     movs    r3, #4
-    @ Takes 2 constants.
-    ldr_lit r1, 0x0800228c
-    ldr_lit r2, 0x08002288
+5:  lsls    r0, r0, #1
     subs    r3, #1
-    bne     0x080021dc
-    @ Takes 3 constants, reads and updates the record at r7, mixes the values.
-    strb    r5, [r7, #18]
-    movs    r3, #56
-    movs    r3, #28
+    bne     5b
+    ldr_lit r2, 0x0800228c          @ the record at 0x0200c300
+    ldr     r3, [r2, #40]
+    cmp     r3, #0
+    ldr_lit r2, 0x08002288
+    movs    r1, #56
+    movs    r1, #28
+    ldr_lit r2, 0x080022ac
+    ldr     r3, [r2, #72]
+    ldr_lit r2, 0x08002284
     movs    r1, #178
-    ldr     r2, [r7, #52]
-    movs    r2, #69
-    ldr_lit r0, 0x08002284
-    strb    r0, [r7, #6]
-    ldr_lit r1, 0x08002284
+    ldr     r3, [r2, #76]
     ldr_lit r2, 0x0800227c
-    @ Reads the records at r1/r2/r7, mixes the values.
-    cmp     r3, #116
-    ldr     r3, [r1, #76]
-    ldrh    r3, [r7, #20]
+    movs    r1, #69
     ldrb    r3, [r2, #7]
+    mov     r2, r8
+    ldr     r3, [r2, #48]
+    lsls    r3, r3, #2
+    movs    r1, #50
 
     @ Mode 0 or below skips the set-up calls and the main loop.
     @ Load the code overlay (set 12; it leaves through an interworking stub).
@@ -224,19 +223,18 @@
     cmp     r4, #0
     ble     0x08002244
     bl      0x0800f008
-    @ Takes 1 constant, reads and updates the record at r7, mixes the values.
-    ldr_lit r2, 0x08002278
+    @ The frame's step, mark and kind; set 14 takes the kind in r0.
+    ldr_lit r2, 0x08002278          @ the frame's step
     adds    r3, r2, #2
-    str     r5, [r7, #64]
-    ldr     r0, [r7, #120]
-    cmp     r3, #159
-    cmp     r2, #172
-    strb    r1, [r7, #13]
+    strh    r3, [r7, #38]
+    movs    r1, #39
+    str     r1, [r7, #64]
     ldr     r3, [r7, #52]
+    strb    r3, [r7, #13]
     movs    r2, #86
     strb    r2, [r7, #9]
-    @ Updates the record at r7.
-    strh    r0, [r7, #38]
+    ldr     r0, [r7, #120]          @ the frame's kind
+    cmp     r0, #172
 
     @ Start the frame (set 14); it returns to the main loop.
     at      0x0800221e
@@ -247,41 +245,36 @@
     adds    r5, #1
     cmp     r5, r6
     bge     0x08002244
-    @ Takes 1 constant, updates the record at r7, mixes the values.
-    ands    r2, r1
-    strb    r4, [r7, #22]
-    ldr_lit r3, 0x08002270
+    @ Twice: the channel bits under the mask into the record at 0x0200c300.
+    ldr_lit r1, 0x08002270          @ the channel mask
     movs    r3, #2
-    @ Takes 2 constants.
-    ldr_lit r0, 0x0800226c
-    ldr_lit r0, 0x08002268
+6:  ldr_lit r0, 0x0800226c          @ the channel bits
+    ands    r0, r1
+    ldr_lit r2, 0x08002268          @ the record at 0x0200c300
+    strb    r0, [r2, #22]
     subs    r3, #1
-    bne     0x08002230
-    @ Takes 1 constant.
-    ldr_lit r0, 0x08002264
+    bne     6b
+    ldr_lit r0, 0x08002264          @ the first channel
 
     @ Two channel updates (set 14) around the sound step (set 12).
     at      0x0800223a
     bl      0x08016078
-    @ Takes 1 constant.
-    ldr_lit r0, 0x08002260
+    ldr_lit r0, 0x08002260          @ the selection counter
     bl      0x0800d51c
 
     @ All passes made: the four channel updates and the end test.
     at      0x08002244
     cmp     r5, r6
-    @ Takes 2 constants.
-    ldr_lit r1, 0x0800225c
-    ldr_lit r2, 0x08002258
+    ldr_lit r1, 0x0800225c          @ the record at 0x0200c000
+    ldr_lit r2, 0x08002258          @ the record at 0x0200c080
     bge     0x080022dc
-    @ Takes 1 constant.
-    ldr_lit r2, 0x08002254
+    ldr_lit r0, 0x08002254          @ the channel at 0x0200c000
     bl      0x08016078
     b       0x08002318
     at      0x08002254
     .word   0x0200c000              @ a record at 0x0200c000
     at      0x08002258
-    .word   0x00009621
+    .word   0x0200c080              @ a record at 0x0200c080
     at      0x0800225c
     .word   0x0200c000              @ a record at 0x0200c000
     at      0x08002260
@@ -289,7 +282,7 @@
     at      0x08002264
     .word   0x0200c080              @ a record at 0x0200c080
     at      0x08002268
-    .word   0x00001635
+    .word   0x0200c300              @ a record at 0x0200c300
     at      0x0800226c
     .word   0x0200c100              @ a record at 0x0200c100
     at      0x08002270
@@ -317,11 +310,11 @@
     at      0x0800229c
     .word   0x0200c000              @ a record at 0x0200c000
     at      0x080022a0
-    .word   0x0000edc9
+    .word   0x0200c080              @ a record at 0x0200c080
     at      0x080022a4
     .word   0x0200c080              @ a record at 0x0200c080
     at      0x080022a8
-    .word   0x006f8d00
+    .word   0x0200c300              @ a record at 0x0200c300
     at      0x080022ac
     .word   0x0200c100              @ a record at 0x0200c100
     at      0x080022b0
@@ -341,43 +334,41 @@
     at      0x080022cc
     .word   0x0200c300              @ a record at 0x0200c300
     at      0x080022d0
-    .word   0x00004115
+    .word   0x0200c200              @ a record at 0x0200c200
     at      0x080022d4
     .word   0x0200c380              @ a record at 0x0200c380
     at      0x080022d8
-    .word   0x00762800
+    .word   0x0200c200              @ a record at 0x0200c200
 
     @ Mode 0 leaves without the four updates and the game step.
     at      0x080022dc
     cmp     r4, #0
     beq     0x08002360
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers.
-    ldr     r1, [sp, #0]
-    strh    r5, [r7, #10]
-    ldr_lit r2, 0x08002348
-    mov     r0, r10
-    ldr     r0, [r7, #92]
+    @ The mode into the state record; the pattern at 0x0200c180, the state
+    @ record's step, word 92 and halfword 20 go to the four updates.
+    ldr     r3, [sp, #0]            @ the mode
+    strh    r3, [r1, #10]
+    ldr_lit r3, 0x08002348
+    mov     r3, r8                  @ the record at 0x0200c180
+    ldr     r0, [r3, #48]
     bl      0x08016078
-    @ Reads and updates the record at r7, mixes the values.
-    ldrh    r3, [r7, #20]
-    movs    r3, #40
+    ldrh    r0, [r7, #20]
+    lsls    r0, r0, #4
     ldrb    r1, [r7, #1]
+    movs    r3, #40
     strh    r3, [r7, #6]
-    lsls    r0, r0, #13
     bl      0x08016078
-    @ Reads and updates the record at r7, mixes the values.
     ldr     r1, [r7, #84]
-    cmp     r7, #182
-    ldr     r3, [r7, #92]
     strh    r1, [r7, #54]
-    cmp     r7, #236
+    ldr     r0, [r7, #92]
+    cmp     r0, #182
+    cmp     r1, #236
     bl      0x08016078
-    @ Reads and updates the record at r7, reads signed table entries, mixes the values.
-    ldr     r3, [r7, #116]
     adds    r2, r7, #0
-    strb    r1, [r7, #15]
+    ldr     r3, [r2, #116]
+    strb    r3, [r7, #15]
     movs    r1, #20
-    ldrsh   r1, [r7, r1]
+    ldrsh   r0, [r2, r1]
     bl      0x08016078
 
     @ The game step (set 10); its result 3 stays here, anything else goes on below.
@@ -390,19 +381,20 @@
     bge     0x08002360
     cmp     r4, #2
     bne     0x08002354
-    @ Takes 1 constant, updates the record at r7, mixes the values, 1 short forward branch.
-    ldr_lit r0, 0x08002344
-    bne     0x0800232e
-    cmp     r7, #93
-    str     r2, [r7, #40]
-    str     r7, [r7, #108]
-    strh    r0, [r7, #42]
+    @ Mode 2: note the passes in the record at 0x0200c100 (the ones asked
+    @ for only after the first) and the step's mark; the result's mark goes
+    @ to the first record unless this was the second pass.
+    ldr_lit r1, 0x08002344          @ the record at 0x0200c100
+    cmp     r5, #1
+    bne     1f
+    str     r6, [r1, #40]
+1:  str     r5, [r1, #108]
     subs    r0, #194
-    strb    r7, [r7, #22]
-    cmp     r4, #3
+    strh    r0, [r1, #42]
+    strb    r5, [r1, #22]
+    cmp     r5, #2
     bne     0x0800233e
     b       0x08002222
-    @ Updates the record at r7.
     strb    r0, [r7, #14]
     b       0x08002222
     at      0x08002342
@@ -416,18 +408,15 @@
     at      0x0800234c
     cmp     r5, r6
     bge     0x08002360
-    @ Mixes the values.
-    cmp     r2, #82
+    cmp     r5, #82
     b       0x08002222
-    @ Updates the record at r7, parks values in high registers.
-    strh    r2, [r7, #44]
-    mov     r3, r10
+    mov     r3, r9                  @ the seed
+    strh    r3, [r7, #44]
 
     @ The overlay pass (set 14; it leaves through an interworking stub).
     at      0x08002358
     bl      0x08012cc8
-    @ Mixes the values.
-    movs    r1, #39
+    cmp     r5, #39
     b       0x08002222
 
     @ The end: mode 3 runs the second overlay pass (set 14) once more first.
