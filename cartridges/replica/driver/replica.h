@@ -89,6 +89,16 @@ void check(u32 id, u32 got, u32 want);
 #define W16(a) (*(volatile u16 *)(a))
 #define W8(a) (*(volatile u8 *)(a))
 
+/* One expected guest word: its address and its value. */
+struct replica_word {
+    u32 at, want;
+};
+
+/* Checks the n words of `words`, the i-th under id first_id + i. */
+static inline void check_words(u32 first_id, const struct replica_word *words, u32 n) {
+    for (u32 i = 0; i < n; ++i) check(first_id + i, W32(words[i].at), words[i].want);
+}
+
 /* True when the routine at `address` is in the image (erased cartridge
    space reads 0xffff). */
 static inline int replica_present(u32 address) { return *(const volatile u16 *)address != 0xffffu; }

@@ -26,9 +26,7 @@
 static void screens_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
     if (!replica_present(0x08005ee0) || !replica_present(0x0801251c)) return;
-    static const struct {
-        u32 address, want;
-    } words[] = {
+    static const struct replica_word words[] = {
         {SCREEN_RECORD + 0, 0},      {SCREEN_RECORD + 4, 0x7fff}, {SCREEN_RECORD + 8, 2},
         {SCREEN_RECORD + 12, 157},   {SCREEN_RECORD + 16, 16},    {SCREEN_TABLE + 0, 0x10010001u},
         {SCREEN_TABLE + 4, 0x3def},  {SCREEN_TABLE + 8, 2},       {SCREEN_TABLE + 16, 19},
@@ -36,7 +34,7 @@ static void screens_check(const struct replica_call *c, const struct replica_reg
         {SCREEN_TABLE + 36, 8},      {SCREEN_TABLE + 40, 8},      {SCREEN_TABLE + 48, 1},
         {TEXT_RECORD + 8, 16},       {TEXT_RECORD + 16, 16},
     };
-    for (u32 i = 0; i < sizeof words / sizeof words[0]; ++i) check(ID(i), W32(words[i].address), words[i].want);
+    check_words(ID(0), words, sizeof words / sizeof words[0]);
     check(ID(20), W16(SCREEN_TABLE + 44), 8);
     /* Screens shown: 1 more at each exit of either routine, so even and at
        least 2 once the entry has run (the word starts at 0). */

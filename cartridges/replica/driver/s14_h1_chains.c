@@ -39,9 +39,7 @@ static void chains_check(const struct replica_call *c, const struct replica_regs
     (void)c, (void)r, (void)pass;
     /* The same condition as the calling entry: callees of other sets. */
     if (!replica_present(0x08005ee0) || !replica_present(0x0801251c) || !replica_present(0x0800418c)) return;
-    static const struct {
-        u32 at, want;
-    } words[] = {
+    static const struct replica_word words[] = {
         {WINDOW + 0, 0x00010014u},  /* cursor 20, one link followed */
         {WINDOW + 4, 0x00002394u},  /* the link's low half, pass counter 0 */
         {WINDOW + 12, 0x00020101u}, /* zone 1, state 1, step 2, event 0 */
@@ -65,7 +63,7 @@ static void chains_check(const struct replica_call *c, const struct replica_regs
         {TAIL + 24, 0u},            /* the event */
         {0x020223fcu, 0u},          /* the pass word: the loop left before its update */
     };
-    for (u32 i = 0; i < sizeof words / sizeof words[0]; ++i) check(ID(i), W32(words[i].at), words[i].want);
+    check_words(ID(0), words, sizeof words / sizeof words[0]);
 }
 REPLICA_ENTRY(s14_a_test_chains_walk) = {
     .target = 0, .via = 14, .set = 14, .first = 21, .period = 64, .check = chains_check,
