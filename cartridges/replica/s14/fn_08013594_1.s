@@ -402,11 +402,11 @@ text_5_call:
     mov     r3, r8
     ldr     r0, [r6, #0]
     movs    r1, #6
-    cmp     r2, #149
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #128
     ands    r1, r0
+    cmp     r1, #0
     beq     1f
     ldr_lit r0, 0x08013868          @ the text record
     adds    r1, r0, #0
@@ -549,11 +549,11 @@ second_jump:
     bhi     1f
     ldr     r0, [r6, #0]
 1:
-    movs    r1, #5
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #1
     movs    r1, #0
@@ -570,11 +570,11 @@ second_jump:
     ble     1f
     ldr     r1, [r6, #4]
 1:
-    cmp     r2, #145
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #2
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #2
     movs    r1, #1
@@ -680,12 +680,12 @@ second_jump:
     adds    r2, r3, #0
 1:
     ldrb    r3, [r6, #12]
-    movs    r0, #19
     adds    r1, #2
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #4
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #3
     movs    r1, #2
@@ -701,11 +701,11 @@ second_jump:
     ldrb    r3, [r6, #12]
     movs    r0, #19
     ldrh    r1, [r6, #4]
-    cmp     r2, #93
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #8
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #4
     movs    r1, #3
@@ -747,7 +747,7 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldrh    r1, [r6, #4]
-    cmp     r2, #93
+    movs    r2, #5
     movs    r3, #4
     at      0x08013a7a
     bl      0x08013c08              @ write a save slot
@@ -804,7 +804,7 @@ restart_chain:
     bne     1f
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r3, #93
+    movs    r3, #19
     movs    r1, #4
     str     r0, [sp, #8]
     at      0x08013ace
