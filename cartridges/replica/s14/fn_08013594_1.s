@@ -268,96 +268,93 @@ main:
     .word   0x02022444              @ a word of the window
     .word   0x020224c8              @ the text string
 
-    @ Text block 2: stores, one text.
+    @ Text block 2: record 1, or record 2 on the pass that takes the pass
+    @ counter to 2, with its column, row and colour arguments.
     at      0x0801376c
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x0801378c
-    ldr_lit r0, 0x08013790
-    ldr_lit r1, 0x08013794
-    ldr_lit r2, 0x0801378c
-    cmp     r3, #190
-    bne     1f
-    adds    r0, r1, #1
-1:
-    mov     r1, r8
-    movs    r3, #101
+    ldr_lit r1, 0x0801378c          @ record 2
     ldr_lit r0, 0x08013788          @ the text record
+    mov     r3, r9                  @ the pass counter
+    adds    r2, r3, #1              @ after this pass
+    cmp     r2, #2
+    bne     1f
+    ldr_lit r0, 0x0801378c          @ record 2
+1:
+    ldr_lit r1, 0x08013790          @ column 8
+    movs    r2, #16                 @ row 16
+    ldr_lit r3, 0x08013794          @ colour 1
     at      0x08013780
     bl      0x080154ac              @ draw the text
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08013788
     .word   0x0202244c              @ the text record: the window's record 1
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
+    .word   0x02022458              @ the window's record 2
+    .word   0x00000008              @ column 8
+    .word   0x00000001              @ colour 1
 
-    @ Text block 3: stores, one text.
+    @ Text block 3: record 2 on passes whose pass word is odd, record 3 on
+    @ the others, at the pass counter's column.
     at      0x08013798
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x080137b8
-    ldr_lit r1, 0x080137bc
-    ldr_lit r2, 0x080137c0
-    ldr_lit r3, 0x080137b8
-    cmp     r0, #27
-    bne     1f
-    ldr     r1, [r6, #4]
-1:
-    mov     r2, sp
-    movs    r3, #2
+    ldr_lit r1, 0x080137b8          @ the pass word
     ldr_lit r0, 0x080137b4          @ the text record
+    ldr_lit r3, 0x080137b8          @ the pass word
+    ldr     r3, [r3, #0]
+    cmp     r3, #0
+    bne     1f
+    ldr_lit r0, 0x080137bc          @ record 3
+1:
+    mov     r1, r9                  @ column: the pass counter
+    movs    r2, #16                 @ row 16
+    ldr_lit r3, 0x080137c0          @ colour 1
     at      0x080137ac
     bl      0x080154ac              @ draw the text
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137b4
     .word   0x02022458              @ the text record: the window's record 2
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
+    .word   0x020224bc              @ the pass word
+    .word   0x02022464              @ the window's record 3
+    .word   0x00000001              @ colour 1
 
-    @ Text block 4: stores, one text.
+    @ Text block 4: record 3, or record 4 while the bits are all clear, at
+    @ the pass counter's column.
     at      0x080137c4
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x080137e4
-    ldr_lit r2, 0x080137e8
-    ldr_lit r3, 0x080137ec
-    ldr_lit r0, 0x080137e4
-    cmp     r1, #64
-    bne     1f
-    ldr     r2, [r6, #8]
-1:
-    mov     r3, r11
-    movs    r0, #175
+    ldr_lit r1, 0x080137e4          @ the bits
     ldr_lit r0, 0x080137e0          @ the text record
+    ldr_lit r3, 0x080137e4          @ the bits
+    ldr     r3, [r3, #0]
+    cmp     r3, #0
+    bne     1f
+    ldr_lit r0, 0x080137e8          @ record 4
+1:
+    mov     r1, r9                  @ column: the pass counter
+    movs    r2, #24                 @ row 24
+    ldr_lit r3, 0x080137ec          @ colour 1
     at      0x080137d8
     bl      0x080154ac              @ draw the text
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137e0
     .word   0x02022464              @ the text record: the window's record 3
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
+    .word   0x020224c0              @ the bits
+    .word   0x02022470              @ the window's record 4
+    .word   0x00000001              @ colour 1
 
-    @ Text block 5: one text, and up to two more after tests.
+    @ Text block 5: record 4 on passes whose pass word is odd, record 0 on
+    @ the others, at the pass counter's column; then up to two more texts
+    @ after tests.
     at      0x080137f0
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x0801386c
-    ldr_lit r3, 0x08013870
-    ldr_lit r0, 0x0801386c
-    ldr_lit r1, 0x08013870
-    cmp     r2, #101
-    bhi     1f
-    ldr     r3, [r6, #12]
-1:
-    mov     r0, r8
-    movs    r1, #4
+    ldr_lit r1, 0x0801386c          @ the pass word
     ldr_lit r0, 0x0801385c          @ the text record
+    ldr_lit r3, 0x0801386c          @ the pass word
+    ldr     r3, [r3, #0]
+    cmp     r3, #0
+    bhi     1f
+    ldr_lit r0, 0x08013864          @ record 0
+1:
+    mov     r1, r9                  @ column: the pass counter
+    movs    r2, #32                 @ row 32
+    ldr_lit r3, 0x08013870          @ colour 1
 text_5_call:
     at      0x08013804
     bl      0x080154ac              @ draw the text
@@ -420,8 +417,8 @@ text_5_call:
     .word   0x020224c0              @ the bits halfword
     .word   0x02022440              @ the text record: the window's record 0
     .word   0x0202244c              @ the text record: the window's record 1
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
+    .word   0x020224bc              @ the pass word
+    .word   0x00000001              @ colour 1
     .word   0x02022448              @ a word of the window
     .word   0x0202244c              @ a word of the window
 
