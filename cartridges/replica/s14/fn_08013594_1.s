@@ -371,11 +371,11 @@ text_5_call:
 1:
     mov     r1, sp
     orrs    r2, r3
-    subs    r3, #4
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #64
     ands    r1, r0
+    cmp     r1, #0
     beq     1f
     ldr_lit r0, 0x08013864          @ the text record
     adds    r1, r0, #0
@@ -587,7 +587,6 @@ second_jump:
 1:
     add     r2, sp, #0
     ldrb    r3, [r6, #12]
-    movs    r0, #19
     movs    r1, #2
     movs    r0, #5
     mov     r10, r0                 @ r10 = 5
@@ -595,6 +594,7 @@ second_jump:
     ldrh    r0, [r0, #0]
     movs    r1, #32
     ands    r1, r0
+    cmp     r1, #0
     bne     1f
     movs    r0, #3
     mov     r10, r0                 @ r10 = 3
@@ -720,13 +720,13 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     strb    r2, [r6, #8]
-    subs    r3, #7
     ldr     r0, [r6, #0]
     adds    r1, #2
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #16
     ands    r1, r0
+    cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #5
     movs    r1, #4

@@ -77,7 +77,7 @@ second:
     adds    r1, r0, #0
     mov     r3, r9
     movs    r0, #79
-    cmp     r2, #153
+    subs    r3, #4
     movs    r0, #27
     adds    r0, r1, #0
     at      0x0801402c
@@ -164,7 +164,7 @@ third:
     strh    r1, [r0, #0]
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #153
+    movs    r2, #19
     adds    r3, r1, #0              @ the counter left
     adds    r0, r3, #0              @ the result
 done:

@@ -123,7 +123,7 @@ no_copy:
     movs    r3, #5
     adds    r0, r1, #0
     ands    r1, r2
-    cmp     r2, #101
+    subs    r3, #7
     adds    r3, r0, #0
     mov     r0, r8                  @ the last pass's byte
     add     sp, #16
