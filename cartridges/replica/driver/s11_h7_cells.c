@@ -18,7 +18,13 @@
      - the pass table: mask word 0xff0 at +64, words 0x101 ... 0x107 at +68,
        +72, +76, +88, +92, +96, +100 with factors 3, 5, 6, 7, 9, 10, 12:
        0x303 & 0xff0 = 0x300, 0x50a -> 0x500, 0x612 -> 0x610, 0x71c -> 0x710,
-       0x92d -> 0x920, 0xa3c -> 0xa30, 0xc54 -> 0xc50. */
+       0x92d -> 0x920, 0xa3c -> 0xa30, 0xc54 -> 0xc50.
+   The pass's summary first raises the clamp count from 0 to 1 (no miss),
+   and the record copies it next to the hit count, over the first two
+   scores of the first guarded block (0x02015b30: 1 and 0). That block runs
+   (hit count 1 <= 5): 8 * 1 + 50 - 9 + 7 = 56; 1 + 0 + 56 - 5 + 64 + 12 =
+   128 (thirty bits); 128 + 71 + 78 = 277 goes to the record 0x02015b80 at
+   +14. */
 #include "replica.h"
 
 #define ID(n) (0x0b6080u + (n))
@@ -47,6 +53,7 @@ static void cells_check(const struct replica_call *c, const struct replica_regs 
     check(ID(2), W32(0x02015b60), STATE);
     check(ID(3), W32(0x02015b64), 0x02015b2cu);
     for (u32 k = 0; k < 7; ++k) check(ID(4 + k), W32(STATE + table_offsets[k]), table_after[k]);
+    check(ID(11), W16(0x02015b8e), 277);
 }
 
 REPLICA_ENTRY(s11_h7_cells) = {

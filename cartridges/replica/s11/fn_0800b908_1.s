@@ -339,41 +339,44 @@
     mov     r8, r3                  @ and r8, which the switch keeps
     bl      0x0800af4c
 
-@ the first guarded block: while the hit count is at most 5, the scores
-@ are summed into the record
+@ the first guarded block: while the hit count (r0) is at most 5, the two
+@ scores (their offsets in r3 and r2), eight times the hit count and the
+@ block's bias steps are summed, kept to thirty bits, into the record
     mov     r2, r10
     ldr     r0, [r2, #0]
     cmp     r0, #5
     at      0x0800baf6
     bgt     .Lg2
-    movs    r3, #14
-    adds    r3, #50
-    ldr_lit r1, 0x0800bba0          @ the hit count
-    movs    r3, #51
-    adds    r3, #57
-    movs    r3, #88
-    adds    r3, #64
-    movs    r3, #125
-    ldr_lit r2, 0x0800bbb0          @ the scores
     movs    r3, #0
-    ldrsh   r0, [r2, r3]
-    movs    r3, #2
-    ldrsh   r3, [r2, r3]
-    adds    r0, r0, r3
-    adds    r3, #71
-    movs    r3, #162
-    adds    r3, #78
-    movs    r3, #199
-    lsls    r3, r3, #1
-    adds    r3, r3, r0
-    ldr_lit r1, 0x0800bbb4          @ the record
+    movs    r2, #2
+    ldr_lit r1, 0x0800bba0          @ the hit count's address (unused: r0 holds the count)
+    lsls    r1, r0, #3
+    adds    r1, #50
+    movs    r0, #9
+    subs    r1, r1, r0
+    adds    r1, #7                  @ eight times the count, plus 48
+    ldr_lit r0, 0x0800bbb0          @ the scores
+    ldrsh   r3, [r0, r3]
+    ldrsh   r2, [r0, r2]
+    adds    r3, r3, r2
+    adds    r3, r3, r1
+    movs    r2, #5
     subs    r3, r3, r2
-    adds    r3, r0, #0
+    adds    r3, #64
+    movs    r2, #12
+    adds    r3, r3, r2
     lsls    r3, r3, #2
     lsrs    r3, r3, #2              @ the sum, thirty bits
-    adds    r3, r3, r2
-    subs    r3, r3, r2
-    strh    r3, [r1, #14]
+    ldr_lit r1, 0x0800bbb4          @ the record
+    adds    r3, #71
+    adds    r2, r3, #0
+    adds    r2, #78
+@ constants of this block that nothing reads (its forms hold more constant
+@ moves than its sum can use)
+    movs    r0, #162
+    movs    r0, #199
+    movs    r0, #88
+    strh    r2, [r1, #14]
     at      0x0800bb30
 .Lg2:
 
