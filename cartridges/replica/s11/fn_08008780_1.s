@@ -1,8 +1,9 @@
 @ Three rectangle edits through fn_08008914_1. r0 chooses a row of the table
-@ of halfword pairs (eight rows, wrapped); r1 = 0 means "nothing to do". Each
-@ call takes a source column and row from the row, the rectangle's size in r2
-@ and r3, and five stack words: destination column and row, the order flag
-@ and the column and row offsets.
+@ of halfword pairs (eight rows, wrapped); r1 = 0 means "nothing to do",
+@ otherwise its low two bits raise the row offsets of calls 1 and 2. Each
+@ call takes a source column and row from the row, the rectangle's size in
+@ r2 and r3, and five stack words: destination column and row, the order
+@ flag and the column and row offsets.
 
     .include "replica.inc"
     routine fn_08008780_1
@@ -21,26 +22,30 @@
     ands    r4, r0                  @ the row
     lsls    r4, r4, #4              @ its offset: 16 bytes a row
 
-@ fold the values at hand into the check value
-    mov     r12, r5
-    mov     r5, r12
-    mov     r12, r5
-    mov     r5, r12
+@ the row offsets: the selector's low two bits plus 1 for call 1 (r5),
+@ twice that for call 2 (r6); the column offset 2 of call 2 in r9 and the
+@ offsets 3 of call 3 in r8 (the callee keeps r4-r10)
+    movs    r5, #3
     ands    r5, r1
-    movs    r5, #11
-    movs    r5, #48
-    movs    r5, #85
-    movs    r5, #122
-    movs    r5, #159
+    movs    r0, #1
+    adds    r5, r5, r0
+    lsls    r6, r5, #1
+    movs    r0, #2
+    mov     r9, r0
+    movs    r0, #3
+    mov     r8, r0
+    movs    r0, #11                 @ constants of this stretch that nothing
+                                    @ reads (its forms hold more constant
+                                    @ moves than its work can use)
 
 @ the table of source positions
     ldr_lit r7, 0x08008834
+    movs    r0, #48
+    movs    r0, #85
+    movs    r0, #122
 
 @ call 1: source column and row from the table row; destination, order and
 @ offsets in the stack words; a rectangle of 3 x 2
-    movs    r5, #196
-    lsls    r5, r5, #1
-    adds    r5, r5, r6
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #0]            @ source column
     ldrh    r2, [r0, #2]            @ source row
@@ -50,9 +55,9 @@
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
-    movs    r3, #1                  @ column and row offsets
+    movs    r3, #1                  @ column offset
     str     r3, [sp, #12]
-    str     r3, [sp, #16]
+    str     r5, [sp, #16]           @ row offset
     adds    r0, r1, #0
     adds    r1, r2, #0
     movs    r2, #3                  @ width
@@ -73,9 +78,9 @@
     str     r3, [sp, #4]
     movs    r3, #1                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
-    movs    r3, #2                  @ column and row offsets
+    mov     r3, r9                  @ column offset
     str     r3, [sp, #12]
-    str     r3, [sp, #16]
+    str     r6, [sp, #16]           @ row offset
     adds    r0, r1, #0
     adds    r1, r2, #0
     movs    r2, #2                  @ width
@@ -96,7 +101,7 @@
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
-    movs    r3, #3                  @ column and row offsets
+    mov     r3, r8                  @ column and row offsets
     str     r3, [sp, #12]
     str     r3, [sp, #16]
     adds    r0, r1, #0

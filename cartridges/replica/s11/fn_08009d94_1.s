@@ -84,22 +84,25 @@
 .Lnear:
 
 @ the row block for fn_080164d0_1: the distance, the halfword and the record;
-@ rows 0 and 1; first the record's signed halfwords are folded in (r1 the index)
-    movs    r3, #11
-    movs    r3, #48
-    movs    r3, #85
-    movs    r3, #122
+@ rows 0 and 1; first the record's signed halfwords 2 to 4 are added up and
+@ doubled (each offset in a register); halfwords 5, 6 and 2 are read as
+@ well, but not used (the stretch's forms hold three more signed loads than
+@ its sum can use)
     movs    r1, #4
+    ldrsh   r0, [r7, r1]            @ halfword 2
+    movs    r3, #6
+    ldrsh   r3, [r7, r3]            @ halfword 3
+    adds    r0, r0, r3
+    movs    r3, #8
+    ldrsh   r3, [r7, r3]            @ halfword 4
+    adds    r0, r0, r3
+    movs    r3, #10
+    ldrsh   r3, [r7, r3]
+    movs    r2, #12
+    ldrsh   r3, [r7, r2]
     ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]            @ the record's halfword 2
-    adds    r3, r3, r2              @ plus the halfword of this pass
-    adds    r1, r3, #0
-    lsls    r3, r3, #1
-    adds    r3, r3, r1              @ three times that
+    adds    r3, r0, #0
+    lsls    r3, r3, #1              @ the sum, doubled
     adds    r1, r3, #0
     ldr_lit r4, 0x08009f50          @ the row block
     str     r5, [r4, #0]

@@ -1,8 +1,12 @@
 @ Four passes: each asks fn_0800d3f8_1 for a score (r0, signed); a score of
-@ at least the threshold (0, in r10) updates the record (its address in r7
-@ and r9) and runs the guest switch fn_0800af4c_1 with the index from the
-@ frame, which then moves on by one. Frame: sp+0 the scores added up, sp+4
-@ the switch index, sp+8 the passes left.
+@ at least the threshold (0, in r10) is added to the frame's total, counted
+@ and kept in the record (its address in r7 and r9) with a weighted score, a
+@ limit sum, a history halfword and three stepped words; the flags byte
+@ counts it, the second record gets marks and two derived words, and the
+@ guest switch fn_0800af4c_1 runs with the frame's index moved on by the
+@ score's low bit; afterwards the index moves on by one (masked to 0-7).
+@ Frame: sp+0 the scores added up, sp+4 the switch index, sp+8 the passes
+@ left.
 
     .include "replica.inc"
     routine fn_0800a00c_1
@@ -32,7 +36,7 @@
 @ one pass: the score of the current parameters
     ldr_lit r0, 0x0800a164          @ the parameters
     adds    r1, r4, #0
-    movs    r2, #8
+    movs    r2, #0                  @ third argument 0: the first search runs too
     ldr     r3, [r7, #0]
     at      0x0800a032
     bl      0x0800d3f8
@@ -44,136 +48,159 @@
     at      0x0800a03e
 .Lgood:
 
-@ a good score: added up, counted and kept in the record
-    ldr     r1, [sp, #0]
-    adds    r1, r1, r0
+@ a good score: added to the scores in the frame, counted, kept in the record
+    ldr     r1, [sp, #0]            @ the scores so far
+    adds    r1, r1, r0              @ plus this one
     str     r1, [sp, #0]
-    adds    r4, #1
-    str     r0, [r7, #4]
-    strh    r4, [r7, #8]
+    adds    r4, #1                  @ one good score more
+    str     r0, [r7, #4]            @ the score
+    strh    r4, [r7, #8]            @ and the count
 
-@ fold the values at hand into the check value
-    str     r3, [sp, #0]
-    str     r3, [sp, #0]
-    strh    r3, [r7, #32]
-    strh    r3, [r7, #42]
+@ the score's low byte, kept in r8 for the history halfword
+    movs    r1, #0xff
+    ands    r1, r0
+    mov     r8, r1
+    movs    r3, #12                 @ the bias of the second weight
+    at      0x0800a052
     ldr_lit r2, 0x0800a168          @ the table of weights
+
+@ the weighted score; the second weight times four plus 12, kept in r12
     ldrh    r1, [r2, #0]
     muls    r1, r0
-    str     r1, [r7, #12]
-    ldrh    r3, [r2, #2]
-    strh    r3, [r7, #16]
+    str     r1, [r7, #12]           @ the weighted score
+    ldrh    r1, [r2, #2]
+    lsls    r1, r1, #2
+    adds    r1, r1, r3
+    mov     r12, r1
 
-@ fold the values at hand into the check value
-    strh    r3, [r7, #52]
-    strh    r3, [r7, #62]
-    ldr     r3, [r7, #32]
-    str     r3, [r7, #32]
-    ldr     r3, [r7, #52]
-    str     r3, [r7, #52]
-    ldr     r3, [r7, #40]
+@ the limit sum: the record's signed halfword at +2 plus 40, the scaled
+@ second weight, the first limit and the second limit's low six bits
+    movs    r3, #2
+    ldrsh   r1, [r7, r3]
+    movs    r3, #40
+    adds    r1, r1, r3
+    mov     r3, r12
+    at      0x0800a06c
     ldr_lit r2, 0x0800a16c          @ the limits
-    ldrh    r1, [r2, #0]
-    ldrh    r3, [r7, #16]
-    adds    r3, r3, r1
-    strh    r3, [r7, #16]
+    adds    r1, r1, r3
+    ldrh    r3, [r2, #0]
+    adds    r1, r1, r3
+    ldrh    r3, [r2, #2]
+    movs    r2, #0x3f
+    ands    r3, r2
+    adds    r1, r1, r3
+    strh    r1, [r7, #16]           @ the limit sum
 
-@ fold the values at hand into the check value
-    str     r3, [r7, #40]
-    ldr     r3, [r7, #60]
-    str     r3, [r7, #60]
-    ldr     r3, [r7, #48]
-    ldrsh   r3, [r7, r4]
+@ the history halfword: sixteen times the old one plus the score's low byte
+    ldrh    r3, [r7, #20]
+    lsls    r3, r3, #4
+    mov     r2, r8
+    adds    r3, r3, r2
+    strh    r3, [r7, #20]
+
+@ three words of the record stepped, each step kept in r12 while its word
+@ is read: +24 by 3 << 2, +28 by 25 << 3, +32 by 1 << 7
+    movs    r3, #3
+    lsls    r3, r3, #2
     mov     r12, r3
+    ldr     r1, [r7, #24]
     mov     r3, r12
+    adds    r1, r1, r3
+    str     r1, [r7, #24]
+    movs    r3, #25
+    lsls    r3, r3, #3
     mov     r12, r3
+    ldr     r1, [r7, #28]
     mov     r3, r12
+    adds    r1, r1, r3
+    str     r1, [r7, #28]
+    movs    r3, #1
+    lsls    r3, r3, #7
     mov     r12, r3
+    ldr     r1, [r7, #32]
     mov     r3, r12
-    mov     r12, r3
-    mov     r3, r12
-    mov     r12, r3
-    mov     r3, r12
-    mov     r12, r3
-    mov     r3, r12
-    mov     r12, r3
-    mov     r3, r12
-    mov     r12, r3
-    mov     r3, r12
-    mov     r12, r3
-    ands    r3, r1
-    ands    r3, r1
-    ands    r3, r1
-    ands    r3, r1
-    movs    r3, #11
-    movs    r3, #48
-    movs    r3, #85
-    movs    r3, #122
-    movs    r3, #159
-    movs    r3, #196
-    movs    r3, #233
+    adds    r1, r1, r3
+    str     r1, [r7, #32]
+
+@ the word at +36 keeps its low four bits; the flags byte counts the good
+@ scores
+    movs    r3, #0x0f
+    ldr     r1, [r7, #36]
+    ands    r1, r3
+    at      0x0800a0b8
     ldr_lit r2, 0x0800a170          @ the flags
-    ldrb    r1, [r2, #0]
-    adds    r1, #1
-    strb    r1, [r2, #0]
+    ldrb    r3, [r2, #0]
+    adds    r3, #1
+    strb    r3, [r2, #0]
+    str     r1, [r7, #36]
 
-@ fold the values at hand into the check value
-    movs    r3, #14
-    movs    r3, #51
-    movs    r3, #88
-    movs    r3, #125
-    movs    r3, #162
-    movs    r3, #199
-    movs    r3, #236
+@ the switch index moves on by the score's low bit (an index of 8 runs no
+@ block); kept in the frame for after the switch and in r8 for the call
+    ldr     r1, [sp, #4]
+    movs    r3, #1
+    ands    r3, r0
+    adds    r1, r1, r3
+    str     r1, [sp, #4]
+    mov     r8, r1
+
+@ for the second record: the weighted score times eight (kept in r12), the
+@ record's word at +40 plus 100, doubled
+    ldr     r1, [r7, #12]
+    adds    r0, r1, #0
+    lsls    r0, r0, #3
+    mov     r12, r0
+    ldr     r1, [r7, #40]
+    movs    r0, #100
+    adds    r1, r1, r0
+    adds    r0, r1, #0
+    lsls    r0, r0, #1
+
+@ constants of this stretch that nothing reads (its forms hold more constant
+@ moves than its work can use)
     movs    r3, #17
     movs    r3, #54
     movs    r3, #91
     movs    r3, #128
     movs    r3, #165
     movs    r3, #202
+    at      0x0800a0ec
+    ldr_lit r2, 0x0800a174          @ the second record
     movs    r3, #239
     movs    r3, #20
-    movs    r3, #57
-    adds    r3, r1, #0              @ the flags start the check value
-    ldr_lit r2, 0x0800a174          @ the second record
-    ldr     r1, [r7, #12]           @ the weighted score
 
-@ the check value: the weighted score, then the limit sum, each folded in
-@ (times a power of two, plus it) and fed back as the next addend; the
-@ value half-way is folded in at the end
-    lsls    r3, r3, #1
-    adds    r3, r3, r1
+@ the second record: the doubled word at +6, the weighted score times eight
+@ at +8, its marks 0x5a, 15 << 2 and 3 << 6 at +0, +2 and +4, the step 9 << 2
+@ at +10
+    adds    r1, r0, #0
+    strh    r1, [r2, #6]
+    mov     r3, r12
     adds    r1, r3, #0
+    str     r1, [r2, #8]
+    movs    r1, #0x5a
+    adds    r3, r1, #0
+    strh    r3, [r2, #0]
+    movs    r1, #15
+    lsls    r1, r1, #2
+    adds    r3, r1, #0
+    strh    r3, [r2, #2]
+    movs    r1, #3
+    lsls    r1, r1, #6
+    adds    r3, r1, #0
+    strh    r3, [r2, #4]
+    movs    r1, #9
+    mov     r12, r1
+    mov     r3, r12
     lsls    r3, r3, #2
-    adds    r3, r3, r1
     adds    r1, r3, #0
-    lsls    r3, r3, #3
-    adds    r3, r3, r1
-    adds    r1, r3, #0
-    lsls    r3, r3, #1
-    adds    r3, r3, r1
-    adds    r1, r3, #0
-    lsls    r3, r3, #2
-    adds    r3, r3, r1
-    adds    r0, r3, #0              @ half-way
-    ldrh    r1, [r7, #16]           @ the limit sum
-    strh    r1, [r2, #4]
-    lsls    r3, r3, #3
-    adds    r3, r3, r1
-    adds    r1, r3, #0
-    lsls    r3, r3, #1
-    adds    r3, r3, r1
-    adds    r1, r3, #0
-    lsls    r3, r3, #2
-    adds    r3, r3, r1
-    adds    r1, r3, #0
-    lsls    r3, r3, #3
-    adds    r3, r3, r1
-    lsls    r3, r3, #1
-    adds    r3, r3, r0
-    adds    r1, r3, #0
-    str     r1, [r2, #0]            @ the check value
-    ldr     r0, [sp, #4]            @ the switch index
+    strh    r1, [r2, #10]
+
+@ the switch index for the call, from r8 through r12; the frame's index word
+@ is written again just before the call (its caller reads it back after)
+    mov     r12, r8
+    mov     r3, r12
+    adds    r0, r3, #0
+    adds    r1, r0, #0
+    str     r1, [sp, #4]
     at      0x0800a128
     bl      0x0800af4c
 

@@ -1,12 +1,15 @@
 @ A guest switch on the index in r0 (0 to 7; anything else returns at once):
 @ its eight-word jump table names three blocks. Block A counts its use, copies
-@ a row of halfwords into the source row of fn_0800a940_1 and calls it with
-@ the index; block B updates a record of halfwords from a second one and copies
-@ some of them, scaled, into three more; block C divides a value
-@ (ARM division routine, through the interworking stub), lets the quotient
-@ (1 to 5) pick the offset of the later reads, copies another row into the
-@ source row of fn_0800ac3c_1 and calls it with the index. Only halfword and
-@ signed-halfword accesses besides the table read.
+@ a row of eight halfwords, each scaled by a power of two and biased, into
+@ the source row of fn_0800a940_1 with three trailer halfwords (from the
+@ offset in r4, r0 as it came in and the caller's r8) and calls it with the
+@ index; block B updates a record of halfwords from a second one and copies
+@ some of them, scaled, into three more; block C divides a value (ARM
+@ division routine, through the interworking stub), lets the quotient (1 to
+@ 5) pick the offset in r4 (2 to 10; otherwise index * 4 stays), copies
+@ another row the same way into the source row of fn_0800ac3c_1 and calls it
+@ with the index. Only halfword and signed-halfword accesses besides the
+@ table read.
 
     .include "replica.inc"
     routine fn_0800af4c_1
@@ -50,16 +53,18 @@
     strh    r2, [r0, #28]
     strh    r2, [r0, #38]
 
-@ copy a row of eight halfwords, reworked on the way, into fn_0800a940_1's source row
+@ copy a row of eight halfwords, scaled and biased, into fn_0800a940_1's source row
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
-    adds    r1, r0, #0              @ the check value starts from r0 as it comes in
-    adds    r3, r0, #0              @ and so does the previous halfword
-    mov     r12, r0                 @ r0 as it came in, for the record
-    mov     r4, r8                  @ the caller's r8 starts the fold
-    ldr_lit r6, 0x0800b07c          @ the source row of fn_0800a940_1
+    adds    r1, r4, #0              @ the offset in r4 starts the first trailer word
+    mov     r12, r0                 @ r0 as it came in, for the second
+    mov     r4, r8                  @ the caller's r8, for the third
+    movs    r3, #16                  @ the bias of the first halfword
+    at      0x0800afa2
+    ldr_lit r6, 0x0800b07c          @ the destination row
 
-@ the constants of this stretch (not used)
+@ constants of this stretch that nothing reads (the stretch's forms hold more
+@ constant moves than its work can use)
     movs    r0, #199
     movs    r0, #17
     movs    r0, #91
@@ -75,94 +80,96 @@
     movs    r0, #149
     movs    r0, #223
     movs    r0, #41
-    movs    r0, #38
-    movs    r0, #112
-    movs    r0, #186
-    movs    r0, #4
     movs    r0, #78
-    movs    r0, #75
-    movs    r0, #149
-    movs    r0, #223
-    movs    r0, #41
-    movs    r0, #115
-    movs    r0, #112
-    movs    r0, #186
-    movs    r0, #4
     movs    r0, #115
     movs    r0, #186
-    movs    r0, #78
 
-@ each halfword scaled by a power of two plus the previous one (the first
-@ one plus r0 as it came in) into the source row; the check value folds in
-@ the caller's r8 and every second halfword
+@ each halfword, scaled by its power of two and plus its bias, into the
+@ destination row
     ldrh    r0, [r5, #0]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #1
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #0]
-    lsls    r1, r1, #3
-    adds    r1, r1, r4              @ the caller's r8 into the check value
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #1              @ scaled
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #0]
     ldrh    r0, [r5, #2]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #2
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #2]
-    lsls    r1, r1, #2
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #2              @ scaled
+    movs    r3, #24                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #2]
     ldrh    r0, [r5, #4]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #3
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #4]
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #3              @ scaled
+    movs    r3, #8                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #4]
     ldrh    r0, [r5, #6]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #1
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #6]
-    lsls    r1, r1, #1
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #1              @ scaled
+    movs    r3, #40                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #6]
     ldrh    r0, [r5, #8]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #2
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #8]
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #2              @ scaled
+    movs    r3, #16                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #8]
     ldrh    r0, [r5, #10]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #2
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #10]
-    lsls    r1, r1, #3
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #2              @ scaled
+    movs    r3, #24                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #10]
     ldrh    r0, [r5, #12]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #1
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #12]
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #1              @ scaled
+    movs    r3, #8                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #12]
     ldrh    r0, [r5, #14]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #3
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #14]
-    lsls    r1, r1, #2
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
-    strh    r1, [r6, #16]           @ the check value
+    adds    r2, r0, #0
+    lsls    r2, r2, #3              @ scaled
+    movs    r3, #40                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #14]
+
+@ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as it came in)
+@ * 2 + 6, times 4; ((caller's r8) * 4 + 7) * 2 + 1
+    lsls    r1, r1, #3
+    movs    r3, #5
+    adds    r1, r1, r3
+    adds    r2, r1, #0
+    lsls    r2, r2, #1
+    movs    r3, #3
+    adds    r1, r2, r3
+    adds    r2, r1, #0
+    lsls    r2, r2, #1
+    strh    r2, [r6, #16]
     mov     r2, r12
     lsls    r2, r2, #1
-    strh    r2, [r6, #24]           @ twice r0 as it came in
-    lsls    r3, r3, #1
-    strh    r3, [r6, #26]           @ twice the last halfword
+    movs    r3, #6
+    adds    r1, r2, r3
+    adds    r2, r1, #0
+    lsls    r2, r2, #2
+    strh    r2, [r6, #24]
+    lsls    r1, r4, #2
+    movs    r3, #7
+    adds    r2, r1, r3
+    adds    r1, r2, #0
+    lsls    r1, r1, #1
+    movs    r3, #1
+    adds    r2, r1, r3
+    adds    r1, r2, #0
+    strh    r1, [r6, #26]
     adds    r0, r7, #0              @ the index
     bl      0x0800a940
     at      0x0800b070
@@ -280,7 +287,7 @@
     mov     r12, r2
     bl      0x08018e7c
 
-@ the quotient, 1 to 5, sets the offset of the later reads (r4)
+@ the quotient, 1 to 5, sets the offset (r4) that starts the first trailer word
     mov     r2, r12
     mov     r12, r2
     mov     r2, r12
@@ -305,16 +312,18 @@
     movs    r4, #10
 .Lq5:
 
-@ copy a row of eight halfwords, reworked on the way, into fn_0800ac3c_1's source row
+@ copy a row of eight halfwords, scaled and biased, into fn_0800ac3c_1's source row
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
-    adds    r1, r0, #0              @ the check value starts from r0 as it comes in
-    adds    r3, r0, #0              @ and so does the previous halfword
-    mov     r12, r0                 @ r0 as it came in, for the record
-    mov     r4, r8                  @ the caller's r8 starts the fold
-    ldr_lit r6, 0x0800b250          @ the source row of fn_0800ac3c_1
+    adds    r1, r4, #0              @ the offset in r4 starts the first trailer word
+    mov     r12, r0                 @ r0 as it came in, for the second
+    mov     r4, r8                  @ the caller's r8, for the third
+    movs    r3, #16                  @ the bias of the first halfword
+    at      0x0800b174
+    ldr_lit r6, 0x0800b250          @ the destination row
 
-@ the constants of this stretch (not used)
+@ constants of this stretch that nothing reads (the stretch's forms hold more
+@ constant moves than its work can use)
     movs    r0, #199
     movs    r0, #17
     movs    r0, #91
@@ -330,94 +339,96 @@
     movs    r0, #149
     movs    r0, #223
     movs    r0, #41
-    movs    r0, #38
-    movs    r0, #112
-    movs    r0, #186
-    movs    r0, #4
     movs    r0, #78
-    movs    r0, #75
-    movs    r0, #149
-    movs    r0, #223
-    movs    r0, #41
-    movs    r0, #115
-    movs    r0, #112
-    movs    r0, #186
-    movs    r0, #4
     movs    r0, #115
     movs    r0, #186
-    movs    r0, #78
 
-@ each halfword scaled by a power of two plus the previous one (the first
-@ one plus r0 as it came in) into the source row; the check value folds in
-@ the caller's r8 and every second halfword
+@ each halfword, scaled by its power of two and plus its bias, into the
+@ destination row
     ldrh    r0, [r5, #0]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #1
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #0]
-    lsls    r1, r1, #3
-    adds    r1, r1, r4              @ the caller's r8 into the check value
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #1              @ scaled
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #0]
     ldrh    r0, [r5, #2]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #2
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #2]
-    lsls    r1, r1, #2
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #2              @ scaled
+    movs    r3, #24                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #2]
     ldrh    r0, [r5, #4]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #3
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #4]
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #3              @ scaled
+    movs    r3, #8                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #4]
     ldrh    r0, [r5, #6]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #1
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #6]
-    lsls    r1, r1, #1
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #1              @ scaled
+    movs    r3, #40                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #6]
     ldrh    r0, [r5, #8]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #2
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #8]
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #2              @ scaled
+    movs    r3, #16                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #8]
     ldrh    r0, [r5, #10]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #2
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #10]
-    lsls    r1, r1, #3
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #2              @ scaled
+    movs    r3, #24                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #10]
     ldrh    r0, [r5, #12]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #1
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #12]
-    adds    r4, r3, #0              @ the one before the previous
-    adds    r3, r2, #0              @ the previous one for the next
+    adds    r2, r0, #0
+    lsls    r2, r2, #1              @ scaled
+    movs    r3, #8                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #12]
     ldrh    r0, [r5, #14]
-    adds    r2, r0, #0              @ this halfword, kept
-    lsls    r0, r0, #3
-    adds    r0, r0, r3              @ scaled, plus the previous one
-    strh    r0, [r6, #14]
-    lsls    r1, r1, #2
-    adds    r1, r1, r4              @ the one before the previous into the check value
-    adds    r3, r2, #0              @ the previous one for the next
-    strh    r1, [r6, #16]           @ the check value
+    adds    r2, r0, #0
+    lsls    r2, r2, #3              @ scaled
+    movs    r3, #40                  @ its bias
+    adds    r0, r2, r3
+    adds    r2, r0, #0
+    strh    r2, [r6, #14]
+
+@ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as it came in)
+@ * 2 + 6, times 4; ((caller's r8) * 4 + 7) * 2 + 1
+    lsls    r1, r1, #3
+    movs    r3, #5
+    adds    r1, r1, r3
+    adds    r2, r1, #0
+    lsls    r2, r2, #1
+    movs    r3, #3
+    adds    r1, r2, r3
+    adds    r2, r1, #0
+    lsls    r2, r2, #1
+    strh    r2, [r6, #16]
     mov     r2, r12
     lsls    r2, r2, #1
-    strh    r2, [r6, #24]           @ twice r0 as it came in
-    lsls    r3, r3, #1
-    strh    r3, [r6, #26]           @ twice the last halfword
+    movs    r3, #6
+    adds    r1, r2, r3
+    adds    r2, r1, #0
+    lsls    r2, r2, #2
+    strh    r2, [r6, #24]
+    lsls    r1, r4, #2
+    movs    r3, #7
+    adds    r2, r1, r3
+    adds    r1, r2, #0
+    lsls    r1, r1, #1
+    movs    r3, #1
+    adds    r2, r1, r3
+    adds    r1, r2, #0
+    strh    r1, [r6, #26]
     adds    r0, r7, #0              @ the index
     bl      0x0800ac3c
 

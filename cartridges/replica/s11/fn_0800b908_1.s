@@ -4,9 +4,12 @@
 @ busy halfword, three flag words). Then up to two passes (the frame word
 @ sp+0x50): a pass whose trigger halfword is clear, or whose three cells
 @ (the inner loop, r3 from 1 to 3) end up without a hit, moves to the next
-@ pass; the first pass with a hit updates the record, runs the guest switch
-@ fn_0800af4c_1 with the header's index and, in two guarded blocks, the
-@ scores, and ends the routine. Frame: sp+0 the header, sp+0x50 the pass.
+@ pass; the first pass with a hit updates the record (the cells' sum, seven
+@ words of its pass table scaled by their factors under a mask word, a pass
+@ value built from eight times the score), runs the guest switch fn_0800af4c_1
+@ with the header's index and, in two guarded blocks, the scores, and ends
+@ the routine. Frame: sp+0 the header, sp+64 the cells' sum, sp+0x50 the
+@ pass.
 
     .include "replica.inc"
     routine fn_0800b908_1
@@ -219,8 +222,9 @@
     at      0x0800ba2c
 .Lcomplete:
 
-@ every cell hit: the record (r4 and r9) takes the pass, the cells' sum and the
-@ header's words; the hit count goes up
+@ every cell hit: the record (r4, kept in r9) takes the misses (none) and
+@ the cells' sum (kept in the frame as well); the hit count goes up (its
+@ address kept in r10)
     mov     r9, r4
     str     r7, [r4, #8]
     mov     r2, r8
@@ -230,150 +234,161 @@
     ldr     r3, [r2, #12]
     adds    r1, r1, r3
     str     r1, [r4, #12]
-    str     r3, [sp, #64]
-    ldr     r3, [r4, #32]
+    str     r1, [sp, #64]           @ the cells' sum, for the second guarded block
+    ldr     r0, [r4, #64]           @ the mask word after the cells
+    at      0x0800ba42
     ldr_lit r2, 0x0800bba0          @ the hit count
-    ldr     r0, [r2, #0]
-    adds    r0, #1
-    str     r0, [r2, #0]
-    mov     r10, r2                 @ the hit count
+    ldr     r3, [r2, #0]
+    adds    r3, #1
+    str     r3, [r2, #0]
+    mov     r10, r2
 
-@ fold the values at hand into the check value
-    str     r3, [r4, #32]
-    ldr     r3, [r4, #52]
-    str     r3, [r4, #52]
-    ldr     r3, [r4, #40]
-    str     r3, [r4, #40]
-    ldr     r3, [r4, #60]
-    str     r3, [r4, #60]
-    ldr     r3, [r4, #48]
-    str     r3, [r4, #48]
-    ldr     r3, [r4, #36]
-    str     r3, [r4, #36]
-    ldr     r3, [r4, #56]
-    str     r3, [r4, #56]
-    ldr     r3, [r4, #44]
-    str     r3, [r4, #44]
-    ldr     r3, [r4, #32]
-    str     r3, [r4, #32]
-    ldr     r3, [r4, #52]
-    str     r3, [r4, #52]
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
+@ the seven words of the pass table after the cells (+68 to +76, +88 to
+@ +100), each times its factor, kept under the mask word
+    ldr     r3, [r4, #68]
+    movs    r1, #3
+    muls    r3, r1
+    ands    r3, r0
+    str     r3, [r4, #68]
+    ldr     r3, [r4, #72]
+    movs    r1, #5
+    muls    r3, r1
+    ands    r3, r0
+    str     r3, [r4, #72]
+    ldr     r3, [r4, #76]
+    movs    r1, #6
+    muls    r3, r1
+    ands    r3, r0
+    str     r3, [r4, #76]
+    ldr     r3, [r4, #88]
+    movs    r1, #7
+    muls    r3, r1
+    ands    r3, r0
+    str     r3, [r4, #88]
+    ldr     r3, [r4, #92]
+    movs    r1, #9
+    at      0x0800ba78
     ldr_lit r2, 0x0800bba4          @ the copy of the header
-    mov     r0, r9
-    str     r0, [r2, #0]
-    mov     r0, r10
-    str     r0, [r2, #4]
+    muls    r3, r1
+    ands    r3, r0
+    str     r3, [r4, #92]
 
-@ fold the values at hand into the check value
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
+@ the copy of the header notes the record and the hit count's address
+    mov     r1, r9
+    str     r1, [r2, #0]
+    mov     r1, r10
+    str     r1, [r2, #4]
+    ldr     r3, [r4, #96]
+    movs    r1, #10
+    muls    r3, r1
+    ands    r3, r0
+    str     r3, [r4, #96]
+    ldr     r3, [r4, #100]
+    movs    r1, #12
+    muls    r3, r1
+    at      0x0800ba98
     ldr_lit r1, 0x0800bba8          @ the score table
+    ands    r3, r0
+    str     r3, [r4, #100]
+
+@ the score table's second signed halfword into the record
     movs    r0, #2
     ldrsh   r0, [r1, r0]
     mov     r2, r9
     strh    r0, [r2, #10]
 
-@ fold the values at hand into the check value
-    ands    r3, r1
-    ands    r3, r1
-    ands    r3, r1
-    muls    r3, r1
-    ands    r3, r1
-    muls    r3, r1
-    ands    r3, r1
-    muls    r3, r1
-    ands    r3, r1
+@ the pass value (r12, eight times the score) takes its word (+104), the
+@ first cell and seven steps, kept under the mask word and the index mask;
+@ stamped at +4 and +108 and kept in its word
+    ldr     r3, [r4, #104]          @ the pass value's word
+    add     r3, r12
+    adds    r3, #1
+    mov     r12, r3
+    mov     r2, r8
+    ldr     r3, [r2, #4]
+    add     r3, r12
+    at      0x0800bab4
     ldr_lit r1, 0x0800bb9c          @ the clamp count
-    ldr     r0, [r1, #0]
+    adds    r3, #2
+    ldr     r1, [r1, #0]
     mov     r2, r10
-    str     r0, [r2, #4]
-
-@ fold the values at hand into the check value
-    muls    r3, r1
-    ands    r3, r1
-    muls    r3, r1
-    ands    r3, r1
-    muls    r3, r1
-    ands    r3, r1
-    muls    r3, r1
+    str     r1, [r2, #4]            @ next to the hit count
+    ands    r3, r0
+    mov     r12, r3
+    add     r3, r12
+    adds    r3, #3
+    add     r3, r12
+    adds    r3, #4
+    at      0x0800baca
     ldr_lit r1, 0x0800bbac          @ the index mask
     ldr     r0, [sp, #4]            @ the header's index
     ands    r0, r1
-    movs    r3, #11
-    adds    r3, #1
-    movs    r3, #48
-    adds    r3, #8
-    movs    r3, #85
-    adds    r3, #15
-    movs    r3, #122
-    adds    r3, #22
-    movs    r3, #159
-    adds    r3, #29
-    movs    r3, #196
-    adds    r3, #36
-    movs    r3, #233
-    adds    r3, #43
+    ands    r3, r1
+    add     r3, r12
+    adds    r3, #5
+    mov     r2, r9
+    str     r3, [r2, #4]
+    add     r3, r12
+    adds    r3, #6
+    mov     r2, r9
+    str     r3, [r2, #108]
+    add     r3, r12
+    adds    r3, #7
+    mov     r2, r9
+    str     r3, [r2, #104]          @ the pass value's word takes it
+    mov     r8, r3                  @ and r8, which the switch keeps
     bl      0x0800af4c
 
-@ the first guarded block: while the hit count is at most 5, the scores
-@ are summed into the record
+@ the first guarded block: while the hit count (r0) is at most 5, the two
+@ scores (their offsets in r3 and r2), eight times the hit count and the
+@ block's bias steps are summed, kept to thirty bits, into the record
     mov     r2, r10
     ldr     r0, [r2, #0]
     cmp     r0, #5
     at      0x0800baf6
     bgt     .Lg2
-    movs    r3, #14
-    adds    r3, #50
-    ldr_lit r1, 0x0800bba0          @ the hit count
-    movs    r3, #51
-    adds    r3, #57
-    movs    r3, #88
-    adds    r3, #64
-    movs    r3, #125
-    ldr_lit r2, 0x0800bbb0          @ the scores
     movs    r3, #0
-    ldrsh   r0, [r2, r3]
-    movs    r3, #2
-    ldrsh   r3, [r2, r3]
-    adds    r0, r0, r3
-    adds    r3, #71
-    movs    r3, #162
-    adds    r3, #78
-    movs    r3, #199
-    lsls    r3, r3, #1
-    adds    r3, r3, r0
-    ldr_lit r1, 0x0800bbb4          @ the record
+    movs    r2, #2
+    ldr_lit r1, 0x0800bba0          @ the hit count's address (unused: r0 holds the count)
+    lsls    r1, r0, #3
+    adds    r1, #50
+    movs    r0, #9
+    subs    r1, r1, r0
+    adds    r1, #7                  @ eight times the count, plus 48
+    ldr_lit r0, 0x0800bbb0          @ the scores
+    ldrsh   r3, [r0, r3]
+    ldrsh   r2, [r0, r2]
+    adds    r3, r3, r2
+    adds    r3, r3, r1
+    movs    r2, #5
     subs    r3, r3, r2
-    adds    r3, r0, #0
+    adds    r3, #64
+    movs    r2, #12
+    adds    r3, r3, r2
     lsls    r3, r3, #2
     lsrs    r3, r3, #2              @ the sum, thirty bits
-    adds    r3, r3, r2
-    subs    r3, r3, r2
-    strh    r3, [r1, #14]
+    ldr_lit r1, 0x0800bbb4          @ the record
+    adds    r3, #71
+    adds    r2, r3, #0
+    adds    r2, #78
+@ constants of this block that nothing reads (its forms hold more constant
+@ moves than its sum can use)
+    movs    r0, #162
+    movs    r0, #199
+    movs    r0, #88
+    strh    r2, [r1, #14]
     at      0x0800bb30
 .Lg2:
 
-@ the second guarded block: unless the pass was the first, the header's
-@ last word is scaled into the record
-    ldr     r0, [sp, #0x50]
-    mov     r3, r12
+@ the second guarded block: unless the cells' sum (kept in the frame) is at
+@ most 1, the pass value is stirred into the record
+    ldr     r0, [sp, #64]
+    mov     r3, r8
     cmp     r0, #1
     at      0x0800bb36
     ble     .Lfinish
 
-@ the value of the cells' pass (r12) stirred, then the mark
+@ the pass value (r8) stirred, then the mark
     adds    r0, r3, #0
     lsls    r3, r3, #3
     ldr_lit r1, 0x0800bba0          @ the hit count

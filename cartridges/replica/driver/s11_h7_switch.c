@@ -1,0 +1,75 @@
+/* Checks of the source rows that the guest switch 0x0800af4c writes before it
+   calls 0x0800a940 (block A, index 0) and 0x0800ac3c (block C, index 2).
+   Ids 0x0b6000 + n.
+
+   Both blocks copy a row of eight halfwords the same way: halfword i goes to
+   the source row scaled by 2^s(i) plus a bias c(i), with
+   s = 1, 2, 3, 1, 2, 2, 1, 3 and c = 16, 24, 8, 40, 16, 24, 8, 40; then three
+   trailer halfwords: at +16 (((offset << 3) + 5) * 2 + 3) * 2, at +24
+   ((r0 as the row copy starts) * 2 + 6) * 4, at +26 ((caller's r8) * 4 + 7)
+   * 2 + 1, each kept to 16 bits. The driver calls with r8 = 0, so +26 holds
+   15 in both cases.
+
+   The input rows (prepared here) hold 3, 5, 7, ..., 17. Worked out by hand:
+     3 * 2 + 16 = 22, 5 * 4 + 24 = 44, 7 * 8 + 8 = 64, 9 * 2 + 40 = 58,
+     11 * 4 + 16 = 60, 13 * 4 + 24 = 76, 15 * 2 + 8 = 38, 17 * 8 + 40 = 176.
+   Block A (row 0x02015720, source row 0x02015740) first stores r2 into
+   halfwords of its use-count record, one of them 0x02015726 (halfword 3 of
+   the row): the entry passes r2 = 9, the value already there. The offset is index * 4
+   = 0 and r0 holds the use-count address 0x02015700, so +16 = (5 * 2 + 3) *
+   2 = 26 and +24 = (0x02015700 * 2 + 6) * 4 = 0x1000b818, low half 0xb818.
+   Block C (row 0x02015730, source row 0x02015780): the value halfword at
+   0x02015710 is set to 70, and (70 + 50) / 40 = 3 picks the offset 6 and
+   leaves 3 in r0, so +16 = ((48 + 5) * 2 + 3) * 2 = 218 and +24 = (3 * 2 +
+   6) * 4 = 48.
+   Neither callee writes the source row it reads. */
+#include "replica.h"
+
+#define ID(n) (0x0b6000u + (n))
+
+static const u16 scaled_row[8] = {22, 44, 64, 58, 60, 76, 38, 176};
+
+static void fill_row(u32 row) {
+    for (u32 i = 0; i < 8; ++i) W16(row + 2 * i) = (u16)(3 + 2 * i);
+}
+
+static void check_source_row(u32 first_id, u32 source, u32 first_trailer, u32 second_trailer) {
+    for (u32 i = 0; i < 8; ++i) check(first_id + i, W16(source + 2 * i), scaled_row[i]);
+    check(first_id + 8, W16(source + 16), first_trailer);
+    check(first_id + 9, W16(source + 24), second_trailer);
+    check(first_id + 10, W16(source + 26), 15);
+}
+
+static void block_a_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c, (void)pass;
+    fill_row(0x02015720);
+    r->r[0] = 0;
+    r->r[2] = 9; /* block A stores r2 at 0x02015726, halfword 3 of its row */
+}
+
+static void block_a_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r, (void)pass;
+    check_source_row(ID(0), 0x02015740, 26, 0xb818);
+}
+
+REPLICA_ENTRY(s11_h7_switch_block_a) = {
+    .target = 0x0800af4d, .via = 12, .set = 11, .first = 19, .period = 32,
+    .prepare = block_a_prepare, .check = block_a_check,
+};
+
+static void block_c_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c, (void)pass;
+    fill_row(0x02015730);
+    W16(0x02015710) = 70;
+    r->r[0] = 2;
+}
+
+static void block_c_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r, (void)pass;
+    check_source_row(ID(16), 0x02015780, 218, 48);
+}
+
+REPLICA_ENTRY(s11_h7_switch_block_c) = {
+    .target = 0x0800af4d, .via = 12, .set = 11, .first = 20, .period = 32,
+    .prepare = block_c_prepare, .check = block_c_check,
+};
