@@ -181,10 +181,13 @@ std::function<void(machine*)> switches_08a88(uint16_t enable, uint16_t first, ui
     };
 }
 
-// fn_0800b908_1's header (literal word 0x0800bb80) with the mark
-// (0x0800bb88) and cells that all hit (0x0800bb84), a zero "done" halfword.
+// fn_0800b908_1's header (literal word 0x0800bb80), carrying the mark
+// (0x0800bb88) or not, and cells that all hit (0x0800bb84), a zero "done"
+// halfword. A marked header ends the routine at its first test.
+template <bool marked>
 void header_b908(machine* m) {
-    poke32(m, word_at(m, 0x0800bb80), word_at(m, 0x0800bb88));
+    const uint32_t mark = word_at(m, 0x0800bb88);
+    poke32(m, word_at(m, 0x0800bb80), marked ? mark : ~mark);
     poke32(m, word_at(m, 0x0800bb80) + 4, 4);
     const uint32_t cells = word_at(m, 0x0800bb84);
     for (uint32_t i = 1; i <= 3; ++i) poke32(m, cells + 4 * i, 20 * i);
@@ -244,7 +247,8 @@ std::vector<call_case> whole_routines() {
         {"0x08008a88: no first switch; second 11; copies; third 1", 0x08008a89, {}, switches_08a88(0, 0, 11, 1), -1},
         {"0x08008a88: every index out of range", 0x08008a89, {}, switches_08a88(1, 12, 12, 12), -1},
         {"0x0800b908: the header carries no mark", 0x0800b909, {}, no_setup, -1},
-        {"0x0800b908: marked, cells hit in the first pass", 0x0800b909, {}, header_b908, -1},
+        {"0x0800b908: unmarked, cells hit in the first pass", 0x0800b909, {}, header_b908<false>, -1},
+        {"0x0800b908: marked, out at the first test", 0x0800b909, {}, header_b908<true>, -1},
         {"0x0800b4d8: the frame driver, two passes", 0x0800b4d9, {}, no_setup, -1},
         {"0x080098dc: countdown ends, mode 1", 0x080098dd, {}, countdown_098dc(1, 1), -1},
         {"0x080098dc: countdown ends, mode 2", 0x080098dd, {}, countdown_098dc(1, 2), -1},

@@ -1,7 +1,7 @@
 @ Copies a 16-byte header into its frame, has fn_08018e1c_1 copy its first
 @ word (the mark) to the cells' first word (which the loop never reads),
-@ and goes on only when five conditions hold (the header's mark, a clear
-@ busy halfword, three flag words). Then up to two passes (the frame word
+@ and goes on only when five conditions hold (the header's first word is
+@ not the mark, a clear busy halfword, three clear flag words). Then up to two passes (the frame word
 @ sp+0x50): a pass whose trigger halfword is clear, or whose three cells
 @ (the inner loop, r3 from 1 to 3) end up without a hit, moves to the next
 @ pass; the first pass with a hit updates the record (the cells' sum, seven
@@ -46,7 +46,7 @@
     add     r3, r12
     cmp     r0, r1
     at      0x0800b934
-    bne     .Lc2                    @ the header carries the mark
+    bne     .Lc2                    @ the header does not carry the mark
     b       .Ldone
     at      0x0800b938
 .Lc2:
