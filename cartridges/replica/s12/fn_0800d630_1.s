@@ -1443,104 +1443,107 @@
     at      0x0800df3c
     .word   0x00000005              @ arm 0's mark
 
-    @ arm 1
+    @ arm 1: the working words take the two inputs and the pass's state;
+    @ three posts through 0x0801604c (r0 the value, r1 a slot byte), the
+    @ last followed by the call of 0x080143cc; C, D, F and arm 1's mark
+    @ (r10) change by the bytes and halfwords it tests
     at      0x0800df40
-    movs r3, #14
-    str r1, [r7, #112]
-    adds r1, r7, #0
-    str r1, [r1, #44]
-    str r3, [r7, #92]
-    str r2, [r7, #36]
-    ldr r0, [r7, #0]
+    str r1, [r7, #112]              @ +112: the first input
+    str r2, [r7, #36]               @ +36: the second
+    ldrb r0, [r7, #17]              @ r0: the step byte
     cmp r0, #2
-    bne 0x0800df54
-    str r5, [r7, #56]
-    ands r0, r0
-    movs r3, #24
-    ldrsh r1, [r7, r3]
-    ldr r3, [r7, #64]
-    str r0, [r7, #32]
-    str r2, [r7, #88]
-    cmp r0, #0
-    beq 0x0800df66
-    add r1, r9
-    ldrb r2, [r7, #17]
+    bgt 1f
+    str r5, [r7, #56]               @ a step up to 2 notes C at +56
+    str r4, [r7, #44]               @ and D at +44
+1:  movs r3, #24
+    ldrsh r3, [r7, r3]              @ the signed offset at +24
+    add r3, r9                      @ moved by A
+    str r3, [r7, #92]               @ +92: the offset of the next pass
+    ldr r2, [r7, #60]               @ r2: the word at +60
     cmp r2, #0
-    bgt 0x0800df6e
-    ldrh r3, [r7, #60]
-    str r3, [r7, #124]
-    str r7, [r7, #24]
-    ldr r5, [r7, #20]
-    adds r1, r2, r2
-    movs r2, #74
-    ldrsh r3, [r7, r2]
-    ldrb r0, [r7, #5]
-    str r3, [r7, #104]
-    str r1, [r7, #52]
-    ldrb r3, [r7, #19]
-    cmp r5, #4
-    blt 0x0800df88
-    ldrh r3, [r7, #32]
-    cmp r3, #7
+    beq 2f
+    str r2, [r7, #104]              @ a non-zero word moves to +104,
+    str r0, [r7, #32]               @ the step byte to +32
+2:  ldrh r1, [r7, #46]              @ r1: the halfword at +46
+    cmp r1, #7
+    blt 3f
+    adds r2, r1, r0
+    str r2, [r7, #88]               @ from 7 up: it plus the step, at +88
+3:  ldr r3, [r7, #20]               @ r3: the flags word at +20
+    movs r0, #15
+    ands r0, r3                     @ its low four bits
+    cmp r0, #4
+    bne 4f
+    str r3, [r7, #120]              @ a 4 there: the word goes to +120
+    str r6, [r7, #84]               @ and F to +84
+4:  movs r2, #74
+    ldrsh r2, [r7, r2]              @ r2: the signed level at +74
+    ldrb r1, [r7, #19]              @ r1: the first slot (at most 255)
+    ldr r0, [r7, #104]              @ r0: the word at +104, posted
+    ldrh r3, [r7, #38]              @ r3: the limit halfword at +38
+    cmp r3, #0
     beq 0x0800df8c
+    ldrb r1, [r7, #27]              @ a limit: the second slot byte,
+    str r3, [r7, #16]               @ the limit at +16,
+    adds r0, r2, #0                 @ and the level is posted instead
     at      0x0800df8c
     bl 0x0801604c
-    add r5, r12
-    cmp r0, #6
-    beq 0x0800df98
-    ldrb r2, [r7, #27]
-    cmp r1, #1
-    beq 0x0800dfa0
-    cmp r0, #6
-    beq 0x0800dfa2
-    movs r3, #229
-    ldrb r1, [r7, #3]
-    adds r3, r1, r2
-    movs r5, #72
-    movs r3, #206
-    cmp r1, #7
+    ldrb r1, [r7, #3]               @ r1: the slot of the second post
+    adds r0, r5, r4                 @ r0: C plus D
+    add r0, r9                      @ plus A: the value posted
+    ldrb r2, [r7, #23]              @ r2: the kind byte
+    cmp r2, #1                      @ kinds 1, 2 and 5 keep C and F;
+    beq 5f
+    cmp r2, #2
+    beq 5f
+    cmp r2, #5
+    beq 5f
+    movs r5, #72                    @ any other restarts C at 72
+    movs r6, #96                    @ and F at 96
+5:  cmp r1, #200                    @ a slot up to 200 with a non-zero
+    bgt 0x0800dfb2                  @ value narrows F to 200
+    cmp r0, #0
     beq 0x0800dfb2
-    cmp r1, #4
-    bgt 0x0800dfb2
+    movs r6, #200
     at      0x0800dfb2
     bl 0x0801604c
-    str r3, [r7, #16]
-    ldr_lit r1, 0x0800e01c
-    mov r5, r10
-    str r5, [r7, #52]
-    cmp r2, #3
-    bgt 0x0800dfc4
-    str r1, [r7, #92]
-    ldr_lit r5, 0x0800e010
-    adds r0, r0, r3
-    str r5, [r7, #84]
-    cmp r0, #2
-    bgt 0x0800dfd0
-    ldr_lit r3, 0x0800e024
-    cmp r0, #4
-    bgt 0x0800dfd6
-    ldrh r2, [r7, #20]
-    cmp r1, #6
-    bne 0x0800dfde
-    lsls r3, r1, #29
-    b 0x0800dfe0
-    lsls r3, r5, #29
-    ldr_lit r1, 0x0800e020
-    str r0, [r7, #124]
-    movs r0, #165
-    ldrh r3, [r7, #4]
-    ldr_lit r0, 0x0800e00c
-    ldr r3, [r7, #4]
-    str r1, [r7, #100]
-    ldr_lit r1, 0x0800e014
-    ldrh r3, [r7, #62]
-    str r1, [r7, #0]
-    str r0, [r7, #88]
-    ldrb r1, [r7, #6]
-    ldr_lit r0, 0x0800e018
-    movs r0, #145
-    mov r12, r2
-    ldrh r2, [r7, #0]
+    ldr_lit r2, 0x0800e00c          @ r2: the weight of the third value
+    ldrb r1, [r7, #6]               @ r1: the third slot byte
+    ldrh r0, [r7, #30]              @ the halfword at +30,
+    lsls r3, r0, #2
+    adds r0, r3, r2                 @ r0: four times it plus the weight
+    cmp r1, #3
+    bgt 6f
+    str r0, [r7, #100]              @ slots up to 3 note it at +100
+    ldr_lit r3, 0x0800e010
+    str r3, [r7, #96]               @ and the pool's first limit at +96
+6:  ldrh r2, [r7, #20]              @ r2: the halfword at +20
+    cmp r2, #6
+    bne 7f
+    ldr_lit r3, 0x0800e014          @ a 6: the pool's second limit
+    str r3, [r7, #124]              @ goes to +124,
+    b 8f
+7:  lsls r3, r2, #29                @ other values their low three bits,
+    str r3, [r7, #124]              @ at the top
+8:  mov r3, r10
+    str r3, [r7, #52]               @ arm 1's mark noted at +52
+    ldrh r2, [r7, #44]              @ r2: the halfword at +44
+    cmp r2, #100
+    bgt 9f
+    ldr_lit r3, 0x0800e018          @ up to 100: the pool's mark is
+    mov r10, r3                     @ arm 1's next one
+9:  ldr r3, [r7, #104]              @ r3: the word at +104 (posted first)
+    cmp r3, #9
+    bgt 1f
+    ldr_lit r2, 0x0800e01c          @ up to 9: the pool's third limit
+    str r2, [r7, #80]               @ at +80
+1:  ldrh r3, [r7, #38]
+    str r3, [r7, #24]               @ the limit halfword to +24
+    ldr_lit r3, 0x0800e020
+    str r3, [r7, #48]               @ the pool's C note to +48
+    ldr_lit r0, 0x0800e024          @ r0: the pool's closing value,
+    movs r1, #9                     @ posted into slot 9
+    movs r4, #2                     @ D: 2 for the next pass
     at      0x0800e000
     bl 0x0801604c
     at      0x0800e004
@@ -1549,19 +1552,19 @@
     b 0x0800e3a0
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e00c
-    .word   0x26000000
+    .word   0x00000003              @ arm 1's weight of the third value
     at      0x0800e010
-    .word   0x26000001
+    .word   0x00000040              @ arm 1's first limit
     at      0x0800e014
-    .word   0x26000002
+    .word   0x00000080              @ arm 1's second limit
     at      0x0800e018
-    .word   0x26000003
+    .word   0x00000011              @ arm 1's mark
     at      0x0800e01c
-    .word   0x26000004
+    .word   0x00000200              @ arm 1's third limit
     at      0x0800e020
-    .word   0x26000005
+    .word   0x00000030              @ arm 1's note of C
     at      0x0800e024
-    .word   0x26000006
+    .word   0x00000055              @ arm 1's closing value
 
     @ arm 2: C is the word at +48 times r2; the inputs' sum goes to +30, one
     @ of two shifts to +16, C to +32 for an r1 of 5 up, D to +44 for a D of
@@ -1657,110 +1660,117 @@
     .word   0x00000080              @ arm 2's bound of r1
     at      0x0800e0ac
     .word   0x000000e0              @ arm 2's F
-    ldr r3, [r7, #84]
+    @ arm 2 after its pool: the step sum (r0), D (r4) and F (r6) steer a
+    @ post of the word at +104 into a slot byte of the working words; then the
+    @ working words get their biased word and count, D and F come from the
+    @ pool by the words at +124, +48 and +30
+    ldr r3, [r7, #84]               @ r3: the word at +84
     cmp r0, #1
-    blt 0x0800e0b8
-    cmp r3, #2
-    bne 0x0800e0bc
-    str r0, [r7, #112]
+    blt 1f
+    str r0, [r7, #112]              @ a positive step sum goes to +112,
+    str r3, [r7, #88]               @ the word at +84 to +88
+1:  ldrb r1, [r7, #25]              @ r1: the slot (at most 255)
+    cmp r1, #7
+    bgt 2f
+    ldrh r3, [r7, #6]               @ slots up to 7 copy the halfword at +6
+    strh r3, [r7, #50]              @ to +50
+2:  ldr r2, [r7, #104]              @ r2: the word at +104
+    cmp r2, #0
+    beq 3f
+    adds r0, r0, r2                 @ a non-zero word is added to the value
+    str r2, [r7, #116]              @ and noted at +116
+3:  ldrh r3, [r7, #38]              @ r3: the limit halfword at +38
     cmp r3, #6
-    beq 0x0800e0c2
-    ldr r3, [r7, #12]
-    ldrh r5, [r7, #6]
-    ldrb r5, [r7, #25]
-    cmp r5, #7
-    bgt 0x0800e0cc
-    ldr r2, [r7, #104]
-    ldrh r1, [r7, #38]
-    adds r3, r3, r3
-    cmp r0, #7
-    bne 0x0800e0d6
-    movs r0, #62
-    str r5, [r7, #116]
-    ldr r0, [r7, #124]
-    str r1, [r7, #116]
-    cmp r5, #1
-    beq 0x0800e0e2
-    str r2, [r7, #88]
-    str r7, [r7, #96]
-    strh r1, [r7, #50]
-    mov r12, r3
+    bne 4f
+    mov r8, r4                      @ a limit of 6 makes D the mark
+    str r6, [r7, #96]               @ and notes F at +96
+4:  ldr r2, [r7, #124]              @ r2: the word at +124
+    cmp r2, #4
+    beq 5f
+    movs r1, #3                     @ other than 4: the post goes to slot 3
+5:  ldr r3, [r7, #16]               @ r3: the word at +16
+    cmp r3, #0
+    bne 0x0800e0e8
+    str r3, [r7, #72]               @ a zero there clears +72
     at      0x0800e0e8
     bl 0x0801604c
-    cmp r0, #1
-    bge 0x0800e0f2
-    movs r5, #34
-    ldr r0, [r7, #32]
-    ldr_lit r2, 0x0800e138
+    ldr r0, [r7, #32]               @ r0: the word at +32
+    ldrb r1, [r7, #1]               @ r1: the mode byte
     cmp r1, #4
-    beq 0x0800e0fc
-    ldr r0, [r7, #16]
-    ldrh r1, [r7, #56]
-    ldrb r0, [r7, #1]
-    adds r2, #100
-    cmp r0, #6
-    beq 0x0800e108
-    ldrb r2, [r7, #9]
-    str r5, [r7, #120]
-    adds r5, r0, r2
+    beq 1f
+    ldr r0, [r7, #16]               @ other modes take the word at +16
+1:  ldr_lit r2, 0x0800e12c          @ the pool's bias
+    adds r0, r0, r2
+    str r0, [r7, #120]              @ the word, biased, at +120
+    ldrb r2, [r7, #9]               @ r2: the count byte
+    cmp r2, #6
+    beq 2f
+    subs r2, #1                     @ a count other than 6 goes down by one
+    strh r2, [r7, #22]              @ into +22
+2:  movs r4, #5                     @ D: 5,
+    ldr r3, [r7, #124]
+    cmp r3, #2
+    bne 3f
+    ldr_lit r4, 0x0800e130          @ or for a 2 at +124 the pool's
+    adds r4, #16                    @ plus 16
+3:  ldr_lit r6, 0x0800e134          @ F: the pool's,
+    ldr r2, [r7, #48]               @ r2: the word at +48
+    cmp r2, #0
+    bge 4f
+    adds r6, #32                    @ 32 more for a negative word,
+    ldr_lit r3, 0x0800e138
+    str r3, [r7, #72]               @ which also puts the pool's mark at +72
+4:  ldrh r3, [r7, #30]              @ r3: the halfword at +30
     cmp r3, #1
-    bne 0x0800e112
-    ldr r0, [r7, #124]
-    ldr_lit r2, 0x0800e12c
-    strh r7, [r7, #22]
-    subs r3, #175
-    cmp r0, #2
-    beq 0x0800e11e
-    ldr_lit r2, 0x0800e134
-    ldr_lit r3, 0x0800e13c
-    ldr_lit r5, 0x0800e130
-    adds r3, #239
-    str r5, [r7, #72]
-    ldr r0, [r7, #48]
+    beq 0x0800e128
+    ldr_lit r6, 0x0800e13c          @ other than 1: F is the pool's second
     at      0x0800e128
     b 0x0800e140
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e12c
-    .word   0x28000000
+    .word   0x00000021              @ arm 2's bias of the word
     at      0x0800e130
-    .word   0x28000001
+    .word   0x00000006              @ arm 2's D for a 2
     at      0x0800e134
-    .word   0x28000002
+    .word   0x000000b0              @ arm 2's F
     at      0x0800e138
-    .word   0x28000003
+    .word   0x00000013              @ arm 2's mark
     at      0x0800e13c
-    .word   0x28000004
-    movs r5, #142
+    .word   0x000000d0              @ arm 2's second F
+    @ arm 2 goes on: the halfword at +30 (r3), the mode byte (r1) and the
+    @ word at +48 (r2) choose the value and the slot of the second post and
+    @ which working words are copied
+    ldr r0, [r7, #36]               @ r0: the word at +36
     cmp r3, #2
-    bne 0x0800e14a
-    lsls r0, r5, #2
-    b 0x0800e14c
-    cmp r1, #1
-    bgt 0x0800e150
-    movs r3, #162
-    strh r1, [r7, #44]
-    ldr r0, [r7, #36]
-    cmp r0, #0
-    beq 0x0800e15a
-    ldr r2, [r7, #60]
-    ldr r1, [r7, #60]
+    bne 1f
+    lsls r0, r0, #1                 @ a halfword of 2 doubles it,
+    b 2f
+1:  subs r0, #5                     @ any other takes 5 from it
+2:  cmp r1, #1
+    bgt 3f
+    strh r1, [r7, #44]              @ modes up to 1 are noted at +44
+    movs r1, #12                    @ and post into slot 12
+3:  cmp r2, #4
+    beq 4f
     ldr r3, [r7, #120]
-    str r0, [r7, #24]
-    cmp r2, #4
-    beq 0x0800e168
-    cmp r0, #1
-    bne 0x0800e16c
-    cmp r1, #2
-    beq 0x0800e16e
-    strh r5, [r7, #34]
-    mov r12, r5
-    str r3, [r7, #8]
-    ldr r3, [r7, #32]
-    strh r5, [r7, #34]
-    ldr r5, [r7, #96]
-    ldr r0, [r7, #104]
-    str r3, [r7, #28]
-    subs r1, #69
+    str r3, [r7, #28]               @ a word other than 4 at +48 moves +120 to +28
+4:  ldr r2, [r7, #60]               @ r2: the word at +60
+    cmp r2, #0
+    beq 5f
+    mov r3, r9
+    strh r3, [r7, #34]              @ a non-zero one notes A's low half at +34
+5:  ldr r3, [r7, #104]              @ r3: the word at +104
+    cmp r3, #1
+    bne 6f
+    ldr r2, [r7, #96]
+    str r2, [r7, #24]               @ a 1 there moves +96 to +24
+6:  ldr r2, [r7, #112]              @ r2: the word at +112
+    cmp r2, #7
+    beq 7f
+    ldr r3, [r7, #16]
+    str r3, [r7, #108]              @ other than 7: +16 is copied to +108
+    movs r1, #7                     @ and the post goes to slot 7
+7:  strh r2, [r7, #10]              @ the low half of +112 to +10
     at      0x0800e17e
     bl 0x0801604c
     str r3, [sp, #12]
