@@ -1458,7 +1458,7 @@
 1:  movs r3, #24
     ldrsh r3, [r7, r3]              @ the signed offset at +24
     add r3, r9                      @ moved by A
-    str r3, [r7, #92]               @ +92: the offset of the next pass
+    str r3, [r7, #76]               @ +76: the offset of the next pass
     ldr r2, [r7, #60]               @ r2: the word at +60
     cmp r2, #0
     beq 2f
@@ -1468,7 +1468,7 @@
     cmp r1, #7
     blt 3f
     adds r2, r1, r0
-    str r2, [r7, #88]               @ from 7 up: it plus the step, at +88
+    str r2, [r7, #116]              @ from 7 up: it plus the step, at +116
 3:  ldr r3, [r7, #20]               @ r3: the flags word at +20
     movs r0, #15
     ands r0, r3                     @ its low four bits
@@ -1536,7 +1536,7 @@
     cmp r3, #9
     bgt 1f
     ldr_lit r2, 0x0800e01c          @ up to 9: the pool's third limit
-    str r2, [r7, #80]               @ at +80
+    str r2, [r7, #20]               @ at +20
 1:  ldrh r3, [r7, #38]
     str r3, [r7, #24]               @ the limit halfword to +24
     ldr_lit r3, 0x0800e020
@@ -1668,12 +1668,12 @@
     cmp r0, #1
     blt 1f
     str r0, [r7, #112]              @ a positive step sum goes to +112,
-    str r3, [r7, #88]               @ the word at +84 to +88
+    str r3, [r7, #56]               @ the word at +84 to +56
 1:  ldrb r1, [r7, #25]              @ r1: the slot (at most 255)
     cmp r1, #7
     bgt 2f
     ldrh r3, [r7, #6]               @ slots up to 7 copy the halfword at +6
-    strh r3, [r7, #50]              @ to +50
+    strh r3, [r7, #44]              @ to +44
 2:  ldr r2, [r7, #104]              @ r2: the word at +104
     cmp r2, #0
     beq 3f
@@ -1691,7 +1691,7 @@
 5:  ldr r3, [r7, #16]               @ r3: the word at +16
     cmp r3, #0
     bne 0x0800e0e8
-    str r3, [r7, #72]               @ a zero there clears +72
+    str r3, [r7, #124]              @ a zero there clears +124
     at      0x0800e0e8
     bl 0x0801604c
     ldr r0, [r7, #32]               @ r0: the word at +32
@@ -1706,7 +1706,7 @@
     cmp r2, #6
     beq 2f
     subs r2, #1                     @ a count other than 6 goes down by one
-    strh r2, [r7, #22]              @ into +22
+    strh r2, [r7, #16]              @ into +16
 2:  movs r4, #5                     @ D: 5,
     ldr r3, [r7, #124]
     cmp r3, #2
@@ -1719,7 +1719,7 @@
     bge 4f
     adds r6, #32                    @ 32 more for a negative word,
     ldr_lit r3, 0x0800e138
-    str r3, [r7, #72]               @ which also puts the pool's mark at +72
+    str r3, [r7, #48]               @ which also puts the pool's mark at +48
 4:  ldrh r3, [r7, #30]              @ r3: the halfword at +30
     cmp r3, #1
     beq 0x0800e128
@@ -1753,12 +1753,12 @@
 3:  cmp r2, #4
     beq 4f
     ldr r3, [r7, #120]
-    str r3, [r7, #28]               @ a word other than 4 at +48 moves +120 to +28
+    str r3, [r7, #100]              @ a word other than 4 at +48 moves +120 to +100
 4:  ldr r2, [r7, #60]               @ r2: the word at +60
     cmp r2, #0
     beq 5f
     mov r3, r9
-    strh r3, [r7, #34]              @ a non-zero one notes A's low half at +34
+    strh r3, [r7, #36]              @ a non-zero one notes A's low half at +36
 5:  ldr r3, [r7, #104]              @ r3: the word at +104
     cmp r3, #1
     bne 6f
@@ -1768,9 +1768,9 @@
     cmp r2, #7
     beq 7f
     ldr r3, [r7, #16]
-    str r3, [r7, #108]              @ other than 7: +16 is copied to +108
+    str r3, [r7, #96]               @ other than 7: +16 is copied to +96
     movs r1, #7                     @ and the post goes to slot 7
-7:  strh r2, [r7, #10]              @ the low half of +112 to +10
+7:  strh r2, [r7, #16]              @ the low half of +112 to +16
     at      0x0800e17e
     bl 0x0801604c
     str r3, [sp, #12]
@@ -1841,56 +1841,56 @@
     bl 0x08005c7c
     at      0x0800e206
     adds r5, r0, #0
-    mov r12, r3
-    movs r3, #164
-    adds r1, r5, r1
-    movs r5, #200
-    adds r1, r2, r3
+    movs r3, #20                    @ the first call's answer plus 20
+    adds r3, r5, r3
+    adds r3, r3, r4                 @ and D
+    mov r9, r3                      @ is A from here on
+    movs r6, #140                   @ F: 140 after the first call
     at      0x0800e212
     bl 0x08005c7c
     at      0x0800e216
     adds r5, r0, #0
-    mov r2, r9
-    str r2, [r7, #92]
-    ldrh r1, [r7, #60]
-    ldr r1, [r7, #20]
-    cmp r5, #7
-    beq 0x0800e226
-    ldrb r1, [r7, #23]
-    strh r3, [r7, #60]
-    ldr r2, [r7, #96]
-    movs r2, #112
-    ldrsh r1, [r7, r2]
-    str r2, [r7, #28]
-    ldrb r0, [r7, #16]
-    cmp r1, #3
-    beq 0x0800e240
-    cmp r0, #6
-    bne 0x0800e23e
-    lsls r0, r5, #13
-    b 0x0800e240
-    lsls r3, r1, #11
-    cmp r2, #1
-    bne 0x0800e246
-    str r0, [r7, #0]
-    str r3, [r7, #80]
-    movs r1, #108
-    ldr r5, [r7, #84]
-    adds r5, r0, r3
-    ldrb r5, [r7, #31]
-    str r0, [r7, #60]
-    ldrb r3, [r7, #29]
-    movs r3, #109
-    adds r0, r2, r3
+    ldrb r0, [r7, #23]              @ r0: the kind byte
+    cmp r0, #3
+    beq 1f
+    adds r1, r5, r0                 @ other kinds: the second answer plus
+    str r1, [r7, #76]               @ the kind, at +76
+1:  ldrb r1, [r7, #16]              @ r1: the byte at +16
+    cmp r1, #6
+    bne 2f
+    lsls r2, r5, #13                @ a 6: the answer, shifted up,
+    b 3f
+2:  lsls r2, r1, #11                @ else the byte
+3:  str r2, [r7, #60]               @ goes to +60
     movs r3, #52
-    ldrsh r2, [r7, r3]
-    str r1, [r7, #80]
-    str r3, [r7, #72]
-    strh r0, [r7, #52]
-    str r2, [r7, #120]
-    movs r2, #6
-    ldrsh r0, [r7, r2]
-    strh r5, [r7, #44]
+    ldrsh r3, [r7, r3]              @ r3: the signed level at +52
+    cmp r3, #1
+    bne 4f
+    ldr r2, [r7, #120]
+    str r2, [r7, #112]              @ a level of 1 moves +120 to +112
+4:  ldrb r2, [r7, #31]
+    ldrb r1, [r7, #29]
+    adds r0, r2, r1                 @ the bytes at +31 and +29, summed,
+    strh r0, [r7, #52]              @ are the next level
+    movs r0, #6
+    ldrsh r0, [r7, r0]              @ r0: the signed halfword at +6
+    cmp r0, #0
+    beq 5f
+    str r0, [r7, #120]              @ a non-zero one goes to +120
+    mov r8, r0                      @ and is the mark
+5:  movs r1, #100
+    ldrsh r1, [r7, r1]
+    str r1, [r7, #24]               @ the halfword at +100 to +24
+    ldr r2, [r7, #56]
+    str r2, [r7, #100]              @ the word at +56 to +100
+    ldr r3, [r7, #84]
+    strh r3, [r7, #20]              @ +84's low half to +20
+    ldrh r2, [r7, #46]
+    strh r2, [r7, #26]              @ +46 to +26
+    movs r4, #4                     @ D: 4 after the second call
+    movs r3, #0
+    str r3, [r7, #56]               @ +56 and +116 are cleared
+    str r3, [r7, #116]
     at      0x0800e26a
     bl 0x08005c7c
     at      0x0800e26e
@@ -1974,28 +1974,31 @@
     .word   0x29000009
     at      0x0800e308
     .word   0x2900000a
-    mov r12, r0
-    adds r1, #178
-    movs r3, #137
-    cmp r2, #0
-    bge 0x0800e31a
-    cmp r5, #4
-    beq 0x0800e31c
-    ldr r1, [r7, #8]
-    ldrb r2, [r7, #15]
-    ldr_lit r5, 0x0800e354
-    str r5, [r7, #68]
+
+    @ the end of arm 2: the word at +8, the byte at +15 and the word at
+    @ +112 pick the pool's words for +68 and +36; arm 1's mark ends as 7
+    ldrb r2, [r7, #15]              @ r2: the byte at +15
+    ldr r1, [r7, #8]                @ r1: the word at +8
+    cmp r1, #0
+    bge 1f
+    cmp r2, #4
+    beq 1f
+    ldr_lit r3, 0x0800e354          @ a negative word and a byte other than
+    str r3, [r7, #68]               @ 4: +68 takes the pool's first word
+1:  ldr r0, [r7, #112]              @ r0: the word at +112
     cmp r0, #2
-    beq 0x0800e328
-    ldr_lit r5, 0x0800e358
-    ldr r0, [r7, #112]
-    cmp r0, #0
-    beq 0x0800e330
-    str r3, [r7, #36]
+    beq 2f
+    ldr_lit r3, 0x0800e358          @ other than 2: plus the pool's second
+    adds r0, r0, r3
+2:  cmp r0, #0
+    beq 3f
+    adds r0, #1
+    str r0, [r7, #36]               @ a non-zero sum, one more, at +36
+3:  mov r3, r10                     @ arm 1's mark:
     cmp r3, #7
-    beq 0x0800e336
-    mov r12, r7
-    adds r3, r3, r0
+    beq 0x0800e338
+    movs r3, #7                     @ any other becomes 7
+    mov r10, r3
 
     @ by the mode, either two calls or the long call at 0x0800e35e
     at      0x0800e338
