@@ -1737,23 +1737,23 @@
     .word   0x00000013              @ arm 2's mark
     at      0x0800e13c
     .word   0x000000d0              @ arm 2's second F
-    @ arm 2 goes on: the halfword at +30 (r3), the mode byte (r1) and the
-    @ word at +48 (r2) choose the value and the slot of the second post and
-    @ which working words are copied
+    @ arm 2 goes on: D, F and the words at +120 and +60 choose the value
+    @ and the slot (else the mode byte, r1) of the second post and which
+    @ working words are copied
     ldr r0, [r7, #36]               @ r0: the word at +36
-    cmp r3, #2
+    cmp r4, #5
     bne 1f
-    lsls r0, r0, #1                 @ a halfword of 2 doubles it,
+    lsls r0, r0, #1                 @ a D of 5 doubles it,
     b 2f
 1:  subs r0, #5                     @ any other takes 5 from it
-2:  cmp r1, #1
+2:  cmp r6, #200
     bgt 3f
-    strh r1, [r7, #44]              @ modes up to 1 are noted at +44
-    movs r1, #12                    @ and post into slot 12
-3:  cmp r2, #4
+    strh r6, [r7, #44]              @ an F up to 200 is noted at +44
+    movs r1, #12                    @ and posts into slot 12
+3:  ldr r3, [r7, #120]              @ r3: the word at +120
+    cmp r3, #4
     beq 4f
-    ldr r3, [r7, #120]
-    str r3, [r7, #100]              @ a word other than 4 at +48 moves +120 to +100
+    ldr r0, [r7, #100]              @ other than 4: the word at +100 is posted
 4:  ldr r2, [r7, #60]               @ r2: the word at +60
     cmp r2, #0
     beq 5f
@@ -1773,70 +1773,73 @@
 7:  strh r2, [r7, #16]              @ the low half of +112 to +16
     at      0x0800e17e
     bl 0x0801604c
-    str r3, [sp, #12]
-    str r5, [sp, #12]
-    ldr_lit r3, 0x0800e350
-    cmp r2, #1
-    bne 0x0800e190
-    lsls r2, r0, #27
-    b 0x0800e192
-    lsls r5, r1, #30
-    str r3, [r7, #68]
-    ldr r0, [r7, #48]
-    str r0, [sp, #0]
-    ldr r2, [sp, #4]
-    ldr_lit r2, 0x0800e3f4
-    str r2, [r7, #60]
-    ldr_lit r2, 0x0800e3f0
-    ldr_lit r1, 0x0800e2f4
-    cmp r0, #7
-    beq 0x0800e1a8
-    ldr_lit r2, 0x0800e3f8
-    lsls r2, r5, #11
-    ldr r2, [r7, #36]
-    ldr r3, [r7, #44]
-    movs r1, #68
-    ldrsh r5, [r7, r1]
-    ldr_lit r3, 0x0800e2f4
-    ldr r5, [r7, #96]
-    movs r2, #84
-    ldrsh r3, [r7, r2]
+    @ after the second post: the state words (through the pool's pointers)
+    @ give the frame word by the index, the counter and the mode, D and
+    @ the working words' copies of the state
+    ldr_lit r3, 0x0800e350          @ r3: the state words
+    ldr r0, [r3, #8]                @ the seed
+    str r0, [sp, #0]                @ is the frame word,
+    ldr_lit r2, 0x0800e2e8
+    ldrh r1, [r2, #12]              @ r1: the index halfword
+    ldr_lit r3, 0x0800e2e8
+    movs r0, #14
+    ldrsh r0, [r3, r0]              @ r0: the halfword above it
+    cmp r1, #40
+    bne 1f
+    str r0, [sp, #0]                @ for an index of 40 that halfword,
+1:  ldr_lit r2, 0x0800e3f4
+    ldr r0, [r2, #0]                @ r0: the selection counter
+    ldr_lit r3, 0x0800e2e8
+    movs r1, #2
+    ldrsh r1, [r3, r1]              @ r1: the counter's upper half
+    cmp r0, #3
+    bne 2f
+    str r1, [sp, #0]                @ for a counter of 3 that half,
+2:  ldr_lit r2, 0x0800e2e8
+    ldrh r0, [r2, #4]               @ r0: the mode halfword
     ldr_lit r3, 0x0800e3f4
-    ldr_lit r2, 0x0800e300
-    cmp r5, #3
-    bne 0x0800e1c4
-    ldr r0, [r7, #120]
-    adds r1, r7, #0
-    str r3, [r1, #60]
-    ldr r0, [r7, #12]
-    ldr r5, [r7, #124]
-    str r5, [r7, #28]
-    str r0, [r7, #64]
-    ldr r1, [r7, #76]
-    ldr_lit r1, 0x0800e3f4
-    ldrh r0, [r7, #46]
-    ldr_lit r1, 0x0800e3f8
-    ldrh r1, [r7, #60]
-    str r0, [sp, #0]
-    movs r5, #62
-    ldrsh r1, [r7, r5]
-    ldr_lit r1, 0x0800e3f8
-    muls r0, r3
-    movs r2, #32
-    ldr_lit r1, 0x0800e2ec
-    ldr_lit r2, 0x0800e308
-    ldr_lit r5, 0x0800e304
-    ldr_lit r5, 0x0800e3f8
-    adds r5, r3, r3
-    str r2, [r7, #56]
-    strh r0, [r7, #10]
-    cmp r5, #4
-    bne 0x0800e1fa
-    ldr_lit r5, 0x0800e2f0
-    ldr_lit r0, 0x0800e3f8
-    ldr r1, [r7, #96]
-    movs r5, #98
-    ldrsh r2, [r7, r5]
+    movs r1, #6
+    ldrsh r1, [r3, r1]              @ r1: the arm halfword
+    cmp r0, #8
+    bne 3f
+    str r1, [sp, #0]                @ for mode 8 the arm
+3:  ldr r0, [sp, #0]                @ r0: the frame word
+    ldr_lit r1, 0x0800e3f0          @ the pool's scale
+    muls r1, r0
+    str r1, [r7, #104]              @ scales it into +104
+    ldr_lit r3, 0x0800e3f4
+    ldr r0, [r3, #4]                @ the mode and arm halfwords:
+    lsls r0, r0, #16                @ the mode alone, at the top,
+    str r0, [r7, #112]              @ at +112
+    ldr_lit r3, 0x0800e2e8
+    ldr r1, [r3, #0]                @ the counter,
+    lsls r1, r1, #2                 @ four times,
+    ldr_lit r2, 0x0800e3f8          @ plus the pool's base,
+    adds r1, r1, r2
+    str r1, [r7, #120]              @ at +120
+    ldr_lit r3, 0x0800e350
+    ldr r0, [r3, #12]               @ r0: the index word
+    cmp r0, #100
+    beq 4f
+    ldr_lit r2, 0x0800e2e8
+    ldr r1, [r2, #8]                @ other indexes copy the seed,
+    b 5f
+4:  ldr_lit r2, 0x0800e3f4
+    ldr r1, [r2, #0]                @ an index of 100 the counter,
+5:  str r1, [r7, #96]               @ to +96
+    adds r4, r0, #0                 @ D: the index word
+    movs r2, #10
+    ldr_lit r3, 0x0800e350
+    ldrsh r2, [r3, r2]              @ the seed's upper half
+    strh r2, [r7, #44]              @ to +44
+    ldr_lit r1, 0x0800e308          @ the pool's default of +76
+    str r1, [r7, #76]
+    ldr_lit r3, 0x0800e3f4
+    ldr r0, [r3, #8]                @ the seed, sixteen times,
+    lsls r0, r0, #4
+    str r0, [r7, #48]               @ to +48
+    movs r1, #1
+    str r1, [r7, #36]               @ and +36 is set
     at      0x0800e202
     bl 0x08005c7c
     at      0x0800e206
