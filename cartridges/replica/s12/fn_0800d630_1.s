@@ -1677,8 +1677,8 @@
 2:  ldr r2, [r7, #104]              @ r2: the word at +104
     cmp r2, #0
     beq 3f
-    adds r0, r0, r2                 @ a non-zero word is added to the value
-    str r2, [r7, #116]              @ and noted at +116
+    ldr r3, [r7, #116]              @ a non-zero one adds the word at +116
+    adds r0, r0, r3                 @ to the value
 3:  ldrh r3, [r7, #38]              @ r3: the limit halfword at +38
     cmp r3, #6
     bne 4f
@@ -1880,7 +1880,8 @@
     cmp r0, #0
     beq 5f
     str r0, [r7, #120]              @ a non-zero one goes to +120
-    mov r8, r0                      @ and is the mark
+    ldr r3, [r7, #68]               @ and the count of starts at +68
+    mov r8, r3                      @ is the mark
 5:  movs r1, #100
     ldrsh r1, [r7, r1]
     str r1, [r7, #24]               @ the halfword at +100 to +24
@@ -1892,66 +1893,65 @@
     strh r2, [r7, #26]              @ +46 to +26
     movs r4, #4                     @ D: 4 after the second call
     movs r3, #0
-    str r3, [r7, #56]               @ +56 and +116 are cleared
-    str r3, [r7, #116]
+    str r3, [r7, #56]               @ +56 is cleared
     at      0x0800e26a
     bl 0x08005c7c
     at      0x0800e26e
     adds r5, r0, #0
-    ldr_lit r3, 0x0800e2e4
-    str r5, [r7, #8]
-    ldr r0, [r7, #112]
-    ldr_lit r5, 0x0800e2e8
-    str r5, [r7, #56]
-    ldrh r5, [r7, #14]
-    ldrh r1, [r7, #30]
-    adds r1, r2, r1
-    ldr_lit r2, 0x0800e2e0
-    cmp r1, #4
-    bne 0x0800e28a
-    lsls r1, r7, #17
-    b 0x0800e28c
-    lsls r2, r2, #20
-    strh r0, [r7, #26]
-    cmp r1, #1
-    bgt 0x0800e294
-    adds r5, #100
-    ldr_lit r0, 0x0800e304
-    str r0, [r7, #32]
-    ldr_lit r2, 0x0800e2fc
-    ldr r5, [r7, #72]
+    str r5, [sp, #4]                @ the third answer, kept in the frame
+    ldr r0, [r7, #104]              @ r0: the scaled frame word at +104
+    cmp r0, #0
+    bge 1f
+    ldr_lit r3, 0x0800e2e0          @ a negative one takes the pool's
+    str r3, [r7, #104]              @ first default
+1:  ldr r1, [r7, #96]               @ r1: the copy at +96
+    cmp r1, #100
+    bgt 2f
+    ldr_lit r3, 0x0800e2e4          @ up to 100: the pool's second default
+    str r3, [r7, #96]
+2:  ldr_lit r2, 0x0800e2e8          @ r2: the state words
+    movs r3, #12
+    ldrsh r0, [r2, r3]              @ r0: the index halfword
+    cmp r0, #64
+    bgt 3f
+    ldr_lit r3, 0x0800e2ec          @ up to 64: the pool's third default
+    str r3, [r7, #76]               @ at +76
+3:  ldr_lit r1, 0x0800e350          @ r1: the state words
+    ldrh r0, [r1, #4]               @ r0: the mode halfword
+    cmp r0, #4
+    bne 4f
+    ldr_lit r3, 0x0800e2f0          @ mode 4: four times the pool's fourth
+    lsls r3, r3, #2
+    str r3, [r7, #116]              @ at +116,
+    b 5f
+4:  ldr_lit r3, 0x0800e2f4          @ other modes its fifth
+    str r3, [r7, #116]
+5:  ldr_lit r0, 0x0800e2f8
+    str r0, [r7, #124]              @ the sixth default at +124
+    ldr_lit r0, 0x0800e2fc
+    str r0, [r7, #16]               @ the seventh at +16
+    movs r1, #26
+    ldrsh r0, [r7, r1]              @ the halfword at +26
+    str r0, [r7, #32]               @ to +32
+    movs r2, #44
+    ldrsh r1, [r7, r2]              @ the halfword at +44
+    mov r2, r9
+    adds r1, r1, r2                 @ plus A
+    str r1, [r7, #84]               @ to +84
+    ldr r0, [sp, #4]                @ the third answer again,
+    adds r0, #3
+    lsls r0, r0, #4                 @ plus 3, sixteen times,
+    mov r10, r0                     @ is arm 1's mark
     ldr_lit r0, 0x0800e300
-    ldr_lit r0, 0x0800e2ec
-    ldr_lit r2, 0x0800e2f4
-    str r0, [r7, #68]
-    str r3, [r7, #44]
-    mov r1, r9
-    str r5, [r7, #108]
-    movs r0, #34
-    str r2, [r7, #24]
-    str r5, [sp, #8]
-    cmp r3, #7
-    bge 0x0800e2b8
-    movs r0, #18
-    ldrsh r5, [r7, r0]
-    ldr r0, [r7, #12]
-    mov r12, r1
-    ldr_lit r0, 0x0800e2f8
-    str r3, [r7, #20]
-    ldr r2, [sp, #8]
-    ldr r1, [r7, #80]
-    ldr r0, [r7, #52]
-    ldr_lit r5, 0x0800e308
-    str r2, [r7, #8]
-    movs r2, #100
-    ldrsh r1, [r7, r2]
-    ldr_lit r2, 0x0800e2f0
-    str r7, [r7, #24]
-    ldr r3, [r7, #100]
-    cmp r3, #4
-    bgt 0x0800e2dc
-    movs r5, #94
-    ldrsh r2, [r7, r5]
+    str r0, [r7, #24]               @ the eighth default at +24
+    ldr_lit r0, 0x0800e304
+    str r0, [r7, #44]               @ the ninth at +44
+    ldr r1, [r7, #120]
+    str r1, [r7, #8]                @ the word at +120 moves to +8
+    ldrh r2, [r7, #38]
+    strh r2, [r7, #26]              @ the halfword at +38 to +26
+    movs r3, #1
+    str r3, [r7, #120]              @ and +120 starts again at 1
     at      0x0800e2dc
     b 0x0800e30c
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -1978,8 +1978,9 @@
     at      0x0800e308
     .word   0x2900000a
 
-    @ the end of arm 2: the word at +8, the byte at +15 and the word at
-    @ +112 pick the pool's words for +68 and +36; arm 1's mark ends as 7
+    @ the end of arm 2: the word at +8 and the byte at +15 pick the pool's
+    @ word for +68; that word, plus the pool's second (and one for a word
+    @ other than 2 at +112), decides whether arm 1's mark becomes 7
     ldrb r2, [r7, #15]              @ r2: the byte at +15
     ldr r1, [r7, #8]                @ r1: the word at +8
     cmp r1, #0
@@ -1988,18 +1989,18 @@
     beq 1f
     ldr_lit r3, 0x0800e354          @ a negative word and a byte other than
     str r3, [r7, #68]               @ 4: +68 takes the pool's first word
-1:  ldr r0, [r7, #112]              @ r0: the word at +112
-    cmp r0, #2
+1:  ldr r0, [r7, #68]               @ r0: the word at +68
+    ldr_lit r3, 0x0800e358
+    adds r0, r0, r3                 @ plus the pool's second
+    ldr r1, [r7, #112]              @ r1: the word at +112
+    cmp r1, #2
     beq 2f
-    ldr_lit r3, 0x0800e358          @ other than 2: plus the pool's second
-    adds r0, r0, r3
-2:  cmp r0, #0
-    beq 3f
-    adds r0, #1
-    str r0, [r7, #36]               @ a non-zero sum, one more, at +36
-3:  mov r3, r10                     @ arm 1's mark:
+    adds r0, #1                     @ one more for a word other than 2
+2:  mov r3, r10                     @ arm 1's mark:
+    cmp r0, #0
+    beq 0x0800e338                  @ a zero sum keeps it,
     cmp r3, #7
-    beq 0x0800e338
+    beq 0x0800e338                  @ so does a mark of 7;
     movs r3, #7                     @ any other becomes 7
     mov r10, r3
 
