@@ -1787,7 +1787,7 @@
     cmp r1, #40
     bne 1f
     str r0, [sp, #0]                @ for an index of 40 that halfword,
-1:  ldr_lit r2, 0x0800e3f4
+1:  ldr_lit r2, 0x0800e2ec
     ldr r0, [r2, #0]                @ r0: the selection counter
     ldr_lit r3, 0x0800e2e8
     movs r1, #2
@@ -1797,7 +1797,7 @@
     str r1, [sp, #0]                @ for a counter of 3 that half,
 2:  ldr_lit r2, 0x0800e2e8
     ldrh r0, [r2, #4]               @ r0: the mode halfword
-    ldr_lit r3, 0x0800e3f4
+    ldr_lit r3, 0x0800e2f0
     movs r1, #6
     ldrsh r1, [r3, r1]              @ r1: the arm halfword
     cmp r0, #8
@@ -1807,7 +1807,7 @@
     ldr_lit r1, 0x0800e3f0          @ the pool's scale
     muls r1, r0
     str r1, [r7, #104]              @ scales it into +104
-    ldr_lit r3, 0x0800e3f4
+    ldr_lit r3, 0x0800e2f4
     ldr r0, [r3, #4]                @ the mode and arm halfwords:
     lsls r0, r0, #16                @ the mode alone, at the top,
     str r0, [r7, #112]              @ at +112
@@ -1824,7 +1824,7 @@
     ldr_lit r2, 0x0800e2e8
     ldr r1, [r2, #8]                @ other indexes copy the seed,
     b 5f
-4:  ldr_lit r2, 0x0800e3f4
+4:  ldr_lit r2, 0x0800e300
     ldr r1, [r2, #0]                @ an index of 100 the counter,
 5:  str r1, [r7, #96]               @ to +96
     adds r4, r0, #0                 @ D: the index word
@@ -1834,7 +1834,7 @@
     strh r2, [r7, #44]              @ to +44
     ldr_lit r1, 0x0800e308          @ the pool's default of +76
     str r1, [r7, #76]
-    ldr_lit r3, 0x0800e3f4
+    ldr_lit r3, 0x0800e304
     ldr r0, [r3, #8]                @ the seed, sixteen times,
     lsls r0, r0, #4
     str r0, [r7, #48]               @ to +48
@@ -1956,27 +1956,27 @@
     b 0x0800e30c
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e2e0
-    .word   0x29000000
+    .word   0x00000040              @ arm 2: the first default
     at      0x0800e2e4
-    .word   0x29000001
+    .word   0x00000064              @ the second default
     at      0x0800e2e8
     .word   0x02019580
     at      0x0800e2ec
-    .word   0x29000003
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e2f0
-    .word   0x29000004
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e2f4
-    .word   0x29000005
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e2f8
-    .word   0x29000006
+    .word   0x00000010              @ the sixth default
     at      0x0800e2fc
-    .word   0x29000007
+    .word   0x00000020              @ the seventh default
     at      0x0800e300
-    .word   0x29000008
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e304
-    .word   0x29000009
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e308
-    .word   0x2900000a
+    .word   0x00000003              @ the default of +76
 
     @ the end of arm 2: the word at +8 and the byte at +15 pick the pool's
     @ word for +68; that word, plus the pool's second (and one for a word
