@@ -2027,9 +2027,9 @@
     at      0x0800e350
     .word   0x02019580
     at      0x0800e354
-    .word   0x30000001
+    .word   0x00000001              @ arm 2: the value for +68
     at      0x0800e358
-    .word   0x30000002
+    .word   0xffffffff              @ arm 2: minus one, added to it
     mov r12, r1
     at      0x0800e35e
     bl 0x08010a50
