@@ -1443,104 +1443,107 @@
     at      0x0800df3c
     .word   0x00000005              @ arm 0's mark
 
-    @ arm 1
+    @ arm 1: the working words take the two inputs and the pass's state;
+    @ three posts through 0x0801604c (r0 the value, r1 a slot byte), the
+    @ last followed by the call of 0x080143cc; C, D, F and arm 1's mark
+    @ (r10) change by the bytes and halfwords it tests
     at      0x0800df40
-    movs r3, #14
-    str r1, [r7, #112]
-    adds r1, r7, #0
-    str r1, [r1, #44]
-    str r3, [r7, #92]
-    str r2, [r7, #36]
-    ldr r0, [r7, #0]
+    str r1, [r7, #112]              @ +112: the first input
+    str r2, [r7, #36]               @ +36: the second
+    ldrb r0, [r7, #17]              @ r0: the step byte
     cmp r0, #2
-    bne 0x0800df54
-    str r5, [r7, #56]
-    ands r0, r0
-    movs r3, #24
-    ldrsh r1, [r7, r3]
-    ldr r3, [r7, #64]
-    str r0, [r7, #32]
-    str r2, [r7, #88]
-    cmp r0, #0
-    beq 0x0800df66
-    add r1, r9
-    ldrb r2, [r7, #17]
+    bgt 1f
+    str r5, [r7, #56]               @ a step up to 2 notes C at +56
+    str r4, [r7, #44]               @ and D at +44
+1:  movs r3, #24
+    ldrsh r3, [r7, r3]              @ the signed offset at +24
+    add r3, r9                      @ moved by A
+    str r3, [r7, #76]               @ +76: the offset of the next pass
+    ldr r2, [r7, #60]               @ r2: the word at +60
     cmp r2, #0
-    bgt 0x0800df6e
-    ldrh r3, [r7, #60]
-    str r3, [r7, #124]
-    str r7, [r7, #24]
-    ldr r5, [r7, #20]
-    adds r1, r2, r2
-    movs r2, #74
-    ldrsh r3, [r7, r2]
-    ldrb r0, [r7, #5]
-    str r3, [r7, #104]
-    str r1, [r7, #52]
-    ldrb r3, [r7, #19]
-    cmp r5, #4
-    blt 0x0800df88
-    ldrh r3, [r7, #32]
-    cmp r3, #7
+    beq 2f
+    str r2, [r7, #104]              @ a non-zero word moves to +104,
+    str r0, [r7, #32]               @ the step byte to +32
+2:  ldrh r1, [r7, #46]              @ r1: the halfword at +46
+    cmp r1, #7
+    blt 3f
+    adds r2, r1, r0
+    str r2, [r7, #116]              @ from 7 up: it plus the step, at +116
+3:  ldr r3, [r7, #20]               @ r3: the flags word at +20
+    movs r0, #15
+    ands r0, r3                     @ its low four bits
+    cmp r0, #4
+    bne 4f
+    str r3, [r7, #120]              @ a 4 there: the word goes to +120
+    str r6, [r7, #84]               @ and F to +84
+4:  movs r2, #74
+    ldrsh r2, [r7, r2]              @ r2: the signed level at +74
+    ldrb r1, [r7, #19]              @ r1: the first slot (at most 255)
+    ldr r0, [r7, #104]              @ r0: the word at +104, posted
+    ldrh r3, [r7, #38]              @ r3: the limit halfword at +38
+    cmp r3, #0
     beq 0x0800df8c
+    ldrb r1, [r7, #27]              @ a limit: the second slot byte,
+    str r3, [r7, #16]               @ the limit at +16,
+    adds r0, r2, #0                 @ and the level is posted instead
     at      0x0800df8c
     bl 0x0801604c
-    add r5, r12
-    cmp r0, #6
-    beq 0x0800df98
-    ldrb r2, [r7, #27]
-    cmp r1, #1
-    beq 0x0800dfa0
-    cmp r0, #6
-    beq 0x0800dfa2
-    movs r3, #229
-    ldrb r1, [r7, #3]
-    adds r3, r1, r2
-    movs r5, #72
-    movs r3, #206
-    cmp r1, #7
+    ldrb r1, [r7, #3]               @ r1: the slot of the second post
+    adds r0, r5, r4                 @ r0: C plus D
+    add r0, r9                      @ plus A: the value posted
+    ldrb r2, [r7, #23]              @ r2: the kind byte
+    cmp r2, #1                      @ kinds 1, 2 and 5 keep C and F;
+    beq 5f
+    cmp r2, #2
+    beq 5f
+    cmp r2, #5
+    beq 5f
+    movs r5, #72                    @ any other restarts C at 72
+    movs r6, #96                    @ and F at 96
+5:  cmp r1, #200                    @ a slot up to 200 with a non-zero
+    bgt 0x0800dfb2                  @ value narrows F to 200
+    cmp r0, #0
     beq 0x0800dfb2
-    cmp r1, #4
-    bgt 0x0800dfb2
+    movs r6, #200
     at      0x0800dfb2
     bl 0x0801604c
-    str r3, [r7, #16]
-    ldr_lit r1, 0x0800e01c
-    mov r5, r10
-    str r5, [r7, #52]
-    cmp r2, #3
-    bgt 0x0800dfc4
-    str r1, [r7, #92]
-    ldr_lit r5, 0x0800e010
-    adds r0, r0, r3
-    str r5, [r7, #84]
-    cmp r0, #2
-    bgt 0x0800dfd0
-    ldr_lit r3, 0x0800e024
-    cmp r0, #4
-    bgt 0x0800dfd6
-    ldrh r2, [r7, #20]
-    cmp r1, #6
-    bne 0x0800dfde
-    lsls r3, r1, #29
-    b 0x0800dfe0
-    lsls r3, r5, #29
-    ldr_lit r1, 0x0800e020
-    str r0, [r7, #124]
-    movs r0, #165
-    ldrh r3, [r7, #4]
-    ldr_lit r0, 0x0800e00c
-    ldr r3, [r7, #4]
-    str r1, [r7, #100]
-    ldr_lit r1, 0x0800e014
-    ldrh r3, [r7, #62]
-    str r1, [r7, #0]
-    str r0, [r7, #88]
-    ldrb r1, [r7, #6]
-    ldr_lit r0, 0x0800e018
-    movs r0, #145
-    mov r12, r2
-    ldrh r2, [r7, #0]
+    ldr_lit r2, 0x0800e00c          @ r2: the weight of the third value
+    ldrb r1, [r7, #6]               @ r1: the third slot byte
+    ldrh r0, [r7, #30]              @ the halfword at +30,
+    lsls r3, r0, #2
+    adds r0, r3, r2                 @ r0: four times it plus the weight
+    cmp r1, #3
+    bgt 6f
+    str r0, [r7, #100]              @ slots up to 3 note it at +100
+    ldr_lit r3, 0x0800e010
+    str r3, [r7, #96]               @ and the pool's first limit at +96
+6:  ldrh r2, [r7, #20]              @ r2: the halfword at +20
+    cmp r2, #6
+    bne 7f
+    ldr_lit r3, 0x0800e014          @ a 6: the pool's second limit
+    str r3, [r7, #124]              @ goes to +124,
+    b 8f
+7:  lsls r3, r2, #29                @ other values their low three bits,
+    str r3, [r7, #124]              @ at the top
+8:  mov r3, r10
+    str r3, [r7, #52]               @ arm 1's mark noted at +52
+    ldrh r2, [r7, #44]              @ r2: the halfword at +44
+    cmp r2, #100
+    bgt 9f
+    ldr_lit r3, 0x0800e018          @ up to 100: the pool's mark is
+    mov r10, r3                     @ arm 1's next one
+9:  ldr r3, [r7, #104]              @ r3: the word at +104 (posted first)
+    cmp r3, #9
+    bgt 1f
+    ldr_lit r2, 0x0800e01c          @ up to 9: the pool's third limit
+    str r2, [r7, #20]               @ at +20
+1:  ldrh r3, [r7, #38]
+    str r3, [r7, #24]               @ the limit halfword to +24
+    ldr_lit r3, 0x0800e020
+    str r3, [r7, #48]               @ the pool's C note to +48
+    ldr_lit r0, 0x0800e024          @ r0: the pool's closing value,
+    movs r1, #9                     @ posted into slot 9
+    movs r4, #2                     @ D: 2 for the next pass
     at      0x0800e000
     bl 0x0801604c
     at      0x0800e004
@@ -1549,19 +1552,19 @@
     b 0x0800e3a0
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e00c
-    .word   0x26000000
+    .word   0x00000003              @ arm 1's weight of the third value
     at      0x0800e010
-    .word   0x26000001
+    .word   0x00000040              @ arm 1's first limit
     at      0x0800e014
-    .word   0x26000002
+    .word   0x00000080              @ arm 1's second limit
     at      0x0800e018
-    .word   0x26000003
+    .word   0x00000011              @ arm 1's mark
     at      0x0800e01c
-    .word   0x26000004
+    .word   0x00000200              @ arm 1's third limit
     at      0x0800e020
-    .word   0x26000005
+    .word   0x00000030              @ arm 1's note of C
     at      0x0800e024
-    .word   0x26000006
+    .word   0x00000055              @ arm 1's closing value
 
     @ arm 2: C is the word at +48 times r2; the inputs' sum goes to +30, one
     @ of two shifts to +16, C to +32 for an r1 of 5 up, D to +44 for a D of
@@ -1657,335 +1660,349 @@
     .word   0x00000080              @ arm 2's bound of r1
     at      0x0800e0ac
     .word   0x000000e0              @ arm 2's F
-    ldr r3, [r7, #84]
+    @ arm 2 after its pool: the step sum (r0), D (r4) and F (r6) steer a
+    @ post of the word at +104 into a slot byte of the working words; then the
+    @ working words get their biased word and count, D and F come from the
+    @ pool by the words at +124, +48 and +30
+    ldr r3, [r7, #84]               @ r3: the word at +84
     cmp r0, #1
-    blt 0x0800e0b8
-    cmp r3, #2
-    bne 0x0800e0bc
-    str r0, [r7, #112]
+    blt 1f
+    str r0, [r7, #112]              @ a positive step sum goes to +112,
+    str r3, [r7, #56]               @ the word at +84 to +56
+1:  ldrb r1, [r7, #25]              @ r1: the slot (at most 255)
+    cmp r1, #7
+    bgt 2f
+    ldrh r3, [r7, #6]               @ slots up to 7 copy the halfword at +6
+    strh r3, [r7, #44]              @ to +44
+2:  ldr r2, [r7, #104]              @ r2: the word at +104
+    cmp r2, #0
+    beq 3f
+    ldr r3, [r7, #116]              @ a non-zero one adds the word at +116
+    adds r0, r0, r3                 @ to the value
+3:  ldrh r3, [r7, #38]              @ r3: the limit halfword at +38
     cmp r3, #6
-    beq 0x0800e0c2
-    ldr r3, [r7, #12]
-    ldrh r5, [r7, #6]
-    ldrb r5, [r7, #25]
-    cmp r5, #7
-    bgt 0x0800e0cc
-    ldr r2, [r7, #104]
-    ldrh r1, [r7, #38]
-    adds r3, r3, r3
-    cmp r0, #7
-    bne 0x0800e0d6
-    movs r0, #62
-    str r5, [r7, #116]
-    ldr r0, [r7, #124]
-    str r1, [r7, #116]
-    cmp r5, #1
-    beq 0x0800e0e2
-    str r2, [r7, #88]
-    str r7, [r7, #96]
-    strh r1, [r7, #50]
-    mov r12, r3
+    bne 4f
+    mov r8, r4                      @ a limit of 6 makes D the mark
+    str r6, [r7, #96]               @ and notes F at +96
+4:  ldr r2, [r7, #124]              @ r2: the word at +124
+    cmp r2, #4
+    beq 5f
+    movs r1, #3                     @ other than 4: the post goes to slot 3
+5:  ldr r3, [r7, #16]               @ r3: the word at +16
+    cmp r3, #0
+    bne 0x0800e0e8
+    str r3, [r7, #124]              @ a zero there clears +124
     at      0x0800e0e8
     bl 0x0801604c
-    cmp r0, #1
-    bge 0x0800e0f2
-    movs r5, #34
-    ldr r0, [r7, #32]
-    ldr_lit r2, 0x0800e138
+    ldr r0, [r7, #32]               @ r0: the word at +32
+    ldrb r1, [r7, #1]               @ r1: the mode byte
     cmp r1, #4
-    beq 0x0800e0fc
-    ldr r0, [r7, #16]
-    ldrh r1, [r7, #56]
-    ldrb r0, [r7, #1]
-    adds r2, #100
-    cmp r0, #6
-    beq 0x0800e108
-    ldrb r2, [r7, #9]
-    str r5, [r7, #120]
-    adds r5, r0, r2
+    beq 1f
+    ldr r0, [r7, #16]               @ other modes take the word at +16
+1:  ldr_lit r2, 0x0800e12c          @ the pool's bias
+    adds r0, r0, r2
+    str r0, [r7, #120]              @ the word, biased, at +120
+    ldrb r2, [r7, #9]               @ r2: the count byte
+    cmp r2, #6
+    beq 2f
+    subs r2, #1                     @ a count other than 6 goes down by one
+    strh r2, [r7, #16]              @ into +16
+2:  movs r4, #5                     @ D: 5,
+    ldr r3, [r7, #124]
+    cmp r3, #2
+    bne 3f
+    ldr_lit r4, 0x0800e130          @ or for a 2 at +124 the pool's
+    adds r4, #16                    @ plus 16
+3:  ldr_lit r6, 0x0800e134          @ F: the pool's,
+    ldr r2, [r7, #48]               @ r2: the word at +48
+    cmp r2, #0
+    bge 4f
+    adds r6, #32                    @ 32 more for a negative word,
+    ldr_lit r3, 0x0800e138
+    str r3, [r7, #48]               @ which also puts the pool's mark at +48
+4:  ldrh r3, [r7, #30]              @ r3: the halfword at +30
     cmp r3, #1
-    bne 0x0800e112
-    ldr r0, [r7, #124]
-    ldr_lit r2, 0x0800e12c
-    strh r7, [r7, #22]
-    subs r3, #175
-    cmp r0, #2
-    beq 0x0800e11e
-    ldr_lit r2, 0x0800e134
-    ldr_lit r3, 0x0800e13c
-    ldr_lit r5, 0x0800e130
-    adds r3, #239
-    str r5, [r7, #72]
-    ldr r0, [r7, #48]
+    beq 0x0800e128
+    ldr_lit r6, 0x0800e13c          @ other than 1: F is the pool's second
     at      0x0800e128
     b 0x0800e140
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e12c
-    .word   0x28000000
+    .word   0x00000021              @ arm 2's bias of the word
     at      0x0800e130
-    .word   0x28000001
+    .word   0x00000006              @ arm 2's D for a 2
     at      0x0800e134
-    .word   0x28000002
+    .word   0x000000b0              @ arm 2's F
     at      0x0800e138
-    .word   0x28000003
+    .word   0x00000013              @ arm 2's mark
     at      0x0800e13c
-    .word   0x28000004
-    movs r5, #142
-    cmp r3, #2
-    bne 0x0800e14a
-    lsls r0, r5, #2
-    b 0x0800e14c
-    cmp r1, #1
-    bgt 0x0800e150
-    movs r3, #162
-    strh r1, [r7, #44]
-    ldr r0, [r7, #36]
-    cmp r0, #0
-    beq 0x0800e15a
-    ldr r2, [r7, #60]
-    ldr r1, [r7, #60]
-    ldr r3, [r7, #120]
-    str r0, [r7, #24]
-    cmp r2, #4
-    beq 0x0800e168
-    cmp r0, #1
-    bne 0x0800e16c
-    cmp r1, #2
-    beq 0x0800e16e
-    strh r5, [r7, #34]
-    mov r12, r5
-    str r3, [r7, #8]
-    ldr r3, [r7, #32]
-    strh r5, [r7, #34]
-    ldr r5, [r7, #96]
-    ldr r0, [r7, #104]
-    str r3, [r7, #28]
-    subs r1, #69
+    .word   0x000000d0              @ arm 2's second F
+    @ arm 2 goes on: D, F and the words at +120 and +60 choose the value
+    @ and the slot (else the mode byte, r1) of the second post and which
+    @ working words are copied
+    ldr r0, [r7, #36]               @ r0: the word at +36
+    cmp r4, #5
+    bne 1f
+    lsls r0, r0, #1                 @ a D of 5 doubles it,
+    b 2f
+1:  subs r0, #5                     @ any other takes 5 from it
+2:  cmp r6, #200
+    bgt 3f
+    strh r6, [r7, #44]              @ an F up to 200 is noted at +44
+    movs r1, #12                    @ and posts into slot 12
+3:  ldr r3, [r7, #120]              @ r3: the word at +120
+    cmp r3, #4
+    beq 4f
+    ldr r0, [r7, #100]              @ other than 4: the word at +100 is posted
+4:  ldr r2, [r7, #60]               @ r2: the word at +60
+    cmp r2, #0
+    beq 5f
+    mov r3, r9
+    strh r3, [r7, #36]              @ a non-zero one notes A's low half at +36
+5:  ldr r3, [r7, #104]              @ r3: the word at +104
+    cmp r3, #1
+    bne 6f
+    ldr r2, [r7, #96]
+    str r2, [r7, #24]               @ a 1 there moves +96 to +24
+6:  ldr r2, [r7, #112]              @ r2: the word at +112
+    cmp r2, #7
+    beq 7f
+    ldr r3, [r7, #16]
+    str r3, [r7, #96]               @ other than 7: +16 is copied to +96
+    movs r1, #7                     @ and the post goes to slot 7
+7:  strh r2, [r7, #16]              @ the low half of +112 to +16
     at      0x0800e17e
     bl 0x0801604c
-    str r3, [sp, #12]
-    str r5, [sp, #12]
-    ldr_lit r3, 0x0800e350
-    cmp r2, #1
-    bne 0x0800e190
-    lsls r2, r0, #27
-    b 0x0800e192
-    lsls r5, r1, #30
-    str r3, [r7, #68]
-    ldr r0, [r7, #48]
-    str r0, [sp, #0]
-    ldr r2, [sp, #4]
-    ldr_lit r2, 0x0800e3f4
-    str r2, [r7, #60]
-    ldr_lit r2, 0x0800e3f0
-    ldr_lit r1, 0x0800e2f4
-    cmp r0, #7
-    beq 0x0800e1a8
-    ldr_lit r2, 0x0800e3f8
-    lsls r2, r5, #11
-    ldr r2, [r7, #36]
-    ldr r3, [r7, #44]
-    movs r1, #68
-    ldrsh r5, [r7, r1]
+    @ after the second post: the state words (through the pool's pointers)
+    @ give the frame word by the index, the counter and the mode, D and
+    @ the working words' copies of the state
+    ldr_lit r3, 0x0800e350          @ r3: the state words
+    ldr r0, [r3, #8]                @ the seed
+    str r0, [sp, #0]                @ is the frame word,
+    ldr_lit r2, 0x0800e2e8
+    ldrh r1, [r2, #12]              @ r1: the index halfword
+    ldr_lit r3, 0x0800e2e8
+    movs r0, #14
+    ldrsh r0, [r3, r0]              @ r0: the halfword above it
+    cmp r1, #40
+    bne 1f
+    str r0, [sp, #0]                @ for an index of 40 that halfword,
+1:  ldr_lit r2, 0x0800e2ec
+    ldr r0, [r2, #0]                @ r0: the selection counter
+    ldr_lit r3, 0x0800e2e8
+    movs r1, #2
+    ldrsh r1, [r3, r1]              @ r1: the counter's upper half
+    cmp r0, #3
+    bne 2f
+    str r1, [sp, #0]                @ for a counter of 3 that half,
+2:  ldr_lit r2, 0x0800e2e8
+    ldrh r0, [r2, #4]               @ r0: the mode halfword
+    ldr_lit r3, 0x0800e2f0
+    movs r1, #6
+    ldrsh r1, [r3, r1]              @ r1: the arm halfword
+    cmp r0, #8
+    bne 3f
+    str r1, [sp, #0]                @ for mode 8 the arm
+3:  ldr r0, [sp, #0]                @ r0: the frame word
+    ldr_lit r1, 0x0800e3f0          @ the pool's scale
+    muls r1, r0
+    str r1, [r7, #104]              @ scales it into +104
     ldr_lit r3, 0x0800e2f4
-    ldr r5, [r7, #96]
-    movs r2, #84
-    ldrsh r3, [r7, r2]
-    ldr_lit r3, 0x0800e3f4
-    ldr_lit r2, 0x0800e300
-    cmp r5, #3
-    bne 0x0800e1c4
-    ldr r0, [r7, #120]
-    adds r1, r7, #0
-    str r3, [r1, #60]
-    ldr r0, [r7, #12]
-    ldr r5, [r7, #124]
-    str r5, [r7, #28]
-    str r0, [r7, #64]
-    ldr r1, [r7, #76]
-    ldr_lit r1, 0x0800e3f4
-    ldrh r0, [r7, #46]
-    ldr_lit r1, 0x0800e3f8
-    ldrh r1, [r7, #60]
-    str r0, [sp, #0]
-    movs r5, #62
-    ldrsh r1, [r7, r5]
-    ldr_lit r1, 0x0800e3f8
-    muls r0, r3
-    movs r2, #32
-    ldr_lit r1, 0x0800e2ec
-    ldr_lit r2, 0x0800e308
-    ldr_lit r5, 0x0800e304
-    ldr_lit r5, 0x0800e3f8
-    adds r5, r3, r3
-    str r2, [r7, #56]
-    strh r0, [r7, #10]
-    cmp r5, #4
-    bne 0x0800e1fa
-    ldr_lit r5, 0x0800e2f0
-    ldr_lit r0, 0x0800e3f8
-    ldr r1, [r7, #96]
-    movs r5, #98
-    ldrsh r2, [r7, r5]
+    ldr r0, [r3, #4]                @ the mode and arm halfwords:
+    lsls r0, r0, #16                @ the mode alone, at the top,
+    str r0, [r7, #112]              @ at +112
+    ldr_lit r3, 0x0800e2e8
+    ldr r1, [r3, #0]                @ the counter,
+    lsls r1, r1, #2                 @ four times,
+    ldr_lit r2, 0x0800e3f8          @ plus the pool's base,
+    adds r1, r1, r2
+    str r1, [r7, #120]              @ at +120
+    ldr_lit r3, 0x0800e350
+    ldr r0, [r3, #12]               @ r0: the index word
+    cmp r0, #100
+    beq 4f
+    ldr_lit r2, 0x0800e2e8
+    ldr r1, [r2, #8]                @ other indexes copy the seed,
+    b 5f
+4:  ldr_lit r2, 0x0800e300
+    ldr r1, [r2, #0]                @ an index of 100 the counter,
+5:  str r1, [r7, #96]               @ to +96
+    adds r4, r0, #0                 @ D: the index word
+    movs r2, #10
+    ldr_lit r3, 0x0800e350
+    ldrsh r2, [r3, r2]              @ the seed's upper half
+    strh r2, [r7, #44]              @ to +44
+    ldr_lit r1, 0x0800e308          @ the pool's default of +76
+    str r1, [r7, #76]
+    ldr_lit r3, 0x0800e304
+    ldr r0, [r3, #8]                @ the seed, sixteen times,
+    lsls r0, r0, #4
+    str r0, [r7, #48]               @ to +48
+    movs r1, #1
+    str r1, [r7, #36]               @ and +36 is set
     at      0x0800e202
     bl 0x08005c7c
     at      0x0800e206
     adds r5, r0, #0
-    mov r12, r3
-    movs r3, #164
-    adds r1, r5, r1
-    movs r5, #200
-    adds r1, r2, r3
+    movs r3, #20                    @ the first call's answer plus 20
+    adds r3, r5, r3
+    adds r3, r3, r4                 @ and D
+    mov r9, r3                      @ is A from here on
+    movs r6, #140                   @ F: 140 after the first call
     at      0x0800e212
     bl 0x08005c7c
     at      0x0800e216
     adds r5, r0, #0
-    mov r2, r9
-    str r2, [r7, #92]
-    ldrh r1, [r7, #60]
-    ldr r1, [r7, #20]
-    cmp r5, #7
-    beq 0x0800e226
-    ldrb r1, [r7, #23]
-    strh r3, [r7, #60]
-    ldr r2, [r7, #96]
-    movs r2, #112
-    ldrsh r1, [r7, r2]
-    str r2, [r7, #28]
-    ldrb r0, [r7, #16]
-    cmp r1, #3
-    beq 0x0800e240
-    cmp r0, #6
-    bne 0x0800e23e
-    lsls r0, r5, #13
-    b 0x0800e240
-    lsls r3, r1, #11
-    cmp r2, #1
-    bne 0x0800e246
-    str r0, [r7, #0]
-    str r3, [r7, #80]
-    movs r1, #108
-    ldr r5, [r7, #84]
-    adds r5, r0, r3
-    ldrb r5, [r7, #31]
-    str r0, [r7, #60]
-    ldrb r3, [r7, #29]
-    movs r3, #109
-    adds r0, r2, r3
+    ldrb r0, [r7, #23]              @ r0: the kind byte
+    cmp r0, #3
+    beq 1f
+    adds r1, r5, r0                 @ other kinds: the second answer plus
+    str r1, [r7, #76]               @ the kind, at +76
+1:  ldrb r1, [r7, #16]              @ r1: the byte at +16
+    cmp r1, #6
+    bne 2f
+    lsls r2, r5, #13                @ a 6: the answer, shifted up,
+    b 3f
+2:  lsls r2, r1, #11                @ else the byte
+3:  str r2, [r7, #60]               @ goes to +60
     movs r3, #52
-    ldrsh r2, [r7, r3]
-    str r1, [r7, #80]
-    str r3, [r7, #72]
-    strh r0, [r7, #52]
-    str r2, [r7, #120]
-    movs r2, #6
-    ldrsh r0, [r7, r2]
-    strh r5, [r7, #44]
+    ldrsh r3, [r7, r3]              @ r3: the signed level at +52
+    cmp r3, #1
+    bne 4f
+    ldr r2, [r7, #120]
+    str r2, [r7, #112]              @ a level of 1 moves +120 to +112
+4:  ldrb r2, [r7, #31]
+    ldrb r1, [r7, #29]
+    adds r0, r2, r1                 @ the bytes at +31 and +29, summed,
+    strh r0, [r7, #52]              @ are the next level
+    movs r0, #6
+    ldrsh r0, [r7, r0]              @ r0: the signed halfword at +6
+    cmp r0, #0
+    beq 5f
+    str r0, [r7, #120]              @ a non-zero one goes to +120
+    ldr r3, [r7, #68]               @ and the count of starts at +68
+    mov r8, r3                      @ is the mark
+5:  movs r1, #100
+    ldrsh r1, [r7, r1]
+    str r1, [r7, #24]               @ the halfword at +100 to +24
+    ldr r2, [r7, #56]
+    str r2, [r7, #100]              @ the word at +56 to +100
+    ldr r3, [r7, #84]
+    strh r3, [r7, #20]              @ +84's low half to +20
+    ldrh r2, [r7, #46]
+    strh r2, [r7, #26]              @ +46 to +26
+    movs r4, #4                     @ D: 4 after the second call
+    movs r3, #0
+    str r3, [r7, #56]               @ +56 is cleared
     at      0x0800e26a
     bl 0x08005c7c
     at      0x0800e26e
     adds r5, r0, #0
-    ldr_lit r3, 0x0800e2e4
-    str r5, [r7, #8]
-    ldr r0, [r7, #112]
-    ldr_lit r5, 0x0800e2e8
-    str r5, [r7, #56]
-    ldrh r5, [r7, #14]
-    ldrh r1, [r7, #30]
-    adds r1, r2, r1
-    ldr_lit r2, 0x0800e2e0
-    cmp r1, #4
-    bne 0x0800e28a
-    lsls r1, r7, #17
-    b 0x0800e28c
-    lsls r2, r2, #20
-    strh r0, [r7, #26]
-    cmp r1, #1
-    bgt 0x0800e294
-    adds r5, #100
-    ldr_lit r0, 0x0800e304
-    str r0, [r7, #32]
-    ldr_lit r2, 0x0800e2fc
-    ldr r5, [r7, #72]
+    str r5, [sp, #4]                @ the third answer, kept in the frame
+    ldr r0, [r7, #104]              @ r0: the scaled frame word at +104
+    cmp r0, #0
+    bge 1f
+    ldr_lit r3, 0x0800e2e0          @ a negative one takes the pool's
+    str r3, [r7, #104]              @ first default
+1:  ldr r1, [r7, #96]               @ r1: the copy at +96
+    cmp r1, #100
+    bgt 2f
+    ldr_lit r3, 0x0800e2e4          @ up to 100: the pool's second default
+    str r3, [r7, #96]
+2:  ldr_lit r2, 0x0800e2e8          @ r2: the state words
+    movs r3, #12
+    ldrsh r0, [r2, r3]              @ r0: the index halfword
+    cmp r0, #64
+    bgt 3f
+    ldr_lit r3, 0x0800e2ec          @ up to 64: the pool's third default
+    str r3, [r7, #76]               @ at +76
+3:  ldr_lit r1, 0x0800e350          @ r1: the state words
+    ldrh r0, [r1, #4]               @ r0: the mode halfword
+    cmp r0, #4
+    bne 4f
+    ldr_lit r3, 0x0800e2f0          @ mode 4: four times the pool's fourth
+    lsls r3, r3, #2
+    str r3, [r7, #116]              @ at +116,
+    b 5f
+4:  ldr_lit r3, 0x0800e2f4          @ other modes its fifth
+    str r3, [r7, #116]
+5:  ldr_lit r0, 0x0800e2f8
+    str r0, [r7, #124]              @ the sixth default at +124
+    ldr_lit r0, 0x0800e2fc
+    str r0, [r7, #16]               @ the seventh at +16
+    movs r1, #26
+    ldrsh r0, [r7, r1]              @ the halfword at +26
+    str r0, [r7, #32]               @ to +32
+    movs r2, #44
+    ldrsh r1, [r7, r2]              @ the halfword at +44
+    mov r2, r9
+    adds r1, r1, r2                 @ plus A
+    str r1, [r7, #84]               @ to +84
+    ldr r0, [sp, #4]                @ the third answer again,
+    adds r0, #3
+    lsls r0, r0, #4                 @ plus 3, sixteen times,
+    mov r10, r0                     @ is arm 1's mark
     ldr_lit r0, 0x0800e300
-    ldr_lit r0, 0x0800e2ec
-    ldr_lit r2, 0x0800e2f4
-    str r0, [r7, #68]
-    str r3, [r7, #44]
-    mov r1, r9
-    str r5, [r7, #108]
-    movs r0, #34
-    str r2, [r7, #24]
-    str r5, [sp, #8]
-    cmp r3, #7
-    bge 0x0800e2b8
-    movs r0, #18
-    ldrsh r5, [r7, r0]
-    ldr r0, [r7, #12]
-    mov r12, r1
-    ldr_lit r0, 0x0800e2f8
-    str r3, [r7, #20]
-    ldr r2, [sp, #8]
-    ldr r1, [r7, #80]
-    ldr r0, [r7, #52]
-    ldr_lit r5, 0x0800e308
-    str r2, [r7, #8]
-    movs r2, #100
-    ldrsh r1, [r7, r2]
-    ldr_lit r2, 0x0800e2f0
-    str r7, [r7, #24]
-    ldr r3, [r7, #100]
-    cmp r3, #4
-    bgt 0x0800e2dc
-    movs r5, #94
-    ldrsh r2, [r7, r5]
+    str r0, [r7, #24]               @ the eighth default at +24
+    ldr_lit r0, 0x0800e304
+    str r0, [r7, #44]               @ the ninth at +44
+    ldr r1, [r7, #120]
+    str r1, [r7, #8]                @ the word at +120 moves to +8
+    ldrh r2, [r7, #38]
+    strh r2, [r7, #26]              @ the halfword at +38 to +26
+    movs r3, #1
+    str r3, [r7, #120]              @ and +120 starts again at 1
     at      0x0800e2dc
     b 0x0800e30c
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e2e0
-    .word   0x29000000
+    .word   0x00000040              @ arm 2: the first default
     at      0x0800e2e4
-    .word   0x29000001
+    .word   0x00000064              @ the second default
     at      0x0800e2e8
     .word   0x02019580
     at      0x0800e2ec
-    .word   0x29000003
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e2f0
-    .word   0x29000004
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e2f4
-    .word   0x29000005
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e2f8
-    .word   0x29000006
+    .word   0x00000010              @ the sixth default
     at      0x0800e2fc
-    .word   0x29000007
+    .word   0x00000020              @ the seventh default
     at      0x0800e300
-    .word   0x29000008
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e304
-    .word   0x29000009
+    .word   0x02019580              @ the state words (also a default)
     at      0x0800e308
-    .word   0x2900000a
-    mov r12, r0
-    adds r1, #178
-    movs r3, #137
-    cmp r2, #0
-    bge 0x0800e31a
-    cmp r5, #4
-    beq 0x0800e31c
-    ldr r1, [r7, #8]
-    ldrb r2, [r7, #15]
-    ldr_lit r5, 0x0800e354
-    str r5, [r7, #68]
-    cmp r0, #2
-    beq 0x0800e328
-    ldr_lit r5, 0x0800e358
-    ldr r0, [r7, #112]
+    .word   0x00000003              @ the default of +76
+
+    @ the end of arm 2: the word at +8 and the byte at +15 pick the pool's
+    @ word for +68; that word, plus the pool's second (and one for a word
+    @ other than 2 at +112), decides whether arm 1's mark becomes 7
+    ldrb r2, [r7, #15]              @ r2: the byte at +15
+    ldr r1, [r7, #8]                @ r1: the word at +8
+    cmp r1, #0
+    bge 1f
+    cmp r2, #4
+    beq 1f
+    ldr_lit r3, 0x0800e354          @ a negative word and a byte other than
+    str r3, [r7, #68]               @ 4: +68 takes the pool's first word
+1:  ldr r0, [r7, #68]               @ r0: the word at +68
+    ldr_lit r3, 0x0800e358
+    adds r0, r0, r3                 @ plus the pool's second
+    ldr r1, [r7, #112]              @ r1: the word at +112
+    cmp r1, #2
+    beq 2f
+    adds r0, #1                     @ one more for a word other than 2
+2:  mov r3, r10                     @ arm 1's mark:
     cmp r0, #0
-    beq 0x0800e330
-    str r3, [r7, #36]
+    beq 0x0800e338                  @ a zero sum keeps it,
     cmp r3, #7
-    beq 0x0800e336
-    mov r12, r7
-    adds r3, r3, r0
+    beq 0x0800e338                  @ so does a mark of 7;
+    movs r3, #7                     @ any other becomes 7
+    mov r10, r3
 
     @ by the mode, either two calls or the long call at 0x0800e35e
     at      0x0800e338
@@ -2010,9 +2027,9 @@
     at      0x0800e350
     .word   0x02019580
     at      0x0800e354
-    .word   0x30000001
+    .word   0x00000001              @ arm 2: the value for +68
     at      0x0800e358
-    .word   0x30000002
+    .word   0xffffffff              @ arm 2: minus one, added to it
     mov r12, r1
     at      0x0800e35e
     bl 0x08010a50
