@@ -72,7 +72,7 @@
     at      0x08008af8
 .Lblk8008af8:
     mov     r4, r8                  @ the state's record first
-    strh    r3, [r4, #32]
+    strh    r4, [r4, #32]
     ldrh    r3, [r4, #32]
     strh    r3, [r4, #42]
     ldrh    r2, [r4, #4]            @ the request
@@ -85,10 +85,10 @@
 .La1_on:
     ldrh    r3, [r4, #42]
     strh    r3, [r4, #52]
-    ldr_lit r4, 0x08008b30
+    ldr_lit r1, 0x08008b30
     ldr_lit r5, 0x08008b34
     strh    r2, [r5, #4]
-    ldrh    r3, [r5, #52]
+    ldrh    r0, [r5, #52]
     ldr_lit r6, 0x08008b38
     ldr     r2, [r6, #8]
     cmp     r2, #3
@@ -108,17 +108,17 @@
 @ first switch, block 1
     at      0x08008b3c
 .Lblk8008b3c:
-    ldr_lit r4, 0x08008b60
+    ldr_lit r6, 0x08008b60
     ldr_lit r5, 0x08008b64
-    ldr     r2, [r5, #16]
-    strh    r3, [r5, #62]
+    ldr     r4, [r5, #16]
+    strh    r4, [r5, #62]
     movs    r0, #0
     bl      0x0800bbd4
-    ldr_lit r6, 0x08008b68
-    str     r2, [r6, #20]
-    cmp     r2, #6
+    ldr_lit r0, 0x08008b68
+    str     r0, [r6, #20]
+    cmp     r4, #6
     beq     .Lsk8008b4e
-    strh    r2, [r6, #44]
+    strh    r5, [r6, #44]
 .Lsk8008b4e:
     movs    r1, #7
     bl      0x0801604c
@@ -133,11 +133,11 @@
 @ first switch, block 2
     at      0x08008b6c
 .Lblk8008b6c:
-    ldrh    r3, [r6, #62]
-    strh    r3, [r6, #40]
-    ldr_lit r4, 0x08008b78
+    ldr_lit r4, 0x08008b78          @ the block's record
+    ldrh    r3, [r4, #62]
+    strh    r3, [r4, #40]
     movs    r3, #14
-    ldrsh   r2, [r4, r3]
+    ldrsh   r0, [r4, r3]
     at      0x08008b76
     b       .La_tail
     at      0x08008b78
@@ -146,35 +146,35 @@
 @ first switch, block 3
     at      0x08008b7c
 .Lblk8008b7c:
-    ldrh    r3, [r4, #40]
-    ldr     r3, [r4, #32]
-    ldr_lit r5, 0x08008bb8
-    strh    r2, [r5, #8]
+    ldr_lit r5, 0x08008bb8          @ the block's record
+    ldrh    r1, [r5, #40]
+    ldr     r0, [r5, #32]
+    strh    r1, [r5, #8]
     ldrh    r2, [r5, #18]
     cmp     r2, #9
     bne     .Lsk8008b84
-    movs    r3, #9
+    movs    r1, #9
 .Lsk8008b84:
     bl      0x0801604c
     ldr_lit r6, 0x08008bbc
-    str     r2, [r6, #16]
+    str     r6, [r6, #16]
     ldrh    r2, [r6, #22]
     cmp     r2, #0
     beq     .Lsk8008b94
-    movs    r3, #11
+    movs    r2, #11
 .Lsk8008b94:
     ldr_lit r4, 0x08008bc0
     str     r2, [r4, #0]
+    mov     r12, r6
     mov     r3, r12
     mov     r12, r3
-    mov     r3, r12
     ldr_lit r5, 0x08008bc4
     ldr     r2, [r5, #4]
+    mov     r3, r12
+    mov     r1, r12
     mov     r12, r3
     mov     r3, r12
-    mov     r12, r3
-    mov     r3, r12
-    muls    r3, r2
+    muls    r3, r1
     at      0x08008bb4
     b       .Ljoin1
     at      0x08008bb6
@@ -189,10 +189,10 @@
     at      0x08008bc8
 .Lblk8008bc8:
     ands    r3, r2
-    muls    r3, r2
+    muls    r3, r3
     ldr_lit r6, 0x08008bd8
-    movs    r3, #12
-    ldrsh   r2, [r6, r3]
+    movs    r5, #12
+    ldrsh   r2, [r6, r5]
     ands    r3, r2
     at      0x08008bd4
     b       .La_tail
@@ -204,19 +204,19 @@
 @ first switch, block 5
     at      0x08008bdc
 .Lblk8008bdc:
-    muls    r3, r2
-    ands    r3, r2
+    muls    r0, r2
+    ands    r0, r0
     ldr_lit r4, 0x08008bf8
-    strh    r2, [r4, #12]
-    ldrh    r2, [r4, #0]
-    cmp     r2, #5
+    strh    r0, [r4, #12]
+    ldrh    r1, [r4, #0]
+    cmp     r0, #5
     bhi     .Lsk8008be4
-    movs    r3, #16
+    movs    r0, #16
 .Lsk8008be4:
     bl      0x0801604c
-    ldr_lit r5, 0x08008bfc
-    str     r2, [r5, #20]
-    muls    r3, r2
+    ldr_lit r3, 0x08008bfc
+    str     r4, [r3, #20]
+    muls    r3, r4
     at      0x08008bf6
     b       .Ljoin1
     at      0x08008bf8
@@ -233,22 +233,22 @@
     movs    r0, #5
     movs    r1, #5
     bl      0x0801604c
-    ldr_lit r6, 0x08008c3c
-    str     r2, [r6, #4]
-    cmp     r2, #9
+    ldr_lit r2, 0x08008c3c
+    str     r2, [r2, #4]
+    cmp     r3, #9
     beq     .Lsk8008c12
-    strh    r2, [r6, #40]
+    strh    r2, [r2, #40]
 .Lsk8008c12:
     bl      0x0800a5c4
     ldr_lit r4, 0x08008c40
     movs    r3, #10
-    ldrsh   r2, [r4, r3]
+    ldrsh   r4, [r4, r3]
     movs    r0, #1
     bl      0x0800d290
     bl      0x0800d37c
-    ldr_lit r5, 0x08008c44
-    strh    r2, [r5, #16]
-    ands    r3, r2
+    ldr_lit r3, 0x08008c44
+    strh    r4, [r3, #16]
+    ands    r3, r4
     ldr_lit r6, 0x08008c48
     ldr     r2, [r6, #20]
     orrs    r3, r2
@@ -267,7 +267,7 @@
 .Lblk8008c4c:
     mov     r4, r8                  @ the state's record first
     muls    r3, r2
-    ands    r3, r2
+    ands    r3, r4
     at      0x08008c52
     b       .La_tail
 
@@ -276,7 +276,7 @@
 .Lblk8008c54:
     mov     r4, r8                  @ the state's record first
     orrs    r3, r2
-    muls    r3, r2
+    muls    r3, r4
     at      0x08008c5a
 .La_tail:
     movs    r0, #3
@@ -289,7 +289,7 @@
 .Lblk8008c64:
     mov     r4, r8                  @ the state's record first
     ands    r3, r2
-    ands    r3, r2
+    ands    r3, r4
     movs    r0, #3
     movs    r1, #3
     bl      0x0801604c
@@ -361,32 +361,32 @@
     at      0x08008ce8
 .Lblk8008ce8:
     ldr_lit r4, 0x08008d28
-    str     r2, [r4, #0]
-    cmp     r2, #3
+    str     r4, [r4, #0]
+    cmp     r5, #3
     bne     .Lsk8008cec
-    strh    r2, [r4, #34]
+    strh    r4, [r4, #34]
 .Lsk8008cec:
-    ldr_lit r5, 0x08008d2c
+    ldr_lit r2, 0x08008d2c
     ldr_lit r6, 0x08008d30
     str     r2, [r6, #8]
-    muls    r3, r2
+    muls    r6, r2
     movs    r0, #0
     bl      0x0800bbd4
-    ldr_lit r4, 0x08008d34
-    ldr     r2, [r4, #12]
+    ldr_lit r1, 0x08008d34
+    ldr     r5, [r4, #12]
     movs    r0, #7
     bl      0x0800d37c
-    cmp     r2, #6
+    cmp     r5, #6
     bne     .Lsk8008d0a
-    strh    r2, [r4, #40]
+    strh    r5, [r4, #40]
 .Lsk8008d0a:
-    ldr_lit r5, 0x08008d34
-    strh    r2, [r5, #20]
-    ands    r3, r2
-    orrs    r3, r2
-    muls    r3, r2
-    ands    r3, r2
-    eors    r3, r2
+    ldr_lit r2, 0x08008d34
+    strh    r2, [r4, #20]
+    ands    r6, r2
+    orrs    r6, r2
+    muls    r6, r2
+    ands    r6, r2
+    eors    r2, r6
     negs    r3, r2
     orrs    r3, r2
     muls    r3, r2
@@ -421,8 +421,8 @@
     movs    r3, #11
     adds    r3, #1
     ldr_lit r5, 0x08008dc4
-    ldr     r2, [r5, #16]
-    movs    r3, #48
+    ldr     r4, [r5, #16]
+    movs    r5, #48
     adds    r3, #8
     ldr_lit r6, 0x08008dc8
     movs    r3, #6
@@ -430,21 +430,21 @@
     movs    r3, #85
     movs    r0, #1
     bl      0x08016078
-    ldrh    r2, [r6, #8]
-    cmp     r2, #3
+    ldrh    r0, [r6, #8]
+    cmp     r0, #3
     beq     .Lsk8008d6a
-    movs    r3, #36
+    movs    r5, #36
 .Lsk8008d6a:
     bl      0x08016078
-    ldrh    r2, [r6, #10]
-    cmp     r2, #4
+    ldrh    r0, [r6, #10]
+    cmp     r4, #4
     bhi     .Lsk8008d76
-    movs    r3, #37
+    movs    r5, #37
 .Lsk8008d76:
     bl      0x08016078
-    cmp     r2, #5
+    cmp     r4, #5
     bne     .Lsk8008d82
-    strh    r2, [r6, #44]
+    strh    r5, [r6, #44]
 .Lsk8008d82:
     movs    r0, #4
     bl      0x08016078
@@ -466,7 +466,7 @@
     ldr_lit r5, 0x08008dcc
     str     r2, [r5, #16]
     movs    r3, #14
-    movs    r3, #50
+    movs    r2, #50
     movs    r3, #51
     at      0x08008dba
     b       .Ljoin2
@@ -480,8 +480,8 @@
 @ second switch, block 2
     at      0x08008dd0
 .Lblk8008dd0:
-    movs    r3, #57
-    movs    r3, #88
+    movs    r0, #57
+    movs    r5, #88
     ldr_lit r6, 0x08008e10
     ldr     r2, [r6, #20]
     cmp     r2, #9
@@ -491,11 +491,11 @@
     movs    r1, #1
     bl      0x0801604c
     ldr_lit r4, 0x08008e14
-    strh    r2, [r4, #4]
+    strh    r5, [r4, #4]
     ldrh    r2, [r4, #24]
     cmp     r2, #0
     bne     .Lsk8008de8
-    movs    r3, #44
+    movs    r2, #44
 .Lsk8008de8:
     ldr_lit r5, 0x08008e18
     str     r2, [r5, #12]
@@ -525,11 +525,11 @@
     at      0x08008e20
 .Lblk8008e20:
     movs    r3, #99
-    movs    r3, #54
+    movs    r2, #54
     ldr_lit r4, 0x08008e30
     str     r2, [r4, #20]
     adds    r3, #106
-    movs    r3, #91
+    movs    r2, #91
     adds    r3, #113
     at      0x08008e2e
     b       .Ljoin2
@@ -539,18 +539,18 @@
 @ second switch, block 4
     at      0x08008e34
 .Lblk8008e34:
-    movs    r3, #128
-    adds    r3, #120
+    movs    r0, #128
+    adds    r0, #120
     ldr_lit r5, 0x08008e50
-    ldr     r2, [r5, #0]
+    ldr     r1, [r5, #0]
     ldrh    r2, [r5, #2]
     cmp     r2, #5
     bne     .Lsk8008e3c
-    movs    r3, #49
+    movs    r1, #49
 .Lsk8008e3c:
     bl      0x0801604c
     ldr_lit r6, 0x08008e54
-    strh    r2, [r6, #8]
+    strh    r5, [r6, #8]
     movs    r3, #165
     at      0x08008e4e
     b       .Ljoin2
@@ -613,7 +613,7 @@
     at      0x08008eb4
 .Lblk8008eb4:
     ldr_lit r4, 0x08008ebc
-    str     r2, [r4, #20]
+    str     r4, [r4, #20]
     movs    r3, #57
     at      0x08008eba
     b       .Ltail2
@@ -625,17 +625,17 @@
 .Lblk8008ec0:
     ldr_lit r5, 0x08008ef0
     ldr     r2, [r5, #0]
-    ldrh    r2, [r5, #26]
+    ldrh    r4, [r5, #26]
     cmp     r2, #6
     beq     .Lsk8008ec4
-    movs    r3, #11
+    movs    r4, #11
 .Lsk8008ec4:
     movs    r0, #6
     bl      0x0800d4b0
     bl      0x0800d37c
     movs    r3, #155
     movs    r3, #94
-    adds    r3, #162
+    adds    r4, #162
     at      0x08008edc
 .Ltail2:
     ldr_lit r6, 0x08008ef4
@@ -745,14 +745,14 @@
     at      0x08008f9c
 .Lblk8008f9c:
     ldr_lit r4, 0x0800906c
-    movs    r3, #14
-    ldrsh   r2, [r4, r3]
+    movs    r1, #14
+    ldrsh   r2, [r4, r1]
     cmp     r2, #9
     bhi     .Lsk8008fa2
     strh    r2, [r4, #32]
 .Lsk8008fa2:
     ldr_lit r5, 0x08009070
-    ldr     r2, [r5, #20]
+    ldr     r0, [r5, #20]
     cmp     r2, #3
     bne     .Lie8008fac
     str     r2, [r5, #40]
@@ -766,45 +766,45 @@
 .Lsk8008fb6:
     bl      0x0801604c
     ldr_lit r6, 0x0800906c
-    str     r2, [r6, #8]
+    str     r6, [r6, #8]
     ldrh    r2, [r6, #10]
     cmp     r2, #3
     bne     .Lsk8008fc4
-    movs    r3, #19
+    movs    r2, #19
 .Lsk8008fc4:
-    ldr_lit r4, 0x08009070
+    ldr_lit r1, 0x08009070
     movs    r3, #12
-    ldrsh   r2, [r4, r3]
+    ldrsh   r0, [r4, r3]
     cmp     r2, #8
     beq     .Lie8008fd2
     str     r2, [r4, #60]
     b       .Lij8008fd2
 .Lie8008fd2:
-    adds    r2, #2
+    adds    r0, #2
 .Lij8008fd2:
     bl      0x0801604c
     ldr_lit r5, 0x08009074
-    ldr     r2, [r5, #0]
+    ldr     r0, [r5, #0]
     movs    r3, #205
     adds    r3, #183
     ldr_lit r6, 0x08009078
-    str     r2, [r6, #4]
-    movs    r3, #242
+    str     r3, [r6, #4]
+    movs    r6, #242
     ldr_lit r4, 0x0800907c
-    ldr     r2, [r4, #8]
-    adds    r3, #190
+    ldr     r4, [r4, #8]
+    adds    r4, #190
     ldr_lit r5, 0x08009080
     bl      0x080154ac
     movs    r3, #6
     ldrsh   r2, [r5, r3]
     cmp     r2, #9
     beq     .Lsk8008ffa
-    str     r2, [r5, #44]
+    str     r6, [r5, #44]
 .Lsk8008ffa:
-    movs    r3, #23
+    movs    r0, #23
     ldr_lit r6, 0x08009070
     ldr     r2, [r6, #16]
-    cmp     r2, #0
+    cmp     r4, #0
     bne     .Lsk800900a
     strh    r2, [r6, #42]
 .Lsk800900a:
@@ -813,13 +813,13 @@
     ldrh    r2, [r4, #30]
     cmp     r2, #2
     beq     .Lsk8009014
-    movs    r3, #29
+    movs    r0, #29
 .Lsk8009014:
     ldr_lit r5, 0x08009088
     bl      0x080154ac
     ldr_lit r6, 0x08009074
-    str     r2, [r6, #8]
-    movs    r3, #197
+    str     r5, [r6, #8]
+    movs    r0, #197
     ldr_lit r4, 0x08009078
     ldr     r2, [r4, #12]
     movs    r3, #60
@@ -827,13 +827,13 @@
     str     r2, [r5, #16]
     adds    r3, #204
     ldr_lit r6, 0x08009070
-    ldr     r2, [r6, #20]
+    ldr     r1, [r6, #20]
     movs    r3, #97
     adds    r3, #211
     ldr_lit r4, 0x08009084
     movs    r3, #8
     ldrsh   r2, [r4, r3]
-    cmp     r2, #8
+    cmp     r1, #8
     bls     .Lsk8009042
     strh    r2, [r4, #42]
 .Lsk8009042:
@@ -845,14 +845,14 @@
     ldr_lit r4, 0x08009078
     str     r2, [r4, #12]
     adds    r3, #218
-    ldr_lit r5, 0x0800907c
+    ldr_lit r1, 0x0800907c
     ldr     r2, [r5, #16]
-    movs    r3, #171
+    movs    r5, #171
     ldr_lit r6, 0x08009070
-    str     r2, [r6, #20]
+    str     r5, [r6, #20]
     cmp     r2, #2
     bne     .Lsk8009064
-    strh    r2, [r6, #36]
+    strh    r3, [r1, #36]
 .Lsk8009064:
     at      0x0800906a
     b       .Lepilogue
@@ -870,79 +870,79 @@
 @ third switch, block 1 (four stretches around its literal pools)
     at      0x08009090
 .Lblk8009090:
-    ldr_lit r4, 0x08009120
-    movs    r3, #6
-    ldrsh   r2, [r4, r3]
-    cmp     r2, #4
+    ldr_lit r2, 0x08009120
+    movs    r5, #6
+    ldrsh   r0, [r2, r5]
+    cmp     r0, #4
     beq     .Lsk8009096
-    strh    r2, [r4, #40]
+    strh    r5, [r2, #40]
 .Lsk8009096:
-    ldr_lit r5, 0x08009124
-    ldr     r2, [r5, #12]
-    cmp     r2, #4
+    ldr_lit r6, 0x08009124
+    ldr     r1, [r2, #12]
+    cmp     r0, #4
     bne     .Lie80090a0
-    str     r2, [r5, #56]
+    str     r6, [r6, #56]
     b       .Lij80090a0
 .Lie80090a0:
-    adds    r2, #5
+    adds    r5, #5
 .Lij80090a0:
-    cmp     r2, #7
+    cmp     r0, #7
     beq     .Lsk80090aa
-    strh    r2, [r5, #46]
+    strh    r2, [r6, #46]
 .Lsk80090aa:
     bl      0x0801604c
-    ldr_lit r6, 0x08009120
-    str     r2, [r6, #0]
-    ldrh    r2, [r6, #2]
-    cmp     r2, #9
+    ldr_lit r0, 0x08009120
+    str     r5, [r0, #0]
+    ldrh    r5, [r0, #2]
+    cmp     r5, #9
     bhi     .Lsk80090b8
-    movs    r3, #47
+    movs    r5, #47
 .Lsk80090b8:
-    ldr_lit r4, 0x08009124
-    movs    r3, #4
-    ldrsh   r2, [r4, r3]
-    movs    r3, #6
-    ldrsh   r2, [r4, r3]
-    cmp     r2, #0
+    ldr_lit r1, 0x08009124
+    movs    r4, #4
+    ldrsh   r4, [r0, r4]
+    movs    r0, #6
+    ldrsh   r0, [r6, r0]
+    cmp     r5, #0
     bne     .Lsk80090c6
-    str     r2, [r4, #44]
+    str     r4, [r6, #44]
 .Lsk80090c6:
     bl      0x0801604c
-    ldr_lit r5, 0x08009128
-    ldr     r2, [r5, #16]
-    movs    r3, #225
-    movs    r3, #208
-    ldr_lit r6, 0x0800912c
-    str     r2, [r6, #20]
-    adds    r3, #232
+    ldr_lit r4, 0x08009128
+    ldr     r0, [r4, #16]
+    movs    r1, #225
+    movs    r5, #208
+    ldr_lit r4, 0x0800912c
+    str     r5, [r4, #20]
+    adds    r0, #232
     ldr_lit r4, 0x08009130
-    ldr     r2, [r4, #0]
-    movs    r3, #245
-    ldr_lit r5, 0x08009134
+    ldr     r5, [r4, #0]
+    movs    r6, #42
+    ldr_lit r4, 0x08009134
     bl      0x080154ac
     movs    r3, #14
-    ldrsh   r2, [r5, r3]
-    cmp     r2, #4
+    ldrsh   r1, [r4, r6]
+    cmp     r5, #4
     beq     .Lsk80090ee
-    str     r2, [r5, #60]
+    str     r3, [r4, #60]
 .Lsk80090ee:
-    adds    r3, #239
-    ldr_lit r6, 0x08009124
-    ldr     r2, [r6, #8]
-    movs    r3, #26
-    adds    r3, #246
-    movs    r3, #63
-    ldr_lit r4, 0x08009138
-    movs    r3, #2
-    ldrsh   r2, [r4, r3]
-    movs    r3, #253
-    movs    r3, #100
-    adds    r3, #4
-    ldr_lit r5, 0x0800913c
-    strh    r2, [r5, #16]
-    movs    r3, #137
-    adds    r3, #11
-    ldr_lit r6, 0x08009140
+    adds    r1, #239
+    ldr_lit r3, 0x08009124
+    ldr     r4, [r3, #8]
+    movs    r0, #26
+    adds    r1, #246
+    movs    r4, #63
+    ldr_lit r6, 0x08009138
+    movs    r5, #2
+    ldrsh   r5, [r6, r5]
+    movs    r6, #253
+    movs    r2, #100
+    adds    r0, #4
+    ldr_lit r4, 0x0800913c
+    strh    r2, [r4, #16]
+    movs    r0, #137
+    adds    r1, #11
+    ldr_lit r4, 0x08009140
     bl      0x080154ac
     at      0x0800911e
     b       .Lc2b
@@ -958,33 +958,33 @@
     .word   0x02016e88              @ record
     at      0x08009144
 .Lc2b:
-    ldr_lit r4, 0x08009180
+    ldr_lit r5, 0x08009180
     bl      0x080154ac
-    ldr_lit r5, 0x08009184
-    ldr     r2, [r5, #20]
-    movs    r3, #174
-    ldr_lit r6, 0x08009188
-    str     r2, [r6, #0]
-    adds    r3, #18
-    ldr_lit r4, 0x0800918c
-    ldr     r2, [r4, #4]
-    movs    r3, #211
-    ldr_lit r5, 0x08009190
-    str     r2, [r5, #8]
-    adds    r3, #25
-    movs    r3, #248
-    ldr_lit r6, 0x08009194
-    ldr     r2, [r6, #12]
-    ldrh    r2, [r6, #0]
-    cmp     r2, #2
+    ldr_lit r0, 0x08009184
+    ldr     r2, [r0, #20]
+    movs    r4, #174
+    ldr_lit r1, 0x08009188
+    str     r2, [r1, #0]
+    adds    r1, #18
+    ldr_lit r2, 0x0800918c
+    ldr     r1, [r5, #4]
+    movs    r0, #211
+    ldr_lit r3, 0x08009190
+    str     r5, [r2, #8]
+    adds    r5, #25
+    movs    r1, #248
+    ldr_lit r3, 0x08009194
+    ldr     r4, [r3, #12]
+    ldrh    r2, [r3, #0]
+    cmp     r4, #2
     bne     .Lsk8009168
-    movs    r3, #12
+    movs    r6, #12
 .Lsk8009168:
-    ldr_lit r4, 0x08009198
-    strh    r2, [r4, #20]
-    adds    r3, #32
-    movs    r3, #29
-    ldr_lit r5, 0x0800919c
+    ldr_lit r1, 0x08009198
+    strh    r2, [r3, #20]
+    adds    r1, #32
+    movs    r2, #29
+    ldr_lit r4, 0x0800919c
     bl      0x080154ac
     b       .Lc2c
     at      0x08009180
@@ -998,35 +998,35 @@
     .word   0x02017088              @ record
     at      0x080091a0
 .Lc2c:
-    ldr_lit r6, 0x080091e0
+    ldr_lit r0, 0x080091e0
     bl      0x080154ac
-    ldr_lit r4, 0x080091e4
-    ldr     r2, [r4, #0]
-    movs    r3, #39
-    ldr_lit r5, 0x080091e8
-    str     r2, [r5, #4]
-    movs    r3, #66
-    ldr_lit r6, 0x080091ec
-    ldr     r2, [r6, #8]
-    adds    r3, #46
-    ldr_lit r4, 0x080091f0
-    str     r2, [r4, #12]
-    movs    r3, #103
+    ldr_lit r0, 0x080091e4
+    ldr     r0, [r0, #0]
+    movs    r5, #39
+    ldr_lit r1, 0x080091e8
+    str     r6, [r1, #4]
+    movs    r5, #66
+    ldr_lit r2, 0x080091ec
+    ldr     r3, [r2, #8]
+    adds    r4, #46
+    ldr_lit r2, 0x080091f0
+    str     r5, [r2, #12]
+    movs    r1, #103
     adds    r3, #53
-    ldr_lit r5, 0x080091f4
-    ldr     r2, [r5, #16]
+    ldr_lit r6, 0x080091f4
+    ldr     r2, [r2, #16]
     cmp     r2, #2
     bne     .Lie80091c4
-    str     r2, [r5, #60]
+    str     r0, [r6, #60]
     b       .Lij80091c4
 .Lie80091c4:
-    adds    r2, #5
+    adds    r3, #5
 .Lij80091c4:
-    ldr_lit r6, 0x080091f8
-    strh    r2, [r6, #0]
-    movs    r3, #140
-    adds    r3, #60
-    ldr_lit r4, 0x080091fc
+    ldr_lit r2, 0x080091f8
+    strh    r3, [r2, #0]
+    movs    r0, #140
+    adds    r4, #60
+    ldr_lit r3, 0x080091fc
     bl      0x080154ac
     b       .Lc2d
     at      0x080091de
@@ -1042,7 +1042,7 @@
     .word   0x02017288              @ record
     at      0x08009200
 .Lc2d:
-    ldr_lit r5, 0x08009208
+    ldr_lit r0, 0x08009208
     bl      0x080154ac
     b       .Lepilogue
     at      0x08009208
@@ -1053,27 +1053,27 @@
 .Lblk800920c:
     ldr_lit r6, 0x08009258
     ldr     r2, [r6, #4]
-    movs    r3, #177
-    adds    r3, #67
+    movs    r0, #177
+    adds    r2, #67
     ldr_lit r4, 0x0800925c
     str     r2, [r4, #8]
-    movs    r3, #214
+    movs    r4, #214
     ldr_lit r5, 0x08009260
-    ldr     r2, [r5, #12]
-    adds    r3, #74
+    ldr     r5, [r5, #12]
+    adds    r5, #74
     ldr_lit r6, 0x08009264
     bl      0x080154ac
     movs    r3, #8
     ldrsh   r2, [r6, r3]
     cmp     r2, #3
     beq     .Lsk8009226
-    strh    r2, [r6, #40]
+    strh    r5, [r6, #40]
 .Lsk8009226:
-    movs    r3, #251
-    adds    r3, #81
-    ldr_lit r4, 0x08009268
+    movs    r0, #251
+    adds    r0, #81
+    ldr_lit r5, 0x08009268
     bl      0x080154ac
-    ldr_lit r5, 0x0800926c
+    ldr_lit r0, 0x0800926c
     ldr     r2, [r5, #20]
     cmp     r2, #5
     bne     .Lsk800923e
@@ -1084,7 +1084,7 @@
     ldrsh   r2, [r5, r3]
     cmp     r2, #6
     beq     .Lsk8009248
-    str     r2, [r5, #60]
+    str     r4, [r5, #60]
 .Lsk8009248:
     movs    r3, #32
     at      0x08009254
@@ -1104,25 +1104,25 @@
 .Lblk8009270:
     ldr_lit r6, 0x080092d0
     ldr     r2, [r6, #8]
-    movs    r3, #88
+    movs    r0, #88
     movs    r3, #69
     ldr_lit r4, 0x080092d4
     str     r2, [r4, #12]
     adds    r3, #95
     ldr_lit r5, 0x080092d8
-    ldr     r2, [r5, #16]
-    movs    r3, #106
+    ldr     r4, [r5, #16]
+    movs    r5, #106
     ldr_lit r6, 0x080092dc
     bl      0x080154ac
     movs    r3, #6
     ldrsh   r2, [r6, r3]
     cmp     r2, #10
     bhi     .Lsk800928a
-    str     r2, [r6, #44]
+    str     r5, [r6, #44]
 .Lsk800928a:
-    adds    r3, #102
-    movs    r3, #143
-    ldr_lit r4, 0x080092e0
+    adds    r4, #102
+    movs    r6, #143
+    ldr_lit r0, 0x080092e0
     bl      0x080154ac
     ldr_lit r5, 0x080092e4
     ldr     r2, [r5, #0]
@@ -1131,21 +1131,21 @@
     strh    r2, [r5, #42]
 .Lsk80092a2:
     bl      0x08010910
-    cmp     r2, #2
+    cmp     r4, #2
     beq     .Lsk80092ac
-    strh    r2, [r5, #44]
+    strh    r6, [r5, #44]
 .Lsk80092ac:
-    cmp     r2, #3
+    cmp     r4, #3
     bne     .Lsk80092b2
-    strh    r2, [r5, #46]
+    strh    r4, [r5, #46]
 .Lsk80092b2:
-    ldr_lit r6, 0x080092e8
+    ldr_lit r0, 0x080092e8
     bl      0x080154ac
-    ldr_lit r4, 0x080092ec
-    str     r2, [r4, #16]
-    cmp     r2, #5
+    ldr_lit r2, 0x080092ec
+    str     r2, [r5, #16]
+    cmp     r4, #5
     bne     .Lsk80092c2
-    strh    r2, [r4, #34]
+    strh    r2, [r5, #34]
 .Lsk80092c2:
     bl      0x08010910
     at      0x080092cc
@@ -1166,7 +1166,7 @@
     at      0x080092f0
 .Lblk80092f0:
     ldr_lit r5, 0x0800930c
-    str     r2, [r5, #0]
+    str     r5, [r5, #0]
     movs    r3, #109
     ldr_lit r6, 0x08009310
     ldr     r2, [r6, #4]
@@ -1174,7 +1174,7 @@
     ldr_lit r4, 0x08009314
     movs    r3, #8
     ldrsh   r2, [r4, r3]
-    ldr_lit r5, 0x08009318
+    ldr_lit r0, 0x08009318
     bl      0x080154ac
     at      0x08009308
     b       .Lepilogue
@@ -1189,63 +1189,63 @@
 @ third switch, block 5
     at      0x0800931c
 .Lblk800931c:
-    ldr_lit r6, 0x080093a4
-    strh    r2, [r6, #12]
-    cmp     r2, #10
+    ldr_lit r0, 0x080093a4
+    strh    r0, [r0, #12]
+    cmp     r5, #10
     beq     .Lsk8009320
-    strh    r2, [r6, #44]
+    strh    r0, [r0, #44]
 .Lsk8009320:
-    adds    r3, #116
-    ldr_lit r4, 0x080093a8
-    str     r2, [r4, #20]
-    cmp     r2, #0
+    adds    r6, #116
+    ldr_lit r1, 0x080093a8
+    str     r0, [r1, #20]
+    cmp     r6, #0
     bne     .Lie800932c
-    str     r2, [r4, #32]
+    str     r0, [r1, #32]
     b       .Lij800932c
 .Lie800932c:
-    adds    r2, #5
+    adds    r0, #5
 .Lij800932c:
-    cmp     r2, #2
+    cmp     r6, #2
     beq     .Lsk8009336
-    strh    r2, [r4, #34]
+    strh    r0, [r1, #34]
 .Lsk8009336:
     bl      0x0801604c
     ldr_lit r5, 0x080093a4
-    ldr     r2, [r5, #8]
+    ldr     r3, [r5, #8]
     ldrh    r2, [r5, #6]
     cmp     r2, #4
     bhi     .Lsk8009344
     movs    r3, #47
 .Lsk8009344:
     ldr_lit r6, 0x080093a8
-    strh    r2, [r6, #16]
+    strh    r3, [r6, #16]
     ldrh    r2, [r6, #10]
     cmp     r2, #6
     bne     .Lsk8009350
-    movs    r3, #49
+    movs    r6, #49
 .Lsk8009350:
     movs    r0, #3
     movs    r1, #3
     bl      0x0801604c
     ldr_lit r4, 0x080093ac
-    str     r2, [r4, #0]
-    movs    r3, #217
-    adds    r3, #123
+    str     r6, [r4, #0]
+    movs    r0, #217
+    adds    r0, #123
     ldr_lit r5, 0x080093b0
     ldr     r2, [r5, #4]
-    movs    r3, #254
+    movs    r5, #254
     ldr_lit r6, 0x080093b4
     str     r2, [r6, #8]
-    adds    r3, #130
+    adds    r0, #130
     ldr_lit r4, 0x080093b8
     bl      0x080154ac
     ldrh    r2, [r4, #18]
     cmp     r2, #10
     beq     .Lsk800937a
-    movs    r3, #3
+    movs    r5, #3
 .Lsk800937a:
     movs    r3, #35
-    adds    r3, #137
+    adds    r5, #137
     ldr_lit r5, 0x080093a8
     movs    r3, #4
     ldrsh   r2, [r5, r3]
@@ -1278,7 +1278,7 @@
 .Lblk80093c4:
     ldr_lit r5, 0x080093e4
     ldr     r2, [r5, #0]
-    movs    r3, #7
+    movs    r0, #7
     movs    r3, #183
     ldr_lit r6, 0x080093e8
     str     r2, [r6, #4]
@@ -1302,22 +1302,22 @@
     at      0x080093f4
 .Lblk80093f4:
     ldr_lit r6, 0x08009420
-    str     r2, [r6, #12]
-    subs    r3, #17
+    str     r6, [r6, #12]
+    subs    r6, #17
     movs    r3, #1
     ldr_lit r4, 0x08009424
-    ldr     r2, [r4, #16]
+    ldr     r4, [r4, #16]
     cmp     r3, #3
     ldr_lit r5, 0x08009428
-    ldrh    r2, [r5, #20]
-    movs    r3, #179
+    ldrh    r5, [r5, #20]
+    movs    r0, #179
     ldr_lit r6, 0x0800942c
     bl      0x080154ac
-    cmp     r2, #8
+    cmp     r5, #8
     bne     .Lsk800940e
-    strh    r2, [r6, #36]
+    strh    r4, [r6, #36]
 .Lsk800940e:
-    subs    r3, #22
+    subs    r6, #22
     movs    r3, #38
     bl      0x08009d38
     at      0x0800941c
@@ -1334,14 +1334,14 @@
     at      0x08009430
 .Lblk8009430:
     ldr_lit r4, 0x080094b4
-    ldr     r2, [r4, #4]
+    ldr     r1, [r4, #4]
     ldrh    r2, [r4, #8]
     cmp     r2, #10
     beq     .Lsk8009434
-    movs    r3, #14
+    movs    r1, #14
 .Lsk8009434:
     ldr_lit r5, 0x080094b8
-    ldr     r2, [r5, #12]
+    ldr     r0, [r5, #12]
     cmp     r2, #1
     beq     .Lsk8009440
     strh    r2, [r5, #44]
@@ -1355,15 +1355,15 @@
     bl      0x0801604c
     ldr_lit r6, 0x080094b4
     ldrh    r2, [r6, #0]
-    ldrh    r2, [r6, #18]
+    ldrh    r6, [r6, #18]
     cmp     r2, #4
     beq     .Lsk8009458
-    movs    r3, #19
+    movs    r6, #19
 .Lsk8009458:
     ldr_lit r4, 0x080094b8
     ldr     r2, [r4, #8]
     movs    r3, #6
-    ldrsh   r2, [r4, r3]
+    ldrsh   r0, [r4, r3]
     cmp     r2, #6
     bls     .Lsk8009464
     str     r2, [r4, #44]
@@ -1372,23 +1372,23 @@
     bl      0x0801604c
     ldr_lit r5, 0x080094bc
     ldr     r2, [r5, #16]
-    cmp     r3, #16
-    adds    r3, #186
+    cmp     r6, #16
+    adds    r2, #186
     ldr_lit r6, 0x080094c0
     str     r2, [r6, #20]
-    subs    r3, #27
+    subs    r6, #27
     ldr_lit r4, 0x080094c4
-    ldr     r2, [r4, #0]
-    movs    r3, #75
+    ldr     r4, [r4, #0]
+    movs    r0, #75
     ldr_lit r5, 0x080094c8
     bl      0x080154ac
     movs    r3, #14
     ldrsh   r2, [r5, r3]
-    cmp     r2, #10
+    cmp     r4, #10
     bne     .Lsk800948e
     str     r2, [r5, #60]
 .Lsk800948e:
-    cmp     r3, #29
+    cmp     r6, #29
     ldr_lit r6, 0x080094b8
     strh    r2, [r6, #8]
     adds    r3, #193
@@ -1396,7 +1396,7 @@
     movs    r3, #112
     ldr_lit r4, 0x080094cc
     ldr     r2, [r4, #12]
-    cmp     r3, #42
+    cmp     r2, #42
     adds    r3, #200
     subs    r3, #37
     movs    r3, #149
@@ -1416,97 +1416,97 @@
 @ third switch, block 9
     at      0x080094d4
 .Lblk80094d4:
-    ldr_lit r6, 0x08009588
-    str     r2, [r6, #16]
-    ldrh    r2, [r6, #6]
+    ldr_lit r1, 0x08009588
+    str     r1, [r1, #16]
+    ldrh    r2, [r1, #6]
     cmp     r2, #3
     beq     .Lsk80094d8
-    movs    r3, #29
+    movs    r2, #29
 .Lsk80094d8:
-    ldr_lit r4, 0x0800958c
-    str     r2, [r4, #0]
+    ldr_lit r0, 0x0800958c
+    str     r2, [r1, #0]
     cmp     r2, #1
     bne     .Lie80094e4
-    str     r2, [r4, #52]
+    str     r2, [r1, #52]
     b       .Lij80094e4
 .Lie80094e4:
     adds    r2, #2
 .Lij80094e4:
     cmp     r2, #6
     beq     .Lsk80094ee
-    strh    r2, [r4, #44]
+    strh    r2, [r1, #44]
 .Lsk80094ee:
     bl      0x0801604c
-    ldr_lit r5, 0x08009588
-    strh    r2, [r5, #12]
-    ldrh    r2, [r5, #16]
+    ldr_lit r0, 0x08009588
+    strh    r0, [r0, #12]
+    ldrh    r2, [r0, #16]
     cmp     r2, #8
     beq     .Lsk80094fc
-    movs    r3, #34
+    movs    r0, #34
 .Lsk80094fc:
-    ldr_lit r6, 0x0800958c
-    str     r2, [r6, #20]
+    ldr_lit r1, 0x0800958c
+    str     r2, [r1, #20]
     cmp     r2, #10
     bne     .Lsk8009508
-    strh    r2, [r6, #36]
+    strh    r2, [r1, #36]
 .Lsk8009508:
     cmp     r2, #0
     beq     .Lsk800950e
-    strh    r2, [r6, #38]
+    strh    r2, [r1, #38]
 .Lsk800950e:
     bl      0x0801604c
     ldr_lit r4, 0x08009590
-    ldr     r2, [r4, #8]
+    ldr     r3, [r4, #8]
     cmp     r3, #55
     adds    r3, #207
     ldr_lit r5, 0x08009594
-    ldrh    r2, [r5, #12]
+    ldrh    r5, [r5, #12]
     subs    r3, #42
     ldr_lit r6, 0x08009598
-    strh    r2, [r6, #16]
-    movs    r3, #186
+    strh    r3, [r6, #16]
+    movs    r0, #186
     ldr_lit r4, 0x0800959c
     bl      0x080154ac
-    cmp     r3, #68
-    adds    r3, #214
-    subs    r3, #47
+    cmp     r5, #68
+    adds    r4, #214
+    subs    r4, #47
     movs    r3, #223
-    cmp     r3, #81
+    cmp     r4, #81
     adds    r3, #221
     ldr_lit r5, 0x0800958c
     ldr     r2, [r5, #20]
     subs    r3, #52
-    movs    r3, #4
+    movs    r0, #4
     cmp     r3, #94
     ldr_lit r6, 0x080095a0
     str     r2, [r6, #0]
     adds    r3, #228
     subs    r3, #57
     asrs    r3, r3, #1
-    lsls    r3, r2, #1
+    lsls    r6, r3, #1
     ldr_lit r4, 0x080095a4
     bl      0x080154ac
     ldr_lit r5, 0x08009590
     ldr     r2, [r5, #4]
-    subs    r3, r3, r2
+    subs    r3, r4, r6
     ldr_lit r6, 0x08009594
-    str     r2, [r6, #8]
+    str     r3, [r6, #8]
     adds    r3, r2, #0
     ldr_lit r4, 0x08009598
     ldr     r2, [r4, #12]
-    subs    r3, r2, #1
+    subs    r1, r2, #1
     ldr_lit r5, 0x0800958c
     ldrh    r2, [r5, #16]
     lsls    r3, r3, #1
     lsrs    r3, r3, #1
     ldr_lit r6, 0x080095a0
-    strh    r2, [r6, #20]
+    strh    r1, [r6, #20]
     asrs    r3, r3, #2
     adds    r3, r3, r2
-    cmp     r2, #5
+    cmp     r3, #5
     at      0x0800957e
     bhi     .Lepilogue
-    ldr_lit r4, 0x080095a8
+    ldr_lit r0, 0x080095a8
     bl      0x080154ac
     b       .Lepilogue
     at      0x08009588
@@ -1525,10 +1525,10 @@
 .Lblk80095ac:
     ldr_lit r5, 0x080095d4
     ldr     r2, [r5, #0]
-    subs    r3, r3, r2
+    subs    r3, r5, r2
     ldr_lit r6, 0x080095d8
     str     r2, [r6, #4]
-    adds    r3, r2, #0
+    adds    r0, r3, #0
     ldr_lit r4, 0x080095dc
     ldr     r2, [r4, #8]
     subs    r3, r2, #2

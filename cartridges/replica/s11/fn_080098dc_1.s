@@ -461,14 +461,14 @@
     beq     .Lblocks
     cmp     r1, #0x80
     bhi     .Lblocks
-    movs    r3, #177
-    movs    r3, #214
+    lsls    r0, r0, #1              @ the first value doubled
+    movs    r6, #177                @ the third block's mark
     ldr_lit r2, 0x08009bf0          @ the entries
     strh    r1, [r2, #0]
     strh    r0, [r2, #2]
     ldr_lit r3, 0x08009c18          @ the third block
-    strh    r1, [r3, #0]
-    lsls    r0, r0, #1
+    strh    r6, [r3, #0]
+    movs    r3, #214
     b       .Ldone
     .hword  0x0000                  @ alignment
     at      0x08009be4

@@ -65,7 +65,7 @@
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #2]
     movs    r3, #4
-    ldrsh   r3, [r1, r3]
+    ldrsh   r5, [r1, r3]            @ the second default
     movs    r3, #85
     ldr_lit r2, 0x0800a25c          @ a mark
     strh    r3, [r0, #4]
@@ -73,7 +73,7 @@
     movs    r3, #122
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #10]
-    cmp     r3, #0
+    cmp     r5, #0                  @ a second default of 0: the field at 12
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
@@ -82,7 +82,7 @@
     movs    r3, #233
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #18]
-    cmp     r3, #8
+    cmp     r5, #8                  @ a second default above 8: the field at 20
     ble     .Lle1
     strh    r3, [r0, #20]
 .Lle1:
