@@ -25,8 +25,8 @@
     ldr_lit r0, 0x08008abc          @ the state
     mov     r8, r0                  @ the state, for fn_080154ac_1
     ldrh    r0, [r0, #0]
-    mov     r12, r3
-    mov     r3, r12
+    mov     r5, r8                  @ the state, the first blocks' store base
+    mov     r12, r0                 @ the enable halfword
     cmp     r0, #0
     at      0x08008a9e
     bne     .Lsw1
@@ -38,7 +38,7 @@
     ldr_lit r0, 0x08008ac0          @ the first index
     movs    r1, #0
     ldrsh   r0, [r0, r1]
-    mov     r12, r3
+    mov     r3, r12                 @ the enable halfword, for the blocks
     cmp     r0, #11
     bls     .Lsw1_table
     b       .Ljoin1
