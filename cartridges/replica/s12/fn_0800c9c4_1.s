@@ -134,72 +134,72 @@
     ldr r3, [r7, #56]
     at      0x0800caa0
     bl 0x08014614
-    ldr     r0, [r7, #8]
-    adds    r1, r5, r2
-    ldr_lit r3, 0x0800cb40
-    adds    r3, #125
-    muls    r0, r1
-    ands    r0, r3
+    ldr     r1, [r7, #8]
+    adds    r2, r1, r5
+    ldr_lit r1, 0x0800cb40
+    adds    r6, #125
+    muls    r4, r2
+    ands    r1, r4
     at      0x0800cab0
-    ldr_lit r1, 0x0800cb30
-    mov     r2, r10
-    lsls    r5, r1, #29
-    adds    r3, r6, r4
-    adds    r1, r0, r0
+    ldr_lit r0, 0x0800cb30
+    mov     r4, r9
+    lsls    r2, r0, #29
+    adds    r0, r6, r0
+    adds    r3, r4, r0
     at      0x0800caba
-    cmp     r1, #6
+    cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
-    ldr     r3, [r7, #12]
-    adds    r4, r5, r5
-    muls    r0, r3
-    adds    r0, #84
-    asrs    r1, r2, #9
-    mov     r8, r1
-    lsls    r3, r4, #6
-    muls    r0, r3
-    mov     r4, r8
-    movs    r6, #106
-    ldr     r5, [r7, #44]
+    ldr r1, [r7, #12]
+    adds    r4, r2, r2
+    muls    r2, r1
+    adds    r4, #84
+    asrs    r4, r4, #9
+    mov     r10, r2
+    lsls    r0, r4, #6
+    muls    r1, r0
+    mov     r4, r10
+    movs    r3, #106
+    ldr r2, [r7, #44]
     at      0x0800cad4
-    ldr_lit r1, 0x0800cb44
+    ldr_lit r0, 0x0800cb44
     at      0x0800cad6
-    cmp     r0, #3
+    cmp r2, #3
     at      0x0800cad8
     ble 0x0800cade
-    muls    r6, r1
-    ldr_lit r5, 0x0800cb48
+    muls    r0, r4
+    ldr_lit r3, 0x0800cb48
     at      0x0800cade
-    ldr_lit r2, 0x0800cb4c
+    ldr_lit r4, 0x0800cb4c
     at      0x0800cae0
-    cmp     r6, r4
+    cmp     r4, r1
     at      0x0800cae2
     bne 0x0800cae6
-    lsls    r2, r5, #16
-    ldr_lit r0, 0x0800cb50
+    lsls    r3, r0, #16
+    ldr_lit r4, 0x0800cb50
     at      0x0800cae8
-    cmp     r0, r2
+    cmp     r3, r4
     at      0x0800caea
     bne 0x0800cb0c
     at      0x0800caec
-    ldr_lit r5, 0x0800cb1c
-    ldr_lit r1, 0x0800cb54
-    ands    r1, r5
-    adds    r1, #202
-    lsls    r2, r1, #26
-    lsls    r0, r2, #12
-    asrs    r2, r0, #15
+    ldr_lit r4, 0x0800cb1c
+    ldr_lit r3, 0x0800cb54
+    ands    r4, r1
+    adds    r3, #202
+    lsls    r0, r4, #26
+    lsls    r3, r3, #12
+    asrs    r5, r3, #15
     at      0x0800cafa
-    ldr_lit r4, 0x0800cb44
-    lsls    r5, r7, #14
-    adds    r3, r4, #0
-    lsls    r1, r5, #29
+    ldr_lit r3, 0x0800cb44
+    lsls    r1, r7, #14
+    adds    r4, r1, #0
+    lsls    r6, r0, #29
     at      0x0800cb02
-    cmp     r1, r3
+    cmp     r4, r6
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
-    ldr_lit r6, 0x0800cb4c
+    ldr_lit r3, 0x0800cb4c
     ldr_lit r3, 0x0800cb58
     lsls    r5, r3, #14
 
