@@ -380,7 +380,7 @@
     ldr_lit r2, 0x0800f274
     str     r0, [r6, #100]
     movs    r0, #231
-    ands    r0, r2
+    ands    r0, r7                  @ the selector picks the test
     at      0x0800f24e
     cmp     r0, #3
     at      0x0800f250
