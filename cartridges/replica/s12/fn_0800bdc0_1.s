@@ -23,35 +23,35 @@
 
     @ entry tests
     at      0x0800bdcc
-    lsls r0, r1, #24
+    lsls    r1, r4, #24
     at      0x0800bdce
     ldr_lit r7, 0x0800be30
-    movs r1, #206
+    movs    r3, #206
     movs r2, #17
-    adds r2, r0, r0
-    adds r6, r0, r0
+    adds    r6, r0, r2
+    adds    r3, r3, r2
     at      0x0800bdd8
-    ldr_lit r1, 0x0800be34
+    ldr_lit r0, 0x0800be34
     at      0x0800bdda
-    cmp r0, #2
+    cmp     r4, #2
     at      0x0800bddc
     beq 0x0800bdfa
-    mov r1, r10
-    adds r6, r0, r4
-    muls r1, r6
+    mov     r8, r3
+    adds    r1, r3, r3
+    muls    r3, r6
     at      0x0800bde4
-    ldr_lit r1, 0x0800be38
+    ldr_lit r0, 0x0800be38
     adds r2, #86
     at      0x0800bde8
-    cmp r0, #2
+    cmp     r3, #2
     at      0x0800bdea
     bne 0x0800bdfa
-    adds r1, #83
-    adds r3, r2, r4
-    adds r2, r7, r3
-    adds r0, #29
+    adds    r3, #83
+    adds    r2, r1, r1
+    adds    r4, r7, r6
+    adds    r4, #29
     at      0x0800bdf4
-    cmp r0, #4
+    cmp     r4, #4
     at      0x0800bdf6
     bne 0x0800bdfa
     at      0x0800bdf8
@@ -59,37 +59,37 @@
 
     @ main part: forward branches only
     at      0x0800bdfa
-    muls r1, r6
+    muls    r0, r2
     at      0x0800bdfc
-    str r0, [sp, #0]
-    adds r1, r0, r4
-    movs r0, #225
-    muls r1, r0
-    adds r6, #149
+    str     r3, [sp, #0]
+    adds    r3, r0, r4
+    movs    r6, #225
+    muls    r2, r6
+    adds    r4, #149
     at      0x0800be06
-    ldr_lit r1, 0x0800be30
-    mov r12, r2
-    adds r0, #238
-    ands r6, r0
-    ands r1, r4
-    orrs r1, r6
+    ldr_lit r0, 0x0800be30
+    mov     r10, r3
+    adds    r4, #238
+    ands    r6, r1
+    ands    r2, r6
+    orrs    r4, r0
     at      0x0800be12
-    ldr_lit r1, 0x0800be3c
-    adds r1, r7, r0
-    adds r2, r3, r2
-    adds r2, r1, r4
-    adds r2, r2, r4
-    add r0, r8
-    adds r0, r3, r6
+    ldr_lit r0, 0x0800be3c
+    adds    r6, r7, r1
+    adds    r1, r6, r3
+    adds    r6, r0, r0
+    adds    r3, r0, r6
+    add     r3, r8
+    adds    r6, r0, r2
     movs r2, #65
-    adds r2, #159
-    adds r1, r0, #0
+    adds    r1, #159
+    adds    r0, r2, #0
     at      0x0800be26
-    cmp r1, #2
+    cmp     r3, #2
     at      0x0800be28
     bgt 0x0800be40
-    movs r0, #164
-    adds r4, #197
+    movs    r3, #164
+    adds    r3, #197
     at      0x0800be2e
     b 0x0800be64
     at      0x0800be30
@@ -103,135 +103,135 @@
 
     @ reached only by the GT branch at 0x0800be28
     at      0x0800be40
-    movs r4, #77
-    movs r4, #196
-    movs r4, #97
+    movs    r0, #77
+    movs    r6, #196
+    movs    r3, #97
     at      0x0800be46
-    ldr_lit r1, 0x0800be58
+    ldr_lit r4, 0x0800be58
     at      0x0800be48
-    cmp r0, #4
+    cmp     r1, #4
     at      0x0800be4a
     bgt 0x0800be60
-    adds r2, #233
+    adds    r3, #233
     at      0x0800be4e
-    cmp r0, #6
+    cmp     r1, #6
     at      0x0800be50
     beq 0x0800be5c
-    adds r3, #172
+    adds    r0, #172
     at      0x0800be54
     b 0x0800be62
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800be58
     .word   0x0000be58
-    ands r4, r3
+    ands    r0, r1
     at      0x0800be5e
     b 0x0800be62
-    movs r0, #15
-    subs r1, #237
-    subs r4, #71
+    movs    r3, #15
+    subs    r3, #237
+    subs    r6, #71
     mov r12, r7
-    ldr_lit r1, 0x0800bf20
-    adds r4, r2, r4
-    adds r6, r2, r1
-    asrs r3, r0, #19
+    ldr_lit r2, 0x0800bf20
+    adds    r2, r2, r0
+    adds    r4, r4, r3
+    asrs    r0, r2, #19
     movs r2, #82
-    adds r0, r1, r2
+    adds    r2, r2, r4
     at      0x0800be74
-    ldr_lit r1, 0x0800bf24
-    adds r4, r2, r4
-    movs r2, #42
-    ands r0, r6
-    movs r3, #221
-    adds r3, #86
+    ldr_lit r4, 0x0800bf24
+    adds    r3, r2, r3
+    movs    r1, #42
+    ands    r1, r6
+    movs    r6, #221
+    adds    r6, #86
     at      0x0800be80
-    ldr_lit r1, 0x0800bf28
-    at      0x0800be82
-    cmp r0, r1
-    beq 0x0800be88
     ldr_lit r2, 0x0800bf28
-    movs r6, #87
-    ldr_lit r2, 0x0800bf2c
-    cmp r0, #5
+    at      0x0800be82
+    cmp     r3, r2
+    beq 0x0800be88
+    ldr_lit r4, 0x0800bf28
+    movs    r2, #87
+    ldr_lit r3, 0x0800bf2c
+    cmp     r1, #5
     bne 0x0800be94
-    cmp r4, #1
+    cmp     r0, #1
     ble 0x0800be98
-    cmp r0, #6
+    cmp     r1, #6
     bne 0x0800be9c
-    cmp r6, r2
+    cmp     r3, r0
     beq 0x0800bea0
-    cmp r0, r12
+    cmp     r6, r10
     blt 0x0800bea4
     cmp r0, #4
     bne 0x0800bea6
-    subs r6, #233
-    ldr_lit r0, 0x0800bf30
-    cmp r4, r1
+    subs    r0, #233
+    ldr_lit r1, 0x0800bf30
+    cmp     r4, r0
     beq 0x0800beae
-    muls r3, r1
-    cmp r4, r3
+    muls    r4, r0
+    cmp     r6, r0
     bgt 0x0800beb6
-    cmp r7, r6
+    cmp     r7, r4
     bge 0x0800beba
-    cmp r3, r4
+    cmp     r2, r0
     bgt 0x0800bebc
-    adds r1, r4, r1
-    cmp r0, #3
+    adds    r1, r1, r4
+    cmp     r1, #3
     bne 0x0800bec4
     cmp r4, #5
     bne 0x0800bec6
-    adds r6, r4, r6
+    adds    r6, r1, r0
     ldr_lit r2, 0x0800bf34
-    cmp r6, r12
+    cmp     r1, r10
     bhi 0x0800bece
-    mov r0, r10
-    cmp r6, r0
+    mov     r4, r12
+    cmp     r6, r4
     ble 0x0800bed4
-    movs r2, #75
-    ldr_lit r1, 0x0800bf38
-    movs r2, #11
-    mov r12, r7
+    movs    r1, #75
+    ldr_lit r0, 0x0800bf38
+    movs    r6, #11
+    mov     r8, r7
     at      0x0800beda
     bl 0x08014614
-    muls r2, r3
-    adds r2, #55
-    muls r0, r2
-    lsls r3, r2, #31
-    movs r6, #82
-    movs r4, #173
-    adds r2, #68
-    adds r1, r7, r0
-    adds r2, #113
-    adds r1, r1, r2
+    muls    r4, r6
+    adds    r4, #55
+    muls    r4, r6
+    lsls    r1, r6, #31
+    movs    r0, #82
+    movs    r3, #173
+    adds    r1, #68
+    adds    r4, r7, r4
+    adds    r4, #113
+    adds    r1, r1, r6
     at      0x0800bef2
-    cmp r0, #6
+    cmp     r4, #6
     at      0x0800bef4
     bne 0x0800bf74
-    mov r12, r3
-    adds r0, r7, r2
-    adds r4, #252
+    mov     r1, r10
+    adds    r3, r7, r4
+    adds    r1, #252
     at      0x0800befc
-    cmp r0, #1
+    cmp     r1, #1
     at      0x0800befe
     bne 0x0800bf44
     at      0x0800bf00
-    ldr_lit r1, 0x0800bf24
-    adds r1, #121
-    negs r6, r1
+    ldr_lit r4, 0x0800bf24
+    adds    r4, #121
+    negs    r3, r3
     at      0x0800bf06
-    cmp r0, #1
+    cmp     r3, #1
     at      0x0800bf08
     beq 0x0800bf44
     adds r4, #10
-    mov r2, r8
-    ldr_lit r0, 0x0800bf3c
-    ldr_lit r0, 0x0800bf40
+    mov     r8, r4
+    ldr_lit r3, 0x0800bf3c
+    ldr_lit r2, 0x0800bf40
     at      0x0800bf12
-    ldr_lit r2, 0x0800bf28
-    movs r1, #246
-    adds r3, r1, r0
-    adds r4, r1, r1
-    lsls r1, r3, #1
-    adds r0, r1, r3
+    ldr_lit r1, 0x0800bf28
+    movs    r4, #246
+    adds    r4, r4, r3
+    adds    r2, r2, r1
+    lsls    r3, r4, #1
+    adds    r3, r1, r3
     at      0x0800bf1e
     b 0x0800bfc4
     at      0x0800bf20
@@ -253,25 +253,25 @@
     at      0x0800bf40
     .word   0x0000bf40
     at      0x0800bf44
-    ldr_lit r1, 0x0800bf6c
-    movs r3, #70
-    adds r0, #85
-    adds r2, #210
-    ands r3, r1
-    adds r1, #44
-    movs r1, #34
-    ands r6, r0
+    ldr_lit r2, 0x0800bf6c
+    movs    r1, #70
+    adds    r2, #85
+    adds    r1, #210
+    ands    r2, r1
+    adds    r2, #44
+    movs    r6, #34
+    ands    r6, r2
     at      0x0800bf54
-    ldr_lit r2, 0x0800bf70
-    movs r4, #2
-    adds r6, #217
+    ldr_lit r3, 0x0800bf70
+    movs    r2, #2
+    adds    r2, #217
     adds r3, #237
-    movs r2, #236
-    muls r6, r4
-    movs r3, #134
-    movs r2, #61
+    movs    r1, #236
+    muls    r1, r2
+    movs    r2, #134
+    movs    r0, #61
     muls r2, r1
-    adds r3, r0, r0
+    adds    r2, r2, r0
     at      0x0800bf68
     b 0x0800bfc4
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -282,33 +282,33 @@
 
     @ reached only by the NE branch at 0x0800bef4
     at      0x0800bf74
-    cmp r0, #2
+    cmp     r4, #2
     at      0x0800bf76
     bgt 0x0800bf88
-    adds r1, #166
-    adds r0, r7, r2
-    adds r4, r2, r1
-    adds r1, r4, r0
+    adds    r3, #166
+    adds    r2, r7, r3
+    adds    r4, r1, r4
+    adds    r2, r2, r4
     at      0x0800bf80
-    ldr_lit r1, 0x0800bf84
+    ldr_lit r4, 0x0800bf84
     at      0x0800bf82
     b 0x0800bfbc
     at      0x0800bf84
     .word   0x0000bf84
     at      0x0800bf88
-    ldr_lit r1, 0x0800bfa0
-    movs r3, #180
-    adds r2, r6, r3
+    ldr_lit r0, 0x0800bfa0
+    movs    r1, #180
+    adds    r2, r1, r3
     at      0x0800bf8e
-    cmp r0, #0
+    cmp     r4, #0
     at      0x0800bf90
     bne 0x0800bfa8
-    adds r0, r7, r4
-    muls r2, r0
-    adds r1, r3, r3
-    movs r3, #153
+    adds    r1, r7, r2
+    muls    r1, r0
+    adds    r2, r3, r1
+    movs    r0, #50
     at      0x0800bf9a
-    ldr_lit r2, 0x0800bfa4
+    ldr_lit r4, 0x0800bfa4
     at      0x0800bf9c
     b 0x0800bfbc
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -317,240 +317,240 @@
     at      0x0800bfa4
     .word   0x0000bfa4
     at      0x0800bfa8
-    ldr_lit r1, 0x0800c170
-    ldr_lit r3, 0x0800c174
-    ldrh r0, [r7, #14]
-    movs r6, #50
-    ldrsh r2, [r7, r6]
-    movs r2, #68
-    ldrsh r3, [r7, r2]
-    movs r4, #70
-    ldrsh r0, [r7, r4]
-    movs r6, #112
-    ldrsh r1, [r7, r6]
-    ldr r0, [r7, #100]
-    cmp r0, #5
+    ldr_lit r0, 0x0800c170
+    ldr_lit r4, 0x0800c174
+    ldrh    r4, [r7, #14]
+    movs    r3, #50
+    ldrsh   r2, [r7, r3]
+    movs    r3, #68
+    ldrsh   r2, [r7, r3]
+    movs    r3, #70
+    ldrsh   r4, [r7, r3]
+    movs    r0, #112
+    ldrsh   r2, [r7, r0]
+    ldr     r3, [r7, #100]
+    cmp     r4, #5
     bne 0x0800bfc8
 
     @ a join: three conditional and two unconditional branches arrive here
     at      0x0800bfc4
-    cmp r3, #7
+    cmp     r2, #7
     ble 0x0800bfca
-    ldr_lit r2, 0x0800c178
-    strh r4, [r7, #42]
-    movs r0, #168
-    movs r2, #48
-    ldrsh r4, [r7, r2]
-    ldr_lit r4, 0x0800c17c
-    movs r3, #76
-    ldrsh r4, [r7, r3]
+    ldr_lit r3, 0x0800c178
+    strh    r3, [r7, #42]
+    movs    r6, #168
+    movs    r3, #48
+    ldrsh   r2, [r7, r3]
+    ldr_lit r1, 0x0800c17c
+    movs    r6, #76
+    ldrsh   r3, [r7, r6]
     ldrh r4, [r7, #28]
-    strh r3, [r7, #36]
-    cmp r4, #0
+    strh    r1, [r7, #36]
+    cmp     r2, #0
     ble 0x0800bfe2
-    ldr_lit r2, 0x0800c180
-    movs r1, #90
-    ldrsh r4, [r7, r1]
-    adds r4, r0, r1
-    ldrh r3, [r7, #34]
-    cmp r6, r4
+    ldr_lit r4, 0x0800c180
+    movs    r2, #90
+    ldrsh   r0, [r7, r2]
+    adds    r3, r4, r3
+    ldrh    r6, [r7, #34]
+    cmp     r0, r6
     beq 0x0800bff0
-    ldr r4, [r7, #8]
-    ldrh r0, [r7, #62]
-    movs r2, #36
-    ldrsh r4, [r7, r2]
-    movs r2, #100
-    ldrsh r3, [r7, r2]
-    strh r4, [r7, #10]
-    ldrh r6, [r7, #56]
-    strh r6, [r7, #30]
+    ldr     r3, [r7, #8]
+    ldrh    r2, [r7, #62]
+    movs    r0, #36
+    ldrsh   r6, [r7, r0]
+    movs    r0, #100
+    ldrsh   r0, [r7, r0]
+    strh    r3, [r7, #10]
+    ldrh    r4, [r7, #56]
+    strh    r2, [r7, #30]
     ldr r3, [r7, #96]
-    ldr r0, [r7, #28]
-    ldr r0, [r7, #88]
-    strh r2, [r7, #36]
-    ldr_lit r6, 0x0800c184
-    cmp r0, r6
+    ldr     r2, [r7, #28]
+    ldr     r1, [r7, #88]
+    strh    r0, [r7, #36]
+    ldr_lit r0, 0x0800c184
+    cmp     r2, r1
     bgt 0x0800c010
-    strh r0, [r7, #24]
-    cmp r3, r0
+    strh    r6, [r7, #24]
+    cmp     r0, r3
     bgt 0x0800c016
-    strh r0, [r7, #20]
-    movs r0, #114
-    ldrsh r3, [r7, r0]
-    ldr r4, [r7, #96]
-    ldrh r6, [r7, #40]
-    movs r0, #91
-    ldr_lit r4, 0x0800c170
-    movs r6, #98
-    ldrsh r0, [r7, r6]
-    movs r3, #68
-    ldrsh r0, [r7, r3]
-    ldr r4, [r7, #20]
-    movs r3, #38
-    ldrsh r4, [r7, r3]
-    movs r2, #58
-    ldrsh r1, [r7, r2]
-    strh r4, [r7, #24]
-    ldrh r1, [r7, #54]
-    strh r0, [r7, #32]
-    ldr_lit r4, 0x0800c170
-    strh r1, [r7, #60]
+    strh    r4, [r7, #20]
+    movs    r2, #114
+    ldrsh   r1, [r7, r2]
+    ldr     r2, [r7, #96]
+    ldrh    r0, [r7, #40]
+    movs    r2, #54
+    ldr_lit r6, 0x0800c170
+    movs    r0, #98
+    ldrsh   r3, [r7, r0]
+    movs    r0, #68
+    ldrsh   r2, [r7, r2]
+    ldr     r3, [r7, #20]
+    movs    r2, #38
+    ldrsh   r2, [r7, r2]
+    movs    r6, #58
+    ldrsh   r3, [r7, r0]
+    strh    r1, [r7, #24]
+    ldrh    r0, [r7, #54]
+    strh    r3, [r7, #32]
+    ldr_lit r3, 0x0800c170
+    strh    r3, [r7, #60]
     movs r2, #32
-    ldrsh r1, [r7, r2]
+    ldrsh   r3, [r7, r6]
     ldr r6, [r7, #68]
-    cmp r3, r6
+    cmp     r6, r0
     bge 0x0800c04a
-    movs r3, #126
-    ldr r6, [r7, #84]
-    ldr r3, [r7, #112]
-    movs r3, #76
-    ldrsh r2, [r7, r3]
-    ldrh r6, [r7, #14]
+    movs    r2, #126
+    ldr     r3, [r7, #84]
+    ldr     r0, [r7, #112]
+    movs    r1, #76
+    ldrsh   r4, [r7, r2]
+    ldrh    r2, [r7, #14]
     movs r3, #112
-    ldrsh r1, [r7, r3]
-    ldrh r1, [r7, #18]
-    strh r2, [r7, #18]
-    ldrh r3, [r7, #46]
-    movs r3, #92
-    ldrsh r0, [r7, r3]
-    cmp r0, #0
+    ldrsh   r6, [r7, r3]
+    ldrh    r3, [r7, #18]
+    strh    r4, [r7, #18]
+    ldrh    r0, [r7, #46]
+    movs    r4, #92
+    ldrsh   r4, [r7, r4]
+    cmp     r6, #0
     ble 0x0800c068
-    ldrh r1, [r7, #28]
-    cmp r4, r1
+    ldrh    r3, [r7, #28]
+    cmp     r3, r0
     beq 0x0800c070
-    movs r2, #64
-    ldrsh r6, [r7, r2]
-    strh r1, [r7, #4]
-    ldr_lit r6, 0x0800c178
+    movs    r4, #64
+    ldrsh   r2, [r7, r1]
+    strh    r2, [r7, #4]
+    ldr_lit r1, 0x0800c178
     movs r0, #116
-    ldrsh r2, [r7, r0]
-    cmp r2, #7
+    ldrsh   r3, [r7, r0]
+    cmp     r4, #7
     bne 0x0800c080
-    cmp r0, r4
+    cmp     r3, r1
     beq 0x0800c082
     strh r7, [r7, #14]
-    movs r3, #80
-    ldrsh r6, [r7, r3]
-    ldrh r2, [r7, #60]
-    movs r6, #134
-    strh r0, [r7, #26]
-    ldr r4, [r7, #16]
-    cmp r2, r4
+    movs    r4, #80
+    ldrsh   r1, [r7, r4]
+    ldrh    r6, [r7, #60]
+    movs    r2, #134
+    strh    r1, [r7, #26]
+    ldr     r3, [r7, #16]
+    cmp     r3, r2
     beq 0x0800c094
     ldrh r6, [r7, #48]
-    ldr r0, [r7, #32]
+    ldr     r4, [r7, #32]
     movs r3, #96
     ldrsh r2, [r7, r3]
-    cmp r6, #3
+    cmp     r4, #3
     bne 0x0800c0a0
-    ldrh r3, [r7, #40]
-    add r1, r12
-    add r3, r9
-    ldrh r0, [r7, #8]
-    cmp r4, r0
+    ldrh    r6, [r7, #40]
+    add     r2, r8
+    add     r6, r10
+    ldrh    r1, [r7, #8]
+    cmp     r1, r2
     beq 0x0800c0ae
-    movs r0, #40
-    ldrsh r2, [r7, r0]
-    movs r0, #52
-    ldrsh r4, [r7, r0]
-    cmp r3, #0
+    movs    r2, #40
+    ldrsh   r6, [r7, r2]
+    movs    r3, #52
+    ldrsh   r0, [r7, r3]
+    cmp     r0, #0
     bne 0x0800c0ba
-    movs r3, #40
-    ldrsh r0, [r7, r3]
-    ldr_lit r6, 0x0800c178
-    movs r0, #54
-    ldrsh r4, [r7, r0]
-    strh r2, [r7, #28]
-    ldr r0, [r7, #64]
-    movs r0, #39
-    strh r1, [r7, #60]
-    movs r2, #12
-    ldrsh r6, [r7, r2]
+    movs    r1, #40
+    ldrsh   r6, [r7, r1]
     ldr_lit r3, 0x0800c178
+    movs r0, #54
+    ldrsh   r1, [r7, r0]
+    strh    r6, [r7, #28]
+    ldr     r4, [r7, #64]
+    movs    r6, #78
+    strh    r4, [r7, #60]
+    movs r2, #12
+    ldrsh   r4, [r7, r6]
+    ldr_lit r0, 0x0800c178
     strh r4, [r7, #46]
-    ldr r1, [r7, #80]
-    strh r3, [r7, #6]
-    cmp r6, #2
+    ldr     r4, [r7, #80]
+    strh    r1, [r7, #6]
+    cmp     r4, #2
     bne 0x0800c0dc
-    movs r1, #8
-    ldrsh r6, [r7, r1]
-    ldrh r3, [r7, #52]
-    adds r4, r1, r6
+    movs    r3, #8
+    ldrsh   r0, [r7, r2]
+    ldrh    r2, [r7, #52]
+    adds    r1, r0, r3
     movs r6, #116
     ldrsh r4, [r7, r6]
-    ldrh r6, [r7, #58]
+    ldrh    r0, [r7, #58]
     cmp r4, r0
     bge 0x0800c0ee
     movs r1, #10
-    ldrsh r2, [r7, r1]
-    ldrh r2, [r7, #20]
-    movs r2, #88
-    ldrsh r0, [r7, r2]
-    cmp r0, r12
+    ldrsh   r3, [r7, r1]
+    ldrh    r0, [r7, #20]
+    movs    r1, #88
+    ldrsh   r3, [r7, r1]
+    cmp     r3, r10
     bhi 0x0800c0fc
-    movs r1, #102
-    ldrsh r2, [r7, r1]
-    movs r6, #114
-    ldrsh r1, [r7, r6]
-    movs r2, #0
-    ldrsh r4, [r7, r2]
-    ldr r4, [r7, #88]
+    movs    r2, #102
+    ldrsh   r2, [r7, r2]
+    movs    r3, #114
+    ldrsh   r3, [r7, r3]
+    movs    r1, #0
+    ldrsh   r0, [r7, r1]
+    ldr     r2, [r7, #88]
     ldr_lit r6, 0x0800c17c
-    ldrh r3, [r7, #42]
-    ldrh r0, [r7, #36]
-    cmp r6, r1
+    ldrh    r4, [r7, #42]
+    ldrh    r1, [r7, #36]
+    cmp     r4, r2
     beq 0x0800c114
-    cmp r0, r6
+    cmp     r3, r1
     beq 0x0800c116
-    ldrh r1, [r7, #34]
-    cmp r2, #3
+    ldrh    r6, [r7, #34]
+    cmp     r6, #3
     bne 0x0800c11e
-    lsls r3, r6, #25
+    lsls    r6, r0, #25
     b 0x0800c120
-    lsls r1, r3, #25
-    movs r4, #12
-    ldrsh r6, [r7, r4]
+    lsls    r4, r2, #25
+    movs    r3, #12
+    ldrsh   r0, [r7, r3]
     movs r4, #40
-    ldrsh r0, [r7, r4]
-    ldr_lit r6, 0x0800c17c
-    adds r4, #185
-    movs r3, #116
-    ldrsh r4, [r7, r3]
-    ldr r2, [r7, #0]
-    ldr_lit r6, 0x0800c17c
-    movs r3, #4
-    ldrsh r1, [r7, r3]
-    movs r2, #76
-    ldrsh r4, [r7, r2]
+    ldrsh   r3, [r7, r4]
     ldr_lit r0, 0x0800c17c
+    adds    r0, #185
+    movs    r0, #116
+    ldrsh   r6, [r7, r0]
+    ldr     r6, [r7, #0]
     ldr_lit r1, 0x0800c17c
+    movs    r0, #4
+    ldrsh   r2, [r7, r0]
+    movs    r0, #76
+    ldrsh   r1, [r7, r0]
+    ldr_lit r4, 0x0800c17c
+    ldr_lit r6, 0x0800c17c
     ldr_lit r0, 0x0800c17c
-    movs r2, #100
-    ldrsh r1, [r7, r2]
-    cmp r1, r2
+    movs    r3, #100
+    ldrsh   r3, [r7, r3]
+    cmp     r3, r4
     beq 0x0800c14e
     movs r3, #82
-    ldrsh r6, [r7, r3]
+    ldrsh   r0, [r7, r3]
     at      0x0800c14e
-    ldr r0, [sp, #0]
+    ldr     r3, [sp, #0]
     at      0x0800c150
-    cmp r0, #5
+    cmp     r2, #5
     at      0x0800c152
     bhi 0x0800c188
     at      0x0800c154
-    ldr_lit r1, 0x0800c17c
-    adds r3, r6, r2
-    adds r0, #219
-    strh r1, [r7, #50]
-    adds r1, r6, r3
-    ldrh r6, [r7, #36]
+    ldr_lit r4, 0x0800c17c
+    adds    r2, r4, r4
+    adds    r2, #219
+    strh    r0, [r7, #50]
+    adds    r6, r6, r4
+    ldrh    r4, [r7, #36]
     strh r2, [r7, #36]
     movs r2, #41
     adds r3, #237
-    orrs r2, r1
-    ands r3, r2
-    ands r0, r0
-    adds r1, r6, r3
+    orrs    r6, r2
+    ands    r6, r3
+    ands    r3, r4
+    adds    r3, r6, r3
     at      0x0800c16e
     b 0x0800c192
     at      0x0800c170
@@ -565,123 +565,123 @@
     .word   0x0000c180
     at      0x0800c184
     .word   0x0000c184
-    movs r3, #83
+    movs    r6, #83
     movs r1, #205
     movs r4, #133
-    adds r6, #142
+    adds    r1, #142
     adds r2, #85
-    orrs r6, r3
-    adds r3, r3, r4
-    mov r6, r9
-    mov r12, r1
+    orrs    r2, r4
+    adds    r1, r1, r4
+    mov     r9, r1
+    mov     r8, r3
     at      0x0800c19a
-    ldr r0, [sp, #0]
+    ldr     r3, [sp, #0]
     at      0x0800c19c
-    cmp r0, #1
+    cmp     r6, #1
     at      0x0800c19e
     bhi 0x0800c1c8
-    adds r0, r3, #0
-    orrs r3, r0
-    ands r1, r3
+    adds    r0, r4, #0
+    orrs    r0, r2
+    ands    r0, r2
     at      0x0800c1a6
-    ldr_lit r1, 0x0800c1c4
-    mov r4, r9
-    muls r4, r1
-    adds r4, #196
-    adds r2, r6, r6
-    movs r0, #188
-    adds r4, #90
-    adds r1, r0, r0
+    ldr_lit r6, 0x0800c1c4
+    mov     r8, r0
+    muls    r4, r0
+    adds    r3, #196
+    adds    r2, r4, r3
+    movs    r3, #188
+    adds    r6, #90
+    adds    r3, r2, r3
     at      0x0800c1b6
-    ldr_lit r2, 0x0800c1c4
+    ldr_lit r1, 0x0800c1c4
     movs r0, #227
-    movs r2, #148
-    adds r6, #18
-    muls r0, r2
-    adds r3, r2, r1
+    movs    r4, #148
+    adds    r4, #18
+    muls    r6, r4
+    adds    r4, r4, r4
     at      0x0800c1c2
     b 0x0800c1d8
     at      0x0800c1c4
     .word   0x0000c1c4
-    orrs r4, r3
-    adds r1, #220
+    orrs    r2, r3
+    adds    r2, #220
     at      0x0800c1cc
-    ldr_lit r1, 0x0800c260
-    muls r2, r0
-    adds r2, r6, r3
-    movs r3, #97
-    add r2, r8
-    lsls r1, r7, #30
-    ands r2, r0
+    ldr_lit r0, 0x0800c260
+    muls    r0, r4
+    adds    r1, r2, r4
+    movs    r4, #97
+    add     r1, r9
+    lsls    r6, r7, #30
+    ands    r0, r4
 
     @ first loop: eight passes, r5 = 0 to 7
     at      0x0800c1da
     movs r5, #0
     at      0x0800c1dc
-    ldr_lit r2, 0x0800c260
-    mov r12, r6
-    cmp r1, #3
+    ldr_lit r4, 0x0800c260
+    mov     r10, r3
+    cmp     r3, #3
     bne 0x0800c1e8
-    cmp r4, #2
+    cmp     r3, #2
     ble 0x0800c1ec
-    cmp r0, r2
+    cmp     r6, r0
     bgt 0x0800c1f0
-    cmp r4, r0
+    cmp     r0, r1
     ble 0x0800c1f4
-    cmp r4, #4
+    cmp     r0, #4
     bne 0x0800c1f8
-    cmp r4, r1
+    cmp     r3, r0
     bgt 0x0800c1fa
-    adds r4, r3, r6
-    lsls r2, r1, #27
-    cmp r4, #2
+    adds    r6, r0, r4
+    lsls    r0, r2, #27
+    cmp     r6, #2
     ble 0x0800c202
     movs r2, #77
-    cmp r2, r1
+    cmp     r3, r1
     beq 0x0800c208
-    muls r6, r3
-    adds r2, r6, r6
-    cmp r4, #2
+    muls    r1, r2
+    adds    r4, r0, r0
+    cmp     r3, #2
     bne 0x0800c210
-    add r6, r8
-    cmp r6, r12
+    add     r2, r10
+    cmp     r4, r8
     bge 0x0800c216
     movs r2, #119
-    cmp r1, #3
+    cmp     r2, #3
     ble 0x0800c21c
-    orrs r1, r0
-    adds r3, #133
-    cmp r2, #2
+    orrs    r1, r2
+    adds    r4, #133
+    cmp     r0, #2
     bne 0x0800c224
-    adds r4, r7, r2
-    adds r0, #32
-    cmp r6, r1
+    adds    r2, r7, r2
+    adds    r1, #32
+    cmp     r2, r1
     bgt 0x0800c22e
-    cmp r2, #1
+    cmp     r1, #1
     bne 0x0800c232
-    cmp r0, r12
+    cmp     r2, r9
     blt 0x0800c236
-    cmp r3, r6
+    cmp     r1, r2
     beq 0x0800c236
     at      0x0800c236
-    ldr_lit r1, 0x0800c264
-    adds r3, #232
-    ands r0, r2
-    adds r2, r3, r3
-    muls r4, r1
-    movs r6, #79
-    adds r0, #84
+    ldr_lit r6, 0x0800c264
+    adds    r2, #232
+    ands    r6, r2
+    adds    r2, r4, r4
+    muls    r4, r6
+    movs    r3, #79
+    adds    r4, #84
     adds r6, r4, r4
-    adds r3, r0, #0
-    adds r2, r3, r2
-    adds r4, #58
-    movs r3, #145
-    add r2, r12
-    movs r6, #18
-    cmp r7, r0
+    adds    r1, r2, #0
+    adds    r2, r1, r4
+    adds    r2, #58
+    movs    r1, #145
+    add     r3, r9
+    movs    r4, #18
+    cmp     r7, r6
     bge 0x0800c256
     at      0x0800c256
-    cmp r0, #1
+    cmp     r2, #1
     at      0x0800c258
     bgt 0x0800c268
     adds r1, #214
@@ -692,37 +692,37 @@
     .word   0x0000c260
     at      0x0800c264
     .word   0x0000c264
-    movs r2, #75
+    movs    r1, #75
     add r4, r9
     at      0x0800c26c
-    cmp r0, #2
+    cmp     r4, #2
     at      0x0800c26e
     bne 0x0800c272
     at      0x0800c270
     b 0x0800c28c
     at      0x0800c272
     ldr_lit r1, 0x0800c284
-    movs r3, #199
-    adds r2, r6, r3
-    ands r6, r4
+    movs    r4, #199
+    adds    r1, r1, r2
+    ands    r4, r1
     at      0x0800c27a
-    cmp r0, #2
+    cmp     r1, #2
     at      0x0800c27c
     beq 0x0800c288
-    movs r4, #13
+    movs    r1, #13
     at      0x0800c280
     b 0x0800c28a
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800c284
     .word   0x0000c284
-    adds r6, r0, r0
-    adds r2, #120
+    adds    r3, r3, r2
+    adds    r1, #120
 
     @ the closing steps of a pass
     at      0x0800c28c
-    orrs r0, r4
-    adds r6, r0, r0
-    ands r3, r0
+    orrs    r1, r2
+    adds    r6, r2, r1
+    ands    r6, r4
     at      0x0800c292
     adds r5, #1
     at      0x0800c294
@@ -739,67 +739,67 @@
     @ second loop: eight passes, r5 = 0 to 7
     at      0x0800c29e
     movs r5, #0
-    adds r2, r4, r3
-    adds r2, r0, r1
-    movs r2, #212
-    adds r6, #98
-    mov r12, r0
+    adds    r1, r4, r0
+    adds    r3, r1, r3
+    movs    r4, #212
+    adds    r3, #98
+    mov     r10, r4
     at      0x0800c2aa
-    ldr_lit r1, 0x0800c304
-    adds r6, r4, r3
-    movs r6, #111
+    ldr_lit r0, 0x0800c304
+    adds    r4, r3, r0
+    movs    r3, #111
     movs r0, #32
-    movs r3, #108
-    lsls r2, r7, #29
-    orrs r4, r6
-    ands r2, r1
-    negs r4, r3
-    adds r3, r3, r4
-    adds r4, r3, r6
-    adds r2, r6, #0
-    mov r4, r12
+    movs    r2, #108
+    lsls    r1, r7, #29
+    orrs    r0, r4
+    ands    r3, r0
+    negs    r2, r2
+    adds    r0, r2, r1
+    adds    r6, r3, r0
+    adds    r1, r6, #0
+    mov     r0, r10
     at      0x0800c2c4
-    ldr_lit r1, 0x0800c304
-    mov r12, r2
-    lsls r2, r7, #22
-    ands r6, r3
-    movs r2, #166
+    ldr_lit r2, 0x0800c304
+    mov     r3, r9
+    lsls    r4, r7, #22
+    ands    r4, r2
+    movs    r6, #166
     cmp r1, r4
     beq 0x0800c2d4
-    adds r6, r3, r2
-    cmp r1, #5
+    adds    r6, r3, r0
+    cmp     r6, #5
     ble 0x0800c2da
-    adds r4, r2, r4
-    cmp r6, #2
+    adds    r0, r0, r6
+    cmp     r1, #2
     ble 0x0800c2e0
-    adds r2, r7, r6
-    movs r3, #185
-    cmp r2, r1
+    adds    r0, r7, r6
+    movs    r2, #185
+    cmp     r6, r0
     bgt 0x0800c2ea
-    cmp r2, #5
+    cmp     r1, #5
     bne 0x0800c2ec
-    add r0, r12
-    movs r1, #198
-    mov r12, r2
+    add     r2, r9
+    movs    r3, #198
+    mov     r1, r9
     adds r0, #14
     at      0x0800c2f2
-    ldr_lit r1, 0x0800c304
-    adds r3, #133
-    subs r3, #112
-    add r4, r8
+    ldr_lit r4, 0x0800c304
+    adds    r0, #133
+    subs    r4, #112
+    add     r4, r9
     at      0x0800c2fa
-    cmp r0, #3
+    cmp     r1, #3
     at      0x0800c2fc
     ble 0x0800c308
-    adds r0, r1, r6
-    orrs r3, r0
+    adds    r6, r3, r3
+    orrs    r2, r6
     at      0x0800c302
     b 0x0800c30c
     at      0x0800c304
     .word   0x0000c304
-    movs r0, #245
-    muls r1, r2
-    adds r2, r6, r0
+    movs    r2, #245
+    muls    r2, r0
+    adds    r0, r2, r6
     at      0x0800c30e
     adds r5, #1
     at      0x0800c310
@@ -809,81 +809,81 @@
 
     @ the tail: at most one call of 0x0801604c
     at      0x0800c314
-    adds r3, #155
-    lsls r4, r3, #7
+    adds    r4, #155
+    lsls    r2, r4, #7
     ldr_lit r1, 0x0800c38c
-    adds r4, #238
+    adds    r2, #238
     at      0x0800c31c
-    cmp r0, #4
+    cmp     r2, #4
     at      0x0800c31e
     ble 0x0800c3b4
-    ldr_lit r4, 0x0800c390
-    adds r6, r3, r2
+    ldr_lit r1, 0x0800c390
+    adds    r3, r2, r1
     ldr_lit r5, 0x0800c394
-    adds r6, #231
+    adds    r3, #231
     at      0x0800c328
-    cmp r0, #5
+    cmp     r3, #5
     at      0x0800c32a
     ble 0x0800c3b4
-    ldr_lit r4, 0x0800c398
-    adds r0, r4, r6
-    subs r4, #56
-    movs r3, #176
+    ldr_lit r1, 0x0800c398
+    adds    r6, r2, r1
+    subs    r6, #56
+    movs    r1, #176
     at      0x0800c334
-    cmp r0, #0
+    cmp     r3, #0
     at      0x0800c336
     ble 0x0800c3b4
-    ldr_lit r4, 0x0800c39c
-    movs r6, #202
-    movs r6, #75
-    adds r1, r4, r4
+    ldr_lit r2, 0x0800c39c
+    movs    r0, #202
+    movs    r4, #75
+    adds    r3, r0, r6
     at      0x0800c340
-    cmp r0, #1
+    cmp     r6, #1
     at      0x0800c342
     ble 0x0800c3b4
-    ldr_lit r1, 0x0800c3a0
-    adds r3, r7, #0
-    adds r6, r2, #0
-    adds r6, r6, r6
+    ldr_lit r6, 0x0800c3a0
+    adds    r6, r7, #0
+    adds    r0, r3, #0
+    adds    r3, r3, r4
     at      0x0800c34c
-    cmp r0, #0
+    cmp     r3, #0
     at      0x0800c34e
     ble 0x0800c3b4
-    orrs r1, r4
-    adds r3, r3, r4
+    orrs    r2, r3
+    adds    r1, r1, r0
     movs r3, #220
-    adds r0, r3, r0
-    adds r1, #56
+    adds    r4, r6, r3
+    adds    r2, #56
     at      0x0800c35a
-    ldr_lit r1, 0x0800c3a4
-    negs r4, r4
-    ands r6, r0
-    lsls r0, r3, #9
-    orrs r2, r2
+    ldr_lit r0, 0x0800c3a4
+    negs    r3, r1
+    ands    r0, r3
+    lsls    r6, r2, #9
+    orrs    r0, r4
     adds r0, #116
-    adds r1, #204
-    adds r4, #131
-    adds r3, #177
+    adds    r0, #204
+    adds    r0, #131
+    adds    r6, #177
     at      0x0800c36c
-    ldr_lit r2, 0x0800c3a4
-    orrs r6, r2
-    movs r4, #174
-    subs r6, #244
+    ldr_lit r4, 0x0800c3a4
+    orrs    r4, r0
+    movs    r3, #174
+    subs    r4, #244
     at      0x0800c374
-    cmp r0, #1
+    cmp     r4, #1
     at      0x0800c376
     ble 0x0800c3b4
-    ldr_lit r1, 0x0800c3a8
-    movs r6, #216
-    adds r2, #220
+    ldr_lit r3, 0x0800c3a8
+    movs    r2, #216
+    adds    r6, #220
     at      0x0800c37e
-    cmp r0, #1
+    cmp     r6, #1
     at      0x0800c380
     bne 0x0800c3ac
     at      0x0800c382
-    movs r0, #1
+    movs    r1, #1
     at      0x0800c384
-    movs r1, #2
+    movs    r0, #2
     at      0x0800c386
     bl 0x0801604c
     at      0x0800c38a
@@ -907,9 +907,9 @@
 
     @ reached only by the NE branch at 0x0800c380
     at      0x0800c3ac
-    movs r0, #1
+    movs    r1, #1
     at      0x0800c3ae
-    movs r1, #2
+    movs    r0, #2
     at      0x0800c3b0
     bl 0x0801604c
 

@@ -94,7 +94,7 @@
     mov r1, r8
     adds r6, r6, r6
     adds r2, r2, r1
-    str r6, [r7, #60]
+    str r2, [r7, #60]               @ the word at +100, the one at +92 and the bias, at +60
     at      0x0800c8e8
     cmp r0, #3                      @ three guards of the first call: a level above 3,
     at      0x0800c8ea

@@ -134,74 +134,74 @@
     ldr r3, [r7, #56]
     at      0x0800caa0
     bl 0x08014614
-    ldr r6, [r7, #8]
-    adds r4, r0, r1
-    ldr_lit r0, 0x0800cb40
-    adds r1, #125
-    muls r0, r2
-    ands r2, r1
+    ldr     r1, [r7, #8]
+    adds    r2, r1, r5
+    ldr_lit r1, 0x0800cb40
+    adds    r6, #125
+    muls    r4, r2
+    ands    r1, r4
     at      0x0800cab0
-    ldr_lit r1, 0x0800cb30
-    mov r6, r8
-    lsls r5, r0, #29
-    adds r1, r5, r2
-    adds r5, r4, r4
+    ldr_lit r0, 0x0800cb30
+    mov     r4, r9
+    lsls    r2, r0, #29
+    adds    r0, r6, r0
+    adds    r3, r4, r0
     at      0x0800caba
-    cmp r0, #6
+    cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
     ldr r1, [r7, #12]
-    adds r2, r3, r1
-    muls r5, r5
-    adds r6, #84
-    asrs r6, r5, #9
-    mov r12, r5
-    lsls r3, r3, #6
-    muls r2, r2
-    mov r5, r10
-    movs r0, #106
+    adds    r4, r2, r2
+    muls    r2, r1
+    adds    r4, #84
+    asrs    r4, r4, #9
+    mov     r10, r2
+    lsls    r0, r4, #6
+    muls    r1, r0
+    mov     r4, r10
+    movs    r3, #106
     ldr r2, [r7, #44]
     at      0x0800cad4
-    ldr_lit r1, 0x0800cb44
+    ldr_lit r0, 0x0800cb44
     at      0x0800cad6
     cmp r2, #3
     at      0x0800cad8
     ble 0x0800cade
-    muls r3, r1
-    ldr_lit r0, 0x0800cb48
+    muls    r0, r4
+    ldr_lit r3, 0x0800cb48
     at      0x0800cade
-    ldr_lit r2, 0x0800cb4c
+    ldr_lit r4, 0x0800cb4c
     at      0x0800cae0
-    cmp r0, r5
+    cmp     r4, r1
     at      0x0800cae2
     bne 0x0800cae6
-    lsls r4, r4, #16
+    lsls    r3, r0, #16
     ldr_lit r4, 0x0800cb50
     at      0x0800cae8
-    cmp r0, r4
+    cmp     r3, r4
     at      0x0800caea
     bne 0x0800cb0c
     at      0x0800caec
-    ldr_lit r1, 0x0800cb1c
-    ldr_lit r2, 0x0800cb54
-    ands r3, r1
-    adds r0, #202
-    lsls r2, r5, #26
-    lsls r3, r0, #12
-    asrs r1, r1, #15
+    ldr_lit r4, 0x0800cb1c
+    ldr_lit r3, 0x0800cb54
+    ands    r4, r1
+    adds    r3, #202
+    lsls    r0, r4, #26
+    lsls    r3, r3, #12
+    asrs    r5, r3, #15
     at      0x0800cafa
-    ldr_lit r1, 0x0800cb44
-    lsls r4, r7, #14
-    adds r2, r0, #0
-    lsls r4, r6, #29
+    ldr_lit r3, 0x0800cb44
+    lsls    r1, r7, #14
+    adds    r4, r1, #0
+    lsls    r6, r0, #29
     at      0x0800cb02
-    cmp r2, r6
+    cmp     r4, r6
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
-    ldr_lit r1, 0x0800cb4c
-    ldr_lit r2, 0x0800cb58
-    lsls r5, r5, #14
+    ldr_lit r3, 0x0800cb4c
+    ldr_lit r3, 0x0800cb58
+    lsls    r5, r3, #14
 
     @ epilogue
     at      0x0800cb0c

@@ -54,11 +54,11 @@
     at      0x0800d5a0
     str r2, [r6, #16]
     at      0x0800d5a2
-    adds r0, r6, #0
+    adds r0, r6, #0                 @ r0: a copy of r6, the base of the store at +20
     at      0x0800d5a4
     ldr_lit r2, 0x0800d6e4
     at      0x0800d5a6
-    str r2, [r6, #20]
+    str r2, [r0, #20]
     at      0x0800d5a8
     movs r1, #5
     at      0x0800d5aa
@@ -116,22 +116,22 @@
     str r1, [r7, #48]
     movs r0, #229
     ldrb r2, [r7, #6]               @ the third byte of 36 (0), at +72
-    ldr_lit r3, 0x0800d728
-    str r0, [r7, #68]               @ 229 at +68
+    ldr_lit r3, 0x0800d728          @ r3, then r1: the record again, through the pool
+    str r0, [r3, #68]               @ 229 at +68
     str r2, [r7, #72]
     ldrh r2, [r7, #4]               @ r2: 36, read back
     ldr_lit r1, 0x0800d730
     ldr_lit r3, 0x0800d700
-    str r3, [r7, #80]               @ the pool's word at +80
+    str r3, [r1, #80]               @ the pool's word at +80
     ldr_lit r1, 0x0800d72c
-    movs r1, #0                     @ +84 cleared
-    str r1, [r7, #84]
+    movs r0, #0                     @ +84 cleared
+    str r0, [r1, #84]
     ldr_lit r1, 0x0800d734
     ldr_lit r3, 0x0800d714
     adds r0, r2, r3                 @ r0: 36 plus the pool's word, at +60
 
     @ the last instruction: a word store; the guest runs on into 0x0800d630
     at      0x0800d62e
-    str r0, [r7, #60]
+    str r0, [r1, #60]
 
     ends_at 0x0800d630

@@ -172,13 +172,13 @@
     at      0x0800d724
     .word   0x5a000724
     at      0x0800d728
-    .word   0x5a000728
+    .word   0x02019400                      @ read by fn_0800d570_1: its record
     at      0x0800d72c
-    .word   0x5a00072c
+    .word   0x02019400                      @ read by fn_0800d570_1: its record
     at      0x0800d730
-    .word   0x5a000730
+    .word   0x02019400                      @ read by fn_0800d570_1: its record
     at      0x0800d734
-    .word   0x5a000734
+    .word   0x02019400                      @ read by fn_0800d570_1: its record
     at      0x0800d738
     .word   0x02019500
     at      0x0800d73c

@@ -44,9 +44,9 @@
     cmp r0, #0
     at      0x0800ee14
     bne 0x0800ee1c
-    asrs r0, r7, #26
+    asrs r0, r1, #1
     adds r0, r0, r0
-    ands r1, r0
+    ands r2, r0
     at      0x0800ee1c
     cmp r3, #1
     at      0x0800ee1e
@@ -113,7 +113,7 @@
     ldrsh r3, [r7, r1]
     adds r0, r3, #0
     adds r2, #117
-    adds r1, #211
+    adds r2, #211
     at      0x0800ee60
     cmp r0, #1
     at      0x0800ee62
@@ -168,10 +168,10 @@
     mov r12, r5
     at      0x0800ee92
     movs r6, #192
-    adds r2, r1, r0
-    lsrs r3, r1, #14
     ands r1, r0
     adds r1, #136
+    adds r2, r1, r0
+    lsrs r3, r3, #4
 
     @ loop: 48 passes
     at      0x0800ee9c
@@ -298,7 +298,7 @@
     adds r0, r2, r0
     adds r2, r7, #0
     adds r2, r2, r1
-    adds r0, r1, r3
+    adds r0, r0, r3
     at      0x0800ef74
     b 0x0800efd6
     adds r3, r1, r2
@@ -355,7 +355,7 @@
     cmp r0, #7
     at      0x0800efc4
     bge 0x0800efc8
-    lsls r0, r1, #12
+    lsls r1, r1, #12
     lsls r0, r2, #9
     at      0x0800efca
     b 0x0800efd6
@@ -365,7 +365,7 @@
     at      0x0800efd0
     bge 0x0800efd4
     adds r2, r3, r2
-    lsls r2, r0, #19
+    lsls r2, r2, #19
 
     @ join: the end of every pass
     at      0x0800efd6

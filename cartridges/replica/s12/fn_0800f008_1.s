@@ -3,8 +3,8 @@
 @ routine at 0x08018854 (the dispatcher enters this member again at
 @ 0x0800f08e). r7 = the argument & 3 steers two selections and goes down by
 @ one on every road that goes round again; r8 (3 = leave) picks the head.
-@ Saves r4-r7, lr, r8 and r9 and reserves 8 bytes. r4: inner-loop counter,
-@ r5: 1, r6: its area.
+@ Saves r4-r7, lr, r8 and r9 and reserves 8 bytes. r4: the inner-loop counter
+@ (a working register elsewhere), r5: 1, r6: its area.
 
     .include "replica.inc"
     routine fn_0800f008_1
@@ -34,47 +34,47 @@
     mov r8, r0
     at      0x0800f01c
     movs r5, #1
-    ldr r3, [r6, #36]
+    ldr     r0, [r6, #36]
     adds r3, r6, #3
-    str r1, [sp, #0]
-    str r0, [sp, #4]
-    str r1, [r6, #40]
+    str     r0, [sp, #0]
+    str     r3, [sp, #4]
+    str     r3, [r6, #40]
     str r3, [sp, #0]
-    str r1, [sp, #4]
+    str     r3, [sp, #4]
     movs r3, #87
-    ldr_lit r1, 0x0800f118
-    str r1, [sp, #0]
+    ldr_lit r4, 0x0800f118
+    str     r4, [sp, #0]
     str r3, [r6, #116]
-    add r0, sp, #0
-    ldr_lit r0, 0x0800f120
-    str r0, [r6, #124]
+    add     r4, sp, #0
+    ldr_lit r3, 0x0800f120
+    str     r3, [r6, #124]
     at      0x0800f03a
     bl 0x08015e20
     add r0, sp, #4
-    lsls r0, r3, #18
+    lsls    r1, r0, #18
     str r0, [r6, #0]
     str r1, [r6, #92]
     str r1, [r6, #12]
-    lsls r1, r6, #5
-    str r2, [r6, #104]
-    str r3, [sp, #0]
-    str r0, [sp, #0]
-    str r1, [r6, #120]
-    add r3, sp, #4
+    lsls    r3, r6, #5
+    str     r4, [r6, #104]
+    str     r1, [sp, #0]
+    str     r1, [sp, #0]
+    str     r3, [r6, #120]
+    add     r2, sp, #4
     at      0x0800f054
     bl 0x08016210
-    str r3, [r6, #12]
-    ldr r1, [r6, #96]
-    str r1, [r6, #88]
-    movs r1, #51
-    movs r0, #4
-    str r2, [r6, #8]
+    str     r0, [r6, #12]
+    ldr     r2, [r6, #96]
+    str     r4, [r6, #88]
+    movs    r3, #51
+    movs    r1, #4
+    str     r1, [r6, #8]
     at      0x0800f064
     bl 0x08016210
-    str r2, [r6, #88]
+    str     r0, [r6, #88]
     lsls r2, r0, #23
-    str r1, [r6, #48]
-    ldr r1, [r6, #8]
+    str     r4, [r6, #48]
+    ldr     r3, [r6, #8]
     adds r1, #57
     at      0x0800f072
     bl 0x08016210
@@ -84,13 +84,13 @@
     bl 0x08015e20
     at      0x0800f07a
     subs r7, r7, r5
-    movs r1, #206
-    ldr r2, [r6, #104]
-    str r1, [r6, #76]
-    str r2, [r6, #80]
-    movs r3, #217
-    ldr r2, [r6, #56]
-    str r3, [r6, #44]
+    movs    r2, #206
+    ldr     r4, [r6, #104]
+    str     r2, [r6, #76]
+    str     r4, [r6, #80]
+    movs    r1, #217
+    ldr     r4, [r6, #56]
+    str     r1, [r6, #44]
     at      0x0800f08a
     bl 0x08018e84
 
@@ -99,29 +99,29 @@
     movs r0, #3
     at      0x0800f090
     mov r8, r0
-    str r0, [r6, #0]
-    ldr_lit r2, 0x0800f13c
-    add r3, sp, #4
-    ldr_lit r1, 0x0800f11c
-    add r1, sp, #0
-    ldr_lit r3, 0x0800f124
+    str     r4, [r6, #0]
+    ldr_lit r1, 0x0800f13c
+    add     r0, sp, #4
+    ldr_lit r3, 0x0800f11c
+    add     r4, sp, #0
+    ldr_lit r2, 0x0800f124
     str r0, [r6, #56]
-    str r0, [r6, #112]
-    str r1, [r6, #80]
-    ands r3, r3
+    str     r4, [r6, #112]
+    str     r2, [r6, #80]
+    ands    r1, r3
     ldr_lit r0, 0x0800f128
-    str r3, [sp, #0]
-    adds r2, #17
-    add r0, sp, #0
-    str r2, [r6, #8]
-    ldr_lit r0, 0x0800f13c
-    str r1, [sp, #4]
+    str     r0, [sp, #0]
+    adds    r1, #17
+    add     r1, sp, #0
+    str     r1, [r6, #8]
+    ldr_lit r2, 0x0800f13c
+    str     r2, [sp, #4]
     at      0x0800f0b4
     bl 0x08015e20
     movs r1, #25
-    str r2, [r6, #112]
-    movs r3, #159
-    strh r1, [r6, #12]
+    str     r1, [r6, #112]
+    movs    r4, #159
+    strh    r4, [r6, #12]
     at      0x0800f0c0
     movs r4, #3
 
@@ -135,32 +135,32 @@
     bge 0x0800f0c2
     at      0x0800f0ca
     bl 0x08015e34
-    str r2, [r6, #20]
+    str     r0, [r6, #20]
     ldr_lit r1, 0x0800f150
     ldr_lit r1, 0x0800f14c
-    ldr_lit r3, 0x0800f13c
-    ldr_lit r1, 0x0800f148
+    ldr_lit r1, 0x0800f13c
+    ldr_lit r0, 0x0800f148
     movs r1, #90
     ldr_lit r0, 0x0800f140
     str r6, [sp, #0]
-    str r3, [r6, #76]
+    str     r0, [r6, #76]
     ldr_lit r1, 0x0800f138
-    ldr_lit r3, 0x0800f144
-    ldr r3, [r6, #60]
-    movs r1, #173
-    str r1, [r6, #28]
-    str r3, [r6, #92]
-    ldr_lit r3, 0x0800f154
-    ldr_lit r1, 0x0800f134
-    add r0, sp, #0
+    ldr_lit r0, 0x0800f144
+    ldr     r2, [r6, #60]
+    movs    r0, #173
+    str     r0, [r6, #28]
+    str     r2, [r6, #92]
+    ldr_lit r2, 0x0800f154
+    ldr_lit r2, 0x0800f134
+    add     r1, sp, #0
     at      0x0800f0f2
     bl 0x08015200
     ldr_lit r0, 0x0800f130
-    ldr_lit r3, 0x0800f11c
+    ldr_lit r2, 0x0800f11c
     ldr_lit r2, 0x0800f12c
-    ldr_lit r0, 0x0800f124
-    ldr_lit r1, 0x0800f120
-    ldr_lit r2, 0x0800f128
+    ldr_lit r2, 0x0800f124
+    ldr_lit r4, 0x0800f120
+    ldr_lit r4, 0x0800f128
 
     @ third loop head, then the first selection on r7
     at      0x0800f102
@@ -222,29 +222,29 @@
 
     @ arm 0
     at      0x0800f15e
-    cmp r0, #4
+    cmp     r4, #4
     at      0x0800f160
     bne 0x0800f174
-    str r1, [r6, #100]
-    lsls r0, r1, #25
-    strh r0, [r6, #38]
-    lsls r2, r6, #26
+    str     r4, [r6, #100]
+    lsls    r1, r4, #25
+    strh    r1, [r6, #38]
+    lsls    r4, r6, #26
     ldr r3, [r6, #96]
     at      0x0800f16c
-    ldr_lit r0, 0x0800f170
+    ldr_lit r4, 0x0800f170
     at      0x0800f16e
     b 0x0800f17e
     at      0x0800f170
     .word   0x00000170
     at      0x0800f174
-    ldr_lit r1, 0x0800f190
-    strh r1, [r6, #52]
-    mov r2, r9
-    adds r3, #193
+    ldr_lit r2, 0x0800f190
+    strh    r2, [r6, #52]
+    mov     r0, r9
+    adds    r0, #193
     at      0x0800f17c
-    ldr_lit r2, 0x0800f194
-    str r0, [r6, #124]
-    movs r1, #103
+    ldr_lit r4, 0x0800f194
+    str     r4, [r6, #124]
+    movs    r4, #103
     at      0x0800f182
     bl 0x080161e8
     at      0x0800f186
@@ -252,7 +252,7 @@
     at      0x0800f188
     bne 0x0800f1d8
     at      0x0800f18a
-    ldr_lit r0, 0x0800f198
+    ldr_lit r1, 0x0800f198
     at      0x0800f18c
     b 0x0800f1cc
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -265,30 +265,30 @@
 
     @ arm 1
     at      0x0800f19c
-    cmp r0, #5
+    cmp     r4, #5
     at      0x0800f19e
     bne 0x0800f1b4
     subs r0, #168
-    lsls r0, r6, #12
+    lsls    r4, r6, #12
     str r6, [r6, #112]
-    str r1, [r6, #100]
+    str     r4, [r6, #100]
     str r0, [r6, #16]
     at      0x0800f1aa
-    ldr_lit r0, 0x0800f1b0
+    ldr_lit r1, 0x0800f1b0
     at      0x0800f1ac
     b 0x0800f1be
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800f1b0
     .word   0x000001b0
     at      0x0800f1b4
-    ldr_lit r1, 0x0800f1ec
-    movs r0, #165
-    adds r3, #142
-    ldrh r0, [r6, #52]
+    ldr_lit r0, 0x0800f1ec
+    movs    r1, #165
+    adds    r1, #142
+    ldrh    r4, [r6, #52]
     at      0x0800f1bc
-    ldr_lit r2, 0x0800f1f0
-    adds r1, r6, r1
-    movs r1, #252
+    ldr_lit r1, 0x0800f1f0
+    adds    r4, r6, r1
+    movs    r4, #252
     at      0x0800f1c2
     bl 0x080161e8
     at      0x0800f1c6
@@ -296,14 +296,14 @@
     at      0x0800f1c8
     bne 0x0800f1d8
     at      0x0800f1ca
-    ldr_lit r0, 0x0800f1f4
+    ldr_lit r1, 0x0800f1f4
     str r0, [r6, #24]
-    movs r1, #172
-    lsls r2, r2, #13
-    str r2, [r6, #12]
+    movs    r3, #172
+    lsls    r2, r1, #13
+    str     r3, [r6, #12]
     at      0x0800f1d4
     bl 0x0801251c
-    lsls r1, r0, #24
+    lsls    r0, r4, #24
     str r6, [r6, #20]
     at      0x0800f1dc
     bl 0x08016134
@@ -326,30 +326,30 @@
 
     @ arm 2
     at      0x0800f1f8
-    cmp r0, #4
+    cmp     r4, #4
     at      0x0800f1fa
     bne 0x0800f210
-    ands r0, r1
-    str r0, [r6, #48]
-    lsls r0, r3, #24
+    ands    r0, r4
+    str     r4, [r6, #48]
+    lsls    r0, r0, #24
     str r0, [r6, #68]
     str r6, [r6, #12]
     at      0x0800f206
-    ldr_lit r0, 0x0800f20c
+    ldr_lit r4, 0x0800f20c
     at      0x0800f208
     b 0x0800f21a
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800f20c
     .word   0x0000020c
     at      0x0800f210
-    ldr_lit r1, 0x0800f268
-    str r1, [r6, #120]
-    lsls r1, r0, #22
-    adds r0, r6, r3
+    ldr_lit r3, 0x0800f268
+    str     r3, [r6, #120]
+    lsls    r4, r4, #22
+    adds    r3, r6, r4
     at      0x0800f218
-    ldr_lit r2, 0x0800f26c
+    ldr_lit r4, 0x0800f26c
     movs r2, #17
-    lsls r1, r3, #17
+    lsls    r0, r2, #17
     at      0x0800f21e
     bl 0x080161e8
     at      0x0800f222
@@ -357,11 +357,11 @@
     at      0x0800f224
     bne 0x0800f234
     at      0x0800f226
-    ldr_lit r0, 0x0800f270
+    ldr_lit r3, 0x0800f270
     movs r2, #107
     ldr r0, [r6, #28]
-    movs r2, #150
-    ldr r1, [r6, #72]
+    movs    r1, #150
+    ldr     r4, [r6, #72]
     at      0x0800f230
     bl 0x0801251c
     movs r3, #59
@@ -374,35 +374,35 @@
     mov r8, r0
     at      0x0800f240
     subs r7, r7, r5
-    movs r1, #234
-    lsls r3, r3, #21
+    movs    r2, #234
+    lsls    r0, r4, #21
     at      0x0800f246
     ldr_lit r3, 0x0800f274
     str r3, [r6, #100]
     movs r3, #231
-    ands r3, r1
+    ands    r3, r2
     at      0x0800f24e
-    cmp r2, #3
+    cmp     r4, #3
     at      0x0800f250
     bne 0x0800f25a
-    movs r1, #221
-    mov r12, r2
+    movs    r4, #221
+    mov     r1, r9
     at      0x0800f256
-    cmp r2, #5
+    cmp     r1, #5
     at      0x0800f258
     beq 0x0800f260
     at      0x0800f25a
-    cmp r0, r3
+    cmp     r3, r0
     at      0x0800f25c
     ble 0x0800f260
-    movs r2, #61
+    movs    r4, #61
 
     @ join of the selection
     at      0x0800f260
     cmp r7, #0
     at      0x0800f262
     bgt 0x0800f278
-    movs r2, #103
+    movs    r4, #103
     at      0x0800f266
     b 0x0800f2ac
     at      0x0800f268
