@@ -629,7 +629,7 @@
     cmp     r0, r1
     ble 0x0800c1f4
     cmp     r0, #4
-    bne 0x0800c1f8
+    bne 0x0800c1f6
     cmp     r3, r0
     bgt 0x0800c1fa
     adds    r6, r0, r4
