@@ -34,16 +34,16 @@
     at      0x08003786
     ldr_lit r1, 0x08003a44
     adds    r6, r1, #0              @ r6: the control block
-    ldr_lit r1, 0x08003a40
-    adds    r7, r1, #0  @ r7: the record
+    ldr_lit r3, 0x08003a40
+    adds    r7, r3, #0  @ r7: the record
     @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [r7, #52]
+    str     r4, [r7, #52]
     ldr_lit r1, 0x08003a44
     add     r9, r2
-    movs    r5, #0
+    movs    r2, #0
     str     r0, [r7, #68]
-    ldr     r3, [sp, #76]
-    adds    r2, r6, #0
+    ldr     r4, [sp, #76]
+    adds    r3, r6, #0
 
     @ Control word 0x40 zero: the first block of calls.
     at      0x0800379c
@@ -53,245 +53,245 @@
     b       0x08003974
     @ Takes 1 record address from the pool, updates the record at r7, parks values in high registers, mixes the values.
     str     r7, [r7, #120]
-    str     r0, [r7, #76]
+    str     r5, [r7, #76]
     ldr_lit r0, 0x08003a44
-    lsls    r2, r3, #10
+    lsls    r2, r0, #10
     str     r6, [r7, #48]
     movs    r3, #65
-    mov     r8, r4
-    adds    r2, #18
+    mov     r8, r0
+    adds    r3, #18
     bl      0x08005dd4
     @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r6, [r7, #16]
-    movs    r2, #194
-    str     r2, [r7, #72]
-    movs    r0, #101
-    adds    r0, #113
+    str     r4, [r7, #16]
+    movs    r3, #194
+    str     r3, [r7, #72]
+    movs    r5, #101
+    adds    r5, #113
     movs    r2, #26
-    adds    r0, #181
-    ldr     r4, [sp, #220]
-    lsls    r5, r0, #23
-    adds    r2, #176
-    movs    r0, #54
-    add     r8, r2
-    movs    r3, #22
-    adds    r0, #226
-    ldr     r2, [sp, #136]
-    str     r4, [r7, #60]
-    str     r5, [sp, #0]
+    adds    r2, #181
+    ldr     r0, [sp, #220]
+    lsls    r3, r5, #23
+    adds    r0, #176
+    movs    r5, #54
+    add     r10, r5
+    movs    r4, #22
+    adds    r4, #226
+    ldr     r5, [sp, #136]
+    str     r5, [r7, #60]
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 3 record addresses from the pool, updates the record at r7, uses its stack slots, mixes the values.
-    strh    r6, [r7, #10]
-    ldr_lit r3, 0x08003a44
-    adds    r5, r3, #0
+    strh    r1, [r7, #10]
+    ldr_lit r4, 0x08003a44
+    adds    r1, r4, #0
     movs    r2, #138
-    str     r2, [r7, #120]
-    ldr     r1, [sp, #184]
-    lsls    r4, r6, #23
-    str     r4, [r7, #12]
-    ldr_lit r3, 0x08003a44
-    adds    r5, r5, r1
-    ldr_lit r1, 0x08003a44
-    adds    r0, r3, #0
+    str     r1, [r7, #120]
+    ldr     r3, [sp, #184]
+    lsls    r1, r6, #23
+    str     r1, [r7, #12]
+    ldr_lit r0, 0x08003a44
+    adds    r4, r2, r0
+    ldr_lit r0, 0x08003a44
+    adds    r1, r7, #0
     movs    r2, #40
     strh    r6, [r7, #42]
-    str     r5, [sp, #0]
+    str     r6, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, updates the records at r0/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    strh    r6, [r7, #56]
-    movs    r5, #155
-    strh    r6, [r7, #40]
-    add     r9, r10
-    ldr     r2, [sp, #76]
-    strh    r5, [r7, #52]
-    str     r7, [r7, #84]
-    movs    r5, #26
+    @ Takes 1 record address from the pool, updates the records at r1/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    strh    r4, [r7, #56]
+    movs    r0, #155
+    strh    r7, [r7, #40]
+    add     r0, r8
+    ldr     r4, [sp, #76]
+    strh    r0, [r7, #52]
+    str     r6, [r7, #84]
+    movs    r2, #26
     str     r2, [r7, #88]
-    str     r5, [r7, #108]
-    ldr_lit r4, 0x08003a4c
-    str     r2, [r7, #36]
-    lsls    r5, r6, #14
-    movs    r0, #16
-    lsls    r2, r0, #28
-    adds    r0, r4, #0
+    str     r4, [r7, #108]
+    ldr_lit r0, 0x08003a4c
+    str     r0, [r7, #36]
+    lsls    r2, r6, #14
+    movs    r3, #16
+    lsls    r3, r3, #28
+    adds    r5, r3, #0
     ldr     r3, [sp, #84]
     str     r5, [r7, #68]
-    add     r10, r3
-    movs    r3, #31
     add     r8, r2
-    lsls    r5, r7, #15
-    ldr     r2, [sp, #248]
+    movs    r5, #31
+    add     r8, r4
+    lsls    r2, r7, #15
+    ldr     r4, [sp, #248]
     str     r3, [r7, #92]
-    adds    r5, #180
-    movs    r4, #48
+    adds    r2, #180
+    movs    r3, #48
     adds    r5, #232
-    add     r9, r5
-    movs    r5, #60
-    str     r7, [r0, #92]
-    add     r10, r2
-    movs    r2, #0
-    add     r10, r2
-    str     r6, [r7, #16]
-    ldr     r2, [sp, #216]
-    adds    r2, #86
-    adds    r2, #159
-    ldr     r3, [sp, #72]
-    add     r9, r4
-    add     r3, r9
-    str     r5, [sp, #0]
+    add     r9, r3
+    movs    r3, #60
+    str     r7, [r1, #92]
+    add     r10, r4
+    movs    r4, #0
+    add     r8, r4
+    str     r5, [r7, #16]
+    ldr     r5, [sp, #216]
+    adds    r5, #86
+    adds    r5, #159
+    ldr     r4, [sp, #72]
+    add     r10, r4
+    add     r3, r8
+    str     r7, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r6, [r7, #88]
-    movs    r2, #52
-    add     r8, r2
-    add     r8, r8
-    movs    r0, #25
-    add     r9, r10
-    movs    r4, #40
-    adds    r0, #161
-    strh    r4, [r7, #14]
-    ldr     r5, [sp, #4]
-    str     r5, [r7, #32]
-    str     r6, [r7, #4]
-    movs    r2, #218
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    str     r1, [r7, #88]
+    movs    r4, #52
+    add     r10, r4
+    add     r5, r10
+    movs    r3, #25
+    add     r10, r3
+    movs    r3, #40
+    adds    r3, #161
+    strh    r5, [r7, #14]
+    ldr     r0, [sp, #4]
+    str     r3, [r7, #32]
+    str     r0, [r7, #4]
+    movs    r0, #218
     add     r8, r9
     ldr     r5, [sp, #8]
-    str     r5, [r7, #92]
-    add     r8, r0
-    movs    r3, #94
-    str     r3, [r7, #20]
+    str     r1, [r7, #92]
+    add     r8, r5
+    movs    r2, #94
+    str     r0, [r7, #20]
     adds    r0, r7, #0
     ldr     r5, [r7, #100]
     str     r2, [r7, #0]
-    ldr     r2, [r7, #72]
-    str     r5, [r7, #92]
-    add     r8, r2
-    movs    r2, #23
-    adds    r2, #194
-    add     r8, r2
-    ldr     r2, [sp, #84]
-    add     r8, r2
+    ldr     r3, [r7, #72]
+    str     r3, [r7, #92]
+    add     r9, r5
+    movs    r5, #23
+    adds    r5, #194
+    add     r5, r10
+    ldr     r3, [sp, #84]
+    add     r9, r3
     movs    r2, #249
-    lsls    r5, r6, #16
-    strh    r5, [r7, #36]
-    movs    r3, #0
-    str     r1, [r7, #32]
-    add     r8, r2
-    ldr     r5, [sp, #104]
-    strh    r5, [r7, #18]
-    ldr     r5, [sp, #208]
+    lsls    r3, r6, #16
+    strh    r2, [r7, #36]
+    movs    r2, #0
+    str     r2, [r7, #32]
+    add     r9, r3
+    ldr     r3, [sp, #104]
+    strh    r3, [r7, #18]
+    ldr     r3, [sp, #208]
     strh    r5, [r7, #0]
     str     r3, [r7, #36]
-    ldr     r3, [sp, #212]
-    lsls    r3, r3, #4
-    adds    r3, #210
+    ldr     r5, [sp, #212]
+    lsls    r2, r5, #4
+    adds    r2, #210
     movs    r5, #114
-    lsls    r4, r3, #20
+    lsls    r4, r2, #20
     ldr     r3, [sp, #188]
     adds    r5, #179
-    adds    r3, #109
+    adds    r5, #109
     ldr     r2, [sp, #144]
-    add     r9, r4
-    str     r5, [sp, #0]
+    add     r8, r5
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, r7, #0
-    movs    r5, #143
-    add     r10, r1
-    adds    r1, r7, r5
+    adds    r5, r6, #0
+    movs    r3, #143
+    add     r8, r5
+    adds    r0, r7, r3
     movs    r2, #0
-    str     r1, [r7, #120]
-    movs    r4, #137
-    lsls    r1, r2, #17
-    str     r1, [r7, #32]
-    movs    r5, #44
-    add     r9, r5
-    str     r4, [r7, #36]
-    movs    r0, #8
-    strh    r0, [r7, #10]
+    str     r0, [r7, #120]
+    movs    r3, #137
+    lsls    r4, r2, #17
+    str     r3, [r7, #32]
+    movs    r2, #44
+    add     r8, r4
+    str     r2, [r7, #36]
+    movs    r2, #8
+    strh    r2, [r7, #10]
     ldr     r4, [r7, #32]
     str     r7, [r7, #8]
     add     r8, r4
     ldr     r5, [sp, #164]
     adds    r1, r5, #0
-    movs    r4, #187
-    lsls    r4, r4, #23
-    add     r8, r4
-    movs    r0, #4
-    add     r9, r0
-    str     r1, [r7, #16]
-    ldrb    r4, [r7, #6]
-    lsls    r5, r4, #2
-    movs    r1, #249
-    add     r9, r5
-    adds    r1, #108
-    movs    r0, #60
-    lsrs    r3, r0, #30
-    adds    r0, r6, #0
+    movs    r5, #187
+    lsls    r3, r5, #23
+    add     r8, r3
+    movs    r4, #4
+    add     r10, r1
+    str     r4, [r7, #16]
+    ldrb    r5, [r7, #6]
+    lsls    r0, r5, #2
+    movs    r5, #249
+    add     r8, r5
+    adds    r0, #108
+    movs    r2, #60
+    lsrs    r3, r2, #30
+    adds    r1, r6, #0
     ldr     r2, [sp, #28]
     str     r7, [r7, #72]
     movs    r5, #52
-    strh    r1, [r7, #38]
-    adds    r1, r7, #0
+    strh    r0, [r7, #38]
+    adds    r0, r7, #0
     ldr     r4, [r7, #32]
     str     r6, [r7, #76]
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     str     r6, [r7, #16]
-    ldr     r3, [r7, #56]
-    str     r3, [r7, #40]
+    ldr     r2, [r7, #56]
+    str     r2, [r7, #40]
     movs    r3, #36
-    add     r9, r5
-    movs    r0, #38
-    adds    r5, r3, #0
-    movs    r2, #2
+    add     r9, r3
+    movs    r4, #38
+    adds    r0, r5, #0
+    movs    r3, #2
     str     r7, [r7, #56]
     str     r6, [r7, #96]
-    ldr     r3, [r7, #56]
-    str     r2, [r7, #36]
-    movs    r4, #0
-    str     r0, [r7, #108]
-    movs    r0, #48
-    subs    r5, #26
-    movs    r2, #47
-    str     r4, [r7, #56]
+    ldr     r2, [r7, #56]
+    str     r4, [r7, #36]
+    movs    r5, #0
+    str     r2, [r7, #108]
+    movs    r2, #48
+    subs    r2, #26
+    movs    r4, #47
+    str     r3, [r7, #56]
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r10, r4
+    adds    r3, r7, #0
+    movs    r2, #32
+    str     r2, [r7, #0]
+    str     r3, [r7, #104]
+    ldr     r4, [sp, #84]
     add     r10, r5
-    adds    r5, r1, #0
-    movs    r1, #32
+    add     r10, r10
+    ldr     r0, [r7, #8]
+    str     r0, [r7, #76]
+    adds    r4, #213
     str     r7, [r7, #0]
-    str     r7, [r7, #104]
-    ldr     r3, [sp, #84]
-    add     r5, r10
-    add     r10, r3
-    ldr     r2, [r7, #8]
-    str     r5, [r7, #76]
-    adds    r2, #213
-    str     r7, [r7, #0]
-    movs    r3, #103
-    lsls    r2, r2, #30
-    add     r10, r3
-    movs    r3, #48
-    str     r3, [r7, #96]
+    movs    r0, #103
+    lsls    r4, r4, #30
+    add     r4, r9
+    movs    r5, #48
+    str     r0, [r7, #96]
     str     r6, [r7, #52]
-    ldr     r4, [r7, #64]
-    str     r6, [r7, #64]
+    ldr     r0, [r7, #64]
+    str     r5, [r7, #64]
+    add     r10, r4
+    movs    r3, #34
+    add     r4, r10
+    str     r1, [r7, #92]
+    adds    r1, r4, r0
+    ldr     r2, [sp, #56]
+    adds    r0, r1, #0
     add     r10, r2
-    movs    r5, #34
-    add     r9, r1
-    str     r5, [r7, #92]
-    adds    r2, r4, r1
-    ldr     r3, [sp, #56]
-    adds    r1, r5, #0
-    add     r8, r1
     ldr_lit r1, 0x08003a44
-    adds    r5, r4, #0
+    adds    r5, r0, #0
     str     r6, [r7, #12]
     ldr_lit r4, 0x08003a4c
-    str     r2, [r7, #64]
-    str     r2, [r7, #48]
+    str     r4, [r7, #64]
+    str     r5, [r7, #48]
 
     @ Control word 0x44 zero or 2: the second block of calls.
     at      0x08003984
@@ -301,79 +301,79 @@
     cmp     r0, #2
     bne     0x08003a76
     @ Takes 1 record address from the pool, updates the record at r7, mixes the values.
-    str     r4, [r7, #0]
+    str     r1, [r7, #0]
     ldr_lit r0, 0x08003a48
     str     r7, [r7, #124]
-    movs    r3, #254
-    adds    r2, r7, r5
-    movs    r4, #207
+    movs    r4, #254
+    adds    r5, r7, r1
+    movs    r2, #207
     str     r4, [r7, #0]
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r10, r9
-    ldr_lit r1, 0x08003a44
-    str     r6, [r7, #60]
-    ldr     r4, [sp, #260]
+    add     r10, r10
+    ldr_lit r0, 0x08003a44
+    str     r5, [r7, #60]
+    ldr     r2, [sp, #260]
     strh    r6, [r7, #40]
-    ldr     r2, [sp, #168]
+    ldr     r4, [sp, #168]
     str     r2, [r7, #120]
     ldr     r2, [sp, #28]
-    adds    r3, r2, #0
-    ldr_lit r0, 0x08003a4c
-    mov     r9, r4
-    ldr     r2, [sp, #204]
-    strh    r2, [r7, #54]
-    ldr     r5, [r7, #36]
-    add     r9, r10
+    adds    r5, r4, #0
+    ldr_lit r4, 0x08003a4c
+    mov     r8, r9
+    ldr     r3, [sp, #204]
+    strh    r3, [r7, #54]
+    ldr     r3, [r7, #36]
+    add     r8, r4
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, updates the records at r0/r1/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     adds    r5, #82
     ldr     r2, [sp, #176]
-    add     r9, r2
+    add     r8, r2
     str     r7, [r7, #32]
-    ldr_lit r4, 0x08003a4c
-    str     r2, [r7, #20]
-    ldr     r3, [sp, #200]
-    adds    r3, #43
-    str     r5, [r1, #108]
-    movs    r5, #21
-    add     r3, r8
-    add     r9, r1
-    ldr_lit r0, 0x08003a48
-    str     r4, [r0, #4]
-    str     r3, [sp, #0]
+    ldr_lit r0, 0x08003a4c
+    str     r5, [r7, #20]
+    ldr     r5, [sp, #200]
+    adds    r5, #43
+    str     r5, [r0, #108]
+    movs    r2, #21
+    add     r10, r1
+    add     r2, r10
+    ldr_lit r3, 0x08003a48
+    str     r1, [r1, #4]
+    str     r7, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     str     r6, [r7, #116]
-    str     r5, [r7, #52]
-    ldr     r1, [sp, #232]
-    add     r9, r1
-    str     r6, [r7, #100]
-    movs    r0, #42
-    add     r9, r8
-    adds    r0, #116
-    movs    r3, #42
-    adds    r1, r7, #0
-    adds    r5, r0, #0
+    str     r7, [r7, #52]
+    ldr     r3, [sp, #232]
+    add     r3, r8
+    str     r1, [r7, #100]
+    movs    r1, #42
+    add     r10, r1
+    adds    r3, #116
+    movs    r5, #42
+    adds    r0, r4, #0
+    adds    r1, r0, #0
     movs    r2, #204
     adds    r0, r7, #0
-    adds    r2, r2, r1
-    str     r5, [sp, #0]
+    adds    r3, r3, r5
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 2 record addresses from the pool, reads and updates the record at r7, parks values in high registers, mixes the values.
     str     r7, [r7, #116]
-    ldrb    r2, [r7, #8]
-    str     r2, [r7, #96]
-    ldr     r2, [r7, #88]
-    str     r2, [r7, #112]
-    movs    r3, #48
-    add     r9, r3
-    ldr_lit r5, 0x08003a44
-    movs    r3, #162
-    ldr_lit r2, 0x08003a4c
-    adds    r5, #97
-    movs    r0, #30
-    adds    r1, r6, r0
+    ldrb    r1, [r7, #8]
+    str     r1, [r7, #96]
+    ldr     r1, [r7, #88]
+    str     r1, [r7, #112]
+    movs    r0, #48
+    add     r10, r0
+    ldr_lit r2, 0x08003a44
+    movs    r1, #162
+    ldr_lit r3, 0x08003a4c
+    adds    r1, #97
+    movs    r5, #30
+    adds    r4, r6, r2
 
     @ Control word 0x48 non-zero: into the next run at its start.
     at      0x08003a20
@@ -381,17 +381,17 @@
     cmp     r0, #0
     bne     0x08003a50
     @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    strh    r1, [r7, #48]
-    movs    r4, #167
-    adds    r3, r3, r2
+    strh    r5, [r7, #48]
+    movs    r0, #167
+    adds    r5, r4, r0
     str     r3, [sp, #160]
     movs    r3, #131
-    str     r4, [r7, #52]
-    ldr     r1, [sp, #68]
-    mov     r10, r5
-    str     r1, [r7, #4]
+    str     r5, [r7, #52]
+    ldr     r0, [sp, #68]
+    mov     r9, r0
+    str     r3, [r7, #4]
     str     r7, [r7, #60]
-    str     r3, [r7, #36]
+    str     r1, [r7, #36]
     b       0x08003a66
     at      0x08003a3e
     .hword  0x46c0              @ alignment, never executed
@@ -406,34 +406,34 @@
 
     at      0x08003a50
     @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r4, #4
+    movs    r3, #4
     str     r7, [r7, #68]
-    movs    r2, #60
-    add     r9, r4
-    movs    r1, #49
-    str     r2, [r7, #20]
+    movs    r0, #60
+    add     r10, r0
+    movs    r0, #49
+    str     r0, [r7, #20]
     str     r6, [r7, #100]
-    str     r1, [r7, #72]
-    ldr     r5, [sp, #100]
-    mov     r10, r5
+    str     r3, [r7, #72]
+    ldr     r3, [sp, #100]
+    mov     r9, r3
     str     r6, [r7, #16]
     str     r6, [r7, #28]
-    movs    r1, #52
-    str     r1, [r7, #124]
-    movs    r2, #22
-    str     r2, [r7, #120]
+    movs    r4, #52
+    str     r4, [r7, #124]
+    movs    r0, #22
+    str     r0, [r7, #120]
     ldr     r0, [sp, #132]
     strh    r0, [r7, #58]
-    ldr     r3, [r7, #24]
-    add     r8, r3
+    ldr     r1, [r7, #24]
+    add     r8, r1
     ldr_lit r1, 0x08003b48
-    adds    r4, r7, #0
-    ldr     r3, [sp, #156]
-    adds    r5, r3, #0
-    ldr     r3, [sp, #188]
+    adds    r2, r7, #0
+    ldr     r5, [sp, #156]
+    adds    r0, r5, #0
+    ldr     r4, [sp, #188]
     str     r7, [r7, #56]
-    movs    r2, #4
-    strh    r3, [r7, #60]
+    movs    r5, #4
+    strh    r0, [r7, #60]
     movs    r3, #241
 
     @ Control word 0x4c zero or 2: the third block of calls.
@@ -445,79 +445,79 @@
     bne     0x08003b7a
     @ Takes 1 constant, reads the record at r7, parks values in high registers, mixes the values.
     add     r9, r4
-    add     r9, r0
-    ldr_lit r0, 0x08003b4c
-    adds    r5, r2, r3
-    adds    r0, #229
-    movs    r3, #172
-    add     r10, r4
+    add     r8, r9
+    ldr_lit r3, 0x08003b4c
+    adds    r4, r5, r5
+    adds    r3, #229
+    movs    r0, #172
+    add     r8, r4
     ldr     r2, [r7, #52]
     bl      0x08005dd4
     @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, #91
-    add     r9, r5
-    ldr     r2, [sp, #152]
+    adds    r1, #91
+    add     r10, r1
+    ldr     r0, [sp, #152]
     ldr_lit r1, 0x08003b48
-    adds    r2, #189
-    ldrb    r0, [r7, #30]
-    adds    r2, #51
+    adds    r0, #189
+    ldrb    r4, [r7, #30]
+    adds    r4, #51
     str     r0, [r7, #76]
     movs    r3, #38
-    adds    r2, #64
+    adds    r3, #64
     adds    r0, r7, #0
-    movs    r5, #0
+    movs    r2, #0
     str     r7, [r7, #40]
-    adds    r2, #24
+    adds    r3, #24
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r0, r7, #0
-    ldr     r2, [sp, #84]
+    adds    r1, r7, #0
+    ldr     r5, [sp, #84]
     str     r5, [r7, #112]
-    str     r2, [r7, #16]
-    ldrb    r2, [r7, #3]
-    adds    r4, r7, r2
-    ldr     r5, [r7, #4]
-    lsls    r3, r7, #22
+    str     r4, [r7, #16]
+    ldrb    r3, [r7, #3]
+    adds    r0, r7, r3
+    ldr     r3, [r7, #4]
+    lsls    r2, r7, #22
     str     r6, [r7, #80]
-    ldr     r2, [r7, #116]
-    adds    r1, r0, #0
-    movs    r0, #52
-    str     r0, [r7, #84]
-    str     r5, [r7, #52]
-    movs    r0, #14
+    ldr     r4, [r7, #116]
+    adds    r5, r2, #0
+    movs    r2, #52
+    str     r2, [r7, #84]
+    str     r4, [r7, #52]
+    movs    r2, #14
     str     r7, [sp, #148]
-    str     r6, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, parks values in high registers, mixes the values.
-    subs    r1, r6, #3
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    subs    r0, r6, #3
     ldr     r2, [sp, #232]
-    adds    r5, r4, #0
-    ldr_lit r0, 0x08003b50
-    adds    r0, #31
-    movs    r4, #235
+    adds    r4, r2, #0
+    ldr_lit r5, 0x08003b50
+    adds    r4, #31
+    movs    r3, #235
     str     r7, [r7, #96]
     str     r0, [r7, #36]
     ldr_lit r0, 0x08003b48
-    mov     r8, r4
-    ldr     r3, [r0, #44]
-    adds    r3, #65
-    movs    r4, #10
-    adds    r3, #45
+    mov     r9, r3
+    ldr     r3, [r1, #44]
+    adds    r4, #65
+    movs    r2, #10
+    adds    r5, #45
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    str     r6, [r7, #80]
-    movs    r1, #30
-    str     r1, [r7, #84]
-    movs    r4, #208
-    lsls    r4, r4, #11
+    str     r5, [r7, #80]
+    movs    r0, #30
+    str     r0, [r7, #84]
+    movs    r5, #208
+    lsls    r2, r5, #11
     movs    r0, #77
-    str     r5, [r7, #4]
-    lsls    r5, r4, #8
-    ldr     r3, [sp, #116]
+    str     r2, [r7, #4]
+    lsls    r4, r0, #8
+    ldr     r5, [sp, #116]
     str     r6, [r7, #116]
-    ldr     r2, [r7, #92]
-    adds    r4, r0, #0
+    ldr     r3, [r7, #92]
+    adds    r2, r7, #0
 
     @ Control word 0x50 non-zero: into the next run at its start.
     at      0x08003b28
@@ -525,18 +525,18 @@
     cmp     r0, #0
     bne     0x08003b54
     @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r8, r4
+    add     r8, r3
     ldr     r0, [sp, #0]
-    strh    r3, [r7, #52]
-    str     r2, [r7, #20]
-    ldr     r3, [sp, #96]
-    strh    r0, [r7, #20]
+    strh    r4, [r7, #52]
+    str     r5, [r7, #20]
+    ldr     r4, [sp, #96]
+    strh    r4, [r7, #20]
     subs    r0, #241
     lsls    r4, r6, #26
-    movs    r2, #40
-    add     r8, r9
-    add     r9, r8
-    lsls    r1, r4, #23
+    movs    r3, #40
+    add     r8, r1
+    add     r9, r4
+    lsls    r5, r0, #23
     b       0x08003b6a
     at      0x08003b48
     .word   0x0200cb80              @ a record
@@ -548,34 +548,34 @@
     at      0x08003b54
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     strh    r6, [r7, #52]
-    ldr     r1, [r7, #28]
+    ldr     r5, [r7, #28]
     adds    r0, r5, #0
     add     r9, r0
     ldr     r4, [sp, #152]
     adds    r4, #218
-    add     r8, r1
+    add     r9, r4
     ldr     r3, [sp, #20]
-    lsls    r1, r4, #21
-    lsls    r0, r6, #14
+    lsls    r4, r2, #21
+    lsls    r5, r4, #14
     ldr     r2, [sp, #56]
-    str     r0, [r7, #76]
-    str     r2, [r7, #60]
-    ldr     r5, [sp, #84]
-    lsls    r2, r7, #11
-    add     r8, r2
-    movs    r0, #142
+    str     r2, [r7, #76]
+    str     r5, [r7, #60]
+    ldr     r4, [sp, #84]
+    lsls    r5, r7, #11
+    add     r8, r4
+    movs    r2, #142
+    add     r10, r9
+    str     r5, [r7, #56]
+    movs    r5, #14
+    add     r9, r3
     add     r9, r5
-    str     r0, [r7, #56]
-    movs    r0, #14
-    add     r9, r0
-    add     r8, r3
-    ldr     r2, [sp, #0]
+    ldr     r4, [sp, #0]
     adds    r3, r7, #0
-    movs    r0, #214
-    str     r7, [r7, #72]
-    add     r9, r0
-    movs    r0, #48
-    add     r8, r0
+    movs    r5, #214
+    str     r4, [r7, #72]
+    add     r8, r2
+    movs    r2, #48
+    add     r10, r8
 
     @ Control word 0x54 zero: the fourth block of calls.
     at      0x08003b8e
@@ -584,186 +584,186 @@
     beq     0x08003b96
     b       0x08003cec
     @ Takes 1 record address from the pool, updates the records at r0/r7, uses its stack slots, mixes the values.
-    str     r2, [r7, #76]
+    str     r5, [r7, #76]
     ldr_lit r0, 0x08003f60
-    strh    r3, [r0, #6]
-    ldr     r2, [sp, #172]
-    adds    r1, r6, #0
+    strh    r1, [r0, #6]
+    ldr     r3, [sp, #172]
+    adds    r5, r0, #0
     bl      0x08005dd4
-    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, takes values back from high registers, mixes the values.
-    strh    r7, [r7, #54]
-    ldr     r1, [sp, #12]
-    lsls    r0, r1, #15
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    strh    r5, [r7, #54]
+    ldr     r5, [sp, #12]
+    lsls    r5, r5, #15
     str     r6, [r7, #40]
-    ldr     r3, [sp, #220]
-    adds    r0, r0, r3
-    movs    r2, #202
-    adds    r0, #88
-    add     r2, r8
-    movs    r5, #6
-    adds    r1, r6, #0
-    adds    r3, r0, #0
-    ldr_lit r0, 0x08003f60
-    str     r2, [r7, #124]
+    ldr     r1, [sp, #220]
+    adds    r3, r7, r6
+    movs    r4, #202
+    adds    r5, #88
+    add     r10, r5
+    movs    r2, #6
+    adds    r0, r6, #0
+    adds    r5, r1, #0
+    ldr_lit r1, 0x08003f60
+    str     r4, [r7, #124]
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r5, [r7, #4]
-    lsls    r3, r1, #28
-    adds    r3, #93
-    ldrb    r2, [r7, #17]
-    str     r3, [r7, #76]
-    str     r3, [r7, #72]
-    add     r9, r2
-    ldr     r2, [sp, #72]
+    lsls    r2, r6, #28
+    adds    r2, #93
+    ldrb    r5, [r7, #17]
+    str     r2, [r7, #76]
+    str     r5, [r7, #72]
+    add     r10, r9
+    ldr     r5, [sp, #72]
     str     r6, [r7, #40]
-    adds    r0, r6, #0
-    strh    r2, [r7, #62]
-    movs    r4, #20
-    str     r0, [r7, #52]
-    str     r6, [r7, #100]
-    lsls    r3, r3, #25
-    str     r4, [sp, #0]
+    adds    r0, r1, #0
+    strh    r1, [r7, #62]
+    movs    r3, #20
+    str     r5, [r7, #52]
+    str     r1, [r7, #100]
+    lsls    r2, r7, #25
+    str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 record addresses from the pool, updates the record at r7, uses its stack slots, takes values back from high registers, mixes the values.
-    add     r1, r9
+    @ Takes 2 record addresses from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    add     r9, r10
     movs    r3, #56
-    adds    r5, r1, r3
-    movs    r2, #28
-    subs    r2, #60
+    adds    r2, r3, r1
+    movs    r3, #28
+    subs    r3, #60
     movs    r4, #155
     adds    r0, r6, r7
-    str     r0, [r7, #0]
-    ldr_lit r3, 0x08003f60
-    str     r2, [r7, #120]
-    ldr_lit r0, 0x08003f60
-    adds    r1, r7, #0
-    movs    r2, #46
-    str     r4, [r7, #8]
-    str     r0, [sp, #0]
-    bl      0x08005f48
-    @ Takes 3 record addresses from the pool, updates the records at r1/r3/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    mov     r9, r1
-    add     r5, r9
-    movs    r2, #22
-    mov     r4, r9
-    mov     r9, r4
-    ldr_lit r3, 0x08003f60
-    adds    r5, #223
-    str     r3, [r1, #40]
-    movs    r0, #102
-    str     r0, [r7, #60]
-    add     r10, r3
+    str     r4, [r7, #0]
     ldr_lit r1, 0x08003f60
-    str     r5, [r3, #88]
-    str     r0, [r1, #4]
-    movs    r4, #36
-    str     r7, [r1, #100]
-    adds    r0, r6, r4
-    lsls    r2, r2, #31
-    movs    r5, #101
-    adds    r5, #119
-    str     r0, [r1, #44]
-    ldr     r4, [sp, #164]
-    str     r5, [r1, #24]
-    add     r10, r4
-    ldr     r5, [sp, #260]
-    str     r7, [r3, #56]
-    adds    r2, #242
-    movs    r3, #30
-    str     r6, [r7, #84]
-    add     r10, r1
+    str     r0, [r7, #120]
     ldr_lit r0, 0x08003f60
-    str     r5, [r7, #80]
+    adds    r4, r7, #0
+    movs    r5, #46
+    str     r4, [r7, #8]
+    str     r5, [sp, #0]
+    bl      0x08005f48
+    @ Takes 3 record addresses from the pool, updates the records at r0/r1/r5/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    mov     r10, r1
+    add     r1, r9
+    movs    r4, #22
+    mov     r9, r10
+    mov     r5, r9
+    ldr_lit r3, 0x08003f60
+    adds    r1, #223
+    str     r1, [r5, #40]
+    movs    r2, #102
+    str     r3, [r7, #60]
+    add     r10, r4
+    ldr_lit r0, 0x08003f60
+    str     r0, [r5, #88]
+    str     r2, [r0, #4]
+    movs    r2, #36
+    str     r7, [r5, #100]
+    adds    r5, r6, r7
+    lsls    r5, r5, #31
+    movs    r1, #101
+    adds    r5, #119
+    str     r5, [r0, #44]
+    ldr     r4, [sp, #164]
+    str     r0, [r0, #24]
+    add     r10, r1
+    ldr     r3, [sp, #260]
+    str     r7, [r0, #56]
+    adds    r2, #242
+    movs    r5, #30
+    str     r6, [r7, #84]
+    add     r9, r0
+    ldr_lit r1, 0x08003f60
+    str     r4, [r7, #80]
     str     r6, [r1, #16]
-    str     r6, [sp, #0]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    add     r10, r1
-    ldr     r5, [r7, #84]
+    add     r9, r10
+    ldr     r3, [r7, #84]
     str     r7, [r7, #12]
     str     r7, [r7, #60]
     ldr     r0, [r7, #12]
     strh    r5, [r7, #26]
-    add     r5, r9
-    movs    r3, #151
+    add     r9, r3
+    movs    r5, #151
     str     r7, [r7, #116]
-    str     r0, [r7, #28]
-    movs    r0, #18
-    adds    r4, r5, r0
-    add     r10, r0
+    str     r6, [r7, #28]
+    movs    r3, #18
+    adds    r3, r7, r3
+    add     r9, r9
     ldr     r2, [sp, #140]
-    add     r3, r10
-    str     r4, [sp, #0]
+    add     r5, r9
+    str     r6, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    mov     r0, r9
-    adds    r4, r7, #0
-    ldr     r5, [sp, #96]
-    lsls    r2, r5, #20
-    add     r10, r2
-    strh    r6, [r7, #46]
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    mov     r9, r5
+    adds    r0, r7, #0
+    ldr     r2, [sp, #96]
+    lsls    r5, r2, #20
+    add     r9, r0
+    strh    r0, [r7, #46]
     movs    r2, #253
-    add     r2, r10
-    mov     r8, r4
-    subs    r4, r2, #4
-    movs    r3, #48
+    add     r9, r9
+    mov     r10, r5
+    subs    r3, r2, #4
+    movs    r2, #48
     adds    r3, #179
-    adds    r5, r7, r4
+    adds    r5, r7, r2
     ldr     r2, [sp, #232]
     str     r7, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, #105
     str     r5, [r7, #124]
-    str     r1, [r7, #4]
-    ldr     r4, [sp, #32]
-    add     r9, r4
-    movs    r3, #13
-    subs    r2, r3, #6
-    ldr     r0, [sp, #172]
-    add     r9, r2
-    ldr     r3, [r7, #16]
+    str     r5, [r7, #4]
+    ldr     r0, [sp, #32]
     add     r9, r0
-    movs    r2, #56
-    ldr     r5, [sp, #192]
-    ldr     r0, [sp, #148]
+    movs    r2, #13
+    subs    r5, r2, #6
+    ldr     r4, [sp, #172]
+    add     r10, r4
+    ldr     r3, [r7, #16]
+    add     r9, r5
+    movs    r0, #56
+    ldr     r2, [sp, #192]
+    ldr     r5, [sp, #148]
     lsls    r4, r6, #3
-    str     r5, [sp, #0]
+    str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 6 record addresses from the pool, reads and updates the records at r0/r3/r4/r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r3, r1, #0
-    movs    r1, #6
-    str     r4, [r3, #84]
-    ldr_lit r0, 0x08003f60
-    str     r7, [r0, #8]
-    ldrb    r5, [r7, #27]
-    adds    r5, #205
-    ldr_lit r2, 0x08003f60
-    add     r8, r1
-    ldrb    r0, [r7, #29]
-    add     r9, r2
-    adds    r0, #181
+    @ Takes 6 record addresses from the pool, reads and updates the records at r0/r2/r3/r4/r7, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r2, r7, #0
+    movs    r0, #6
+    str     r5, [r2, #84]
+    ldr_lit r4, 0x08003f60
+    str     r4, [r2, #8]
+    ldrb    r2, [r7, #27]
+    adds    r2, #205
+    ldr_lit r1, 0x08003f60
+    add     r9, r1
+    ldrb    r3, [r7, #29]
+    add     r9, r3
+    adds    r2, #181
     str     r0, [r7, #116]
-    strh    r5, [r7, #20]
-    ldr_lit r3, 0x08003f60
-    adds    r4, r3, #0
-    ldr_lit r3, 0x08003f60
+    strh    r2, [r7, #20]
+    ldr_lit r1, 0x08003f60
+    adds    r3, r1, #0
+    ldr_lit r4, 0x08003f60
     str     r6, [r7, #52]
     movs    r5, #36
     adds    r0, r6, #0
-    ldr     r1, [r7, #60]
+    ldr     r2, [r7, #60]
     str     r5, [r4, #60]
     str     r6, [r0, #56]
-    ldr     r5, [sp, #196]
-    str     r1, [r3, #8]
-    movs    r1, #184
-    mov     r10, r1
+    ldr     r0, [sp, #196]
+    str     r2, [r3, #8]
+    movs    r3, #184
+    mov     r8, r3
     ldr     r2, [r7, #52]
-    subs    r4, r2, #3
-    ldr_lit r2, 0x08003f60
-    adds    r1, r7, #0
-    ldr_lit r0, 0x08003f68
-    lsls    r3, r0, #3
+    subs    r4, r0, #3
+    ldr_lit r1, 0x08003f60
+    adds    r5, r7, #0
+    ldr_lit r3, 0x08003f68
+    lsls    r5, r5, #3
 
     @ Control word 0x58 zero: the fifth block of calls.
     at      0x08003cfe
@@ -772,186 +772,186 @@
     beq     0x08003d06
     b       0x08003e5c
     @ Takes 1 record address from the pool, updates the record at r7, parks values in high registers, mixes the values.
-    movs    r3, #0
-    strh    r2, [r7, #24]
-    movs    r5, #14
-    adds    r5, #124
+    movs    r0, #0
+    strh    r0, [r7, #24]
+    movs    r3, #14
+    adds    r3, #124
     movs    r0, #48
-    add     r8, r3
-    movs    r3, #36
+    add     r9, r4
+    movs    r5, #36
     lsls    r2, r0, #20
     ldr_lit r0, 0x08003f68
     bl      0x08005dd4
-    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    strh    r5, [r7, #26]
-    ldr     r2, [sp, #248]
+    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r7, uses its stack slots, takes values back from high registers, mixes the values.
+    strh    r7, [r7, #26]
+    ldr     r3, [sp, #248]
     str     r5, [r7, #92]
-    adds    r2, #40
-    ldr     r3, [sp, #204]
+    adds    r3, #40
+    ldr     r0, [sp, #204]
     str     r7, [r7, #44]
-    movs    r0, #16
-    str     r0, [r7, #76]
+    movs    r4, #16
+    str     r4, [r7, #76]
     str     r6, [r7, #28]
-    ldr_lit r0, 0x08003f6c
+    ldr_lit r2, 0x08003f6c
     strh    r0, [r7, #10]
     str     r6, [r7, #40]
     ldr_lit r0, 0x08003f60
-    add     r8, r3
+    add     r2, r9
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r7, [r7, #0]
-    ldr     r2, [r7, #16]
-    add     r9, r8
+    str     r1, [r7, #0]
+    ldr     r1, [r7, #16]
+    add     r8, r1
     movs    r5, #26
     strh    r6, [r7, #56]
-    ldr_lit r4, 0x08003f6c
-    str     r4, [r7, #104]
-    movs    r1, #63
+    ldr_lit r3, 0x08003f6c
+    str     r5, [r7, #104]
+    movs    r5, #63
     str     r7, [sp, #236]
-    ldr_lit r3, 0x08003f74
-    adds    r0, r7, #0
-    ldr_lit r4, 0x08003f60
-    add     r9, r1
-    ldr_lit r1, 0x08003f68
+    ldr_lit r4, 0x08003f74
+    adds    r2, r4, #0
+    ldr_lit r1, 0x08003f60
+    add     r8, r10
+    ldr_lit r0, 0x08003f68
     adds    r3, r3, r5
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r6, [r7, #40]
-    movs    r2, #8
+    str     r7, [r7, #40]
+    movs    r4, #8
     str     r6, [sp, #148]
-    mov     r8, r2
-    ldr     r5, [sp, #68]
-    lsls    r3, r5, #25
+    mov     r9, r1
+    ldr     r2, [sp, #68]
+    lsls    r5, r2, #25
     ldr     r2, [sp, #96]
     str     r6, [r7, #80]
-    str     r2, [r7, #0]
+    str     r5, [r7, #0]
     ldr     r5, [sp, #16]
+    adds    r3, r4, #0
     adds    r0, r1, #0
-    adds    r2, r4, #0
     ldr     r4, [sp, #88]
-    lsls    r4, r4, #6
+    lsls    r3, r3, #6
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     str     r4, [r7, #16]
     str     r7, [r7, #8]
     movs    r3, #179
-    add     r3, r9
-    mov     r4, r9
+    add     r8, r8
+    mov     r10, r1
     str     r7, [r7, #104]
-    movs    r5, #0
-    str     r5, [r7, #56]
+    movs    r2, #0
+    str     r1, [r7, #56]
     adds    r3, #44
-    str     r4, [r7, #100]
+    str     r1, [r7, #100]
     ldr     r4, [sp, #244]
     str     r7, [r7, #124]
-    adds    r2, r1, #0
+    adds    r5, r3, #0
     adds    r2, r4, r2
-    movs    r5, #186
-    str     r2, [r7, #0]
+    movs    r0, #186
+    str     r5, [r7, #0]
     adds    r1, r7, #0
-    movs    r4, #2
-    str     r4, [r7, #76]
-    str     r7, [r7, #48]
-    lsls    r5, r5, #28
-    ldr     r2, [sp, #144]
-    lsls    r4, r2, #13
-    add     r9, r4
+    movs    r3, #2
+    str     r0, [r7, #76]
+    str     r3, [r7, #48]
+    lsls    r4, r2, #28
+    ldr     r0, [sp, #144]
+    lsls    r3, r2, #13
+    add     r9, r0
     str     r7, [r7, #92]
     movs    r2, #134
-    str     r1, [r7, #76]
-    add     r9, r9
+    str     r4, [r7, #76]
+    add     r2, r9
     adds    r0, r7, #0
-    movs    r4, #110
+    movs    r5, #110
+    add     r10, r8
     add     r9, r5
-    add     r9, r4
-    str     r0, [sp, #0]
+    str     r3, [sp, #0]
     bl      0x08005f48
     @ Updates the record at r7, uses its stack slots, takes values back from high registers, mixes the values.
-    lsls    r4, r7, #1
-    str     r1, [r7, #12]
-    ldr     r2, [sp, #140]
-    adds    r2, #175
-    str     r5, [r7, #112]
-    str     r2, [r7, #76]
+    lsls    r5, r7, #1
+    str     r6, [r7, #12]
+    ldr     r4, [sp, #140]
+    adds    r4, #175
+    str     r4, [r7, #112]
+    str     r6, [r7, #76]
     ldr     r2, [sp, #192]
     str     r6, [r7, #36]
-    str     r1, [r7, #88]
-    str     r2, [r7, #48]
+    str     r5, [r7, #88]
+    str     r1, [r7, #48]
     ldr     r3, [sp, #244]
     adds    r0, r7, #0
-    mov     r2, r8
-    str     r6, [r7, #88]
+    mov     r5, r8
+    str     r2, [r7, #88]
     str     r7, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r6, r7
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    adds    r3, r1, r6
     adds    r0, r7, #0
-    ldr     r5, [r7, #108]
-    strh    r2, [r7, #20]
-    add     r9, r2
-    movs    r3, #148
-    add     r9, r5
-    adds    r3, #149
-    movs    r2, #22
-    str     r3, [r7, #12]
+    ldr     r2, [r7, #108]
+    strh    r5, [r7, #20]
+    add     r2, r9
+    movs    r5, #148
+    add     r8, r3
+    adds    r2, #149
+    movs    r3, #22
+    str     r5, [r7, #12]
     str     r2, [r7, #44]
-    movs    r3, #96
-    str     r6, [r7, #108]
+    movs    r2, #96
+    str     r4, [r7, #108]
     str     r6, [r7, #16]
-    str     r3, [sp, #0]
+    str     r2, [sp, #0]
     bl      0x08005f48
     @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r8
-    ldr     r5, [sp, #200]
-    adds    r3, r7, r5
+    add     r8, r8
+    ldr     r4, [sp, #200]
+    adds    r0, r4, r1
     movs    r5, #38
     str     r5, [r7, #92]
-    ldr     r2, [sp, #128]
-    add     r9, r2
-    movs    r5, #5
-    mov     r8, r2
+    ldr     r5, [sp, #128]
+    add     r8, r9
+    movs    r2, #5
+    mov     r9, r0
     ldr_lit r0, 0x08003f60
-    adds    r5, #129
-    movs    r2, #150
-    str     r5, [r7, #76]
-    str     r3, [sp, #0]
+    adds    r2, #129
+    movs    r3, #150
+    str     r0, [r7, #76]
+    str     r0, [sp, #0]
     bl      0x08005f48
     @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r5, r7, #9
-    ldr     r3, [sp, #136]
-    str     r5, [r7, #76]
-    ldr     r5, [r7, #76]
+    lsls    r1, r1, #9
+    ldr     r2, [sp, #136]
+    str     r1, [r7, #76]
+    ldr     r3, [r7, #76]
     strh    r6, [r7, #52]
-    adds    r2, r3, r5
-    ldr_lit r3, 0x08003f64
+    adds    r3, r3, r2
+    ldr_lit r2, 0x08003f64
     adds    r1, r6, #0
     movs    r0, #26
-    add     r8, r0
-    lsls    r5, r3, #8
+    add     r10, r0
+    lsls    r3, r3, #8
     movs    r0, #22
-    str     r5, [r7, #28]
-    ldr_lit r3, 0x08003f74
-    str     r0, [r7, #0]
-    add     r9, r3
-    ldr     r3, [sp, #200]
+    str     r0, [r7, #28]
+    ldr_lit r0, 0x08003f74
+    str     r2, [r7, #0]
+    add     r10, r0
+    ldr     r2, [sp, #200]
     str     r7, [r7, #24]
-    ldr_lit r5, 0x08003f6c
-    strh    r5, [r7, #44]
-    add     r8, r2
-    ldr     r2, [sp, #192]
-    strh    r2, [r7, #48]
-    ldr     r5, [sp, #48]
-    lsls    r0, r3, #8
+    ldr_lit r4, 0x08003f6c
+    strh    r3, [r7, #44]
+    add     r9, r2
+    ldr     r3, [sp, #192]
+    strh    r4, [r7, #48]
+    ldr     r2, [sp, #48]
+    lsls    r4, r3, #8
     str     r2, [r7, #60]
     ldr     r3, [r7, #56]
     str     r7, [r7, #56]
     movs    r2, #6
-    add     r8, r3
-    str     r0, [r7, #104]
-    movs    r0, #54
-    str     r0, [r7, #12]
+    add     r10, r3
+    str     r1, [r7, #104]
+    movs    r3, #54
+    str     r3, [r7, #12]
     ldr     r3, [sp, #16]
     str     r6, [r7, #72]
 
@@ -961,120 +961,120 @@
     cmp     r0, #0
     bls     0x08003e7a
     b       0x08004160
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    mov     r10, r1
+    @ Updates the record at r7, parks values in high registers, takes values back from high registers, mixes the values.
+    mov     r8, r1
     str     r6, [r7, #44]
     movs    r2, #60
-    add     r9, r0
-    add     r9, r9
+    add     r3, r10
+    add     r2, r10
     bl      0x08005dd4
     @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     str     r7, [r7, #84]
-    movs    r4, #22
-    adds    r3, r6, r4
-    movs    r5, #23
-    mov     r0, r10
-    movs    r4, #50
-    add     r9, r3
-    movs    r3, #2
-    str     r4, [r7, #124]
-    movs    r4, #183
-    str     r3, [r7, #20]
-    ldr     r3, [sp, #232]
+    movs    r0, #22
+    adds    r4, r6, r0
+    movs    r3, #23
+    mov     r0, r8
+    movs    r5, #50
+    add     r8, r5
+    movs    r2, #2
+    str     r2, [r7, #124]
+    movs    r5, #183
+    str     r4, [r7, #20]
+    ldr     r4, [sp, #232]
     adds    r2, r6, r6
     bl      0x08005dd4
-    @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    add     r5, r9
-    ldr     r1, [sp, #204]
-    adds    r1, #111
-    movs    r3, #160
+    @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    add     r9, r5
+    ldr     r3, [sp, #204]
+    adds    r3, #111
+    movs    r0, #160
     str     r6, [r7, #84]
-    str     r4, [r7, #36]
-    ldr     r0, [r7, #72]
-    str     r1, [r7, #44]
-    ldr_lit r1, 0x08003f60
+    str     r0, [r7, #36]
+    ldr     r5, [r7, #72]
+    str     r5, [r7, #44]
+    ldr_lit r0, 0x08003f60
     str     r3, [r7, #60]
-    subs    r5, #139
+    subs    r3, #139
     ldr     r2, [sp, #44]
-    add     r8, r0
-    movs    r3, #180
-    adds    r0, r6, #0
+    add     r9, r2
+    movs    r5, #180
+    adds    r2, r4, #0
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r7, #112]
-    movs    r3, #32
-    ldr     r0, [sp, #0]
-    movs    r5, #4
-    ldr     r4, [r7, #108]
-    add     r8, r5
-    ldr     r2, [sp, #80]
-    adds    r4, #131
-    ldr     r5, [sp, #88]
+    movs    r0, #32
+    ldr     r2, [sp, #0]
+    movs    r4, #4
+    ldr     r5, [r7, #108]
+    add     r9, r0
+    ldr     r3, [sp, #80]
+    adds    r2, #131
+    ldr     r0, [sp, #88]
     adds    r5, #133
-    mov     r9, r2
+    mov     r10, r2
     movs    r2, #32
     adds    r3, #15
-    str     r5, [sp, #0]
+    str     r2, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r8
+    add     r9, r5
     ldr     r1, [sp, #36]
-    str     r4, [r7, #60]
-    str     r1, [r7, #112]
-    adds    r5, r6, #0
-    str     r5, [r7, #48]
-    ldr     r0, [r7, #56]
-    add     r8, r0
-    ldr     r2, [sp, #24]
-    lsls    r2, r2, #9
+    str     r1, [r7, #60]
+    str     r4, [r7, #112]
+    adds    r1, r6, #0
+    str     r1, [r7, #48]
+    ldr     r5, [r7, #56]
+    add     r9, r10
+    ldr     r4, [sp, #24]
+    lsls    r2, r5, #9
     str     r2, [r7, #80]
-    ldr     r0, [sp, #172]
-    str     r0, [r7, #0]
+    ldr     r2, [sp, #172]
+    str     r2, [r7, #0]
     ldr     r2, [sp, #244]
     adds    r1, r7, #0
     adds    r2, #99
     ldrb    r3, [r7, #15]
     strh    r3, [r7, #60]
     movs    r0, #38
-    add     r8, r2
-    add     r8, r9
-    ldr     r4, [r7, #16]
-    str     r0, [r7, #96]
-    str     r4, [r7, #100]
+    add     r9, r0
+    add     r9, r4
+    ldr     r5, [r7, #16]
+    str     r5, [r7, #96]
+    str     r2, [r7, #100]
     ldr     r0, [sp, #140]
     str     r0, [r7, #96]
-    movs    r2, #122
+    movs    r3, #122
     str     r6, [r7, #124]
     ldr     r0, [sp, #56]
     str     r6, [r7, #52]
-    ldr     r3, [sp, #204]
+    ldr     r2, [sp, #204]
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, reads and updates the record at r7, parks values in high registers, mixes the values.
-    ldr     r1, [r7, #4]
-    strh    r1, [r7, #42]
-    movs    r2, #238
-    add     r9, r2
-    ldr     r3, [r7, #68]
+    ldr     r0, [r7, #4]
+    strh    r0, [r7, #42]
+    movs    r5, #238
+    add     r9, r5
+    ldr     r5, [r7, #68]
     str     r7, [r7, #64]
-    ldr_lit r1, 0x08003f70
-    lsrs    r2, r6, #24
-    movs    r0, #6
-    str     r0, [r7, #108]
-    movs    r5, #205
+    ldr_lit r0, 0x08003f70
+    lsrs    r4, r6, #24
+    movs    r2, #6
+    str     r5, [r7, #108]
+    movs    r3, #205
     str     r6, [r7, #4]
-    ldr_lit r0, 0x08003f68
-    subs    r2, #234
+    ldr_lit r1, 0x08003f68
+    subs    r3, #234
     bl      0x08005dd4
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
-    adds    r5, #4
+    adds    r4, #4
     movs    r2, #28
-    str     r5, [r7, #8]
-    ldr     r4, [r7, #116]
-    mov     r10, r2
-    adds    r1, r7, #0
-    movs    r2, #42
-    str     r4, [r7, #4]
+    str     r4, [r7, #8]
+    ldr     r0, [r7, #116]
+    mov     r10, r0
+    adds    r4, r7, #0
+    movs    r5, #42
+    str     r5, [r7, #4]
     b       0x08003f78
     at      0x08003f5e
     .hword  0x46c0              @ alignment, never executed
@@ -1094,249 +1094,249 @@
     at      0x08003f78
     @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, mixes the values.
     movs    r5, #154
-    adds    r4, r7, #0
+    adds    r1, r7, #0
     ldr_lit r0, 0x08004180
     str     r6, [r7, #44]
     ldr     r3, [sp, #96]
-    lsls    r2, r2, #10
+    lsls    r5, r5, #10
     str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    add     r10, r8
-    movs    r2, #33
-    adds    r5, r4, #0
-    lsls    r0, r5, #7
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    add     r10, r9
+    movs    r3, #33
+    adds    r5, r1, #0
+    lsls    r2, r4, #7
     movs    r4, #154
-    add     r2, r9
-    str     r0, [r7, #88]
+    add     r10, r5
+    str     r4, [r7, #88]
     ldr_lit r0, 0x08004180
     str     r6, [r7, #16]
     str     r2, [r7, #12]
-    movs    r3, #4
-    adds    r3, #228
+    movs    r2, #4
+    adds    r2, #228
     str     r7, [r7, #104]
-    str     r4, [sp, #0]
-    bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, updates the records at r0/r1/r5/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    adds    r4, #136
-    subs    r4, #41
-    movs    r3, #6
-    lsls    r0, r3, #9
-    lsls    r4, r4, #1
-    movs    r2, #52
-    add     r10, r4
-    str     r0, [r7, #60]
-    ldr     r1, [sp, #72]
-    add     r8, r1
-    add     r8, r2
-    ldr     r0, [sp, #228]
-    lsls    r3, r0, #11
-    str     r3, [r7, #68]
-    ldr     r2, [sp, #64]
-    lsls    r0, r6, #3
-    lsls    r4, r0, #22
-    ldr     r3, [sp, #60]
-    adds    r2, #92
-    adds    r1, r2, #0
-    add     r10, r4
-    ldr_lit r0, 0x08004180
-    strh    r6, [r7, #2]
-    strh    r3, [r5, #12]
-    movs    r3, #88
-    str     r1, [r5, #108]
-    adds    r5, r3, #0
-    ldr     r4, [sp, #120]
-    adds    r2, r5, #0
-    str     r2, [r0, #52]
-    movs    r5, #212
-    adds    r5, #38
-    adds    r1, r6, #0
-    movs    r2, #14
-    str     r7, [r1, #100]
-    str     r7, [r7, #0]
-    ldr_lit r3, 0x08004184
-    str     r4, [r1, #116]
-    add     r2, r8
     str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 record addresses from the pool, reads and updates the records at r1/r4/r7, uses its stack slots, mixes the values.
-    adds    r2, r6, r5
+    @ Takes 1 record address from the pool, takes 1 constant, updates the records at r0/r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r1, #136
+    subs    r1, #41
+    movs    r2, #6
+    lsls    r5, r1, #9
+    lsls    r1, r5, #1
+    movs    r3, #52
+    add     r8, r2
+    str     r1, [r7, #60]
+    ldr     r5, [sp, #72]
+    add     r8, r3
+    add     r8, r5
+    ldr     r1, [sp, #228]
+    lsls    r5, r1, #11
+    str     r5, [r7, #68]
+    ldr     r3, [sp, #64]
+    lsls    r2, r6, #3
+    lsls    r3, r3, #22
+    ldr     r1, [sp, #60]
+    adds    r1, #92
+    adds    r4, r1, #0
+    add     r10, r2
+    ldr_lit r1, 0x08004180
+    strh    r6, [r7, #2]
+    strh    r3, [r1, #12]
+    movs    r2, #88
+    str     r2, [r1, #108]
+    adds    r3, r4, #0
+    ldr     r0, [sp, #120]
+    adds    r4, r3, #0
+    str     r0, [r1, #52]
+    movs    r2, #212
+    adds    r2, #38
+    adds    r0, r6, #0
+    movs    r5, #14
+    str     r7, [r0, #100]
+    str     r7, [r7, #0]
+    ldr_lit r3, 0x08004184
+    str     r5, [r1, #116]
+    add     r10, r4
+    str     r6, [sp, #0]
+    bl      0x08005f48
+    @ Takes 2 record addresses from the pool, reads and updates the records at r0/r1/r7, uses its stack slots, mixes the values.
+    adds    r3, r1, r4
     ldr_lit r0, 0x08004180
-    str     r2, [r7, #116]
+    str     r3, [r7, #116]
     ldr     r5, [sp, #140]
     adds    r5, #203
     ldr_lit r4, 0x08004180
     lsls    r2, r5, #17
-    adds    r5, #142
-    ldr     r3, [r4, #88]
+    adds    r2, #142
+    ldr     r5, [r0, #88]
     str     r5, [r7, #112]
     movs    r5, #194
     strh    r5, [r1, #26]
     movs    r5, #15
-    adds    r2, r2, r6
-    str     r5, [sp, #0]
+    adds    r2, r2, r5
+    str     r7, [sp, #0]
     bl      0x08005f48
     @ Uses its stack slots, parks values in high registers, mixes the values.
-    movs    r5, #52
-    movs    r3, #218
+    movs    r3, #52
+    movs    r1, #218
+    add     r10, r3
+    movs    r5, #103
     add     r10, r5
-    movs    r0, #103
-    add     r10, r0
-    mov     r9, r3
-    ldr     r5, [sp, #72]
+    mov     r9, r1
+    ldr     r1, [sp, #72]
     movs    r2, #60
     ldr     r3, [sp, #264]
-    adds    r4, r2, r5
-    movs    r5, #32
-    ldr     r2, [sp, #236]
-    adds    r0, r5, #0
-    movs    r5, #20
-    adds    r3, #192
+    adds    r5, r3, r1
+    movs    r0, #32
+    ldr     r3, [sp, #236]
+    adds    r1, r4, #0
+    movs    r4, #20
+    adds    r0, #192
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r5/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
-    str     r1, [r7, #124]
-    ldr     r3, [sp, #148]
-    adds    r3, r5, r3
-    movs    r2, #252
-    strh    r2, [r7, #60]
-    adds    r5, r7, #0
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r3/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    str     r5, [r7, #124]
+    ldr     r1, [sp, #148]
+    adds    r4, r1, r7
+    movs    r3, #252
+    strh    r3, [r7, #60]
+    adds    r5, r4, #0
     movs    r0, #14
-    mov     r8, r3
-    ldr_lit r4, 0x08004188
-    str     r0, [r7, #116]
-    movs    r3, #223
-    add     r1, r10
-    lsls    r1, r1, #12
-    movs    r0, #28
-    adds    r0, #197
-    ldr     r5, [r5, #16]
-    adds    r5, r5, r6
-    str     r1, [r7, #36]
-    str     r5, [r7, #84]
-    str     r0, [r7, #48]
-    str     r3, [r7, #4]
-    adds    r1, r4, #0
+    mov     r2, r9
+    ldr_lit r3, 0x08004188
+    str     r2, [r7, #116]
+    movs    r1, #223
+    add     r10, r5
+    lsls    r4, r0, #12
+    movs    r5, #28
+    adds    r1, #197
+    ldr     r2, [r3, #16]
+    adds    r0, r2, r6
+    str     r0, [r7, #36]
+    str     r4, [r7, #84]
+    str     r5, [r7, #48]
+    str     r1, [r7, #4]
+    adds    r3, r7, #0
     ldr_lit r4, 0x08004184
     lsls    r5, r7, #4
     adds    r5, #244
-    ldr     r2, [r1, #120]
-    add     r8, r2
-    movs    r3, #34
-    mov     r10, r5
-    adds    r4, #94
-    movs    r0, #22
-    adds    r2, r4, #0
-    ldr     r5, [r7, #48]
+    ldr     r1, [r3, #120]
+    add     r10, r4
+    movs    r0, #34
+    mov     r9, r1
+    adds    r5, #94
+    movs    r3, #22
+    adds    r2, r0, #0
+    ldr     r0, [r7, #48]
     adds    r1, r7, #0
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 1 record address from the pool, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r2, [sp, #164]
     strh    r2, [r7, #4]
-    movs    r2, #139
-    str     r2, [r1, #84]
+    movs    r5, #139
+    str     r5, [r1, #84]
     ldr     r5, [sp, #44]
-    movs    r1, #57
-    ldr     r0, [sp, #20]
-    movs    r2, #169
+    movs    r0, #57
+    ldr     r3, [sp, #20]
+    movs    r4, #169
+    add     r9, r3
+    ldr     r2, [r7, #72]
     add     r8, r5
-    ldr     r5, [r7, #72]
-    add     r8, r5
-    movs    r3, #50
-    movs    r4, #3
-    adds    r5, r2, r3
-    ldr     r2, [sp, #168]
-    adds    r3, r1, #0
+    movs    r1, #50
+    movs    r3, #3
+    adds    r3, r3, r0
+    ldr     r5, [sp, #168]
+    adds    r0, r1, #0
     ldr_lit r1, 0x08004180
     str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 record addresses from the pool, updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 2 record addresses from the pool, updates the records at r0/r1/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r4, #168
-    movs    r3, #0
-    adds    r5, r7, #0
-    movs    r0, #3
+    movs    r2, #0
+    adds    r0, r7, #0
+    movs    r5, #3
     str     r6, [r7, #80]
-    movs    r2, #2
-    adds    r0, #69
+    movs    r3, #2
+    adds    r2, #69
     ldr_lit r1, 0x08004188
-    str     r4, [r7, #52]
-    movs    r4, #63
-    str     r4, [r1, #112]
-    movs    r4, #20
+    str     r5, [r7, #52]
+    movs    r5, #63
+    str     r2, [r0, #112]
+    movs    r2, #20
     strh    r3, [r7, #58]
-    str     r4, [r7, #88]
+    str     r2, [r7, #88]
     str     r6, [sp, #64]
-    str     r2, [r7, #64]
-    strh    r0, [r7, #0]
-    movs    r0, #195
-    adds    r0, #237
+    str     r4, [r7, #64]
+    strh    r5, [r7, #0]
+    movs    r3, #195
+    adds    r3, #237
     ldr     r2, [sp, #176]
-    add     r9, r2
-    ldr_lit r3, 0x08004180
-    str     r0, [r5, #20]
-    movs    r4, #63
-    adds    r4, #227
-    ldr     r5, [sp, #188]
-    strh    r7, [r3, #32]
-    movs    r3, #28
-    str     r3, [r7, #88]
-    movs    r0, #201
-    strh    r5, [r1, #12]
-    movs    r2, #8
-    str     r4, [r1, #88]
-    movs    r3, #44
-    movs    r5, #231
+    add     r10, r3
+    ldr_lit r5, 0x08004180
+    str     r2, [r1, #20]
+    movs    r3, #63
+    adds    r3, #227
+    ldr     r4, [sp, #188]
+    strh    r7, [r5, #32]
+    movs    r5, #28
+    str     r5, [r7, #88]
+    movs    r2, #201
+    strh    r3, [r1, #12]
+    movs    r3, #8
+    str     r4, [r0, #88]
+    movs    r5, #44
+    movs    r0, #231
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 2 record addresses from the pool, takes 1 constant, updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r2, #35
-    adds    r2, #25
-    str     r2, [r1, #28]
+    movs    r0, #35
+    adds    r0, #25
+    str     r0, [r1, #28]
     ldr_lit r3, 0x08004184
     adds    r3, #191
-    ldr_lit r0, 0x08004188
-    ldr     r2, [sp, #248]
-    add     r9, r3
-    ldr     r3, [sp, #40]
-    str     r7, [r7, #0]
-    ldr     r5, [sp, #20]
     ldr_lit r1, 0x08004188
+    ldr     r0, [sp, #248]
+    add     r9, r0
+    ldr     r5, [sp, #40]
+    str     r7, [r7, #0]
+    ldr     r2, [sp, #20]
+    ldr_lit r0, 0x08004188
     str     r2, [r7, #36]
     ldr     r4, [sp, #256]
     ldr     r2, [sp, #220]
-    str     r4, [r7, #28]
-    movs    r4, #2
-    str     r7, [sp, #0]
+    str     r2, [r7, #28]
+    movs    r2, #2
+    str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r4
-    movs    r0, #40
-    add     r9, r9
-    adds    r3, r0, r7
-    ldr     r1, [sp, #84]
-    strh    r1, [r7, #46]
-    add     r9, r3
-    ldr     r3, [sp, #208]
-    add     r9, r3
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r5, r8
+    movs    r1, #40
+    add     r8, r1
+    adds    r3, r5, r7
+    ldr     r2, [sp, #84]
+    strh    r2, [r7, #46]
+    add     r3, r8
+    ldr     r1, [sp, #208]
+    add     r8, r3
     str     r7, [r7, #92]
-    ldr     r4, [sp, #212]
-    str     r4, [r7, #16]
-    adds    r3, r0, #0
-    ldr_lit r0, 0x08004184
-    str     r3, [r7, #60]
-    str     r0, [r7, #108]
-    movs    r0, #211
-    adds    r0, #208
-    adds    r0, #130
-    ldr     r2, [r7, #120]
-    adds    r0, #230
+    ldr     r0, [sp, #212]
+    str     r0, [r7, #16]
+    adds    r4, r7, #0
+    ldr_lit r5, 0x08004184
+    str     r4, [r7, #60]
+    str     r5, [r7, #108]
+    movs    r4, #211
+    adds    r4, #208
+    adds    r4, #130
+    ldr     r0, [r7, #120]
+    adds    r4, #230
     str     r0, [r7, #60]
-    ldr     r4, [r7, #12]
-    adds    r0, r2, r7
-    adds    r2, r0, #0
-    ldr_lit r3, 0x08004180
-    str     r3, [r7, #60]
+    ldr     r0, [r7, #12]
+    adds    r3, r1, r7
+    adds    r2, r3, #0
+    ldr_lit r5, 0x08004180
+    str     r0, [r7, #60]
 
     @ The first pass starts the tail again; the second goes on to the end.
     at      0x08004160
