@@ -1,6 +1,7 @@
 /* Checks of the record work of the frame driver (0x080020b8) in mode 0,
    which runs everything before its mode test and then returns: one call
-   with words of its records set beforehand, then the fields it wrote.
+   with words of its records set beforehand, then the fields it wrote; and
+   of the block that the pass routine at 0x0800418c fills (at the end).
    Ids 0x098000 + n.
 
    The records lie in set 9's scratch area: the state record at 0x0200c000
@@ -94,4 +95,30 @@ static void frame_call(const struct replica_call *c, const struct replica_regs *
 REPLICA_ENTRY(s09_h3_frame) = {
     .target = 0x080020b9, .via = REPLICA_VIA_LR, .set = 9, .first = 5, .period = 16,
     .check = frame_call,
+};
+
+/* The pass routine at 0x0800418c with the record 0x1234 (low byte 0x34,
+   above 0x10, so the first part runs), worked out by hand: the block at
+   0x0200c700 gets the record plus the first constant 0x100 = 0x1334 at +0,
+   seven times the second constant 0x13 = 0x85 at +4, the biased record plus
+   3 cut to a byte, 0x37, at +8, and after the call of 0x0801533c the mark
+   2 (set up and called) at +12. */
+static void record_call(const struct replica_call *c, const struct replica_regs *unused, u32 pass) {
+    (void)c, (void)unused, (void)pass;
+    if (!replica_present(0x0800418c) || !replica_present(0x0801533c)) return;
+    const u32 block = 0x0200c700u;
+    W32(block + 12) = 0;
+    struct replica_regs r = {{0}};
+    r.r[0] = 0x1234;
+    r.r[12] = 0x0800418d;
+    replica_invoke(&r, REPLICA_VIA_R12);
+    check(ID(0x41), W32(block + 0), 0x1334);
+    check(ID(0x42), W32(block + 4), 0x85);
+    check(ID(0x43), W8(block + 8), 0x37);
+    check(ID(0x44), W32(block + 12), 2);
+}
+
+REPLICA_ENTRY(s09_h3_record) = {
+    .target = 0x0800418d, .via = REPLICA_VIA_LR, .set = 9, .first = 7, .period = 16,
+    .check = record_call,
 };
