@@ -35,7 +35,7 @@
     ldr_lit r1, 0x08003a44
     adds    r6, r1, #0              @ r6: the control block
     ldr_lit r3, 0x08003a40
-    adds    r7, r3, #0  @ r7: the record
+    adds    r7, r3, #0              @ r7: the record
     @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [r7, #52]
     ldr_lit r1, 0x08003a44
