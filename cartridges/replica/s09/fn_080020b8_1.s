@@ -38,13 +38,13 @@
     movs    r3, #99
     strb    r3, [r7, #19]           @ the seed of the table passes
     movs    r3, #4
+    lsls    r3, r3, #2
     strh    r3, [r7, #0]
-    cmp     r3, #74
     movs    r3, #200
     strh    r3, [r7, #60]
     ldrb    r1, [r7, #6]            @ the pass bias
     subs    r1, r6, r1
-    cmp     r1, #45
+    movs    r3, #50
     ldrh    r0, [r7, #10]           @ the frame count
     lsls    r0, r0, #8
     orrs    r0, r6                  @ count:passes
@@ -104,18 +104,22 @@
     @ Copy the work block (set 14).
     at      0x08002142
     bl      0x080146f4
-    ldr_lit r3, 0x080022d4          @ the record at 0x0200c380
-    movs    r2, #140
-    strb    r2, [r3, #3]            @ its state: waiting
 
-    @ Three passes over the record at 0x0200c200: its running byte, stepped.
+    @ The record at 0x0200c380 waits (state 140); then three passes over the
+    @ record at 0x0200c200: its running byte, stepped, into its halfword, the
+    @ pass into its byte 22, and each stepped byte into the waiting record's
+    @ state on the next pass.
+    ldr_lit r1, 0x080022d4          @ the record at 0x0200c380
+    movs    r2, #140
     movs    r3, #3
-1:  ldr_lit r0, 0x080022d8          @ the record at 0x0200c200
+    at      0x0800214c
+1:  strb    r2, [r1, #3]            @ its state
+    ldr_lit r0, 0x080022d8          @ the record at 0x0200c200
     ldrb    r2, [r0, #20]
     adds    r2, #147
-    ldr_lit r1, 0x080022d0          @ the record at 0x0200c200
-    strh    r2, [r1, #20]
-    strb    r3, [r1, #22]           @ the pass
+    strh    r2, [r0, #20]
+    ldr_lit r0, 0x080022d0          @ the record at 0x0200c200
+    strb    r3, [r0, #22]           @ the pass
     subs    r3, #1
     bne     1b
 
@@ -164,58 +168,65 @@
     movs    r3, #36
 2:  strb    r3, [r1, #18]
 
-    @ Two outer passes (r3), each with two inner ones (r2), summing the
-    @ inner count into the word of the record at 0x0200c080 and noting the outer one.
+    @ Back from the records at 0x0200c180, 0x0200c100 and 0x0200c200: the
+    @ pattern, the word that has just been noted and the running byte.
+    mov     r2, r8
+    ldr     r3, [r2, #48]
+    ldr_lit r2, 0x080022ac
+    ldr     r3, [r2, #72]
+    ldr_lit r2, 0x0800227c
+    ldrb    r3, [r2, #7]
+    ldr_lit r2, 0x08002288
+
+    @ Two outer passes (r3), noted in the record at 0x0200c080, each with two
+    @ inner ones (r2) summing the inner count into its word.
     movs    r3, #2
+    at      0x080021b6
 3:  movs    r2, #2
+    ldr_lit r0, 0x080022a0          @ the record at 0x0200c080
+    strh    r3, [r0, #4]
+    movs    r1, #56
+    movs    r1, #28
+    at      0x080021c0
 4:  ldr_lit r1, 0x080022a4          @ the record at 0x0200c080
     ldr     r0, [r1, #40]
     adds    r0, r0, r2
     str     r0, [r1, #40]
     subs    r2, #1
+    cmp     r2, #0
     bne     4b
-    ldr_lit r0, 0x080022a0          @ the record at 0x0200c080
-    strh    r3, [r0, #4]
     subs    r3, #1
+    cmp     r3, #0
     bne     3b
-
-    @ The fixed fields of the records at 0x0200c000, 0x0200c380 and 0x0200c300.
-    ldr_lit r0, 0x0800229c          @ the record at 0x0200c000
-    ldr_lit r1, 0x08002298          @ the mark
-    strh    r1, [r0, #26]
-    ldr_lit r0, 0x08002294          @ the record at 0x0200c380
-    ldr_lit r1, 0x08002290          @ the rate
-    strb    r1, [r0, #8]
-    ldr_lit r0, 0x080022a8          @ the record at 0x0200c300
-    movs    r1, #42
-    strb    r1, [r0, #7]
 
     @ The overlay's selector: byte 17 of the record at 0x0200c280, four times
     @ doubled (set 12 takes it in r0).
     ldr_lit r1, 0x08002284          @ the record at 0x0200c280
     ldrb    r0, [r1, #17]
     movs    r3, #4
+    movs    r1, #178
+    at      0x080021dc
 5:  lsls    r0, r0, #1
     subs    r3, #1
-    bne     5b
-    ldr_lit r2, 0x0800228c          @ the record at 0x0200c300
-    ldr     r3, [r2, #40]
     cmp     r3, #0
-    ldr_lit r2, 0x08002288
-    movs    r1, #56
-    movs    r1, #28
-    ldr_lit r2, 0x080022ac
-    ldr     r3, [r2, #72]
+    bne     5b
+
+    @ The fixed fields of the records at 0x0200c000, 0x0200c380 and 0x0200c300;
+    @ the word at +40 of the last goes to set 12 in r1.
+    ldr_lit r2, 0x0800229c          @ the record at 0x0200c000
+    ldr_lit r3, 0x08002298          @ the mark
+    strh    r3, [r2, #26]
+    ldr_lit r2, 0x08002294          @ the record at 0x0200c380
+    ldr_lit r3, 0x08002290          @ the rate
+    strb    r3, [r2, #8]
+    ldr_lit r2, 0x080022a8          @ the record at 0x0200c300
+    movs    r3, #42
+    strb    r3, [r2, #7]
     ldr_lit r2, 0x08002284
-    movs    r1, #178
     ldr     r3, [r2, #76]
-    ldr_lit r2, 0x0800227c
     movs    r1, #69
-    ldrb    r3, [r2, #7]
-    mov     r2, r8
-    ldr     r3, [r2, #48]
-    lsls    r3, r3, #2
-    movs    r1, #50
+    ldr_lit r2, 0x0800228c          @ the record at 0x0200c300
+    ldr     r1, [r2, #40]
 
     @ Mode 0 or below skips the set-up calls and the main loop.
     @ Load the code overlay (set 12; it leaves through an interworking stub).
@@ -248,9 +259,10 @@
     @ Twice: the channel bits under the mask into the record at 0x0200c300.
     ldr_lit r1, 0x08002270          @ the channel mask
     movs    r3, #2
-6:  ldr_lit r0, 0x0800226c          @ the channel bits
-    ands    r0, r1
+    ldr_lit r0, 0x0800226c          @ the channel bits
     ldr_lit r2, 0x08002268          @ the record at 0x0200c300
+    at      0x08002230
+6:  ands    r0, r1
     strb    r0, [r2, #22]
     subs    r3, #1
     bne     6b

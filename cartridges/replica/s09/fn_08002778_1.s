@@ -1,12 +1,14 @@
 @ Runs the handler over a list: r0 & 7 entries of the list block in set 9's
 @ scratch area (0x0200c600), each a signed halfword. For every entry that is
-@ not zero and not above 0x40 it calls the handler pointer (the word at
+@ not zero and, plus four times its number, not above 0x40 (a clamped entry:
+@ not above 0x40 itself) it calls the handler pointer (the word at
 @ 0x0800284c, named by the literal at 0x08002848) through the register veneer
 @ bx r2, with r0 the entry less a bias and r1 its number: the handler is the
 @ ARM division routine. Entries at or above the block's limit, and any after
 @ the fourth call, are clamped first. Afterwards it calls the handler once
 @ more when the last quotient has its low bits set and the list was long.
-@ Entry counts of 0 run nothing (the caller in set 10 passes 0).
+@ Entry counts of 0 run nothing (the caller in set 10 passes 0); the list's
+@ tag then stands for the last quotient, and it never has those low bits.
 @ Returns with pop {r4, r5, r6}; pop {r0}; bx r0; r4-r6 and sp kept.
 
     .include "replica.inc"
@@ -19,7 +21,7 @@
     lsrs    r6, r6, #29             @ r6: entries to run, 0-7
     movs    r5, #1                  @ r5: the entry number, from 1
     strb    r6, [r4, #0]
-    ldr_lit r0, 0x080027c8
+    ldr_lit r2, 0x080027c8          @ r2: the list's tag, the last quotient until a call
     movs    r1, #0
     adds    r1, r6, #0
     cmp     r1, #0
@@ -52,9 +54,9 @@
     strb    r2, [r4, #1]            @ one more call
     cmp     r2, #4
     bhi     0x080027d8              @ past the fourth call: clamp
-    adds    r1, r1, r0
+    adds    r1, r1, r0              @ the entry weighted by its number
     ldr_lit r2, 0x080027d4
-    cmp     r0, #0x40
+    cmp     r1, #0x40
     at      0x080027c2
     b       0x080027e0
 
@@ -72,7 +74,8 @@
     movs    r2, #0
     cmp     r0, #0x40
 
-    @ above 0x40 nothing is called (on to the next entry); otherwise bias the
+    @ above 0x40 (a clamped entry, or an entry plus four times its number)
+    @ nothing is called (on to the next entry); otherwise bias the
     @ entry by the block's halfwords and call the handler with r0 = biased
     @ entry, r1 = divisor
     at      0x080027e0

@@ -16,6 +16,14 @@
 @ calls 0x08003786 again by that BL, the second skips the BL (BGT) and
 @ releases the frame: add sp; pop r3-r5 into r8-r10; pop r4-r7; pop {r0};
 @ bx r0 to the routine's caller.
+@
+@ Every value it makes is used: stored into a record or the frame, passed to
+@ a call, folded into another value, or (at the end of the first pass) read
+@ by the second pass, which starts with the values of r0, r2, r4, r5 and
+@ r8-r10 that the first one left (the first pass starts with what the routine
+@ at 0x08002854 left there). Every call gets all four of r0-r3 from the
+@ block right before it: the destination triple in r1, always a record or
+@ the control block, and in most calls a record as the source in r0 too.
 
     .include "replica.inc"
     .include "s09/literal.inc"
@@ -25,16 +33,16 @@
     at      0x08003786
     ldr_lit r1, 0x08003a44
     adds    r6, r1, #0              @ r6: the control block
-    ldr_lit r0, 0x08003a40
-    adds    r7, r0, #0              @ r7: the record
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr_lit r1, 0x08003a44
-    str     r4, [r7, #52]
-    add     r8, r2
-    str     r5, [r7, #68]
-    adds    r3, r6, #0
-    movs    r2, #0
-    ldr     r5, [sp, #76]
+    ldr_lit r3, 0x08003a40
+    adds    r7, r3, #0  @ r7: the record
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    str     r5, [r7, #52]
+    ldr_lit r5, 0x08003a44
+    add     r10, r0
+    movs    r1, #0
+    str     r1, [r7, #68]
+    ldr     r3, [sp, #76]
+    adds    r1, r6, #0
 
     @ Control word 0x40 zero: the first block of calls.
     at      0x0800379c
@@ -42,261 +50,247 @@
     cmp     r0, #0
     bls     0x080037a4
     b       0x08003974
-    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
+    @ Takes 1 record address from the pool, updates the record at r7, takes values back from high registers, mixes the values.
     str     r7, [r7, #120]
-    str     r5, [r7, #76]
-    ldr_lit r5, 0x08003a44
-    lsls    r0, r1, #10
+    str     r4, [r7, #76]
+    ldr_lit r0, 0x08003a44
+    lsls    r3, r5, #10
     str     r6, [r7, #48]
-    movs    r5, #65
-    mov     r5, r8
-    str     r5, [r7, #16]
+    movs    r2, #65
+    mov     r5, r10
+    adds    r3, #18
     bl      0x08005dd4
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r5, #18
-    movs    r2, #194
-    movs    r3, #101
-    movs    r2, #26
-    str     r0, [r7, #72]
-    adds    r2, #113
-    adds    r0, #181
-    lsls    r5, r3, #23
-    adds    r5, #176
-    ldr     r3, [sp, #220]
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r3
-    movs    r4, #54
-    movs    r3, #22
-    ldr     r0, [sp, #136]
-    adds    r2, #226
-    str     r4, [r7, #60]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, mixes the values.
-    strh    r3, [r7, #10]
-    adds    r0, r4, #0
-    str     r5, [r7, #120]
-    lsls    r5, r6, #23
-    ldr_lit r1, 0x08003a44
-    str     r5, [r7, #12]
-    movs    r5, #138
-    ldr     r3, [sp, #184]
-    adds    r0, r3, r2
-    adds    r3, r4, #0
-    ldr_lit r3, 0x08003a44
-    strh    r6, [r7, #42]
-    ldr_lit r3, 0x08003a44
-    movs    r0, #40
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    strh    r5, [r7, #56]
-    movs    r4, #155
-    strh    r5, [r7, #40]
-    add     r9, r1
-    strh    r5, [r7, #52]
-    str     r3, [r7, #84]
-    str     r2, [r7, #88]
-    str     r4, [r7, #108]
-    str     r0, [r7, #36]
-    lsls    r4, r6, #14
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r3, [sp, #76]
-    lsls    r2, r5, #28
-    adds    r3, r4, #0
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    str     r5, [r7, #16]
+    movs    r5, #194
+    str     r5, [r7, #72]
+    movs    r5, #101
+    adds    r5, #113
     movs    r3, #26
-    ldr_lit r5, 0x08003a4c
-    str     r3, [r7, #68]
-    add     r3, r8
-    add     r10, r3
-    lsls    r3, r7, #15
-    str     r3, [r7, #92]
-    @ Reads and updates the record at r5, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, #180
-    movs    r0, #16
-    adds    r1, #232
-    add     r4, r8
-    ldr     r4, [sp, #84]
-    movs    r4, #31
-    ldr     r0, [sp, #248]
-    movs    r3, #48
-    str     r7, [r5, #92]
-    movs    r0, #60
-    movs    r4, #0
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r2
-    add     r4, r10
-    str     r4, [r7, #16]
-    adds    r2, #86
-    adds    r4, #159
-    ldr     r3, [sp, #216]
-    add     r8, r2
-    add     r3, r9
-    ldr     r2, [sp, #72]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r4, [r7, #88]
-    add     r1, r9
-    movs    r2, #52
+    adds    r3, #181
+    ldr     r4, [sp, #220]
+    lsls    r3, r3, #23
+    adds    r5, #176
+    adds    r1, r6, #0
     add     r10, r4
-    movs    r0, #25
-    add     r8, r1
-    movs    r2, #40
-    ldr     r4, [sp, #4]
-    adds    r4, #161
-    strh    r4, [r7, #14]
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r0, #218
-    str     r1, [r7, #32]
-    ldr     r1, [sp, #8]
-    str     r4, [r7, #4]
-    add     r8, r0
-    str     r5, [r7, #92]
-    movs    r4, #94
-    add     r10, r1
-    str     r4, [r7, #20]
-    ldr     r2, [r7, #100]
-    ldr     r2, [r7, #72]
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, r7, #0
-    str     r1, [r7, #0]
-    str     r5, [r7, #92]
-    add     r2, r9
-    movs    r3, #23
-    adds    r2, #194
-    ldr     r2, [sp, #84]
-    add     r4, r10
-    movs    r0, #249
-    movs    r4, #0
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r8, r1
-    ldr     r3, [sp, #104]
-    lsls    r2, r6, #16
-    ldr     r4, [sp, #208]
-    strh    r1, [r7, #36]
-    str     r0, [r7, #32]
-    ldr     r2, [sp, #212]
-    add     r9, r2
-    strh    r2, [r7, #18]
-    strh    r4, [r7, #0]
-    str     r0, [r7, #36]
-    movs    r0, #114
-    ldr     r0, [sp, #188]
-    str     r5, [r7, #36]
-    adds    r3, #210
-    str     r2, [r7, #16]
-    adds    r4, #179
-    adds    r2, #109
-    add     r5, r10
-    ldr     r3, [sp, #144]
-    str     r3, [sp, #0]
+    adds    r0, r1, #0
+    adds    r5, #226
+    ldr     r2, [sp, #136]
+    str     r5, [r7, #60]
+    str     r1, [sp, #0]
     bl      0x08005f48
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    adds    r3, r2, #0
-    add     r1, r9
-    adds    r2, r7, r3
-    movs    r4, #143
-    str     r1, [r7, #120]
-    lsls    r4, r2, #17
-    str     r1, [r7, #32]
+    @ Takes 3 record addresses from the pool, updates the record at r7, uses its stack slots, mixes the values.
+    strh    r6, [r7, #10]
+    ldr_lit r0, 0x08003a44
+    movs    r1, #22
+    movs    r3, #138
+    str     r3, [r7, #120]
+    ldr     r5, [sp, #184]
+    lsls    r2, r6, #23
+    str     r1, [r7, #12]
+    ldr_lit r1, 0x08003a44
+    adds    r2, r5, r2
+    ldr_lit r4, 0x08003a44
+    movs    r3, #54
+    movs    r5, #40
+    strh    r6, [r7, #42]
+    str     r5, [sp, #0]
+    bl      0x08005f48
+    @ Takes 1 record address from the pool, updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    strh    r6, [r7, #56]
+    movs    r5, #155
+    strh    r4, [r7, #40]
+    add     r10, r8
+    ldr     r0, [sp, #76]
+    strh    r5, [r7, #52]
+    str     r0, [r7, #84]
+    movs    r3, #26
+    str     r4, [r7, #88]
+    str     r3, [r7, #108]
+    ldr_lit r0, 0x08003a4c
+    str     r4, [r7, #36]
+    lsls    r3, r6, #14
+    movs    r5, #16
+    lsls    r2, r3, #28
+    adds    r1, r6, #0
+    ldr     r3, [sp, #84]
+    str     r2, [r7, #68]
+    add     r9, r5
+    movs    r2, #31
+    add     r9, r2
+    lsls    r2, r7, #15
+    ldr     r5, [sp, #248]
+    str     r5, [r7, #92]
+    adds    r3, #180
+    movs    r5, #48
+    adds    r2, #232
+    add     r8, r3
+    movs    r3, #60
+    str     r7, [r1, #92]
+    add     r8, r2
     movs    r2, #0
-    add     r2, r8
-    movs    r3, #137
-    lsls    r4, r4, #4
-    movs    r5, #44
-    movs    r0, #8
+    add     r9, r3
+    str     r5, [r7, #16]
+    ldr     r5, [sp, #216]
+    adds    r2, #86
+    adds    r2, #159
+    ldr     r3, [sp, #72]
+    add     r10, r5
+    add     r8, r3
+    str     r1, [sp, #0]
+    bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r2, [r7, #32]
-    strh    r5, [r7, #10]
-    str     r7, [r7, #8]
-    add     r10, r3
-    ldr     r4, [sp, #164]
-    adds    r2, r1, #0
-    lsls    r5, r0, #23
-    movs    r4, #187
-    add     r3, r8
-    add     r10, r3
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r2, #4
-    lsls    r4, r4, #20
-    ldrb    r5, [r7, #6]
-    lsls    r3, r5, #2
-    movs    r0, #249
-    add     r3, r10
-    adds    r1, #108
-    lsrs    r3, r4, #30
-    adds    r3, r6, #0
-    movs    r5, #60
-    str     r7, [r7, #72]
-    ldr     r3, [sp, #28]
-    @ Reads and updates the record at r7, mixes the values.
-    strh    r2, [r7, #38]
-    movs    r3, #52
+    str     r6, [r7, #88]
+    movs    r2, #52
+    add     r8, r10
+    add     r8, r2
+    movs    r2, #25
+    add     r10, r2
+    movs    r1, #40
+    adds    r1, #161
+    strh    r4, [r7, #14]
+    ldr     r2, [sp, #4]
+    str     r2, [r7, #32]
+    str     r6, [r7, #4]
+    movs    r0, #218
+    add     r10, r10
+    ldr     r3, [sp, #8]
+    str     r3, [r7, #92]
+    add     r10, r1
+    movs    r1, #94
+    str     r1, [r7, #20]
     adds    r1, r7, #0
-    ldr     r2, [r7, #32]
+    ldr     r5, [r7, #100]
+    str     r5, [r7, #0]
+    ldr     r5, [r7, #72]
+    str     r0, [r7, #92]
+    add     r9, r8
+    movs    r2, #23
+    adds    r5, #194
+    add     r9, r5
+    ldr     r3, [sp, #84]
+    add     r8, r2
+    movs    r2, #249
+    lsls    r5, r6, #16
+    strh    r3, [r7, #36]
+    movs    r0, #0
+    str     r5, [r7, #32]
+    add     r10, r2
+    ldr     r2, [sp, #104]
+    strh    r2, [r7, #18]
+    ldr     r5, [sp, #208]
+    strh    r5, [r7, #0]
+    str     r0, [r7, #36]
+    ldr     r0, [sp, #212]
+    lsls    r3, r0, #4
+    adds    r3, #210
+    adds    r0, r4, #0
+    lsls    r2, r0, #20
+    ldr     r4, [sp, #188]
+    adds    r2, #179
+    adds    r3, #109
+    ldr     r5, [sp, #144]
+    add     r9, r5
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    movs    r4, #114
+    movs    r1, #143
+    add     r9, r1
+    adds    r0, r7, r4
+    movs    r1, #0
+    str     r1, [r7, #120]
+    movs    r3, #137
+    lsls    r2, r3, #17
+    str     r0, [r7, #32]
+    movs    r1, #44
+    add     r10, r1
+    str     r2, [r7, #36]
+    movs    r0, #8
+    strh    r0, [r7, #10]
+    ldr     r1, [r7, #32]
+    str     r7, [r7, #8]
+    add     r8, r1
+    ldr     r3, [sp, #164]
+    adds    r5, r3, #0
+    movs    r0, #187
+    lsls    r0, r0, #23
+    add     r8, r5
+    movs    r1, #4
+    add     r9, r0
+    str     r1, [r7, #16]
+    ldrb    r3, [r7, #6]
+    lsls    r5, r3, #2
+    movs    r3, #249
+    add     r9, r3
+    adds    r5, #108
+    movs    r2, #60
+    lsrs    r3, r5, #30
+    adds    r1, r6, #0
+    ldr     r4, [sp, #28]
+    str     r7, [r7, #72]
+    movs    r0, #52
+    strh    r0, [r7, #38]
+    adds    r0, r7, #0
+    ldr     r5, [r7, #32]
     str     r6, [r7, #76]
-    str     r3, [sp, #0]
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
     str     r6, [r7, #16]
-    str     r3, [r7, #40]
-    add     r0, r10
-    ldr     r0, [r7, #56]
-    movs    r0, #36
-    adds    r4, r0, #0
+    ldr     r1, [r7, #56]
+    str     r1, [r7, #40]
+    movs    r1, #36
+    add     r9, r1
     movs    r3, #38
+    adds    r0, r6, #0
     movs    r4, #2
     str     r7, [r7, #56]
-    ldr     r1, [r7, #56]
-    movs    r0, #0
     str     r6, [r7, #96]
-    @ Updates the record at r7, mixes the values.
-    movs    r0, #48
-    str     r0, [r7, #36]
-    str     r4, [r7, #108]
-    subs    r0, #26
-    str     r2, [r7, #56]
-    movs    r3, #47
-    bl      0x08005dd4
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r3, r8
-    adds    r2, r3, #0
-    str     r2, [r7, #0]
-    movs    r4, #32
-    str     r2, [r7, #104]
-    add     r4, r9
-    add     r8, r2
-    str     r5, [r7, #76]
-    ldr     r1, [sp, #84]
-    ldr     r2, [r7, #8]
-    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
-    adds    r0, #213
-    movs    r1, #103
-    str     r7, [r7, #0]
-    lsls    r1, r0, #30
-    add     r10, r3
-    str     r0, [r7, #96]
-    str     r6, [r7, #52]
+    ldr     r2, [r7, #56]
+    str     r3, [r7, #36]
+    movs    r1, #0
+    str     r1, [r7, #108]
     movs    r3, #48
-    ldr     r4, [r7, #64]
-    str     r2, [r7, #64]
-    movs    r1, #34
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    add     r2, r10
-    add     r2, r8
+    subs    r2, #26
+    adds    r1, r0, #0
+    str     r4, [r7, #56]
+    bl      0x08005dd4
+    @ Takes 2 record addresses from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    add     r8, r10
+    movs    r1, #47
+    movs    r4, #32
+    str     r1, [r7, #0]
+    str     r6, [r7, #104]
+    ldr     r3, [sp, #84]
+    add     r9, r5
+    add     r10, r3
+    ldr     r1, [r7, #8]
+    str     r4, [r7, #76]
+    adds    r1, #213
+    str     r7, [r7, #0]
+    movs    r3, #103
+    lsls    r5, r1, #30
+    add     r9, r9
+    movs    r4, #48
+    str     r3, [r7, #96]
+    str     r6, [r7, #52]
+    ldr     r2, [r7, #64]
+    str     r4, [r7, #64]
+    add     r10, r3
+    movs    r4, #34
+    add     r9, r4
     str     r5, [r7, #92]
-    adds    r5, r2, r3
-    adds    r2, r3, #0
-    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r2, r10
-    adds    r4, r2, #0
+    adds    r1, r7, r7
+    ldr     r3, [sp, #56]
+    adds    r5, r3, #0
+    add     r8, r2
+    ldr_lit r0, 0x08003a44
+    adds    r2, r1, #0
     str     r6, [r7, #12]
-    str     r5, [r7, #64]
-    str     r1, [r7, #48]
-    ldr     r2, [sp, #56]
-    ldr_lit r3, 0x08003a44
     ldr_lit r1, 0x08003a4c
+    str     r2, [r7, #64]
+    str     r0, [r7, #48]
 
     @ Control word 0x44 zero or 2: the second block of calls.
     at      0x08003984
@@ -305,102 +299,98 @@
     beq     0x0800398e
     cmp     r0, #2
     bne     0x08003a76
-    @ Takes 1 constant, updates the record at r7, mixes the values.
-    ldr_lit r1, 0x08003a48
-    str     r0, [r7, #0]
-    movs    r3, #254
+    @ Takes 1 record address from the pool, updates the record at r7, mixes the values.
+    str     r7, [r7, #0]
+    ldr_lit r0, 0x08003a48
     str     r7, [r7, #124]
-    adds    r0, r7, r0
-    movs    r2, #207
-    str     r4, [r7, #0]
+    movs    r3, #254
+    adds    r2, r7, r3
+    movs    r3, #207
+    str     r5, [r7, #0]
     bl      0x08005dd4
-    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r5, r9
-    str     r4, [r7, #60]
-    ldr_lit r2, 0x08003a44
-    ldr     r1, [sp, #260]
-    strh    r6, [r7, #40]
-    ldr     r1, [sp, #168]
-    ldr     r0, [sp, #28]
-    ldr_lit r0, 0x08003a4c
-    str     r5, [r7, #120]
-    ldr     r1, [sp, #204]
-    adds    r1, r2, #0
-    mov     r4, r9
-    strh    r3, [r7, #54]
-    @ Reads the record at r7, parks values in high registers.
-    add     r3, r9
-    ldr     r3, [r7, #36]
-    bl      0x08005dd4
-    @ Takes 1 record address from the pool, reads and updates the records at r4/r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, #82
-    ldr     r3, [sp, #176]
-    add     r2, r10
-    str     r3, [r7, #32]
-    str     r5, [r7, #20]
-    adds    r0, #43
-    ldr_lit r4, 0x08003a4c
-    str     r2, [r4, #108]
-    add     r9, r4
-    ldr     r1, [sp, #200]
-    @ Takes 1 constant, updates the record at r4, parks values in high registers, mixes the values.
-    add     r9, r3
-    movs    r2, #21
-    str     r5, [r4, #4]
-    ldr_lit r1, 0x08003a48
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r6, [r7, #116]
-    ldr     r2, [sp, #232]
-    movs    r4, #42
-    str     r0, [r7, #52]
-    add     r10, r0
-    str     r2, [r7, #100]
-    movs    r4, #42
-    add     r9, r4
-    str     r4, [r7, #112]
-    str     r5, [r7, #96]
-    @ Updates the record at r7, mixes the values.
-    adds    r1, r3, #0
-    adds    r1, r7, #0
-    movs    r2, #204
-    str     r7, [r7, #116]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 2 constants, reads and updates the record at r7, parks values in high registers, mixes the values.
-    adds    r5, r0, r5
-    adds    r2, r5, #0
-    str     r4, [r7, #36]
-    ldrb    r5, [r7, #8]
-    add     r0, r9
+    @ Takes 2 record addresses from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r9, r9
+    ldr_lit r4, 0x08003a44
     str     r7, [r7, #60]
-    str     r0, [r7, #4]
-    ldr     r4, [r7, #88]
-    movs    r0, #48
-    ldr_lit r0, 0x08003a44
-    ldr_lit r5, 0x08003a4c
-    @ Mixes the values.
-    adds    r0, r6, r3
-    movs    r2, #30
+    ldr     r5, [sp, #260]
+    strh    r6, [r7, #40]
+    ldr     r2, [sp, #168]
+    str     r5, [r7, #120]
+    ldr     r3, [sp, #28]
+    adds    r1, r4, #0
+    ldr_lit r0, 0x08003a4c
+    mov     r8, r2
+    ldr     r2, [sp, #204]
+    strh    r3, [r7, #54]
+    ldr     r5, [r7, #36]
+    add     r2, r8
+    bl      0x08005dd4
+    @ Takes 2 record addresses from the pool, updates the records at r0/r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r5, #82
+    ldr     r2, [sp, #176]
+    add     r10, r2
+    str     r2, [r7, #32]
+    ldr_lit r0, 0x08003a4c
+    str     r0, [r7, #20]
+    ldr     r3, [sp, #200]
+    adds    r5, #43
+    str     r3, [r0, #108]
+    movs    r4, #21
+    add     r8, r8
+    add     r9, r2
+    ldr_lit r1, 0x08003a48
+    str     r2, [r1, #4]
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    str     r6, [r7, #116]
+    str     r6, [r7, #52]
+    ldr     r3, [sp, #232]
+    add     r3, r8
+    str     r5, [r7, #100]
+    movs    r5, #42
+    add     r9, r5
+    adds    r3, #116
+    movs    r2, #42
+    adds    r1, r7, #0
+    adds    r4, r3, #0
+    movs    r5, #204
+    adds    r0, r7, #0
+    adds    r3, r2, r4
+    str     r5, [sp, #0]
+    bl      0x08005f48
+    @ Takes 2 record addresses from the pool, reads and updates the record at r7, parks values in high registers, mixes the values.
+    str     r7, [r7, #116]
+    ldrb    r0, [r7, #8]
+    str     r0, [r7, #96]
+    ldr     r0, [r7, #88]
+    str     r0, [r7, #112]
+    movs    r1, #48
+    add     r8, r1
+    ldr_lit r4, 0x08003a44
+    movs    r2, #162
+    ldr_lit r3, 0x08003a4c
+    adds    r2, #97
+    movs    r5, #30
+    adds    r1, r6, r4
 
     @ Control word 0x48 non-zero: into the next run at its start.
     at      0x08003a20
     ldr     r0, [r6, #0x48]
     cmp     r0, #0
     bne     0x08003a50
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    strh    r4, [r7, #48]
-    adds    r0, r4, r3
-    movs    r1, #167
-    movs    r5, #131
-    str     r4, [sp, #160]
-    str     r0, [r7, #52]
-    mov     r4, r9
-    adds    r4, #97
-    ldr     r2, [sp, #68]
-    movs    r0, #162
-    adds    r4, #116
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    strh    r2, [r7, #48]
+    movs    r0, #167
+    adds    r2, r1, r0
+    str     r3, [sp, #160]
+    movs    r0, #131
+    str     r5, [r7, #52]
+    ldr     r4, [sp, #68]
+    mov     r8, r0
+    str     r2, [r7, #4]
+    str     r7, [r7, #60]
+    str     r4, [r7, #36]
     b       0x08003a66
     at      0x08003a3e
     .hword  0x46c0              @ alignment, never executed
@@ -414,37 +404,35 @@
     .word   0x0200cb00              @ a record
 
     at      0x08003a50
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r5, #4
+    @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    movs    r0, #4
     str     r7, [r7, #68]
-    movs    r4, #60
-    movs    r0, #49
-    ldr     r1, [r7, #52]
-    ldr     r4, [sp, #100]
-    ldr_lit r1, 0x08003b48
-    add     r2, r10
-    adds    r0, #229
-    movs    r5, #52
-    movs    r4, #22
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, #91
-    mov     r10, r4
+    movs    r1, #60
+    add     r8, r0
+    movs    r2, #49
+    str     r2, [r7, #20]
+    str     r6, [r7, #100]
+    str     r1, [r7, #72]
+    ldr     r5, [sp, #100]
+    mov     r10, r5
+    str     r6, [r7, #16]
     str     r6, [r7, #28]
-    ldr     r5, [sp, #132]
-    adds    r3, r2, r4
-    str     r1, [r7, #120]
-    ldr     r2, [r7, #24]
-    ldr_lit r1, 0x08003b48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    strh    r4, [r7, #58]
-    add     r0, r10
+    movs    r4, #52
+    str     r4, [r7, #124]
+    movs    r0, #22
+    str     r0, [r7, #120]
+    ldr     r3, [sp, #132]
+    strh    r3, [r7, #58]
+    ldr     r0, [r7, #24]
+    add     r10, r0
+    ldr_lit r5, 0x08003b48
     adds    r4, r7, #0
-    ldr     r4, [sp, #156]
-    adds    r3, r4, #0
-    ldr     r3, [sp, #188]
-    movs    r4, #4
+    ldr     r2, [sp, #156]
+    adds    r1, r4, #0
+    ldr     r4, [sp, #188]
     str     r7, [r7, #56]
-    strh    r1, [r7, #60]
+    movs    r3, #4
+    strh    r4, [r7, #60]
     movs    r4, #241
 
     @ Control word 0x4c zero or 2: the third block of calls.
@@ -454,104 +442,100 @@
     beq     0x08003a94
     cmp     r0, #2
     bne     0x08003b7a
-    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
-    add     r8, r2
-    add     r4, r8
-    ldr_lit r5, 0x08003b4c
-    str     r5, [r7, #124]
-    movs    r5, #172
-    str     r0, [r7, #20]
-    add     r9, r5
-    str     r6, [r7, #100]
+    @ Takes 1 constant, reads the record at r7, parks values in high registers, mixes the values.
+    add     r10, r2
+    add     r8, r1
+    ldr_lit r4, 0x08003b4c
+    adds    r3, r3, r5
+    adds    r5, #229
+    adds    r0, r7, #0
+    add     r8, r5
+    ldr     r2, [r7, #52]
     bl      0x08005dd4
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r2, [sp, #152]
-    str     r5, [r7, #72]
-    add     r1, r10
-    str     r6, [r7, #16]
-    ldrb    r1, [r7, #30]
-    adds    r1, #189
-    adds    r3, #51
-    str     r1, [r7, #76]
-    adds    r3, #64
-    movs    r3, #38
-    adds    r1, r7, #0
-    movs    r5, #0
-    str     r7, [r7, #40]
-    str     r5, [r7, #16]
-    bl      0x08005dd4
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r1, r7, #0
-    str     r3, [r7, #112]
-    adds    r3, #24
-    adds    r3, r7, r1
-    lsls    r0, r7, #22
-    ldr     r2, [sp, #84]
-    str     r6, [r7, #80]
-    adds    r5, r1, #0
-    ldrb    r4, [r7, #3]
-    ldr     r0, [r7, #4]
-    str     r4, [r7, #84]
-    ldr     r5, [r7, #116]
-    movs    r0, #52
-    str     r2, [r7, #52]
-    str     r7, [sp, #148]
-    @ Mixes the values.
-    movs    r3, #14
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 2 record addresses from the pool, reads and updates the records at r2/r7, uses its stack slots, mixes the values.
-    subs    r2, r6, #3
-    ldr     r1, [sp, #232]
-    adds    r1, r3, #0
-    adds    r0, #31
-    str     r7, [r7, #96]
-    str     r5, [r7, #36]
-    ldr_lit r2, 0x08003b50
-    movs    r2, #235
+    @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r4, #91
+    add     r8, r4
+    ldr     r3, [sp, #152]
     ldr_lit r1, 0x08003b48
-    ldr     r0, [r1, #44]
-    @ Parks values in high registers, mixes the values.
-    mov     r10, r3
+    adds    r3, #189
+    ldrb    r2, [r7, #30]
+    adds    r2, #51
+    str     r2, [r7, #76]
+    movs    r0, #38
+    adds    r0, #64
+    movs    r5, #172
+    movs    r2, #0
+    str     r7, [r7, #40]
+    adds    r3, #24
+    bl      0x08005dd4
+    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
+    adds    r1, r7, #0
+    ldr     r4, [sp, #84]
+    str     r5, [r7, #112]
+    str     r4, [r7, #16]
+    ldrb    r4, [r7, #3]
+    adds    r2, r7, r4
+    ldr     r3, [r7, #4]
+    lsls    r0, r7, #22
+    str     r6, [r7, #80]
+    ldr     r4, [r7, #116]
+    adds    r5, r4, #0
+    movs    r4, #52
+    str     r5, [r7, #84]
+    str     r0, [r7, #52]
+    adds    r0, r7, #0
+    str     r7, [sp, #148]
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    subs    r4, r6, #3
+    ldr     r3, [sp, #232]
+    movs    r0, #14
+    ldr_lit r1, 0x08003b50
+    adds    r4, #31
+    movs    r2, #235
+    str     r7, [r7, #96]
+    str     r1, [r7, #36]
+    ldr_lit r1, 0x08003b48
+    mov     r9, r3
+    ldr     r5, [r1, #44]
+    adds    r0, #65
     movs    r3, #10
-    adds    r4, #65
-    adds    r5, #45
-    str     r3, [sp, #0]
+    adds    r3, #45
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    str     r4, [r7, #80]
-    movs    r3, #30
-    movs    r0, #208
-    str     r5, [r7, #84]
-    lsls    r1, r0, #11
-    str     r5, [r7, #4]
-    movs    r1, #77
-    lsls    r1, r4, #8
+    str     r5, [r7, #80]
+    movs    r1, #30
+    str     r1, [r7, #84]
+    movs    r1, #208
+    lsls    r0, r1, #11
+    movs    r4, #77
+    str     r0, [r7, #4]
+    lsls    r2, r6, #8
+    ldr     r3, [sp, #116]
     str     r6, [r7, #116]
-    adds    r2, r1, #0
-    ldr     r4, [sp, #116]
-    @ Reads the record at r7.
-    ldr     r2, [r7, #92]
+    ldr     r5, [r7, #92]
+    adds    r1, r7, #0
 
     @ Control word 0x50 non-zero: into the next run at its start.
     at      0x08003b28
     ldr     r0, [r6, #0x50]
     cmp     r0, #0
     bne     0x08003b54
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r0, r9
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r10, r2
     ldr     r4, [sp, #0]
-    strh    r1, [r7, #52]
-    str     r2, [r7, #20]
-    strh    r1, [r7, #20]
-    subs    r0, #241
-    lsls    r2, r6, #26
-    add     r8, r2
+    strh    r5, [r7, #52]
+    str     r0, [r7, #20]
     ldr     r0, [sp, #96]
-    add     r9, r3
-    @ Mixes the values.
-    movs    r2, #40
-    lsls    r4, r2, #23
+    strh    r0, [r7, #20]
+    subs    r4, #241
+    lsls    r3, r6, #26
+    movs    r5, #40
+    add     r3, r8
+    add     r1, r8
+    lsls    r2, r5, #23
     b       0x08003b6a
     at      0x08003b48
     .word   0x0200cb80              @ a record
@@ -561,38 +545,36 @@
     .word   0x0000ff00
 
     at      0x08003b54
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     strh    r6, [r7, #52]
-    adds    r1, r5, #0
-    add     r10, r5
     ldr     r1, [r7, #28]
-    ldr     r0, [sp, #152]
-    ldr     r0, [sp, #20]
-    ldr     r0, [sp, #56]
-    adds    r1, #218
-    add     r8, r1
-    ldr     r5, [sp, #84]
-    lsls    r5, r3, #21
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    lsls    r3, r4, #14
-    movs    r1, #142
+    adds    r0, r4, #0
+    add     r9, r1
+    ldr     r1, [sp, #152]
+    adds    r0, #218
+    add     r10, r0
+    ldr     r4, [sp, #20]
+    lsls    r1, r1, #21
+    lsls    r3, r3, #14
+    ldr     r2, [sp, #56]
     str     r3, [r7, #76]
-    str     r0, [r7, #60]
-    lsls    r3, r7, #11
-    add     r2, r9
-    movs    r1, #14
-    add     r9, r4
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r3, [r7, #56]
-    add     r9, r3
-    add     r8, r3
-    ldr     r2, [sp, #0]
+    str     r1, [r7, #60]
+    ldr     r5, [sp, #84]
+    lsls    r1, r7, #11
+    add     r10, r5
+    movs    r3, #142
+    add     r10, r2
+    str     r1, [r7, #56]
+    movs    r2, #14
+    add     r10, r2
+    add     r10, r3
+    ldr     r3, [sp, #0]
     adds    r1, r7, #0
-    str     r3, [r7, #72]
-    movs    r2, #214
-    add     r2, r8
-    movs    r5, #48
-    add     r4, r8
+    movs    r5, #214
+    str     r4, [r7, #72]
+    add     r3, r9
+    movs    r2, #48
+    add     r10, r3
 
     @ Control word 0x54 zero: the fourth block of calls.
     at      0x08003b8e
@@ -600,193 +582,186 @@
     cmp     r0, #0
     beq     0x08003b96
     b       0x08003cec
-    @ Takes 1 record address from the pool, reads and updates the records at r4/r7, uses its stack slots, mixes the values.
-    str     r3, [r7, #76]
+    @ Takes 1 record address from the pool, updates the records at r1/r7, uses its stack slots, mixes the values.
+    str     r1, [r7, #76]
     ldr_lit r4, 0x08003f60
-    ldr     r5, [sp, #172]
-    strh    r0, [r4, #6]
-    adds    r0, r1, #0
+    strh    r6, [r1, #6]
+    ldr     r3, [sp, #172]
+    adds    r0, r4, #0
     bl      0x08005dd4
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    strh    r2, [r7, #54]
-    ldr     r0, [sp, #12]
-    ldr     r0, [sp, #220]
-    lsls    r4, r1, #15
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    strh    r6, [r7, #54]
+    ldr     r4, [sp, #12]
+    lsls    r2, r5, #15
     str     r6, [r7, #40]
-    adds    r3, r1, r2
+    ldr     r1, [sp, #220]
+    adds    r5, r2, r1
+    movs    r1, #202
     adds    r1, #88
-    add     r3, r9
-    adds    r0, r6, #0
-    movs    r2, #202
-    adds    r2, r0, #0
+    add     r10, r1
     movs    r3, #6
-    str     r0, [r7, #124]
-    ldr_lit r4, 0x08003f60
+    adds    r1, r6, #0
+    adds    r2, r5, #0
+    ldr_lit r0, 0x08003f60
+    str     r4, [r7, #124]
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r0, [r7, #4]
-    ldrb    r5, [r7, #17]
-    lsls    r2, r2, #28
+    str     r7, [r7, #4]
+    lsls    r3, r6, #28
     adds    r3, #93
-    ldr     r3, [sp, #72]
-    movs    r5, #20
-    str     r5, [r7, #76]
-    str     r4, [r7, #72]
-    add     r10, r4
+    ldrb    r5, [r7, #17]
+    str     r3, [r7, #76]
+    str     r6, [r7, #72]
+    add     r10, r10
+    ldr     r4, [sp, #72]
     str     r6, [r7, #40]
-    adds    r0, r2, #0
-    strh    r2, [r7, #62]
-    str     r3, [r7, #52]
-    str     r3, [r7, #100]
-    lsls    r0, r1, #25
-    str     r3, [sp, #0]
+    adds    r1, r7, #0
+    strh    r3, [r7, #62]
+    adds    r0, r7, #0
+    str     r6, [r7, #52]
+    str     r7, [r7, #100]
+    lsls    r2, r1, #25
+    str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 constants, updates the record at r7, parks values in high registers, mixes the values.
-    add     r5, r8
-    adds    r2, r1, r4
-    movs    r3, #56
-    subs    r5, #60
-    movs    r4, #28
-    adds    r0, r6, r7
-    movs    r2, #155
-    str     r0, [r7, #0]
+    @ Takes 2 record addresses from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    add     r8, r10
+    movs    r2, #56
+    adds    r1, r2, r4
+    movs    r5, #28
+    subs    r1, #60
+    movs    r4, #155
+    adds    r2, r6, r7
+    str     r4, [r7, #0]
     ldr_lit r0, 0x08003f60
+    str     r1, [r7, #120]
     ldr_lit r1, 0x08003f60
-    str     r2, [r7, #120]
-    @ Updates the record at r7, mixes the values.
-    adds    r2, r7, #0
-    movs    r5, #46
+    movs    r3, #20
+    movs    r4, #46
     str     r5, [r7, #8]
-    str     r3, [sp, #0]
+    str     r2, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r5, parks values in high registers, mixes the values.
-    movs    r5, #22
-    mov     r5, r8
-    add     r4, r8
+    @ Takes 3 record addresses from the pool, updates the records at r0/r1/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    mov     r1, r8
+    add     r10, r1
+    movs    r0, #22
     mov     r1, r10
-    ldr_lit r4, 0x08003f60
-    mov     r2, r9
-    movs    r0, #102
-    ldr_lit r5, 0x08003f60
-    movs    r3, #36
-    adds    r0, #223
-    str     r4, [r5, #40]
-    @ Reads and updates the records at r4/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r0, [r7, #60]
-    add     r9, r3
-    str     r3, [r4, #88]
-    movs    r3, #101
-    str     r5, [r4, #4]
-    str     r7, [r5, #100]
-    ldr     r1, [sp, #164]
-    adds    r4, r6, r4
-    lsls    r4, r2, #31
-    adds    r0, #119
-    str     r5, [r5, #44]
-    str     r0, [r5, #24]
-    add     r4, r8
-    @ Takes 1 constant, reads and updates the records at r5/r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r7, [r5, #56]
-    adds    r0, #242
-    str     r6, [r7, #84]
-    ldr     r4, [sp, #260]
-    movs    r3, #30
+    mov     r10, r1
     ldr_lit r1, 0x08003f60
-    add     r8, r4
-    str     r2, [r7, #80]
-    str     r6, [r5, #16]
-    str     r1, [sp, #0]
+    adds    r4, #223
+    str     r7, [r1, #40]
+    movs    r2, #102
+    str     r0, [r7, #60]
+    add     r9, r4
+    ldr_lit r0, 0x08003f60
+    str     r2, [r1, #88]
+    str     r2, [r1, #4]
+    movs    r3, #36
+    str     r7, [r0, #100]
+    adds    r3, r6, r3
+    lsls    r5, r3, #31
+    movs    r2, #101
+    adds    r2, #119
+    str     r5, [r1, #44]
+    ldr     r3, [sp, #164]
+    str     r3, [r0, #24]
+    add     r10, r2
+    ldr     r4, [sp, #260]
+    str     r7, [r1, #56]
+    adds    r2, #242
+    movs    r3, #30
+    str     r6, [r7, #84]
+    add     r9, r4
+    ldr_lit r4, 0x08003f60
+    str     r4, [r7, #80]
+    str     r6, [r0, #16]
+    str     r6, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
-    add     r0, r8
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r9, r9
     ldr     r3, [r7, #84]
     str     r7, [r7, #12]
-    ldr     r1, [r7, #12]
     str     r7, [r7, #60]
-    strh    r3, [r7, #26]
-    add     r9, r2
+    ldr     r1, [r7, #12]
+    strh    r1, [r7, #26]
+    add     r9, r1
+    adds    r1, r6, #0
     str     r7, [r7, #116]
-    str     r3, [r7, #28]
-    movs    r2, #151
-    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r5, r2
-    movs    r2, #18
-    add     r2, r8
-    ldr     r0, [sp, #140]
-    add     r3, r10
-    str     r3, [sp, #0]
+    str     r1, [r7, #28]
+    adds    r0, r7, #0
+    adds    r2, r0, r0
+    add     r9, r0
+    ldr     r5, [sp, #140]
+    add     r3, r9
+    str     r6, [sp, #0]
     bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    mov     r9, r4
+    movs    r1, #18
     ldr     r4, [sp, #96]
-    mov     r5, r9
-    adds    r1, r7, #0
-    lsls    r2, r2, #20
-    movs    r3, #253
-    add     r9, r5
-    strh    r2, [r7, #46]
-    add     r4, r8
-    mov     r10, r2
-    subs    r4, r2, #4
-    str     r2, [r7, #4]
-    movs    r5, #48
-    adds    r2, r7, r2
-    str     r5, [r7, #124]
-    str     r3, [sp, #0]
+    lsls    r2, r5, #20
+    add     r10, r4
+    strh    r1, [r7, #46]
+    movs    r4, #253
+    add     r2, r10
+    mov     r1, r9
+    subs    r5, r4, #4
+    movs    r3, #48
+    adds    r3, #179
+    adds    r4, r7, r5
+    ldr     r0, [sp, #232]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, #105
-    ldr     r2, [sp, #232]
-    strh    r2, [r7, #20]
-    add     r2, r9
-    subs    r2, r3, #6
-    ldr     r2, [sp, #32]
-    movs    r0, #13
-    ldr     r2, [sp, #172]
-    add     r9, r2
-    ldr     r3, [r7, #16]
+    adds    r4, #105
+    str     r4, [r7, #124]
+    movs    r4, #13
+    ldr     r0, [sp, #32]
     add     r9, r4
-    movs    r5, #56
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    str     r5, [r7, #116]
-    ldr     r5, [sp, #148]
-    lsls    r3, r6, #3
-    str     r3, [sp, #0]
+    adds    r5, r6, #0
+    subs    r3, r0, #6
+    ldr     r4, [sp, #172]
+    add     r10, r3
+    ldr     r0, [r7, #16]
+    add     r10, r0
+    adds    r1, r6, #0
+    ldr     r2, [sp, #192]
+    ldr     r3, [sp, #148]
+    lsls    r0, r6, #3
+    str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, parks values in high registers, mixes the values.
+    @ Takes 6 record addresses from the pool, reads and updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
+    movs    r2, #56
     movs    r0, #6
-    ldr_lit r1, 0x08003f60
-    adds    r2, r3, #0
-    str     r0, [r1, #84]
-    str     r4, [r1, #8]
-    adds    r0, #205
-    ldrb    r0, [r7, #27]
-    add     r10, r2
-    add     r10, r5
-    adds    r3, #181
-    adds    r3, #179
-    ldr_lit r2, 0x08003f60
-    @ Takes 2 constants, reads and updates the records at r1/r2/r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, r1, #0
-    ldrb    r4, [r7, #29]
-    str     r6, [r7, #52]
-    adds    r3, r6, #0
-    str     r0, [r2, #60]
-    str     r6, [r1, #56]
-    str     r4, [r2, #8]
-    mov     r3, r10
-    ldr     r3, [sp, #192]
-    subs    r3, r2, #3
+    str     r2, [r5, #84]
     ldr_lit r3, 0x08003f60
-    ldr_lit r4, 0x08003f60
-    @ Takes 2 constants, reads the record at r7, uses its stack slots, mixes the values.
-    movs    r2, #36
-    ldr     r0, [r7, #60]
-    ldr     r4, [sp, #196]
-    movs    r0, #184
-    ldr     r5, [r7, #52]
+    str     r4, [r3, #8]
+    ldrb    r1, [r7, #27]
+    adds    r1, #205
     ldr_lit r5, 0x08003f60
-    ldr_lit r5, 0x08003f68
-    adds    r4, r7, #0
+    add     r9, r0
+    ldrb    r0, [r7, #29]
+    add     r9, r0
+    adds    r1, #181
+    str     r5, [r7, #116]
+    strh    r1, [r7, #20]
+    ldr_lit r5, 0x08003f60
+    str     r3, [r7, #4]
+    ldr_lit r1, 0x08003f60
+    str     r6, [r7, #52]
+    strh    r5, [r7, #24]
+    movs    r0, #151
+    ldr     r3, [r7, #60]
+    str     r0, [r1, #60]
+    str     r6, [r1, #56]
+    ldr     r2, [sp, #196]
+    str     r2, [r1, #8]
+    movs    r4, #184
+    mov     r8, r3
+    ldr     r0, [r7, #52]
+    subs    r3, r4, #3
+    ldr_lit r1, 0x08003f60
+    adds    r5, r7, #0
+    ldr_lit r4, 0x08003f68
     lsls    r2, r0, #3
 
     @ Control word 0x58 zero: the fifth block of calls.
@@ -795,196 +770,189 @@
     cmp     r0, #0
     beq     0x08003d06
     b       0x08003e5c
-    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
-    movs    r2, #0
-    movs    r1, #14
-    movs    r4, #48
-    strh    r3, [r7, #24]
-    adds    r0, #124
-    movs    r1, #36
-    ldr_lit r1, 0x08003f68
-    add     r5, r8
-    lsls    r5, r3, #20
+    @ Takes 1 record address from the pool, parks values in high registers, mixes the values.
+    movs    r3, #0
+    movs    r5, #36
+    movs    r4, #14
+    adds    r4, #124
+    movs    r0, #48
+    add     r10, r4
+    movs    r2, #36
+    lsls    r4, r0, #20
+    ldr_lit r0, 0x08003f68
     bl      0x08005dd4
-    @ Takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    strh    r1, [r7, #26]
-    str     r4, [r7, #92]
-    ldr     r4, [sp, #248]
-    adds    r3, #40
+    @ Takes 1 record address from the pool, takes 1 constant, updates the record at r7, uses its stack slots, takes values back from high registers, mixes the values.
+    strh    r4, [r7, #26]
+    ldr     r2, [sp, #248]
+    str     r5, [r7, #92]
+    adds    r2, #40
+    ldr     r3, [sp, #204]
     str     r7, [r7, #44]
+    adds    r0, r6, #0
     str     r3, [r7, #76]
     str     r6, [r7, #28]
-    ldr     r3, [sp, #204]
-    strh    r1, [r7, #10]
-    movs    r2, #16
-    str     r6, [r7, #40]
-    add     r5, r10
-    ldr_lit r2, 0x08003f6c
-    ldr_lit r1, 0x08003f60
-    bl      0x08005dd4
-    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [r7, #16]
-    str     r4, [r7, #0]
-    add     r10, r1
-    strh    r6, [r7, #56]
-    str     r2, [r7, #104]
-    str     r7, [sp, #236]
-    movs    r4, #26
     ldr_lit r3, 0x08003f6c
-    movs    r2, #63
-    ldr_lit r0, 0x08003f74
-    adds    r1, r5, #0
-    ldr_lit r5, 0x08003f60
-    @ Takes 1 constant, parks values in high registers, mixes the values.
-    add     r4, r8
-    ldr_lit r1, 0x08003f68
-    adds    r4, r0, r3
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r4, #8
-    ldr     r0, [sp, #68]
-    str     r3, [r7, #40]
-    str     r6, [sp, #148]
-    mov     r10, r2
-    lsls    r4, r3, #25
-    str     r6, [r7, #80]
-    str     r3, [r7, #0]
-    adds    r2, r5, #0
-    adds    r0, r3, #0
-    ldr     r0, [sp, #96]
-    lsls    r2, r0, #6
-    ldr     r3, [sp, #16]
-    ldr     r5, [sp, #88]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    str     r2, [r7, #16]
-    movs    r1, #179
-    str     r7, [r7, #8]
-    add     r3, r9
-    mov     r0, r10
-    str     r7, [r7, #104]
-    movs    r0, #0
-    str     r1, [r7, #56]
-    adds    r5, #44
-    str     r1, [r7, #100]
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r7, [r7, #124]
-    adds    r5, r0, #0
-    adds    r2, r4, r1
-    str     r1, [r7, #0]
-    adds    r1, r7, #0
-    ldr     r0, [sp, #244]
-    str     r0, [r7, #76]
-    str     r4, [r7, #48]
-    lsls    r0, r5, #28
-    lsls    r3, r5, #13
-    movs    r1, #186
-    add     r10, r2
-    str     r7, [r7, #92]
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    str     r4, [r7, #76]
-    movs    r5, #2
-    ldr     r3, [sp, #144]
-    add     r4, r8
-    movs    r5, #134
-    movs    r2, #110
-    adds    r1, r7, #0
-    add     r3, r9
-    add     r4, r8
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    lsls    r4, r7, #1
-    str     r4, [r7, #12]
-    adds    r2, #175
-    str     r0, [r7, #112]
-    str     r5, [r7, #76]
-    ldr     r4, [sp, #140]
-    str     r6, [r7, #36]
-    str     r1, [r7, #88]
-    str     r0, [r7, #48]
-    adds    r1, r7, #0
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers.
-    mov     r10, r1
-    ldr     r3, [sp, #192]
-    ldr     r2, [sp, #244]
-    str     r1, [r7, #88]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, parks values in high registers, mixes the values.
-    ldr     r3, [r7, #108]
-    adds    r2, r2, r5
-    adds    r1, r7, #0
-    strh    r1, [r7, #20]
-    add     r2, r10
-    movs    r2, #148
-    movs    r2, #22
-    add     r8, r1
-    movs    r2, #96
-    adds    r0, #149
-    str     r0, [r7, #12]
-    @ Updates the record at r7.
-    str     r4, [r7, #44]
-    str     r2, [r7, #108]
-    str     r6, [r7, #16]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r2, [sp, #200]
-    add     r10, r2
-    adds    r0, r3, r0
-    movs    r4, #38
-    str     r0, [r7, #92]
-    add     r9, r5
-    ldr     r0, [sp, #128]
-    movs    r2, #5
-    mov     r0, r8
+    strh    r6, [r7, #10]
+    str     r6, [r7, #40]
     ldr_lit r1, 0x08003f60
-    movs    r2, #150
-    adds    r2, #129
-    str     r3, [r7, #76]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r2, [sp, #136]
-    ldr     r2, [r7, #76]
-    lsls    r0, r0, #9
-    ldr_lit r0, 0x08003f64
-    movs    r3, #26
-    str     r2, [r7, #76]
-    strh    r6, [r7, #52]
-    adds    r2, r2, r3
-    movs    r0, #22
-    adds    r3, r6, #0
-    add     r0, r10
-    lsls    r4, r5, #8
-    str     r4, [r7, #28]
-    str     r3, [r7, #0]
-    add     r8, r4
-    str     r7, [r7, #24]
-    strh    r0, [r7, #44]
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr_lit r3, 0x08003f74
-    ldr     r3, [sp, #200]
-    add     r9, r4
-    strh    r3, [r7, #48]
-    lsls    r0, r3, #8
-    str     r2, [r7, #60]
-    str     r7, [r7, #56]
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r3
-    str     r5, [r7, #104]
+    add     r3, r10
+    bl      0x08005dd4
+    @ Takes 2 record addresses from the pool, takes 2 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    str     r4, [r7, #0]
+    ldr     r2, [r7, #16]
+    add     r9, r2
+    movs    r1, #26
+    strh    r6, [r7, #56]
     ldr_lit r4, 0x08003f6c
-    ldr     r4, [sp, #192]
-    str     r2, [r7, #12]
-    ldr     r0, [sp, #48]
+    str     r1, [r7, #104]
+    movs    r5, #63
+    str     r7, [sp, #236]
+    ldr_lit r2, 0x08003f74
+    movs    r3, #16
+    ldr_lit r1, 0x08003f60
+    add     r9, r5
+    ldr_lit r0, 0x08003f68
+    adds    r2, r2, r2
+    str     r6, [sp, #0]
+    bl      0x08005f48
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    str     r4, [r7, #40]
+    movs    r0, #8
+    str     r6, [sp, #148]
+    mov     r10, r0
+    ldr     r0, [sp, #68]
+    lsls    r2, r0, #25
+    ldr     r1, [sp, #96]
+    str     r6, [r7, #80]
+    str     r1, [r7, #0]
+    ldr     r5, [sp, #16]
+    adds    r4, r7, #0
+    adds    r1, r4, #0
+    ldr     r3, [sp, #88]
+    lsls    r5, r5, #6
+    str     r5, [sp, #0]
+    bl      0x08005f48
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    str     r7, [r7, #16]
+    str     r7, [r7, #8]
+    movs    r1, #179
+    add     r5, r10
+    mov     r10, r4
+    str     r7, [r7, #104]
+    movs    r3, #0
+    str     r4, [r7, #56]
+    adds    r1, #44
+    str     r1, [r7, #100]
+    ldr     r2, [sp, #244]
+    str     r7, [r7, #124]
+    adds    r1, r7, #0
+    adds    r5, r3, r5
+    movs    r3, #186
+    str     r3, [r7, #0]
+    adds    r0, r7, #0
+    movs    r3, #2
+    str     r3, [r7, #76]
+    str     r2, [r7, #48]
+    lsls    r3, r5, #28
+    ldr     r4, [sp, #144]
+    lsls    r5, r0, #13
+    add     r8, r3
+    str     r7, [r7, #92]
+    movs    r2, #134
+    str     r4, [r7, #76]
+    add     r2, r8
+    adds    r0, r7, #0
+    movs    r3, #110
+    add     r2, r10
+    add     r4, r10
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Updates the record at r7, uses its stack slots, takes values back from high registers, mixes the values.
+    lsls    r3, r7, #1
+    str     r5, [r7, #12]
+    ldr     r4, [sp, #140]
+    adds    r3, #175
+    str     r7, [r7, #112]
+    str     r3, [r7, #76]
+    ldr     r3, [sp, #192]
+    str     r6, [r7, #36]
+    str     r6, [r7, #88]
+    str     r3, [r7, #48]
+    ldr     r0, [sp, #244]
+    movs    r2, #96
+    mov     r1, r10
+    str     r4, [r7, #88]
+    str     r6, [sp, #0]
+    bl      0x08005f48
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    adds    r2, r6, r7
+    adds    r0, r7, #0
+    ldr     r1, [r7, #108]
+    strh    r7, [r7, #20]
+    add     r9, r2
+    movs    r2, #148
+    add     r2, r9
+    adds    r2, #149
+    movs    r3, #22
+    str     r0, [r7, #12]
+    str     r1, [r7, #44]
+    adds    r1, r7, #0
+    str     r0, [r7, #108]
+    str     r6, [r7, #16]
+    str     r6, [sp, #0]
+    bl      0x08005f48
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r9, r10
+    ldr     r1, [sp, #200]
+    adds    r1, r6, r1
+    movs    r3, #38
+    str     r1, [r7, #92]
+    ldr     r5, [sp, #128]
+    add     r9, r3
+    movs    r2, #5
+    mov     r0, r10
+    ldr_lit r1, 0x08003f60
+    adds    r5, #129
+    movs    r3, #150
+    str     r5, [r7, #76]
+    str     r6, [sp, #0]
+    bl      0x08005f48
+    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    lsls    r1, r7, #9
+    ldr     r5, [sp, #136]
+    str     r5, [r7, #76]
+    ldr     r0, [r7, #76]
+    strh    r6, [r7, #52]
+    adds    r0, r1, r0
+    ldr_lit r3, 0x08003f64
+    adds    r1, r6, #0
+    movs    r5, #26
+    add     r10, r0
+    lsls    r0, r3, #8
+    movs    r2, #22
+    str     r2, [r7, #28]
+    ldr_lit r3, 0x08003f74
+    str     r0, [r7, #0]
+    add     r9, r3
+    ldr     r2, [sp, #200]
+    str     r7, [r7, #24]
+    ldr_lit r0, 0x08003f6c
+    strh    r0, [r7, #44]
+    add     r2, r9
+    ldr     r3, [sp, #192]
+    strh    r2, [r7, #48]
+    ldr     r2, [sp, #48]
+    lsls    r5, r5, #8
+    str     r3, [r7, #60]
     ldr     r3, [r7, #56]
-    movs    r5, #6
-    str     r5, [r7, #72]
-    movs    r5, #54
-    ldr     r0, [sp, #16]
+    str     r7, [r7, #56]
+    movs    r0, #6
+    add     r10, r2
+    str     r3, [r7, #104]
+    movs    r3, #54
+    str     r7, [r7, #12]
+    ldr     r2, [sp, #16]
+    str     r0, [r7, #72]
 
     @ Control word 0x5c zero: the last blocks of calls.
     at      0x08003e72
@@ -992,125 +960,120 @@
     cmp     r0, #0
     bls     0x08003e7a
     b       0x08004160
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    movs    r2, #60
-    mov     r8, r3
+    @ Updates the record at r7, parks values in high registers, takes values back from high registers, mixes the values.
+    mov     r8, r1
     str     r6, [r7, #44]
-    add     r4, r9
-    add     r4, r8
+    adds    r0, r1, #0
+    add     r3, r8
+    add     r2, r9
     bl      0x08005dd4
-    @ Updates the record at r7, parks values in high registers, mixes the values.
-    movs    r3, #22
-    movs    r3, #23
-    movs    r3, #50
+    @ Updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     str     r7, [r7, #84]
-    movs    r5, #2
-    adds    r1, r5, r1
-    movs    r3, #183
-    mov     r9, r4
-    add     r8, r2
-    str     r5, [r7, #124]
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    str     r1, [r7, #20]
-    ldr     r1, [sp, #232]
-    adds    r2, r6, r6
+    movs    r3, #22
+    adds    r4, r6, r3
+    movs    r2, #23
+    mov     r1, r8
+    movs    r5, #50
+    add     r10, r4
+    movs    r0, #2
+    str     r0, [r7, #124]
+    adds    r0, r6, #0
+    str     r5, [r7, #20]
+    ldr     r5, [sp, #232]
+    adds    r3, r6, r6
     bl      0x08005dd4
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 1 record address from the pool, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     add     r5, r8
-    adds    r5, #111
-    str     r6, [r7, #84]
-    str     r4, [r7, #36]
-    str     r1, [r7, #44]
     ldr     r3, [sp, #204]
-    movs    r5, #160
-    str     r5, [r7, #60]
-    ldr     r1, [r7, #72]
-    subs    r4, #139
+    adds    r3, #111
+    movs    r0, #160
+    str     r6, [r7, #84]
+    str     r5, [r7, #36]
+    ldr     r5, [r7, #72]
+    str     r0, [r7, #44]
     ldr_lit r1, 0x08003f60
-    ldr     r4, [sp, #44]
-    movs    r4, #180
-    add     r4, r10
-    adds    r3, r1, #0
-    str     r3, [sp, #0]
+    str     r5, [r7, #60]
+    subs    r4, #139
+    ldr     r5, [sp, #44]
+    add     r10, r4
+    movs    r0, #180
+    movs    r2, #60
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r7, #112]
-    movs    r2, #32
-    movs    r3, #4
-    str     r5, [r7, #100]
-    str     r4, [r7, #112]
-    ldr     r3, [sp, #80]
-    add     r4, r9
-    ldr     r0, [sp, #88]
-    adds    r0, #131
-    movs    r2, #32
-    str     r0, [r7, #0]
-    @ Parks values in high registers, mixes the values.
-    mov     r0, r9
-    adds    r2, #15
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r10, r1
-    str     r4, [r7, #60]
-    adds    r5, r6, #0
-    ldr     r3, [sp, #36]
-    ldr     r3, [r7, #108]
-    str     r1, [r7, #48]
-    ldr     r2, [r7, #56]
-    add     r10, r3
-    lsls    r1, r3, #9
-    str     r4, [r7, #80]
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, #133
-    ldr     r0, [sp, #24]
-    ldr     r3, [sp, #172]
-    ldr     r4, [sp, #244]
+    movs    r0, #32
+    ldr     r5, [sp, #0]
     adds    r1, r7, #0
-    ldrb    r0, [r7, #15]
-    adds    r5, #99
-    strh    r4, [r7, #60]
-    movs    r5, #38
+    ldr     r2, [r7, #108]
     add     r10, r2
-    ldr     r2, [r7, #16]
-    add     r8, r4
-    str     r2, [r7, #96]
-    ldr     r4, [sp, #0]
-    str     r1, [r7, #96]
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    str     r6, [r7, #124]
-    str     r6, [r7, #52]
+    ldr     r2, [sp, #80]
+    adds    r5, #131
+    ldr     r4, [sp, #88]
+    adds    r0, #133
+    mov     r9, r4
+    movs    r3, #183
+    adds    r3, #15
+    str     r0, [sp, #0]
+    bl      0x08005f48
+    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r5, r10
+    ldr     r4, [sp, #36]
+    str     r7, [r7, #60]
+    str     r5, [r7, #112]
+    movs    r3, #32
+    str     r3, [r7, #48]
+    ldr     r5, [r7, #56]
+    add     r9, r5
+    ldr     r0, [sp, #24]
+    lsls    r1, r4, #9
+    str     r0, [r7, #80]
+    ldr     r5, [sp, #172]
+    str     r5, [r7, #0]
+    ldr     r5, [sp, #244]
+    movs    r3, #4
+    adds    r3, #99
+    ldrb    r0, [r7, #15]
+    strh    r1, [r7, #60]
+    movs    r1, #38
+    add     r9, r3
+    add     r9, r1
+    ldr     r1, [r7, #16]
+    str     r0, [r7, #96]
+    str     r5, [r7, #100]
     ldr     r3, [sp, #140]
-    movs    r5, #122
-    ldr     r3, [sp, #56]
-    ldr     r5, [sp, #204]
+    str     r1, [r7, #96]
+    adds    r1, r7, #0
+    str     r6, [r7, #124]
+    ldr     r2, [sp, #56]
+    str     r6, [r7, #52]
+    ldr     r0, [sp, #204]
     bl      0x08005dd4
-    @ Takes 1 constant, reads and updates the record at r7, parks values in high registers, mixes the values.
+    @ Takes 2 record addresses from the pool, reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r2, [r7, #4]
-    strh    r3, [r7, #42]
-    movs    r2, #238
-    ldr     r4, [r7, #68]
-    add     r5, r8
+    strh    r2, [r7, #42]
+    movs    r3, #238
+    add     r9, r3
+    ldr     r5, [r7, #68]
     str     r7, [r7, #64]
-    lsrs    r0, r6, #24
-    ldr_lit r2, 0x08003f70
+    ldr_lit r1, 0x08003f70
+    lsrs    r3, r6, #24
+    movs    r0, #6
     str     r0, [r7, #108]
-    movs    r4, #6
-    @ Takes 1 constant, updates the record at r7, mixes the values.
+    movs    r2, #205
     str     r6, [r7, #4]
-    movs    r4, #205
-    ldr_lit r1, 0x08003f68
-    subs    r3, #234
+    ldr_lit r0, 0x08003f68
+    subs    r2, #234
     bl      0x08005dd4
     @ Reads and updates the record at r7, parks values in high registers, mixes the values.
-    adds    r4, #4
-    movs    r5, #28
-    str     r3, [r7, #8]
-    ldr     r5, [r7, #116]
-    mov     r4, r10
-    movs    r0, #42
-    adds    r3, r7, #0
-    str     r0, [r7, #4]
+    adds    r5, #4
+    movs    r0, #28
+    str     r0, [r7, #8]
+    ldr     r4, [r7, #116]
+    mov     r10, r5
+    movs    r3, #122
+    movs    r5, #42
+    str     r5, [r7, #4]
     b       0x08003f78
     at      0x08003f5e
     .hword  0x46c0              @ alignment, never executed
@@ -1128,266 +1091,251 @@
     .word   0x00000080
 
     at      0x08003f78
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, mixes the values.
-    adds    r3, r7, #0
-    movs    r3, #154
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, mixes the values.
+    movs    r2, #154
+    adds    r0, r7, #0
+    ldr_lit r1, 0x08004180
     str     r6, [r7, #44]
-    ldr_lit r1, 0x08004180
-    ldr     r3, [sp, #96]
-    lsls    r5, r4, #10
-    str     r1, [sp, #0]
+    ldr     r5, [sp, #96]
+    lsls    r5, r5, #10
+    str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 constant, updates the record at r7, parks values in high registers, mixes the values.
-    add     r8, r3
-    movs    r5, #33
-    movs    r0, #154
-    adds    r4, r2, #0
-    lsls    r5, r2, #7
-    add     r8, r2
-    ldr_lit r1, 0x08004180
-    str     r1, [r7, #88]
-    str     r6, [r7, #16]
-    str     r3, [r7, #12]
-    movs    r0, #4
-    @ Updates the record at r7, mixes the values.
-    adds    r2, #228
-    str     r7, [r7, #104]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r3, #136
-    subs    r2, #41
-    movs    r0, #6
-    lsls    r0, r3, #9
-    lsls    r4, r5, #1
-    movs    r4, #52
-    add     r2, r8
-    ldr     r0, [sp, #72]
-    str     r5, [r7, #60]
-    add     r0, r10
-    ldr     r3, [sp, #228]
-    add     r1, r10
-    lsls    r3, r1, #11
-    str     r3, [r7, #68]
-    @ Takes 1 record address from the pool, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [sp, #64]
-    lsls    r5, r6, #3
-    lsls    r3, r1, #22
-    ldr     r3, [sp, #60]
-    adds    r0, #92
-    ldr_lit r1, 0x08004180
-    movs    r4, #88
-    adds    r0, r2, #0
-    add     r5, r10
-    strh    r6, [r7, #2]
-    strh    r4, [r1, #12]
-    @ Reads and updates the records at r1/r7, uses its stack slots, mixes the values.
-    str     r4, [r1, #108]
-    ldr     r4, [sp, #120]
-    adds    r2, r5, #0
-    adds    r3, r1, #0
-    str     r3, [r1, #52]
-    adds    r5, #38
-    movs    r4, #212
-    adds    r3, r6, #0
-    str     r7, [r1, #100]
-    str     r7, [r7, #0]
-    @ Takes 1 constant, updates the record at r1, parks values in high registers, mixes the values.
-    movs    r3, #14
-    str     r1, [r1, #116]
-    add     r10, r1
-    ldr_lit r0, 0x08004184
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, mixes the values.
-    adds    r3, r1, r3
-    ldr_lit r1, 0x08004180
-    ldr     r3, [sp, #140]
-    ldr_lit r0, 0x08004180
-    ldr     r4, [r0, #88]
-    str     r5, [r7, #116]
-    adds    r2, #203
-    lsls    r3, r5, #17
-    adds    r2, #142
-    str     r5, [r7, #112]
-    @ Updates the record at r0, mixes the values.
-    strh    r2, [r0, #26]
-    adds    r4, r2, r3
-    movs    r2, #194
-    movs    r4, #15
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r4, #218
-    str     r2, [r7, #4]
-    movs    r2, #103
-    add     r0, r8
-    ldr     r2, [sp, #72]
-    add     r0, r10
-    mov     r10, r4
-    str     r0, [r7, #48]
-    adds    r0, r3, r4
-    ldr     r5, [sp, #264]
-    str     r4, [r7, #84]
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    ldr     r2, [sp, #236]
-    movs    r0, #20
-    str     r5, [r7, #36]
-    adds    r2, #192
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r3, [sp, #148]
-    movs    r3, #252
-    movs    r2, #14
-    str     r2, [r7, #124]
-    adds    r0, r3, r4
-    strh    r1, [r7, #60]
-    adds    r4, r2, #0
-    mov     r3, r10
-    str     r2, [r7, #116]
-    ldr_lit r2, 0x08004188
-    @ Updates the records at r2/r7, parks values in high registers, mixes the values.
-    add     r1, r9
-    movs    r4, #223
-    str     r0, [r2, #20]
-    strh    r0, [r7, #4]
-    adds    r0, r0, r6
-    adds    r1, r2, #0
-    str     r5, [r7, #64]
-    adds    r5, r4, #0
-    str     r4, [r2, #84]
-    movs    r1, #28
-    @ Takes 1 constant, reads the record at r2, parks values in high registers, mixes the values.
-    ldr     r5, [r2, #16]
-    movs    r5, #32
-    movs    r0, #52
-    adds    r3, #244
-    ldr_lit r4, 0x08004184
-    add     r0, r10
-    ldr     r3, [r2, #120]
-    movs    r4, #34
-    movs    r4, #22
-    mov     r5, r8
-    @ Reads the record at r7, mixes the values.
-    adds    r5, #94
-    ldr     r4, [r7, #48]
-    adds    r0, r4, #0
+    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    add     r10, r9
+    movs    r3, #33
     adds    r1, r7, #0
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    movs    r3, #60
-    movs    r4, #139
-    str     r6, [sp, #64]
-    ldr     r2, [sp, #44]
-    lsls    r5, r4, #12
-    movs    r0, #57
-    movs    r3, #169
-    ldr     r3, [r7, #72]
+    lsls    r0, r4, #7
+    movs    r5, #154
+    add     r10, r5
     str     r0, [r7, #88]
-    movs    r4, #50
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r2
-    add     r8, r4
-    movs    r2, #3
-    strh    r5, [r7, #58]
-    adds    r5, r1, #0
-    ldr     r1, [sp, #168]
-    ldr_lit r1, 0x08004180
-    str     r3, [sp, #0]
+    ldr_lit r0, 0x08004180
+    str     r6, [r7, #16]
+    str     r0, [r7, #12]
+    movs    r2, #4
+    adds    r3, #228
+    str     r7, [r7, #104]
+    str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, updates the records at r2/r7, mixes the values.
-    lsls    r1, r7, #4
-    adds    r1, r7, #0
-    movs    r3, #0
-    str     r6, [r7, #80]
-    movs    r5, #3
-    movs    r5, #2
-    adds    r4, #69
-    str     r5, [r7, #52]
-    ldr_lit r2, 0x08004188
-    movs    r0, #63
-    str     r2, [r2, #112]
-    adds    r0, r5, r3
-    @ Reads the record at , uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, #197
-    movs    r5, #20
-    ldr     r0, [sp, #20]
-    adds    r0, #25
-    ldr     r5, [sp, #164]
-    adds    r4, #237
-    add     r9, r0
-    movs    r4, #195
-    ldr     r0, [sp, #176]
-    adds    r5, #168
-    adds    r5, #227
-    @ Takes 1 record address from the pool, reads and updates the records at r2/r4/r7, uses its stack slots, mixes the values.
-    strh    r7, [r2, #32]
-    ldr_lit r4, 0x08004180
-    movs    r5, #63
-    ldr     r3, [sp, #188]
-    movs    r5, #28
-    str     r2, [r7, #88]
-    strh    r4, [r2, #12]
-    movs    r5, #201
-    str     r4, [r4, #88]
-    str     r5, [r2, #28]
-    @ Mixes the values.
-    movs    r3, #8
-    movs    r3, #44
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 3 constants, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r0, #35
-    movs    r4, #231
-    strh    r3, [r7, #0]
-    ldr_lit r5, 0x08004184
-    ldr_lit r1, 0x08004188
-    ldr     r4, [sp, #248]
-    ldr     r0, [sp, #40]
-    adds    r4, #191
-    ldr     r3, [sp, #20]
-    ldr_lit r4, 0x08004188
-    add     r5, r10
-    str     r7, [r7, #0]
-    @ Reads and updates the record at r7, uses its stack slots, mixes the values.
-    ldr     r2, [sp, #256]
-    str     r3, [r7, #36]
-    ldr     r5, [sp, #220]
-    movs    r5, #2
-    str     r1, [r7, #28]
-    str     r3, [sp, #0]
-    bl      0x08005f48
-    @ Takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
-    add     r9, r2
-    add     r4, r8
-    adds    r1, r5, r7
-    strh    r5, [r7, #46]
+    @ Takes 1 record address from the pool, takes 1 constant, updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    adds    r4, #136
+    subs    r4, #41
+    movs    r0, #6
+    lsls    r3, r0, #9
+    lsls    r2, r3, #1
+    movs    r0, #52
     add     r10, r4
-    add     r10, r2
-    str     r7, [r7, #92]
-    movs    r5, #40
-    ldr     r5, [sp, #84]
-    str     r4, [r7, #16]
-    adds    r0, r4, #0
     str     r2, [r7, #60]
-    ldr     r0, [sp, #208]
-    ldr     r5, [sp, #212]
+    ldr     r3, [sp, #72]
+    add     r10, r0
+    add     r10, r3
+    ldr     r4, [sp, #228]
+    lsls    r3, r4, #11
+    str     r3, [r7, #68]
+    ldr     r5, [sp, #64]
+    lsls    r3, r6, #3
+    lsls    r1, r5, #22
+    ldr     r0, [sp, #60]
+    adds    r3, #92
+    adds    r5, r6, #0
+    add     r10, r3
+    ldr_lit r3, 0x08004180
+    strh    r6, [r7, #2]
+    strh    r1, [r5, #12]
+    movs    r2, #88
+    str     r2, [r5, #108]
+    adds    r2, r0, #0
+    ldr     r5, [sp, #120]
+    adds    r1, r6, #0
+    str     r2, [r1, #52]
+    movs    r4, #212
+    adds    r4, #38
+    adds    r0, r6, #0
+    movs    r2, #14
+    str     r7, [r3, #100]
+    str     r7, [r7, #0]
+    ldr_lit r3, 0x08004184
+    str     r5, [r1, #116]
+    add     r3, r8
+    str     r6, [sp, #0]
+    bl      0x08005f48
+    @ Takes 2 record addresses from the pool, reads and updates the records at r1/r7, uses its stack slots, mixes the values.
+    adds    r5, r6, r7
+    ldr_lit r0, 0x08004180
+    str     r4, [r7, #116]
+    ldr     r4, [sp, #140]
+    adds    r5, #203
+    ldr_lit r1, 0x08004180
+    lsls    r3, r5, #17
+    adds    r4, #142
+    ldr     r5, [r1, #88]
+    str     r3, [r7, #112]
+    movs    r3, #194
+    strh    r4, [r1, #26]
+    movs    r4, #15
+    adds    r2, r3, r5
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Uses its stack slots, parks values in high registers, mixes the values.
+    movs    r4, #52
+    movs    r0, #218
+    add     r10, r0
+    movs    r2, #103
+    add     r10, r4
+    mov     r9, r10
+    ldr     r1, [sp, #72]
+    movs    r5, #60
+    ldr     r3, [sp, #264]
+    adds    r0, r2, r3
+    movs    r3, #32
+    ldr     r2, [sp, #236]
+    adds    r4, r1, #0
+    adds    r1, r7, #0
+    adds    r3, #192
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r0/r7, uses its stack slots, parks values in high registers, mixes the values.
+    str     r5, [r7, #124]
+    ldr     r3, [sp, #148]
+    adds    r1, r3, r7
+    movs    r5, #252
+    strh    r1, [r7, #60]
+    movs    r1, #20
+    movs    r2, #14
+    mov     r10, r5
+    ldr_lit r0, 0x08004188
+    str     r2, [r7, #116]
+    movs    r3, #223
+    add     r10, r3
+    lsls    r3, r1, #12
+    movs    r5, #28
+    adds    r5, #197
+    ldr     r2, [r0, #16]
+    adds    r4, r5, r6
+    str     r3, [r7, #36]
+    str     r4, [r7, #84]
+    str     r2, [r7, #48]
+    ldr     r3, [sp, #44]
+    adds    r1, r3, #0
+    ldr_lit r2, 0x08004184
+    lsls    r5, r7, #4
+    adds    r2, #244
+    ldr     r0, [r0, #120]
+    add     r9, r1
+    movs    r4, #34
+    mov     r8, r5
+    adds    r4, #94
+    adds    r3, r2, #0
+    adds    r5, r7, #0
+    ldr     r2, [r7, #48]
+    adds    r1, r7, #0
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Takes 1 record address from the pool, reads and updates the records at r5/r7, uses its stack slots, parks values in high registers, mixes the values.
+    ldr     r3, [sp, #164]
+    strh    r3, [r7, #4]
+    movs    r2, #139
+    str     r5, [r5, #84]
+    str     r2, [r7, #4]
+    movs    r3, #57
+    ldr     r5, [sp, #20]
+    movs    r0, #169
+    add     r8, r0
+    ldr     r1, [r7, #72]
+    add     r9, r3
+    movs    r2, #50
+    adds    r0, r7, #0
+    adds    r4, r5, r1
+    ldr     r3, [sp, #168]
+    movs    r5, #22
+    ldr_lit r1, 0x08004180
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Takes 2 record addresses from the pool, updates the records at r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r5, #168
+    movs    r1, #0
+    movs    r2, #3
+    movs    r4, #3
+    str     r6, [r7, #80]
+    movs    r0, #2
+    adds    r0, #69
+    ldr_lit r3, 0x08004188
+    str     r0, [r7, #52]
+    movs    r0, #63
+    str     r0, [r3, #112]
+    movs    r0, #20
+    strh    r4, [r7, #58]
+    str     r2, [r7, #88]
+    str     r6, [sp, #64]
+    str     r0, [r7, #64]
+    strh    r5, [r7, #0]
+    movs    r0, #195
+    adds    r1, #237
+    ldr     r2, [sp, #176]
+    add     r8, r0
+    ldr_lit r5, 0x08004180
+    str     r2, [r5, #20]
+    movs    r4, #63
+    adds    r1, #227
+    ldr     r2, [sp, #188]
+    strh    r7, [r3, #32]
+    movs    r0, #28
+    str     r4, [r7, #88]
+    movs    r3, #201
+    strh    r0, [r5, #12]
+    movs    r4, #8
+    str     r1, [r5, #88]
+    movs    r0, #44
+    adds    r1, r5, #0
+    str     r4, [sp, #0]
+    bl      0x08005f48
+    @ Takes 2 record addresses from the pool, takes 1 constant, updates the records at r5/r7, uses its stack slots, parks values in high registers, mixes the values.
+    movs    r0, #35
+    adds    r0, #25
+    str     r0, [r5, #28]
+    ldr_lit r3, 0x08004184
+    adds    r3, #191
+    ldr_lit r0, 0x08004188
+    ldr     r4, [sp, #248]
+    add     r9, r3
+    ldr     r3, [sp, #40]
+    str     r7, [r7, #0]
+    ldr     r2, [sp, #20]
+    ldr_lit r1, 0x08004188
+    str     r2, [r7, #36]
+    ldr     r2, [sp, #256]
+    ldr     r5, [sp, #220]
+    str     r4, [r7, #28]
+    movs    r4, #2
+    str     r5, [sp, #0]
+    bl      0x08005f48
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    add     r9, r8
+    movs    r1, #40
+    add     r9, r1
+    adds    r3, r4, r7
+    ldr     r2, [sp, #84]
+    strh    r3, [r7, #46]
+    add     r8, r2
+    ldr     r4, [sp, #208]
+    add     r4, r9
+    str     r7, [r7, #92]
+    ldr     r3, [sp, #212]
+    str     r4, [r7, #16]
+    movs    r4, #231
     ldr_lit r1, 0x08004184
-    str     r5, [r7, #108]
-    adds    r3, #208
-    adds    r4, #130
-    @ Takes 1 constant, reads and updates the record at r7, mixes the values.
-    movs    r2, #211
-    ldr     r3, [r7, #120]
-    adds    r1, #230
-    str     r5, [r7, #60]
-    ldr     r3, [r7, #12]
-    adds    r3, r0, r7
-    adds    r4, r0, #0
     str     r4, [r7, #60]
+    str     r3, [r7, #108]
+    movs    r0, #211
+    adds    r1, #208
+    adds    r1, #130
+    ldr     r4, [r7, #120]
+    adds    r0, #230
+    str     r0, [r7, #60]
+    ldr     r2, [r7, #12]
+    adds    r5, r4, r7
+    adds    r3, r1, #0
     ldr_lit r4, 0x08004180
+    str     r3, [r7, #60]
 
     @ The first pass starts the tail again; the second goes on to the end.
     at      0x08004160

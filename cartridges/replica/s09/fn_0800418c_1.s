@@ -2,8 +2,9 @@
 @ record in r0: keeps r0 and r1 in its stack slots, derives the arguments
 @ from its literal words (the constants behind its span) and the record's low
 @ byte, notes the intermediate values in the block at 0x0200c700 in set 9's
-@ scratch area, calls 0x0801533c with r0-r3 and keeps what it returns in
-@ the block. A record whose low byte is at most 0x10 skips the first part.
+@ scratch area, calls 0x0801533c with r0-r3 and then notes in the block
+@ that the pass has run (2: set up and called). A record whose low byte is
+@ at most 0x10 skips the first part.
 @ Returns with pop {r4, r5}; pop {r0}; bx r0; r4, r5 and sp kept.
 
     .include "replica.inc"
@@ -73,8 +74,8 @@
     at      0x080041f2
     bl      0x0801533c
     movs    r1, #1
-    str     r0, [r5, #12]           @ the callee's result
     adds    r1, #1
+    str     r1, [r5, #12]           @ 2: the pass has run
     add     sp, #8
     pop     {r4, r5}
     pop     {r0}
