@@ -1,5 +1,9 @@
 @ Prepares and runs one pass of the set-14 routine at 0x0801533c for the
-@ record in r0: keeps r0 and r1 in its stack slots, derives the arguments
+@ record in r0. Its four frame words are the first four of the callee's five
+@ stack words (the fifth, the palette key, is the saved r4): sp+0 gets the
+@ first argument worked out below, sp+4 keeps the record, sp+8 the r1
+@ argument, and sp+12 is the attribute word the callee ORs its palette index
+@ into, so the callee never rewrites a saved register. It derives the arguments
 @ from its literal words (the constants behind its span) and the record's low
 @ byte, notes the intermediate values in the block at 0x0200c700 in set 9's
 @ scratch area, calls 0x0801533c with r0-r3 and then notes in the block
@@ -12,11 +16,11 @@
     routine fn_0800418c_1
 
     push    {r4, r5, lr}
-    sub     sp, #8
+    sub     sp, #16
     adds    r4, r0, #0              @ r4: the record
     ldr_lit r5, 0x080041a4          @ r5: the block
-    str     r4, [sp, #0]
-    str     r1, [sp, #4]
+    str     r4, [sp, #4]
+    str     r1, [sp, #8]
     lsls    r0, r4, #24
     lsrs    r0, r0, #24             @ the record's low byte
     cmp     r0, #0x10
@@ -28,7 +32,7 @@
     .word   0x0200c700              @ the block
 
     @ a large low byte: bias the record, note it and seven times the
-    @ first constant, replace the second slot by -0x20
+    @ first constant, replace the r1 word by -0x20
     at      0x080041a8
     ldr_lit r0, 0x08004204
     adds    r4, r4, r0
@@ -39,13 +43,13 @@
     str     r2, [r5, #4]
     movs    r3, #0x20
     negs    r3, r3
-    str     r3, [sp, #4]
+    str     r3, [sp, #8]
     adds    r0, r4, #3
     strb    r0, [r5, #8]
 
-    @ the arguments: r1 from the record's first slot, r2 from its low bits
+    @ the arguments: r1 from the record kept at sp+4, r2 from its low bits
     at      0x080041c0
-    ldr     r0, [sp, #0]
+    ldr     r0, [sp, #4]
     ldr_lit r1, 0x0800420c
     adds    r0, r0, r1
     movs    r1, #0x7f
@@ -76,7 +80,7 @@
     movs    r1, #1
     adds    r1, #1
     str     r1, [r5, #12]           @ 2: the pass has run
-    add     sp, #8
+    add     sp, #16
     pop     {r4, r5}
     pop     {r0}
     bx      r0
