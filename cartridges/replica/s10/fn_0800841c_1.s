@@ -29,9 +29,9 @@
     movs    r2, #0x42
     ldrsh   r3, [r1, r2]            @ h, the class value
     adds    r4, r0, #0
+    adds    r5, r1, #0              @ the record, kept for its index
     movs    r2, #0x38
-    ldrsh   r2, [r1, r2]            @ mode-table index
-    adds    r5, r1, #0
+    ldrsh   r2, [r5, r2]            @ mode-table index
     cmp     r3, #31
     bgt     2f
     lsls    r0, r2, #3              @ h <= 31: byte 14
@@ -50,7 +50,7 @@
     at      0x08008464
 2:  adds    r0, r3, #0              @ 32 <= h <= 63?
     subs    r0, #32
-    adds    r1, r3, #0
+    adds    r6, r3, #0              @ h for the test of h > 63
     movs    r2, #0
     cmp     r0, #31
     bhi     3f
@@ -75,7 +75,7 @@
     movs    r7, #1
     adds    r0, r3, #0
     at      0x08008498
-3:  cmp     r3, #63                 @ h > 63?
+3:  cmp     r6, #63                 @ h > 63?
     ble     4f
     movs    r0, #100                @ byte 16
     mov     r1, r8
