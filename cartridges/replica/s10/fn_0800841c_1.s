@@ -34,11 +34,11 @@
     ldrsh   r2, [r5, r2]            @ mode-table index
     cmp     r3, #31
     bgt     2f
-    lsls    r0, r2, #3              @ h <= 31: byte 14
-    subs    r0, r0, r2
-    ldr_lit r1, 0x080085d4
-    ldr     r1, [r1, #0]            @ mode-table pointer word
-    lsls    r0, r0, #2
+    lsls    r1, r2, #3              @ h <= 31: byte 14
+    subs    r1, r1, r2
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]            @ mode-table pointer word
+    lsls    r1, r1, #2              @ 28 times the index
     adds    r0, r0, r1
     ldrb    r0, [r0, #14]
     cmp     r0, #2
@@ -59,12 +59,12 @@
     muls    r0, r1
     adds    r0, r0, r4
     movs    r1, #0x38
-    ldrsh   r1, [r0, r1]
-    lsls    r0, r1, #3
-    subs    r0, r0, r1
-    ldr_lit r2, 0x080085d4
-    ldr     r2, [r2, #0]
-    lsls    r0, r0, #2
+    ldrsh   r1, [r0, r1]            @ the index again
+    lsls    r2, r1, #3
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]            @ the pointer word again
+    subs    r2, r2, r1
+    lsls    r2, r2, #2
     adds    r0, r0, r2
     ldrb    r0, [r0, #15]
     cmp     r0, #2
@@ -83,11 +83,11 @@
     adds    r0, r0, r4
     movs    r1, #0x38
     ldrsh   r1, [r0, r1]
-    lsls    r0, r1, #3
-    subs    r0, r0, r1
-    ldr_lit r2, 0x080085d4
-    ldr     r2, [r2, #0]
-    lsls    r0, r0, #2
+    lsls    r2, r1, #3
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]
+    subs    r2, r2, r1
+    lsls    r2, r2, #2
     adds    r0, r0, r2
     ldrb    r0, [r0, #16]
     cmp     r0, #2
@@ -174,11 +174,11 @@
     adds    r0, r0, r1
     movs    r1, #0x38
     ldrsh   r1, [r0, r1]
-    lsls    r0, r1, #3
-    ldr_lit r2, 0x080085d4
-    ldr     r2, [r2, #0]
-    subs    r0, r0, r1
-    lsls    r0, r0, #2
+    lsls    r2, r1, #3
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]
+    subs    r2, r2, r1
+    lsls    r2, r2, #2
     adds    r0, r0, r2
     ldrb    r0, [r0, #22]           @ flag byte
     adds    r1, r0, #0
