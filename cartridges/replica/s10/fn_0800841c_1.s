@@ -29,16 +29,16 @@
     movs    r2, #0x42
     ldrsh   r3, [r1, r2]            @ h, the class value
     adds    r4, r0, #0
+    adds    r5, r1, #0              @ the record, kept for its index
     movs    r2, #0x38
-    ldrsh   r2, [r1, r2]            @ mode-table index
-    adds    r5, r1, #0
+    ldrsh   r2, [r5, r2]            @ mode-table index
     cmp     r3, #31
     bgt     2f
-    lsls    r0, r2, #3              @ h <= 31: byte 14
-    subs    r0, r0, r2
-    ldr_lit r1, 0x080085d4
-    ldr     r1, [r1, #0]            @ mode-table pointer word
-    lsls    r0, r0, #2
+    lsls    r1, r2, #3              @ h <= 31: byte 14
+    subs    r1, r1, r2
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]            @ mode-table pointer word
+    lsls    r1, r1, #2              @ 28 times the index
     adds    r0, r0, r1
     ldrb    r0, [r0, #14]
     cmp     r0, #2
@@ -50,7 +50,7 @@
     at      0x08008464
 2:  adds    r0, r3, #0              @ 32 <= h <= 63?
     subs    r0, #32
-    adds    r1, r3, #0
+    adds    r6, r3, #0              @ h for the test of h > 63
     movs    r2, #0
     cmp     r0, #31
     bhi     3f
@@ -59,12 +59,12 @@
     muls    r0, r1
     adds    r0, r0, r4
     movs    r1, #0x38
-    ldrsh   r1, [r0, r1]
-    lsls    r0, r1, #3
-    subs    r0, r0, r1
-    ldr_lit r2, 0x080085d4
-    ldr     r2, [r2, #0]
-    lsls    r0, r0, #2
+    ldrsh   r1, [r0, r1]            @ the index again
+    lsls    r2, r1, #3
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]            @ the pointer word again
+    subs    r2, r2, r1
+    lsls    r2, r2, #2
     adds    r0, r0, r2
     ldrb    r0, [r0, #15]
     cmp     r0, #2
@@ -75,7 +75,7 @@
     movs    r7, #1
     adds    r0, r3, #0
     at      0x08008498
-3:  cmp     r3, #63                 @ h > 63?
+3:  cmp     r6, #63                 @ h > 63?
     ble     4f
     movs    r0, #100                @ byte 16
     mov     r1, r8
@@ -83,11 +83,11 @@
     adds    r0, r0, r4
     movs    r1, #0x38
     ldrsh   r1, [r0, r1]
-    lsls    r0, r1, #3
-    subs    r0, r0, r1
-    ldr_lit r2, 0x080085d4
-    ldr     r2, [r2, #0]
-    lsls    r0, r0, #2
+    lsls    r2, r1, #3
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]
+    subs    r2, r2, r1
+    lsls    r2, r2, #2
     adds    r0, r0, r2
     ldrb    r0, [r0, #16]
     cmp     r0, #2
@@ -174,11 +174,11 @@
     adds    r0, r0, r1
     movs    r1, #0x38
     ldrsh   r1, [r0, r1]
-    lsls    r0, r1, #3
-    ldr_lit r2, 0x080085d4
-    ldr     r2, [r2, #0]
-    subs    r0, r0, r1
-    lsls    r0, r0, #2
+    lsls    r2, r1, #3
+    ldr_lit r0, 0x080085d4
+    ldr     r0, [r0, #0]
+    subs    r2, r2, r1
+    lsls    r2, r2, #2
     adds    r0, r0, r2
     ldrb    r0, [r0, #22]           @ flag byte
     adds    r1, r0, #0
