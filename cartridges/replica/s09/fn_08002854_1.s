@@ -112,47 +112,47 @@
     adds    r4, r5, #0
     str     r2, [sp, #116]
     ldr     r2, [sp, #192]
-    ldr     r5, [sp, #220]
-    adds    r0, r7, #0
+    ldr     r0, [sp, #220]
+    adds    r5, r3, #0
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    lsls    r4, r4, #24
-    adds    r5, #134
-    strh    r2, [r7, #10]
-    str     r4, [r0, #20]
-    str     r0, [r0, #0]
-    lsls    r1, r1, #18
-    ldr     r4, [r0, #80]
-    mov     r12, r0
-    adds    r4, r4, r1
-    adds    r4, r4, r5
+    lsls    r1, r3, #24
+    adds    r0, #134
+    strh    r1, [r3, #10]
+    str     r3, [r3, #20]
+    str     r1, [r5, #0]
+    lsls    r2, r0, #18
+    ldr     r4, [r3, #80]
+    mov     r8, r5
+    adds    r0, r2, r1
+    adds    r1, r4, r0
     @ Reads the record, uses its stack slots, mixes the values.
-    adds    r1, r0, #0
-    ldr     r5, [sp, #8]
-    ldrb    r2, [r7, #15]
-    adds    r2, r2, r5
+    adds    r2, r1, #0
+    ldr     r0, [sp, #8]
+    ldrb    r1, [r3, #15]
+    adds    r4, r0, r1
     adds    r4, #7
-    ldr     r1, [r1, #52]
-    ldrb    r5, [r6, #29]
-    adds    r4, #196
-    adds    r3, r4, r1
-    lsls    r2, r2, #6
-    ldr     r1, [sp, #60]
+    ldr     r0, [r6, #52]
+    ldrb    r1, [r6, #29]
+    adds    r0, #196
+    adds    r0, r0, r4
+    lsls    r1, r1, #6
+    ldr     r2, [sp, #60]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, #88
-    strh    r2, [r0, #24]
-    adds    r4, r3, r1
-    movs    r3, #22
+    adds    r1, #88
+    strh    r2, [r7, #24]
+    adds    r4, r0, r1
+    movs    r1, #22
     movs    r0, #171
-    adds    r5, r3, r4
-    ldr     r2, [sp, #56]
-    ldrb    r1, [r6, #18]
-    ldr     r3, [r7, #104]
-    ldrb    r4, [r7, #14]
-    subs    r2, r3, r2
-    ldr     r3, [r6, #52]
-    lsls    r2, r2, #30
-    lsls    r0, r0, #21
-    adds    r3, #235
+    adds    r1, r0, r1
+    ldr     r0, [sp, #56]
+    ldrb    r1, [r3, #18]
+    ldr     r3, [r6, #104]
+    ldrb    r1, [r7, #14]
+    subs    r4, r1, r4
+    ldr     r1, [r5, #52]
+    lsls    r2, r1, #30
+    lsls    r5, r0, #21
+    adds    r5, #235
 
     @ One of two stretches, as the control block says.
     at      0x0800292c
@@ -160,50 +160,50 @@
     cmp     r0, #1
     blt     0x08002946
     @ Takes 1 record address from the pool, updates a record from the pool, uses its stack slots, mixes the values.
-    lsls    r5, r5, #12
-    str     r4, [sp, #184]
+    lsls    r2, r2, #12
+    str     r3, [sp, #184]
     movs    r0, #174
-    lsls    r2, r2, #8
-    movs    r5, #231
-    ldr_lit r4, 0x080029b0
-    str     r1, [r4, #24]
-    adds    r0, #157
-    str     r6, [r7, #88]
+    lsls    r3, r0, #8
+    movs    r0, #231
+    ldr_lit r1, 0x080029b0
+    str     r4, [r7, #24]
+    adds    r2, #157
+    str     r1, [r7, #88]
     b       0x08002960
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r1, [r6, #88]
-    ldr_lit r0, 0x080029ac
+    ldr_lit r5, 0x080029ac
     str     r1, [sp, #20]
-    ldr     r1, [r7, #120]
-    ldr     r5, [sp, #8]
-    ldr     r3, [r6, #8]
-    ldr     r2, [sp, #224]
-    adds    r4, r6, #0
-    mov     r8, r5
-    lsls    r5, r1, #11
+    ldr     r0, [r6, #120]
+    ldr     r2, [sp, #8]
+    ldr     r4, [r6, #8]
+    ldr     r3, [sp, #224]
+    adds    r1, r7, #0
+    mov     r9, r0
+    lsls    r0, r4, #11
     @ Takes 1 constant, updates the record, parks values in high registers, mixes the values.
-    adds    r3, r3, r5
-    add     r3, r8
-    ldr_lit r5, 0x080029b4
-    strh    r3, [r7, #6]
-    adds    r3, r5, r0
-    adds    r5, r7, r3
-    ldr_lit r3, 0x080029b8
-    @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r0, [r6, #26]
-    lsls    r1, r0, #19
-    lsls    r5, r5, #8
     adds    r5, r2, r5
-    ldrb    r0, [r7, #23]
-    lsls    r5, r5, #25
-    lsls    r2, r0, #10
-    ldr     r4, [r4, #64]
-    lsls    r5, r5, #3
-    ldr     r0, [r3, #40]
+    add     r3, r9
+    ldr_lit r2, 0x080029b4
+    strh    r2, [r1, #6]
+    adds    r4, r3, r5
+    adds    r4, r0, r4
+    ldr_lit r2, 0x080029b8
+    @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
+    ldrb    r0, [r2, #26]
+    lsls    r5, r0, #19
+    lsls    r0, r1, #8
+    adds    r3, r0, r5
+    ldrb    r5, [r6, #23]
+    lsls    r4, r4, #25
+    lsls    r0, r3, #10
+    ldr     r3, [r6, #64]
+    lsls    r1, r4, #3
+    ldr     r4, [r6, #40]
     str     r0, [sp, #92]
-    str     r2, [r7, #56]
-    adds    r5, #185
-    mov     r9, r3
+    str     r3, [r7, #56]
+    adds    r1, #185
+    mov     r9, r1
 
     @ Into the next run at its start (with the second loop), or through the first loop.
     at      0x08002984
@@ -211,7 +211,7 @@
     cmp     r0, #0
     bne     0x080029bc
     @ Mixes the values.
-    adds    r1, r1, r4
+    adds    r3, r4, r0
 
     @ Loop: counted down in r5 from word 0x40 of the control block & 7 to the
     @ control byte in r0 (zero on this way): that count plus one passes.
@@ -220,12 +220,12 @@
     movs    r4, #7
     ands    r5, r4
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r2, r3, #6
-    adds    r1, r1, r2
-    ldr     r2, [sp, #172]
-    strh    r1, [r7, #12]
-    ldr     r1, [sp, #192]
-    adds    r1, r2, r1
+    adds    r4, r6, #6
+    adds    r4, r3, r4
+    ldr     r3, [sp, #172]
+    strh    r4, [r7, #12]
+    ldr     r4, [sp, #192]
+    adds    r4, r3, r4
     subs    r5, #1
     cmp     r5, r0
     bge     0x08002992
@@ -245,21 +245,21 @@
 
     at      0x080029bc
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r0, [r6, #16]
-    ldrb    r1, [r3, #30]
-    str     r5, [r3, #92]
-    lsls    r5, r0, #8
-    adds    r5, #170
-    adds    r0, r5, r1
-    ldr     r5, [sp, #256]
-    lsls    r5, r5, #2
-    ldr     r2, [sp, #172]
+    ldr     r2, [r7, #16]
+    ldrb    r4, [r6, #30]
+    str     r4, [r7, #92]
+    lsls    r2, r2, #8
+    adds    r2, #170
+    adds    r4, r5, r2
+    ldr     r2, [sp, #256]
+    lsls    r3, r4, #2
+    ldr     r0, [sp, #172]
     ldr     r0, [sp, #188]
     mov     r1, sp
     @ Reads the record, mixes the values.
-    lsls    r5, r5, #17
-    movs    r1, #8
-    ldr     r1, [r3, #92]
+    lsls    r1, r2, #17
+    movs    r2, #8
+    ldr     r5, [r7, #92]
 
     @ Loop: counted down in r5 from word 0x44 of the control block & 7 to the
     @ record's byte 2 (read into r4 on every pass); one pass at least.
@@ -269,47 +269,47 @@
     ands    r5, r4
     @ Reads the record, uses its stack slots, mixes the values.
     ldrb    r4, [r7, #2]
-    ldr     r0, [sp, #108]
-    lsls    r3, r0, #8
-    adds    r0, r7, #0
-    ldr     r0, [r0, #84]
-    subs    r0, r2, r0
+    ldr     r2, [sp, #108]
+    lsls    r0, r0, #8
+    adds    r2, r4, #0
+    ldr     r4, [r7, #84]
+    subs    r4, r1, r4
     subs    r5, #1
-    cmp     r5, r4
+    cmp     r5, r2
     bge     0x080029de
-    ldr_lit r5, 0x08002c14
+    ldr_lit r1, 0x08002c14
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r3, r1
-    str     r2, [r7, #52]
-    adds    r3, r5, #0
-    ldrb    r1, [r6, #7]
-    adds    r4, r1, #0
-    adds    r4, #193
-    adds    r0, #129
-    adds    r2, r3, r4
+    adds    r2, r0, r3
+    str     r2, [r1, #52]
+    adds    r0, r1, #0
+    ldrb    r2, [r0, #7]
+    adds    r3, r4, #0
+    adds    r3, #193
+    adds    r3, #129
+    adds    r5, r3, r1
     adds    r2, #14
-    ldr_lit r1, 0x08002c1c
+    ldr_lit r4, 0x08002c1c
     add     r9, r5
     add     r9, r0
     lsls    r0, r2, #26
     str     r0, [sp, #112]
-    movs    r2, #218
-    movs    r5, #85
+    movs    r5, #218
+    movs    r2, #85
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r0, [r6, #4]
-    adds    r0, #188
-    str     r2, [r1, #68]
-    strh    r7, [r7, #12]
-    ldr     r2, [r3, #100]
-    ldr     r3, [sp, #68]
-    adds    r5, r2, r5
-    mov     r8, r1
-    lsls    r0, r0, #24
-    ldr     r2, [r6, #48]
-    str     r5, [r7, #28]
+    ldrb    r3, [r7, #4]
+    adds    r3, #188
+    str     r5, [r7, #68]
+    strh    r3, [r1, #12]
+    ldr     r3, [r7, #100]
+    ldr     r0, [sp, #68]
+    adds    r5, r2, r0
+    mov     r8, r4
+    lsls    r5, r5, #24
+    ldr     r0, [r6, #48]
+    str     r1, [r1, #28]
     @ Updates the record, uses its stack slots, mixes the values.
-    str     r1, [sp, #112]
-    adds    r5, r0, r2
+    str     r5, [sp, #112]
+    adds    r5, r0, r3
 
     @ Skip the next stretch when the control block says so.
     at      0x08002a2c
@@ -317,30 +317,30 @@
     cmp     r0, #0
     beq     0x08002a80
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
-    ldr_lit r5, 0x08002c18
-    ldr     r4, [sp, #104]
-    ldr     r2, [r6, #120]
-    lsls    r2, r2, #21
+    ldr_lit r3, 0x08002c18
+    ldr     r0, [sp, #104]
+    ldr     r5, [r7, #120]
+    lsls    r2, r0, #21
     ldr_lit r0, 0x08002c1c
-    str     r5, [sp, #168]
-    str     r2, [sp, #220]
-    str     r1, [r1, #108]
-    str     r4, [sp, #180]
-    adds    r5, r2, r7
-    str     r5, [sp, #0]
+    str     r2, [sp, #168]
+    str     r0, [sp, #220]
+    str     r1, [r7, #108]
+    str     r3, [sp, #180]
+    adds    r3, r5, r3
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r0, [r1, #1]
-    ldr     r3, [sp, #232]
-    subs    r2, r0, #4
-    lsls    r4, r2, #12
+    ldrb    r3, [r1, #1]
+    ldr     r4, [sp, #232]
+    subs    r0, r4, #4
+    lsls    r0, r0, #12
     movs    r4, #181
-    ldr     r0, [r6, #96]
-    lsls    r2, r0, #29
-    adds    r2, r3, #7
-    ldr     r0, [r6, #12]
-    strh    r2, [r7, #30]
-    ldr     r3, [r6, #72]
+    ldr     r5, [r7, #96]
+    lsls    r5, r5, #29
+    adds    r2, r4, #7
+    ldr     r4, [r7, #12]
+    strh    r5, [r7, #30]
+    ldr     r4, [r7, #72]
     adds    r2, r0, r4
     add     r9, r3
     @ Reads and updates the record, uses its stack slots, mixes the values.
@@ -635,47 +635,47 @@
     adds    r4, r4, r3
     adds    r4, r6, r4
     ldr     r0, [r1, #8]
-    lsls    r3, r0, #10
-    lsls    r2, r4, #24
-    adds    r2, r3, r2
-    ldr     r4, [r1, #112]
-    movs    r0, #171
-    adds    r3, r2, r0
-    adds    r3, r3, r3
-    adds    r2, r4, #4
+    lsls    r2, r1, #10
+    lsls    r4, r0, #24
+    adds    r0, r0, r2
+    ldr     r2, [r6, #112]
+    movs    r3, #171
+    adds    r0, r2, r0
+    adds    r2, r0, r4
+    adds    r4, r2, #4
     @ Reads the record, uses its stack slots, mixes the values.
-    ldr     r4, [sp, #240]
-    adds    r4, r3, r4
-    adds    r0, r6, #0
-    str     r4, [sp, #0]
+    ldr     r2, [sp, #240]
+    adds    r3, r3, r4
+    adds    r0, r1, #0
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r3, [sp, #28]
+    ldr     r4, [sp, #28]
     ldr     r2, [sp, #128]
     str     r4, [r5, #28]
-    adds    r3, r3, r2
-    ldr     r2, [r5, #24]
-    ldr     r2, [sp, #152]
+    adds    r5, r2, r1
+    ldr     r2, [r6, #24]
+    ldr     r3, [sp, #152]
     ldr     r0, [sp, #252]
-    lsls    r0, r3, #31
-    ldr     r0, [r6, #0]
-    ldr     r3, [r7, #108]
+    lsls    r3, r3, #31
+    ldr     r4, [r7, #0]
+    ldr     r3, [r1, #108]
     adds    r3, #92
     ldr     r0, [sp, #196]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r2, [r7, #104]
-    lsls    r2, r2, #7
-    ldrb    r4, [r1, #7]
-    lsls    r0, r0, #18
-    adds    r0, r4, r0
-    lsls    r2, r2, #15
-    movs    r1, #237
-    ldr     r4, [sp, #132]
-    str     r0, [r7, #120]
-    ldr     r0, [r5, #72]
+    ldr     r3, [r1, #104]
+    lsls    r3, r3, #7
+    ldrb    r1, [r1, #7]
+    lsls    r2, r2, #18
+    adds    r5, r5, r4
+    lsls    r0, r0, #15
+    movs    r4, #237
+    ldr     r5, [sp, #132]
+    str     r4, [r7, #120]
+    ldr     r4, [r6, #72]
     @ Mixes the values.
-    adds    r3, r3, r1
-    adds    r1, r5, r0
+    adds    r4, r1, r4
+    adds    r2, r0, r2
 
     @ Skip the next stretch when the control block says so.
     at      0x08002cac
@@ -683,69 +683,69 @@
     cmp     r0, #0
     beq     0x08002d1c
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r0, [sp, #124]
-    ldr     r1, [sp, #176]
-    str     r2, [r5, #84]
-    adds    r4, r1, r0
-    adds    r2, r3, #0
-    ldr_lit r1, 0x08002ea4
-    lsls    r3, r4, #21
-    movs    r4, #234
-    subs    r3, #185
+    ldr     r1, [sp, #124]
+    ldr     r4, [sp, #176]
+    str     r2, [r7, #84]
+    adds    r5, r4, r1
+    adds    r1, r7, #0
+    ldr_lit r4, 0x08002ea4
+    lsls    r2, r3, #21
+    movs    r3, #234
+    subs    r2, #185
     ldr_lit r0, 0x08002ea4
-    str     r2, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Updates the record, uses its stack slots, mixes the values.
-    lsls    r3, r4, #28
-    movs    r2, #154
-    adds    r4, r1, #0
-    str     r1, [sp, #212]
-    adds    r0, r6, #0
-    adds    r3, r2, r3
-    adds    r3, r5, r3
-    adds    r4, r4, r2
-    movs    r2, #131
-    strh    r2, [r5, #50]
+    lsls    r2, r7, #28
+    movs    r5, #154
+    adds    r3, r4, #0
+    str     r2, [sp, #212]
+    adds    r0, r4, #0
+    adds    r5, r5, r3
+    adds    r2, r4, r3
+    adds    r4, r5, r2
+    movs    r5, #131
+    strh    r1, [r0, #50]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r2, r3, #12
-    mov     r12, r4
-    str     r0, [r5, #108]
-    strh    r7, [r1, #14]
-    ldr     r3, [r0, #100]
-    adds    r4, #135
-    adds    r3, r0, r3
+    lsls    r2, r5, #12
+    mov     r5, r8
+    str     r6, [r1, #108]
+    strh    r4, [r0, #14]
+    ldr     r3, [r1, #100]
+    adds    r5, #135
+    adds    r5, r5, r4
     adds    r2, #107
-    str     r0, [sp, #252]
-    strh    r2, [r5, #46]
-    add     r8, r5
-    subs    r3, r2, r3
+    str     r5, [sp, #252]
+    strh    r3, [r1, #46]
+    add     r8, r2
+    subs    r4, r2, r2
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r3, r3, r4
-    adds    r4, r5, r0
-    lsls    r2, r3, #17
-    ldrb    r3, [r5, #19]
-    lsls    r3, r3, #15
-    ldr     r5, [sp, #156]
-    adds    r4, r4, r3
-    adds    r5, #99
-    ldrb    r3, [r0, #25]
-    str     r3, [sp, #232]
-    add     r12, r5
-    adds    r4, #111
+    adds    r5, r7, r3
+    adds    r3, r5, r4
+    lsls    r2, r2, #17
+    ldrb    r5, [r0, #19]
+    lsls    r2, r2, #15
+    ldr     r4, [sp, #156]
+    adds    r2, r5, r2
+    adds    r2, #99
+    ldrb    r5, [r1, #25]
+    str     r5, [sp, #232]
+    add     r12, r3
+    adds    r2, #111
     lsls    r2, r2, #5
-    ldr     r3, [r7, #108]
-    str     r1, [sp, #0]
+    ldr     r3, [r0, #108]
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
     ldr_lit r5, 0x08002ea4
-    lsls    r0, r4, #21
-    ldr     r4, [sp, #84]
-    lsls    r4, r4, #25
-    adds    r0, #219
-    str     r0, [sp, #12]
-    ldr     r3, [sp, #16]
+    lsls    r2, r1, #21
+    ldr     r3, [sp, #84]
+    lsls    r0, r2, #25
+    adds    r5, #219
+    str     r4, [sp, #12]
+    ldr     r4, [sp, #16]
     ldr     r2, [sp, #172]
-    adds    r1, r1, r3
+    adds    r5, r5, r0
 
     @ Skip the next stretch when the control block says so.
     at      0x08002d2c
@@ -753,78 +753,78 @@
     cmp     r0, #1
     bge     0x08002d74
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r0, [sp, #248]
-    ldr     r3, [sp, #4]
-    add     r2, r12
-    adds    r4, r2, r3
+    str     r2, [sp, #248]
+    ldr     r1, [sp, #4]
+    add     r1, r9
+    adds    r4, r4, r1
     ldr     r2, [r6, #56]
-    mov     r10, r5
-    add     r2, r12
-    adds    r3, r5, #0
-    str     r5, [r7, #124]
-    subs    r5, r2, r4
-    movs    r4, #182
+    mov     r8, r5
+    add     r2, r8
+    adds    r0, r7, #0
+    str     r4, [r7, #124]
+    subs    r5, r2, r3
+    movs    r1, #182
     adds    r5, #23
-    adds    r1, r2, r4
+    adds    r3, r0, r5
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, r5, r1
-    lsls    r4, r4, #27
-    str     r4, [r7, #100]
-    ldr     r1, [sp, #248]
-    ldrb    r2, [r7, #20]
-    ldr     r0, [r3, #52]
-    lsls    r3, r2, #5
-    mov     r8, r3
-    adds    r2, r7, #0
-    lsls    r1, r1, #10
-    movs    r4, #194
-    str     r1, [r2, #32]
-    adds    r4, r0, r4
-    ldr     r0, [sp, #72]
-    mov     r5, r10
-    ldr     r2, [sp, #148]
-    lsls    r3, r4, #23
-    strh    r2, [r5, #12]
-    adds    r2, r0, r3
-    ldr     r0, [sp, #28]
+    adds    r4, r1, r3
+    lsls    r2, r4, #27
+    str     r2, [r7, #100]
+    ldr     r2, [sp, #248]
+    ldrb    r5, [r7, #20]
+    ldr     r1, [r6, #52]
+    lsls    r4, r1, #5
+    mov     r8, r2
+    adds    r1, r6, #0
+    lsls    r2, r4, #10
+    movs    r3, #194
+    str     r5, [r7, #32]
+    adds    r5, r3, r2
+    ldr     r3, [sp, #72]
+    mov     r12, r5
+    ldr     r5, [sp, #148]
+    lsls    r4, r3, #23
+    strh    r4, [r0, #12]
+    adds    r0, r1, r5
+    ldr     r3, [sp, #28]
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
-    subs    r1, r0, r2
-    adds    r2, r5, #0
-    adds    r1, #32
-    adds    r3, r2, #0
-    ldr     r2, [r7, #24]
-    lsls    r1, r1, #26
-    lsls    r0, r1, #7
-    lsls    r0, r0, #22
+    subs    r5, r0, r3
+    adds    r2, r6, #0
+    adds    r5, #32
+    adds    r0, r2, #0
+    ldr     r4, [r0, #24]
+    lsls    r1, r4, #26
+    lsls    r4, r1, #7
+    lsls    r4, r4, #22
     ldr     r1, [sp, #8]
-    lsls    r1, r1, #14
-    ldr_lit r4, 0x08002ea4
-    adds    r0, r2, r0
+    lsls    r0, r1, #14
+    ldr_lit r3, 0x08002ea4
+    adds    r1, r4, r0
     @ Reads and updates a record from the pool, uses its stack slots, mixes the values.
     str     r1, [sp, #168]
-    ldr     r1, [sp, #84]
-    str     r1, [r3, #108]
+    ldr     r4, [sp, #84]
+    str     r4, [r3, #108]
     ldr     r1, [sp, #4]
-    str     r0, [r4, #20]
-    lsls    r4, r1, #18
-    lsls    r2, r4, #31
+    str     r5, [r7, #20]
+    lsls    r5, r1, #18
+    lsls    r4, r5, #31
     ldr     r1, [sp, #188]
-    ldr     r0, [sp, #28]
+    ldr     r5, [sp, #28]
     ldr     r3, [sp, #240]
-    ldrb    r1, [r6, #3]
-    ldr     r4, [r6, #80]
-    movs    r4, #36
+    ldrb    r2, [r2, #3]
+    ldr     r1, [r6, #80]
+    movs    r3, #36
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r1, r1, #21
-    ldr     r5, [r5, #100]
-    ldr     r5, [sp, #128]
-    add     r8, r4
-    lsls    r1, r1, #2
-    str     r3, [sp, #76]
-    str     r2, [r7, #16]
-    movs    r3, #20
-    adds    r2, r1, r0
-    add     r8, r3
+    lsls    r0, r4, #21
+    ldr     r4, [r6, #100]
+    ldr     r3, [sp, #128]
+    add     r12, r1
+    lsls    r1, r5, #2
+    str     r0, [sp, #76]
+    str     r3, [r7, #16]
+    movs    r5, #20
+    adds    r0, r4, r1
+    add     r12, r0
 
     @ Skip the next stretch when the control block says so.
     at      0x08002dba
@@ -833,12 +833,12 @@
     cmp     r0, r1
     bne     0x08002e02
     @ Takes 4 constants, reads and updates the record, uses its stack slots.
-    ldr     r2, [sp, #180]
-    ldr     r2, [sp, #152]
-    str     r2, [sp, #240]
-    ldrb    r4, [r6, #23]
-    ldr     r2, [r7, #12]
-    ldr_lit r5, 0x08002ea8
+    ldr     r1, [sp, #180]
+    ldr     r3, [sp, #152]
+    str     r3, [sp, #240]
+    ldrb    r2, [r7, #23]
+    ldr     r5, [r7, #12]
+    ldr_lit r4, 0x08002ea8
     ldr_lit r0, 0x08002ea4
     ldr_lit r1, 0x08002eac
     ldr_lit r3, 0x08002ea8
@@ -1601,72 +1601,72 @@
     str     r4, [r7, #40]
     ldr     r4, [r2, #88]
     adds    r0, #212
-    str     r4, [sp, #100]
-    ldrb    r4, [r2, #18]
+    str     r3, [sp, #100]
+    ldrb    r3, [r7, #18]
+    adds    r4, r5, r6
+    @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
+    ldr     r5, [r1, #40]
     adds    r4, r5, r4
+    ldr     r2, [r2, #120]
+    adds    r4, r3, r4
+    adds    r0, r7, #0
+    mov     r12, r0
+    str     r7, [sp, #96]
+    str     r3, [r7, #88]
+    lsls    r4, r4, #20
+    add     r10, r4
+    ldr     r4, [r6, #68]
+    adds    r2, r4, r2
+    ldr     r4, [sp, #128]
+    adds    r3, r4, r2
+    lsls    r4, r3, #25
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r3, [r6, #40]
-    adds    r4, r4, r0
-    ldr     r5, [r6, #120]
-    adds    r3, r3, r4
-    adds    r1, r7, #0
-    mov     r12, r2
-    str     r3, [sp, #96]
-    str     r5, [r7, #88]
-    lsls    r2, r2, #20
-    add     r0, r10
-    ldr     r3, [r1, #68]
-    adds    r4, r0, r2
-    ldr     r2, [sp, #128]
-    adds    r0, r2, r3
-    lsls    r5, r0, #25
-    @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r2, [sp, #96]
-    adds    r0, r5, r2
-    ldr     r5, [sp, #240]
-    movs    r3, #209
+    ldr     r5, [sp, #96]
+    adds    r4, r4, r5
+    ldr     r2, [sp, #240]
+    movs    r5, #209
     adds    r4, #183
-    ldr     r2, [sp, #128]
-    str     r0, [r7, #24]
-    mov     r0, r12
-    lsls    r4, r4, #27
-    str     r3, [r7, #12]
-    lsls    r3, r5, #8
-    add     r8, r2
-    adds    r3, r1, r3
+    ldr     r3, [sp, #128]
+    str     r4, [r1, #24]
+    mov     r4, r8
+    lsls    r5, r5, #27
+    str     r3, [r1, #12]
+    lsls    r3, r4, #8
+    add     r5, r8
+    adds    r5, r3, r5
     @ Updates the record, mixes the values.
-    str     r4, [r7, #32]
-    subs    r2, r6, r6
-    str     r1, [r7, #52]
-    str     r7, [sp, #0]
+    str     r2, [r1, #32]
+    subs    r2, r0, r4
+    str     r2, [r0, #52]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [r7, #0]
-    ldr     r0, [r1, #0]
-    lsls    r3, r1, #15
-    adds    r2, r3, #0
-    ldr     r2, [r6, #60]
-    add     r8, r3
-    lsls    r2, r6, #3
-    str     r3, [r7, #68]
-    str     r6, [sp, #100]
-    ldr     r2, [sp, #56]
-    adds    r2, r2, r6
-    mov     r10, r1
-    lsls    r2, r7, #30
-    ldr     r3, [sp, #156]
-    adds    r3, r6, r6
-    lsls    r2, r6, #9
-    ldr     r2, [sp, #20]
+    ldr     r3, [r7, #0]
+    ldr     r2, [r7, #0]
+    lsls    r5, r3, #15
+    adds    r0, r4, #0
+    ldr     r3, [r7, #60]
+    add     r3, r10
+    lsls    r4, r3, #3
+    str     r4, [r7, #68]
+    str     r2, [sp, #100]
+    ldr     r3, [sp, #56]
+    adds    r5, r5, r3
+    mov     r10, r0
+    lsls    r3, r5, #30
+    ldr     r2, [sp, #156]
+    adds    r3, r3, r2
+    lsls    r2, r3, #9
+    ldr     r5, [sp, #20]
     @ Takes 1 constant, reads the record, mixes the values.
-    ldrb    r5, [r6, #28]
+    ldrb    r3, [r7, #28]
     ldr_lit r4, 0x080033e0
-    adds    r0, r5, r2
-    str     r0, [sp, #0]
+    adds    r4, r4, r5
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 2 constants.
-    ldr_lit r5, 0x080033e4
-    ldr_lit r5, 0x080033d4
+    ldr_lit r4, 0x080033e4
+    ldr_lit r3, 0x080033d4
 
     @ One of two stretches, as the control block says.
     at      0x0800337c
@@ -1674,46 +1674,46 @@
     cmp     r0, #1
     bge     0x08003392
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r2, [r4, #124]
+    ldr     r0, [r1, #124]
     movs    r2, #153
-    str     r7, [sp, #212]
-    ldr_lit r2, 0x080033dc
-    adds    r5, r7, r2
+    str     r0, [sp, #212]
+    ldr_lit r5, 0x080033dc
+    adds    r1, r2, r5
     ldr     r3, [r6, #68]
     ldr     r0, [r6, #40]
     b       0x0800339e
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
-    movs    r1, #34
-    ldr     r3, [sp, #4]
-    str     r5, [sp, #100]
-    ldr_lit r1, 0x080033e8
-    adds    r3, #236
-    movs    r3, #6
-    ldr_lit r0, 0x080033d8
-    ldr_lit r3, 0x080033ec
+    movs    r2, #34
+    ldr     r1, [sp, #4]
+    str     r2, [sp, #100]
+    ldr_lit r4, 0x080033e8
+    adds    r4, #236
+    movs    r0, #6
+    ldr_lit r2, 0x080033d8
+    ldr_lit r5, 0x080033ec
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r1, r9
-    adds    r5, r7, r3
-    ldr     r5, [r7, #120]
-    adds    r5, #118
-    adds    r5, r0, r3
-    adds    r5, #216
-    ldr     r5, [r7, #40]
-    ldr     r5, [sp, #4]
-    ldrb    r5, [r6, #4]
-    str     r0, [r7, #52]
-    lsls    r5, r1, #5
-    ldr     r0, [sp, #28]
-    lsls    r5, r5, #25
-    str     r0, [sp, #216]
+    mov     r8, r0
+    adds    r0, r3, r4
+    ldr     r2, [r2, #120]
+    adds    r2, #118
+    adds    r5, r2, r0
+    adds    r1, #216
+    ldr     r2, [r6, #40]
+    ldr     r3, [sp, #4]
+    ldrb    r0, [r7, #4]
+    str     r2, [r7, #52]
+    lsls    r1, r5, #5
+    ldr     r1, [sp, #28]
+    lsls    r5, r1, #25
+    str     r5, [sp, #216]
     @ Reads the record, mixes the values.
-    lsls    r5, r5, #22
-    movs    r5, #2
-    ldr     r5, [r4, #84]
-    adds    r1, r0, #7
-    lsls    r5, r7, #15
-    ldrb    r5, [r7, #12]
-    ldr     r5, [r4, #120]
+    lsls    r2, r3, #22
+    movs    r3, #2
+    ldr     r3, [r6, #84]
+    adds    r4, r0, #7
+    lsls    r0, r3, #15
+    ldrb    r2, [r6, #12]
+    ldr     r3, [r6, #120]
     b       0x080033f0
     at      0x080033ce
     .hword  0x46c0              @ alignment, never executed
@@ -1736,12 +1736,12 @@
 
     at      0x080033f0
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, r0, r6
-    str     r0, [r7, #112]
-    add     r0, r8
-    ldr     r5, [sp, #172]
-    lsls    r5, r4, #9
-    adds    r0, r1, #0
+    adds    r3, r2, r3
+    str     r4, [r7, #112]
+    add     r8, r0
+    ldr     r4, [sp, #172]
+    lsls    r2, r3, #9
+    adds    r3, r6, #0
 
     @ Skip the next stretch when the control block says so.
     at      0x080033fc
@@ -1750,73 +1750,73 @@
     bne     0x08003490
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r0, [sp, #100]
-    ldr     r0, [sp, #152]
-    str     r0, [r7, #16]
-    ldr     r0, [r7, #108]
-    lsls    r0, r6, #2
-    str     r6, [r7, #64]
-    subs    r0, r5, r0
-    ldrb    r1, [r6, #28]
-    str     r7, [r7, #72]
-    str     r5, [sp, #36]
+    ldr     r4, [sp, #152]
+    str     r2, [r7, #16]
+    ldr     r5, [r7, #108]
+    lsls    r1, r5, #2
+    str     r4, [r7, #64]
+    subs    r2, r0, r1
+    ldrb    r5, [r6, #28]
+    str     r5, [r7, #72]
+    str     r2, [sp, #36]
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, r4, #0
-    ldr     r0, [sp, #64]
-    lsls    r4, r4, #30
-    lsls    r0, r4, #21
+    adds    r2, r7, #0
+    ldr     r5, [sp, #64]
+    lsls    r5, r5, #30
+    lsls    r5, r5, #21
     ldr     r0, [r7, #4]
-    adds    r0, r3, r0
+    adds    r0, r0, r5
     subs    r0, #38
-    ldr     r0, [sp, #228]
-    ldr     r0, [sp, #104]
-    ldr     r0, [r6, #56]
-    mov     r5, r12
-    lsls    r5, r0, #13
-    ldr     r4, [r7, #100]
-    mov     r3, r12
+    ldr     r4, [sp, #228]
+    ldr     r5, [sp, #104]
+    ldr     r1, [r6, #56]
+    mov     r12, r3
+    lsls    r3, r0, #13
+    ldr     r0, [r2, #100]
+    mov     r8, r0
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    subs    r0, r5, r0
-    ldr     r4, [sp, #144]
-    ldr     r5, [sp, #232]
-    movs    r5, #9
-    ldr     r4, [sp, #192]
-    adds    r4, #126
-    ldr     r4, [sp, #92]
-    subs    r4, r1, r4
-    adds    r5, r0, r0
-    ldr     r0, [r6, #12]
-    adds    r0, r3, r0
-    adds    r4, r7, r4
-    ldr     r5, [r6, #60]
-    str     r0, [r7, #112]
+    subs    r5, r4, r5
+    ldr     r2, [sp, #144]
+    ldr     r4, [sp, #232]
+    movs    r0, #9
+    ldr     r2, [sp, #192]
+    adds    r0, #126
+    ldr     r2, [sp, #92]
+    subs    r2, r4, r2
+    adds    r1, r1, r2
+    ldr     r4, [r7, #12]
+    adds    r0, r0, r1
+    adds    r4, r4, r3
+    ldr     r3, [r7, #60]
+    str     r5, [r7, #112]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [r7, #104]
-    ldrb    r5, [r7, #22]
-    adds    r0, #70
-    movs    r5, #203
-    ldr     r4, [sp, #260]
-    lsls    r0, r1, #29
-    lsls    r0, r6, #6
-    adds    r0, r3, r4
-    add     r9, r3
-    adds    r0, #43
-    ldr     r0, [r6, #0]
-    lsls    r0, r3, #30
-    adds    r0, r1, r1
-    lsls    r5, r5, #19
-    str     r3, [r7, #28]
-    str     r5, [sp, #96]
-    subs    r0, r5, r7
-    adds    r0, #120
-    lsls    r0, r3, #28
-    ldrb    r5, [r6, #14]
-    @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r5, r4
+    str     r0, [r7, #104]
     ldrb    r5, [r6, #22]
-    ldr     r5, [r7, #0]
-    mov     r4, r9
-    ldrb    r2, [r6, #22]
-    str     r5, [r7, #88]
+    adds    r5, #70
+    movs    r2, #203
+    ldr     r1, [sp, #260]
+    lsls    r5, r5, #29
+    lsls    r0, r2, #6
+    adds    r5, r4, r5
+    add     r3, r8
+    adds    r1, #43
+    ldr     r2, [r6, #0]
+    lsls    r2, r2, #30
+    adds    r4, r2, r0
+    lsls    r4, r4, #19
+    str     r4, [r7, #28]
+    str     r3, [sp, #96]
+    subs    r3, r5, r1
+    adds    r3, #120
+    lsls    r3, r3, #28
+    ldrb    r0, [r6, #14]
+    @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r5, r0, r3
+    ldrb    r3, [r7, #22]
+    ldr     r3, [r6, #0]
+    mov     r8, r5
+    ldrb    r1, [r6, #22]
+    str     r3, [r7, #88]
     str     r1, [r7, #88]
     strh    r1, [r7, #6]
     movs    r4, #42
@@ -1925,73 +1925,73 @@
     ldr     r4, [sp, #180]
     adds    r5, r6, #0
     lsls    r4, r4, #4
-    str     r1, [r7, #52]
-    strh    r3, [r7, #34]
-    add     r9, r4
-    ldr     r1, [sp, #108]
+    str     r6, [r0, #52]
+    strh    r1, [r0, #34]
+    add     r1, r8
+    ldr     r2, [sp, #108]
     lsls    r4, r1, #19
     ldr     r1, [sp, #36]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r3, r10
-    str     r2, [sp, #176]
-    adds    r5, #61
-    adds    r1, r4, r1
-    ldr     r2, [sp, #80]
-    add     r9, r2
+    mov     r3, r12
+    str     r4, [sp, #176]
+    adds    r1, #61
+    adds    r4, r1, r5
+    ldr     r1, [sp, #80]
+    add     r9, r4
     str     r1, [sp, #156]
-    str     r5, [r3, #24]
-    movs    r5, #30
+    str     r2, [r0, #24]
+    movs    r4, #30
     ldr     r2, [sp, #228]
     mov     r1, sp
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r1, r2, #31
-    ldr     r4, [r0, #92]
-    ldrb    r2, [r3, #30]
-    adds    r5, r5, r4
-    ldr     r4, [sp, #236]
-    adds    r1, #158
-    adds    r4, r4, r1
-    ldr     r0, [sp, #48]
-    ldrb    r1, [r7, #22]
-    mov     r8, r2
+    lsls    r4, r4, #31
+    ldr     r0, [r0, #92]
+    ldrb    r5, [r3, #30]
+    adds    r2, r2, r0
+    ldr     r0, [sp, #236]
+    adds    r0, #158
+    adds    r0, r5, r0
+    ldr     r5, [sp, #48]
+    ldrb    r1, [r1, #22]
+    mov     r8, r0
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r3, [sp, #100]
-    adds    r4, #77
-    ldr     r2, [r6, #44]
-    adds    r0, r0, r1
-    lsls    r1, r3, #20
-    ldr     r3, [sp, #116]
-    strh    r2, [r7, #52]
-    mov     r2, r12
-    lsls    r3, r3, #18
-    subs    r4, r3, r4
-    str     r5, [sp, #164]
+    ldr     r0, [sp, #100]
+    adds    r5, #77
+    ldr     r3, [r3, #44]
+    adds    r2, r2, r4
+    lsls    r1, r1, #20
+    ldr     r4, [sp, #116]
+    strh    r4, [r7, #52]
+    mov     r4, r10
+    lsls    r5, r5, #18
+    subs    r2, r1, r2
+    str     r2, [sp, #164]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, #131
-    add     r8, r4
-    ldrb    r4, [r7, #20]
-    ldrb    r5, [r7, #22]
-    ldr     r3, [sp, #0]
-    strh    r4, [r7, #14]
-    adds    r0, #179
-    lsls    r3, r3, #23
-    ldrb    r4, [r7, #1]
-    adds    r0, r3, r0
-    adds    r1, r5, r1
+    adds    r3, #131
+    add     r9, r5
+    ldrb    r5, [r4, #20]
+    ldrb    r2, [r6, #22]
+    ldr     r1, [sp, #0]
+    strh    r0, [r7, #14]
+    adds    r1, #179
+    lsls    r2, r2, #23
+    ldrb    r0, [r4, #1]
+    adds    r2, r2, r3
+    adds    r5, r5, r2
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r4, r4, #1
-    adds    r0, r0, r1
-    adds    r5, r2, #0
-    add     r1, r8
-    lsls    r2, r1, #7
-    str     r2, [r7, #76]
-    adds    r0, r0, r4
-    lsls    r1, r0, #19
-    ldr     r3, [sp, #60]
-    lsls    r2, r1, #31
-    ldr_lit r4, 0x080036f4
+    lsls    r0, r0, #1
+    adds    r5, r0, r5
+    adds    r2, r1, #0
+    add     r2, r9
+    lsls    r5, r5, #7
+    str     r4, [r7, #76]
+    adds    r2, r5, r2
+    lsls    r2, r2, #19
+    ldr     r0, [sp, #60]
+    lsls    r5, r2, #31
+    ldr_lit r2, 0x080036f4
     @ Mixes the values.
-    lsls    r3, r3, #11
+    lsls    r3, r0, #11
 
     @ Skip the next stretch when the control block says so.
     at      0x080035ba
@@ -2000,64 +2000,64 @@
     cmp     r0, r1
     beq     0x08003628
     @ Takes 1 record address from the pool, takes 1 constant, reads and updates records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r3, [r7, #20]
-    lsls    r3, r2, #4
-    lsls    r0, r5, #23
-    mov     r8, r0
-    add     r3, r10
+    str     r0, [r7, #20]
+    lsls    r0, r3, #4
+    lsls    r3, r2, #23
+    mov     r9, r4
+    add     r0, r8
     ldr_lit r1, 0x080036e8
     str     r3, [sp, #260]
-    str     r0, [r7, #64]
-    adds    r2, r1, #3
-    ldrb    r4, [r7, #22]
+    str     r1, [r1, #64]
+    adds    r2, r0, #3
+    ldrb    r3, [r4, #22]
     ldr_lit r0, 0x080036e8
-    str     r6, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r4, r5
-    lsls    r0, r2, #24
-    str     r0, [sp, #252]
-    ldr     r3, [r1, #76]
-    ldrh    r4, [r6, #54]
+    adds    r0, r7, r4
+    lsls    r2, r0, #24
+    str     r2, [sp, #252]
+    ldr     r4, [r7, #76]
+    ldrh    r3, [r6, #54]
     adds    r0, r6, #0
-    adds    r4, r5, r4
-    str     r3, [sp, #72]
-    ldrb    r2, [r7, #20]
+    adds    r5, r2, r3
+    str     r4, [sp, #72]
+    ldrb    r3, [r1, #20]
     subs    r2, #175
-    movs    r3, #131
-    mov     r12, r0
-    str     r3, [sp, #24]
+    movs    r4, #131
+    mov     r8, r0
+    str     r5, [sp, #24]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r2, [r7, #16]
-    str     r4, [sp, #116]
-    lsls    r2, r1, #28
+    str     r4, [r1, #16]
+    str     r2, [sp, #116]
+    lsls    r2, r3, #28
     ldr     r3, [sp, #56]
-    lsls    r2, r2, #15
-    ldr     r4, [sp, #168]
-    adds    r4, r4, r3
-    add     r2, r9
-    str     r2, [sp, #52]
-    ldr     r2, [sp, #172]
+    lsls    r3, r3, #15
+    ldr     r5, [sp, #168]
+    adds    r2, r3, r2
+    add     r9, r3
+    str     r3, [sp, #52]
+    ldr     r3, [sp, #172]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r3, r2, r6
-    add     r4, r8
-    str     r3, [r7, #84]
-    lsls    r3, r4, #4
+    adds    r3, r4, r3
+    add     r2, r8
+    str     r5, [r1, #84]
+    lsls    r5, r2, #4
     str     r3, [r7, #104]
-    adds    r4, #76
+    adds    r5, #76
     ldr     r2, [sp, #52]
-    ldr     r3, [sp, #164]
-    str     r2, [r7, #104]
-    ldr     r2, [r1, #104]
-    str     r4, [sp, #0]
+    ldr     r4, [sp, #164]
+    str     r4, [r7, #104]
+    ldr     r3, [r6, #104]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads the record, uses its stack slots, mixes the values.
-    movs    r4, #2
-    ldr     r2, [sp, #12]
-    lsls    r3, r2, #3
+    movs    r3, #2
+    ldr     r5, [sp, #12]
+    lsls    r4, r5, #3
     movs    r2, #34
-    ldr     r2, [sp, #136]
-    ldrh    r5, [r5, #50]
+    ldr     r4, [sp, #136]
+    ldrh    r5, [r7, #50]
 
     @ One of two stretches, as the control block says.
     at      0x08003632
@@ -2066,50 +2066,50 @@
     cmp     r0, r1
     beq     0x08003652
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r0, #14
+    movs    r3, #14
     str     r4, [r7, #104]
-    ldr_lit r1, 0x080036ec
-    mov     r4, r12
-    adds    r0, #126
-    ldr     r3, [sp, #128]
-    mov     r12, r4
-    ldr     r4, [r6, #4]
-    str     r5, [r7, #68]
-    movs    r5, #8
+    ldr_lit r4, 0x080036ec
+    mov     r9, r5
+    adds    r2, #126
+    ldr     r5, [sp, #128]
+    mov     r1, r10
+    ldr     r0, [r6, #4]
+    str     r4, [r1, #68]
+    movs    r4, #8
     adds    r2, #144
     b       0x08003680
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r5, [sp, #228]
     strh    r3, [r7, #22]
-    mov     r0, r10
+    mov     r3, r12
     str     r5, [sp, #216]
     ldr     r5, [sp, #212]
-    ldr     r2, [sp, #148]
-    adds    r2, #61
-    movs    r3, #27
-    ldr     r4, [sp, #40]
-    ldr     r1, [sp, #184]
-    @ Reads and updates the record, uses its stack slots, mixes the values.
-    str     r4, [sp, #192]
-    subs    r5, #4
-    lsls    r5, r5, #18
-    movs    r5, #68
-    str     r2, [sp, #236]
+    ldr     r4, [sp, #148]
+    adds    r4, #61
+    movs    r1, #27
+    ldr     r5, [sp, #40]
     ldr     r2, [sp, #184]
-    ldr     r4, [sp, #152]
-    movs    r5, #155
-    ldr     r4, [sp, #232]
-    ldr     r4, [sp, #196]
-    adds    r1, r4, r1
-    ldrb    r0, [r0, #12]
-    adds    r4, r6, #0
+    @ Reads and updates the record, uses its stack slots, mixes the values.
+    str     r5, [sp, #192]
+    subs    r1, #4
+    lsls    r4, r4, #18
+    movs    r5, #68
+    str     r4, [sp, #236]
+    ldr     r0, [sp, #184]
+    ldr     r2, [sp, #152]
+    movs    r4, #155
+    ldr     r1, [sp, #232]
+    ldr     r1, [sp, #196]
+    adds    r5, r5, r1
+    ldrb    r3, [r3, #12]
+    adds    r1, r7, #0
     @ Updates the record, parks values in high registers, mixes the values.
-    subs    r3, r1, r3
-    lsls    r0, r0, #17
-    strh    r5, [r7, #62]
-    mov     r1, r10
-    lsls    r2, r2, #3
-    lsls    r5, r0, #20
+    subs    r3, r5, r3
+    lsls    r2, r2, #17
+    strh    r2, [r7, #62]
+    mov     r5, r9
+    lsls    r0, r0, #3
+    lsls    r2, r0, #20
 
     @ Skip the next stretch when the control block says so.
     at      0x0800368c
@@ -2118,45 +2118,45 @@
     blt     0x080036a0
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x080036f0
-    adds    r2, #88
-    lsls    r5, r4, #16
+    adds    r3, #88
+    lsls    r2, r2, #16
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
-    ldrb    r5, [r7, #4]
+    ldrb    r4, [r7, #4]
     ldrb    r0, [r6, #9]
-    adds    r0, r5, r0
-    ldr     r5, [sp, #124]
-    lsls    r2, r0, #22
-    ldr     r4, [r1, #28]
-    adds    r1, r2, r5
-    ldr     r3, [sp, #148]
-    ldr_lit r2, 0x080036f8
-    adds    r1, r1, r3
-    lsls    r0, r1, #12
+    adds    r4, r0, r4
+    ldr     r3, [sp, #124]
+    lsls    r1, r4, #22
+    ldr     r0, [r6, #28]
+    adds    r2, r3, r1
+    ldr     r1, [sp, #148]
+    ldr_lit r3, 0x080036f8
+    adds    r4, r2, r1
+    lsls    r2, r4, #12
     @ Reads and updates records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r5, #55
-    adds    r0, r4, r0
-    mov     r3, r10
+    movs    r4, #55
+    adds    r5, r0, r2
+    mov     r8, r3
     adds    r5, #78
-    str     r0, [r3, #88]
-    ldr     r4, [sp, #24]
-    lsls    r1, r5, #4
-    strh    r1, [r2, #36]
-    ldr     r2, [sp, #196]
-    adds    r1, r2, r4
-    ldr     r5, [r7, #116]
-    lsls    r3, r1, #16
+    str     r4, [r7, #88]
+    ldr     r0, [sp, #24]
+    lsls    r0, r0, #4
+    strh    r5, [r7, #36]
+    ldr     r5, [sp, #196]
+    adds    r2, r0, r5
+    ldr     r4, [r6, #116]
+    lsls    r5, r4, #16
     @ Takes 1 constant, updates a record from the pool.
-    ldr_lit r4, 0x080036f4
-    str     r4, [r7, #92]
+    ldr_lit r0, 0x080036f4
+    str     r2, [r7, #92]
     ldr_lit r1, 0x080036f8
     @ Reads and updates the record, uses its stack slots.
-    ldr     r0, [sp, #8]
-    ldr     r4, [r6, #92]
-    ldr     r2, [sp, #208]
-    str     r3, [sp, #112]
-    str     r0, [r7, #68]
+    ldr     r2, [sp, #8]
+    ldr     r3, [r6, #92]
+    ldr     r4, [sp, #208]
+    str     r0, [sp, #112]
+    str     r3, [r1, #68]
 
     @ Into the last run at its start (three more calls), or by the B at its end.
     at      0x080036dc
@@ -2164,7 +2164,7 @@
     cmp     r0, #0
     beq     0x080036fc
     @ Mixes the values.
-    movs    r1, #51
+    movs    r3, #51
     b       0x0800375a
     at      0x080036e6
     .hword  0x46c0              @ alignment, never executed
@@ -2181,57 +2181,57 @@
 
     at      0x080036fc
     @ Reads the record, uses its stack slots, mixes the values.
-    adds    r5, r7, r0
-    ldr     r0, [sp, #232]
-    ldr     r4, [sp, #104]
-    lsls    r2, r5, #8
-    lsls    r3, r0, #10
+    adds    r3, r5, r4
+    ldr     r2, [sp, #232]
+    ldr     r5, [sp, #104]
+    lsls    r4, r5, #8
+    lsls    r2, r2, #10
     ldr_lit r5, 0x08003a40
     @ Reads and updates the record, parks values in high registers, mixes the values.
     mov     r0, r12
     ldr     r5, [r5, #120]
-    str     r5, [r7, #0]
-    lsls    r3, r3, #23
-    ldr     r5, [r1, #0]
+    str     r2, [r1, #0]
+    lsls    r5, r5, #23
+    ldr     r2, [r1, #0]
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    subs    r1, #7
-    str     r1, [r7, #116]
-    ldr     r3, [sp, #104]
+    subs    r4, #7
+    str     r4, [r1, #116]
+    ldr     r5, [sp, #104]
     adds    r4, #155
     ldr_lit r1, 0x08003a44
     @ Reads the record, parks values in high registers, mixes the values.
     ldrb    r0, [r1, #25]
-    subs    r3, #156
-    lsls    r2, r1, #22
-    lsls    r5, r1, #14
-    mov     r1, r10
-    adds    r2, r3, r2
-    str     r5, [sp, #0]
+    subs    r5, #156
+    lsls    r0, r0, #22
+    lsls    r2, r5, #14
+    mov     r1, r8
+    adds    r3, r2, r1
+    str     r0, [sp, #0]
     bl      0x08005f48
     @ Mixes the values.
-    adds    r0, r7, r4
+    adds    r0, r1, r4
     adds    r0, #251
-    lsls    r4, r7, #4
-    adds    r5, r4, r0
+    lsls    r2, r0, #4
+    adds    r3, r7, r2
     ldr_lit r4, 0x08003a44
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r0, r10
-    ldr     r4, [sp, #156]
+    mov     r0, r8
+    ldr     r5, [sp, #156]
     movs    r2, #60
-    ldrb    r3, [r1, #7]
-    strh    r5, [r7, #18]
-    movs    r5, #12
-    str     r4, [sp, #80]
-    str     r7, [sp, #0]
+    ldrb    r4, [r4, #7]
+    strh    r3, [r7, #18]
+    movs    r3, #12
+    str     r2, [sp, #80]
+    str     r6, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, mixes the values.
-    movs    r4, #0
-    ldrb    r2, [r1, #26]
-    str     r4, [r1, #24]
-    adds    r1, r6, r6
-    str     r4, [r7, #0]
+    movs    r2, #0
+    ldrb    r3, [r1, #26]
+    str     r2, [r1, #24]
+    adds    r2, r7, r5
+    str     r2, [r1, #0]
 
     @ One of two stretches, as the control block says.
     at      0x0800375c
@@ -2239,25 +2239,25 @@
     cmp     r0, #1
     bge     0x08003768
     @ Mixes the values.
-    adds    r0, r1, #0
-    lsls    r4, r5, #4
+    adds    r2, r3, #0
+    lsls    r5, r4, #4
     b       0x08003770
     @ Reads the record, uses its stack slots, mixes the values.
     lsls    r0, r0, #17
-    adds    r3, r6, r2
+    adds    r4, r0, r5
     movs    r2, #46
-    adds    r4, r3, r2
-    ldr     r2, [sp, #72]
-    lsls    r5, r4, #26
+    adds    r5, r4, r7
+    ldr     r0, [sp, #72]
+    lsls    r5, r5, #26
     ldr_lit r3, 0x08003a48
     @ Reads and updates the record, mixes the values.
-    subs    r3, r5, r2
-    movs    r5, #182
-    lsls    r0, r0, #14
-    ldrb    r2, [r6, #25]
-    lsls    r4, r3, #6
-    adds    r0, r0, r2
-    str     r5, [r7, #124]
-    adds    r2, r4, r0              @ runs on into 0x08003786
+    subs    r2, r0, r2
+    movs    r4, #182
+    lsls    r0, r5, #14
+    ldrb    r5, [r3, #25]
+    lsls    r2, r2, #6
+    adds    r3, r2, r0
+    str     r5, [r1, #124]
+    adds    r2, r4, r3              @ runs on into 0x08003786
 
     ends_at 0x08003786
