@@ -39,8 +39,8 @@
     movs    r0, #0
     str     r0, [sp, #0x108]        @ no pass of the tail yet
     @ Reads the record, uses its stack slots, mixes the values.
-    ldr     r4, [sp, #0]
-    lsls    r5, r3, #20
+    ldr     r5, [sp, #0]
+    lsls    r1, r2, #20
 
     @ Skip the next stretch when the control block says so.
     at      0x0800286c
@@ -48,28 +48,28 @@
     cmp     r0, #0
     beq     0x08002898
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    lsls    r5, r1, #19
-    adds    r0, r3, r2
+    lsls    r4, r5, #19
+    adds    r2, r4, r1
     ldr     r1, [r6, #28]
-    str     r5, [r7, #4]
-    str     r6, [sp, #256]
-    adds    r2, #209
-    str     r2, [sp, #12]
-    adds    r5, #25
-    str     r6, [r7, #8]
-    movs    r4, #26
+    str     r1, [r7, #4]
+    str     r2, [sp, #256]
+    adds    r4, #209
+    str     r1, [sp, #12]
+    adds    r4, #25
+    str     r3, [r7, #8]
+    movs    r2, #26
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, r4, #0
-    lsls    r2, r7, #24
-    adds    r2, r3, r2
-    str     r5, [sp, #96]
-    str     r7, [r7, #48]
-    ldr     r4, [sp, #80]
-    ldr_lit r3, 0x080028c4
-    str     r0, [r3, #36]
-    subs    r5, r1, r2
-    movs    r2, #102
-    lsls    r3, r4, #24
+    adds    r1, r2, #0
+    lsls    r5, r1, #24
+    adds    r2, r5, r7
+    str     r2, [sp, #96]
+    str     r3, [r7, #48]
+    ldr     r1, [sp, #80]
+    ldr_lit r5, 0x080028c4
+    str     r1, [r5, #36]
+    subs    r3, r4, r5
+    movs    r4, #102
+    lsls    r5, r6, #24
 
     @ Into the next run at its start, or by the B at its end into its middle.
     at      0x0800289c
@@ -77,19 +77,19 @@
     cmp     r0, #0
     beq     0x080028cc
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    lsls    r3, r3, #9
-    adds    r5, #132
-    str     r2, [r7, #108]
-    ldr     r0, [sp, #264]
-    str     r5, [r7, #64]
-    adds    r0, #238
-    subs    r5, r0, r7
-    lsls    r2, r5, #29
-    ldr     r5, [r6, #4]
-    lsls    r4, r5, #30
-    ldr_lit r1, 0x080028c8
+    lsls    r2, r4, #9
+    adds    r0, #132
+    str     r0, [r7, #108]
+    ldr     r4, [sp, #264]
+    str     r4, [r7, #64]
+    adds    r3, #238
+    subs    r1, r3, r2
+    lsls    r4, r7, #29
+    ldr     r2, [r6, #4]
+    lsls    r1, r1, #30
+    ldr_lit r0, 0x080028c8
     @ Updates the record.
-    str     r7, [r7, #16]
+    str     r2, [r7, #16]
     b       0x08002928
     at      0x080028bc
     .word   0x0200c800              @ a record at 0x0200c800
@@ -101,57 +101,57 @@
     .word   0x0016f700
 
     at      0x080028cc
-    ldr_lit r3, 0x080029a8
+    ldr_lit r0, 0x080029a8
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r5, r2, r4
-    adds    r5, #64
-    ldr     r1, [r3, #0]
-    str     r1, [r3, #16]
-    ldr     r2, [r3, #56]
+    adds    r2, r7, r2
+    adds    r2, #64
+    ldr     r3, [r0, #0]
+    str     r3, [r7, #16]
+    ldr     r3, [r7, #56]
     ldr     r1, [sp, #236]
+    adds    r5, r0, #0
+    str     r3, [sp, #116]
+    ldr     r0, [sp, #192]
+    ldr     r3, [sp, #220]
     adds    r4, r5, #0
-    str     r2, [sp, #116]
-    ldr     r2, [sp, #192]
-    ldr     r0, [sp, #220]
-    adds    r5, r3, #0
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    lsls    r1, r3, #24
-    adds    r0, #134
-    strh    r1, [r3, #10]
-    str     r3, [r3, #20]
-    str     r1, [r5, #0]
-    lsls    r2, r0, #18
-    ldr     r4, [r3, #80]
-    mov     r8, r5
-    adds    r0, r2, r1
-    adds    r1, r4, r0
+    lsls    r2, r2, #24
+    adds    r2, #134
+    strh    r4, [r7, #10]
+    str     r1, [r7, #20]
+    str     r0, [r5, #0]
+    lsls    r0, r3, #18
+    ldr     r3, [r6, #80]
+    mov     r10, r0
+    adds    r2, r2, r7
+    adds    r3, r3, r2
     @ Reads the record, uses its stack slots, mixes the values.
-    adds    r2, r1, #0
-    ldr     r0, [sp, #8]
-    ldrb    r1, [r3, #15]
-    adds    r4, r0, r1
-    adds    r4, #7
-    ldr     r0, [r6, #52]
-    ldrb    r1, [r6, #29]
-    adds    r0, #196
-    adds    r0, r0, r4
-    lsls    r1, r1, #6
+    adds    r0, r5, #0
+    ldr     r1, [sp, #8]
+    ldrb    r2, [r7, #15]
+    adds    r3, r1, r3
+    adds    r3, #7
+    ldr     r2, [r0, #52]
+    ldrb    r1, [r4, #29]
+    adds    r1, #196
+    adds    r2, r2, r1
+    lsls    r1, r2, #6
     ldr     r2, [sp, #60]
     @ Reads and updates the record, uses its stack slots, mixes the values.
     adds    r1, #88
-    strh    r2, [r7, #24]
-    adds    r4, r0, r1
-    movs    r1, #22
-    movs    r0, #171
-    adds    r1, r0, r1
+    strh    r3, [r4, #24]
+    adds    r1, r1, r2
+    movs    r5, #22
+    movs    r2, #171
+    adds    r3, r1, r2
     ldr     r0, [sp, #56]
-    ldrb    r1, [r3, #18]
-    ldr     r3, [r6, #104]
-    ldrb    r1, [r7, #14]
-    subs    r4, r1, r4
-    ldr     r1, [r5, #52]
-    lsls    r2, r1, #30
-    lsls    r5, r0, #21
+    ldrb    r1, [r4, #18]
+    ldr     r2, [r6, #104]
+    ldrb    r4, [r4, #14]
+    subs    r2, r3, r5
+    ldr     r1, [r6, #52]
+    lsls    r5, r2, #30
+    lsls    r3, r0, #21
     adds    r5, #235
 
     @ One of two stretches, as the control block says.
@@ -160,14 +160,14 @@
     cmp     r0, #1
     blt     0x08002946
     @ Takes 1 record address from the pool, updates a record from the pool, uses its stack slots, mixes the values.
-    lsls    r2, r2, #12
-    str     r3, [sp, #184]
+    lsls    r3, r3, #12
+    str     r1, [sp, #184]
     movs    r0, #174
-    lsls    r3, r0, #8
+    lsls    r2, r0, #8
     movs    r0, #231
     ldr_lit r1, 0x080029b0
-    str     r4, [r7, #24]
-    adds    r2, #157
+    str     r4, [r1, #24]
+    adds    r0, #157
     str     r1, [r7, #88]
     b       0x08002960
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
@@ -446,21 +446,21 @@
     movs    r1, #183
     str     r1, [sp, #88]
     ldr     r1, [sp, #52]
-    subs    r4, r1, r3
-    strh    r7, [r7, #58]
-    adds    r4, #164
-    adds    r4, #191
-    ldr     r0, [sp, #0]
+    subs    r2, r4, r3
+    strh    r2, [r7, #58]
+    adds    r1, #164
+    adds    r1, #191
+    ldr     r2, [sp, #0]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r2, [r6, #60]
-    lsls    r1, r2, #22
-    str     r4, [r7, #0]
-    ldr     r4, [sp, #140]
+    ldr     r4, [r6, #60]
+    lsls    r0, r1, #22
+    str     r0, [r7, #0]
+    ldr     r3, [sp, #140]
     str     r5, [r7, #72]
-    adds    r0, #125
-    adds    r2, r1, r0
-    add     r4, r9
-    ldr     r3, [sp, #264]
+    adds    r2, #125
+    adds    r3, r2, r3
+    add     r9, r3
+    ldr     r2, [sp, #264]
 
     @ Skip the next stretch when the control block says so.
     at      0x08002b3c
@@ -468,34 +468,34 @@
     cmp     r0, #0
     bne     0x08002b74
     @ Takes 1 constant, updates the record, mixes the values.
-    str     r2, [r7, #36]
-    str     r2, [r7, #76]
+    str     r6, [r7, #36]
+    str     r0, [r7, #76]
     ldr_lit r1, 0x08002c14
-    lsls    r5, r2, #8
-    str     r5, [sp, #0]
+    lsls    r5, r4, #8
+    str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, r7, r1
-    adds    r0, r3, r3
-    strh    r6, [r1, #22]
-    ldrb    r2, [r1, #12]
-    movs    r5, #125
-    strh    r3, [r7, #6]
-    str     r5, [r7, #124]
+    adds    r3, r7, r7
+    adds    r0, r3, r5
+    strh    r3, [r1, #22]
+    ldrb    r5, [r7, #12]
+    movs    r4, #125
+    strh    r3, [r1, #6]
+    str     r0, [r1, #124]
     ldr     r3, [sp, #52]
-    adds    r5, r0, r2
+    adds    r4, r4, r5
     movs    r0, #14
     movs    r2, #2
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    str     r1, [sp, #72]
-    ldrb    r4, [r7, #22]
+    str     r2, [sp, #72]
+    ldrb    r5, [r7, #22]
     lsls    r2, r2, #4
-    str     r5, [sp, #0]
+    str     r6, [sp, #0]
     bl      0x08005f48
     @ Reads the record, mixes the values.
-    adds    r4, r4, r1
-    adds    r5, r7, #0
-    ldr     r2, [r6, #12]
+    adds    r4, r5, r4
+    adds    r5, r6, #0
+    ldr     r2, [r5, #12]
 
     @ One of two stretches, as the control block says.
     at      0x08002b78
@@ -503,34 +503,34 @@
     cmp     r0, #0
     beq     0x08002b90
     @ Takes 2 constants, reads the record, mixes the values.
-    adds    r4, #152
-    lsls    r3, r4, #2
+    adds    r2, #152
+    lsls    r4, r2, #2
     ldr_lit r0, 0x08002c18
-    adds    r0, #89
-    ldrb    r4, [r5, #6]
-    ldrb    r2, [r6, #2]
+    adds    r4, #89
+    ldrb    r3, [r7, #6]
+    ldrb    r2, [r5, #2]
     ldr_lit r1, 0x08002c1c
-    adds    r2, r2, r3
+    adds    r2, r2, r0
     b       0x08002ba8
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    subs    r1, r7, r2
+    subs    r1, r0, r2
     str     r1, [r7, #60]
-    ldr     r2, [sp, #84]
-    adds    r3, r1, r0
-    ldr     r0, [sp, #12]
-    str     r0, [sp, #260]
+    ldr     r3, [sp, #84]
+    adds    r0, r5, r0
+    ldr     r2, [sp, #12]
+    str     r4, [sp, #260]
     adds    r2, #172
     ldr_lit r1, 0x08002c14
-    ldr     r0, [sp, #260]
-    add     r4, r8
+    ldr     r4, [sp, #260]
+    add     r9, r5
     adds    r2, #197
-    str     r3, [r5, #60]
+    str     r0, [r7, #60]
     @ Mixes the values.
-    subs    r3, r0, r2
-    ldr_lit r3, 0x08002c20
+    subs    r3, r4, r3
+    ldr_lit r4, 0x08002c20
     @ Reads the record, mixes the values.
-    ldrh    r2, [r5, #42]
-    adds    r3, #55
+    ldrh    r5, [r5, #42]
+    adds    r5, #55
 
     @ Skip the next stretch when the control block says so.
     at      0x08002bb0
@@ -538,51 +538,51 @@
     cmp     r0, #1
     blt     0x08002c00
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldrb    r3, [r6, #28]
-    ands    r3, r6
-    ldr     r0, [sp, #76]
-    strh    r1, [r1, #48]
-    ldr     r4, [sp, #44]
-    adds    r4, #102
-    ldr     r5, [sp, #124]
-    adds    r2, r3, #0
-    ldr     r3, [sp, #216]
-    str     r3, [sp, #236]
+    ldrb    r2, [r1, #28]
+    ands    r2, r4
+    ldr     r5, [sp, #76]
+    strh    r2, [r1, #48]
+    ldr     r3, [sp, #44]
+    adds    r5, #102
+    ldr     r0, [sp, #124]
+    adds    r4, r7, #0
+    ldr     r2, [sp, #216]
+    str     r0, [sp, #236]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, #66
-    adds    r3, r0, r6
-    str     r3, [sp, #164]
-    str     r2, [r7, #56]
-    add     r4, r8
-    ldr     r2, [sp, #80]
-    ldrb    r3, [r1, #21]
+    adds    r0, r2, r6
+    str     r0, [sp, #164]
+    str     r3, [r4, #56]
+    add     r9, r5
+    ldr     r0, [sp, #80]
+    ldrb    r5, [r4, #21]
     adds    r5, #8
-    add     r5, r8
-    adds    r0, r0, r2
-    adds    r2, r3, r0
-    str     r2, [r1, #76]
+    add     r9, r5
+    adds    r2, r5, r5
+    adds    r2, r2, r3
+    str     r5, [r7, #76]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r5, r1
-    strh    r0, [r1, #4]
-    ldrb    r3, [r1, #26]
-    str     r7, [r7, #64]
-    lsls    r5, r3, #5
-    adds    r2, r5, r3
+    adds    r2, r2, r0
+    strh    r3, [r7, #4]
+    ldrb    r5, [r7, #26]
+    str     r2, [r7, #64]
+    lsls    r3, r4, #5
+    adds    r0, r5, r6
+    mov     r1, r8
     mov     r5, r8
-    mov     r3, r8
-    adds    r4, r4, r4
-    str     r3, [sp, #12]
+    adds    r2, r3, r1
+    str     r0, [sp, #12]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
+    adds    r0, r2, r6
+    lsls    r2, r0, #8
     adds    r3, r0, r2
-    lsls    r2, r4, #8
-    adds    r2, r0, r2
     ldr     r0, [sp, #48]
-    str     r0, [r5, #52]
-    ldr     r0, [sp, #44]
-    add     r8, r0
-    str     r4, [r1, #12]
-    adds    r3, #55
-    mov     r12, r2
+    str     r3, [r1, #52]
+    ldr     r4, [sp, #44]
+    add     r4, r8
+    str     r7, [r7, #12]
+    adds    r5, #55
+    mov     r12, r0
 
     @ Into the next run at its start, or by the B at its end.
     at      0x08002c0a
@@ -590,7 +590,7 @@
     cmp     r0, #0
     beq     0x08002c24
     @ Mixes the values.
-    adds    r0, #24
+    adds    r5, #24
     b       0x08002c96
     at      0x08002c14
     .word   0x0200c900              @ a record at 0x0200c900
@@ -603,48 +603,48 @@
 
     at      0x08002c24
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    lsls    r4, r0, #9
-    str     r5, [r1, #36]
-    lsls    r2, r4, #13
-    adds    r2, #176
-    lsls    r5, r2, #23
-    adds    r5, #196
-    lsls    r0, r5, #22
-    lsls    r0, r0, #6
-    movs    r5, #253
-    str     r0, [sp, #232]
-    str     r5, [sp, #24]
-    ldr     r5, [r6, #120]
+    lsls    r3, r5, #9
+    str     r3, [r7, #36]
+    lsls    r4, r5, #13
+    adds    r4, #176
+    lsls    r0, r4, #23
+    adds    r0, #196
+    lsls    r3, r0, #22
+    lsls    r5, r3, #6
+    movs    r2, #253
+    str     r5, [sp, #232]
+    str     r2, [sp, #24]
+    ldr     r3, [r1, #120]
     ldr     r2, [sp, #104]
-    adds    r0, r6, #0
-    lsls    r3, r5, #12
-    adds    r4, r2, r3
+    adds    r0, r1, #0
+    lsls    r4, r2, #12
+    adds    r4, r3, r4
     @ Reads the record, uses its stack slots, mixes the values.
     adds    r4, #23
-    movs    r5, #55
-    ldr     r2, [sp, #108]
+    movs    r2, #55
+    ldr     r5, [sp, #108]
     ldr     r3, [sp, #24]
-    str     r0, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Updates the record, mixes the values.
-    str     r1, [r1, #88]
-    ands    r4, r5
-    lsls    r3, r7, #16
+    str     r7, [r7, #88]
+    ands    r4, r7
+    lsls    r4, r4, #16
     ldr_lit r5, 0x08002ea4
     @ Reads the record, mixes the values.
-    adds    r4, r4, r3
-    adds    r4, r6, r4
-    ldr     r0, [r1, #8]
-    lsls    r2, r1, #10
-    lsls    r4, r0, #24
-    adds    r0, r0, r2
-    ldr     r2, [r6, #112]
-    movs    r3, #171
+    adds    r0, r4, r6
+    adds    r0, r0, r7
+    ldr     r4, [r7, #8]
+    lsls    r3, r4, #10
+    lsls    r2, r3, #24
     adds    r0, r2, r0
-    adds    r2, r0, r4
-    adds    r4, r2, #4
+    ldr     r4, [r7, #112]
+    movs    r3, #171
+    adds    r2, r0, r3
+    adds    r4, r4, r2
+    adds    r2, r1, #4
     @ Reads the record, uses its stack slots, mixes the values.
-    ldr     r2, [sp, #240]
+    ldr     r3, [sp, #240]
     adds    r3, r3, r4
     adds    r0, r1, #0
     str     r1, [sp, #0]
@@ -841,36 +841,36 @@
     ldr_lit r4, 0x08002ea8
     ldr_lit r0, 0x08002ea4
     ldr_lit r1, 0x08002eac
-    ldr_lit r3, 0x08002ea8
-    ldr     r4, [sp, #12]
-    str     r1, [sp, #0]
+    ldr_lit r2, 0x08002ea8
+    ldr     r3, [sp, #12]
+    str     r0, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r4, [sp, #36]
-    subs    r2, r4, r5
-    mov     r0, r12
-    lsls    r2, r2, #21
-    ldr     r4, [sp, #216]
-    adds    r5, r4, #0
-    ldr     r4, [r6, #28]
-    adds    r2, r2, r5
+    str     r7, [sp, #36]
+    subs    r2, r5, r1
+    mov     r12, r2
+    lsls    r3, r4, #21
+    ldr     r2, [sp, #216]
+    adds    r0, r1, #0
+    ldr     r5, [r7, #28]
+    adds    r4, r5, r2
     adds    r4, #136
-    str     r2, [r7, #48]
-    lsls    r3, r7, #6
-    adds    r4, #4
+    str     r4, [r1, #48]
+    lsls    r5, r3, #6
+    adds    r5, #4
     @ Reads the record, uses its stack slots, mixes the values.
-    ldr     r2, [sp, #36]
-    lsls    r5, r3, #14
-    ldr     r3, [sp, #148]
-    str     r3, [sp, #0]
+    ldr     r4, [sp, #36]
+    lsls    r3, r5, #14
+    ldr     r2, [sp, #148]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r4, #15
     ldr     r3, [sp, #152]
-    add     r12, r2
-    ldr     r1, [sp, #120]
-    str     r3, [sp, #228]
-    adds    r5, r1, r5
+    add     r8, r5
+    ldr     r4, [sp, #120]
+    str     r2, [sp, #228]
+    adds    r3, r3, r4
 
     @ One of two stretches, as the control block says.
     at      0x08002e0c
@@ -878,31 +878,31 @@
     cmp     r0, #0
     bne     0x08002e22
     @ Takes 2 constants, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r3, [r7, #92]
-    adds    r5, #37
-    str     r5, [sp, #256]
-    ldr_lit r2, 0x08002eb0
-    ldr_lit r0, 0x08002eac
-    ldr     r1, [sp, #96]
-    mov     r8, r1
+    ldr     r3, [r6, #92]
+    adds    r3, #37
+    str     r6, [sp, #256]
+    ldr_lit r0, 0x08002eb0
+    ldr_lit r4, 0x08002eac
+    ldr     r2, [sp, #96]
+    mov     r9, r0
     b       0x08002e34
     @ Takes 1 record address from the pool, takes 1 constant, reads a record from the pool, uses its stack slots, mixes the values.
-    ldr     r1, [sp, #72]
-    adds    r0, r5, r1
+    ldr     r2, [sp, #72]
+    adds    r5, r2, r3
     ldr_lit r1, 0x08002ea4
-    lsls    r2, r0, #24
-    ldr     r4, [sp, #260]
-    lsls    r0, r4, #28
-    adds    r0, #52
-    lsls    r3, r0, #2
-    ldr     r0, [r1, #28]
-    ldr_lit r5, 0x08002ea8
+    lsls    r2, r5, #24
+    ldr     r3, [sp, #260]
+    lsls    r4, r2, #28
+    adds    r4, #52
+    lsls    r2, r4, #2
+    ldr     r4, [r1, #28]
+    ldr_lit r0, 0x08002ea8
     ldrb    r1, [r6, #29]
-    ldr_lit r4, 0x08002eb4
+    ldr_lit r5, 0x08002eb4
     @ Updates the record, mixes the values.
-    subs    r5, r0, r5
-    str     r2, [r7, #92]
-    lsls    r2, r1, #22
+    subs    r1, r3, r1
+    str     r0, [r7, #92]
+    lsls    r3, r5, #22
 
     @ Skip the next stretch when the control block says so.
     at      0x08002e40
@@ -910,51 +910,51 @@
     cmp     r0, #0
     beq     0x08002e90
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r0, [sp, #136]
-    str     r4, [r7, #72]
-    str     r5, [r4, #28]
-    ldr     r5, [sp, #264]
-    adds    r2, #175
-    lsls    r3, r6, #5
-    adds    r5, r5, r2
-    adds    r0, r0, r3
-    movs    r2, #2
-    lsls    r3, r5, #13
-    adds    r0, #146
-    lsls    r1, r3, #4
-    ldr     r5, [r6, #36]
+    ldr     r1, [sp, #136]
+    str     r1, [r5, #72]
+    str     r4, [r5, #28]
+    ldr     r1, [sp, #264]
+    adds    r1, #175
+    lsls    r4, r5, #5
+    adds    r3, r1, r4
+    adds    r1, r0, r2
+    movs    r0, #2
+    lsls    r4, r0, #13
+    adds    r3, #146
+    lsls    r0, r4, #4
+    ldr     r2, [r5, #36]
     @ Updates the record, uses its stack slots, mixes the values.
-    str     r1, [sp, #12]
+    str     r3, [sp, #12]
     movs    r3, #58
-    lsls    r5, r5, #3
-    adds    r1, r0, #4
-    adds    r0, r4, r3
-    str     r2, [r7, #100]
-    strh    r0, [r7, #26]
-    adds    r5, r5, r0
-    movs    r3, #4
-    str     r5, [sp, #96]
+    lsls    r0, r0, #3
+    adds    r4, r3, #4
+    adds    r3, r7, r1
+    str     r6, [r7, #100]
+    strh    r2, [r5, #26]
+    adds    r1, r4, r2
+    movs    r4, #4
+    str     r0, [sp, #96]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, r3, r1
-    adds    r3, r3, r0
-    str     r4, [sp, #168]
-    subs    r5, r3, r2
-    ldr     r1, [sp, #84]
-    adds    r5, r5, r1
-    ldr     r3, [sp, #148]
-    adds    r3, #130
-    ldr     r0, [sp, #232]
-    adds    r0, r0, r5
-    ldr     r5, [r6, #4]
+    adds    r0, r4, r6
+    adds    r4, r1, r0
+    str     r3, [sp, #168]
+    subs    r0, r4, r2
+    ldr     r3, [sp, #84]
+    adds    r2, r0, r3
+    ldr     r4, [sp, #148]
+    adds    r4, #130
+    ldr     r3, [sp, #232]
+    adds    r1, r4, r2
+    ldr     r0, [r5, #4]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r1, [r4, #0]
-    mov     r8, r5
+    ldrb    r2, [r6, #0]
+    mov     r8, r2
     mov     r12, r0
-    ldr     r2, [sp, #68]
-    str     r1, [sp, #56]
-    ldrb    r1, [r6, #16]
-    str     r3, [sp, #40]
-    movs    r3, #178
+    ldr     r0, [sp, #68]
+    str     r3, [sp, #56]
+    ldrb    r2, [r7, #16]
+    str     r0, [sp, #40]
+    movs    r4, #178
 
     @ Into the next run at its start, or by the B at its end.
     at      0x08002e9a
@@ -962,7 +962,7 @@
     cmp     r0, #1
     blt     0x08002eb8
     @ Reads the record.
-    ldr     r5, [r6, #64]
+    ldr     r5, [r5, #64]
     b       0x08002f2c
     at      0x08002ea4
     .word   0x0200c900              @ a record at 0x0200c900
@@ -977,28 +977,28 @@
 
     at      0x08002eb8
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r3, r3, r4
+    adds    r3, r4, r2
     adds    r3, #191
-    str     r1, [r7, #20]
-    adds    r4, r3, r3
-    add     r8, r4
-    ldr     r2, [sp, #124]
-    ldr     r5, [sp, #220]
+    str     r3, [r7, #20]
+    adds    r0, r1, r2
+    add     r8, r0
+    ldr     r5, [sp, #124]
+    ldr     r2, [sp, #220]
     movs    r4, #119
     ldrb    r3, [r7, #20]
-    ldr_lit r0, 0x08002f64
-    @ Takes 1 record address from the pool, reads and updates a record from the pool, parks values in high registers, mixes the values.
     ldr_lit r1, 0x08002f64
-    mov     r12, r0
-    str     r4, [r1, #64]
-    str     r5, [r7, #68]
-    movs    r5, #38
-    lsls    r4, r2, #10
-    ldr     r2, [r1, #88]
-    str     r0, [sp, #0]
+    @ Takes 1 record address from the pool, reads and updates a record from the pool, parks values in high registers, mixes the values.
+    ldr_lit r0, 0x08002f64
+    mov     r12, r1
+    str     r4, [r0, #64]
+    str     r2, [r7, #68]
+    movs    r2, #38
+    lsls    r3, r3, #10
+    ldr     r4, [r7, #88]
+    str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [sp, #44]
+    str     r7, [sp, #44]
     lsls    r2, r7, #18
     adds    r4, #99
     ldr     r0, [r6, #24]
@@ -1031,22 +1031,22 @@
     adds    r3, r5, #0
     ldrb    r4, [r6, #21]
     adds    r2, r4, r1
-    ldr     r5, [r6, #68]
-    lsls    r1, r5, #15
-    str     r2, [sp, #216]
-    adds    r5, r0, r3
+    ldr     r4, [r6, #68]
+    lsls    r0, r0, #15
+    str     r3, [sp, #216]
+    adds    r3, r2, r0
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    strh    r1, [r7, #44]
-    adds    r5, r5, r4
-    ldr     r4, [sp, #16]
-    lsls    r1, r5, #29
-    ldr_lit r5, 0x08002f68
-    adds    r4, r6, r4
-    str     r1, [sp, #172]
-    ldr_lit r3, 0x08002f6c
+    strh    r0, [r7, #44]
+    adds    r1, r3, r1
+    ldr     r3, [sp, #16]
+    lsls    r1, r1, #29
+    ldr_lit r0, 0x08002f68
+    adds    r0, r3, r0
+    str     r2, [sp, #172]
+    ldr_lit r2, 0x08002f6c
     @ Reads and updates the record, uses its stack slots.
-    ldrb    r3, [r3, #14]
-    str     r1, [sp, #56]
+    ldrb    r3, [r7, #14]
+    str     r0, [sp, #56]
 
     @ One of two stretches, as the control block says.
     at      0x08002f3c
@@ -1054,18 +1054,18 @@
     cmp     r0, #0
     beq     0x08002f4a
     @ Reads and updates the record, uses its stack slots.
-    str     r5, [sp, #76]
-    strh    r6, [r7, #56]
-    ldr     r5, [sp, #172]
+    str     r6, [sp, #76]
+    strh    r1, [r2, #56]
+    ldr     r1, [sp, #172]
     b       0x08002f54
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r12, r4
+    mov     r12, r5
     ldr     r1, [sp, #176]
-    adds    r0, r4, r6
-    ldrb    r5, [r7, #11]
-    adds    r2, r3, r5
-    adds    r5, r5, r0
-    lsls    r4, r5, #24
+    adds    r5, r1, r3
+    ldrb    r1, [r6, #11]
+    adds    r3, r0, r5
+    adds    r3, r3, r1
+    lsls    r5, r4, #24
 
     @ Into the next run at its start, or by the B at its end.
     at      0x08002f58
@@ -1073,7 +1073,7 @@
     cmp     r0, #0
     beq     0x08002f70
     @ Mixes the values.
-    adds    r4, r2, r4
+    adds    r4, r3, r2
     b       0x08002f8e
     at      0x08002f62
     .hword  0x46c0              @ alignment, never executed
@@ -1086,25 +1086,25 @@
 
     at      0x08002f70
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r2, #2
-    str     r2, [r7, #92]
-    mov     r0, r8
-    lsls    r5, r0, #14
-    adds    r5, r5, r3
-    ldr     r0, [sp, #220]
-    ldr     r1, [r6, #72]
-    ldrb    r4, [r7, #29]
-    adds    r1, r0, r1
-    ldr     r0, [r6, #120]
-    adds    r4, r1, r4
+    movs    r1, #2
+    str     r1, [r2, #92]
+    mov     r9, r2
+    lsls    r3, r1, #14
+    adds    r0, r0, r3
+    ldr     r4, [sp, #220]
+    ldr     r3, [r2, #72]
+    ldrb    r5, [r2, #29]
+    adds    r4, r3, r4
+    ldr     r3, [r2, #120]
+    adds    r5, r0, r5
     ldr     r1, [sp, #44]
-    mov     r8, r0
+    mov     r12, r1
     ldr     r0, [sp, #104]
     @ Updates the record, uses its stack slots.
-    str     r5, [sp, #0]
-    ldr_lit r5, 0x08002fbc
+    str     r0, [sp, #0]
+    ldr_lit r0, 0x08002fbc
     @ Updates the record.
-    str     r0, [r5, #44]
+    str     r4, [r0, #44]
 
     @ One of two stretches, as the control block says.
     at      0x08002f92
@@ -1112,18 +1112,18 @@
     cmp     r0, #0
     bne     0x08002fa0
     @ Reads the record, uses its stack slots, parks values in high registers.
-    add     r8, r1
-    ldrb    r3, [r7, #23]
-    ldr     r2, [sp, #256]
+    add     r3, r8
+    ldrb    r4, [r2, #23]
+    ldr     r5, [sp, #256]
     b       0x08002fac
     @ Reads the record, uses its stack slots, mixes the values.
-    movs    r3, #16
-    adds    r1, r3, r4
-    ldr     r2, [sp, #72]
-    adds    r2, r2, r6
+    movs    r1, #16
+    adds    r2, r2, r1
+    ldr     r0, [sp, #72]
+    adds    r2, r1, r2
     ldr     r4, [r6, #8]
-    adds    r3, r4, r1
-    movs    r4, #42
+    adds    r3, r0, r2
+    movs    r2, #42
 
     @ Into the next run at its start, or by the B at its end.
     at      0x08002fae
@@ -1132,7 +1132,7 @@
     cmp     r0, r1
     bge     0x08002fc0
     @ Mixes the values.
-    lsls    r0, r2, #29
+    lsls    r3, r2, #29
     b       0x08002fde
     at      0x08002fba
     .hword  0x46c0              @ alignment, never executed
@@ -1141,46 +1141,46 @@
 
     at      0x08002fc0
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r4, r2, #18
-    str     r1, [r5, #76]
-    mov     r2, r12
-    adds    r1, r6, #0
-    ldr     r3, [sp, #148]
-    ands    r0, r4
-    str     r0, [r7, #8]
-    str     r2, [r7, #96]
-    lsls    r0, r3, #24
-    adds    r0, r0, r1
-    movs    r4, #30
+    lsls    r5, r3, #18
+    str     r2, [r7, #76]
+    mov     r0, r9
+    adds    r2, r6, #0
+    ldr     r4, [sp, #148]
+    ands    r3, r4
+    str     r2, [r7, #8]
+    str     r3, [r7, #96]
+    lsls    r4, r0, #24
+    adds    r5, r5, r4
+    movs    r3, #30
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    str     r4, [sp, #52]
-    adds    r0, #179
-    ldr     r2, [sp, #156]
-    ldr     r3, [r6, #64]
-    lsls    r0, r0, #21
-    adds    r2, r3, r2
-    ldrb    r4, [r7, #27]
-    ldr     r0, [r6, #104]
+    str     r3, [sp, #52]
+    adds    r5, #179
+    ldr     r3, [sp, #156]
+    ldr     r4, [r6, #64]
+    lsls    r4, r4, #21
+    adds    r4, r3, r4
+    ldrb    r3, [r7, #27]
+    ldr     r1, [r6, #104]
     ldr     r2, [sp, #236]
-    ldr_lit r3, 0x080033d0
-    @ Takes 1 record address from the pool, reads records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr_lit r1, 0x080033d0
-    adds    r2, r2, r4
-    lsls    r4, r2, #1
-    adds    r0, r4, r0
-    ldrb    r4, [r3, #24]
-    ldr     r2, [r1, #64]
-    lsls    r4, r4, #20
-    mov     r10, r2
-    ldr     r5, [r5, #56]
-    adds    r0, #123
-    ldrb    r2, [r3, #22]
-    ldr     r3, [sp, #116]
+    @ Takes 1 record address from the pool, reads records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
+    ldr_lit r0, 0x080033d0
+    adds    r5, r5, r4
+    lsls    r5, r5, #1
+    adds    r3, r5, r3
+    ldrb    r5, [r6, #24]
+    ldr     r4, [r0, #64]
+    lsls    r5, r5, #20
+    mov     r9, r3
+    ldr     r3, [r0, #56]
+    adds    r5, #123
+    ldrb    r5, [r1, #22]
+    ldr     r5, [sp, #116]
     bl      0x08005dd4
     @ Parks values in high registers, mixes the values.
     mov     r8, r1
-    lsls    r3, r1, #17
-    lsls    r2, r1, #6
+    lsls    r5, r5, #17
+    lsls    r3, r1, #6
 
     @ Skip the next stretch when the control block says so.
     at      0x0800300c
@@ -1188,44 +1188,44 @@
     cmp     r0, #0
     beq     0x0800304c
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    adds    r0, r3, r0
-    ldrb    r3, [r7, #14]
-    adds    r3, #177
-    adds    r4, r1, r4
-    subs    r4, r3, r4
-    lsls    r3, r4, #8
-    strh    r4, [r7, #4]
-    lsls    r4, r0, #18
-    adds    r4, r4, r3
-    add     r12, r4
+    adds    r2, r7, r3
+    ldrb    r5, [r1, #14]
+    adds    r5, #177
+    adds    r5, r5, r2
+    subs    r2, r1, r5
+    lsls    r2, r2, #8
+    strh    r6, [r1, #4]
+    lsls    r5, r3, #18
+    adds    r5, r5, r2
+    add     r9, r5
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [sp, #40]
+    ldr     r0, [sp, #40]
     adds    r4, #237
-    adds    r4, r0, r4
-    ldr     r3, [r6, #36]
-    adds    r4, #38
-    add     r4, r12
-    str     r2, [r1, #76]
-    adds    r4, #201
-    adds    r0, r4, r2
-    str     r0, [r1, #84]
+    adds    r2, r2, r7
+    ldr     r5, [r7, #36]
+    adds    r5, #38
+    add     r9, r0
+    str     r1, [r1, #76]
+    adds    r5, #201
+    adds    r2, r2, r1
+    str     r2, [r1, #84]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    add     r4, r10
+    add     r5, r12
     ldrb    r2, [r1, #23]
-    str     r0, [r7, #16]
-    str     r0, [sp, #112]
-    str     r4, [r1, #108]
-    adds    r4, r0, r3
-    add     r4, r8
+    str     r2, [r1, #16]
+    str     r3, [sp, #112]
+    str     r2, [r1, #108]
+    adds    r4, r4, r5
+    add     r0, r12
     ldrb    r3, [r1, #22]
-    lsls    r0, r2, #28
+    lsls    r5, r2, #28
     lsls    r2, r4, #26
     bl      0x08005dd4
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    strh    r4, [r1, #56]
-    lsls    r3, r5, #20
-    subs    r5, #111
-    ldr     r2, [sp, #104]
+    strh    r7, [r1, #56]
+    lsls    r2, r7, #20
+    subs    r4, #111
+    ldr     r3, [sp, #104]
 
     @ Skip the next stretch when the control block says so.
     at      0x0800305a
@@ -1235,30 +1235,30 @@
     blt     0x08003090
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r6, #72]
-    str     r4, [r7, #28]
-    lsls    r2, r2, #13
-    ldr     r4, [sp, #76]
-    lsls    r4, r4, #31
-    ldr     r3, [sp, #240]
-    add     r12, r4
+    str     r2, [r7, #28]
+    lsls    r3, r4, #13
+    ldr     r5, [sp, #76]
+    lsls    r4, r3, #31
+    ldr     r1, [sp, #240]
+    add     r4, r9
     ldr     r0, [sp, #4]
-    movs    r5, #16
-    lsls    r5, r5, #25
+    movs    r2, #16
+    lsls    r3, r5, #25
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    movs    r1, #18
-    str     r3, [r7, #0]
-    ldrb    r3, [r6, #26]
-    lsls    r4, r1, #28
-    adds    r1, r2, r0
-    ldr     r0, [r7, #76]
-    strh    r0, [r7, #42]
-    ldr     r2, [r6, #88]
+    movs    r5, #18
+    str     r5, [r7, #0]
+    ldrb    r2, [r6, #26]
+    lsls    r5, r1, #28
+    adds    r1, r0, r5
+    ldr     r5, [r7, #76]
+    strh    r4, [r7, #42]
+    ldr     r4, [r7, #88]
     ldr     r0, [sp, #224]
-    adds    r4, r4, r5
-    ldrb    r5, [r6, #1]
+    adds    r3, r3, r0
+    ldrb    r0, [r7, #1]
     adds    r0, #211
-    str     r0, [sp, #212]
-    adds    r0, r2, #0
+    str     r1, [sp, #212]
+    adds    r1, r2, #0
     @ Reads and updates the record, uses its stack slots, mixes the values.
     movs    r2, #28
     str     r0, [sp, #132]
@@ -1268,97 +1268,97 @@
     strh    r3, [r7, #0]
     movs    r4, #40
     str     r2, [r7, #16]
-    ldrb    r5, [r6, #23]
-    ldr     r2, [sp, #52]
+    ldrb    r2, [r6, #23]
+    ldr     r3, [sp, #52]
     @ Takes 1 constant, reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r3, #138
-    mov     r10, r3
-    ldr     r3, [sp, #88]
-    adds    r2, r5, r2
-    adds    r5, r0, r3
-    ldr_lit r1, 0x080033d0
-    subs    r4, r1, r4
-    adds    r4, #69
-    mov     r3, r8
-    adds    r5, r5, r4
-    @ Reads and updates records from the pool and the record, uses its stack slots, mixes the values.
-    ldrb    r4, [r7, #27]
-    str     r2, [r7, #52]
-    lsls    r2, r4, #9
-    lsls    r0, r5, #8
+    movs    r1, #138
+    mov     r10, r0
+    ldr     r5, [sp, #88]
+    adds    r0, r3, r1
     adds    r0, r0, r2
-    adds    r0, #242
-    str     r0, [r7, #104]
-    ldr     r0, [sp, #232]
-    lsls    r4, r0, #18
-    str     r4, [sp, #260]
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates records from the pool and the record, uses its stack slots, mixes the values.
-    ldr     r4, [sp, #188]
-    movs    r5, #32
-    ldr_lit r0, 0x080033d0
-    ldr     r2, [sp, #140]
-    ldr     r1, [r6, #40]
-    lsls    r2, r2, #18
-    str     r2, [r0, #52]
-    lsls    r2, r1, #21
-    str     r5, [r3, #72]
-    ldr     r5, [sp, #4]
-    ldr     r0, [r3, #112]
     ldr_lit r1, 0x080033d0
-    adds    r0, #242
-    ldr     r3, [r7, #112]
-    lsls    r2, r2, #30
+    subs    r3, r5, r4
+    adds    r3, #69
+    mov     r4, r8
+    adds    r2, r0, r3
+    @ Reads and updates records from the pool and the record, uses its stack slots, mixes the values.
+    ldrb    r5, [r4, #27]
+    str     r5, [r7, #52]
+    lsls    r5, r2, #9
+    lsls    r2, r0, #8
+    adds    r5, r2, r5
+    adds    r5, #242
+    str     r5, [r4, #104]
+    ldr     r5, [sp, #232]
+    lsls    r3, r5, #18
+    str     r3, [sp, #260]
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates records from the pool and the record, uses its stack slots, mixes the values.
+    ldr     r2, [sp, #188]
+    movs    r4, #32
+    ldr_lit r0, 0x080033d0
+    ldr     r5, [sp, #140]
+    ldr     r3, [r6, #40]
+    lsls    r2, r2, #18
+    str     r4, [r1, #52]
+    lsls    r4, r2, #21
+    str     r3, [r0, #72]
+    ldr     r3, [sp, #4]
+    ldr     r0, [r0, #112]
+    ldr_lit r1, 0x080033d0
+    adds    r3, #242
+    ldr     r2, [r7, #112]
+    lsls    r3, r3, #30
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    adds    r4, r4, r0
-    ldr_lit r0, 0x080033d4
-    adds    r2, r5, r2
-    movs    r5, #22
-    str     r4, [r7, #12]
-    lsls    r5, r5, #26
-    movs    r4, #188
+    adds    r3, r5, r3
+    ldr_lit r5, 0x080033d4
+    adds    r3, r4, r3
+    movs    r3, #22
+    str     r5, [r7, #12]
+    lsls    r4, r0, #26
+    movs    r5, #188
     lsls    r5, r5, #31
-    str     r3, [sp, #144]
-    lsls    r0, r0, #24
+    str     r5, [sp, #144]
+    lsls    r5, r4, #24
     ldr     r1, [r1, #80]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r3, [r6, #2]
-    lsls    r2, r2, #13
-    str     r3, [r7, #100]
-    lsls    r0, r0, #23
-    movs    r3, #216
-    mov     r9, r0
-    str     r4, [sp, #196]
-    adds    r0, r3, r0
-    lsls    r3, r5, #7
-    lsls    r3, r3, #2
-    adds    r4, r3, r0
+    ldrb    r4, [r6, #2]
+    lsls    r5, r5, #13
+    str     r4, [r7, #100]
+    lsls    r1, r1, #23
+    movs    r0, #216
+    mov     r4, r12
+    str     r0, [sp, #196]
+    adds    r0, r5, r3
+    lsls    r2, r2, #7
+    lsls    r5, r1, #2
+    adds    r2, r5, r2
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r5, [sp, #88]
-    str     r1, [sp, #36]
-    adds    r1, r4, r2
-    str     r5, [r7, #12]
-    lsls    r4, r1, #16
-    lsls    r5, r4, #30
-    ldr     r4, [sp, #232]
-    ldr     r3, [sp, #180]
-    adds    r3, #107
+    ldr     r1, [sp, #88]
+    str     r0, [sp, #36]
+    adds    r1, r1, r4
+    str     r2, [r7, #12]
+    lsls    r2, r1, #16
+    lsls    r0, r2, #30
+    ldr     r3, [sp, #232]
+    ldr     r5, [sp, #180]
+    adds    r5, #107
     adds    r1, r7, #0
-    movs    r0, #12
-    str     r0, [sp, #184]
-    ldrb    r2, [r1, #2]
+    movs    r3, #12
+    str     r5, [sp, #184]
+    ldrb    r4, [r7, #2]
     @ Reads and updates the record, uses its stack slots, mixes the values.
     adds    r3, #72
-    ldrb    r0, [r7, #10]
-    ldr     r0, [sp, #244]
-    str     r2, [r7, #44]
-    lsls    r0, r0, #22
+    ldrb    r5, [r1, #10]
+    ldr     r2, [sp, #244]
+    str     r4, [r1, #44]
+    lsls    r2, r2, #22
     ldr     r2, [r6, #40]
     ldr     r4, [r7, #44]
     bl      0x08005dd4
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r3, [sp, #20]
-    subs    r2, r4, r1
-    movs    r0, #10
+    ldr     r0, [sp, #20]
+    subs    r2, r1, r5
+    movs    r3, #10
     str     r0, [r1, #40]
 
     @ Skip the next stretch when the control block says so.
@@ -1367,100 +1367,100 @@
     cmp     r0, #0
     bne     0x08003180
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r4, [sp, #156]
-    adds    r4, r2, r4
-    str     r5, [sp, #96]
-    ldr     r5, [r7, #32]
-    adds    r3, r4, r3
-    str     r1, [r7, #76]
-    adds    r2, r5, r5
-    subs    r2, r6, r2
-    str     r2, [r7, #104]
-    lsls    r3, r3, #17
-    movs    r0, #104
+    ldr     r0, [sp, #156]
+    adds    r5, r3, r4
+    str     r2, [sp, #96]
+    ldr     r2, [r7, #32]
+    adds    r3, r3, r7
+    str     r3, [r7, #76]
+    adds    r4, r2, r5
+    subs    r5, r4, r3
+    str     r5, [r1, #104]
+    lsls    r2, r0, #17
+    movs    r3, #104
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [sp, #128]
-    adds    r0, r0, r1
-    adds    r5, r7, r0
-    str     r2, [r7, #80]
-    adds    r2, r3, r5
-    adds    r2, #150
-    ldr     r5, [r6, #108]
-    add     r9, r2
+    ldr     r0, [sp, #128]
+    adds    r5, r0, r3
+    adds    r0, r3, r5
+    str     r3, [r7, #80]
+    adds    r5, r0, r2
+    adds    r5, #150
+    ldr     r2, [r7, #108]
+    add     r10, r2
     str     r5, [r7, #80]
-    lsls    r3, r4, #22
-    ldr     r0, [r1, #12]
-    str     r0, [r7, #44]
-    ldr     r2, [sp, #84]
-    movs    r0, #174
-    adds    r5, r6, #0
+    lsls    r4, r2, #22
+    ldr     r2, [r7, #12]
+    str     r4, [r1, #44]
+    ldr     r5, [sp, #84]
+    movs    r4, #174
+    adds    r1, r6, #0
     @ Updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r2, [sp, #216]
-    movs    r4, #4
-    str     r3, [r1, #48]
-    str     r0, [r7, #44]
-    mov     r8, r1
-    movs    r3, #58
-    movs    r0, #227
-    subs    r0, #246
-    adds    r0, #128
-    str     r0, [r7, #64]
+    str     r4, [sp, #216]
+    movs    r3, #4
+    str     r5, [r7, #48]
+    str     r2, [r7, #44]
+    mov     r5, r8
+    movs    r4, #58
+    movs    r2, #227
+    subs    r2, #246
+    adds    r2, #128
+    str     r3, [r7, #64]
     movs    r0, #23
-    adds    r0, r0, r4
-    str     r0, [r7, #8]
+    adds    r3, r2, r0
+    str     r4, [r7, #8]
     @ Takes 1 record address from the pool, reads and updates records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r2, #44
-    str     r3, [sp, #252]
-    ldr     r4, [r5, #112]
-    mov     r3, r8
-    adds    r1, r2, r4
-    ldrb    r2, [r3, #17]
-    ldr     r0, [sp, #208]
-    lsls    r4, r2, #26
-    add     r12, r0
-    movs    r0, #93
-    ldr_lit r2, 0x080033d0
-    str     r1, [r2, #84]
-    ldr     r5, [sp, #220]
-    adds    r2, r0, r4
-    ldr     r1, [r6, #68]
+    movs    r4, #44
+    str     r4, [sp, #252]
+    ldr     r0, [r1, #112]
+    mov     r4, r8
+    adds    r0, r3, r0
+    ldrb    r3, [r6, #17]
+    ldr     r1, [sp, #208]
+    lsls    r2, r1, #26
+    add     r10, r3
+    movs    r3, #93
+    ldr_lit r1, 0x080033d0
+    str     r3, [r4, #84]
+    ldr     r4, [sp, #220]
+    adds    r4, r0, r4
+    ldr     r3, [r1, #68]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r4, r1, #1
-    lsls    r0, r5, #27
-    ldr     r4, [r7, #112]
-    ldr     r2, [sp, #180]
-    lsls    r5, r4, #14
-    ldr     r4, [sp, #116]
-    ldr     r1, [sp, #216]
-    ldr     r3, [r3, #104]
-    str     r0, [r7, #56]
-    str     r4, [sp, #236]
+    adds    r0, r2, #1
+    lsls    r4, r4, #27
+    ldr     r5, [r5, #112]
+    ldr     r4, [sp, #180]
+    lsls    r5, r5, #14
+    ldr     r2, [sp, #116]
+    ldr     r2, [sp, #216]
+    ldr     r1, [r1, #104]
+    str     r1, [r7, #56]
+    str     r0, [sp, #236]
     @ Reads and updates records from the pool and the record, uses its stack slots, mixes the values.
-    str     r5, [r7, #88]
-    str     r7, [r7, #84]
-    ldr     r4, [r7, #84]
-    lsls    r3, r3, #31
-    str     r1, [sp, #88]
-    adds    r5, r2, r4
-    adds    r5, r3, r5
-    str     r5, [sp, #20]
-    ldr     r1, [sp, #180]
-    lsls    r1, r1, #28
-    ldr     r5, [r6, #32]
-    adds    r4, r6, #0
-    ldr     r4, [r4, #64]
-    ldr     r5, [sp, #88]
+    str     r4, [r7, #88]
+    str     r3, [r7, #84]
+    ldr     r3, [r6, #84]
+    lsls    r5, r5, #31
+    str     r2, [sp, #88]
+    adds    r2, r5, r1
+    adds    r4, r3, r2
+    str     r4, [sp, #20]
+    ldr     r5, [sp, #180]
+    lsls    r5, r5, #28
+    ldr     r1, [r7, #32]
+    adds    r0, r1, #0
+    ldr     r3, [r6, #64]
+    ldr     r2, [sp, #88]
     @ Takes 1 record address from the pool, reads and updates records from the pool and the record, uses its stack slots, mixes the values.
-    ldr     r2, [r7, #112]
-    ldr     r3, [sp, #84]
-    str     r1, [sp, #232]
-    str     r5, [r7, #72]
-    ldr     r5, [sp, #188]
-    ldrb    r1, [r7, #9]
-    str     r3, [sp, #156]
-    ldr_lit r3, 0x080033d0
-    subs    r0, r1, #6
-    adds    r1, r3, #0
+    ldr     r3, [r6, #112]
+    ldr     r1, [sp, #84]
+    str     r0, [sp, #232]
+    str     r1, [r7, #72]
+    ldr     r0, [sp, #188]
+    ldrb    r4, [r6, #9]
+    str     r2, [sp, #156]
+    ldr_lit r1, 0x080033d0
+    subs    r2, r4, #6
+    adds    r4, r5, #0
     str     r1, [sp, #24]
     strh    r4, [r7, #34]
     lsls    r5, r4, #22
@@ -1499,144 +1499,144 @@
     cmp     r0, #0
     beq     0x08003268
     @ Updates the record, uses its stack slots, mixes the values.
-    str     r0, [sp, #116]
-    str     r1, [r7, #100]
-    adds    r3, r7, r5
-    lsls    r1, r3, #24
-    adds    r0, r5, r1
-    movs    r1, #116
-    adds    r3, r6, r6
-    str     r1, [r7, #72]
-    str     r3, [r7, #36]
-    str     r1, [r7, #60]
+    str     r2, [sp, #116]
+    str     r6, [r7, #100]
+    adds    r2, r3, r1
+    lsls    r0, r3, #24
+    adds    r5, r5, r0
+    movs    r3, #116
+    adds    r1, r7, r7
+    str     r7, [r7, #72]
+    str     r5, [r7, #36]
+    str     r2, [r7, #60]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, r0, r1
-    adds    r3, r5, r3
-    str     r3, [r7, #92]
-    str     r2, [r7, #40]
-    str     r3, [r7, #48]
-    lsls    r5, r3, #5
-    ands    r2, r6
-    adds    r5, #144
-    adds    r3, r3, r4
-    str     r2, [r7, #100]
-    str     r5, [r7, #76]
-    add     r10, r3
-    ldr     r4, [sp, #20]
-    str     r4, [r7, #12]
-    ldrb    r2, [r7, #18]
-    str     r1, [r7, #40]
+    adds    r0, r7, r1
+    adds    r2, r2, r1
+    str     r0, [r7, #92]
+    str     r7, [r7, #40]
+    str     r2, [r7, #48]
+    lsls    r2, r3, #5
+    ands    r0, r2
+    adds    r0, #144
+    adds    r3, r2, r4
+    str     r3, [r7, #100]
+    str     r0, [r7, #76]
+    add     r4, r12
+    ldr     r5, [sp, #20]
+    str     r5, [r7, #12]
+    ldrb    r5, [r6, #18]
+    str     r5, [r7, #40]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     mov     r0, r8
-    adds    r2, #209
-    add     r10, r2
-    adds    r1, r6, #0
-    ldr     r4, [sp, #104]
-    ldr     r5, [sp, #192]
-    adds    r5, r4, r5
-    str     r5, [r0, #24]
-    ldr     r5, [r6, #104]
-    ldrb    r3, [r1, #20]
+    adds    r4, #209
+    add     r4, r10
+    adds    r5, r6, #0
+    ldr     r1, [sp, #104]
+    ldr     r3, [sp, #192]
+    adds    r3, r3, r1
+    str     r3, [r0, #24]
+    ldr     r1, [r0, #104]
+    ldrb    r2, [r0, #20]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [sp, #4]
-    mov     r4, r8
-    ldrb    r2, [r0, #16]
-    str     r2, [r4, #64]
-    ldr     r2, [sp, #188]
-    adds    r4, r3, #0
-    adds    r2, #244
-    adds    r2, r2, r4
-    adds    r2, #37
+    str     r1, [sp, #4]
+    mov     r1, r8
+    ldrb    r3, [r7, #16]
+    str     r5, [r7, #64]
+    ldr     r5, [sp, #188]
+    adds    r0, r3, #0
+    adds    r5, #244
+    adds    r3, r5, r4
+    adds    r0, #37
     ldr     r4, [sp, #52]
-    mov     r3, r8
+    mov     r8, r1
     ldr     r5, [sp, #132]
     @ Reads and updates the record, uses its stack slots, mixes the values.
     lsls    r3, r3, #23
     str     r5, [r7, #28]
-    str     r2, [sp, #28]
-    adds    r4, #195
-    lsls    r2, r3, #30
-    adds    r5, r4, r1
-    adds    r2, #112
-    adds    r4, r5, r2
-    adds    r4, #67
-    ldrb    r5, [r7, #30]
-    str     r5, [sp, #24]
-    subs    r4, #96
+    str     r3, [sp, #28]
+    adds    r0, #195
+    lsls    r3, r4, #30
+    adds    r2, r0, r2
+    adds    r3, #112
+    adds    r3, r2, r3
+    adds    r3, #67
+    ldrb    r2, [r6, #30]
+    str     r3, [sp, #24]
+    subs    r2, #96
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r5, [sp, #12]
-    adds    r3, r4, #0
-    lsls    r2, r5, #28
-    ldr     r4, [r0, #84]
-    adds    r2, #253
-    lsls    r1, r2, #15
-    adds    r3, #18
-    movs    r2, #228
-    adds    r3, #134
-    adds    r2, #41
-    adds    r3, r2, r3
-    ldr     r5, [r0, #124]
-    ldr     r2, [sp, #80]
-    mov     r9, r3
+    ldr     r4, [sp, #12]
+    adds    r0, r4, #0
+    lsls    r4, r2, #28
+    ldr     r3, [r6, #84]
+    adds    r0, #253
+    lsls    r2, r3, #15
+    adds    r0, #18
+    movs    r1, #228
+    adds    r0, #134
+    adds    r4, #41
+    adds    r0, r0, r2
+    ldr     r2, [r7, #124]
+    ldr     r3, [sp, #80]
+    mov     r10, r4
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    ldr     r0, [r0, #116]
-    lsls    r3, r0, #22
-    adds    r3, #110
-    adds    r0, r5, #0
-    lsls    r3, r3, #2
+    ldr     r4, [r6, #116]
+    lsls    r3, r3, #22
+    adds    r4, #110
+    adds    r5, r1, #0
+    lsls    r1, r5, #2
     lsls    r2, r2, #28
-    adds    r3, r2, r3
-    strh    r1, [r7, #42]
-    adds    r3, #168
-    mov     r2, r8
+    adds    r1, r0, r1
+    strh    r2, [r7, #42]
+    adds    r4, #168
+    mov     r9, r3
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r5, [sp, #56]
-    lsls    r1, r0, #1
+    ldr     r3, [sp, #56]
+    lsls    r3, r3, #1
     ldr     r0, [sp, #164]
-    adds    r0, r0, r1
+    adds    r2, r1, r4
     mov     r1, r8
-    adds    r0, r5, r0
-    str     r3, [r1, #68]
+    adds    r0, r0, r1
+    str     r6, [r7, #68]
     ldr     r5, [sp, #28]
-    str     r4, [r7, #40]
-    ldr     r4, [r2, #88]
-    adds    r0, #212
-    str     r3, [sp, #100]
-    ldrb    r3, [r7, #18]
-    adds    r4, r5, r6
+    str     r2, [r1, #40]
+    ldr     r2, [r7, #88]
+    adds    r5, #212
+    str     r5, [sp, #100]
+    ldrb    r5, [r1, #18]
+    adds    r5, r2, r5
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r5, [r1, #40]
-    adds    r4, r5, r4
-    ldr     r2, [r2, #120]
-    adds    r4, r3, r4
-    adds    r0, r7, #0
+    ldr     r2, [r6, #40]
+    adds    r5, r5, r0
+    ldr     r4, [r1, #120]
+    adds    r4, r4, r4
+    adds    r0, r1, #0
     mov     r12, r0
-    str     r7, [sp, #96]
-    str     r3, [r7, #88]
-    lsls    r4, r4, #20
-    add     r10, r4
-    ldr     r4, [r6, #68]
-    adds    r2, r4, r2
-    ldr     r4, [sp, #128]
-    adds    r3, r4, r2
-    lsls    r4, r3, #25
+    str     r5, [sp, #96]
+    str     r2, [r7, #88]
+    lsls    r3, r3, #20
+    add     r9, r3
+    ldr     r2, [r1, #68]
+    adds    r3, r2, r4
+    ldr     r2, [sp, #128]
+    adds    r4, r2, r3
+    lsls    r3, r4, #25
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r5, [sp, #96]
-    adds    r4, r4, r5
-    ldr     r2, [sp, #240]
-    movs    r5, #209
-    adds    r4, #183
-    ldr     r3, [sp, #128]
-    str     r4, [r1, #24]
+    adds    r2, r5, r3
+    ldr     r5, [sp, #240]
+    movs    r3, #209
+    adds    r5, #183
+    ldr     r4, [sp, #128]
+    str     r4, [r7, #24]
     mov     r4, r8
-    lsls    r5, r5, #27
-    str     r3, [r1, #12]
-    lsls    r3, r4, #8
-    add     r5, r8
-    adds    r5, r3, r5
+    lsls    r3, r3, #27
+    str     r5, [r0, #12]
+    lsls    r5, r7, #8
+    add     r3, r9
+    adds    r3, r3, r5
     @ Updates the record, mixes the values.
-    str     r2, [r1, #32]
-    subs    r2, r0, r4
+    str     r4, [r7, #32]
+    subs    r5, r2, r3
     str     r2, [r0, #52]
     str     r5, [sp, #0]
     bl      0x08005f48
@@ -1816,22 +1816,22 @@
     ldr     r3, [r6, #0]
     mov     r8, r5
     ldrb    r1, [r6, #22]
-    str     r3, [r7, #88]
     str     r1, [r7, #88]
-    strh    r1, [r7, #6]
-    movs    r4, #42
-    ldr     r3, [sp, #60]
+    str     r3, [r7, #88]
+    strh    r0, [r7, #6]
+    movs    r0, #42
+    ldr     r1, [sp, #60]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, #193
-    ldr     r1, [sp, #120]
-    strh    r1, [r7, #14]
-    str     r3, [r7, #96]
-    ldrb    r0, [r6, #19]
-    ldr     r2, [r7, #100]
-    lsls    r3, r4, #20
-    str     r0, [r7, #60]
-    movs    r4, #12
+    adds    r1, #193
+    ldr     r2, [sp, #120]
+    strh    r0, [r7, #14]
+    str     r1, [r7, #96]
     ldrb    r5, [r6, #19]
+    ldr     r3, [r6, #100]
+    lsls    r2, r2, #20
+    str     r3, [r7, #60]
+    movs    r4, #12
+    ldrb    r3, [r6, #19]
     ldr_lit r1, 0x080036e8
 
     @ Skip the next stretch when the control block says so.
@@ -1840,41 +1840,41 @@
     cmp     r0, #1
     bge     0x080034e2
     @ Updates the record, mixes the values.
-    adds    r0, r2, r5
-    subs    r5, r7, r0
-    adds    r5, #28
-    strh    r6, [r7, #50]
-    str     r5, [sp, #0]
+    adds    r3, r3, r2
+    subs    r0, r5, r3
+    adds    r2, #28
+    strh    r1, [r7, #50]
+    str     r0, [sp, #0]
     bl      0x08005f48
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r5, [r7, #108]
+    ldr     r4, [r7, #108]
     ldr_lit r2, 0x080036ec
-    adds    r4, r2, r5
-    ldr_lit r0, 0x080036ec
-    ldr     r2, [r7, #68]
-    adds    r5, r2, #0
-    lsls    r3, r0, #22
+    adds    r2, r2, r4
+    ldr_lit r3, 0x080036ec
+    ldr     r4, [r1, #68]
+    adds    r0, r6, #0
+    lsls    r4, r4, #22
     str     r4, [sp, #256]
-    ldr     r2, [sp, #4]
+    ldr     r5, [sp, #4]
     ldr     r4, [sp, #252]
-    adds    r2, r2, r5
+    adds    r5, r5, r3
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r0, r4, r2
+    adds    r3, r4, r5
     str     r3, [sp, #248]
-    ldrb    r4, [r1, #10]
-    ldr     r5, [sp, #156]
-    ldr     r3, [sp, #188]
-    ldr     r2, [r1, #120]
+    ldrb    r3, [r6, #10]
+    ldr     r3, [sp, #156]
+    ldr     r4, [sp, #188]
+    ldr     r4, [r7, #120]
     ldr     r5, [sp, #188]
-    str     r5, [r7, #92]
-    str     r1, [sp, #0]
+    str     r4, [r1, #92]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads the record, mixes the values.
-    lsls    r1, r5, #3
-    adds    r2, r7, #0
-    adds    r3, r1, r1
-    ldr     r5, [r2, #68]
-    subs    r3, #214
+    lsls    r0, r4, #3
+    adds    r3, r6, #0
+    adds    r4, r4, r0
+    ldr     r2, [r3, #68]
+    subs    r4, #214
 
     @ Skip the next stretch when the control block says so.
     at      0x080034ea
@@ -1883,65 +1883,65 @@
     cmp     r0, r1
     beq     0x08003524
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r4, [sp, #232]
-    adds    r3, r3, r5
-    ldr     r0, [r6, #64]
-    adds    r3, r0, r3
-    add     r8, r3
-    add     r4, r8
-    lsls    r1, r2, #21
-    ldr     r5, [sp, #36]
-    adds    r0, r1, r5
-    ldr     r2, [sp, #76]
-    adds    r1, r4, r2
+    ldr     r3, [sp, #232]
+    adds    r4, r2, r3
+    ldr     r3, [r7, #64]
+    adds    r0, r5, r4
+    add     r3, r8
+    add     r3, r9
+    lsls    r0, r0, #21
+    ldr     r2, [sp, #36]
+    adds    r5, r0, r3
+    ldr     r3, [sp, #76]
+    adds    r3, r5, r3
     @ Takes 1 record address from the pool, reads and updates records from the pool and the record, uses its stack slots, mixes the values.
-    adds    r0, r1, r0
-    ldr     r5, [r6, #48]
-    ldr     r4, [r6, #32]
-    ldr     r3, [sp, #16]
-    str     r5, [sp, #52]
-    ldr_lit r2, 0x080036f0
-    ldrb    r5, [r6, #15]
-    ldr     r1, [sp, #240]
-    lsls    r5, r5, #5
-    str     r3, [r7, #84]
-    str     r1, [r7, #4]
-    subs    r4, r0, r4
+    adds    r1, r3, r2
+    ldr     r5, [r7, #48]
+    ldr     r3, [r7, #32]
+    ldr     r0, [sp, #16]
+    str     r3, [sp, #52]
+    ldr_lit r3, 0x080036f0
+    ldrb    r4, [r6, #15]
+    ldr     r2, [sp, #240]
+    lsls    r1, r1, #5
+    str     r6, [r7, #84]
+    str     r5, [r3, #4]
+    subs    r2, r1, r2
     @ Reads and updates records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [r2, #36]
-    str     r3, [r7, #28]
-    str     r4, [r7, #72]
-    adds    r3, r2, #0
-    ldr     r4, [sp, #172]
-    ldr     r5, [r7, #112]
-    adds    r4, r4, r5
-    ldr     r5, [r3, #88]
-    mov     r9, r4
-    lsls    r4, r5, #18
+    str     r2, [r7, #36]
+    str     r7, [r7, #28]
+    str     r0, [r7, #72]
+    adds    r0, r7, #0
+    ldr     r5, [sp, #172]
+    ldr     r2, [r0, #112]
+    adds    r5, r5, r2
+    ldr     r2, [r6, #88]
+    mov     r9, r2
+    lsls    r2, r4, #18
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r2, #0
-    ldr     r1, [sp, #96]
-    lsls    r3, r4, #18
+    adds    r3, r5, #0
+    ldr     r5, [sp, #96]
+    lsls    r1, r5, #18
     ldr     r4, [sp, #180]
-    adds    r5, r6, #0
-    lsls    r4, r4, #4
-    str     r6, [r0, #52]
+    adds    r5, r7, #0
+    lsls    r3, r3, #4
+    str     r2, [r5, #52]
     strh    r1, [r0, #34]
-    add     r1, r8
-    ldr     r2, [sp, #108]
-    lsls    r4, r1, #19
+    add     r9, r4
+    ldr     r5, [sp, #108]
+    lsls    r4, r3, #19
     ldr     r1, [sp, #36]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     mov     r3, r12
-    str     r4, [sp, #176]
+    str     r5, [sp, #176]
     adds    r1, #61
-    adds    r4, r1, r5
-    ldr     r1, [sp, #80]
-    add     r9, r4
+    adds    r5, r4, r0
+    ldr     r2, [sp, #80]
+    add     r9, r2
     str     r1, [sp, #156]
-    str     r2, [r0, #24]
-    movs    r4, #30
-    ldr     r2, [sp, #228]
+    str     r5, [r7, #24]
+    movs    r2, #30
+    ldr     r4, [sp, #228]
     mov     r1, sp
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r4, r4, #31
