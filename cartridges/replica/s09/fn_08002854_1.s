@@ -56,20 +56,20 @@
     adds    r4, #209
     str     r1, [sp, #12]
     adds    r4, #25
-    str     r3, [r7, #8]
-    movs    r2, #26
+    str     r4, [r7, #8]
+    movs    r4, #26
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    adds    r1, r2, #0
-    lsls    r5, r1, #24
-    adds    r2, r5, r7
-    str     r2, [sp, #96]
-    str     r3, [r7, #48]
-    ldr     r1, [sp, #80]
-    ldr_lit r5, 0x080028c4
-    str     r1, [r5, #36]
-    subs    r3, r4, r5
+    adds    r3, r4, #0
+    lsls    r1, r7, #24
+    adds    r5, r6, r1
+    str     r4, [sp, #96]
+    str     r7, [r7, #48]
+    ldr     r4, [sp, #80]
+    ldr_lit r2, 0x080028c4
+    str     r5, [r7, #36]
+    subs    r5, r0, r4
     movs    r4, #102
-    lsls    r5, r6, #24
+    lsls    r4, r4, #24
 
     @ Into the next run at its start, or by the B at its end into its middle.
     at      0x0800289c
@@ -77,17 +77,17 @@
     cmp     r0, #0
     beq     0x080028cc
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    lsls    r2, r4, #9
-    adds    r0, #132
-    str     r0, [r7, #108]
-    ldr     r4, [sp, #264]
-    str     r4, [r7, #64]
-    adds    r3, #238
-    subs    r1, r3, r2
-    lsls    r4, r7, #29
-    ldr     r2, [r6, #4]
-    lsls    r1, r1, #30
-    ldr_lit r0, 0x080028c8
+    lsls    r0, r4, #9
+    adds    r1, #132
+    str     r1, [r7, #108]
+    ldr     r1, [sp, #264]
+    str     r2, [r7, #64]
+    adds    r1, #238
+    subs    r3, r0, r1
+    lsls    r2, r5, #29
+    ldr     r4, [r6, #4]
+    lsls    r0, r1, #30
+    ldr_lit r5, 0x080028c8
     @ Updates the record.
     str     r2, [r7, #16]
     b       0x08002928
@@ -101,57 +101,57 @@
     .word   0x0016f700
 
     at      0x080028cc
-    ldr_lit r0, 0x080029a8
+    ldr_lit r1, 0x080029a8
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r2, r7, r2
-    adds    r2, #64
-    ldr     r3, [r0, #0]
-    str     r3, [r7, #16]
-    ldr     r3, [r7, #56]
-    ldr     r1, [sp, #236]
-    adds    r5, r0, #0
+    adds    r5, r3, r2
+    adds    r5, #64
+    ldr     r4, [r6, #0]
+    str     r5, [r7, #16]
+    ldr     r0, [r7, #56]
+    ldr     r3, [sp, #236]
+    adds    r2, r4, #0
     str     r3, [sp, #116]
-    ldr     r0, [sp, #192]
+    ldr     r4, [sp, #192]
     ldr     r3, [sp, #220]
-    adds    r4, r5, #0
+    adds    r5, r6, #0
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    lsls    r2, r2, #24
-    adds    r2, #134
-    strh    r4, [r7, #10]
-    str     r1, [r7, #20]
-    str     r0, [r5, #0]
-    lsls    r0, r3, #18
+    lsls    r0, r0, #24
+    adds    r1, #134
+    strh    r2, [r7, #10]
+    str     r5, [r7, #20]
+    str     r3, [r7, #0]
+    lsls    r0, r0, #18
     ldr     r3, [r6, #80]
-    mov     r10, r0
-    adds    r2, r2, r7
-    adds    r3, r3, r2
+    mov     r9, r3
+    adds    r0, r4, r0
+    adds    r0, r0, r1
     @ Reads the record, uses its stack slots, mixes the values.
-    adds    r0, r5, #0
-    ldr     r1, [sp, #8]
+    adds    r1, r0, #0
+    ldr     r4, [sp, #8]
     ldrb    r2, [r7, #15]
-    adds    r3, r1, r3
-    adds    r3, #7
-    ldr     r2, [r0, #52]
-    ldrb    r1, [r4, #29]
-    adds    r1, #196
-    adds    r2, r2, r1
-    lsls    r1, r2, #6
-    ldr     r2, [sp, #60]
+    adds    r1, r1, r4
+    adds    r1, #7
+    ldr     r0, [r5, #52]
+    ldrb    r3, [r7, #29]
+    adds    r0, #196
+    adds    r2, r0, r2
+    lsls    r5, r1, #6
+    ldr     r0, [sp, #60]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r1, #88
-    strh    r3, [r4, #24]
-    adds    r1, r1, r2
-    movs    r5, #22
-    movs    r2, #171
-    adds    r3, r1, r2
-    ldr     r0, [sp, #56]
-    ldrb    r1, [r4, #18]
-    ldr     r2, [r6, #104]
-    ldrb    r4, [r4, #14]
-    subs    r2, r3, r5
-    ldr     r1, [r6, #52]
-    lsls    r5, r2, #30
-    lsls    r3, r0, #21
+    adds    r0, #88
+    strh    r2, [r7, #24]
+    adds    r1, r5, r0
+    movs    r0, #22
+    movs    r4, #171
+    adds    r4, r0, r1
+    ldr     r2, [sp, #56]
+    ldrb    r5, [r7, #18]
+    ldr     r0, [r6, #104]
+    ldrb    r1, [r6, #14]
+    subs    r3, r2, r3
+    ldr     r2, [r7, #52]
+    lsls    r4, r4, #30
+    lsls    r0, r0, #21
     adds    r5, #235
 
     @ One of two stretches, as the control block says.
@@ -160,50 +160,50 @@
     cmp     r0, #1
     blt     0x08002946
     @ Takes 1 record address from the pool, updates a record from the pool, uses its stack slots, mixes the values.
-    lsls    r3, r3, #12
-    str     r1, [sp, #184]
-    movs    r0, #174
-    lsls    r2, r0, #8
+    lsls    r2, r2, #12
+    str     r3, [sp, #184]
+    movs    r2, #174
+    lsls    r5, r5, #8
     movs    r0, #231
-    ldr_lit r1, 0x080029b0
-    str     r4, [r1, #24]
+    ldr_lit r3, 0x080029b0
+    str     r7, [r7, #24]
     adds    r0, #157
-    str     r1, [r7, #88]
+    str     r2, [r3, #88]
     b       0x08002960
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r1, [r6, #88]
-    ldr_lit r5, 0x080029ac
-    str     r1, [sp, #20]
-    ldr     r0, [r6, #120]
-    ldr     r2, [sp, #8]
-    ldr     r4, [r6, #8]
-    ldr     r3, [sp, #224]
-    adds    r1, r7, #0
-    mov     r9, r0
-    lsls    r0, r4, #11
+    ldr     r0, [r6, #88]
+    ldr_lit r3, 0x080029ac
+    str     r3, [sp, #20]
+    ldr     r1, [r6, #120]
+    ldr     r5, [sp, #8]
+    ldr     r2, [r6, #8]
+    ldr     r4, [sp, #224]
+    adds    r3, r7, #0
+    mov     r12, r4
+    lsls    r4, r3, #11
     @ Takes 1 constant, updates the record, parks values in high registers, mixes the values.
-    adds    r5, r2, r5
-    add     r3, r9
-    ldr_lit r2, 0x080029b4
-    strh    r2, [r1, #6]
-    adds    r4, r3, r5
-    adds    r4, r0, r4
+    adds    r2, r2, r0
+    add     r2, r12
+    ldr_lit r0, 0x080029b4
+    strh    r5, [r7, #6]
+    adds    r5, r0, r4
+    adds    r1, r2, r1
     ldr_lit r2, 0x080029b8
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r0, [r2, #26]
-    lsls    r5, r0, #19
-    lsls    r0, r1, #8
-    adds    r3, r0, r5
-    ldrb    r5, [r6, #23]
-    lsls    r4, r4, #25
-    lsls    r0, r3, #10
-    ldr     r3, [r6, #64]
+    ldrb    r3, [r7, #26]
+    lsls    r0, r1, #19
+    lsls    r4, r0, #8
+    adds    r4, r5, r4
+    ldrb    r5, [r2, #23]
+    lsls    r1, r5, #25
+    lsls    r5, r1, #10
+    ldr     r0, [r2, #64]
     lsls    r1, r4, #3
-    ldr     r4, [r6, #40]
-    str     r0, [sp, #92]
-    str     r3, [r7, #56]
-    adds    r1, #185
-    mov     r9, r1
+    ldr     r4, [r7, #40]
+    str     r5, [sp, #92]
+    str     r0, [r7, #56]
+    adds    r3, #185
+    mov     r9, r4
 
     @ Into the next run at its start (with the second loop), or through the first loop.
     at      0x08002984
@@ -211,7 +211,7 @@
     cmp     r0, #0
     bne     0x080029bc
     @ Mixes the values.
-    adds    r3, r4, r0
+    adds    r3, r4, r3
 
     @ Loop: counted down in r5 from word 0x40 of the control block & 7 to the
     @ control byte in r0 (zero on this way): that count plus one passes.
@@ -220,12 +220,12 @@
     movs    r4, #7
     ands    r5, r4
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r4, r6, #6
-    adds    r4, r3, r4
-    ldr     r3, [sp, #172]
-    strh    r4, [r7, #12]
-    ldr     r4, [sp, #192]
-    adds    r4, r3, r4
+    adds    r4, r1, #6
+    adds    r1, r1, r4
+    ldr     r2, [sp, #172]
+    strh    r1, [r7, #12]
+    ldr     r1, [sp, #192]
+    adds    r4, r2, r1
     subs    r5, #1
     cmp     r5, r0
     bge     0x08002992
@@ -245,21 +245,21 @@
 
     at      0x080029bc
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r2, [r7, #16]
+    ldr     r1, [r6, #16]
     ldrb    r4, [r6, #30]
     str     r4, [r7, #92]
-    lsls    r2, r2, #8
-    adds    r2, #170
-    adds    r4, r5, r2
+    lsls    r0, r1, #8
+    adds    r0, #170
+    adds    r0, r0, r5
     ldr     r2, [sp, #256]
-    lsls    r3, r4, #2
-    ldr     r0, [sp, #172]
-    ldr     r0, [sp, #188]
+    lsls    r4, r0, #2
+    ldr     r4, [sp, #172]
+    ldr     r3, [sp, #188]
     mov     r1, sp
     @ Reads the record, mixes the values.
-    lsls    r1, r2, #17
-    movs    r2, #8
-    ldr     r5, [r7, #92]
+    lsls    r2, r2, #17
+    movs    r0, #8
+    ldr     r2, [r1, #92]
 
     @ Loop: counted down in r5 from word 0x44 of the control block & 7 to the
     @ record's byte 2 (read into r4 on every pass); one pass at least.
@@ -268,25 +268,25 @@
     movs    r4, #7
     ands    r5, r4
     @ Reads the record, uses its stack slots, mixes the values.
-    ldrb    r4, [r7, #2]
-    ldr     r2, [sp, #108]
-    lsls    r0, r0, #8
-    adds    r2, r4, #0
-    ldr     r4, [r7, #84]
-    subs    r4, r1, r4
+    ldrb    r1, [r7, #2]
+    ldr     r4, [sp, #108]
+    lsls    r4, r2, #8
+    adds    r2, r3, #0
+    ldr     r3, [r6, #84]
+    subs    r0, r3, r0
     subs    r5, #1
-    cmp     r5, r2
+    cmp     r5, r1
     bge     0x080029de
-    ldr_lit r1, 0x08002c14
+    ldr_lit r0, 0x08002c14
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r2, r0, r3
-    str     r2, [r1, #52]
-    adds    r0, r1, #0
-    ldrb    r2, [r0, #7]
-    adds    r3, r4, #0
-    adds    r3, #193
-    adds    r3, #129
-    adds    r5, r3, r1
+    adds    r2, r2, r3
+    str     r1, [r0, #52]
+    adds    r3, r7, #0
+    ldrb    r5, [r3, #7]
+    adds    r1, r3, #0
+    adds    r2, #193
+    adds    r2, #129
+    adds    r0, r3, r4
     adds    r2, #14
     ldr_lit r4, 0x08002c1c
     add     r9, r5
@@ -645,37 +645,37 @@
     adds    r2, r1, #4
     @ Reads the record, uses its stack slots, mixes the values.
     ldr     r3, [sp, #240]
-    adds    r3, r3, r4
+    adds    r4, r4, r5
     adds    r0, r1, #0
     str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r4, [sp, #28]
-    ldr     r2, [sp, #128]
-    str     r4, [r5, #28]
-    adds    r5, r2, r1
-    ldr     r2, [r6, #24]
-    ldr     r3, [sp, #152]
-    ldr     r0, [sp, #252]
-    lsls    r3, r3, #31
-    ldr     r4, [r7, #0]
-    ldr     r3, [r1, #108]
-    adds    r3, #92
-    ldr     r0, [sp, #196]
+    ldr     r2, [sp, #28]
+    ldr     r0, [sp, #128]
+    str     r4, [r7, #28]
+    adds    r0, r0, r2
+    ldr     r3, [r1, #24]
+    ldr     r4, [sp, #152]
+    ldr     r2, [sp, #252]
+    lsls    r0, r0, #31
+    ldr     r5, [r5, #0]
+    ldr     r0, [r7, #108]
+    adds    r0, #92
+    ldr     r2, [sp, #196]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r3, [r1, #104]
-    lsls    r3, r3, #7
-    ldrb    r1, [r1, #7]
-    lsls    r2, r2, #18
-    adds    r5, r5, r4
-    lsls    r0, r0, #15
-    movs    r4, #237
-    ldr     r5, [sp, #132]
-    str     r4, [r7, #120]
-    ldr     r4, [r6, #72]
+    ldr     r0, [r7, #104]
+    lsls    r4, r4, #7
+    ldrb    r0, [r1, #7]
+    lsls    r0, r0, #18
+    adds    r1, r5, r0
+    lsls    r5, r3, #15
+    movs    r0, #237
+    ldr     r3, [sp, #132]
+    str     r0, [r7, #120]
+    ldr     r0, [r7, #72]
     @ Mixes the values.
-    adds    r4, r1, r4
-    adds    r2, r0, r2
+    adds    r4, r0, r4
+    adds    r4, r4, r3
 
     @ Skip the next stretch when the control block says so.
     at      0x08002cac
@@ -683,69 +683,69 @@
     cmp     r0, #0
     beq     0x08002d1c
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r1, [sp, #124]
+    ldr     r0, [sp, #124]
     ldr     r4, [sp, #176]
-    str     r2, [r7, #84]
-    adds    r5, r4, r1
+    str     r4, [r7, #84]
+    adds    r5, r2, r1
     adds    r1, r7, #0
     ldr_lit r4, 0x08002ea4
-    lsls    r2, r3, #21
+    lsls    r2, r0, #21
     movs    r3, #234
-    subs    r2, #185
+    subs    r5, #185
     ldr_lit r0, 0x08002ea4
-    str     r5, [sp, #0]
+    str     r7, [sp, #0]
     bl      0x08005f48
     @ Updates the record, uses its stack slots, mixes the values.
-    lsls    r2, r7, #28
+    lsls    r3, r5, #28
     movs    r5, #154
-    adds    r3, r4, #0
-    str     r2, [sp, #212]
     adds    r0, r4, #0
-    adds    r5, r5, r3
-    adds    r2, r4, r3
-    adds    r4, r5, r2
-    movs    r5, #131
-    strh    r1, [r0, #50]
+    str     r5, [sp, #212]
+    adds    r2, r6, #0
+    adds    r3, r3, r1
+    adds    r5, r3, r2
+    adds    r3, r5, r1
+    movs    r4, #131
+    strh    r6, [r0, #50]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r2, r5, #12
+    lsls    r2, r3, #12
     mov     r5, r8
-    str     r6, [r1, #108]
-    strh    r4, [r0, #14]
-    ldr     r3, [r1, #100]
-    adds    r5, #135
-    adds    r5, r5, r4
-    adds    r2, #107
-    str     r5, [sp, #252]
-    strh    r3, [r1, #46]
-    add     r8, r2
-    subs    r4, r2, r2
+    str     r4, [r1, #108]
+    strh    r2, [r1, #14]
+    ldr     r3, [r0, #100]
+    adds    r3, #135
+    adds    r4, r5, r3
+    adds    r3, #107
+    str     r3, [sp, #252]
+    strh    r2, [r1, #46]
+    add     r4, r8
+    subs    r4, r0, r4
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, r7, r3
-    adds    r3, r5, r4
-    lsls    r2, r2, #17
-    ldrb    r5, [r0, #19]
-    lsls    r2, r2, #15
-    ldr     r4, [sp, #156]
-    adds    r2, r5, r2
-    adds    r2, #99
-    ldrb    r5, [r1, #25]
+    adds    r3, r3, r4
+    adds    r4, r6, r3
+    lsls    r3, r2, #17
+    ldrb    r5, [r5, #19]
+    lsls    r3, r3, #15
+    ldr     r2, [sp, #156]
+    adds    r4, r3, r4
+    adds    r5, #99
+    ldrb    r3, [r0, #25]
     str     r5, [sp, #232]
     add     r12, r3
-    adds    r2, #111
+    adds    r3, #111
     lsls    r2, r2, #5
-    ldr     r3, [r0, #108]
+    ldr     r5, [r0, #108]
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    ldr_lit r5, 0x08002ea4
-    lsls    r2, r1, #21
-    ldr     r3, [sp, #84]
-    lsls    r0, r2, #25
-    adds    r5, #219
-    str     r4, [sp, #12]
-    ldr     r4, [sp, #16]
-    ldr     r2, [sp, #172]
-    adds    r5, r5, r0
+    ldr_lit r4, 0x08002ea4
+    lsls    r3, r5, #21
+    ldr     r5, [sp, #84]
+    lsls    r0, r4, #25
+    adds    r0, #219
+    str     r0, [sp, #12]
+    ldr     r2, [sp, #16]
+    ldr     r1, [sp, #172]
+    adds    r4, r3, r3
 
     @ Skip the next stretch when the control block says so.
     at      0x08002d2c
@@ -753,78 +753,78 @@
     cmp     r0, #1
     bge     0x08002d74
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r2, [sp, #248]
-    ldr     r1, [sp, #4]
-    add     r1, r9
-    adds    r4, r4, r1
-    ldr     r2, [r6, #56]
-    mov     r8, r5
+    str     r4, [sp, #248]
+    ldr     r2, [sp, #4]
     add     r2, r8
-    adds    r0, r7, #0
-    str     r4, [r7, #124]
-    subs    r5, r2, r3
+    adds    r5, r2, r0
+    ldr     r0, [r6, #56]
+    mov     r4, r8
+    add     r12, r5
+    adds    r3, r4, #0
+    str     r7, [r7, #124]
+    subs    r5, r1, r0
     movs    r1, #182
-    adds    r5, #23
-    adds    r3, r0, r5
+    adds    r1, #23
+    adds    r1, r5, r1
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, r1, r3
-    lsls    r2, r4, #27
-    str     r2, [r7, #100]
-    ldr     r2, [sp, #248]
-    ldrb    r5, [r7, #20]
-    ldr     r1, [r6, #52]
-    lsls    r4, r1, #5
+    adds    r1, r1, r1
+    lsls    r5, r1, #27
+    str     r5, [r4, #100]
+    ldr     r1, [sp, #248]
+    ldrb    r2, [r3, #20]
+    ldr     r3, [r3, #52]
+    lsls    r2, r2, #5
     mov     r8, r2
-    adds    r1, r6, #0
-    lsls    r2, r4, #10
-    movs    r3, #194
-    str     r5, [r7, #32]
-    adds    r5, r3, r2
-    ldr     r3, [sp, #72]
-    mov     r12, r5
-    ldr     r5, [sp, #148]
-    lsls    r4, r3, #23
-    strh    r4, [r0, #12]
-    adds    r0, r1, r5
-    ldr     r3, [sp, #28]
+    adds    r0, r1, #0
+    lsls    r1, r2, #10
+    movs    r2, #194
+    str     r3, [r7, #32]
+    adds    r5, r0, r1
+    ldr     r1, [sp, #72]
+    mov     r9, r1
+    ldr     r0, [sp, #148]
+    lsls    r5, r5, #23
+    strh    r5, [r4, #12]
+    adds    r5, r0, r2
+    ldr     r2, [sp, #28]
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
-    subs    r5, r0, r3
-    adds    r2, r6, #0
-    adds    r5, #32
-    adds    r0, r2, #0
-    ldr     r4, [r0, #24]
-    lsls    r1, r4, #26
-    lsls    r4, r1, #7
-    lsls    r4, r4, #22
+    subs    r2, r5, r2
+    adds    r4, r6, #0
+    adds    r2, #32
+    adds    r5, r7, #0
+    ldr     r0, [r4, #24]
+    lsls    r3, r0, #26
+    lsls    r0, r3, #7
+    lsls    r3, r2, #22
     ldr     r1, [sp, #8]
-    lsls    r0, r1, #14
+    lsls    r2, r3, #14
     ldr_lit r3, 0x08002ea4
-    adds    r1, r4, r0
+    adds    r0, r1, r0
     @ Reads and updates a record from the pool, uses its stack slots, mixes the values.
-    str     r1, [sp, #168]
-    ldr     r4, [sp, #84]
-    str     r4, [r3, #108]
-    ldr     r1, [sp, #4]
-    str     r5, [r7, #20]
-    lsls    r5, r1, #18
-    lsls    r4, r5, #31
-    ldr     r1, [sp, #188]
-    ldr     r5, [sp, #28]
-    ldr     r3, [sp, #240]
-    ldrb    r2, [r2, #3]
-    ldr     r1, [r6, #80]
-    movs    r3, #36
+    str     r2, [sp, #168]
+    ldr     r1, [sp, #84]
+    str     r0, [r5, #108]
+    ldr     r0, [sp, #4]
+    str     r1, [r3, #20]
+    lsls    r1, r0, #18
+    lsls    r2, r1, #31
+    ldr     r5, [sp, #188]
+    ldr     r3, [sp, #28]
+    ldr     r1, [sp, #240]
+    ldrb    r0, [r6, #3]
+    ldr     r4, [r4, #80]
+    movs    r0, #36
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r0, r4, #21
-    ldr     r4, [r6, #100]
+    lsls    r1, r3, #21
+    ldr     r0, [r6, #100]
     ldr     r3, [sp, #128]
-    add     r12, r1
-    lsls    r1, r5, #2
+    add     r9, r3
+    lsls    r0, r0, #2
     str     r0, [sp, #76]
-    str     r3, [r7, #16]
-    movs    r5, #20
-    adds    r0, r4, r1
-    add     r12, r0
+    str     r1, [r7, #16]
+    movs    r0, #20
+    adds    r1, r4, r0
+    add     r9, r1
 
     @ Skip the next stretch when the control block says so.
     at      0x08002dba
@@ -833,14 +833,14 @@
     cmp     r0, r1
     bne     0x08002e02
     @ Takes 4 constants, reads and updates the record, uses its stack slots.
-    ldr     r1, [sp, #180]
+    ldr     r4, [sp, #180]
     ldr     r3, [sp, #152]
     str     r3, [sp, #240]
-    ldrb    r2, [r7, #23]
+    ldrb    r5, [r7, #23]
     ldr     r5, [r7, #12]
-    ldr_lit r4, 0x08002ea8
-    ldr_lit r0, 0x08002ea4
-    ldr_lit r1, 0x08002eac
+    ldr_lit r5, 0x08002ea8
+    ldr_lit r1, 0x08002ea4
+    ldr_lit r0, 0x08002eac
     ldr_lit r2, 0x08002ea8
     ldr     r3, [sp, #12]
     str     r0, [sp, #0]
@@ -2032,32 +2032,32 @@
     str     r2, [sp, #116]
     lsls    r2, r3, #28
     ldr     r3, [sp, #56]
-    lsls    r3, r3, #15
+    lsls    r4, r0, #15
     ldr     r5, [sp, #168]
-    adds    r2, r3, r2
-    add     r9, r3
-    str     r3, [sp, #52]
-    ldr     r3, [sp, #172]
+    adds    r3, r3, r5
+    add     r4, r9
+    str     r4, [sp, #52]
+    ldr     r5, [sp, #172]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r3, r4, r3
-    add     r2, r8
+    adds    r4, r2, r0
+    add     r3, r8
     str     r5, [r1, #84]
-    lsls    r5, r2, #4
-    str     r3, [r7, #104]
-    adds    r5, #76
-    ldr     r2, [sp, #52]
-    ldr     r4, [sp, #164]
-    str     r4, [r7, #104]
-    ldr     r3, [r6, #104]
+    lsls    r5, r4, #4
+    str     r5, [r1, #104]
+    adds    r3, #76
+    ldr     r5, [sp, #52]
+    ldr     r2, [sp, #164]
+    str     r5, [r1, #104]
+    ldr     r5, [r6, #104]
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads the record, uses its stack slots, mixes the values.
-    movs    r3, #2
-    ldr     r5, [sp, #12]
-    lsls    r4, r5, #3
-    movs    r2, #34
+    movs    r5, #2
+    ldr     r2, [sp, #12]
+    lsls    r2, r2, #3
+    movs    r5, #34
     ldr     r4, [sp, #136]
-    ldrh    r5, [r7, #50]
+    ldrh    r3, [r6, #50]
 
     @ One of two stretches, as the control block says.
     at      0x08003632
@@ -2069,47 +2069,47 @@
     movs    r3, #14
     str     r4, [r7, #104]
     ldr_lit r4, 0x080036ec
-    mov     r9, r5
-    adds    r2, #126
-    ldr     r5, [sp, #128]
+    mov     r0, r12
+    adds    r5, #126
+    ldr     r2, [sp, #128]
     mov     r1, r10
-    ldr     r0, [r6, #4]
-    str     r4, [r1, #68]
+    ldr     r0, [r0, #4]
+    str     r4, [r7, #68]
     movs    r4, #8
-    adds    r2, #144
+    adds    r4, #144
     b       0x08003680
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r5, [sp, #228]
-    strh    r3, [r7, #22]
-    mov     r3, r12
-    str     r5, [sp, #216]
-    ldr     r5, [sp, #212]
-    ldr     r4, [sp, #148]
-    adds    r4, #61
-    movs    r1, #27
-    ldr     r5, [sp, #40]
-    ldr     r2, [sp, #184]
+    ldr     r4, [sp, #228]
+    strh    r2, [r7, #22]
+    mov     r10, r4
+    str     r3, [sp, #216]
+    ldr     r0, [sp, #212]
+    ldr     r5, [sp, #148]
+    adds    r0, #61
+    movs    r4, #27
+    ldr     r1, [sp, #40]
+    ldr     r3, [sp, #184]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    str     r5, [sp, #192]
-    subs    r1, #4
-    lsls    r4, r4, #18
-    movs    r5, #68
-    str     r4, [sp, #236]
+    str     r4, [sp, #192]
+    subs    r0, #4
+    lsls    r2, r5, #18
+    movs    r0, #68
+    str     r3, [sp, #236]
     ldr     r0, [sp, #184]
-    ldr     r2, [sp, #152]
-    movs    r4, #155
-    ldr     r1, [sp, #232]
-    ldr     r1, [sp, #196]
+    ldr     r3, [sp, #152]
+    movs    r5, #155
+    ldr     r0, [sp, #232]
+    ldr     r0, [sp, #196]
     adds    r5, r5, r1
-    ldrb    r3, [r3, #12]
+    ldrb    r4, [r7, #12]
     adds    r1, r7, #0
     @ Updates the record, parks values in high registers, mixes the values.
-    subs    r3, r5, r3
-    lsls    r2, r2, #17
-    strh    r2, [r7, #62]
-    mov     r5, r9
-    lsls    r0, r0, #3
-    lsls    r2, r0, #20
+    subs    r2, r3, r2
+    lsls    r3, r2, #17
+    strh    r3, [r7, #62]
+    mov     r2, r10
+    lsls    r5, r5, #3
+    lsls    r3, r0, #20
 
     @ Skip the next stretch when the control block says so.
     at      0x0800368c
@@ -2118,45 +2118,45 @@
     blt     0x080036a0
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x080036f0
-    adds    r3, #88
-    lsls    r2, r2, #16
+    adds    r5, #88
+    lsls    r3, r3, #16
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
     ldrb    r4, [r7, #4]
-    ldrb    r0, [r6, #9]
-    adds    r4, r0, r4
-    ldr     r3, [sp, #124]
-    lsls    r1, r4, #22
-    ldr     r0, [r6, #28]
-    adds    r2, r3, r1
-    ldr     r1, [sp, #148]
-    ldr_lit r3, 0x080036f8
-    adds    r4, r2, r1
-    lsls    r2, r4, #12
+    ldrb    r5, [r7, #9]
+    adds    r4, r4, r5
+    ldr     r0, [sp, #124]
+    lsls    r3, r0, #22
+    ldr     r5, [r7, #28]
+    adds    r4, r3, r4
+    ldr     r2, [sp, #148]
+    ldr_lit r0, 0x080036f8
+    adds    r2, r2, r4
+    lsls    r3, r5, #12
     @ Reads and updates records from the pool and the record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r4, #55
-    adds    r5, r0, r2
-    mov     r8, r3
-    adds    r5, #78
-    str     r4, [r7, #88]
-    ldr     r0, [sp, #24]
-    lsls    r0, r0, #4
+    movs    r5, #55
+    adds    r5, r2, r5
+    mov     r8, r0
+    adds    r3, #78
+    str     r5, [r7, #88]
+    ldr     r4, [sp, #24]
+    lsls    r5, r4, #4
     strh    r5, [r7, #36]
-    ldr     r5, [sp, #196]
-    adds    r2, r0, r5
-    ldr     r4, [r6, #116]
-    lsls    r5, r4, #16
+    ldr     r0, [sp, #196]
+    adds    r0, r3, r0
+    ldr     r2, [r6, #116]
+    lsls    r3, r0, #16
     @ Takes 1 constant, updates a record from the pool.
     ldr_lit r0, 0x080036f4
-    str     r2, [r7, #92]
+    str     r3, [r1, #92]
     ldr_lit r1, 0x080036f8
     @ Reads and updates the record, uses its stack slots.
-    ldr     r2, [sp, #8]
-    ldr     r3, [r6, #92]
-    ldr     r4, [sp, #208]
-    str     r0, [sp, #112]
-    str     r3, [r1, #68]
+    ldr     r4, [sp, #8]
+    ldr     r5, [r1, #92]
+    ldr     r3, [sp, #208]
+    str     r1, [sp, #112]
+    str     r0, [r7, #68]
 
     @ Into the last run at its start (three more calls), or by the B at its end.
     at      0x080036dc
@@ -2164,7 +2164,7 @@
     cmp     r0, #0
     beq     0x080036fc
     @ Mixes the values.
-    movs    r3, #51
+    movs    r2, #51
     b       0x0800375a
     at      0x080036e6
     .hword  0x46c0              @ alignment, never executed
@@ -2181,9 +2181,9 @@
 
     at      0x080036fc
     @ Reads the record, uses its stack slots, mixes the values.
-    adds    r3, r5, r4
+    adds    r5, r2, r6
     ldr     r2, [sp, #232]
-    ldr     r5, [sp, #104]
+    ldr     r3, [sp, #104]
     lsls    r4, r5, #8
     lsls    r2, r2, #10
     ldr_lit r5, 0x08003a40
