@@ -2258,6 +2258,6 @@
     lsls    r2, r2, #6
     adds    r3, r2, r0
     str     r5, [r1, #124]
-    adds    r2, r4, r3              @ runs on into 0x08003786
+    adds    r0, r4, r3              @ runs on into 0x08003786, which adds it to r10
 
     ends_at 0x08003786
