@@ -2030,37 +2030,39 @@
     .word   0x00000001              @ arm 2: the value for +68
     at      0x0800e358
     .word   0xffffffff              @ arm 2: minus one, added to it
-    mov r12, r1
+    @ the long call's count (r4) is the word at +112; after the two calls it
+    @ is D. The level handed to 0x08014408 and the sum for +20 and +24:
+    ldr r4, [r7, #112]
     at      0x0800e35e
     bl 0x08010a50
-    cmp r3, #7
-    bge 0x0800e368
-    ldr r0, [r7, #16]
-    cmp r1, #6
-    beq 0x0800e36e
-    ldr r3, [r7, #68]
-    adds r1, r0, r3
-    ldr r5, [r7, #124]
-    mov r12, r1
-    movs r0, #135
-    str r5, [r7, #20]
-    ldr r5, [r7, #20]
-    adds r1, r1, r5
-    cmp r5, #2
-    bgt 0x0800e38a
-    cmp r1, #1
-    bne 0x0800e388
-    lsls r1, r2, #19
-    b 0x0800e38a
-    lsls r2, r1, #23
-    str r0, [r7, #24]
-    ldrb r3, [r7, #17]
-    ldr r3, [r7, #56]
-    ldr r3, [r7, #24]
-    movs r1, #45
+    ldr r0, [r7, #16]               @ r0: the word at +16 for a count of 7 up,
+    cmp r4, #7
+    bge 1f
+    ldr r0, [r7, #68]               @ the number of starts below it;
+1:  ldr r3, [r7, #56]               @ plus the word at +56 unless that is 6
+    cmp r3, #6
+    beq 2f
+    adds r0, r0, r3
+2:  ldr r5, [r7, #124]              @ r1: the sum with the word at +124,
+    adds r1, r0, r5
+    str r5, [r7, #20]               @ which +20 keeps (arm 0's index byte)
+    mov r12, r1                     @ ip: the sum, over the byte test
+    ldr r0, [r7, #100]              @ the level: the word at +100 for a byte
+    ldrb r2, [r7, #17]              @ above 2 at +17, 90 for a byte of 1,
+    cmp r2, #2                      @ the sum for a byte of 0 or 2
+    bgt 4f
+    movs r0, #45
+    cmp r2, #1
+    bne 3f
+    lsls r0, r0, #1
+    b 4f
+3:  mov r0, r12
+4:  lsls r3, r0, #2                 @ +24: four times the level
+    str r3, [r7, #24]
+    movs r5, #21                    @ C of the next pass: 21
     at      0x0800e394
     bl 0x08014408
-    ldr_lit r1, 0x0800e3f8
+    ldr_lit r1, 0x0800e3f8          @ slot 4 of 0x0801604c's table, record 2
     ldr_lit r0, 0x0800e3f0
     at      0x0800e39c
     bl 0x0801604c
@@ -2129,11 +2131,11 @@
     at      0x0800e3ec
     .word   0x00000030              @ E of the passes after the first
     at      0x0800e3f0
-    .word   0x31000002
+    .word   0x00000002              @ the record of the call at 0x0800e39c
     at      0x0800e3f4
     .word   0x02019580
     at      0x0800e3f8
-    .word   0x31000004
+    .word   0x00000004              @ its slot (the table has 16)
     at      0x0800e3fc
     cmp r0, #5
     at      0x0800e3fe
