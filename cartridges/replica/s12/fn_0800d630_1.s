@@ -522,7 +522,7 @@
     add r1, r8                      @ from A plus B
     at      0x0800d9bc
     bl 0x0801418c
-    ldr_lit r3, 0x0800d9c4          @ r3: the step of the common tail
+    ldr_lit r4, 0x0800d9c4          @ r4: the step of the common tail
     at      0x0800d9c2
     b 0x0800da0a
     at      0x0800d9c4
@@ -538,11 +538,11 @@
     ldr_lit r3, 0x0800d9ec          @ r3: a six-bit mask
     adds r5, r5, r4                 @ C: 16 plus the mark
     ldr_lit r4, 0x0800d9f8          @ D (r4): the pool's word
-    movs r0, #6
+    movs r2, #6                     @ B: 6 for an A of 0 up;
     cmp r1, #0
-    bge 0x0800d9e4
+    bge 0x0800d9e8
     ands r1, r3                     @ a negative A is cut to six bits
-    ldr_lit r2, 0x0800d9f4          @ B: the pool's word
+    ldr_lit r2, 0x0800d9f4          @ and B is the pool's word
     at      0x0800d9e8
     b 0x0800daea
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -554,7 +554,7 @@
     .word   0x00000030
     at      0x0800d9f8
     .word   0x00000040
-    movs r3, #8                     @ r3: the step of the common tail
+    movs r4, #8                     @ r4: the step of the common tail (kept over the call)
     adds r5, r1, r5                 @ C: the default plus A
     movs r0, #0
     adds r1, r1, r2                 @ from A plus B
@@ -569,8 +569,8 @@
     ldr_lit r1, 0x0800da28          @ A: the pool's offset plus the index
     ldr_lit r2, 0x0800da2c          @ B: the pool's base plus the step
     adds r1, r1, r0
+    adds r2, r2, r4
     ldr_lit r4, 0x0800da24          @ D: the pool's word less 101
-    adds r2, r2, r3
     subs r4, #101
     ldr_lit r0, 0x0800da20
     at      0x0800da1c
@@ -814,9 +814,9 @@
     adds r5, r5, r2                 @ C takes B,
     movs r3, #127
     ands r4, r3                     @ D keeps seven bits,
-    subs r5, #28                    @ C is 28 less
-    mov r9, r1
-    movs r2, #7
+    subs r5, #28                    @ C is 28 less,
+    movs r2, #7                     @ A (r9) is 7
+    mov r9, r2
     at      0x0800db66
     movs r0, #1
     at      0x0800db68
@@ -850,11 +850,11 @@
     cmp r1, #7                      @ D: 96 unless A is 7
     beq 0x0800db9c
     movs r4, #96
-    cmp r2, #5                      @ C takes B above 5
+    cmp r2, #5                      @ C takes B, a B above 5 as 3
     ble 0x0800dba2
+    movs r2, #3
     adds r5, r5, r2
     subs r4, #3                     @ D: three less
-    movs r2, #3
     cmp r5, #3                      @ C above 3: D is the pool's word
     ble 0x0800dbac
     ldr_lit r4, 0x0800dbcc
