@@ -49,59 +49,59 @@
     adds r2, r2, r3                 @ r2: the biased mark
     strh r2, [r7, #8]               @ halfword +8: the biased mark
     mov r8, r12                     @ r8: the mark, kept over the calls
-    ldr r3, [r7, #64]               @ +64: the start budget, 231 less at every start
-    subs r3, #231
-    str r3, [r7, #64]
+    ldr_lit r3, 0x0800d744          @ +64 (through its pool pointer): the start
+    ldr r1, [r3, #0]                @ budget, 231 less at every start
+    subs r1, #231
+    str r1, [r3, #0]
     ldr r1, [r7, #68]               @ +68: the number of starts, one more
     adds r1, #1
     str r1, [r7, #68]
     ldrh r4, [r7, #16]              @ r4: the checksum seed of the expansions (+16),
     lsls r4, r4, #1                 @ doubled
-    movs r3, #213
     at      0x0800d666
     bl 0x08005ee0                   @ clear the 1 KiB block
-    ldrb r0, [r7, #26]              @ r0: the source offset (+26)
-    ldr r3, [r7, #76]               @ r1: the seed plus word +76
-    adds r1, r3, r4
+    ldr_lit r3, 0x0800d748          @ r0: the source offset, the byte at +26
+    ldrb r0, [r3, #2]               @ (its pool pointer names +24)
+    ldr_lit r1, 0x0800d74c          @ r1: the word at +76 plus the seed
+    ldr r1, [r1, #0]
+    adds r1, r1, r4
     adds r2, r5, #0                 @ r2: the pass count
-    ldr r4, [r7, #124]              @ r4: the third source offset (+124)
-    ldr r3, [r7, #120]
-    ldrh r5, [r7, #8]               @ r5: the biased mark, read back, less 35:
-    subs r5, #35                    @ part of the second checksum seed
-    movs r3, #213
+    ldr_lit r3, 0x0800d750          @ r5: the biased mark, read back through its
+    ldrh r5, [r3, #0]               @ pool pointer, less 35: part of the second
+    subs r5, #35                    @ checksum seed
     at      0x0800d67c
     bl 0x0801251c                   @ the first expansion
     ldr_lit r0, 0x0800d76c          @ the second: offset and seed from the pool,
     ldr_lit r1, 0x0800d764          @ the seed plus the biased mark less 35
     adds r1, r1, r5
-    ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter
+    ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter (C)
     mov r2, r8                      @ the mark as its pass count
     at      0x0800d68a
     bl 0x0801251c
     ldr_lit r2, 0x0800d75c          @ the third expansion's pass count and seed
     ldr_lit r1, 0x0800d754
-    ldr_lit r3, 0x0800d760
-    ldr_lit r3, 0x0800d758
+    ldr_lit r3, 0x0800d758          @ r4: the word at +124 (the table's fourth
+    ldr r4, [r3, #0]                @ parameter), through its pool pointer
     at      0x0800d696
     cmp r0, #0                      @ it runs when the second left r0 zero
     at      0x0800d698
     bne 0x0800d6a4
-    ldr_lit r0, 0x0800d748          @ its source offset
-    ldr_lit r3, 0x0800d750
-    ldr_lit r3, 0x0800d74c
+    ldr_lit r0, 0x0800d760          @ its source offset
+    ldr_lit r3, 0x0800d6f0
+    ldr_lit r3, 0x0800d6f4
     at      0x0800d6a0
     bl 0x0801251c
-    @ the defaults of the three parameters that the table's blocks and the
-    @ join section choose (r1, r2, r5), and the table's index from the seed
+    @ the defaults of the parameters that the table's blocks and the join
+    @ section choose (A in r1, B in r2), and the table's index from the seed
     ldr_lit r0, 0x0800d6e8          @ r0: the index mask
     ands r6, r0
-    ldr_lit r3, 0x0800d6f4
-    ldr_lit r5, 0x0800d6ec
-    ldr_lit r3, 0x0800d744
-    ldr_lit r0, 0x0800d6f0
-    ldr_lit r1, 0x0800d73c
-    ldr_lit r2, 0x0800d740
-    movs r1, #127
+    ldr_lit r3, 0x0800d740          @ B: the word at +120, through its pool pointer
+    ldr r2, [r3, #0]
+    movs r1, #127                   @ A: 127
+    ldr_lit r3, 0x0800d6ec
+    ldr_lit r0, 0x0800d73c
+    movs r3, #213
+    movs r0, #213
     at      0x0800d6b6
     adds r6, #3
 
@@ -184,19 +184,19 @@
     at      0x0800d73c
     .word   0x5a00073c
     at      0x0800d740
-    .word   0x5a000740
+    .word   0x02019578              @ pointer: B's default, +120
     at      0x0800d744
-    .word   0x5a000744
+    .word   0x02019540              @ pointer: the start budget, +64
     at      0x0800d748
-    .word   0x5a000748
+    .word   0x02019518              @ pointer: +24, the source offset's word
     at      0x0800d74c
-    .word   0x5a00074c
+    .word   0x0201954c              @ pointer: +76
     at      0x0800d750
-    .word   0x5a000750
+    .word   0x02019508              @ pointer: the biased mark, +8
     at      0x0800d754
     .word   0x5a000754
     at      0x0800d758
-    .word   0x5a000758
+    .word   0x0201957c              @ pointer: the third source offset, +124
     at      0x0800d75c
     .word   0x5a00075c
     at      0x0800d760
