@@ -2010,11 +2010,11 @@
     at      0x0800e33a
     ldrh r0, [r0, #4]
     at      0x0800e33c
-    movs r1, #32
+    movs r1, #32                    @ r1: its bit 5 (0 for the two calls, so
     at      0x0800e33e
-    ands r0, r1
+    ands r1, r0                     @ they post slot 0 with the mode as the
     at      0x0800e340
-    cmp r0, #0
+    cmp r1, #0                      @ record; the long call takes the mode)
     at      0x0800e342
     bne 0x0800e35c
     at      0x0800e344
