@@ -2170,14 +2170,14 @@
     at      0x0800e420
     bl 0x08015e20
     ldr r0, [r7, #16]               @ r0: the mark: the word at +16 under the
-    ands r0, r6                     @ distance, plus the first fill value on the
-    movs r3, #88                    @ first pass, plus the second
-    cmp r4, #0
-    ble 0x0800e430
-    add r0, r8
+    ands r0, r6                     @ distance, plus both fill values
+    ldr r3, [r7, #112]              @ r3: the first block's bytes: the word at
+    cmp r4, #0                      @ +112 that the first pass set, 88 on the
+    ble 0x0800e430                  @ first pass
+    movs r3, #88
     ldr r2, [r7, #100]              @ r2, r1: the words at +100 and +96
     add r0, r9
-    ldr r1, [r7, #96]
+    add r0, r8
     ldr r1, [r7, #96]
     cmp r2, #0                      @ a zero at +100, or 1 at +96, keeps the mark;
     bne 0x0800e440
