@@ -49,59 +49,59 @@
     adds r2, r2, r3                 @ r2: the biased mark
     strh r2, [r7, #8]               @ halfword +8: the biased mark
     mov r8, r12                     @ r8: the mark, kept over the calls
-    ldr r3, [r7, #64]               @ +64: the start budget, 231 less at every start
-    subs r3, #231
-    str r3, [r7, #64]
+    ldr_lit r3, 0x0800d744          @ +64 (through its pool pointer): the start
+    ldr r1, [r3, #0]                @ budget, 231 less at every start
+    subs r1, #231
+    str r1, [r3, #0]
     ldr r1, [r7, #68]               @ +68: the number of starts, one more
     adds r1, #1
     str r1, [r7, #68]
     ldrh r4, [r7, #16]              @ r4: the checksum seed of the expansions (+16),
     lsls r4, r4, #1                 @ doubled
-    movs r3, #213
     at      0x0800d666
     bl 0x08005ee0                   @ clear the 1 KiB block
-    ldrb r0, [r7, #26]              @ r0: the source offset (+26)
-    ldr r3, [r7, #76]               @ r1: the seed plus word +76
-    adds r1, r3, r4
+    ldr_lit r3, 0x0800d748          @ r0: the source offset, the byte at +26
+    ldrb r0, [r3, #2]               @ (its pool pointer names +24)
+    ldr_lit r1, 0x0800d74c          @ r1: the word at +76 plus the seed
+    ldr r1, [r1, #0]
+    adds r1, r1, r4
     adds r2, r5, #0                 @ r2: the pass count
-    ldr r4, [r7, #124]              @ r4: the third source offset (+124)
-    ldr r3, [r7, #120]
-    ldrh r5, [r7, #8]               @ r5: the biased mark, read back, less 35:
-    subs r5, #35                    @ part of the second checksum seed
-    movs r3, #213
+    ldr_lit r3, 0x0800d750          @ r5: the biased mark, read back through its
+    ldrh r5, [r3, #0]               @ pool pointer, less 35: part of the second
+    subs r5, #35                    @ checksum seed
     at      0x0800d67c
     bl 0x0801251c                   @ the first expansion
     ldr_lit r0, 0x0800d76c          @ the second: offset and seed from the pool,
     ldr_lit r1, 0x0800d764          @ the seed plus the biased mark less 35
     adds r1, r1, r5
-    ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter
+    ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter (C)
     mov r2, r8                      @ the mark as its pass count
     at      0x0800d68a
     bl 0x0801251c
     ldr_lit r2, 0x0800d75c          @ the third expansion's pass count and seed
     ldr_lit r1, 0x0800d754
-    ldr_lit r3, 0x0800d760
-    ldr_lit r3, 0x0800d758
+    ldr_lit r3, 0x0800d758          @ r4: the word at +124 (the table's fourth
+    ldr r4, [r3, #0]                @ parameter), through its pool pointer
     at      0x0800d696
     cmp r0, #0                      @ it runs when the second left r0 zero
     at      0x0800d698
     bne 0x0800d6a4
-    ldr_lit r0, 0x0800d748          @ its source offset
-    ldr_lit r3, 0x0800d750
-    ldr_lit r3, 0x0800d74c
+    ldr_lit r0, 0x0800d760          @ its source offset
+    ldr_lit r3, 0x0800d6f0
+    ldr_lit r3, 0x0800d6f4
     at      0x0800d6a0
     bl 0x0801251c
-    @ the defaults of the three parameters that the table's blocks and the
-    @ join section choose (r1, r2, r5), and the table's index from the seed
+    @ the defaults of the parameters that the table's blocks and the join
+    @ section choose (A in r1, B in r2), and the table's index from the seed
     ldr_lit r0, 0x0800d6e8          @ r0: the index mask
     ands r6, r0
-    ldr_lit r3, 0x0800d6f4
-    ldr_lit r5, 0x0800d6ec
-    ldr_lit r3, 0x0800d744
-    ldr_lit r0, 0x0800d6f0
-    ldr_lit r1, 0x0800d73c
-    ldr_lit r2, 0x0800d740
-    movs r1, #127
+    ldr_lit r3, 0x0800d740          @ B: the word at +120, through its pool pointer
+    ldr r2, [r3, #0]
+    movs r1, #127                   @ A: 127
+    ldr_lit r3, 0x0800d6ec
+    ldr_lit r0, 0x0800d73c
+    movs r3, #213
+    movs r0, #213
     at      0x0800d6b6
     adds r6, #3
 
@@ -184,19 +184,19 @@
     at      0x0800d73c
     .word   0x5a00073c
     at      0x0800d740
-    .word   0x5a000740
+    .word   0x02019578              @ pointer: B's default, +120
     at      0x0800d744
-    .word   0x5a000744
+    .word   0x02019540              @ pointer: the start budget, +64
     at      0x0800d748
-    .word   0x5a000748
+    .word   0x02019518              @ pointer: +24, the source offset's word
     at      0x0800d74c
-    .word   0x5a00074c
+    .word   0x0201954c              @ pointer: +76
     at      0x0800d750
-    .word   0x5a000750
+    .word   0x02019508              @ pointer: the biased mark, +8
     at      0x0800d754
     .word   0x5a000754
     at      0x0800d758
-    .word   0x5a000758
+    .word   0x0201957c              @ pointer: the third source offset, +124
     at      0x0800d75c
     .word   0x5a00075c
     at      0x0800d760
@@ -522,7 +522,7 @@
     add r1, r8                      @ from A plus B
     at      0x0800d9bc
     bl 0x0801418c
-    ldr_lit r3, 0x0800d9c4          @ r3: the step of the common tail
+    ldr_lit r4, 0x0800d9c4          @ r4: the step of the common tail
     at      0x0800d9c2
     b 0x0800da0a
     at      0x0800d9c4
@@ -538,11 +538,11 @@
     ldr_lit r3, 0x0800d9ec          @ r3: a six-bit mask
     adds r5, r5, r4                 @ C: 16 plus the mark
     ldr_lit r4, 0x0800d9f8          @ D (r4): the pool's word
-    movs r0, #6
+    movs r2, #6                     @ B: 6 for an A of 0 up;
     cmp r1, #0
-    bge 0x0800d9e4
+    bge 0x0800d9e8
     ands r1, r3                     @ a negative A is cut to six bits
-    ldr_lit r2, 0x0800d9f4          @ B: the pool's word
+    ldr_lit r2, 0x0800d9f4          @ and B is the pool's word
     at      0x0800d9e8
     b 0x0800daea
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -554,7 +554,7 @@
     .word   0x00000030
     at      0x0800d9f8
     .word   0x00000040
-    movs r3, #8                     @ r3: the step of the common tail
+    movs r4, #8                     @ r4: the step of the common tail (kept over the call)
     adds r5, r1, r5                 @ C: the default plus A
     movs r0, #0
     adds r1, r1, r2                 @ from A plus B
@@ -569,8 +569,8 @@
     ldr_lit r1, 0x0800da28          @ A: the pool's offset plus the index
     ldr_lit r2, 0x0800da2c          @ B: the pool's base plus the step
     adds r1, r1, r0
+    adds r2, r2, r4
     ldr_lit r4, 0x0800da24          @ D: the pool's word less 101
-    adds r2, r2, r3
     subs r4, #101
     ldr_lit r0, 0x0800da20
     at      0x0800da1c
@@ -814,9 +814,9 @@
     adds r5, r5, r2                 @ C takes B,
     movs r3, #127
     ands r4, r3                     @ D keeps seven bits,
-    subs r5, #28                    @ C is 28 less
-    mov r9, r1
-    movs r2, #7
+    subs r5, #28                    @ C is 28 less,
+    movs r2, #7                     @ A (r9) is 7
+    mov r9, r2
     at      0x0800db66
     movs r0, #1
     at      0x0800db68
@@ -850,11 +850,11 @@
     cmp r1, #7                      @ D: 96 unless A is 7
     beq 0x0800db9c
     movs r4, #96
-    cmp r2, #5                      @ C takes B above 5
+    cmp r2, #5                      @ C takes B, a B above 5 as 3
     ble 0x0800dba2
+    movs r2, #3
     adds r5, r5, r2
     subs r4, #3                     @ D: three less
-    movs r2, #3
     cmp r5, #3                      @ C above 3: D is the pool's word
     ble 0x0800dbac
     ldr_lit r4, 0x0800dbcc
@@ -2010,11 +2010,11 @@
     at      0x0800e33a
     ldrh r0, [r0, #4]
     at      0x0800e33c
-    movs r1, #32
+    movs r1, #32                    @ r1: its bit 5 (0 for the two calls, so
     at      0x0800e33e
-    ands r0, r1
+    ands r1, r0                     @ they post slot 0 with the mode as the
     at      0x0800e340
-    cmp r0, #0
+    cmp r1, #0                      @ record; the long call takes the mode)
     at      0x0800e342
     bne 0x0800e35c
     at      0x0800e344
@@ -2030,37 +2030,39 @@
     .word   0x00000001              @ arm 2: the value for +68
     at      0x0800e358
     .word   0xffffffff              @ arm 2: minus one, added to it
-    mov r12, r1
+    @ the long call's count (r4) is the word at +112; after the two calls it
+    @ is D. The level handed to 0x08014408 and the sum for +20 and +24:
+    ldr r4, [r7, #112]
     at      0x0800e35e
     bl 0x08010a50
-    cmp r3, #7
-    bge 0x0800e368
-    ldr r0, [r7, #16]
-    cmp r1, #6
-    beq 0x0800e36e
-    ldr r3, [r7, #68]
-    adds r1, r0, r3
-    ldr r5, [r7, #124]
-    mov r12, r1
-    movs r0, #135
-    str r5, [r7, #20]
-    ldr r5, [r7, #20]
-    adds r1, r1, r5
-    cmp r5, #2
-    bgt 0x0800e38a
-    cmp r1, #1
-    bne 0x0800e388
-    lsls r1, r2, #19
-    b 0x0800e38a
-    lsls r2, r1, #23
-    str r0, [r7, #24]
-    ldrb r3, [r7, #17]
-    ldr r3, [r7, #56]
-    ldr r3, [r7, #24]
-    movs r1, #45
+    ldr r0, [r7, #16]               @ r0: the word at +16 for a count of 7 up,
+    cmp r4, #7
+    bge 1f
+    ldr r0, [r7, #68]               @ the number of starts below it;
+1:  ldr r3, [r7, #56]               @ plus the word at +56 unless that is 6
+    cmp r3, #6
+    beq 2f
+    adds r0, r0, r3
+2:  ldr r5, [r7, #124]              @ r1: the sum with the word at +124,
+    adds r1, r0, r5
+    str r5, [r7, #20]               @ which +20 keeps (arm 0's index byte)
+    mov r12, r1                     @ ip: the sum, over the byte test
+    ldr r0, [r7, #100]              @ the level: the word at +100 for a byte
+    ldrb r2, [r7, #17]              @ above 2 at +17, 90 for a byte of 1,
+    cmp r2, #2                      @ the sum for a byte of 0 or 2
+    bgt 4f
+    movs r0, #45
+    cmp r2, #1
+    bne 3f
+    lsls r0, r0, #1
+    b 4f
+3:  mov r0, r12
+4:  lsls r3, r0, #2                 @ +24: four times the level
+    str r3, [r7, #24]
+    movs r5, #21                    @ C of the next pass: 21
     at      0x0800e394
     bl 0x08014408
-    ldr_lit r1, 0x0800e3f8
+    ldr_lit r1, 0x0800e3f8          @ slot 4 of 0x0801604c's table, record 2
     ldr_lit r0, 0x0800e3f0
     at      0x0800e39c
     bl 0x0801604c
@@ -2129,11 +2131,11 @@
     at      0x0800e3ec
     .word   0x00000030              @ E of the passes after the first
     at      0x0800e3f0
-    .word   0x31000002
+    .word   0x00000002              @ the record of the call at 0x0800e39c
     at      0x0800e3f4
     .word   0x02019580
     at      0x0800e3f8
-    .word   0x31000004
+    .word   0x00000004              @ its slot (the table has 16)
     at      0x0800e3fc
     cmp r0, #5
     at      0x0800e3fe
@@ -2168,14 +2170,14 @@
     at      0x0800e420
     bl 0x08015e20
     ldr r0, [r7, #16]               @ r0: the mark: the word at +16 under the
-    ands r0, r6                     @ distance, plus the first fill value on the
-    movs r3, #88                    @ first pass, plus the second
-    cmp r4, #0
-    ble 0x0800e430
-    add r0, r8
+    ands r0, r6                     @ distance, plus both fill values
+    ldr r3, [r7, #112]              @ r3: the first block's bytes: the word at
+    cmp r4, #0                      @ +112 that the first pass set, 88 on the
+    ble 0x0800e430                  @ first pass
+    movs r3, #88
     ldr r2, [r7, #100]              @ r2, r1: the words at +100 and +96
     add r0, r9
-    ldr r1, [r7, #96]
+    add r0, r8
     ldr r1, [r7, #96]
     cmp r2, #0                      @ a zero at +100, or 1 at +96, keeps the mark;
     bne 0x0800e440
