@@ -3,10 +3,14 @@
 @
 @ In: r0 the event id. The slot is id & 7: its counter is incremented and
 @ the id stored in the slot's table word. While the counter stays within
-@ the limit word, the four history bytes are each incremented; past it the
-@ counter is reset, the latch byte set once, and the trace bytes are moved
-@ up one place by a byte-by-byte scan, doubling as they go. Finally the routine at 0x080154ac is called
-@ with the id in r0 (it returns with r4-r10 kept).
+@ the limit word (and its second byte is below 4), the four history bytes
+@ each go up by the new count + 1; past the limit the counter is set to the
+@ limit and the latch byte set once. For ids up to 0x40 the trace bytes are
+@ moved up one place by a byte-by-byte scan, doubling as they go. The
+@ slot's summary word (two words on) gets 8 x id + count; a slot with fewer
+@ than 256 events marks the summary's top byte 1 and hands its id on plus
+@ 0x80. Finally the routine at 0x080154ac is called with the id in r0 (it
+@ returns with r4-r10 kept).
 @ Out: r0 the caller's return address (popped), r1-r3, r12 scratch; r4-r9 kept.
 @ Tables: this set's scratch at 0x0201c600 (literal pools below).
 
@@ -32,34 +36,34 @@
     adds    r1, #1
     str     r1, [r6, #0]
     ldr_lit r0, 0x080108a4          @ limit word
-    mov     r8, r7
-    mov     r9, r6
+    mov     r8, r7                  @ the slot, for the summary
+    mov     r9, r6                  @ the counter, for the summary
     str     r4, [r7, #0]            @ the slot remembers the id
     ldr     r0, [r0, #0]
-    mov     r12, r0
-    ldrb    r3, [r6, #1]            @ the counter's high byte, for the trace
+    mov     r12, r0                 @ the limit, for the clamp
+    ldrb    r6, [r6, #1]            @ the counter's second byte
     cmp     r1, r0
     at      0x0801087a
     bgt     over_limit
 
-    @ Within the limit: increment the four history bytes, unless the
-    @ counter's second byte has reached 4.
-    movs    r5, #0                  @ byte index
-    mov     r7, r12
+    @ Within the limit: unless the counter's second byte has reached 4,
+    @ each of the four history bytes goes up by the new count + 1.
+    movs    r5, #0                  @ trace index
+    cmp     r6, #4
     ldr_lit r1, 0x080108a8          @ history bytes
-    cmp     r3, #4
-    ldr     r6, [r1, #4]
+    mov     r6, r9
+    ldr     r7, [r6, #0]            @ the new count
     bge     join
-    movs    r3, #4
-    adds    r6, #1
+    movs    r3, #0                  @ byte index
+    adds    r7, #1
     at      0x0801088c
 history:
     ldrb    r2, [r1, #0]
-    adds    r2, #1
+    adds    r2, r2, r7
     strb    r2, [r1, #0]
     adds    r1, #1
-    adds    r5, #1
-    cmp     r5, #4
+    adds    r3, #1
+    cmp     r3, #4
     blt     history
     b       join
 
@@ -70,11 +74,11 @@ history:
     .word   0x0201c644              @ history bytes
 
     at      0x080108ac
-over_limit:                         @ reset the counter, latch once
-    movs    r1, #0
+over_limit:                         @ the count stops at the limit; latch once
+    mov     r1, r12
     mov     r6, r9
     str     r1, [r6, #0]
-    mov     r12, r1
+    movs    r5, #0                  @ trace index
     ldr_lit r1, 0x08010908          @ latch byte
     ldrb    r3, [r1, #0]
     cmp     r3, #0
@@ -85,7 +89,7 @@ join:
     bgt     trace_done
     ldr_lit r6, 0x0801090c          @ trace bytes
     at      0x080108c4
-trace:                              @ r5 = 0 ... 7 (or once, from 4 on)
+trace:                              @ r5 = 0 ... 7
     ldrb    r2, [r6, #0]
     lsls    r2, r2, #1
     strb    r2, [r6, #1]
@@ -106,14 +110,14 @@ trace_done:
     cmp     r3, #1                  @ unless it is 1 or less
     ble     low_count
     str     r2, [r7, #4]
-low_count:
-    ldrb    r3, [r6, #2]
-    adds    r3, #1
+low_count:                          @ a slot with fewer than 256 events:
+    ldrb    r3, [r6, #1]            @ (the count's second byte)
+    movs    r1, #1
     cmp     r3, #0
     bne     call_on
-    strb    r3, [r6, #3]
-    movs    r1, #1
-    adds    r3, r3, r1
+    adds    r7, #8                  @ its summary's top byte is marked 1
+    adds    r4, #0x80               @ and its id is handed on plus 0x80
+    strb    r1, [r7, #3]
 call_on:
     adds    r0, r4, #0              @ the id
     at      0x080108f8
