@@ -42,7 +42,7 @@
     str r4, [r7, #52]               @ the scaled step replaces the old one
     ldrh r3, [r7, #36]
     adds r0, r2, r3                 @ old step plus the base offset
-    adds r4, r4, r6
+    mov r8, r6                      @ r8: the low bits of r2, kept for the third part
     ldr r5, [r7, #8]                @ r5: the flags word
     adds r0, r0, r1
     at      0x0800c402
@@ -54,7 +54,7 @@
     movs r3, #75                    @ r3: the scale factor
     movs r1, #6                     @ r1: the lower bound of the sum
     lsls r2, r5, #18
-    mov r8, r2                      @ kept for the third part
+    adds r4, r4, r2                 @ the step takes the flags it shares
     adds r6, #108
     movs r2, #70                    @ r2: the mask of the size bits
     at      0x0800c416
@@ -141,11 +141,12 @@
     adds r2, r4, r6
     adds r3, r2, r0
     lsls r6, r3, #16
-    movs r1, #65                    @ r1: the mask of the odd bits kept
+    mov r9, r6                      @ r9: the sum's low half, kept for the calls below
     at      0x0800c4a2
     cmp r2, #7
     at      0x0800c4a4
     beq 0x0800c52a
+    movs r1, #65                    @ r1: the mask of the odd bits kept
     ands r1, r3
     adds r5, r5, r1
     adds r3, r3, r5
@@ -153,7 +154,6 @@
     adds r6, r6, r0
     str r6, [r7, #116]              @ the folded value
     adds r2, r2, r4
-    mov r9, r6                      @ kept across the call below
     adds r1, r1, r2
     at      0x0800c4b8
     cmp r1, #2
@@ -163,7 +163,7 @@
     adds r2, r1, r1
     asrs r7, r2, #28                @ r7: the top nibble, signed
     adds r4, r5, r4
-    mov r0, r9                      @ r0: the folded value again
+    mov r0, r9                      @ r0: the low half again
     adds r1, r6, r3
     mov r12, r1
     ands r1, r3
