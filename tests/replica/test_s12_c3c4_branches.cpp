@@ -5,6 +5,8 @@
 //     no branch goes to the instruction right after it;
 //   - a branch target is reached by one branch only, except the four join
 //     points below, each reached by exactly the branches listed;
+//   - each call is passed over only by the branches listed below (the two
+//     calls of the middle part by none);
 //   - the routine's one local stack word is stored before any load reads it,
 //     and no branch passes over that store.
 #include <gtest/gtest.h>
@@ -109,6 +111,24 @@ TEST_F(RoutineC3c4, OnlyTheJoinPointsHaveSeveralBranches) {
     for (const auto& [t, from] : by_target)
         if (from.size() > 1) joins[t] = from;
     EXPECT_EQ(joins, want);
+}
+
+TEST_F(RoutineC3c4, CallsArePassedOverOnlyByTheirGuards) {
+    const std::map<uint32_t, std::set<uint32_t>> want = {
+        {0x0800c464, {0x0800c404, 0x0800c430, 0x0800c440, 0x0800c452, 0x0800c45e}},
+        {0x0800c504, {0x0800c4a4, 0x0800c4d2, 0x0800c4e2, 0x0800c4f2, 0x0800c4fe}},
+        {0x0800c5f4, {}},
+        {0x0800c656, {}},
+        {0x0800c6f4, {0x0800c6d2, 0x0800c6de}},
+        {0x0800c7a8, {0x0800c6d2, 0x0800c6de}},
+    };
+    std::map<uint32_t, std::set<uint32_t>> got;
+    for (uint32_t p : pcs)
+        if ((half(p) & 0xf800) == 0xf000) got[p];  // first half of a BL pair
+    for (const branch& b : branches)
+        for (auto& [call, over] : got)
+            if (b.at < call && b.target > call) over.insert(b.at);
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(RoutineC3c4, LocalWordIsStoredBeforeItIsRead) {
