@@ -24,25 +24,25 @@
     ldr_lit r7, 0x0800c720          @ r7: the record, for the whole routine
     adds r3, r7, #0                 @ r3: the record again, for the halfword fields
     lsls r6, r2, #21                @ r6: low eleven bits of r2, at the top
-    adds r0, #90
     lsls r4, r5, #9                 @ r4: the step in 1/512 units
     ldr r2, [r7, #0]                @ the record's limit
     cmp r1, r2
     ble 0x0800c3e4
     str r5, [r7, #40]               @ a step above the limit is kept
+    adds r0, #90                    @ and the position biased
     ldrh r1, [r3, #54]
     ldrh r2, [r7, #38]
     muls r1, r2                     @ width times height
     ldr r2, [r7, #104]
     cmp r2, r1
-    ble 0x0800c3f2
+    ble 0x0800c3f4
     strh r1, [r7, #62]              @ the area, when the capacity exceeds it
-    adds r1, r0, #0                 @ r1: the biased position
+    adds r1, r0, #0                 @ r1: the position then, else the area
     ldr r2, [r3, #52]
     str r4, [r7, #52]               @ the scaled step replaces the old one
     ldrh r3, [r7, #36]
     adds r0, r2, r3                 @ old step plus the base offset
-    adds r4, r4, r6
+    mov r8, r6                      @ r8: the low bits of r2, kept for the third part
     ldr r5, [r7, #8]                @ r5: the flags word
     adds r0, r0, r1
     at      0x0800c402
@@ -54,7 +54,7 @@
     movs r3, #75                    @ r3: the scale factor
     movs r1, #6                     @ r1: the lower bound of the sum
     lsls r2, r5, #18
-    mov r8, r2                      @ kept for the third part
+    adds r4, r4, r2                 @ the step takes the flags it shares
     adds r6, #108
     movs r2, #70                    @ r2: the mask of the size bits
     at      0x0800c416
@@ -63,7 +63,7 @@
     ble 0x0800c41c
     adds r4, #24
     cmp r0, r1
-    ble 0x0800c422
+    ble 0x0800c424
     adds r0, r4, r0
     movs r5, #26
     adds r5, r5, r6
@@ -119,7 +119,7 @@
     ands r7, r0
     lsls r2, r7, #1
     cmp r2, r0
-    ble 0x0800c47e
+    ble 0x0800c480
     movs r2, #100                   @ clamped
     adds r4, r4, r2
     adds r5, r5, r7
@@ -132,7 +132,7 @@
     at      0x0800c48a
     ldr_lit r7, 0x0800c720          @ the record (r7 may have been a temporary)
     cmp r5, r6
-    ble 0x0800c492
+    ble 0x0800c494
     lsls r5, r5, #1
     movs r1, #113
     adds r4, #202
@@ -141,11 +141,12 @@
     adds r2, r4, r6
     adds r3, r2, r0
     lsls r6, r3, #16
-    movs r1, #65                    @ r1: the mask of the odd bits kept
+    mov r9, r6                      @ r9: the sum's low half, kept for the calls below
     at      0x0800c4a2
     cmp r2, #7
     at      0x0800c4a4
     beq 0x0800c52a
+    movs r1, #65                    @ r1: the mask of the odd bits kept
     ands r1, r3
     adds r5, r5, r1
     adds r3, r3, r5
@@ -153,7 +154,6 @@
     adds r6, r6, r0
     str r6, [r7, #116]              @ the folded value
     adds r2, r2, r4
-    mov r9, r6                      @ kept across the call below
     adds r1, r1, r2
     at      0x0800c4b8
     cmp r1, #2
@@ -163,7 +163,7 @@
     adds r2, r1, r1
     asrs r7, r2, #28                @ r7: the top nibble, signed
     adds r4, r5, r4
-    mov r0, r9                      @ r0: the folded value again
+    mov r0, r9                      @ r0: the low half again
     adds r1, r6, r3
     mov r12, r1
     ands r1, r3
@@ -215,7 +215,7 @@
     bne 0x0800c52a
     lsls r0, r6, #2
     cmp r5, r4
-    bge 0x0800c51c
+    bge 0x0800c51e
     adds r5, r5, r4
     adds r6, r6, r0
     adds r1, r5, r3
@@ -271,7 +271,7 @@
     beq 0x0800c56a
     movs r4, #234
     cmp r5, r0
-    bge 0x0800c570
+    bge 0x0800c572
     mov r6, r8                      @ the value the first stretch kept
     ldr r1, [r7, #92]
     str r6, [r7, #28]
@@ -282,7 +282,7 @@
     asrs r6, r4, #2
     lsls r3, r3, #24
     cmp r3, r2
-    ble 0x0800c586
+    ble 0x0800c588
     adds r0, r0, r2
     muls r0, r3
     str r2, [r7, #48]
@@ -296,6 +296,7 @@
     at      0x0800c592
     ble 0x0800c596
     strh r5, [r7, #12]
+    str r7, [sp, #0]                @ the local word: the record, for the reads below
     str r3, [r7, #92]
     ldr r2, [sp, #0]
     ldr_lit r0, 0x0800c724
@@ -305,7 +306,6 @@
     lsls r2, r4, #3
     adds r2, #15
     ldr_lit r6, 0x0800c728
-    str r7, [sp, #0]
     lsls r2, r6, #29
     ldr r5, [sp, #0]
     ldr r0, [r7, #56]
@@ -332,14 +332,14 @@
     movs r3, #114
     ldrsh r6, [r7, r3]
     cmp r6, r5
-    ble 0x0800c5e2
+    ble 0x0800c5e4
     ldr r2, [r7, #104]
     ldr r3, [r7, #28]
     movs r3, #98
     ldrsh r5, [r7, r3]
     adds r1, r7, #0
     cmp r3, r4
-    bge 0x0800c5f0
+    bge 0x0800c5f2
     str r2, [r1, #96]
     adds r0, r3, r5
     strh r4, [r7, #50]
@@ -384,7 +384,7 @@
     ldr_lit r2, 0x0800c72c
     ldr r4, [sp, #0]
     cmp r3, r5
-    ble 0x0800c648
+    ble 0x0800c64a
     lsls r0, r3, #16
     ldr_lit r3, 0x0800c72c
     ldrh r2, [r7, #30]
@@ -413,7 +413,7 @@
     adds r0, r2, #0
     lsls r1, r3, #5
     cmn r0, r6
-    bge 0x0800c67c
+    bge 0x0800c680
     at      0x0800c67c
     ldr_lit r1, 0x0800c74c
     adds r4, r2, r3
@@ -433,7 +433,7 @@
     ldrsh r0, [r7, r5]
     movs r5, #126
     cmp r0, r4
-    ble 0x0800c6a2
+    ble 0x0800c6a4
     ldr r2, [r7, #88]
     str r0, [r7, #20]
     ldr_lit r3, 0x0800c750
@@ -453,7 +453,7 @@
     str r1, [r7, #100]
     asrs r4, r0, #4
     cmp r4, r3
-    ble 0x0800c6ca
+    ble 0x0800c6cc
     strh r5, [r7, #14]
     strh r3, [r7, #48]
     ldrh r4, [r7, #46]
@@ -558,7 +558,7 @@
     adds r4, r1, r6
     adds r3, #119
     cmp r5, r2
-    ble 0x0800c778
+    ble 0x0800c77a
     adds r5, r3, r4
     ands r2, r3
     at      0x0800c77a
@@ -574,7 +574,7 @@
     ldr_lit r1, 0x0800c838
     asrs r1, r7, #3
     cmp r5, r0
-    ble 0x0800c792
+    ble 0x0800c794
     adds r6, r5, r0
     ldr r4, [r7, #112]
     ldr_lit r6, 0x0800c83c
@@ -621,7 +621,7 @@
     movs r4, #158
     ldr r0, [r7, #8]
     cmn r6, r5
-    bge 0x0800c7f0
+    bge 0x0800c7f2
     adds r3, #234
     adds r4, r1, r2
     movs r6, #52
@@ -629,7 +629,7 @@
     ldr r2, [sp, #0]
     ldrh r3, [r7, #36]
     cmp r7, r3
-    bge 0x0800c800
+    bge 0x0800c802
 
     @ where the two branches that cut the calls off arrive
     at      0x0800c7fe
