@@ -297,24 +297,24 @@
     lsls    r5, r5, #13
     movs    r2, #28
     movs    r1, #30
-    movs    r0, #40
+    movs    r3, #40
     @ Reads and updates a record, uses its stack slots, mixes the values.
     str     r2, [sp, #8]
-    lsls    r0, r0, #23
+    lsls    r0, r3, #23
     adds    r1, #23
-    movs    r3, #57
+    movs    r2, #57
     ldr     r6, [sp, #16]
-    movs    r5, #38
+    movs    r3, #38
     str     r6, [r4, #112]
     cmp     r7, #0x80
     bgt     0x08004474
     @ Takes 1 constant, updates a record.
     str     r3, [r4, #28]
-    ldr_lit r0, 0x08004438
+    ldr_lit r5, 0x08004438
     bl      0x08018e7c
     @ Takes 1 constant.
     ldr_lit r4, 0x08004438
-    ldr_lit r2, 0x08004470
+    ldr_lit r3, 0x08004470
     b       0x0800447c
     at      0x08004438
     .word   0x0200d480              @ a record at 0x0200d480
@@ -350,120 +350,120 @@
     at      0x08004474
     @ Reads a record, mixes the values, 1 short forward branch.
     bne     0x08004478
-    ands    r0, r5
+    ands    r3, r2
     ldr     r6, [r4, #52]
-    ldr_lit r2, 0x08004810
+    ldr_lit r5, 0x08004810
     @ Takes 3 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r3, [r2, #44]
-    adds    r2, r6, #1
+    ldr     r0, [r5, #44]
+    adds    r5, r0, #1
     mov     r7, r10
-    str     r2, [r7, #92]
-    mov     r9, r4
-    adds    r4, r3, #0
-    ldr_lit r2, 0x08004850
-    movs    r6, #50
-    ldr_lit r3, 0x08004854
-    adds    r1, r2, #2
+    str     r6, [r4, #92]
+    mov     r9, r5
+    adds    r4, r7, #0
+    ldr_lit r6, 0x08004850
+    movs    r5, #50
+    ldr_lit r0, 0x08004854
+    adds    r1, r3, #2
     movs    r2, #136
-    ldr_lit r5, 0x08004858
-    str     r1, [sp, #16]
-    lsls    r0, r0, #4
+    ldr_lit r3, 0x08004858
+    str     r3, [sp, #16]
+    lsls    r3, r1, #4
     adds    r1, r5, #7
     bl      0x0801533c
     @ Reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r1, r4, #3
-    lsls    r4, r6, #21
-    mov     r6, r10
-    adds    r1, #51
-    adds    r2, r1, #2
-    str     r4, [sp, #4]
-    ldr     r4, [r5, #56]
-    str     r2, [sp, #0]
-    ldr     r2, [r6, #52]
+    adds    r5, r6, #3
+    lsls    r1, r5, #21
+    mov     r6, r9
+    adds    r6, #51
+    adds    r2, r5, #2
+    str     r5, [sp, #4]
+    ldr     r5, [r4, #56]
+    str     r5, [sp, #0]
+    ldr     r5, [r4, #52]
     cmp     r5, #80
     movs    r0, #16
-    ldrsh   r3, [r5, r0]
-    str     r1, [r6, #116]
-    movs    r1, #59
+    ldrsh   r3, [r7, r0]
+    str     r5, [r7, #116]
+    movs    r5, #59
     cmp     r2, #212
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r3, #5
-    str     r4, [r5, #104]
-    mov     r5, r9
+    adds    r2, r6, #5
+    str     r5, [r7, #104]
+    mov     r5, r10
     str     r1, [sp, #28]
-    adds    r1, r7, #2
+    adds    r1, r5, #2
     ldr_lit r6, 0x08004878
-    movs    r2, #52
-    ldr     r3, [r5, #0]
-    subs    r1, #216
+    movs    r5, #52
+    ldr     r0, [r7, #0]
+    subs    r5, #216
     bl      0x0801533c
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
-    adds    r2, r7, #2
-    ldr     r4, [r6, #88]
-    lsls    r4, r4, #28
-    ldr_lit r1, 0x08004874
-    lsls    r3, r1, #5
+    adds    r1, r5, #2
+    ldr     r5, [r6, #88]
+    lsls    r5, r5, #28
+    ldr_lit r2, 0x08004874
+    lsls    r4, r5, #5
     str     r4, [sp, #28]
-    ldr     r1, [r7, #60]
-    str     r1, [r7, #76]
+    ldr     r4, [r7, #60]
+    str     r4, [r6, #76]
     str     r2, [sp, #0]
-    str     r3, [sp, #20]
+    str     r1, [sp, #20]
     @ Reads a record, reads signed table entries, parks values in high registers, mixes the values.
     ldr     r3, [r7, #120]
-    ldr     r5, [r5, #52]
-    movs    r1, #46
-    ldrsb   r4, [r7, r1]
-    ldr     r2, [r7, #124]
-    adds    r1, r5, #4
-    ldr     r5, [r7, #24]
-    mov     r10, r5
-    subs    r4, r1, r4
-    movs    r4, #26
-    movs    r0, #145
-    lsls    r3, r3, #2
+    ldr     r4, [r6, #52]
+    movs    r0, #46
+    ldrsb   r0, [r6, r0]
+    ldr     r5, [r6, #124]
+    adds    r2, r5, #4
+    ldr     r5, [r6, #24]
+    mov     r9, r5
+    subs    r3, r2, r3
+    movs    r3, #26
+    movs    r2, #145
+    lsls    r1, r4, #2
 
     @ Two passes, counted in r5, with a call each.
     at      0x080044fe
     movs    r5, #2
     @ Takes 4 constants, reads a record, reads signed table entries, mixes the values, 1 short forward branch.
     bne     0x08004504
-    ldr_lit r6, 0x08004870
-    movs    r4, #28
-    ldrsh   r1, [r6, r4]
-    ldr     r0, [r7, #48]
+    ldr_lit r0, 0x08004870
+    movs    r3, #28
+    ldrsh   r2, [r7, r3]
+    ldr     r4, [r6, #48]
     ldr_lit r4, 0x0800486c
     ldr_lit r6, 0x08004868
-    ldr_lit r0, 0x08004864
+    ldr_lit r3, 0x08004864
     bl      0x0801533c
     @ Takes 3 constants, parks values in high registers, mixes the values.
-    mov     r12, r7
-    ldr_lit r1, 0x08004860
-    ldr_lit r2, 0x0800485c
+    mov     r12, r6
+    ldr_lit r6, 0x08004860
+    ldr_lit r1, 0x0800485c
     subs    r5, #1
-    ldr_lit r3, 0x0800484c
+    ldr_lit r0, 0x0800484c
     cmp     r5, #0
     bne     0x08004500
     @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records/r7, mixes the values.
     asrs    r2, r4, #13
-    lsrs    r2, r2, #20
+    lsrs    r4, r2, #20
     movs    r0, #235
-    ldr     r1, [r1, #24]
-    lsls    r5, r0, #2
+    ldr     r5, [r7, #24]
+    lsls    r5, r5, #2
     movs    r3, #32
-    str     r5, [r6, #100]
-    ldr_lit r6, 0x08004848
-    ldr_lit r4, 0x08004844
-    ldr     r5, [r6, #56]
-    movs    r0, #184
+    str     r5, [r7, #100]
+    ldr_lit r1, 0x08004848
+    ldr_lit r5, 0x08004844
+    ldr     r6, [r6, #56]
+    movs    r2, #184
     @ Takes 1 constant, updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    str     r1, [sp, #0]
-    mov     r9, r5
-    movs    r5, #56
-    movs    r1, #12
-    ldrsh   r5, [r7, r5]
-    str     r3, [sp, #24]
-    cmp     r0, #8
-    ldr_lit r1, 0x08004840
+    str     r2, [sp, #0]
+    mov     r10, r5
+    movs    r2, #56
+    movs    r5, #12
+    ldrsh   r5, [r1, r3]
+    str     r0, [sp, #24]
+    cmp     r6, #8
+    ldr_lit r6, 0x08004840
     mov     r8, r4
     movs    r5, #164
     @ Takes 1 constant, reads and updates the records/r5, uses its stack slots, parks values in high registers, mixes the values.
@@ -603,135 +603,135 @@
     muls    r2, r3
     adds    r2, #196
     ldr     r0, [r5, #56]
-    adds    r4, r5, #0
+    adds    r4, r1, #0
     orrs    r2, r5
     str     r0, [sp, #28]
-    lsls    r3, r4, #20
-    cmp     r4, #55
-    ldr     r0, [r1, #76]
-    movs    r4, #72
-    str     r0, [sp, #12]
+    lsls    r6, r5, #20
+    cmp     r2, #55
+    ldr     r2, [r1, #76]
+    movs    r3, #72
+    str     r6, [sp, #12]
     @ Takes 1 constant, reads and updates the records/r7, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r7, #6
+    adds    r0, r4, #6
     add     r8, r1
-    adds    r0, #119
+    adds    r3, #119
     adds    r6, r2, #2
-    ldr     r2, [r5, #28]
-    movs    r1, #30
-    ldrsh   r4, [r5, r4]
+    ldr     r1, [r5, #28]
+    movs    r2, #30
+    ldrsh   r2, [r5, r2]
     str     r3, [sp, #28]
     ldr_lit r3, 0x08004824
     bl      0x0801533c
     @ Updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     cmp     r6, #33
     beq     0x0800466a
-    str     r7, [sp, #8]
-    mov     r4, r10
-    str     r4, [sp, #24]
-    movs    r4, #16
-    str     r4, [r5, #72]
-    movs    r4, #38
-    ldrsh   r3, [r5, r4]
+    str     r5, [sp, #8]
+    mov     r6, r8
+    str     r6, [sp, #24]
+    movs    r2, #16
+    str     r2, [r4, #72]
+    movs    r2, #38
+    ldrsh   r3, [r4, r2]
     lsls    r0, r3, #2
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r1, #232
-    lsls    r4, r1, #28
-    adds    r6, r0, #0
-    movs    r3, #113
-    str     r4, [sp, #20]
-    movs    r0, #56
-    adds    r1, r6, #6
+    movs    r6, #232
+    lsls    r0, r0, #28
+    adds    r3, r4, #0
+    movs    r5, #113
+    str     r0, [sp, #20]
+    movs    r1, #56
+    adds    r0, r5, #6
     mov     r7, r9
-    negs    r4, r1
-    movs    r2, #2
+    negs    r2, r6
+    movs    r5, #2
     @ Takes 2 constants, reads and updates a record, mixes the values.
-    movs    r1, #205
-    ldr_lit r1, 0x08004824
-    str     r0, [r7, #36]
-    ldr     r6, [r5, #116]
+    movs    r6, #205
+    ldr_lit r6, 0x08004824
+    str     r5, [r3, #36]
+    ldr     r6, [r7, #116]
     movs    r5, #34
-    ldr_lit r1, 0x08004824
-    str     r4, [r7, #120]
-    ldr     r6, [r7, #92]
-    movs    r0, #151
-    movs    r4, #177
-    adds    r3, #250
-    movs    r6, #202
+    ldr_lit r4, 0x08004824
+    str     r5, [r7, #120]
+    ldr     r3, [r3, #92]
+    movs    r5, #151
+    movs    r6, #177
+    adds    r6, #250
+    movs    r3, #202
     bl      0x0801533c
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     cmp     r7, #206
     ble     0x080046b2
-    adds    r6, r4, #7
-    mov     r8, r6
-    movs    r5, #26
+    adds    r6, r5, #7
+    mov     r10, r6
+    movs    r4, #26
     movs    r6, #78
-    subs    r6, r5, r6
-    str     r6, [sp, #8]
-    movs    r4, #38
-    ldr     r1, [r7, #20]
-    adds    r4, #168
-    ldr     r6, [r7, #28]
+    subs    r3, r6, r4
+    str     r3, [sp, #8]
+    movs    r2, #38
+    ldr     r0, [r7, #20]
+    adds    r0, #168
+    ldr     r5, [r7, #28]
     @ Takes 3 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    ands    r1, r6
-    orrs    r1, r4
+    ands    r2, r5
+    orrs    r0, r2
     movs    r3, #0
-    str     r1, [r7, #120]
-    movs    r2, #93
+    str     r3, [r7, #120]
+    movs    r3, #93
     ldr     r6, [r7, #40]
-    str     r2, [r7, #104]
-    ldr_lit r2, 0x08004820
-    lsls    r3, r3, #23
+    str     r3, [r7, #104]
     ldr_lit r4, 0x08004820
-    mov     r7, r9
+    lsls    r0, r0, #23
+    ldr_lit r2, 0x08004820
+    mov     r7, r10
     mov     r10, r2
-    adds    r2, r3, #5
-    movs    r5, #32
-    ldr_lit r1, 0x08004820
-    str     r6, [sp, #20]
+    adds    r2, r6, #5
+    movs    r3, #32
+    ldr_lit r6, 0x08004820
+    str     r0, [sp, #20]
     @ Takes 1 constant, updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r6, r2, #8
-    cmp     r1, #29
-    asrs    r2, r5, #17
-    mov     r5, r8
-    adds    r6, #3
-    ldr_lit r1, 0x0800481c
-    movs    r0, #194
-    lsls    r3, r6, #25
-    subs    r6, r3, r5
-    str     r2, [sp, #28]
+    lsls    r5, r2, #8
+    cmp     r3, #29
+    asrs    r3, r4, #17
+    mov     r1, r9
+    adds    r5, #3
+    ldr_lit r0, 0x0800481c
+    movs    r2, #194
+    lsls    r3, r3, #25
+    subs    r0, r2, r0
+    str     r3, [sp, #28]
     @ Reads and updates the records/r4/r7, uses its stack slots, mixes the values.
-    str     r0, [sp, #24]
-    ldrh    r0, [r7, #36]
-    ldr     r4, [r4, #116]
-    ldrh    r3, [r7, #26]
+    str     r5, [sp, #24]
+    ldrh    r1, [r1, #36]
+    ldr     r3, [r6, #116]
+    ldrh    r2, [r4, #26]
     movs    r5, #16
-    ldr     r2, [sp, #28]
+    ldr     r6, [sp, #28]
     bl      0x0801533c
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r3, r4, #14
-    str     r5, [r7, #124]
-    str     r3, [r7, #92]
-    mov     r4, r10
-    str     r6, [sp, #8]
-    str     r5, [sp, #28]
+    lsls    r3, r6, #14
+    str     r5, [r4, #124]
+    str     r3, [r4, #92]
+    mov     r0, r10
+    str     r7, [sp, #8]
+    str     r0, [sp, #28]
     mov     r1, r10
-    adds    r5, #10
-    movs    r0, #214
-    movs    r3, #135
-    str     r0, [r1, #40]
+    adds    r3, #10
+    movs    r6, #214
+    movs    r2, #14
+    str     r6, [r1, #40]
     mov     r8, r3
     mov     r7, r8
-    movs    r0, #183
-    movs    r2, #10
-    mov     r8, r5
-    movs    r6, #58
+    movs    r6, #183
+    movs    r3, #5
+    mov     r8, r3
+    movs    r5, #58
     @ Takes 3 constants, reads a record, reads signed table entries, mixes the values.
-    ldrsh   r2, [r1, r2]
-    ands    r0, r6
-    lsls    r2, r2, #19
-    adds    r5, r2, #1
-    ldr_lit r2, 0x0800481c
-    adds    r0, r2, r0
+    ldrsh   r2, [r4, r2]
+    ands    r6, r2
+    lsls    r2, r5, #19
+    adds    r3, r2, #1
+    ldr_lit r5, 0x0800481c
+    adds    r6, r3, r6
     ldr     r0, [r1, #0]
     adds    r3, r5, #1
     adds    r0, #93
@@ -924,76 +924,76 @@
     mov     r0, r12
     ands    r0, r4
     adds    r0, #132
-    adds    r5, r7, #3
-    ldr_lit r4, 0x08004a40
-    movs    r6, #151
-    str     r6, [r1, #84]
+    adds    r5, r1, #3
+    ldr_lit r2, 0x08004a40
+    movs    r3, #151
+    str     r3, [r1, #84]
     @ Reads and updates a record, uses its stack slots, mixes the values.
-    str     r5, [sp, #24]
+    str     r2, [sp, #24]
     str     r4, [sp, #24]
-    lsls    r6, r0, #12
-    str     r6, [r1, #92]
-    lsls    r3, r4, #11
-    ldr     r0, [r1, #80]
-    ldr     r2, [sp, #20]
-    lsls    r5, r3, #23
-    str     r0, [r1, #108]
-    ldr     r3, [r1, #8]
+    lsls    r0, r0, #12
+    str     r0, [r4, #92]
+    lsls    r0, r5, #11
+    ldr     r4, [r1, #80]
+    ldr     r6, [sp, #20]
+    lsls    r3, r0, #23
+    str     r6, [r1, #108]
+    ldr     r5, [r1, #8]
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r0, r5, #16
-    orrs    r2, r0
-    add     r3, r9
-    lsls    r1, r2, #24
-    mov     r7, r10
-    mov     r2, r10
-    str     r3, [sp, #12]
+    lsls    r4, r4, #16
+    orrs    r5, r4
+    add     r5, r9
+    lsls    r3, r3, #24
     mov     r9, r1
-    ldr     r6, [r7, #24]
-    lsls    r4, r6, #31
-    ldr     r0, [r2, #92]
+    mov     r8, r3
+    str     r5, [sp, #12]
+    mov     r7, r9
+    ldr     r6, [r1, #24]
+    lsls    r6, r6, #31
+    ldr     r4, [r7, #92]
     @ Updates a record, mixes the values.
     adds    r4, #235
-    movs    r5, #54
-    str     r0, [r2, #68]
-    movs    r1, #28
-    movs    r6, #54
-    lsls    r5, r5, #10
-    orrs    r1, r5
-    lsls    r5, r1, #2
-    movs    r5, #219
+    movs    r2, #54
+    str     r2, [r7, #68]
+    movs    r3, #28
+    movs    r1, #54
+    lsls    r3, r3, #10
+    orrs    r1, r3
+    lsls    r0, r1, #2
+    movs    r2, #219
 
     @ Two passes, counted in r5, with a call each.
     at      0x080048de
     movs    r5, #1
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [sp, #12]
-    mov     r1, r9
-    ldr     r0, [sp, #12]
-    lsls    r3, r0, #18
+    mov     r4, r10
+    ldr     r1, [sp, #12]
+    lsls    r3, r4, #18
     ldr_lit r0, 0x08004a3c
-    str     r0, [r0, #76]
-    movs    r2, #178
-    lsls    r4, r7, #15
+    str     r6, [r0, #76]
+    movs    r6, #178
+    lsls    r2, r3, #15
     adds    r1, #10
     str     r6, [sp, #8]
     bl      0x0801533c
     @ Mixes the values, 1 short forward branch.
     ble     0x080048fc
-    movs    r4, #33
+    movs    r6, #33
     subs    r5, #1
     cmp     r5, #0
     bge     0x080048e0
     @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values, 1 short forward branch.
-    ldr     r2, [r7, #84]
-    asrs    r1, r5, #14
+    ldr     r1, [r7, #84]
+    asrs    r3, r5, #14
     cmp     r1, #144
     beq     0x08004910
     movs    r6, #151
-    mov     r2, r10
-    str     r6, [r2, #64]
-    ands    r4, r1
+    mov     r10, r4
+    str     r6, [r4, #64]
+    ands    r1, r3
     ldr_lit r5, 0x08004a38
-    lsls    r3, r2, #24
+    lsls    r2, r1, #24
     adds    r4, #26
     @ Mixes the values.
     movs    r0, #28
@@ -1006,57 +1006,57 @@
     str     r7, [sp, #4]
     ldr     r4, [r7, #84]
     ldr_lit r5, 0x08004a34
-    lsls    r6, r4, #13
-    movs    r2, #40
+    lsls    r2, r7, #13
+    movs    r0, #40
     cmp     r7, r4
     bgt     0x08004938
-    ldr     r2, [r7, #56]
-    str     r5, [sp, #20]
-    @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
-    lsls    r3, r4, #20
-    ldr     r0, [r7, #116]
-    adds    r4, r7, #0
+    ldr     r4, [r7, #56]
     str     r4, [sp, #20]
-    ldr_lit r1, 0x08004a30
+    @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
+    lsls    r1, r7, #20
+    ldr     r4, [r7, #116]
+    adds    r6, r4, #0
+    str     r4, [sp, #20]
+    ldr_lit r3, 0x08004a30
     bl      0x0801533c
     @ Updates a record, reads signed table entries, uses its stack slots, mixes the values, 1 short forward branch.
     beq     0x08004950
     adds    r6, #161
-    str     r5, [sp, #12]
-    lsls    r0, r6, #9
-    str     r0, [sp, #8]
-    movs    r1, #96
-    adds    r3, r5, #7
-    lsls    r2, r6, #11
-    movs    r6, #44
-    ldrsh   r4, [r7, r6]
+    str     r4, [sp, #12]
+    lsls    r5, r7, #9
+    str     r6, [sp, #8]
+    movs    r6, #96
+    adds    r0, r6, #7
+    lsls    r3, r0, #11
+    movs    r4, #44
+    ldrsh   r4, [r7, r4]
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    ands    r1, r3
-    str     r2, [r7, #64]
-    adds    r2, r1, #0
-    movs    r3, #146
-    mov     r12, r7
-    str     r3, [sp, #4]
-    mov     r1, r12
-    adds    r3, r2, #0
-    lsls    r6, r4, #19
-    movs    r4, #102
+    ands    r3, r4
+    str     r5, [r7, #64]
+    adds    r5, r3, #0
+    movs    r4, #146
+    mov     r3, r10
+    str     r4, [sp, #4]
+    mov     r1, r10
+    adds    r4, r1, #0
+    lsls    r5, r5, #19
+    movs    r0, #179
     @ Updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r2, #40
-    ldrsb   r4, [r1, r4]
-    movs    r0, #38
-    adds    r0, #60
-    str     r6, [r1, #28]
-    lsls    r6, r2, #13
-    str     r3, [sp, #8]
-    mov     r9, r4
-    lsls    r6, r6, #26
-    movs    r1, #62
+    movs    r1, #40
+    ldrsb   r6, [r3, r1]
+    movs    r3, #38
+    adds    r3, #60
+    str     r6, [r7, #28]
+    lsls    r6, r3, #13
+    str     r5, [sp, #8]
+    mov     r7, r10
+    lsls    r1, r6, #26
+    movs    r6, #62
     bl      0x08018e7c
     @ Takes 1 constant, mixes the values.
-    mov     r7, r9
-    ldr_lit r4, 0x08004a2c
-    lsls    r1, r6, #13
+    mov     r0, r10
+    ldr_lit r3, 0x08004a2c
+    lsls    r1, r3, #13
     bl      0x08018e7c
     @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
     ldr     r0, [r4, #24]
@@ -1222,7 +1222,7 @@
     lsls    r1, r5, #12
     ldr     r2, [r4, #112]
     str     r1, [sp, #12]
-    add     r3, r8
+    add     r2, r8
     @ Parks values in high registers, mixes the values.
     mov     r9, r4
     movs    r5, #54
@@ -1230,88 +1230,88 @@
     adds    r6, r5, #5
     movs    r1, #30
     adds    r0, r6, #7
-    lsls    r6, r0, #7
-    str     r2, [sp, #20]
+    lsls    r6, r7, #7
+    str     r0, [sp, #20]
     adds    r4, #117
-    mov     r5, r9
+    mov     r7, r9
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
     str     r4, [sp, #12]
-    lsls    r2, r6, #11
-    ldr     r0, [r5, #108]
+    lsls    r5, r7, #11
+    ldr     r0, [r7, #108]
     ldr_lit r4, 0x08004b74
-    lsls    r6, r4, #7
+    lsls    r6, r6, #7
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
     beq     0x08004ae6
-    mov     r10, r6
-    mov     r3, r9
-    cmp     r7, #12
+    mov     r9, r6
+    mov     r3, r10
+    cmp     r5, #12
     bne     0x08004af0
-    str     r3, [sp, #24]
+    str     r4, [sp, #24]
     movs    r6, #155
-    ldr_lit r2, 0x08004b70
-    adds    r2, #245
-    ldr_lit r1, 0x08004b6c
-    mov     r7, r9
+    ldr_lit r5, 0x08004b70
+    adds    r6, #245
+    ldr_lit r2, 0x08004b6c
+    mov     r12, r6
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
-    str     r6, [sp, #24]
-    negs    r5, r2
-    movs    r2, #141
     str     r2, [sp, #24]
-    lsls    r2, r5, #16
-    movs    r0, #30
-    ldr     r6, [r1, #36]
-    ldr     r1, [sp, #12]
+    negs    r2, r5
+    movs    r4, #141
+    str     r2, [sp, #24]
+    lsls    r1, r4, #16
+    movs    r4, #30
+    ldr     r3, [r3, #36]
+    ldr     r5, [sp, #12]
     str     r1, [sp, #0]
-    lsls    r6, r6, #21
-    movs    r5, #244
+    lsls    r0, r3, #21
+    movs    r6, #244
     ldr_lit r1, 0x08004b6c
     @ Takes 1 constant, reads a record, uses its stack slots, parks values in high registers, mixes the values.
-    subs    r0, #171
-    lsls    r4, r6, #4
-    ldr_lit r3, 0x08004b68
-    movs    r3, #0
-    adds    r6, r1, #0
-    orrs    r4, r2
-    ldr     r1, [sp, #20]
-    ldr     r6, [r6, #68]
-    mov     r2, r8
-    mov     r9, r0
+    subs    r6, #171
+    lsls    r3, r6, #4
+    ldr_lit r2, 0x08004b68
+    movs    r6, #0
+    adds    r2, r3, #0
+    orrs    r6, r2
+    ldr     r3, [sp, #20]
+    ldr     r1, [r1, #68]
+    mov     r8, r7
+    mov     r7, r8
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r4, #212
-    adds    r0, r3, #1
-    ldr     r3, [r7, #88]
-    mov     r12, r2
-    mov     r8, r1
-    adds    r1, r3, #0
-    adds    r2, r6, #6
-    ldr_lit r3, 0x08004b68
+    adds    r1, #212
+    adds    r2, r4, #1
+    ldr     r4, [r7, #88]
+    mov     r10, r0
+    mov     r8, r4
+    adds    r0, r1, #0
+    adds    r1, r6, #6
+    ldr_lit r4, 0x08004b68
     movs    r6, #93
-    str     r5, [sp, #16]
+    str     r2, [sp, #16]
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    asrs    r3, r3, #25
-    str     r0, [sp, #0]
-    ldr_lit r0, 0x08004b64
-    lsls    r5, r4, #17
-    movs    r4, #190
-    ands    r2, r5
-    add     r2, r9
-    ldr     r5, [r0, #60]
-    str     r3, [sp, #8]
-    subs    r5, r2, r5
+    asrs    r4, r4, #25
+    str     r3, [sp, #0]
+    ldr_lit r3, 0x08004b64
+    lsls    r1, r1, #17
+    movs    r2, #190
+    ands    r5, r2
+    add     r4, r10
+    ldr     r3, [r3, #60]
+    str     r6, [sp, #8]
+    subs    r6, r0, r3
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    subs    r2, r0, r4
-    ldr     r4, [r0, #16]
-    mov     r9, r7
-    str     r4, [sp, #4]
-    ldr_lit r4, 0x08004b64
-    ldr_lit r3, 0x08004b90
+    subs    r0, r4, r4
+    ldr     r2, [r7, #16]
+    mov     r3, r12
+    str     r2, [sp, #4]
+    ldr_lit r2, 0x08004b64
+    ldr_lit r4, 0x08004b90
     @ Reads a record.
-    ldr     r0, [r4, #20]
-    cmp     r0, #0
+    ldr     r2, [r2, #20]
+    cmp     r5, #0
     bne     0x08004b94
     @ Updates a record, uses its stack slots.
-    str     r3, [sp, #24]
+    str     r4, [sp, #24]
     b       0x08004baa
     at      0x08004b62
     .hword  0x46c0              @ alignment, never executed
@@ -1341,26 +1341,26 @@
     .word   0x00002dce
 
     at      0x08004b94
-    ldr_lit r0, 0x08004f58
+    ldr_lit r3, 0x08004f58
     @ Takes 1 record address from the pool, updates a record, parks values in high registers, mixes the values.
-    mov     r8, r0
+    mov     r8, r2
     movs    r4, #160
     ldr_lit r6, 0x08004f60
-    adds    r5, r2, #0
-    str     r4, [r6, #32]
-    mov     r9, r0
-    adds    r0, r1, #1
-    add     r12, r5
-    lsls    r5, r1, #15
+    adds    r1, r0, #0
+    str     r4, [r3, #32]
+    mov     r5, r9
+    adds    r3, r0, #1
+    add     r8, r6
+    lsls    r0, r5, #15
     movs    r6, #56
-    mov     r1, r12
-    orrs    r5, r6
-    adds    r0, #101
-    subs    r5, #165
+    mov     r2, r8
+    orrs    r1, r6
+    adds    r1, #101
+    subs    r1, #165
     @ Parks values in high registers, mixes the values.
-    mov     r4, r9
-    lsls    r3, r0, #28
-    negs    r2, r5
+    mov     r9, r7
+    lsls    r5, r0, #28
+    negs    r4, r5
 
     @ Two passes, counted in r5: the test at the top, the B at the bottom.
     at      0x08004bb8
@@ -1369,142 +1369,142 @@
     ble     0x08004bf4
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     movs    r1, #28
-    ldr     r6, [r4, #52]
-    mov     r12, r4
-    mov     r7, r12
-    mov     r4, r10
+    ldr     r6, [r7, #52]
+    mov     r4, r9
+    mov     r0, r9
+    mov     r9, r7
     str     r6, [sp, #24]
     movs    r2, #48
-    ldrh    r0, [r7, #58]
+    ldrh    r0, [r0, #58]
     lsls    r3, r1, #3
     movs    r6, #210
     @ Updates a record, uses its stack slots, mixes the values.
-    adds    r3, #6
+    adds    r2, #6
     movs    r1, #224
-    str     r4, [sp, #16]
+    str     r5, [sp, #16]
     str     r6, [sp, #28]
     adds    r6, r1, #3
-    orrs    r6, r5
+    orrs    r6, r7
     bl      0x0801533c
     @ Takes 1 constant, updates a record, uses its stack slots, mixes the values, 2 short forward branches.
-    ldr_lit r4, 0x08004f80
+    ldr_lit r0, 0x08004f80
     bne     0x08004bec
-    lsls    r3, r4, #30
+    lsls    r3, r5, #30
     ands    r3, r6
     b       0x08004bee
     str     r7, [sp, #28]
-    str     r4, [r4, #64]
+    str     r5, [r0, #64]
     subs    r5, #1
     b       0x08004bba
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
     str     r4, [sp, #8]
-    movs    r4, #6
-    adds    r0, r4, #2
+    movs    r6, #6
+    adds    r0, r6, #2
     str     r0, [r7, #76]
-    adds    r6, r7, #0
-    ldr     r0, [r6, #32]
-    movs    r6, #50
-    ldr_lit r4, 0x08004f7c
-    ldr     r5, [r7, #68]
-    movs    r5, #7
+    adds    r4, r7, #0
+    ldr     r6, [r4, #32]
+    movs    r5, #50
+    ldr_lit r0, 0x08004f7c
+    ldr     r4, [r4, #68]
+    movs    r4, #7
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r0, r0, #24
-    lsrs    r5, r5, #23
-    movs    r5, #18
+    lsls    r5, r5, #24
+    lsrs    r6, r6, #23
+    movs    r6, #18
     str     r0, [sp, #12]
     str     r5, [r7, #96]
     str     r4, [sp, #28]
-    adds    r4, r6, #0
-    mov     r0, r8
-    movs    r6, #48
-    mov     r8, r6
-    ldr     r6, [r7, #76]
+    adds    r0, r7, #0
+    mov     r10, r0
+    movs    r0, #48
+    mov     r9, r0
+    ldr     r4, [r7, #76]
 
     @ Two passes, counted in r5, with a call each.
     at      0x08004c1e
     movs    r5, #2
     @ Updates a record, mixes the values, 1 short forward branch.
-    ands    r4, r6
-    adds    r6, r4, #0
+    ands    r4, r0
+    adds    r0, r5, #0
     cmp     r4, #81
     beq     0x08004c2a
-    lsls    r0, r6, #3
-    str     r7, [r7, #56]
-    str     r4, [sp, #0]
+    lsls    r3, r0, #3
+    str     r6, [r7, #56]
+    str     r7, [sp, #0]
     bl      0x08005cf4
     @ Takes 3 constants, updates a record, mixes the values.
-    ldr_lit r2, 0x08004f78
+    ldr_lit r6, 0x08004f78
     ldr_lit r3, 0x08004f74
-    str     r3, [r7, #12]
-    asrs    r1, r6, #2
+    str     r7, [r7, #12]
+    asrs    r0, r3, #2
     subs    r5, #1
-    ldr_lit r6, 0x08004f74
+    ldr_lit r2, 0x08004f74
     cmp     r5, #0
     bne     0x08004c20
     @ Takes 2 constants, reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
     ble     0x08004c46
     cmp     r5, #186
     bne     0x08004c4a
-    str     r2, [sp, #16]
+    str     r3, [sp, #16]
     ldr_lit r4, 0x08004f74
     adds    r4, #39
-    str     r4, [r7, #44]
-    ldr     r4, [sp, #20]
-    movs    r0, #40
-    ldrsh   r0, [r7, r0]
-    ldr_lit r5, 0x08004f70
-    mov     r10, r5
+    str     r4, [r6, #44]
+    ldr     r3, [sp, #20]
+    movs    r1, #40
+    ldrsh   r1, [r7, r1]
+    ldr_lit r4, 0x08004f70
+    mov     r0, r9
     @ Updates a record, uses its stack slots, mixes the values.
-    adds    r2, r6, #0
-    str     r4, [sp, #8]
+    adds    r6, r7, #0
+    str     r3, [sp, #8]
 
     @ Two passes, counted in r5, with a call each.
     at      0x08004c5e
     movs    r5, #2
     @ Takes 3 constants, reads a record, parks values in high registers, mixes the values, 1 short forward branch.
     cmp     r0, #38
-    ldr_lit r0, 0x08004f70
+    ldr_lit r2, 0x08004f70
     bge     0x08004c6c
-    mov     r4, r8
-    ldr_lit r0, 0x08004f70
-    lsls    r2, r4, #31
-    ldr     r6, [r7, #84]
-    lsls    r3, r6, #8
+    mov     r3, r10
+    ldr_lit r4, 0x08004f70
+    lsls    r1, r3, #31
+    ldr     r3, [r6, #84]
+    lsls    r0, r1, #8
     ldr_lit r1, 0x08004f6c
-    mov     r8, r2
-    mov     r6, r10
+    mov     r10, r3
+    mov     r8, r0
     @ Takes 2 constants, reads a record.
-    ldr_lit r2, 0x08004f6c
-    ldr     r0, [r0, #12]
-    ldr_lit r4, 0x08004f6c
+    ldr_lit r3, 0x08004f6c
+    ldr     r2, [r2, #12]
+    ldr_lit r0, 0x08004f6c
     bl      0x0801533c
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x08004f6c
-    lsls    r3, r5, #21
-    ands    r4, r3
-    adds    r2, r6, #0
+    lsls    r2, r4, #21
+    ands    r0, r4
+    adds    r1, r4, #0
     adds    r0, #111
-    subs    r4, #116
+    subs    r0, #116
     subs    r5, #1
     cmp     r5, #0
     bgt     0x08004c60
     @ Reads and updates a record, reads signed table entries, parks values in high registers, mixes the values, 1 short forward branch.
-    ldr     r3, [r2, #108]
-    cmp     r3, #214
+    ldr     r3, [r6, #108]
+    cmp     r2, #214
     bge     0x08004ca2
     movs    r5, #58
-    ldrsh   r3, [r7, r5]
-    adds    r2, r6, #0
-    mov     r8, r3
-    lsls    r4, r5, #11
-    ldr     r1, [r6, #44]
-    movs    r3, #26
-    ldrsb   r5, [r2, r3]
+    ldrsh   r2, [r7, r5]
+    adds    r1, r4, #0
+    mov     r8, r6
+    lsls    r3, r2, #11
+    ldr     r0, [r1, #44]
+    movs    r2, #26
+    ldrsb   r1, [r1, r2]
     @ Updates a record, uses its stack slots, mixes the values.
-    movs    r3, #8
-    movs    r0, #59
-    str     r0, [sp, #8]
-    movs    r0, #30
+    movs    r5, #8
+    movs    r4, #59
+    str     r3, [sp, #8]
+    movs    r2, #30
     str     r0, [sp, #28]
 
     @ The way out 1: straight to the epilogue.
@@ -1516,27 +1516,27 @@
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
     cmp     r1, #227
     beq     0x08004cc4
-    adds    r3, r7, #7
-    movs    r4, #8
+    adds    r2, r4, #7
+    movs    r0, #8
     movs    r5, #122
-    lsls    r5, r5, #27
-    movs    r1, #253
-    str     r4, [sp, #4]
-    lsls    r1, r1, #14
-    ldr     r4, [r6, #44]
+    lsls    r3, r5, #27
+    movs    r5, #253
+    str     r0, [sp, #4]
+    lsls    r1, r3, #14
+    ldr     r0, [r6, #44]
     @ Reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    str     r4, [sp, #20]
-    lsls    r6, r3, #30
-    adds    r5, #127
-    str     r5, [r2, #64]
-    movs    r4, #123
-    str     r4, [sp, #20]
-    adds    r0, r1, #0
-    movs    r4, #36
-    adds    r5, r6, #3
-    mov     r10, r0
-    movs    r3, #58
-    ldrsb   r2, [r7, r4]
+    str     r5, [sp, #20]
+    lsls    r6, r0, #30
+    adds    r2, #127
+    str     r6, [r7, #64]
+    movs    r3, #123
+    str     r1, [sp, #20]
+    adds    r4, r7, #0
+    movs    r0, #36
+    adds    r1, r2, #3
+    mov     r10, r1
+    movs    r5, #58
+    ldrsb   r4, [r4, r0]
     ldr     r4, [r7, #100]
     lsls    r4, r4, #9
     ldr     r0, [r7, #24]
@@ -1809,68 +1809,68 @@
     str     r6, [sp, #28]
     movs    r0, #24
     movs    r1, #106
-    str     r1, [r7, #80]
+    str     r1, [r5, #80]
     adds    r0, #40
-    lsls    r2, r0, #5
-    mov     r9, r7
-    str     r2, [sp, #24]
-    @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values.
-    adds    r3, r4, #5
-    ldr_lit r0, 0x08004f5c
-    adds    r4, r7, #0
+    lsls    r4, r0, #5
     mov     r5, r9
-    adds    r3, #177
-    ldr     r6, [r4, #0]
-    str     r6, [r7, #40]
-    ldr     r2, [r5, #112]
-    mov     r9, r7
-    movs    r6, #146
-    movs    r5, #132
-    adds    r4, r3, #2
-    ldr     r1, [r7, #124]
+    str     r4, [sp, #24]
+    @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values.
+    adds    r1, r0, #5
+    ldr_lit r2, 0x08004f5c
+    adds    r6, r5, #0
+    mov     r12, r7
+    adds    r2, #177
+    ldr     r5, [r6, #0]
+    str     r1, [r6, #40]
+    ldr     r6, [r7, #112]
+    mov     r1, r12
+    movs    r4, #146
+    movs    r3, #132
+    adds    r0, r3, #2
+    ldr     r1, [r1, #124]
     @ Mixes the values.
-    lsls    r6, r6, #4
-    movs    r3, #52
-    str     r6, [sp, #0]
+    lsls    r3, r6, #4
+    movs    r6, #52
+    str     r4, [sp, #0]
     bl      0x08005cf4
     @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
-    movs    r3, #248
-    movs    r1, #10
-    str     r4, [r7, #12]
+    movs    r1, #248
+    movs    r3, #10
+    str     r6, [r7, #12]
     str     r5, [sp, #0]
-    ldr_lit r0, 0x08004f5c
-    ldr     r4, [r7, #84]
-    adds    r3, #231
-    ldr     r5, [r7, #92]
-    ldr_lit r2, 0x08004f58
-    adds    r6, r2, #0
-    adds    r2, r4, #6
-    str     r5, [sp, #12]
+    ldr_lit r4, 0x08004f5c
+    ldr     r0, [r7, #84]
+    adds    r0, #231
+    ldr     r2, [r7, #92]
+    ldr_lit r6, 0x08004f58
+    adds    r5, r2, #0
+    adds    r2, r5, #6
+    str     r4, [sp, #12]
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, mixes the values, 1 short forward branch.
+    ldr_lit r2, 0x08004f58
     ldr_lit r1, 0x08004f58
-    ldr_lit r3, 0x08004f58
     bgt     0x08004f34
-    str     r1, [sp, #0]
-    movs    r0, #58
-    ldr_lit r2, 0x08004f84
+    str     r2, [sp, #0]
+    movs    r5, #58
+    ldr_lit r3, 0x08004f84
     @ Updates a record, reads signed table entries, uses its stack slots, mixes the values.
-    adds    r0, #167
+    adds    r3, #167
     movs    r4, #217
-    str     r0, [sp, #24]
-    str     r6, [sp, #28]
-    movs    r6, #151
-    adds    r5, r2, #1
-    movs    r1, #42
-    ldrsh   r0, [r3, r1]
-    adds    r2, r4, #4
-    orrs    r5, r0
+    str     r4, [sp, #24]
+    str     r5, [sp, #28]
+    movs    r4, #151
+    adds    r5, r4, #1
+    movs    r0, #42
+    ldrsh   r0, [r6, r0]
+    adds    r6, r3, #4
+    orrs    r0, r6
     adds    r5, #3
-    adds    r1, r7, #0
-    lsls    r3, r6, #5
-    lsls    r4, r5, #8
+    adds    r4, r1, #0
+    lsls    r3, r5, #5
+    lsls    r2, r0, #8
     @ Reads a record.
-    ldr     r5, [r1, #56]
+    ldr     r6, [r1, #56]
     b       0x08004f88
     at      0x08004f58
     .word   0x0200d480              @ a record at 0x0200d480
@@ -1899,58 +1899,58 @@
 
     at      0x08004f88
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r6, #123
-    adds    r6, #210
-    mov     r7, r8
-    str     r5, [sp, #0]
-    movs    r0, #21
-    ldr     r1, [r1, #48]
-    orrs    r3, r6
-    movs    r5, #32
-    str     r1, [r7, #40]
-    ldr     r6, [r7, #8]
+    movs    r5, #123
+    adds    r3, #210
+    mov     r9, r3
+    str     r2, [sp, #0]
+    movs    r2, #21
+    ldr     r3, [r1, #48]
+    orrs    r6, r2
+    movs    r2, #32
+    str     r2, [r1, #40]
+    ldr     r0, [r4, #8]
     ldr_lit r1, 0x0800507c
     @ Takes 2 constants, mixes the values, 1 short forward branch.
-    cmp     r4, #52
+    cmp     r6, #52
     bne     0x08004fa4
-    lsls    r6, r5, #16
-    ldr_lit r4, 0x0800509c
-    ldr_lit r5, 0x08005098
+    lsls    r0, r2, #16
+    ldr_lit r6, 0x0800509c
+    ldr_lit r4, 0x08005098
     str     r5, [sp, #0]
     bl      0x08005cf4
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     beq     0x08004fb6
     adds    r5, #204
-    ldr     r6, [r7, #28]
-    adds    r6, #13
-    lsls    r0, r5, #7
-    movs    r5, #14
-    str     r6, [sp, #20]
-    mov     r12, r4
+    ldr     r4, [r6, #28]
+    adds    r4, #13
+    lsls    r1, r5, #7
+    movs    r0, #14
+    str     r4, [sp, #20]
+    mov     r12, r6
 
     @ Three passes, counted in r3.
     at      0x08004fbe
     movs    r3, #3
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
     ble     0x08004fc8
-    str     r0, [sp, #28]
-    adds    r5, #217
-    ldr     r0, [r4, #108]
+    str     r1, [sp, #28]
+    adds    r0, #217
+    ldr     r4, [r7, #108]
     movs    r2, #54
     movs    r1, #6
     subs    r3, #1
     cmp     r3, #0
     bne     0x08004fc0
     @ Reads and updates a record, reads signed table entries, uses its stack slots, mixes the values.
-    lsls    r3, r1, #9
-    movs    r5, #20
-    ldrsh   r0, [r4, r2]
-    str     r5, [r7, #96]
-    movs    r1, #0
-    ldr     r2, [r7, #24]
-    ldrh    r5, [r7, #42]
-    movs    r4, #38
-    movs    r6, #0
+    lsls    r2, r2, #9
+    movs    r1, #20
+    ldrsh   r5, [r6, r1]
+    str     r2, [r6, #96]
+    movs    r0, #0
+    ldr     r6, [r6, #24]
+    ldrh    r1, [r7, #42]
+    movs    r3, #38
+    movs    r2, #0
     str     r2, [sp, #16]
     @ Takes 1 record address from the pool, reads and updates the records/r7, parks values in high registers, mixes the values.
     movs    r2, #2
@@ -1961,9 +1961,9 @@
     orrs    r4, r3
     ldr     r3, [r7, #60]
     add     r9, r0
-    str     r6, [r7, #24]
-    movs    r3, #38
-    lsls    r6, r4, #29
+    str     r1, [r7, #24]
+    movs    r1, #38
+    lsls    r6, r6, #29
 
     @ The way out 3: straight to the epilogue.
     at      0x08004ffc
@@ -1972,8 +1972,8 @@
     bne     0x08005004
     b       0x080051fe
     @ Takes 1 constant, updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r3, r8
-    ands    r0, r1
+    mov     r3, r12
+    ands    r0, r4
     str     r0, [sp, #28]
     mov     r0, r12
     str     r0, [r2, #108]
