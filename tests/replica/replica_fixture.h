@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,27 @@ void step(machine* m, cart::mode how);
 // instructions; returns the instructions executed, or -1 when the limit was
 // reached first.
 int64_t run_to(machine* m, uint32_t pc, cart::mode how, uint64_t limit);
+
+// Guest halfwords and words in external work RAM and words of the cartridge
+// image (a literal word of the replica: the routines' data addresses), read
+// and written directly in the record, as the guest sees them.
+inline uint16_t ewram16(const machine* m, uint32_t a) {
+    uint16_t v;
+    std::memcpy(&v, m->ewram + (a & 0x3ffff), 2);
+    return v;
+}
+inline uint32_t ewram32(const machine* m, uint32_t a) {
+    uint32_t v;
+    std::memcpy(&v, m->ewram + (a & 0x3ffff), 4);
+    return v;
+}
+inline void set_ewram16(machine* m, uint32_t a, uint16_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 2); }
+inline void set_ewram32(machine* m, uint32_t a, uint32_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 4); }
+inline uint32_t rom32(const machine* m, uint32_t a) {
+    uint32_t v;
+    std::memcpy(&v, m->rom + (a & 0x3fffff), 4);
+    return v;
+}
 
 // Where a called routine returns to: an address in external work RAM with no
 // code, so reaching it ends the call before anything runs there.

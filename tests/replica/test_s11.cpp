@@ -23,14 +23,9 @@ using cart::mode;
 constexpr uint32_t sentinel = replica::return_sentinel;
 constexpr uint32_t call_sp = 0x0203e800;  // the routines' stack: words above it are stack arguments
 
-void poke16(machine* m, uint32_t a, uint16_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 2); }
-void poke32(machine* m, uint32_t a, uint32_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 4); }
-// A literal word of the replica: the routines' data addresses are theirs.
-uint32_t word_at(const machine* m, uint32_t a) {
-    uint32_t v;
-    std::memcpy(&v, m->rom + (a & 0x3fffff), 4);
-    return v;
-}
+using replica::rom32;
+using replica::set_ewram16;
+using replica::set_ewram32;
 
 // One slice of `budget` steps as the host runs it, ending early when the
 // guest reaches the return sentinel (nothing is translated or run there).
@@ -89,69 +84,69 @@ void no_setup(machine*) {}
 std::function<void(machine*)> rect_words(uint32_t order) {
     return [order](machine* m) {
         const uint32_t w[5] = {3, 2, order, 1, 1};
-        for (int i = 0; i < 5; ++i) poke32(m, call_sp + 4 * i, w[i]);
+        for (int i = 0; i < 5; ++i) set_ewram32(m, call_sp + 4 * i, w[i]);
     };
 }
 
 // The fade level halfword of fn_0800a8a0_1 and a source of `n` colours.
 std::function<void(machine*)> fade_source(uint16_t colour, int n) {
     return [colour, n](machine* m) {
-        poke16(m, 0x02016800, 9 << 11);  // level 9 (the halfword's top five bits)
-        for (int i = 0; i < n; ++i) poke16(m, 0x02017c00 + 2 * i, colour);
+        set_ewram16(m, 0x02016800, 9 << 11);  // level 9 (the halfword's top five bits)
+        for (int i = 0; i < n; ++i) set_ewram16(m, 0x02017c00 + 2 * i, colour);
     };
 }
 
 // The mode halfword of fn_0800a62c_1 (at its base + 0x20).
 std::function<void(machine*)> mode_halfword(int16_t v) {
-    return [v](machine* m) { poke16(m, word_at(m, 0x0800a684) + 0x20, static_cast<uint16_t>(v)); };
+    return [v](machine* m) { set_ewram16(m, rom32(m, 0x0800a684) + 0x20, static_cast<uint16_t>(v)); };
 }
 
 // The countdown halfword of fn_0800a68c_1 (its literal word at 0x0800a750).
 std::function<void(machine*)> countdown(int16_t v) {
-    return [v](machine* m) { poke16(m, word_at(m, 0x0800a750), static_cast<uint16_t>(v)); };
+    return [v](machine* m) { set_ewram16(m, rom32(m, 0x0800a750), static_cast<uint16_t>(v)); };
 }
 
 // The pass of fn_0800b3a0_1: the bound word (top ten bits), the mode byte
 // and `n` entries, some out of range, some with a zero first halfword.
 std::function<void(machine*)> b3a0_table(uint32_t n, uint8_t mode) {
     return [n, mode](machine* m) {
-        poke32(m, word_at(m, 0x0800b498), n * 8 << 22 | 0x3fffff);
-        m->ewram[word_at(m, 0x0800b48c) & 0x3ffff] = mode;
-        const uint32_t table = word_at(m, 0x0800b49c);
+        set_ewram32(m, rom32(m, 0x0800b498), n * 8 << 22 | 0x3fffff);
+        m->ewram[rom32(m, 0x0800b48c) & 0x3ffff] = mode;
+        const uint32_t table = rom32(m, 0x0800b49c);
         for (uint32_t i = 0; i < n && i < 128; ++i) {
-            poke16(m, table + 8 * i, static_cast<uint16_t>(i % 5 == 0 ? 0 : i * 23));
-            poke16(m, table + 8 * i + 2, static_cast<uint16_t>(i * 11 % 130));
-            poke32(m, table + 8 * i + 4, i * 0x01010101u);
+            set_ewram16(m, table + 8 * i, static_cast<uint16_t>(i % 5 == 0 ? 0 : i * 23));
+            set_ewram16(m, table + 8 * i + 2, static_cast<uint16_t>(i * 11 % 130));
+            set_ewram32(m, table + 8 * i + 4, i * 0x01010101u);
         }
     };
 }
 
 // fn_080095e4_1's busy halfword (its literal word at 0x08009624).
-void busy_095e4(machine* m) { poke16(m, word_at(m, 0x08009624), 1); }
+void busy_095e4(machine* m) { set_ewram16(m, rom32(m, 0x08009624), 1); }
 
 // fn_08009d94_1's halfwords, one per pass (literal word 0x08009ddc): passes
 // 4 and 6 set, and words that give a distance in range.
 void halfwords_09d94(machine* m) {
-    const uint32_t h = word_at(m, 0x08009ddc);
-    poke16(m, h + 8, 0x30);
-    poke16(m, h + 12, 0x50);
-    poke32(m, word_at(m, 0x08009de8), 0x40);
-    poke32(m, word_at(m, 0x08009dec), 0x10);
+    const uint32_t h = rom32(m, 0x08009ddc);
+    set_ewram16(m, h + 8, 0x30);
+    set_ewram16(m, h + 12, 0x50);
+    set_ewram32(m, rom32(m, 0x08009de8), 0x40);
+    set_ewram32(m, rom32(m, 0x08009dec), 0x10);
 }
 
 // fn_080098dc_1's countdown and mode halfwords (literal words 0x08009910
 // and 0x08009914), the stage halfword and the entries of its pass.
 std::function<void(machine*)> countdown_098dc(uint16_t count, uint16_t mode) {
     return [count, mode](machine* m) {
-        poke16(m, word_at(m, 0x08009910), count);
-        poke16(m, word_at(m, 0x08009914), mode);
-        poke16(m, word_at(m, 0x08009c04), 2);
-        const uint32_t entries = word_at(m, 0x08009bf0);
+        set_ewram16(m, rom32(m, 0x08009910), count);
+        set_ewram16(m, rom32(m, 0x08009914), mode);
+        set_ewram16(m, rom32(m, 0x08009c04), 2);
+        const uint32_t entries = rom32(m, 0x08009bf0);
         for (uint32_t i = 4; i < 8; ++i) {
-            poke16(m, entries + 4 * i, static_cast<uint16_t>(10 * i));
-            poke16(m, entries + 4 * i + 2, static_cast<uint16_t>(3 * i));
+            set_ewram16(m, entries + 4 * i, static_cast<uint16_t>(10 * i));
+            set_ewram16(m, entries + 4 * i + 2, static_cast<uint16_t>(3 * i));
         }
-        poke16(m, word_at(m, 0x08009be8) + 2, 60);
+        set_ewram16(m, rom32(m, 0x08009be8) + 2, 60);
     };
 }
 
@@ -159,10 +154,10 @@ std::function<void(machine*)> countdown_098dc(uint16_t count, uint16_t mode) {
 // the channel bytes (0x0800a308) give the inner loops some passes.
 std::function<void(machine*)> control_a17c(uint16_t mode) {
     return [mode](machine* m) {
-        const uint32_t control = word_at(m, 0x0800a244);
-        poke16(m, control, 1);
-        poke16(m, control + 2, mode);
-        const uint32_t bytes = word_at(m, 0x0800a308);
+        const uint32_t control = rom32(m, 0x0800a244);
+        set_ewram16(m, control, 1);
+        set_ewram16(m, control + 2, mode);
+        const uint32_t bytes = rom32(m, 0x0800a308);
         for (uint32_t i = 0; i < 16; ++i) m->ewram[(bytes + i) & 0x3ffff] = static_cast<uint8_t>(i * 37 + 3);
     };
 }
@@ -172,12 +167,12 @@ std::function<void(machine*)> control_a17c(uint16_t mode) {
 // 0x08008cb4), the third index and the copy mode (0x08008f58, 0x08008f5c).
 std::function<void(machine*)> switches_08a88(uint16_t enable, uint16_t first, uint16_t second, uint16_t third) {
     return [=](machine* m) {
-        poke16(m, word_at(m, 0x08008abc), enable);
-        poke16(m, word_at(m, 0x08008ac0), first);
-        poke16(m, word_at(m, 0x08008cb0), second);
-        poke16(m, word_at(m, 0x08008cb4), 1);
-        poke16(m, word_at(m, 0x08008f58), third);
-        poke16(m, word_at(m, 0x08008f5c), 1);
+        set_ewram16(m, rom32(m, 0x08008abc), enable);
+        set_ewram16(m, rom32(m, 0x08008ac0), first);
+        set_ewram16(m, rom32(m, 0x08008cb0), second);
+        set_ewram16(m, rom32(m, 0x08008cb4), 1);
+        set_ewram16(m, rom32(m, 0x08008f58), third);
+        set_ewram16(m, rom32(m, 0x08008f5c), 1);
     };
 }
 
@@ -186,12 +181,12 @@ std::function<void(machine*)> switches_08a88(uint16_t enable, uint16_t first, ui
 // halfword. A marked header ends the routine at its first test.
 template <bool marked>
 void header_b908(machine* m) {
-    const uint32_t mark = word_at(m, 0x0800bb88);
-    poke32(m, word_at(m, 0x0800bb80), marked ? mark : ~mark);
-    poke32(m, word_at(m, 0x0800bb80) + 4, 4);
-    const uint32_t cells = word_at(m, 0x0800bb84);
-    for (uint32_t i = 1; i <= 3; ++i) poke32(m, cells + 4 * i, 20 * i);
-    poke16(m, word_at(m, 0x0800bb94), 50);
+    const uint32_t mark = rom32(m, 0x0800bb88);
+    set_ewram32(m, rom32(m, 0x0800bb80), marked ? mark : ~mark);
+    set_ewram32(m, rom32(m, 0x0800bb80) + 4, 4);
+    const uint32_t cells = rom32(m, 0x0800bb84);
+    for (uint32_t i = 1; i <= 3; ++i) set_ewram32(m, cells + 4 * i, 20 * i);
+    set_ewram16(m, rom32(m, 0x0800bb94), 50);
 }
 
 std::vector<call_case> whole_routines() {
@@ -285,8 +280,8 @@ void stand_in_callees(machine* m, bool all = false) {
     for (const auto& [routine, literal] : pointer_calls) {
         const uint8_t* h = &m->rom[routine & 0x3fffff];
         if (h[0] == 0x70 && h[1] == 0x47) continue;  // stood in
-        const uint32_t pointer = word_at(m, literal);
-        if ((pointer >> 24) == 0x02) poke32(m, pointer, 0x08018e19);
+        const uint32_t pointer = rom32(m, literal);
+        if ((pointer >> 24) == 0x02) set_ewram32(m, pointer, 0x08018e19);
     }
 }
 
@@ -295,7 +290,7 @@ cart::machine_ptr booted() {
     if (m) {
         stand_in_callees(m.get());
         // A tile map with something in it for fn_08008914_1 to edit.
-        for (uint32_t i = 0; i < 0x800; i += 2) poke16(m.get(), 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
+        for (uint32_t i = 0; i < 0x800; i += 2) set_ewram16(m.get(), 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
     }
     return m;
 }
@@ -375,7 +370,7 @@ TEST(Set11, SwitchResultsEndTheRoutine) {
             ASSERT_TRUE(p);
             machine* m = p.get();
             switches_08a88(c.enable, c.first, c.second, 0)(m);
-            poke16(m, word_at(m, 0x08008abc) + 4, c.request);
+            set_ewram16(m, rom32(m, 0x08008abc) + 4, c.request);
             if (c.lr_at_epilogue) {
                 replica::prepare_call(m, 0x08008a88, {});
                 m->cpsr |= 0x20;
@@ -387,7 +382,7 @@ TEST(Set11, SwitchResultsEndTheRoutine) {
             }
             cart::machine_ptr q = booted();
             switches_08a88(c.enable, c.first, c.second, 0)(q.get());
-            poke16(q.get(), word_at(q.get(), 0x08008abc) + 4, c.request);
+            set_ewram16(q.get(), rom32(q.get(), 0x08008abc) + 4, c.request);
             ASSERT_GT(call(q.get(), 0x08008a89, {}, how, 96), 0);
             EXPECT_EQ(q->regs[0], c.result);
         }

@@ -16,23 +16,6 @@ using cart::mode;
 
 constexpr uint32_t call_sp = 0x0203e800;
 
-void poke16(machine* m, uint32_t a, uint16_t v) { std::memcpy(m->ewram + (a & 0x3ffff), &v, 2); }
-uint16_t peek16(const machine* m, uint32_t a) {
-    uint16_t v;
-    std::memcpy(&v, m->ewram + (a & 0x3ffff), 2);
-    return v;
-}
-uint32_t peek32(const machine* m, uint32_t a) {
-    uint32_t v;
-    std::memcpy(&v, m->ewram + (a & 0x3ffff), 4);
-    return v;
-}
-uint32_t rom_word(const machine* m, uint32_t a) {
-    uint32_t v;
-    std::memcpy(&v, m->rom + (a & 0x3fffff), 4);
-    return v;
-}
-
 // What one call hands the callee: r0-r3, then the stack words (destination
 // column and row, order flag, column offset, row offset).
 struct handed {
@@ -89,9 +72,9 @@ TEST(Set11RectCalls, EachCallGetsItsRowAndTheSelectorsOffsets) {
             machine* m = p.get();
             // a tile map with something in it, and a table whose halfwords
             // give every shift above something to keep
-            for (uint32_t i = 0; i < 0x800; i += 2) poke16(m, 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
-            const uint32_t row = rom_word(m, 0x08008910) + 16 * (c.row & 7);
-            for (uint32_t i = 0; i < 8; ++i) poke16(m, row + 2 * i, static_cast<uint16_t>(0x35 * (i + 1) + 17 * c.row));
+            for (uint32_t i = 0; i < 0x800; i += 2) replica::set_ewram16(m, 0x02014000 + i, static_cast<uint16_t>(i * 0x2d + 1));
+            const uint32_t row = replica::rom32(m, 0x08008910) + 16 * (c.row & 7);
+            for (uint32_t i = 0; i < 8; ++i) replica::set_ewram16(m, row + 2 * i, static_cast<uint16_t>(0x35 * (i + 1) + 17 * c.row));
             replica::prepare_call(m, 0x08008838, {c.row, c.selector});
             m->cpsr |= 0x20;
             m->regs[reg_sp] = call_sp;
@@ -100,14 +83,14 @@ TEST(Set11RectCalls, EachCallGetsItsRowAndTheSelectorsOffsets) {
             for (int k = 0; k < 4; ++k) {
                 ASSERT_GE(replica::run_to(m, sites[k], how, 100000), 0) << "call " << k + 1;
                 uint16_t h[8];
-                for (uint32_t i = 0; i < 8; ++i) h[i] = peek16(m, row + 2 * i);
+                for (uint32_t i = 0; i < 8; ++i) h[i] = replica::ewram16(m, row + 2 * i);
                 if (k == 0) std::memcpy(first, h, sizeof first);
                 const handed want = expected(k, h, first, c.selector);
                 const uint32_t sp = m->regs[reg_sp];
                 EXPECT_EQ(sp, call_sp - 44) << "call " << k + 1;
                 for (int i = 0; i < 4; ++i) EXPECT_EQ(m->regs[i], want.r[i]) << "call " << k + 1 << ", r" << i;
                 for (int i = 0; i < 5; ++i)
-                    EXPECT_EQ(peek32(m, sp + 4 * i), want.w[i]) << "call " << k + 1 << ", stack word " << i;
+                    EXPECT_EQ(replica::ewram32(m, sp + 4 * i), want.w[i]) << "call " << k + 1 << ", stack word " << i;
             }
             ASSERT_GE(replica::run_to(m, replica::return_sentinel, how, 200000), 0);
             EXPECT_EQ(m->regs[reg_sp], call_sp);

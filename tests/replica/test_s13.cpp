@@ -29,11 +29,7 @@ using replica::return_sentinel;
 
 constexpr uint32_t flag_n = 1u << 31, flag_z = 1u << 30, flag_v = 1u << 28;
 
-uint32_t rom_word(const machine* m, uint32_t address) {
-    uint32_t w;
-    std::memcpy(&w, m->rom + (address & 0x3fffff), 4);
-    return w;
-}
+using replica::rom32;
 
 void set_rom_word(machine* m, uint32_t address, uint32_t w) { std::memcpy(m->rom + (address & 0x3fffff), &w, 4); }
 
@@ -177,7 +173,7 @@ TEST(Set13JumpTable, KindsInsideTheBoundJumpThroughTheirWord) {
     ASSERT_TRUE(boot);
     for (uint32_t kind = 25; kind <= 129; ++kind) {
         SCOPED_TRACE(kind);
-        const uint32_t word = rom_word(boot.get(), table + 4 * (kind - 25));
+        const uint32_t word = rom32(boot.get(), table + 4 * (kind - 25));
         cart::machine_ptr p = thumb_at(0x08012600, {kind});
         ASSERT_TRUE(p);
         machine* m = p.get();
@@ -199,7 +195,7 @@ TEST(Set13JumpTable, BothThumbBitsOfAWordReachTheSameCase) {
     ASSERT_TRUE(boot);
     int odd = 0, even = 0;
     for (uint32_t i = 0; i < 105; ++i) {
-        const uint32_t word = rom_word(boot.get(), table + 4 * i);
+        const uint32_t word = rom32(boot.get(), table + 4 * i);
         if ((word & ~1u) != 0x080127c0) continue;
         (word & 1 ? odd : even) += 1;
         cart::machine_ptr p = thumb_at(0x08012600, {25 + i});
@@ -244,7 +240,7 @@ TEST(Set13JumpTable, AWordInsideTheHoleGoesToTheInterpreter) {
 TEST(Set13JumpTable, SliceEndsBeforeAndAfterTheMov) {
     cart::machine_ptr boot = replica::boot_replica();
     ASSERT_TRUE(boot);
-    const uint32_t word = rom_word(boot.get(), table + 4 * 9);
+    const uint32_t word = rom32(boot.get(), table + 4 * 9);
     cart::machine_ptr p = thumb_at(0x08012600, {25 + 9});
     machine* m = p.get();
     // Budget spent after the LDR: the entry word waits in r0 for the MOV.
@@ -302,7 +298,7 @@ TEST(Set13Interworking, SceneRunnerResumesWithItsLiteralLoad) {
     ASSERT_TRUE(p);
     machine* m = p.get();
     ASSERT_TRUE(enter(m, 1));
-    EXPECT_EQ(m->regs[0], rom_word(m, 0x08012c04));
+    EXPECT_EQ(m->regs[0], rom32(m, 0x08012c04));
     EXPECT_EQ(m->regs[reg_pc], 0x08012abau);
 }
 
