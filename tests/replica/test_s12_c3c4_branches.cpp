@@ -19,6 +19,7 @@
 #include <set>
 #include <vector>
 
+#include "runtime/decode.h"
 #include "tests/cart/harness.h"
 
 namespace {
@@ -42,22 +43,16 @@ protected:
         ASSERT_GT(image.size(), last + 2 - rom);
         for (uint32_t a = first; a <= last; a += 2) {
             if (a >= hole_begin && a < hole_end) continue;
-            const uint32_t h = half(a);
-            if ((h & 0xf800) == 0xf000) {  // BL pair: skip the second half
+            const thumb_decoded d = decode_thumb(half(a));
+            if (d.form == thumb_form::bl_high) {  // BL pair: skip the second half
                 pcs.push_back(a);
                 a += 2;
                 pcs.push_back(a);
                 continue;
             }
             pcs.push_back(a);
-            if ((h & 0xf000) == 0xd000 && (h & 0x0f00) < 0x0e00) {
-                const int32_t off = static_cast<int8_t>(h & 0xff) * 2;
-                branches.push_back({a, a + 4 + static_cast<uint32_t>(off), true});
-            } else if ((h & 0xf800) == 0xe000) {
-                int32_t off = static_cast<int32_t>(h & 0x7ff);
-                if (off & 0x400) off -= 0x800;
-                branches.push_back({a, a + 4 + static_cast<uint32_t>(off * 2), false});
-            }
+            if (d.form == thumb_form::bcond || d.form == thumb_form::b)
+                branches.push_back({a, decode_thumb_branch_target(a, d), d.form == thumb_form::bcond});
         }
     }
 
