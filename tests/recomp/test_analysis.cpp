@@ -499,6 +499,51 @@ TEST(Facts, InstructionsAtAddressesTheLastOneAndTheCallOrder) {
               }));
 }
 
+// Branch targets and joins: where each B and conditional B goes, and how
+// many of them (by kind) go to one address. BLs are not branches here, even
+// one that stays inside its function.
+TEST(Facts, BranchTargetsAndJoins) {
+    image_builder b;
+    // Thumb: 0x100 cmp r0,#0; 0x102 beq 0x10c; 0x104 cmp r0,#1; 0x106 bne 0x10c;
+    // 0x108 b 0x10c; 0x10a (never reached); 0x10c movs r0,#1; 0x10e bne 0x104;
+    // 0x110 bx lr. So 0x10c is joined by two conditional branches and one B,
+    // 0x104 by one conditional branch going back.
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 12), t_cmp(0, 1), t_bcond(cond_ne, A + 6, A + 12),
+                t_b(A + 8, A + 12), t_undefined, t_movs(0, 1), t_bcond(cond_ne, A + 14, A + 4), t_bx(14)});
+    // ARM: 0x40 mov r0,#0; 0x44 beq 0x50; 0x48 bl 0x50 (inside the function);
+    // 0x4c (never reached); 0x50 b 0x58; 0x54 (never reached); 0x58 bx lr.
+    const uint32_t R = 0x08000040;
+    b.arm(R, {a_mov(0, 0), a_b(R + 4, R + 16, 0), a_b(R + 8, R + 16, 14, true), a_undefined, a_b(R + 16, R + 24),
+              a_undefined, a_bx(14)});
+    const char* holding =
+        "fn_08000100_1 branch=0x08000102:0x0800010c branch=0x08000106:0x0800010c branch=0x08000108:0x0800010c\n"
+        "    branch=0x0800010e:0x08000104 join=0x0800010c:3 join.bcc=0x0800010c:2 join.b=0x0800010c:1\n"
+        "    join=0x08000104:1 join.b=0x08000104:0 join=0x0800010a:0 join=0x08000200:0\n"
+        "fn_08000040_0 branch=0x08000044:0x08000050 branch=0x08000050:0x08000058 join=0x08000050:1\n"
+        "    join.bcc=0x08000050:1 join.b=0x08000058:1 join.bcc=0x08000058:0\n";
+    ASSERT_EQ(b.analyse(holding), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    const char* failing =
+        "fn_08000100_1 branch=0x08000102:0x0800010a branch=0x08000104:0x0800010c branch=0x0800010a:0x0800010c\n"
+        "    join=0x0800010c:4 join.b=0x0800010c:2 join.bcc=0x08000104:0 join.b=0x0800010e:1\n"
+        "fn_08000040_0 branch=0x08000048:0x08000050 join=0x08000050:2 join.bcc=0x08000058:1\n";
+    ASSERT_EQ(b.analyse(failing), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: branch 0x08000102: expected 0x0800010a, found 0x0800010c",
+                  "d.txt:1: fn_08000100_1: branch 0x08000104: expected 0x0800010c, found no branch",
+                  "d.txt:1: fn_08000100_1: branch 0x0800010a: expected 0x0800010c, found no translated instruction",
+                  "d.txt:2: fn_08000100_1: join 0x0800010c: expected 4, found 3",
+                  "d.txt:2: fn_08000100_1: join.b 0x0800010c: expected 2, found 1",
+                  "d.txt:2: fn_08000100_1: join.bcc 0x08000104: expected 0, found 1",
+                  "d.txt:2: fn_08000100_1: join.b 0x0800010e: expected 1, found 0",
+                  "d.txt:3: fn_08000040_0: branch 0x08000048: expected 0x08000050, found no branch",
+                  "d.txt:3: fn_08000040_0: join 0x08000050: expected 2, found 1",
+                  "d.txt:3: fn_08000040_0: join.bcc 0x08000058: expected 1, found 0",
+              }));
+}
+
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {
     image_builder b;
     b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 8), t_b(A + 4, A + 10), t_undefined, t_movs(0, 1),

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -145,6 +146,21 @@ TEST(Description, EachBadInputHasItsMessage) {
          "other, found 'ret'"},
         {"call order by count", "fn_08000000_1 call_order=fn_08000100_1*2\n",
          "d.txt:1: fn_08000000_1: call_order: expected a list of fn_NAME, found 'fn_08000100_1*2'"},
+        {"branch without its target", "fn_08000000_1 branch=0x08000010\n",
+         "d.txt:1: fn_08000000_1: branch: expected SITE:TARGET, found '0x08000010'"},
+        {"branch to a name", "fn_08000000_1 branch=0x08000010:fn_08000100_1\n",
+         "d.txt:1: fn_08000000_1: branch: expected SITE:TARGET, found '0x08000010:fn_08000100_1'"},
+        {"join without a count", "fn_08000000_1 join=0x08000010\n",
+         "d.txt:1: fn_08000000_1: join: expected ADDR:N, found '0x08000010'"},
+        {"join counted in words", "fn_08000000_1 join.bcc=0x08000010:six\n",
+         "d.txt:1: fn_08000000_1: join.bcc: expected ADDR:N, found '0x08000010:six'"},
+        {"join of an unknown kind", "fn_08000000_1 join.bl=0x08000010:1\n",
+         "d.txt:1: fn_08000000_1: unknown key 'join.bl'"},
+        {"one site, two targets", "fn_08000000_1 branch=0x08000010:0x08000020\n  branch=0x08000010:0x08000030\n",
+         "d.txt:2: fn_08000000_1: branch 0x08000010 given twice"},
+        {"one join, two counts", "fn_08000000_0 join.b=0x08000010:2 join.b=0x08000010:3\n",
+         "d.txt:1: fn_08000000_0: join.b 0x08000010 given twice"},
+        {"a join on a set line", "set 6 join=0x08000010:2\n", "d.txt:1: set 6: unknown key 'join'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -183,6 +199,30 @@ TEST(Description, EachBadInputHasItsMessage) {
         const std::vector<std::string> errors = errors_of(c.text);
         ASSERT_EQ(errors.size(), 1u) << c.what << (errors.empty() ? "" : ": " + errors[0]);
         EXPECT_EQ(errors[0], c.error) << c.what;
+    }
+}
+
+// Branch and join facts keep their two numbers; the kinds of join at one
+// address are separate facts.
+TEST(Description, BranchAndJoinFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "fn_08000100_1 branch=0x08000102:0x0800010c branch=0x0800010e:0x08000104\n"
+        "    join=0x0800010c:3 join.b=0x0800010c:1 join.bcc=0x0800010c:2 join=0x08000104:0\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 6u);
+    const std::tuple<const char*, uint32_t, uint32_t> want[] = {
+        {"branch", 0x08000102, 0x0800010c}, {"branch", 0x0800010e, 0x08000104}, {"join", 0x0800010c, 3},
+        {"join.b", 0x0800010c, 1},          {"join.bcc", 0x0800010c, 2},        {"join", 0x08000104, 0},
+    };
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].key, std::get<0>(want[i])) << i;
+        EXPECT_EQ(facts[i].first, std::get<1>(want[i])) << i;
+        EXPECT_EQ(facts[i].second, std::get<2>(want[i])) << i;
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join };
 
 struct key_info {
     vtype type;
@@ -157,7 +157,9 @@ const std::map<std::string, key_info>& function_keys() {
         {"calls", {vtype::calls, false}},       {"bl_direct", {vtype::addresses, false}},
         {"bl_plain", {vtype::addresses, false}}, {"jumptable", {vtype::site, true}},
         {"at", {vtype::code, true}},            {"ends", {vtype::kind, false}},
-        {"call_order", {vtype::order, false}},
+        {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
+        {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
+        {"join.bcc", {vtype::join, true}},
     };
     return keys;
 }
@@ -245,6 +247,8 @@ const char* expected_form(vtype t) {
     case vtype::code: return "ADDR:VALUE";
     case vtype::kind: return "one of bx_lr, bx, b, bcc, bl, pop_pc, ldm_pc, mov_pc, swi, other";
     case vtype::order: return "a list of fn_NAME";
+    case vtype::branch: return "SITE:TARGET";
+    case vtype::join: return "ADDR:N";
     }
     return "";
 }
@@ -277,7 +281,9 @@ bool parse_value(vtype t, fact& f) {
     case vtype::range: return parse_pair(v, '-', f.first, f.second);
     case vtype::extent: return parse_pair(v, '+', f.first, f.second);
     case vtype::site:
-    case vtype::code: return parse_pair(v, ':', f.first, f.second);
+    case vtype::code:
+    case vtype::branch:
+    case vtype::join: return parse_pair(v, ':', f.first, f.second);
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -625,6 +631,18 @@ struct parser {
             }
             f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
             break;
+        }
+        // One branch fact per site and one join fact of each kind per address:
+        // a second one could only repeat or contradict the first.
+        std::set<std::pair<std::string, uint32_t>> places;
+        for (size_t i = 0; i < f.facts.size();) {
+            const fact& x = f.facts[i];
+            if ((x.key == "branch" || x.key.compare(0, 4, "join") == 0) && !places.insert({x.key, x.first}).second) {
+                error(file, x.line, name + ": " + x.key + " " + hex(x.first) + " given twice");
+                f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            ++i;
         }
         if (f.in_ram() && !from_given) {
             error(file, line, name + ": a function in work RAM needs from= (where the image holds its code)");

@@ -58,6 +58,21 @@ std::string swi_key(uint32_t service) {
     return s;
 }
 
+// Whether an instruction is a B or a conditional B (not a BL), and where it goes.
+bool branch_of(const instruction& ins, found_function::branch_to& to) {
+    if (!ins.thumb && ins.arm.form == arm_form::b && !ins.arm.args[0]) {
+        to.target = decode_arm_branch_target(ins.pc, ins.arm);
+        to.conditional = ins.arm.cond != 14;
+        return true;
+    }
+    if (ins.thumb && (ins.th.form == thumb_form::b || ins.th.form == thumb_form::bcond)) {
+        to.target = decode_thumb_branch_target(ins.pc, ins.th);
+        to.conditional = ins.th.form == thumb_form::bcond;
+        return true;
+    }
+    return false;
+}
+
 // The census keys that depend on the function around an instruction: where
 // a branch goes, what a BL that calls nothing is, where a literal lies.
 std::vector<std::string> context_census(const instruction& ins, const std::set<uint32_t>& own,
@@ -65,18 +80,10 @@ std::vector<std::string> context_census(const instruction& ins, const std::set<u
     std::vector<std::string> k;
     if (ins.bl && ins.callee < 0 && ins.named_callee.empty())
         k.push_back(ins.bl_local ? "bl.local" : "bl.none");
-    bool jump = false;
-    uint32_t target = 0;
-    if (!ins.thumb && ins.arm.form == arm_form::b && !ins.arm.args[0]) {
-        jump = true;
-        target = decode_arm_branch_target(ins.pc, ins.arm);
-    } else if (ins.thumb && (ins.th.form == thumb_form::b || ins.th.form == thumb_form::bcond)) {
-        jump = true;
-        target = decode_thumb_branch_target(ins.pc, ins.th);
-    }
-    if (jump) {
-        k.push_back(target > ins.pc ? "jump.forward" : "jump.backward");
-        if (!own.count(target)) k.push_back("jump.out");
+    found_function::branch_to to;
+    if (branch_of(ins, to)) {
+        k.push_back(to.target > ins.pc ? "jump.forward" : "jump.backward");
+        if (!own.count(to.target)) k.push_back("jump.out");
     }
     if (ins.thumb && ins.th.form == thumb_form::pc_load) {
         const uint32_t at = ((ins.pc + 4) & ~3u) + ins.th.args[1];
@@ -366,6 +373,8 @@ found_function function_found(const description& desc, const analysis& a, size_t
             most = std::max<uint64_t>(most, ins.th.args[1]);
         }
         f.codes[ins.pc] = ins.code;
+        found_function::branch_to to;
+        if (branch_of(ins, to)) f.branches[ins.pc] = to;
         if (ins.bl) {
             if (ins.callee >= 0) {
                 f.bl_direct.push_back(ins.pc);
@@ -445,6 +454,28 @@ struct checker {
         const std::string f = found == codes.end() ? "no translated instruction" : show(found->second);
         if (found == codes.end() || found->second != x.second)
             mismatch(x, who, "at " + hex(x.first), show(x.second), f);
+    }
+
+    // branch=SITE:TARGET: the B or conditional B at SITE goes to TARGET.
+    void branch(const fact& x, const std::string& who, const std::map<uint32_t, found_function::branch_to>& found,
+                const std::map<uint32_t, uint32_t>& codes) {
+        auto b = found.find(x.first);
+        const std::string f = b != found.end()                 ? hex(b->second.target)
+                              : codes.count(x.first) != 0 ? std::string("no branch")
+                                                          : std::string("no translated instruction");
+        if (b == found.end() || b->second.target != x.second)
+            mismatch(x, who, "branch " + hex(x.first), hex(x.second), f);
+    }
+
+    // join=ADDR:N (any B or conditional B), join.b (B only), join.bcc
+    // (conditional B only): how many of the function's branches go to ADDR.
+    void join(const fact& x, const std::string& who, const std::map<uint32_t, found_function::branch_to>& found) {
+        uint64_t n = 0;
+        for (const auto& [site, to] : found)
+            if (to.target == x.first &&
+                (x.key == "join" || (x.key == "join.bcc") == to.conditional))
+                ++n;
+        if (n != x.second) mismatch(x, who, x.key + " " + hex(x.first), std::to_string(x.second), std::to_string(n));
     }
 
     // call_order: the callee of each direct call in site order; the first
@@ -555,7 +586,11 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.code_at(x, d.name, f.codes, d.thumb);
             else if (k == "ends") {
                 if (x.text != f.ends) c.mismatch(x, d.name, k, x.text, f.ends);
-            } else if (k == "call_order")
+            } else if (k == "branch")
+                c.branch(x, d.name, f.branches, f.codes);
+            else if (k == "join" || k == "join.b" || k == "join.bcc")
+                c.join(x, d.name, f.branches);
+            else if (k == "call_order")
                 c.sequence(x, d.name, f.call_order);
             else {
                 auto n = f.census.find(k);

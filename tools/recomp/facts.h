@@ -24,6 +24,11 @@ struct found_function {
     std::map<uint32_t, uint32_t> codes;       // translated PC, its word or halfword
     std::vector<std::string> call_order;      // callee of each direct call, by site address
     std::string ends = "none";                // the kind of the last translated instruction
+    struct branch_to {
+        uint32_t target = 0;
+        bool conditional = false;
+    };
+    std::map<uint32_t, branch_to> branches;  // every B and conditional B (not BL) by its PC
 };
 
 found_function function_found(const description& desc, const analysis& a, size_t index);
