@@ -69,21 +69,22 @@
     at      0x0800be06
     ldr_lit r0, 0x0800be30
     mov     r10, r3
+    @ a sum of 3 or less needs none of the set-up below
+    cmp     r3, #3
+    ble 0x0800be64
     adds    r4, #238
-    ands    r6, r1
-    ands    r2, r6
     orrs    r4, r0
     at      0x0800be12
     ldr_lit r0, 0x0800be3c
+    ands    r6, r1
+    ands    r2, r6
     adds    r6, r7, r1
     adds    r1, r6, r3
-    adds    r6, r0, r0
-    adds    r3, r0, r6
     add     r3, r8
     adds    r6, r0, r2
-    movs r2, #65
+    cmp     r1, #5
+    bgt 0x0800be64
     adds    r1, #159
-    adds    r0, r2, #0
     at      0x0800be26
     cmp     r3, #2
     at      0x0800be28
@@ -114,7 +115,7 @@
     bgt 0x0800be60
     adds    r3, #233
     at      0x0800be4e
-    cmp     r1, #6
+    cmp     r1, #2
     at      0x0800be50
     beq 0x0800be5c
     adds    r0, #172
@@ -126,7 +127,7 @@
     ands    r0, r1
     at      0x0800be5e
     b 0x0800be62
-    movs    r3, #15
+    b 0x0800be64
     subs    r3, #237
     subs    r6, #71
     mov r12, r7
@@ -151,42 +152,42 @@
     ldr_lit r4, 0x0800bf28
     movs    r2, #87
     ldr_lit r3, 0x0800bf2c
-    cmp     r1, #5
-    bne 0x0800be94
-    cmp     r0, #1
-    ble 0x0800be98
-    cmp     r1, #6
-    bne 0x0800be9c
-    cmp     r3, r0
-    beq 0x0800bea0
-    cmp     r6, r10
-    blt 0x0800bea4
-    cmp r0, #4
-    bne 0x0800bea6
+    movs    r5, #20
+    ldrsh   r5, [r7, r5]
+    cmp     r5, #5
+    bne 0x0800be98
     subs    r0, #233
     ldr_lit r1, 0x0800bf30
-    cmp     r4, r0
-    beq 0x0800beae
+    movs    r5, #24
+    ldrsh   r5, [r7, r5]
+    cmp     r5, r3
+    bne 0x0800bea6
     muls    r4, r0
-    cmp     r6, r0
-    bgt 0x0800beb6
-    cmp     r7, r4
-    bge 0x0800beba
-    cmp     r2, r0
-    bgt 0x0800bebc
+    ldr     r5, [r7, #16]
+    adds    r5, #3
+    cmp     r5, #8
+    ble 0x0800beb2
     adds    r1, r1, r4
     cmp     r1, #3
-    bne 0x0800bec4
-    cmp r4, #5
-    bne 0x0800bec6
+    bne 0x0800beb8
     adds    r6, r1, r0
     ldr_lit r2, 0x0800bf34
-    cmp     r1, r10
-    bhi 0x0800bece
+    movs    r5, #28
+    ldrsh   r5, [r7, r5]
+    cmp     r5, r2
+    bgt 0x0800bec6
     mov     r4, r12
-    cmp     r6, r4
-    ble 0x0800bed4
+    ldr     r5, [r7, #44]
+    adds    r5, #1
+    movs    r3, #16
+    cmp     r5, r3
+    bne 0x0800bed2
     movs    r1, #75
+    adds    r5, r6, #0
+    movs    r3, #7
+    cmp     r5, r3
+    ble 0x0800bed4
+    movs    r2, #200
     ldr_lit r0, 0x0800bf38
     movs    r6, #11
     mov     r8, r7
@@ -221,17 +222,17 @@
     cmp     r3, #1
     at      0x0800bf08
     beq 0x0800bf44
-    adds r4, #10
+    cmp     r3, r10
+    blt 0x0800bfc4
     mov     r8, r4
     ldr_lit r3, 0x0800bf3c
-    ldr_lit r2, 0x0800bf40
     at      0x0800bf12
     ldr_lit r1, 0x0800bf28
+    ldr_lit r2, 0x0800bf40
     movs    r4, #246
     adds    r4, r4, r3
     adds    r2, r2, r1
     lsls    r3, r4, #1
-    adds    r3, r1, r3
     at      0x0800bf1e
     b 0x0800bfc4
     at      0x0800bf20
@@ -320,13 +321,14 @@
     ldr_lit r0, 0x0800c170
     ldr_lit r4, 0x0800c174
     ldrh    r4, [r7, #14]
+    cmp     r4, #200
+    bhi 0x0800bfc4
     movs    r3, #50
     ldrsh   r2, [r7, r3]
-    movs    r3, #68
-    ldrsh   r2, [r7, r3]
-    movs    r3, #70
-    ldrsh   r4, [r7, r3]
+    cmp     r2, r0
+    bgt 0x0800bfc4
     movs    r0, #112
+    at      0x0800bfbc
     ldrsh   r2, [r7, r0]
     ldr     r3, [r7, #100]
     cmp     r4, #5
@@ -335,7 +337,7 @@
     @ a join: three conditional and two unconditional branches arrive here
     at      0x0800bfc4
     cmp     r2, #7
-    ble 0x0800bfca
+    ble 0x0800c01c
     ldr_lit r3, 0x0800c178
     strh    r3, [r7, #42]
     movs    r6, #168
@@ -347,14 +349,14 @@
     ldrh r4, [r7, #28]
     strh    r1, [r7, #36]
     cmp     r2, #0
-    ble 0x0800bfe2
+    ble 0x0800c01c
     ldr_lit r4, 0x0800c180
     movs    r2, #90
     ldrsh   r0, [r7, r2]
     adds    r3, r4, r3
     ldrh    r6, [r7, #34]
     cmp     r0, r6
-    beq 0x0800bff0
+    beq 0x0800c01c
     ldr     r3, [r7, #8]
     ldrh    r2, [r7, #62]
     movs    r0, #36
@@ -369,41 +371,41 @@
     ldr     r1, [r7, #88]
     strh    r0, [r7, #36]
     ldr_lit r0, 0x0800c184
-    cmp     r2, r1
-    bgt 0x0800c010
+    cmp     r2, #100
+    bgt 0x0800c01c
     strh    r6, [r7, #24]
     cmp     r0, r3
-    bgt 0x0800c016
+    bgt 0x0800c01c
     strh    r4, [r7, #20]
     movs    r2, #114
     ldrsh   r1, [r7, r2]
     ldr     r2, [r7, #96]
+    strh    r1, [r7, #24]
+    movs    r1, #76
     ldrh    r0, [r7, #40]
-    movs    r2, #54
     ldr_lit r6, 0x0800c170
+    cmp     r0, r6
+    bne 0x0800c066
+    movs    r2, #54
     movs    r0, #98
     ldrsh   r3, [r7, r0]
+    ldrsh   r2, [r7, r2]
+    cmp     r3, r2
+    beq 0x0800c066
     movs    r0, #68
-    ldrsh   r2, [r7, r2]
-    ldr     r3, [r7, #20]
-    movs    r2, #38
-    ldrsh   r2, [r7, r2]
-    movs    r6, #58
     ldrsh   r3, [r7, r0]
-    strh    r1, [r7, #24]
     ldrh    r0, [r7, #54]
     strh    r3, [r7, #32]
     ldr_lit r3, 0x0800c170
     strh    r3, [r7, #60]
-    movs r2, #32
-    ldrsh   r3, [r7, r6]
     ldr r6, [r7, #68]
     cmp     r6, r0
-    bge 0x0800c04a
-    movs    r2, #126
+    bge 0x0800c066
+    ldr     r2, [r7, #20]
     ldr     r3, [r7, #84]
-    ldr     r0, [r7, #112]
-    movs    r1, #76
+    cmp     r3, r2
+    bne 0x0800c066
+    movs    r2, #32
     ldrsh   r4, [r7, r2]
     ldrh    r2, [r7, #14]
     movs r3, #112
@@ -414,7 +416,7 @@
     movs    r4, #92
     ldrsh   r4, [r7, r4]
     cmp     r6, #0
-    ble 0x0800c068
+    ble 0x0800c066
     ldrh    r3, [r7, #28]
     cmp     r3, r0
     beq 0x0800c070
@@ -425,9 +427,9 @@
     movs r0, #116
     ldrsh   r3, [r7, r0]
     cmp     r4, #7
-    bne 0x0800c080
+    bne 0x0800c0c2
     cmp     r3, r1
-    beq 0x0800c082
+    beq 0x0800c0c2
     strh r7, [r7, #14]
     movs    r4, #80
     ldrsh   r1, [r7, r4]
@@ -436,25 +438,25 @@
     strh    r1, [r7, #26]
     ldr     r3, [r7, #16]
     cmp     r3, r2
-    beq 0x0800c094
+    beq 0x0800c0c2
     ldrh r6, [r7, #48]
     ldr     r4, [r7, #32]
     movs r3, #96
     ldrsh r2, [r7, r3]
     cmp     r4, #3
-    bne 0x0800c0a0
+    bne 0x0800c0c2
     ldrh    r6, [r7, #40]
     add     r2, r8
     add     r6, r10
     ldrh    r1, [r7, #8]
     cmp     r1, r2
-    beq 0x0800c0ae
+    beq 0x0800c0c2
     movs    r2, #40
     ldrsh   r6, [r7, r2]
     movs    r3, #52
     ldrsh   r0, [r7, r3]
     cmp     r0, #0
-    bne 0x0800c0ba
+    bne 0x0800c0c2
     movs    r1, #40
     ldrsh   r6, [r7, r1]
     ldr_lit r3, 0x0800c178
@@ -471,7 +473,7 @@
     ldr     r4, [r7, #80]
     strh    r1, [r7, #6]
     cmp     r4, #2
-    bne 0x0800c0dc
+    bne 0x0800c120
     movs    r3, #8
     ldrsh   r0, [r7, r2]
     ldrh    r2, [r7, #52]
@@ -480,14 +482,14 @@
     ldrsh r4, [r7, r6]
     ldrh    r0, [r7, #58]
     cmp r4, r0
-    bge 0x0800c0ee
+    bge 0x0800c120
     movs r1, #10
     ldrsh   r3, [r7, r1]
     ldrh    r0, [r7, #20]
     movs    r1, #88
     ldrsh   r3, [r7, r1]
     cmp     r3, r10
-    bhi 0x0800c0fc
+    bhi 0x0800c120
     movs    r2, #102
     ldrsh   r2, [r7, r2]
     movs    r3, #114
@@ -498,39 +500,39 @@
     ldr_lit r6, 0x0800c17c
     ldrh    r4, [r7, #42]
     ldrh    r1, [r7, #36]
-    cmp     r4, r2
-    beq 0x0800c114
+    cmp     r4, #31
+    beq 0x0800c120
     cmp     r3, r1
-    beq 0x0800c116
+    beq 0x0800c120
     ldrh    r6, [r7, #34]
     cmp     r6, #3
-    bne 0x0800c11e
+    bne 0x0800c120
     lsls    r6, r0, #25
-    b 0x0800c120
+    movs    r3, #15
     lsls    r4, r2, #25
     movs    r3, #12
     ldrsh   r0, [r7, r3]
     movs r4, #40
     ldrsh   r3, [r7, r4]
-    ldr_lit r0, 0x0800c17c
-    adds    r0, #185
+    ldr_lit r6, 0x0800c17c
+    cmp     r0, r6
+    ble 0x0800c1da
     movs    r0, #116
     ldrsh   r6, [r7, r0]
-    ldr     r6, [r7, #0]
     ldr_lit r1, 0x0800c17c
+    cmp     r6, r1
+    bne 0x0800c1da
     movs    r0, #4
     ldrsh   r2, [r7, r0]
-    movs    r0, #76
-    ldrsh   r1, [r7, r0]
+    cmp     r3, r10
+    bge 0x0800c1da
     ldr_lit r4, 0x0800c17c
     ldr_lit r6, 0x0800c17c
     ldr_lit r0, 0x0800c17c
     movs    r3, #100
     ldrsh   r3, [r7, r3]
     cmp     r3, r4
-    beq 0x0800c14e
-    movs r3, #82
-    ldrsh   r0, [r7, r3]
+    beq 0x0800c1da
     at      0x0800c14e
     ldr     r3, [sp, #0]
     at      0x0800c150
@@ -620,17 +622,17 @@
     at      0x0800c1dc
     ldr_lit r4, 0x0800c260
     mov     r10, r3
-    cmp     r3, #3
-    bne 0x0800c1e8
-    cmp     r3, #2
-    ble 0x0800c1ec
-    cmp     r6, r0
-    bgt 0x0800c1f0
-    cmp     r0, r1
-    ble 0x0800c1f4
-    cmp     r0, #4
-    bne 0x0800c1f6
-    cmp     r3, r0
+    adds    r1, r1, r6
+    movs    r6, #6
+    ldrsh   r6, [r7, r6]
+    adds    r1, r1, r6
+    movs    r6, #70
+    ldrsh   r6, [r7, r6]
+    adds    r2, r2, r6
+    adds    r2, #17
+    movs    r6, #104
+    ldrsh   r6, [r7, r6]
+    cmp     r3, r6
     bgt 0x0800c1fa
     adds    r6, r0, r4
     lsls    r0, r2, #27
@@ -648,21 +650,21 @@
     bge 0x0800c216
     movs r2, #119
     cmp     r2, #3
-    ble 0x0800c21c
+    ble 0x0800c28c
     orrs    r1, r2
     adds    r4, #133
     cmp     r0, #2
-    bne 0x0800c224
+    bne 0x0800c28c
     adds    r2, r7, r2
     adds    r1, #32
     cmp     r2, r1
-    bgt 0x0800c22e
+    bgt 0x0800c28c
     cmp     r1, #1
-    bne 0x0800c232
+    bne 0x0800c28c
     cmp     r2, r9
-    blt 0x0800c236
+    blt 0x0800c28c
     cmp     r1, r2
-    beq 0x0800c236
+    beq 0x0800c28c
     at      0x0800c236
     ldr_lit r6, 0x0800c264
     adds    r2, #232
@@ -679,7 +681,7 @@
     add     r3, r9
     movs    r4, #18
     cmp     r7, r6
-    bge 0x0800c256
+    bge 0x0800c28c
     at      0x0800c256
     cmp     r2, #1
     at      0x0800c258
@@ -763,28 +765,28 @@
     mov     r3, r9
     lsls    r4, r7, #22
     ands    r4, r2
-    movs    r6, #166
+    cmp     r3, #0
+    beq 0x0800c30e
     cmp r1, r4
-    beq 0x0800c2d4
+    beq 0x0800c30e
     adds    r6, r3, r0
     cmp     r6, #5
-    ble 0x0800c2da
+    ble 0x0800c30e
     adds    r0, r0, r6
     cmp     r1, #2
-    ble 0x0800c2e0
+    ble 0x0800c30e
     adds    r0, r7, r6
     movs    r2, #185
     cmp     r6, r0
-    bgt 0x0800c2ea
+    bgt 0x0800c30e
     cmp     r1, #5
-    bne 0x0800c2ec
+    bne 0x0800c30e
     add     r2, r9
     movs    r3, #198
     mov     r1, r9
-    adds r0, #14
     at      0x0800c2f2
     ldr_lit r4, 0x0800c304
-    adds    r0, #133
+    adds    r0, #147
     subs    r4, #112
     add     r4, r9
     at      0x0800c2fa
