@@ -338,8 +338,8 @@
     at      0x0800bfc4
     cmp     r2, #7
     ble 0x0800c01c
-    ldr_lit r3, 0x0800c178
     strh    r3, [r7, #42]
+    ldr_lit r3, 0x0800c178
     movs    r6, #168
     movs    r3, #48
     ldrsh   r2, [r7, r3]
