@@ -1,5 +1,6 @@
 @ Entry tests (one leads straight to the tail), a long forward-branching main
-@ part with a call of 0x08014614 on every road, two loops of eight passes
+@ part with a call of 0x08014614 on every road (its window tests end early at
+@ joins shared by five or six branches), two loops of eight passes
 @ (r5 = 0 to 7) and a tail that calls 0x0801604c at most once. Twelve holes,
 @ each a literal pool behind an unconditional branch. Saves r4-r7, lr and
 @ r8-r10 and keeps one local word.
@@ -147,6 +148,7 @@
     at      0x0800be80
     ldr_lit r2, 0x0800bf28
     at      0x0800be82
+    @ the tests before the call, most on window fields (r5 is free until the first loop)
     cmp     r3, r2
     beq 0x0800be88
     ldr_lit r4, 0x0800bf28
@@ -380,6 +382,7 @@
     movs    r2, #114
     ldrsh   r1, [r7, r2]
     ldr     r2, [r7, #96]
+    @ five tests; a failing one ends this stretch at the join 0x0800c066
     strh    r1, [r7, #24]
     movs    r1, #76
     ldrh    r0, [r7, #40]
@@ -417,6 +420,7 @@
     ldrsh   r4, [r7, r4]
     cmp     r6, #0
     ble 0x0800c066
+    @ six tests; a failing one ends this stretch at the join 0x0800c0c2
     ldrh    r3, [r7, #28]
     cmp     r3, r0
     beq 0x0800c070
@@ -510,6 +514,7 @@
     lsls    r6, r0, #25
     movs    r3, #15
     lsls    r4, r2, #25
+    @ four tests; a failing one goes past the pools to the first loop
     movs    r3, #12
     ldrsh   r0, [r7, r3]
     movs r4, #40
@@ -613,7 +618,7 @@
     adds    r1, r2, r4
     movs    r4, #97
     add     r1, r9
-    lsls    r6, r7, #30
+    lsls    r6, r1, #2
     ands    r0, r4
 
     @ first loop: eight passes, r5 = 0 to 7
@@ -622,6 +627,7 @@
     at      0x0800c1dc
     ldr_lit r4, 0x0800c260
     mov     r10, r3
+    @ fields folded into the first loop's start values
     adds    r1, r1, r6
     movs    r6, #6
     ldrsh   r6, [r7, r6]
