@@ -609,16 +609,17 @@ second_jump:
     @ the load gave 0, else 7.
     at      0x080139b8
 
-    @ Work on free registers and the frame that leaves the results alone.
-    strb    r2, [r6, #8]
+    @ The slot is the index this loop runs with (record 1's column; the
+    @ callee keeps its low two bits).
+    ldr_lit r1, 0x080139e8          @ record 1
+    ldrb    r0, [r1, #4]            @ its column's low byte: the index
     movs    r3, #3
-    movs    r0, #71
     at      0x080139be
     bl      0x08013b38              @ load a save slot
     adds    r4, r0, #0              @ the result
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldrb    r3, [r6, #12]
+    movs    r3, #71
     movs    r0, #71
     ldrh    r1, [r6, #4]
     movs    r3, #145
@@ -641,7 +642,7 @@ second_jump:
     b       end_of_pass
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080139e8
-    .word   0x0202244c              @ a word of the window
+    .word   0x0202244c              @ the window's record 1
 
     @ Block 3: r10 = 4.
     at      0x080139ec
@@ -671,10 +672,10 @@ second_jump:
     at      0x08013a02
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013a70
+    ldr_lit r0, 0x08013a6c
     cmp     r1, #108
     bne     1f
-    adds    r2, r3, #0
+    movs    r2, #3
 1:
     ldrb    r3, [r6, #12]
     adds    r1, #2
@@ -718,17 +719,17 @@ second_jump:
     mov     r10, r0                 @ r10 = 9
 1:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    strb    r2, [r6, #8]
-    ldr     r0, [r6, #0]
-    adds    r1, #2
+    @ The last tile is the index plus 2 (record 1's column is the index).
+    ldr_lit r3, 0x08013a70          @ record 1's column
+    ldr     r3, [r3, #0]            @ the index
+    adds    r3, #2
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #16
     ands    r1, r0
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
-    movs    r0, #5
+    adds    r0, r3, #0              @ the tile: the index plus 2
     movs    r1, #4
     at      0x08013a66
     bl      0x0801604c
@@ -742,9 +743,9 @@ second_jump:
     @ Block 6: the save-slot write; r10 = 8 when it gave non-zero, else 4.
     at      0x08013a74
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldrh    r1, [r6, #4]
-    movs    r2, #5
+    @ The slot is the pass word (0 or 1): passes alternate between two slots.
+    ldr_lit r1, 0x08013ac0          @ the pass word's place
+    ldrh    r0, [r1, #0]            @ the pass word
     movs    r3, #4
     at      0x08013a7a
     bl      0x08013c08              @ write a save slot
@@ -758,14 +759,14 @@ second_jump:
 1:
 
     @ Work on free registers and the frame that leaves the results alone.
-    strb    r2, [r6, #8]
+    movs    r2, #5
     subs    r3, #4
     movs    r0, #167
 end_of_pass:
     at      0x08013a92
 
     @ End of the pass: the pass word becomes (word + 1) AND 1.
-    ldr_lit r1, 0x08013b28          @ the pass word
+    ldr_lit r1, 0x08013ac0          @ the pass word's place
     ldr     r0, [r1, #0]
     adds    r0, #1
     movs    r2, #1
@@ -785,44 +786,41 @@ end_of_pass:
     b       main
 restart_chain:
 
-    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again.
-    ldr_lit r1, 0x08013ac0          @ 1
+    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again;
+    @ a restart to 3, 8 or 9 also clears the pass word (its low byte: the
+    @ word is 0 or 1), so that the new index starts on an even pass, while
+    @ a restart to 1 keeps the parity.
+    ldr_lit r1, 0x08013ac0          @ the pass word's place
     mov     r0, r10
-    cmp     r0, r1
+    cmp     r0, r2                  @ r2 is 1, left by the pass word's update
     bne     1f
     str     r0, [sp, #8]
     at      0x08013abc
     b       setup
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08013ac0
-    .word   0x00000001              @ 1
+    .word   0x020224bc              @ the pass word
 1:
     cmp     r0, #3
     bne     1f
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #19
-    movs    r1, #4
+    movs    r3, #0
+    strb    r3, [r1, #0]            @ the pass word cleared
     str     r0, [sp, #8]
     at      0x08013ace
     b       setup
 1:
     cmp     r0, #8
     bne     1f
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r1, #4
-    movs    r2, #167
+    movs    r3, #0
+    strb    r3, [r1, #0]            @ the pass word cleared
     str     r0, [sp, #8]
     at      0x08013ada
     b       setup
 1:
     cmp     r0, #9
     bne     tail
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #167
-    adds    r3, #6
+    movs    r3, #0
+    strb    r3, [r1, #0]            @ the pass word cleared
     str     r0, [sp, #8]
     at      0x08013ae6
     b       setup
@@ -830,13 +828,13 @@ tail:
     at      0x08013ae8
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08013b2c
-    ldr_lit r3, 0x08013b30
-    ldr_lit r0, 0x08013b34
-    ldr_lit r1, 0x08013b2c
-    ldr_lit r2, 0x08013b30
+    ldr_lit r2, 0x08013b28
     ldr_lit r3, 0x08013b2c
-    ldr_lit r0, 0x08013b30
+    ldr_lit r0, 0x08013b34
+    movs    r1, #4
+    movs    r2, #167
+    ldr_lit r3, 0x08013b30
+    adds    r3, #6
     movs    r2, #2
     ldrsh   r1, [r6, r2]
     mov     r2, sp
