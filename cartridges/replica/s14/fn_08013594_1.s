@@ -23,7 +23,8 @@
 @ while the index equals r10 the loop goes on. Otherwise r10 = 1, 3, 8 or 9
 @ becomes the index and the routine starts again at its set-up; any other
 @ value ends it: the tail calls the frame wait and 0x08016078 (r0 = 2) and
-@ returns r10 in r0 by pop {r1}; bx r1.
+@ returns r10 in r0 by pop {r1}; bx r1. A restart to 3, 8 or 9 clears the
+@ pass word first; one to 1 keeps it.
 
     .include "replica.inc"
     routine fn_08013594_1
@@ -537,15 +538,9 @@ second_jump:
     @ Block 1: two bit tests guarding calls; r10 = 5, or 3 when bit 5 is clear.
     at      0x0801394c
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, #160
-    beq     1f
-    adds    r2, r3, #0
-1:
-    cmp     r3, #34
-    bhi     1f
-    ldr     r0, [r6, #0]
-1:
+    @ The first tile is the pass counter (as the head noted it in record
+    @ 0's column) while that lies from 1 to 34, else 1.
+    ldr     r3, [r6, #4]            @ record 0's column: the pass counter
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
@@ -553,20 +548,20 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #1
+    cmp     r3, #0
+    beq     2f
+    cmp     r3, #34
+    bhi     2f
+    adds    r0, r3, #0
+2:
     movs    r1, #0
     at      0x08013968
     bl      0x0801604c
 1:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #197
-    beq     1f
-    lsls    r3, r0, #10
-1:
-    cmp     r0, #71
-    ble     1f
-    ldr     r1, [r6, #4]
-1:
+    @ The second tile is 2, or twice the index (record 1's column) for an
+    @ index above 7 other than 9.
+    ldr     r3, [r6, #16]           @ record 1's column: the index
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #2
@@ -574,28 +569,35 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #2
+    cmp     r3, #9
+    beq     2f
+    cmp     r3, #7
+    ble     2f
+    lsls    r0, r3, #1
+2:
     movs    r1, #1
     at      0x08013988
     bl      0x0801604c
 1:
 
+    @ r10 = 5, or 3 when record 1's row is no longer 16 or bit 5 is clear.
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x080139b4
-    cmp     r0, #71
-    bne     1f
-    adds    r1, r2, #0
-1:
     add     r2, sp, #0
-    ldrb    r3, [r6, #12]
+    adds    r1, r2, #0
     movs    r1, #2
+    ldr_lit r3, 0x080139b4          @ record 1's row
+    ldrb    r3, [r3, #0]
     movs    r0, #5
     mov     r10, r0                 @ r10 = 5
+    cmp     r3, #16
+    bne     2f
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #32
     ands    r1, r0
     cmp     r1, #0
     bne     1f
+2:
     movs    r0, #3
     mov     r10, r0                 @ r10 = 3
 1:
@@ -603,7 +605,7 @@ second_jump:
     b       end_of_pass
     at      0x080139b0
     .word   0x020224c0              @ the bits halfword
-    .word   0x02022448              @ a word of the window
+    .word   0x02022454              @ the window's record 1 row
 
     @ Block 2: the save-slot load, then 0x08016078 with r0 = 0; r10 = 6 when
     @ the load gave 0, else 7.
@@ -671,14 +673,11 @@ second_jump:
     @ is below 2, else 9.
     at      0x08013a02
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013a6c
-    cmp     r1, #108
-    bne     1f
-    movs    r2, #3
-1:
-    ldrb    r3, [r6, #12]
-    adds    r1, #2
+    @ The first tile is 5, or 3 when any of bits 8-15 of the bits halfword
+    @ is set; the second is 4 for index 3, else half the index (record 1's
+    @ column).
+    ldr_lit r3, 0x08013a6c          @ the bits halfword
+    ldrb    r3, [r3, #1]            @ its bits 8-15
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #4
@@ -686,27 +685,32 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #3
+    cmp     r3, #0
+    bne     2f
+    adds    r0, #2
+2:
     movs    r1, #2
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #3
     at      0x08013a1e
     bl      0x0801604c
 1:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, #108
-    bne     1f
-    asrs    r2, r3, #25
-1:
-    ldrb    r3, [r6, #12]
-    movs    r0, #19
-    ldrh    r1, [r6, #4]
+    ldrb    r3, [r6, #16]           @ record 1's column: the index
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #8
     ands    r1, r0
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
+    asrs    r0, r3, #1
+    cmp     r3, #3
+    bne     2f
     movs    r0, #4
+2:
     movs    r1, #3
+    @ Work on free registers and the frame that leaves the results alone.
+    ldrh    r2, [r6, #4]
+    movs    r2, #19
     at      0x08013a3e
     bl      0x0801604c
 1:
