@@ -342,71 +342,70 @@ main:
     .word   0x00000001              @ colour 1
 
     @ Text block 5: record 4 on passes whose pass word is odd, record 0 on
-    @ the others, at the pass counter's column; then up to two more texts
-    @ after tests.
+    @ the others, record 2 on the first pass; then up to two more texts after
+    @ bit tests: record 0, or record 3 for an index other than 4 (bit 6);
+    @ record 4 when the pass counter is a multiple of 4, else record 1 when
+    @ it is odd and record 3 when it is not (bit 7).
     at      0x080137f0
-    ldr_lit r1, 0x0801386c          @ the pass word
-    ldr_lit r0, 0x0801385c          @ the text record
     ldr_lit r3, 0x0801386c          @ the pass word
     ldr     r3, [r3, #0]
+    ldr_lit r0, 0x0801385c          @ record 4
     cmp     r3, #0
     bhi     1f
     ldr_lit r0, 0x08013864          @ record 0
 1:
-    mov     r1, r9                  @ column: the pass counter
-    movs    r2, #32                 @ row 32
-    ldr_lit r3, 0x08013870          @ colour 1
+    mov     r1, r9                  @ the pass counter
+    cmp     r1, #0
+    bne     text_5_call
+    ldr_lit r0, 0x08013870          @ record 2
 text_5_call:
     at      0x08013804
     bl      0x080154ac              @ draw the text
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013874
-    cmp     r1, #16
-    beq     1f
-    adds    r2, r3, #2
-1:
-    cmp     r3, #90
-    bne     1f
-    lsls    r0, r1, #21
-1:
-    mov     r1, sp
-    orrs    r2, r3
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #64
     ands    r1, r0
     cmp     r1, #0
     beq     1f
-    ldr_lit r0, 0x08013864          @ the text record
+    mov     r1, sp
+    ldr     r2, [r1, #8]            @ the index
+    ldr_lit r0, 0x08013864          @ record 0
+    ldr_lit r3, 0x08013874          @ record 3
+    cmp     r2, #4
+    beq     2f
+    adds    r0, r3, #0
+2:
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #6
+    movs    r3, #90
     adds    r1, r0, #0
+    lsls    r2, r1, #21
     at      0x0801382a
     bl      0x080154ac              @ draw the text
 1:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08013878
-    cmp     r2, #53
-    bne     1f
-    adds    r3, r0, #0
-    b       2f
-1:
-    lsls    r0, r1, #21
-2:
-    cmp     r1, #164
-    bne     1f
-    lsls    r2, r3, #31
-1:
-    mov     r3, r8
-    ldr     r0, [r6, #0]
-    movs    r1, #6
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #128
     ands    r1, r0
     cmp     r1, #0
     beq     1f
-    ldr_lit r0, 0x08013868          @ the text record
+    ldr_lit r0, 0x08013868          @ record 1
+    mov     r3, r9                  @ the pass counter
+    lsls    r2, r3, #30             @ its low two bits on top
+    cmp     r2, #0
+    bne     2f
+    ldr_lit r0, 0x0801385c          @ record 4
+    b       3f
+2:
+    lsls    r2, r3, #31             @ its bit 0 on top
+    cmp     r2, #0
+    bne     3f
+    ldr_lit r0, 0x08013878          @ record 3
+3:
+    @ Work on free registers and the frame that leaves the results alone.
+    adds    r1, r0, #4
+    orrs    r2, r1
     adds    r1, r0, #0
     at      0x08013856
     bl      0x080154ac              @ draw the text
@@ -414,14 +413,14 @@ text_5_call:
     at      0x0801385a
     b       join
     at      0x0801385c
-    .word   0x02022470              @ the text record: the window's record 4
+    .word   0x02022470              @ the window's record 4
     .word   0x020224c0              @ the bits halfword
-    .word   0x02022440              @ the text record: the window's record 0
-    .word   0x0202244c              @ the text record: the window's record 1
+    .word   0x02022440              @ the window's record 0
+    .word   0x0202244c              @ the window's record 1
     .word   0x020224bc              @ the pass word
-    .word   0x00000001              @ colour 1
-    .word   0x02022448              @ a word of the window
-    .word   0x0202244c              @ a word of the window
+    .word   0x02022458              @ the window's record 2
+    .word   0x02022464              @ the window's record 3
+    .word   0x02022464              @ the window's record 3
 
     @ Text block 6: stores, one text, then the join.
     at      0x0801387c
