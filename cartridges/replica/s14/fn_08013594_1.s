@@ -446,37 +446,35 @@ join:
     at      0x08013898
     bne     not_first               @ first pass only
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x08013918
-    str     r0, [sp, #0]
-    add     r1, sp, #4
-    strb    r2, [r6, #8]
-    movs    r3, #2
-    movs    r0, #175
+    @ First pass: two expansions, each from its own seed, each followed by
+    @ a copy; the first checksum is kept in frame word 0 and moves record
+    @ 0's text to the row of its low byte; the second's low byte is kept in
+    @ frame word 1 (both words are cleared first).
+    ldr_lit r1, 0x08013918          @ the first seed
+    movs    r2, #2                  @ two passes
+    movs    r0, #175                @ the source offset (its low six bits)
+    movs    r3, #0
+    str     r3, [sp, #0]
+    str     r3, [sp, #4]
     bl      0x0801251c
-
+    str     r1, [sp, #0]            @ frame word 0: the first checksum
+    strb    r1, [r6, #8]            @ record 0's row
     @ Work on free registers and the frame that leaves the results alone.
-    str     r0, [sp, #0]
-    add     r1, sp, #4
-    strb    r2, [r6, #8]
     movs    r3, #2
-    str     r0, [sp, #0]
+    add     r0, sp, #0
+    movs    r0, #4
     movs    r1, #4
     ldr_lit r1, 0x080138f8          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
     at      0x080138bc
     bl      0x080160c4              @ copy in chunks
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x0801391c
-    movs    r2, #101
-    movs    r3, #2
+    ldr_lit r1, 0x0801391c          @ the second seed
+    movs    r2, #1                  @ one pass
+    movs    r0, #101                @ the source offset
     bl      0x0801251c
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #101
-    movs    r3, #2
+    add     r3, sp, #0
+    strb    r1, [r3, #4]            @ frame word 1: the second checksum's low byte
     ldr_lit r1, 0x08013904          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -520,8 +518,8 @@ second_jump:
     .word   0x020224c2              @ the halfword
     .word   0x02022440              @ a word of the window
     .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
-    .word   0x0202244c              @ a word of the window
+    .word   0x00005a17              @ the first seed
+    .word   0x0000c3a5              @ the second seed
     .word   0x08013924              @ the second jump table
     .word   0x080139f7              @ index 0: the block at 0x080139f6
     .word   0x080139ed              @ index 1: the block at 0x080139ec
