@@ -422,21 +422,21 @@ text_5_call:
     .word   0x02022464              @ the window's record 3
     .word   0x02022464              @ the window's record 3
 
-    @ Text block 6: stores, one text, then the join.
+    @ Text block 6: record 2 on passes whose pass word is odd, record 3 on
+    @ the others; then the join.
     at      0x0801387c
-
+    ldr_lit r0, 0x08013908          @ record 2
+    ldr_lit r3, 0x08013910          @ the pass word
+    ldr     r3, [r3, #0]
+    cmp     r3, #0
+    bne     1f
+    ldr_lit r0, 0x08013914          @ record 3
+1:
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x08013910
-    ldr_lit r0, 0x08013914
     ldr_lit r1, 0x08013910
     ldr_lit r2, 0x08013914
-    cmp     r3, #138
-    bne     1f
-    lsls    r0, r1, #6
-1:
     movs    r1, #4
     movs    r3, #49
-    ldr_lit r0, 0x08013908          @ the text record
     at      0x08013890
     bl      0x080154ac              @ draw the text
 join:
@@ -447,9 +447,9 @@ join:
     bne     not_first               @ first pass only
 
     @ First pass: two expansions, each from its own seed, each followed by
-    @ a copy; the first checksum is kept in frame word 0 and moves record
-    @ 0's text to the row of its low byte; the second's low byte is kept in
-    @ frame word 1 (both words are cleared first).
+    @ a copy; the first checksum moves record 0's text to the row of its low
+    @ byte. For the rest of the pass frame word 0 holds the first checksum
+    @ and frame word 1 the second's low byte (both words are cleared first).
     ldr_lit r1, 0x08013918          @ the first seed
     movs    r2, #2                  @ two passes
     movs    r0, #175                @ the source offset (its low six bits)
@@ -516,8 +516,8 @@ second_jump:
     .word   0x02022540              @ source: the second row buffer
     .word   0x02022458              @ the text record: the window's record 2
     .word   0x020224c2              @ the halfword
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
+    .word   0x020224bc              @ the pass word
+    .word   0x02022464              @ the window's record 3
     .word   0x00005a17              @ the first seed
     .word   0x0000c3a5              @ the second seed
     .word   0x08013924              @ the second jump table
@@ -841,7 +841,7 @@ tail:
     mov     r2, sp
     str     r3, [sp, #4]
     add     r0, sp, #0
-    ldr     r1, [r6, #4]
+    lsls    r1, r3, #6
     ldrh    r2, [r6, #8]
     movs    r3, #2
     str     r0, [sp, #0]
