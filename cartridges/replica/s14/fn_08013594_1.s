@@ -23,8 +23,9 @@
 @ while the index equals r10 the loop goes on. Otherwise r10 = 1, 3, 8 or 9
 @ becomes the index and the routine starts again at its set-up; any other
 @ value ends it: the tail calls the frame wait and 0x08016078 (r0 = 2) and
-@ returns r10 in r0 by pop {r1}; bx r1. A restart to 3, 8 or 9 clears the
-@ pass word first; one to 1 keeps it.
+@ returns r10 in r0 by pop {r1}; bx r1. A restart to 3, 8 or 9 first writes
+@ the new index's digit as the first character of the text string (0x020224c8,
+@ the string of every record), so the texts show it from then on.
 
     .include "replica.inc"
     routine fn_08013594_1
@@ -788,9 +789,9 @@ end_of_pass:
 restart_chain:
 
     @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again;
-    @ a restart to 3, 8 or 9 also clears the pass word (its low byte: the
-    @ word is 0 or 1), so that the new index starts on an even pass, while
-    @ a restart to 1 keeps the parity.
+    @ a restart to 3, 8 or 9 also writes the new index's digit as the text
+    @ string's first character (12 bytes after the pass word; the set-up
+    @ clears the pass word itself).
     ldr_lit r1, 0x08013ac0          @ the pass word's place
     mov     r0, r10
     cmp     r0, r2                  @ r2 is 1, left by the pass word's update
@@ -804,24 +805,24 @@ restart_chain:
 1:
     cmp     r0, #3
     bne     1f
-    movs    r3, #0
-    strb    r3, [r1, #0]            @ the pass word cleared
+    movs    r3, #0x33                @ '3'
+    strb    r3, [r1, #12]           @ the text string's first character
     str     r0, [sp, #8]
     at      0x08013ace
     b       setup
 1:
     cmp     r0, #8
     bne     1f
-    movs    r3, #0
-    strb    r3, [r1, #0]            @ the pass word cleared
+    movs    r3, #0x38                @ '8'
+    strb    r3, [r1, #12]           @ the text string's first character
     str     r0, [sp, #8]
     at      0x08013ada
     b       setup
 1:
     cmp     r0, #9
     bne     tail
-    movs    r3, #0
-    strb    r3, [r1, #0]            @ the pass word cleared
+    movs    r3, #0x39                @ '9'
+    strb    r3, [r1, #12]           @ the text string's first character
     str     r0, [sp, #8]
     at      0x08013ae6
     b       setup
