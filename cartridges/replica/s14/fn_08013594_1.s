@@ -247,18 +247,18 @@ main:
     .word   0x080137c4              @ index 8: the text block at 0x080137c4
     .word   0x080137f0              @ index 9: the text block at 0x080137f0
 
-    @ Text block 1: stores, then into block 5 at its first call.
+    @ Text block 1: record 0 gets the text string and the column 24 plus
+    @ the pass counter, then into block 5 at its first call.
     at      0x08013744
-
+    ldr_lit r0, 0x08013768          @ the text string
+    ldr_lit r1, 0x08013760          @ column 24
+    add     r1, r9                  @ plus the pass counter
+    ldr_lit r3, 0x08013764          @ record 0's column
+    str     r0, [r6, #0]
+    str     r1, [r3, #0]
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08013760
-    ldr_lit r3, 0x08013764
-    ldr_lit r0, 0x08013768          @ the text string
-    ldr_lit r1, 0x08013760          @ column 24: the first record's column
     ldr_lit r2, 0x08013764
-    add     r3, r9
-    str     r0, [r6, #0]
-    str     r1, [r6, #4]
     movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
     at      0x08013758
@@ -267,13 +267,12 @@ main:
     at      0x0801375c
     .word   0x02022440              @ the text record: the window's record 0
     .word   0x00000018              @ column 24
-    .word   0x02022444              @ a word of the window
+    .word   0x02022444              @ the window's record 0 column
     .word   0x020224c8              @ the text string
 
     @ Text block 2: record 1, or record 2 on the pass that takes the pass
-    @ counter to 2, with its column, row and colour arguments.
+    @ counter to 2 (the text routine reads only the record).
     at      0x0801376c
-    ldr_lit r1, 0x0801378c          @ record 2
     ldr_lit r0, 0x08013788          @ the text record
     mov     r3, r9                  @ the pass counter
     adds    r2, r3, #1              @ after this pass
@@ -281,9 +280,11 @@ main:
     bne     1f
     ldr_lit r0, 0x0801378c          @ record 2
 1:
-    ldr_lit r1, 0x08013790          @ column 8
-    movs    r2, #16                 @ row 16
-    ldr_lit r3, 0x08013794          @ colour 1
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x0801378c
+    ldr_lit r1, 0x08013790
+    movs    r2, #16
+    ldr_lit r3, 0x08013794
     at      0x08013780
     bl      0x080154ac              @ draw the text
     b       join
@@ -295,9 +296,8 @@ main:
     .word   0x00000001              @ colour 1
 
     @ Text block 3: record 2 on passes whose pass word is odd, record 3 on
-    @ the others, at the pass counter's column.
+    @ the others.
     at      0x08013798
-    ldr_lit r1, 0x080137b8          @ the pass word
     ldr_lit r0, 0x080137b4          @ the text record
     ldr_lit r3, 0x080137b8          @ the pass word
     ldr     r3, [r3, #0]
@@ -305,9 +305,11 @@ main:
     bne     1f
     ldr_lit r0, 0x080137bc          @ record 3
 1:
-    mov     r1, r9                  @ column: the pass counter
-    movs    r2, #16                 @ row 16
-    ldr_lit r3, 0x080137c0          @ colour 1
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080137b8
+    mov     r1, r9
+    movs    r2, #16
+    ldr_lit r3, 0x080137c0
     at      0x080137ac
     bl      0x080154ac              @ draw the text
     b       join
@@ -318,10 +320,8 @@ main:
     .word   0x02022464              @ the window's record 3
     .word   0x00000001              @ colour 1
 
-    @ Text block 4: record 3, or record 4 while the bits are all clear, at
-    @ the pass counter's column.
+    @ Text block 4: record 3, or record 4 while the bits are all clear.
     at      0x080137c4
-    ldr_lit r1, 0x080137e4          @ the bits
     ldr_lit r0, 0x080137e0          @ the text record
     ldr_lit r3, 0x080137e4          @ the bits
     ldr     r3, [r3, #0]
@@ -329,9 +329,11 @@ main:
     bne     1f
     ldr_lit r0, 0x080137e8          @ record 4
 1:
-    mov     r1, r9                  @ column: the pass counter
-    movs    r2, #24                 @ row 24
-    ldr_lit r3, 0x080137ec          @ colour 1
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080137e4
+    mov     r1, r9
+    movs    r2, #24
+    ldr_lit r3, 0x080137ec
     at      0x080137d8
     bl      0x080154ac              @ draw the text
     b       join
