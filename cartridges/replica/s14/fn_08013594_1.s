@@ -538,9 +538,10 @@ second_jump:
     @ Block 1: two bit tests guarding calls; r10 = 5, or 3 when bit 5 is clear.
     at      0x0801394c
 
-    @ The first tile is the pass counter (as the head noted it in record
-    @ 0's column) while that lies from 1 to 34, else 1.
-    ldr     r3, [r6, #4]            @ record 0's column: the pass counter
+    @ The first tile is record 0's column (the pass counter as the head
+    @ noted it, 24 past it once the first text block ran) while that lies
+    @ from 1 to 34, else 1.
+    ldr     r3, [r6, #4]            @ record 0's column
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
