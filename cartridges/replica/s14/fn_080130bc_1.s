@@ -182,9 +182,9 @@ clear2:
     subs    r2, #1
     at      0x0801319a
     bge     clear2
-    ldr_lit r0, 0x080133fc          @ the bits halfword
+    ldr_lit r0, 0x080133f8          @ the bits block, just cleared
     movs    r1, #255
-    strh    r1, [r0, #0]            @ all eight bits set
+    strh    r1, [r0, #0]            @ the bits halfword: all eight bits set
 
     @ The pass record, window words 0-3, which every pass rewrites:
     @   +0 the walk's cursor (signed halfword): the byte offset in the
@@ -264,7 +264,7 @@ main:
     ldrh    r1, [r4, #4]            @ the link's low half: the seed
     movs    r3, #2
     ldrsh   r2, [r4, r3]            @ the links followed
-    str     r2, [sp, #4]            @ frame word 1: the passes
+    str     r2, [r6, #4]            @ frame word 1: the passes (r6 is the frame until the chain has run once)
     bl      0x0801251c
     str     r1, [sp, #0]            @ frame word 0: the checksum
     strh    r1, [r4, #8]
@@ -349,8 +349,8 @@ bits:
     bl      0x0801604c
 1:
     mov     r2, r8
-    ldr_lit r0, 0x080133fc          @ the bits halfword
-    str     r2, [r0, #16]
+    ldr_lit r0, 0x08013468          @ where the walk stopped: the tiles follow it
+    str     r2, [r0, #4]
 
     @ Tile 1: row 2, the links followed (1 to 11) plus one, x 4.
     movs    r3, #2
@@ -381,8 +381,8 @@ bits:
     bl      0x0801604c
 1:
     mov     r2, r8
-    ldr_lit r0, 0x080133fc          @ the bits halfword
-    str     r2, [r0, #20]
+    ldr_lit r0, 0x08013468          @ where the walk stopped: the tiles follow it
+    str     r2, [r0, #8]
 
     @ Tile 2: row 3, the link's low byte less the window's (0x80).
     ldrb    r2, [r4, #4]
@@ -403,8 +403,8 @@ bits:
     bl      0x0801604c
 1:
     mov     r2, r8
-    ldr_lit r0, 0x080133fc          @ the bits halfword
-    str     r2, [r0, #24]
+    ldr_lit r0, 0x08013468          @ where the walk stopped: the tiles follow it
+    str     r2, [r0, #12]
 
     @ Tile 3: row 4, the pass counter's low four bits.
     movs    r2, #15
@@ -425,7 +425,7 @@ bits:
     bl      0x0801604c
 1:
     mov     r2, r8
-    ldr_lit r0, 0x080133fc          @ the bits halfword
+    ldr_lit r0, 0x080133fc          @ the bits halfword (tile 4 tests it next)
     str     r2, [r0, #28]
 
     @ Tile 4 (either of bits 4 and 5): row 5, the first checksum, in
@@ -508,21 +508,15 @@ two_bits:
     strb    r1, [r2, #1]
     movs    r6, r1                  @ the step, for the tests below
 
-    @ Tile 4 (row 5, the first checksum) is kept beside the others once its
-    @ call is made; the cursor and the links followed are kept for the
-    @ caller, and the halfword that would end the next pass early is
-    @ cleared (this pass got this far).
-    ldrh    r2, [r4, #8]
-    ldr_lit r3, 0x0801345c          @ row 5
-    adds    r2, r2, r3
-    ldr_lit r1, 0x080133fc          @ the bits halfword
-    str     r2, [r1, #32]
+    @ The cursor and the links followed are kept for the caller; tile 4
+    @ (row 5, the first checksum) is made again and stays in r2 through the
+    @ tests, to be kept beside the others behind the pool.
     ldr     r2, [r4, #0]            @ the cursor and the links followed
     ldr_lit r1, 0x08013468          @ where the walk stopped
     str     r2, [r1, #0]
-    ldr_lit r1, 0x08013414          @ the halfword
-    movs    r2, #0
-    strh    r2, [r1, #0]
+    ldrh    r2, [r4, #8]
+    ldr_lit r3, 0x0801345c          @ row 5
+    adds    r2, r2, r3              @ tile 4
 
     @ What the pass found (+15), the last of these that holds: 1 the
     @ cursor's word was linked by the set-up's last step; 2 the walk stands
@@ -567,7 +561,12 @@ two_bits:
     beq     1f
     movs    r3, #8
 1:
-
+    cmp     r7, #255
+    bne     1f
+    movs    r3, #9
+1:
+    ldr_lit r5, 0x08013460          @ +12: the pass record's results (the zone is done with)
+    ldr_lit r6, 0x08013414          @ the early-end halfword (the step is done with)
     at      0x080133ee
     b       chain_2
     at      0x080133f0
@@ -603,23 +602,26 @@ two_bits:
     .word   0x0202238d              @ its +13 (the walk's state)
     .word   0x0202240c              @ where the walk stopped, for the caller
     .word   0x02022405              @ a zero byte: the text record's string
+
+    @ The rest of the pass's stores go through the pass word's place (the
+    @ word behind the loop's last branch): the bits block starts 4 bytes
+    @ after it, the tail bytes 40.
 chain_2:
     at      0x08013470
-    cmp     r7, #255
-    bne     1f
-    movs    r3, #9
-1:
     mov     r1, r8
     cmp     r1, #2
     bne     1f
     movs    r3, #10
 1:
-    ldr_lit r1, 0x08013580          @ +15
-    strb    r3, [r1, #0]
-    ldr_lit r0, 0x08013584          @ the tail's word 6
-    str     r3, [r0, #0]            @ keeps the event for the tail
-    ldr_lit r0, 0x08013574          @ the exit byte
-    ldrb    r0, [r0, #0]
+    strb    r3, [r5, #3]            @ +15: what the pass found
+    ldr_lit r0, 0x080134a8          @ the pass word's place
+    str     r3, [r0, #64]           @ the tail's word 6 keeps the event for the tail
+    ldr_lit r1, 0x080134a8          @ the pass word's place
+    str     r2, [r1, #36]           @ tile 4 beside the others (bits block +32)
+    movs    r0, #0
+    strh    r0, [r6, #0]            @ the early-end halfword cleared: this pass got this far
+    ldr_lit r0, 0x080134a8          @ the pass word's place
+    ldrb    r0, [r0, #8]            @ the exit byte (bits block +4)
     cmp     r0, #0
     at      0x0801348c
     beq     tail                    @ the only exit
@@ -653,7 +655,7 @@ tail:
     @ chain found in its low half.
     at      0x080134ac
     movs    r2, #0
-    str     r2, [r6, #0]            @ frame word 0 (r6 is still the frame)
+    str     r2, [sp, #0]            @ frame word 0: no chain matched yet
     ldr_lit r6, 0x08013578          @ the tail bytes
     ldr_lit r3, 0x0801357c          @ the result word
     mov     r8, r3                  @ kept over the tail
@@ -680,11 +682,11 @@ count:
     strh    r1, [r3, #0]
     movs    r1, #0
     ldrsh   r1, [r0, r1]            @ the cursor
-    ldr_lit r3, 0x0801358c          @ the summary
-    strh    r1, [r3, #2]
+    ldr_lit r3, 0x08013574          @ the summary's +2
+    strh    r1, [r3, #0]
     ldr_lit r0, 0x08013584          @ the tail's word 6
     ldr     r1, [r0, #0]            @ the event
-    ldr_lit r3, 0x08013588          @ the pass record
+    ldr_lit r3, 0x08013580          @ the window
     adds    r3, #52                 @ window word 13: the summary's +4
     str     r1, [r3, #0]
     at      0x080134e4
@@ -772,10 +774,10 @@ after_b:
     at      0x08013572
     bx      r0
     at      0x08013574
-    .word   0x02022404              @ the exit byte
+    .word   0x020223b2              @ the tail's summary +2
     .word   0x02022424              @ the tail bytes (32: 0-23 counted and marked, 24-27 the event)
     .word   0x02022408              @ the result word
-    .word   0x0202238f              @ the pass record's +15 (what the pass found)
+    .word   0x02022380              @ the window
     .word   0x0202243c              @ the tail's word 6 (tail bytes 24-27)
     .word   0x02022380              @ the pass record
     .word   0x020223b0              @ the tail's summary: window words 12-14

@@ -23,7 +23,9 @@
 @ while the index equals r10 the loop goes on. Otherwise r10 = 1, 3, 8 or 9
 @ becomes the index and the routine starts again at its set-up; any other
 @ value ends it: the tail calls the frame wait and 0x08016078 (r0 = 2) and
-@ returns r10 in r0 by pop {r1}; bx r1.
+@ returns r10 in r0 by pop {r1}; bx r1. A restart to 3, 8 or 9 first writes
+@ the new index's digit as the first character of the text string (0x020224c8,
+@ the string of every record), so the texts show it from then on.
 
     .include "replica.inc"
     routine fn_08013594_1
@@ -245,18 +247,18 @@ main:
     .word   0x080137c4              @ index 8: the text block at 0x080137c4
     .word   0x080137f0              @ index 9: the text block at 0x080137f0
 
-    @ Text block 1: stores, then into block 5 at its first call.
+    @ Text block 1: record 0 gets the text string and the column 24 plus
+    @ the pass counter, then into block 5 at its first call.
     at      0x08013744
-
+    ldr_lit r0, 0x08013768          @ the text string
+    ldr_lit r1, 0x08013760          @ column 24
+    add     r1, r9                  @ plus the pass counter
+    ldr_lit r3, 0x08013764          @ record 0's column
+    str     r0, [r6, #0]
+    str     r1, [r3, #0]
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08013760
-    ldr_lit r3, 0x08013764
-    ldr_lit r0, 0x08013768          @ the text string
-    ldr_lit r1, 0x08013760          @ column 24: the first record's column
     ldr_lit r2, 0x08013764
-    add     r3, r9
-    str     r0, [r6, #0]
-    str     r1, [r6, #4]
     movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
     at      0x08013758
@@ -265,13 +267,12 @@ main:
     at      0x0801375c
     .word   0x02022440              @ the text record: the window's record 0
     .word   0x00000018              @ column 24
-    .word   0x02022444              @ a word of the window
+    .word   0x02022444              @ the window's record 0 column
     .word   0x020224c8              @ the text string
 
     @ Text block 2: record 1, or record 2 on the pass that takes the pass
-    @ counter to 2, with its column, row and colour arguments.
+    @ counter to 2 (the text routine reads only the record).
     at      0x0801376c
-    ldr_lit r1, 0x0801378c          @ record 2
     ldr_lit r0, 0x08013788          @ the text record
     mov     r3, r9                  @ the pass counter
     adds    r2, r3, #1              @ after this pass
@@ -279,9 +280,11 @@ main:
     bne     1f
     ldr_lit r0, 0x0801378c          @ record 2
 1:
-    ldr_lit r1, 0x08013790          @ column 8
-    movs    r2, #16                 @ row 16
-    ldr_lit r3, 0x08013794          @ colour 1
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x0801378c
+    ldr_lit r1, 0x08013790
+    movs    r2, #16
+    ldr_lit r3, 0x08013794
     at      0x08013780
     bl      0x080154ac              @ draw the text
     b       join
@@ -293,9 +296,8 @@ main:
     .word   0x00000001              @ colour 1
 
     @ Text block 3: record 2 on passes whose pass word is odd, record 3 on
-    @ the others, at the pass counter's column.
+    @ the others.
     at      0x08013798
-    ldr_lit r1, 0x080137b8          @ the pass word
     ldr_lit r0, 0x080137b4          @ the text record
     ldr_lit r3, 0x080137b8          @ the pass word
     ldr     r3, [r3, #0]
@@ -303,9 +305,11 @@ main:
     bne     1f
     ldr_lit r0, 0x080137bc          @ record 3
 1:
-    mov     r1, r9                  @ column: the pass counter
-    movs    r2, #16                 @ row 16
-    ldr_lit r3, 0x080137c0          @ colour 1
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080137b8
+    mov     r1, r9
+    movs    r2, #16
+    ldr_lit r3, 0x080137c0
     at      0x080137ac
     bl      0x080154ac              @ draw the text
     b       join
@@ -316,10 +320,8 @@ main:
     .word   0x02022464              @ the window's record 3
     .word   0x00000001              @ colour 1
 
-    @ Text block 4: record 3, or record 4 while the bits are all clear, at
-    @ the pass counter's column.
+    @ Text block 4: record 3, or record 4 while the bits are all clear.
     at      0x080137c4
-    ldr_lit r1, 0x080137e4          @ the bits
     ldr_lit r0, 0x080137e0          @ the text record
     ldr_lit r3, 0x080137e4          @ the bits
     ldr     r3, [r3, #0]
@@ -327,9 +329,11 @@ main:
     bne     1f
     ldr_lit r0, 0x080137e8          @ record 4
 1:
-    mov     r1, r9                  @ column: the pass counter
-    movs    r2, #24                 @ row 24
-    ldr_lit r3, 0x080137ec          @ colour 1
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x080137e4
+    mov     r1, r9
+    movs    r2, #24
+    ldr_lit r3, 0x080137ec
     at      0x080137d8
     bl      0x080154ac              @ draw the text
     b       join
@@ -341,71 +345,70 @@ main:
     .word   0x00000001              @ colour 1
 
     @ Text block 5: record 4 on passes whose pass word is odd, record 0 on
-    @ the others, at the pass counter's column; then up to two more texts
-    @ after tests.
+    @ the others, record 2 on the first pass; then up to two more texts after
+    @ bit tests: record 0, or record 3 for an index other than 4 (bit 6);
+    @ record 4 when the pass counter is a multiple of 4, else record 1 when
+    @ it is odd and record 3 when it is not (bit 7).
     at      0x080137f0
-    ldr_lit r1, 0x0801386c          @ the pass word
-    ldr_lit r0, 0x0801385c          @ the text record
     ldr_lit r3, 0x0801386c          @ the pass word
     ldr     r3, [r3, #0]
+    ldr_lit r0, 0x0801385c          @ record 4
     cmp     r3, #0
     bhi     1f
     ldr_lit r0, 0x08013864          @ record 0
 1:
-    mov     r1, r9                  @ column: the pass counter
-    movs    r2, #32                 @ row 32
-    ldr_lit r3, 0x08013870          @ colour 1
+    mov     r1, r9                  @ the pass counter
+    cmp     r1, #0
+    bne     text_5_call
+    ldr_lit r0, 0x08013870          @ record 2
 text_5_call:
     at      0x08013804
     bl      0x080154ac              @ draw the text
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013874
-    cmp     r1, #16
-    beq     1f
-    adds    r2, r3, #2
-1:
-    cmp     r3, #90
-    bne     1f
-    lsls    r0, r1, #21
-1:
-    mov     r1, sp
-    orrs    r2, r3
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #64
     ands    r1, r0
     cmp     r1, #0
     beq     1f
-    ldr_lit r0, 0x08013864          @ the text record
+    mov     r1, sp
+    ldr     r2, [r1, #8]            @ the index
+    ldr_lit r0, 0x08013864          @ record 0
+    ldr_lit r3, 0x08013874          @ record 3
+    cmp     r2, #4
+    beq     2f
+    adds    r0, r3, #0
+2:
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #6
+    movs    r3, #90
     adds    r1, r0, #0
+    lsls    r2, r1, #21
     at      0x0801382a
     bl      0x080154ac              @ draw the text
 1:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08013878
-    cmp     r2, #53
-    bne     1f
-    adds    r3, r0, #0
-    b       2f
-1:
-    lsls    r0, r1, #21
-2:
-    cmp     r1, #164
-    bne     1f
-    lsls    r2, r3, #31
-1:
-    mov     r3, r8
-    ldr     r0, [r6, #0]
-    movs    r1, #6
     ldr_lit r0, 0x08013860          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #128
     ands    r1, r0
     cmp     r1, #0
     beq     1f
-    ldr_lit r0, 0x08013868          @ the text record
+    ldr_lit r0, 0x08013868          @ record 1
+    mov     r3, r9                  @ the pass counter
+    lsls    r2, r3, #30             @ its low two bits on top
+    cmp     r2, #0
+    bne     2f
+    ldr_lit r0, 0x0801385c          @ record 4
+    b       3f
+2:
+    lsls    r2, r3, #31             @ its bit 0 on top
+    cmp     r2, #0
+    bne     3f
+    ldr_lit r0, 0x08013878          @ record 3
+3:
+    @ Work on free registers and the frame that leaves the results alone.
+    adds    r1, r0, #4
+    orrs    r2, r1
     adds    r1, r0, #0
     at      0x08013856
     bl      0x080154ac              @ draw the text
@@ -413,30 +416,30 @@ text_5_call:
     at      0x0801385a
     b       join
     at      0x0801385c
-    .word   0x02022470              @ the text record: the window's record 4
+    .word   0x02022470              @ the window's record 4
     .word   0x020224c0              @ the bits halfword
-    .word   0x02022440              @ the text record: the window's record 0
-    .word   0x0202244c              @ the text record: the window's record 1
+    .word   0x02022440              @ the window's record 0
+    .word   0x0202244c              @ the window's record 1
     .word   0x020224bc              @ the pass word
-    .word   0x00000001              @ colour 1
-    .word   0x02022448              @ a word of the window
-    .word   0x0202244c              @ a word of the window
+    .word   0x02022458              @ the window's record 2
+    .word   0x02022464              @ the window's record 3
+    .word   0x02022464              @ the window's record 3
 
-    @ Text block 6: stores, one text, then the join.
+    @ Text block 6: record 2 on passes whose pass word is odd, record 3 on
+    @ the others; then the join.
     at      0x0801387c
-
+    ldr_lit r0, 0x08013908          @ record 2
+    ldr_lit r3, 0x08013910          @ the pass word
+    ldr     r3, [r3, #0]
+    cmp     r3, #0
+    bne     1f
+    ldr_lit r0, 0x08013914          @ record 3
+1:
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x08013910
-    ldr_lit r0, 0x08013914
     ldr_lit r1, 0x08013910
     ldr_lit r2, 0x08013914
-    cmp     r3, #138
-    bne     1f
-    lsls    r0, r1, #6
-1:
     movs    r1, #4
     movs    r3, #49
-    ldr_lit r0, 0x08013908          @ the text record
     at      0x08013890
     bl      0x080154ac              @ draw the text
 join:
@@ -446,37 +449,35 @@ join:
     at      0x08013898
     bne     not_first               @ first pass only
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x08013918
-    str     r0, [sp, #0]
-    add     r1, sp, #4
-    strb    r2, [r6, #8]
-    movs    r3, #2
-    movs    r0, #175
+    @ First pass: two expansions, each from its own seed, each followed by
+    @ a copy; the first checksum moves record 0's text to the row of its low
+    @ byte. For the rest of the pass frame word 0 holds the first checksum
+    @ and frame word 1 the second's low byte (both words are cleared first).
+    ldr_lit r1, 0x08013918          @ the first seed
+    movs    r2, #2                  @ two passes
+    movs    r0, #175                @ the source offset (its low six bits)
+    movs    r3, #0
+    str     r3, [sp, #0]
+    str     r3, [sp, #4]
     bl      0x0801251c
-
+    str     r1, [sp, #0]            @ frame word 0: the first checksum
+    strb    r1, [r6, #8]            @ record 0's row
     @ Work on free registers and the frame that leaves the results alone.
-    str     r0, [sp, #0]
-    add     r1, sp, #4
-    strb    r2, [r6, #8]
     movs    r3, #2
-    str     r0, [sp, #0]
+    add     r0, sp, #0
+    movs    r0, #4
     movs    r1, #4
     ldr_lit r1, 0x080138f8          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
     at      0x080138bc
     bl      0x080160c4              @ copy in chunks
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x0801391c
-    movs    r2, #101
-    movs    r3, #2
+    ldr_lit r1, 0x0801391c          @ the second seed
+    movs    r2, #1                  @ one pass
+    movs    r0, #101                @ the source offset
     bl      0x0801251c
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #101
-    movs    r3, #2
+    add     r3, sp, #0
+    strb    r1, [r3, #4]            @ frame word 1: the second checksum's low byte
     ldr_lit r1, 0x08013904          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -518,10 +519,10 @@ second_jump:
     .word   0x02022540              @ source: the second row buffer
     .word   0x02022458              @ the text record: the window's record 2
     .word   0x020224c2              @ the halfword
-    .word   0x02022440              @ a word of the window
-    .word   0x02022444              @ a word of the window
-    .word   0x02022448              @ a word of the window
-    .word   0x0202244c              @ a word of the window
+    .word   0x020224bc              @ the pass word
+    .word   0x02022464              @ the window's record 3
+    .word   0x00005a17              @ the first seed
+    .word   0x0000c3a5              @ the second seed
     .word   0x08013924              @ the second jump table
     .word   0x080139f7              @ index 0: the block at 0x080139f6
     .word   0x080139ed              @ index 1: the block at 0x080139ec
@@ -537,15 +538,10 @@ second_jump:
     @ Block 1: two bit tests guarding calls; r10 = 5, or 3 when bit 5 is clear.
     at      0x0801394c
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, #160
-    beq     1f
-    adds    r2, r3, #0
-1:
-    cmp     r3, #34
-    bhi     1f
-    ldr     r0, [r6, #0]
-1:
+    @ The first tile is record 0's column (the pass counter as the head
+    @ noted it, 24 past it once the first text block ran) while that lies
+    @ from 1 to 34, else 1.
+    ldr     r3, [r6, #4]            @ record 0's column
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
@@ -553,20 +549,20 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #1
+    cmp     r3, #0
+    beq     2f
+    cmp     r3, #34
+    bhi     2f
+    adds    r0, r3, #0
+2:
     movs    r1, #0
     at      0x08013968
     bl      0x0801604c
 1:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #197
-    beq     1f
-    lsls    r3, r0, #10
-1:
-    cmp     r0, #71
-    ble     1f
-    ldr     r1, [r6, #4]
-1:
+    @ The second tile is 2, or twice the index (record 1's column) for an
+    @ index above 7 other than 9.
+    ldr     r3, [r6, #16]           @ record 1's column: the index
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #2
@@ -574,28 +570,35 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #2
+    cmp     r3, #9
+    beq     2f
+    cmp     r3, #7
+    ble     2f
+    lsls    r0, r3, #1
+2:
     movs    r1, #1
     at      0x08013988
     bl      0x0801604c
 1:
 
+    @ r10 = 5, or 3 when record 1's row is no longer 16 or bit 5 is clear.
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x080139b4
-    cmp     r0, #71
-    bne     1f
-    adds    r1, r2, #0
-1:
     add     r2, sp, #0
-    ldrb    r3, [r6, #12]
+    adds    r1, r2, #0
     movs    r1, #2
+    ldr_lit r3, 0x080139b4          @ record 1's row
+    ldrb    r3, [r3, #0]
     movs    r0, #5
     mov     r10, r0                 @ r10 = 5
+    cmp     r3, #16
+    bne     2f
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #32
     ands    r1, r0
     cmp     r1, #0
     bne     1f
+2:
     movs    r0, #3
     mov     r10, r0                 @ r10 = 3
 1:
@@ -603,22 +606,23 @@ second_jump:
     b       end_of_pass
     at      0x080139b0
     .word   0x020224c0              @ the bits halfword
-    .word   0x02022448              @ a word of the window
+    .word   0x02022454              @ the window's record 1 row
 
     @ Block 2: the save-slot load, then 0x08016078 with r0 = 0; r10 = 6 when
     @ the load gave 0, else 7.
     at      0x080139b8
 
-    @ Work on free registers and the frame that leaves the results alone.
-    strb    r2, [r6, #8]
+    @ The slot is the index this loop runs with (record 1's column; the
+    @ callee keeps its low two bits).
+    ldr_lit r1, 0x080139e8          @ record 1
+    ldrb    r0, [r1, #4]            @ its column's low byte: the index
     movs    r3, #3
-    movs    r0, #71
     at      0x080139be
     bl      0x08013b38              @ load a save slot
     adds    r4, r0, #0              @ the result
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldrb    r3, [r6, #12]
+    movs    r3, #71
     movs    r0, #71
     ldrh    r1, [r6, #4]
     movs    r3, #145
@@ -641,7 +645,7 @@ second_jump:
     b       end_of_pass
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080139e8
-    .word   0x0202244c              @ a word of the window
+    .word   0x0202244c              @ the window's record 1
 
     @ Block 3: r10 = 4.
     at      0x080139ec
@@ -670,14 +674,11 @@ second_jump:
     @ is below 2, else 9.
     at      0x08013a02
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08013a70
-    cmp     r1, #108
-    bne     1f
-    adds    r2, r3, #0
-1:
-    ldrb    r3, [r6, #12]
-    adds    r1, #2
+    @ The first tile is 5, or 3 when any of bits 8-15 of the bits halfword
+    @ is set; the second is 4 for index 3, else half the index (record 1's
+    @ column).
+    ldr_lit r3, 0x08013a6c          @ the bits halfword
+    ldrb    r3, [r3, #1]            @ its bits 8-15
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #4
@@ -685,27 +686,32 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #3
+    cmp     r3, #0
+    bne     2f
+    adds    r0, #2
+2:
     movs    r1, #2
+    @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #3
     at      0x08013a1e
     bl      0x0801604c
 1:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, #108
-    bne     1f
-    asrs    r2, r3, #25
-1:
-    ldrb    r3, [r6, #12]
-    movs    r0, #19
-    ldrh    r1, [r6, #4]
+    ldrb    r3, [r6, #16]           @ record 1's column: the index
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #8
     ands    r1, r0
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
+    asrs    r0, r3, #1
+    cmp     r3, #3
+    bne     2f
     movs    r0, #4
+2:
     movs    r1, #3
+    @ Work on free registers and the frame that leaves the results alone.
+    ldrh    r2, [r6, #4]
+    movs    r2, #19
     at      0x08013a3e
     bl      0x0801604c
 1:
@@ -718,17 +724,17 @@ second_jump:
     mov     r10, r0                 @ r10 = 9
 1:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    strb    r2, [r6, #8]
-    ldr     r0, [r6, #0]
-    adds    r1, #2
+    @ The last tile is the index plus 2 (record 1's column is the index).
+    ldr_lit r3, 0x08013a70          @ record 1's column
+    ldr     r3, [r3, #0]            @ the index
+    adds    r3, #2
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #16
     ands    r1, r0
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
-    movs    r0, #5
+    adds    r0, r3, #0              @ the tile: the index plus 2
     movs    r1, #4
     at      0x08013a66
     bl      0x0801604c
@@ -742,9 +748,9 @@ second_jump:
     @ Block 6: the save-slot write; r10 = 8 when it gave non-zero, else 4.
     at      0x08013a74
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldrh    r1, [r6, #4]
-    movs    r2, #5
+    @ The slot is the pass word (0 or 1): passes alternate between two slots.
+    ldr_lit r1, 0x08013ac0          @ the pass word's place
+    ldrh    r0, [r1, #0]            @ the pass word
     movs    r3, #4
     at      0x08013a7a
     bl      0x08013c08              @ write a save slot
@@ -758,14 +764,14 @@ second_jump:
 1:
 
     @ Work on free registers and the frame that leaves the results alone.
-    strb    r2, [r6, #8]
+    movs    r2, #5
     subs    r3, #4
     movs    r0, #167
 end_of_pass:
     at      0x08013a92
 
     @ End of the pass: the pass word becomes (word + 1) AND 1.
-    ldr_lit r1, 0x08013b28          @ the pass word
+    ldr_lit r1, 0x08013ac0          @ the pass word's place
     ldr     r0, [r1, #0]
     adds    r0, #1
     movs    r2, #1
@@ -785,44 +791,41 @@ end_of_pass:
     b       main
 restart_chain:
 
-    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again.
-    ldr_lit r1, 0x08013ac0          @ 1
+    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again;
+    @ a restart to 3, 8 or 9 also writes the new index's digit as the text
+    @ string's first character (12 bytes after the pass word; the set-up
+    @ clears the pass word itself).
+    ldr_lit r1, 0x08013ac0          @ the pass word's place
     mov     r0, r10
-    cmp     r0, r1
+    cmp     r0, r2                  @ r2 is 1, left by the pass word's update
     bne     1f
     str     r0, [sp, #8]
     at      0x08013abc
     b       setup
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08013ac0
-    .word   0x00000001              @ 1
+    .word   0x020224bc              @ the pass word
 1:
     cmp     r0, #3
     bne     1f
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #19
-    movs    r1, #4
+    movs    r3, #0x33                @ '3'
+    strb    r3, [r1, #12]           @ the text string's first character
     str     r0, [sp, #8]
     at      0x08013ace
     b       setup
 1:
     cmp     r0, #8
     bne     1f
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r1, #4
-    movs    r2, #167
+    movs    r3, #0x38                @ '8'
+    strb    r3, [r1, #12]           @ the text string's first character
     str     r0, [sp, #8]
     at      0x08013ada
     b       setup
 1:
     cmp     r0, #9
     bne     tail
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #167
-    adds    r3, #6
+    movs    r3, #0x39                @ '9'
+    strb    r3, [r1, #12]           @ the text string's first character
     str     r0, [sp, #8]
     at      0x08013ae6
     b       setup
@@ -830,19 +833,19 @@ tail:
     at      0x08013ae8
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08013b2c
-    ldr_lit r3, 0x08013b30
-    ldr_lit r0, 0x08013b34
-    ldr_lit r1, 0x08013b2c
-    ldr_lit r2, 0x08013b30
+    ldr_lit r2, 0x08013b28
     ldr_lit r3, 0x08013b2c
-    ldr_lit r0, 0x08013b30
+    ldr_lit r0, 0x08013b34
+    movs    r1, #4
+    movs    r2, #167
+    ldr_lit r3, 0x08013b30
+    adds    r3, #6
     movs    r2, #2
     ldrsh   r1, [r6, r2]
     mov     r2, sp
     str     r3, [sp, #4]
     add     r0, sp, #0
-    ldr     r1, [r6, #4]
+    lsls    r1, r3, #6
     ldrh    r2, [r6, #8]
     movs    r3, #2
     str     r0, [sp, #0]
