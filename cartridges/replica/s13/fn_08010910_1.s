@@ -185,7 +185,7 @@ units:
     adds    r6, #1
     adds    r1, r6, #0              @ the end of the digits: its low byte counts them
     strb    r1, [r6, #0]            @ closes the digits with their count
-    movs    r0, r1                  @ the end goes on
+    adds    r0, r1, #0              @ the end goes on
     adds    r0, #0
     at      0x08010a2c
     bl      0x080154ac
