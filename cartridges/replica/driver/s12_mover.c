@@ -79,10 +79,10 @@ REPLICA_ENTRY(s12_mover_drift) = {
        36 + 1 is below the first tier (0x400 + 2): tier 0, state 2; mode 2's
        runs (+72) count 1; 37 + 1 is far below the limit: the mover steers,
        at the pace (64 + 0) * 3 / 4 + 1 = 49;
-     - mode 2 steers toward the goal's x, 0 + 7: the mark 7 + 49 + 2 = 58,
-       x 200 past it, and past 58 + 64 + 49 = 171 too: the hard turn;
+     - mode 2 steers toward the goal's x, 0: the mark 0 + 49 + 2 = 51,
+       x 200 past it, and past 51 + 64 + 49 = 164 too: the hard turn;
      - the hard turn: the speed squared 0 + 3 * 3 = 9, in the air 18; the
-       bound 25 * 50 = 1250; vx = (0 / 4 + (32 + 4) / 16) * 3 / 4 - 16 =
+       bound 25 * 50 = 1250; vx = (0 / 4 + 32 / 16) * 3 / 4 - 16 =
        (0 + 2) * 3 / 4 - 16 = -15; the energy of all moves 36 + 18 = 54,
        mover 2's energy (+40) 18; the hard turns (+28) count 1, the bound
        grows by 16 (1 is no sixteenth) to 1266; 18 + 0 + 16 is below it, so

@@ -19,20 +19,20 @@
      Loop 2 does not run (40 - 160 is above 31 unsigned).
    - Loop 2 with P = 170 (o = 10, 2o = 20, so w = 21), entry p at
      0x02021030 + 4p holding h = 13 before the call:
-       p = 0: d = max(1 - 13, 0) = 0, t = 0, e = max(-7, 13) = 13,
+       p = 0: d = max(0 - 13, 0) = 0, t = 0, e = max(-7, 13) = 13,
               f = max(0, 13 << 8) = 3328, u = max(29, 45) = 45,
-              v = max(45 + 3, 21) = 48,
-              third = ((0 + 5) AND 13 AND 46) + 7 + 0 + 3 = 4 + 10 = 14;
-       p = 1: d = max(-8, 3328) = 3328, t = 3328, e = 3321 (AND 63 = 57),
-              f = max(3328, 57 << 8) = 14592, u = 3337 (AND 63 = 9),
-              v = max(12, 21) = 21, third = (3333 AND 13 AND 3338) + 10
-              + 3328 = 0 + 3338;
+              v = max(45, 21) = 45,
+              third = ((0 + 5) AND 13 AND 45) + 7 + 0 + 3 = 5 + 10 = 15;
+       p = 1: d = max(4 - 13, 3328) = 3328, t = 3328, e = 3321 (AND 63 =
+              57), f = max(3328, 57 << 8) = 14592, u = 3337 (AND 63 = 9),
+              v = max(9, 21) = 21, third = (3333 AND 13 AND 3337) + 10
+              + 3328 = (5 AND 9) + 3338 = 3339;
        p = 2..7: d = 14592 (the floor), t = 17920, 32512, 47104, 61696,
               76288, 90880 (t AND 63 = 0, so e AND 63 = 57 and
               u AND 63 = 9 every time: f = 14592, v = 21), and
-              (d + 5) AND 13 AND (u + 1) = 5 AND 8 = 0, so the third
-              halfword is t + 10 as a halfword: 17930, 32522, 47114, 61706,
-              10762, 25354.
+              (d + 5) AND 13 AND u = 5 AND 9 = 1 (u's low nibble is 9), so
+              the third halfword is t + 11 as a halfword: 17931, 32523,
+              47115, 61707, 10763, 25355.
      Loop 1 does not run (170 is above 127).
 
    0x08015128, tables at 0x02021070.
@@ -69,8 +69,8 @@ static void fixed_loops_check(const struct replica_call *c, const struct replica
         {0x041e, 0x6ed4}, {0x0522, 0x90fc}, {0x0626, 0xb660}, {0x072a, 0xe000},
     };
     static const u16 loop2[8][3] = {
-        {48, 3328, 14},    {21, 14592, 3338},  {21, 14592, 17930}, {21, 14592, 32522},
-        {21, 14592, 47114}, {21, 14592, 61706}, {21, 14592, 10762}, {21, 14592, 25354},
+        {45, 3328, 15},    {21, 14592, 3339},  {21, 14592, 17931}, {21, 14592, 32523},
+        {21, 14592, 47115}, {21, 14592, 61707}, {21, 14592, 10763}, {21, 14592, 25355},
     };
     call_with_position(0x08014ff5, 40);
     for (u32 k = 0; k < 8; ++k) {

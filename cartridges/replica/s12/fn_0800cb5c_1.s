@@ -171,11 +171,11 @@
     at      0x0800cc42
     movs    r1, #10
     ldrsh   r2, [r6, r1]              @ the goal's x
-    adds    r1, r2, #7
-    mov     r12, r1                   @ seven past it
+    adds    r1, r2, #0
+    mov     r12, r1                   @ kept
     ldrh    r1, [r6, #12]             @ the goal's y (never below 0)
-    adds    r2, r1, #4
-    mov     r10, r2                   @ four past it
+    adds    r2, r1, #0
+    mov     r10, r2                   @ kept
     ldr     r1, [r3, #24]
     ldrh    r2, [r6, #14]
     adds    r1, r1, r2

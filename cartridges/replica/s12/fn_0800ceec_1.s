@@ -325,9 +325,9 @@
     movs    r2, #3
     muls    r2, r0
     adds    r1, r1, r2                @ three means
-    adds    r2, r0, #2
+    adds    r2, r0, #0
     asrs    r2, r2, #2
-    adds    r1, r1, r2                @ a quarter mean, rounded
+    adds    r1, r1, r2                @ a quarter mean
     mov     r2, r8
     asrs    r2, r2, #1
     adds    r1, r1, r2                @ half the samples
@@ -377,16 +377,16 @@
     at      0x0800d0fc
     ldr_lit r2, 0x0800d168            @ the increment
     adds    r0, r0, r2                @ the seed, one step on
-    adds    r2, r1, #5
+    adds    r2, r1, #0
     lsls    r2, r2, #3
-    adds    r0, r0, r2                @ + (checksum + 5) x 8
+    adds    r0, r0, r2                @ + checksum x 8
     movs    r2, #1
     lsls    r2, r2, #12
     adds    r4, r0, r2                @ + 4096
     ldr     r1, [sp, #8]
-    adds    r2, r1, #3
+    adds    r2, r1, #0
     lsls    r2, r2, #5
-    adds    r0, r4, r2                @ + (x + 3) x 32
+    adds    r0, r4, r2                @ + x x 32
     mov     r12, r0
     movs    r2, #16
     at      0x0800d118
@@ -397,22 +397,22 @@
     adds    r3, r3, r1
     ldr     r1, [r3, #8]              @ its sums
     ldr     r2, [r3, #12]
-    adds    r0, r1, #1
+    adds    r0, r1, #0
     at      0x0800d128
     ldr_lit r3, 0x0800d15c            @ the control area
     lsls    r0, r0, #4
-    adds    r4, r2, #2
-    adds    r0, r0, r4                @ (x sum + 1) x 16 + y sum + 2
+    adds    r4, r2, #0
+    adds    r0, r0, r4                @ x sum x 16 + y sum
     ldr     r1, [r5, #96]             @ the energy
-    adds    r2, r1, #6
+    adds    r2, r1, #0
     adds    r0, r0, r2
     ldr     r1, [r5, #100]            @ the x score
-    adds    r2, r1, #7
+    adds    r2, r1, #0
     adds    r0, r0, r2
     movs    r2, #200
     adds    r4, r0, r2
     mov     r1, r12
-    adds    r0, r1, #4
+    adds    r0, r1, #0
     adds    r0, r0, r4
     str     r0, [r3, #0]              @ the seed for the next run
 

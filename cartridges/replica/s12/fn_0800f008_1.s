@@ -35,7 +35,7 @@
     at      0x0800f01c
     movs r5, #1
     ldr     r0, [r6, #36]
-    adds r3, r6, #3
+    adds r3, r6, #0
     str     r0, [sp, #0]
     str     r3, [sp, #4]
     str     r3, [r6, #40]

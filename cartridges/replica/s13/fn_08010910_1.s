@@ -1,6 +1,6 @@
 @ Number to decimal digits. Splits a value into six digit bytes with the
 @ division routine at 0x08000218 (reached through the interworking stub at
-@ 0x08018e7c), leading zeros left blank, then hands the digit count to the
+@ 0x08018e7c), leading zeros left blank, then hands the end of the digits to the
 @ routine at 0x080154ac.
 @
 @ In: r0 the value (only its low 20 bits are shown), r1 a column, r2 a row,
@@ -8,7 +8,10 @@
 @ take one block: the block runs when the remaining value is above the
 @ digit's threshold or a digit has been written already; it divides, stores
 @ the quotient as the digit and subtracts quotient x divisor (MUL). The last
-@ digit is the remainder. Column 234 shows the leading zeros too.
+@ digit is the remainder. Column 234 shows the leading zeros too. The byte
+@ after the digits holds their count (the buffer starts on a 256-byte
+@ boundary, so the low byte of the end address is the count), and the end
+@ address goes on to 0x080154ac.
 @ Out: r0 the caller's return address (popped), r1-r3 scratch; r4-r8 kept.
 @ Buffers: this set's scratch at 0x0201c700 (literal pools below).
 
@@ -175,14 +178,14 @@ digit1:
     adds    r6, #1
     movs    r7, #1
 
-    @ The units, then the digit count goes on to the display routine.
+    @ The units, then their end goes on to the display routine.
     at      0x08010a20
 units:
     strb    r5, [r6, #0]
     adds    r6, #1
-    lsls    r0, r6, #29
-    lsrs    r0, r0, #29             @ digits written (the buffer is 8-aligned)
-    strb    r0, [r6, #0]            @ closes the digits with their count
+    adds    r1, r6, #0              @ the end of the digits: its low byte counts them
+    strb    r1, [r6, #0]            @ closes the digits with their count
+    adds    r0, r1, #0              @ the end goes on
     adds    r0, #0
     at      0x08010a2c
     bl      0x080154ac

@@ -6,10 +6,12 @@
 @ the output starts 0x100 bytes above it, and 1-3 passes run). Each pass
 @ reads one control byte and runs the four blocks whose bit is clear:
 @   bit 0 clear: copy a literal run of control & 7 bytes (even);
-@   bit 1 clear: copy control & 7 bytes (0, 1, 4 or 5) from 1-8 bytes back
-@                in the output;
+@   bit 1 clear: copy control & 7 bytes (0, 1, 4 or 5) from 2-16 bytes
+@                back in the output (the distance byte counts pairs);
 @   bit 2 clear: write control & 3 ascending bytes;
-@   bit 3 clear: write one byte per (control >> 7), the last source byte.
+@   bit 3 clear: write the source byte at hand once per pass still to run
+@                (this one included), taking as many source bytes.
+@ Block 2 shifts its tag byte into the checksum as the new low byte.
 @ Each block that runs leaves a resume mark in r12 (block 2 and 3 after
 @ their header bytes, block 4 before its bytes); the next pass reads on from
 @ the last mark left (the first from the source start). Block 3, when it
@@ -87,12 +89,12 @@ block2:                             @ block 2: copy from earlier output
     adds    r4, #1
     movs    r3, #7
     ands    r0, r3
-    adds    r0, #1                  @ 1-8 bytes back
+    adds    r0, #1
+    lsls    r0, r0, #1              @ 2-16 bytes back
     subs    r0, r5, r0
     ldrb    r3, [r4, #0]            @ the copy's tag byte
     adds    r4, #1
-    lsls    r1, r1, #24
-    lsrs    r1, r1, #24
+    lsls    r1, r1, #8              @ the tag shifted in as the low byte
     adds    r1, r1, r3
     cmp     r2, #0
     beq     block3
@@ -132,7 +134,7 @@ ascend:
 
     at      0x080125ce
 block4:                             @ block 4: one byte of the last source
-    lsrs    r2, r6, #7
+    adds    r2, r7, #0              @ the passes still to run, this one too
     movs    r3, #8
     ands    r3, r6
     bne     next_pass

@@ -8,7 +8,8 @@
 @ a closing stretch follows.
 @
 @ State: r4 the scene record, r5 the frame record, r6 the stream flag, r7
-@ the frame count, r8 the veneer's target, r9 the stream passes, r10 the
+@ the frame number (the setup counts as frames 1 and 2, so the loop's
+@ frames are 3 to 6 and its even frames 4 and 6), r8 the veneer's target, r9 the stream passes, r10 the
 @ last table value; the stack slot [sp] holds the step number (written
 @ only, for whoever inspects the stack).
 @ In: nothing. Out: r0 the caller's return address (popped); r1-r3, r12
@@ -120,7 +121,7 @@ clear:
     ldr_lit r0, 0x08012c34            @ wait word
     movs    r1, #0
     str     r1, [r0, #0]
-    movs    r7, #0                  @ frame count
+    movs    r7, #2                  @ the frame number: the setup took two
     ldr_lit r1, 0x08012c38            @ frame record
     adds    r5, r1, #0
     str     r7, [r5, #4]
@@ -241,7 +242,7 @@ no_redraw2:
     bne     closing                 @ quit byte set
     movs    r1, #0
     mov     r3, r10
-    lsrs    r0, r7, #2
+    lsls    r0, r7, #30             @ frame 6 (4 is a multiple of four)
     bne     closing                 @ the fourth frame
 odd_frame:
     ldr     r2, [r5, #8]

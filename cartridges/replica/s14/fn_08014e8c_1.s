@@ -20,8 +20,9 @@
     at      0x08014e90
     ldr_lit r1, 0x08014f18          @ the first halfword
     ldrh    r0, [r1, #0]
-    lsls    r0, r0, #17             @ its low 15 bits (bit 15 is a flag that
-    lsrs    r0, r0, #17             @ this test ignores)
+    adds    r2, r0, #0
+    lsls    r0, r2, #17             @ its low 15 bits (bit 15 is a flag that
+                                    @ this test ignores)
     cmp     r0, #0
     at      0x08014e9a
     beq     tail

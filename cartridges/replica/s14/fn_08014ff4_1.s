@@ -15,10 +15,10 @@
 @   entry k = { k << 8 | (a AND 255), ((s AND 255) << 8) + (c AND 255) }.
 @ Loop 2, with o the offset, p = 0..7 the entry and h its first halfword as
 @ read (t, a running sum, and the floor start at 0):
-@   d = max(4p + 1 - h, floor); t += d; e = max(t - 7, h);
+@   d = max(4p - h, floor); t += d; e = max(t - 7, h);
 @   f = max(d, (e AND 63) << 8), the next pass's floor;
-@   u = max(e + 16, h + 32); v = max((u AND 63) + 3, (2o AND 63) + 1);
-@   entry p = { v, f }; 32 bytes on: ((d + 5) AND h AND (u + 1)) + t + 10.
+@   u = max(e + 16, h + 32); v = max(u AND 63, (2o AND 63) + 1);
+@   entry p = { v, f }; 32 bytes on: ((d + 5) AND h AND u) + t + 10.
 
     .include "replica.inc"
     routine fn_08014ff4_1
@@ -112,12 +112,12 @@ loop2:
     lsls    r0, r0, #1
     mov     r9, r0                  @ r9 = 2o
     ldrh    r1, [r5, #0]            @ h, the entry's first halfword
-    lsls    r2, r4, #2
-    adds    r3, r2, #1
+    lsls    r2, r4, #2              @ 4p
+    adds    r3, r2, #0
     subs    r3, r3, r1
     cmp     r3, r6
     bge     1f
-    adds    r3, r6, #0              @ d = max(4p + 1 - h, floor)
+    adds    r3, r6, #0              @ d = max(4p - h, floor)
 1:
     mov     r12, r3                 @ d aside
     negs    r0, r3
@@ -151,7 +151,7 @@ loop2:
     mov     r10, r2                 @ u aside
     adds    r3, r2, #0
     ands    r3, r7
-    adds    r0, r3, #3              @ v = (u AND 63) + 3
+    adds    r0, r3, #0              @ v = u AND 63
     mov     r3, r9
     adds    r2, r3, #0
     ands    r2, r7
@@ -163,12 +163,12 @@ loop2:
     strh    r0, [r5, #0]            @ entry p, first halfword: v
     adds    r7, r1, #0              @ h
     mov     r2, r10
-    adds    r3, r2, #1
-    ands    r3, r7                  @ h AND (u + 1)
+    adds    r3, r2, #0
+    ands    r3, r7                  @ h AND u
     mov     r2, r12
     adds    r0, r2, #0
     adds    r0, #5
-    ands    r0, r3                  @ (d + 5) AND h AND (u + 1)
+    ands    r0, r3                  @ (d + 5) AND h AND u
     mov     r2, r8
     adds    r1, r2, #0
     adds    r1, #3
