@@ -22,7 +22,7 @@
 @ the control halfword must be set
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r0, [r4, #0]
-    mov     r12, r3
+    mov     r12, r4                 @ the record's address, through r12 and r3
     mov     r3, r12
     cmp     r0, #0
     bne     .Lon
