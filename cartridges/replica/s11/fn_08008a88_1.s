@@ -234,7 +234,7 @@
     movs    r1, #5
     bl      0x0801604c
     ldr_lit r2, 0x08008c3c
-    str     r2, [r2, #4]
+    ldr     r3, [r2, #4]            @ the record's second word (r3 is not kept by the call)
     cmp     r3, #9
     beq     .Lsk8008c12
     strh    r2, [r2, #40]
@@ -307,7 +307,7 @@
 @ the second switch: its halfword (1 to 11) must be set, and the guard bit
     ldr_lit r0, 0x08008cb0          @ the second index
     ldrh    r4, [r0, #0]
-    mov     r12, r3
+    mov     r12, r4                 @ the second index, through r12 and r3
     mov     r3, r12
     mov     r12, r3
     cmp     r4, #0
@@ -574,7 +574,7 @@
     strh    r2, [r5, #44]
 .Lsk8008e66:
     ldr_lit r6, 0x08008ea0
-    ldr     r2, [r6, #4]
+    str     r2, [r6, #4]            @ the compared word, into the second record
     movs    r0, #7
     bl      0x0800d290
     bl      0x0800d37c
@@ -675,7 +675,7 @@
 @ (CpuFastSet, 8 words each) into the routine's buffers
     ldr_lit r0, 0x08008f58          @ the third index
     ldrh    r0, [r0, #0]
-    mov     r12, r3
+    mov     r12, r0                 @ the third index
     cmp     r0, #0
     at      0x08008f14
     beq     .Lsw3
@@ -698,7 +698,7 @@
     ldr_lit r0, 0x08008f60          @ the copy source
     ldr_lit r1, 0x08008f68          @ the second buffer
     movs    r2, #8                  @ 8 words
-    mov     r12, r3
+    mov     r12, r0                 @ the copy source
     at      0x08008f38
     bl      0x08018a54
     at      0x08008f3c
