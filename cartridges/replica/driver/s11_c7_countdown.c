@@ -1,15 +1,12 @@
 /* Checks of the countdown routine 0x080098dc (window 0x02014b00-0x02014bff),
    worked out by hand from the routine. Ids 0x0b7000 + n.
 
-   The countdown halfword (0x02014b00) keeps flags in its high byte and the
-   count in its low byte: only the low byte counts down, and a count of 0
-   leaves the halfword as it is.
-
-   Entry a (mode 0, the pass over the entries): countdown 0x0300, a count of
-   0, so the halfword stays 0x0300 and the mode (0) sends the routine to the
-   guards. The guard words and the lock count by their bits 0-6 only: guard
-   word 0x80 and lock 0x80 pass, as do the second guard word 0 and the first
-   position 50 (at most 100). Entries 4-7 (0x02014ba0 + 4i): entry 4 has the
+   Entry a (mode 0, the pass over the entries): the countdown halfword
+   (0x02014b00) 0x0300 is not 0, so it is stored back one less, 0x02ff, which
+   is not 0 either: the mode (0) sends the routine to the guards. The first
+   guard word counts by its bits 0-7, the lock and the second guard word by
+   bits 0-6: guard word 0x100, lock 0x80 and second word 0x80 pass, as does
+   the first position 50 (at most 100). Entries 4-7 (0x02014ba0 + 4i): entry 4 has the
    value 10 and the limit 3; its bias and distance (0x02014bd0, 0x02014bd2)
    are 5 and 100; entries 5-7 are 0 with bias 0. Entry 4: 10 + 5 = 15 is not
    0, not below 3 & 0x3f = 3, its distance 100 is not above 200, 15 is below
@@ -21,8 +18,7 @@
    with the lock halfword 0x80 (its whole value counts there) ends the
    routine, so that note is the last: 0x4be4.
 
-   Entry b (mode 1): countdown 0x0501, count 1, becomes 0x0500 and the arms
-   run. Arm 1 compares the low seven bits of its two words, 0x85 -> 5 and 3:
+   Entry b (mode 1): countdown 1 becomes 0 and the arms run. Arm 1 compares the low seven bits of its two words, 0x85 -> 5 and 3:
    5 is larger, and the flag word 0x1234 is not 0, so value D is drawn and
    the draw record (0x02014b20) counts one more draw (7 -> 8) and notes the
    flag's low halfword, 0x1234, at +2. */
@@ -34,10 +30,10 @@ static void put16(u32 a, u32 v) { W16(a) = (u16)v; }
 
 static void mode0_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    put16(0x02014b00, 0x0300);          /* countdown: flags 3, count 0 */
+    put16(0x02014b00, 0x0300);          /* countdown */
     put16(0x02014b04, 0);               /* mode 0 */
-    W32(0x02014b38) = 0x80;             /* guard words */
-    W32(0x02014b3c) = 0;
+    W32(0x02014b38) = 0x100;            /* guard words */
+    W32(0x02014b3c) = 0x80;
     put16(0x02014b40, 50);              /* positions: first, x, y, scroll */
     put16(0x02014b42, 50);
     put16(0x02014b44, 7);
@@ -58,7 +54,7 @@ static void mode0_prepare(const struct replica_call *c, struct replica_regs *r, 
 
 static void mode0_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    check(ID(0), W16(0x02014b00), 0x0300);
+    check(ID(0), W16(0x02014b00), 0x02ff);
     check(ID(1), W16(0x02020094), 0x4be4);
 }
 
@@ -69,7 +65,7 @@ REPLICA_ENTRY(s11_c7_countdown_a) = {
 
 static void mode1_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    put16(0x02014b00, 0x0501);          /* countdown: flags 5, count 1 */
+    put16(0x02014b00, 1);               /* countdown */
     put16(0x02014b04, 1);               /* mode 1 */
     W32(0x02014b10) = 0x85;             /* arm 1's words and flag word */
     W32(0x02014b14) = 3;
@@ -80,7 +76,7 @@ static void mode1_prepare(const struct replica_call *c, struct replica_regs *r, 
 
 static void mode1_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    check(ID(2), W16(0x02014b00), 0x0500);
+    check(ID(2), W16(0x02014b00), 0);
     check(ID(3), W16(0x02014b20), 8);
     check(ID(4), W16(0x02014b22), 0x1234);
 }

@@ -1,16 +1,16 @@
-@ A countdown halfword (flags in its high byte, the count in its low byte)
-@ at zero, or reaching zero now, lets the mode halfword (0, 1 or 2) pick one
-@ of three arms: 0 and 1 compare two words by their low seven bits and draw
-@ a value (the low seven bits of the signed halfword at its address) through
-@ fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its answer, draws through
-@ fn_08016078_1 and fn_0801604c_1 and copies five bytes (masked) in reverse
-@ order. Otherwise, for mode 0, four guard tests (bits 0-6 of the guard
-@ words and the lock) and a pass over four entries (each value with its
-@ bias, its limit and distance, checked against the positions record and
-@ drawn through fn_08016078_1); then the stage halfword (0, 1, 2) runs two
-@ twin blocks (the marker into the first entry, a draw at the y) and a set
-@ of tests and stores; five blocks store halfwords by range and bit tests;
-@ and while the pause halfword is 0 five byte fields count down (any of them
+@ A countdown halfword at zero, or reaching zero now, lets the mode halfword
+@ (0, 1 or 2) pick one of three arms: 0 and 1 compare two words by their low
+@ seven bits and draw a value (the low seven bits of the signed halfword at
+@ its address) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
+@ answer, draws through fn_08016078_1 and fn_0801604c_1 and copies five
+@ bytes (masked) in reverse order. Otherwise, for mode 0, four guard tests
+@ (bits 0-7 of the first guard word, bits 0-6 of the lock and of the second
+@ word) and a pass over four entries (each value with its bias, its limit
+@ and distance, checked against the positions record and drawn through
+@ fn_08016078_1); then the stage halfword (0, 1, 2) runs two twin blocks (the
+@ y into the first entry, the marker one on, a draw at the y) and a set of
+@ tests and stores; five blocks store halfwords by range and bit tests; and
+@ while the pause halfword is 0 five byte fields count down (any of them
 @ reaching 0 ends the routine). Uses r0-r7 only.
 
     .include "replica.inc"
@@ -21,21 +21,21 @@
 @ the countdown halfword (r4): at zero, or reaching zero now, the mode halfword
 @ (r3) picks an arm
     ldr_lit r4, 0x08009910          @ the countdown
-    ldrh    r0, [r4, #0]            @ its flags (high byte) and count (low byte)
+    ldrh    r0, [r4, #0]
+    movs    r7, #0x7f               @ r7: the mask of the arms' values, the lock, a guard
+    movs    r6, #0xff               @ r6: the mask of the first guard word
     movs    r1, #0xff
-    ands    r1, r0                  @ the count
-    movs    r7, #0x7f               @ r7: the mask of the arms' values and the guards
     ldr_lit r3, 0x08009914          @ the mode
-    cmp     r1, #0
+    cmp     r0, #0
     bne     .Lcount
     b       .Lsection2
     at      0x080098f0
 .Lcount:
-    subs    r0, #1                  @ one down, the flags kept
+    subs    r0, #1
     strh    r0, [r4, #0]
-    movs    r1, #0xff
-    ands    r1, r0
-    cmp     r1, #0
+    ands    r1, r0                  @ (the new count's low byte; nothing reads it)
+    ands    r1, r7
+    cmp     r0, #0
     beq     .Larms
     b       .Lsection2
     at      0x080098fe
@@ -217,10 +217,11 @@
     at      0x08009a32
 .Lguards:
 
-@ four guards: bits 0-6 of two words and of the lock clear, the position at most 100
+@ four guards: bits 0-7 of the first word, 0-6 of the lock and of the second
+@ word clear, the position at most 100
     ldr_lit r5, 0x08009be4          @ the guard bytes
     ldr     r0, [r5, #0]
-    ands    r0, r7                  @ guard bits 0-6 count
+    ands    r0, r6                  @ guard bits 0-7 count
     cmp     r0, #0
     bne     .Lstage1
     ldr_lit r6, 0x08009be8          @ the positions
