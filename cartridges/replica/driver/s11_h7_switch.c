@@ -13,9 +13,10 @@
    The input rows (prepared here) hold 3, 5, 7, ..., 17. Worked out by hand:
      3 * 2 + 16 = 22, 5 * 4 + 24 = 44, 7 * 8 + 8 = 64, 9 * 2 + 40 = 58,
      11 * 4 + 16 = 60, 13 * 4 + 24 = 76, 15 * 2 + 8 = 38, 17 * 8 + 40 = 176.
-   Block A (row 0x02015720, source row 0x02015740) first stores r2 into
-   halfwords of its use-count record, one of them 0x02015726 (halfword 3 of
-   the row): the entry passes r2 = 9, the value already there. The offset is index * 4
+   Block A (row 0x02015720, source row 0x02015740) first stores the index
+   (0) into halfwords of its use-count record, one of them 0x02015726
+   (halfword 3 of the row), so that halfword is copied as 0 * 2 + 40 = 40
+   rather than 58. The offset is index * 4
    = 0 and r0 holds the use-count address 0x02015700, so +16 = (5 * 2 + 3) *
    2 = 26 and +24 = (0x02015700 * 2 + 6) * 4 = 0x1000b818, low half 0xb818.
    Block C (row 0x02015730, source row 0x02015780): the value halfword at
@@ -33,8 +34,8 @@ static void fill_row(u32 row) {
     for (u32 i = 0; i < 8; ++i) W16(row + 2 * i) = (u16)(3 + 2 * i);
 }
 
-static void check_source_row(u32 first_id, u32 source, u32 first_trailer, u32 second_trailer) {
-    for (u32 i = 0; i < 8; ++i) check(first_id + i, W16(source + 2 * i), scaled_row[i]);
+static void check_source_row(u32 first_id, u32 source, u32 third, u32 first_trailer, u32 second_trailer) {
+    for (u32 i = 0; i < 8; ++i) check(first_id + i, W16(source + 2 * i), i == 3 ? third : scaled_row[i]);
     check(first_id + 8, W16(source + 16), first_trailer);
     check(first_id + 9, W16(source + 24), second_trailer);
     check(first_id + 10, W16(source + 26), 15);
@@ -44,12 +45,11 @@ static void block_a_prepare(const struct replica_call *c, struct replica_regs *r
     (void)c, (void)pass;
     fill_row(0x02015720);
     r->r[0] = 0;
-    r->r[2] = 9; /* block A stores r2 at 0x02015726, halfword 3 of its row */
 }
 
 static void block_a_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    check_source_row(ID(0), 0x02015740, 26, 0xb818);
+    check_source_row(ID(0), 0x02015740, 40, 26, 0xb818);
 }
 
 REPLICA_ENTRY(s11_h7_switch_block_a) = {
@@ -66,7 +66,7 @@ static void block_c_prepare(const struct replica_call *c, struct replica_regs *r
 
 static void block_c_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    check_source_row(ID(16), 0x02015780, 218, 48);
+    check_source_row(ID(16), 0x02015780, scaled_row[3], 218, 48);
 }
 
 REPLICA_ENTRY(s11_h7_switch_block_c) = {

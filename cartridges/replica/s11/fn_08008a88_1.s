@@ -24,10 +24,10 @@
 @ the state (r8): the first switch only while its enable halfword is set
     ldr_lit r0, 0x08008abc          @ the state
     mov     r8, r0                  @ the state, for fn_080154ac_1
-    ldrh    r0, [r0, #0]
+    ldrh    r3, [r0, #0]            @ r3: the enable halfword, for the blocks and the joins
     mov     r5, r8                  @ the state, the first blocks' store base
-    mov     r12, r0                 @ the enable halfword
-    cmp     r0, #0
+    mov     r12, r3                 @ the enable halfword
+    cmp     r3, #0
     at      0x08008a9e
     bne     .Lsw1
     b       .Ljoin1
@@ -38,7 +38,7 @@
     ldr_lit r0, 0x08008ac0          @ the first index
     movs    r1, #0
     ldrsh   r0, [r0, r1]
-    mov     r3, r12                 @ the enable halfword, for the blocks
+    mov     r2, r12                 @ the enable halfword again, for the blocks
     cmp     r0, #11
     bls     .Lsw1_table
     b       .Ljoin1
@@ -204,14 +204,14 @@
 @ first switch, block 5
     at      0x08008bdc
 .Lblk8008bdc:
-    muls    r0, r2
-    ands    r0, r0
+    movs    r0, #16                 @ the value drawn: 16 while bit 4 of the
+    ands    r2, r0                  @ enable halfword (r2) is set, else 0
     ldr_lit r4, 0x08008bf8
-    strh    r0, [r4, #12]
-    ldrh    r1, [r4, #0]
-    cmp     r0, #5
+    strh    r2, [r4, #12]           @ the bit, noted in the record
+    ldrh    r1, [r4, #0]            @ the record's slot
+    cmp     r2, #5
     bhi     .Lsk8008be4
-    movs    r0, #16
+    muls    r0, r2
 .Lsk8008be4:
     bl      0x0801604c
     ldr_lit r3, 0x08008bfc
@@ -234,7 +234,7 @@
     movs    r1, #5
     bl      0x0801604c
     ldr_lit r2, 0x08008c3c
-    str     r2, [r2, #4]
+    ldr     r3, [r2, #4]            @ the record's second word (r3 is not kept by the call)
     cmp     r3, #9
     beq     .Lsk8008c12
     strh    r2, [r2, #40]
@@ -307,7 +307,7 @@
 @ the second switch: its halfword (1 to 11) must be set, and the guard bit
     ldr_lit r0, 0x08008cb0          @ the second index
     ldrh    r4, [r0, #0]
-    mov     r12, r3
+    mov     r12, r4                 @ the second index, through r12 and r3
     mov     r3, r12
     mov     r12, r3
     cmp     r4, #0
@@ -574,7 +574,7 @@
     strh    r2, [r5, #44]
 .Lsk8008e66:
     ldr_lit r6, 0x08008ea0
-    ldr     r2, [r6, #4]
+    str     r2, [r6, #4]            @ the compared word, into the second record
     movs    r0, #7
     bl      0x0800d290
     bl      0x0800d37c
@@ -675,7 +675,7 @@
 @ (CpuFastSet, 8 words each) into the routine's buffers
     ldr_lit r0, 0x08008f58          @ the third index
     ldrh    r0, [r0, #0]
-    mov     r12, r3
+    mov     r12, r0                 @ the third index
     cmp     r0, #0
     at      0x08008f14
     beq     .Lsw3
@@ -686,11 +686,11 @@
     ldr_lit r0, 0x08008f60          @ the copy source
     ldr_lit r1, 0x08008f64          @ the first buffer
     movs    r2, #8                  @ 8 words
-    mov     r3, r12
+    ldr     r4, [r0, #0]            @ the source's first word, kept across the copy
     at      0x08008f26
     bl      0x08018a54
-    ldr     r3, [r0, #0]            @ the source's first word
-    cmp     r3, #0
+    mov     r3, r8                  @ the state
+    cmp     r4, #0
     at      0x08008f2e
     beq     .Lsw3
     at      0x08008f30
@@ -698,7 +698,7 @@
     ldr_lit r0, 0x08008f60          @ the copy source
     ldr_lit r1, 0x08008f68          @ the second buffer
     movs    r2, #8                  @ 8 words
-    mov     r12, r3
+    mov     r12, r0                 @ the copy source
     at      0x08008f38
     bl      0x08018a54
     at      0x08008f3c

@@ -1,13 +1,17 @@
-@ A countdown halfword at zero (or reaching zero now) lets the mode halfword
-@ (0, 1 or 2) pick one of three arms: 0 and 1 draw a pair of values through
-@ fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its answer, draws through
-@ fn_08016078_1 and fn_0801604c_1 and copies five bytes. Otherwise, for mode
-@ 0, four guard tests and a pass over four entries (each checked against the
-@ positions record and drawn through fn_08016078_1); then the stage halfword
-@ (0, 1, 2) runs two twin blocks and a set of tests and stores; five blocks
-@ store halfwords by range and bit tests; and while the pause halfword is 0
-@ five byte fields count down (any of them reaching 0 ends the routine).
-@ Uses r0-r7 only.
+@ A countdown halfword at zero, or reaching zero now, lets the mode halfword
+@ (0, 1 or 2) pick one of three arms: 0 and 1 compare two words by their low
+@ seven bits and draw a value (the low seven bits of the signed halfword at
+@ its address) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
+@ answer, draws through fn_08016078_1 and fn_0801604c_1 and copies five
+@ bytes (masked) in reverse order. Otherwise, for mode 0, four guard tests
+@ (bits 0-7 of the first guard word, bits 0-6 of the lock and of the second
+@ word) and a pass over four entries (each value with its bias, its limit
+@ and distance, checked against the positions record and drawn through
+@ fn_08016078_1); then the stage halfword (0, 1, 2) runs two twin blocks (the
+@ y into the first entry, the marker one on, a draw at the y) and a set of
+@ tests and stores; five blocks store halfwords by range and bit tests; and
+@ while the pause halfword is 0 five byte fields count down (any of them
+@ reaching 0 ends the routine). Uses r0-r7 only.
 
     .include "replica.inc"
     routine fn_080098dc_1
@@ -18,9 +22,9 @@
 @ (r3) picks an arm
     ldr_lit r4, 0x08009910          @ the countdown
     ldrh    r0, [r4, #0]
-    ands    r1, r2
-    ands    r1, r2
-    ands    r1, r2
+    movs    r7, #0x7f               @ r7: the mask of the arms' values, the lock, a guard
+    movs    r6, #0xff               @ r6: the mask of the first guard word
+    movs    r1, #0xff
     ldr_lit r3, 0x08009914          @ the mode
     cmp     r0, #0
     bne     .Lcount
@@ -29,8 +33,8 @@
 .Lcount:
     subs    r0, #1
     strh    r0, [r4, #0]
-    ands    r1, r2
-    ands    r1, r2
+    ands    r1, r0                  @ (the new count's low byte; nothing reads it)
+    ands    r1, r7
     cmp     r0, #0
     beq     .Larms
     b       .Lsection2
@@ -61,8 +65,8 @@
     ldr_lit r1, 0x08009938          @ second word
     ldrh    r0, [r0, #0]
     ldrh    r1, [r1, #0]
-    ands    r2, r3
-    ands    r2, r3
+    ands    r0, r7                  @ compared by their low seven bits
+    ands    r1, r7
     cmp     r0, r1
     ble     .Larm0b
     ldr_lit r0, 0x0800993c          @ value A
@@ -88,13 +92,13 @@
     ldr_lit r6, 0x08009970          @ second word
     ldr     r0, [r5, #0]
     ldr     r1, [r6, #0]
-    ands    r2, r3
-    ands    r2, r3
+    ands    r0, r7                  @ compared by their low seven bits
+    ands    r1, r7
     cmp     r0, r1
     ble     .Larm1c
-    ldr_lit r2, 0x08009974          @ the flag byte
-    ldr     r2, [r2, #0]
-    cmp     r2, #0
+    ldr_lit r5, 0x08009974          @ the flag byte
+    ldr     r5, [r5, #0]            @ r5: the flag, kept for the record
+    cmp     r5, #0
     bne     .Larm1b
     ldr_lit r0, 0x08009978          @ value C
     movs    r1, #3
@@ -111,9 +115,9 @@
     movs    r1, #4
     at      0x08009980
 .Larm1draw:
-    ands    r2, r3
-    ands    r2, r3
-    ands    r2, r3
+    movs    r3, #0
+    ldrsh   r0, [r0, r3]            @ the value at its address, low seven bits
+    ands    r0, r7
     bl      0x0801604c
 
 @ and the record of the draw
@@ -121,7 +125,7 @@
     ldrh    r0, [r1, #0]
     adds    r0, #1
     strh    r0, [r1, #0]
-    strh    r2, [r1, #2]
+    strh    r5, [r1, #2]            @ and the flag
     b       .Ldone
     .hword  0x0000                  @ alignment
     at      0x08009998
@@ -134,10 +138,10 @@
     at      0x080099a4
 .Ldraw:
 
-@ draw the value
-    ands    r2, r3
-    ands    r2, r3
-    ands    r2, r3
+@ draw the value at the value's address (its low seven bits)
+    movs    r3, #0
+    ldrsh   r0, [r0, r3]
+    ands    r0, r7
     bl      0x0801604c
     ldr_lit r1, 0x080099b8          @ the draw record
     strh    r0, [r1, #2]
@@ -153,9 +157,9 @@
     cmp     r0, #0
     bne     .Lyes
     ldr_lit r0, 0x080099dc          @ value F
-    movs    r2, #11
-    movs    r2, #48
-    movs    r2, #85
+    movs    r3, #0
+    ldrsh   r0, [r0, r3]            @ the value at its address, low seven bits
+    ands    r0, r7
     bl      0x08016078
     movs    r0, #6
     movs    r1, #6
@@ -169,9 +173,9 @@
 
 @ a yes: draw, then copy five bytes (masked) from the source to the target
     ldr_lit r0, 0x08009a18          @ value G
-    movs    r2, #122
-    movs    r2, #159
-    movs    r2, #196
+    movs    r3, #0
+    ldrsh   r0, [r0, r3]            @ the value at its address, low seven bits
+    ands    r0, r7
     bl      0x08016078
     movs    r0, #7
     movs    r1, #7
@@ -185,12 +189,12 @@
     adds    r0, r5, r4
     ldrb    r0, [r0, #0]
     ands    r0, r7
-    adds    r1, r6, r4
+    movs    r2, #4
+    subs    r2, r2, r4              @ into byte 4 - i: the five bytes reversed
+    adds    r1, r6, r2
     strb    r0, [r1, #0]
-    movs    r2, #233
-    movs    r2, #14
-    movs    r2, #51
-    movs    r2, #88
+    adds    r3, r0, #0
+    movs    r2, #0
     adds    r4, #1
     cmp     r4, #4
     ble     .Lcopy
@@ -213,10 +217,11 @@
     at      0x08009a32
 .Lguards:
 
-@ four guards: two words clear, the position at most 100, the lock clear
+@ four guards: bits 0-7 of the first word, 0-6 of the lock and of the second
+@ word clear, the position at most 100
     ldr_lit r5, 0x08009be4          @ the guard bytes
     ldr     r0, [r5, #0]
-    movs    r2, #125
+    ands    r0, r6                  @ guard bits 0-7 count
     cmp     r0, #0
     bne     .Lstage1
     ldr_lit r6, 0x08009be8          @ the positions
@@ -226,72 +231,75 @@
     bgt     .Lstage1
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    movs    r3, #162
+    ands    r2, r7                  @ lock bits 0-6
     cmp     r2, #0
     bne     .Lstage1
     ldr     r0, [r5, #4]
-    movs    r2, #199
+    ands    r0, r7
     cmp     r0, #0
     bne     .Lstage1
 
-@ entries 4 to 7 of the table (r7): value and limit, signed halfwords
+@ entries 4 to 7 of the table (r7): value and limit, signed halfwords, and
+@ beside them, 32 bytes on (r5), the value's bias and the entry's distance
     movs    r4, #4
-    movs    r3, #236
+    movs    r5, #0x20
     ldr_lit r7, 0x08009bf0          @ the entries
-    movs    r3, #17
-    movs    r3, #54
+    adds    r5, r5, r7              @ r5: the biases and distances
+    movs    r3, #0
     at      0x08009a62
 .Lentry:
     lsls    r0, r4, #2
     ldrsh   r1, [r7, r0]            @ the value
-    ldrsh   r2, [r7, r4]
-    ldrsh   r2, [r7, r4]
-    ldrsh   r2, [r7, r4]
+    ldrsh   r3, [r5, r0]            @ its bias
+    adds    r1, r1, r3
+    movs    r3, #0x3f
     cmp     r1, #0
     beq     .Lcont                  @ empty
     adds    r0, #2
-    ldrsh   r2, [r7, r0]            @ the limit
-    ldrsh   r3, [r7, r4]
-    ldrsh   r3, [r7, r4]
+    ldrsh   r2, [r7, r0]            @ the limit, six bits
+    ands    r2, r3
+    ldrsh   r0, [r5, r0]            @ the distance
     cmp     r1, r2
     blt     .Lcont                  @ below its limit
     movs    r3, #200
-    cmp     r1, r3
+    cmp     r0, r3
     bgt     .Lcont                  @ too far
 
-@ against the positions: at most x, more than 8
+@ against the positions: below x less the scroll (+6); and the depth (+0x3c)
+@ more than 8
     movs    r3, #2
     ldrsh   r3, [r6, r3]            @ x
-    ldrsh   r3, [r7, r4]
-    ldrsh   r3, [r7, r4]
-    ldrsh   r3, [r7, r4]
-    ldrsh   r3, [r7, r4]
-    ldrsh   r3, [r7, r4]
-    ldrsh   r3, [r7, r4]
+    movs    r0, #6
+    ldrsh   r0, [r6, r0]            @ the scroll
+    subs    r3, r3, r0
+    movs    r0, #0x3c
+    ldrsh   r0, [r6, r0]            @ the depth
+    movs    r2, #0
     cmp     r1, r3
     bge     .Lcont
-    ldrsh   r3, [r7, r4]
-    cmp     r1, #8
+    movs    r2, #0
+    cmp     r0, #8
     ble     .Lcont
 
-@ y, its limit and the flags decide whether it is drawn
+@ y, its limit and the flag bits the entry's index names (bit 2, and bits 0
+@ and 1 by the index) decide whether it is drawn
     ldr_lit r2, 0x08009be8          @ the positions
     movs    r3, #4
     ldrsh   r3, [r2, r3]            @ y
     ldr_lit r2, 0x08009bf4          @ the y limit
-    ldrh    r2, [r2, #0]
+    movs    r0, #0
     ldr_lit r0, 0x08009bf8          @ the flags
     ldrh    r0, [r0, #0]
-    ldrsh   r1, [r7, r4]
-    ldrsh   r1, [r7, r4]
+    ldrh    r2, [r2, #0]
+    ands    r0, r4
     cmp     r0, #0
     bne     .Lfar
     ldr_lit r0, 0x08009bfc          @ the near limit
     ldrh    r0, [r0, #0]
-    ldrsh   r1, [r7, r4]
-    ldrsh   r1, [r7, r4]
-    ldrsh   r1, [r7, r4]
-    ldrsh   r1, [r7, r4]
+    movs    r2, #10
+    ldrsh   r2, [r6, r2]            @ the y limit and y again, from the positions
+    movs    r3, #4
+    ldrsh   r3, [r6, r3]
     cmp     r0, r3
     bne     .Lnear
     at      0x08009ac2
@@ -301,21 +309,21 @@
     ldr_lit r0, 0x08009bfc          @ the near limit
     ldrh    r0, [r0, #0]
     lsls    r1, r1, #1
-    adds    r1, r1, r0
+    adds    r1, r1, r0              @ the value doubled plus the near limit
     cmp     r0, #0
     beq     .Lcont
     at      0x08009ad2
 .Lnear:
 
-@ draw the entry
-    adds    r2, r3, #0              @ the y
+@ draw the entry at four times the y plus eight times the value, from H
     lsls    r3, r3, #2
-    adds    r3, r3, r2              @ r3: five times the y
-    adds    r2, r1, #0              @ r2: the entry's value
-    ldr_lit r0, 0x08009c00          @ value H
     lsls    r1, r1, #3
-    adds    r1, r1, r0              @ r1: eight times the value, plus H
-    adds    r0, r3, #0              @ r0: five times the y as well
+    adds    r1, r1, r3
+    movs    r2, #0
+    ldr_lit r0, 0x08009c00          @ value H
+    adds    r0, r0, r1
+    movs    r2, #0
+    movs    r2, #0
     bl      0x08016078
     at      0x08009ae6
 .Lcont:
@@ -337,39 +345,39 @@
     at      0x08009af6
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
-    ldrsh   r1, [r5, r1]
-    movs    r3, #183
+    ldrsh   r1, [r5, r1]            @ x
+    movs    r3, #4
     cmp     r1, #0
     beq     .Lstage2
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    movs    r3, #220
+    ldrsh   r3, [r5, r3]            @ y
     cmp     r2, #0
     bne     .Lstage2
     ldr_lit r2, 0x08009c08          @ the level byte
     ldr     r2, [r2, #0]
-    movs    r3, #1
+    movs    r4, #8
     cmp     r2, #3
     bne     .Lstage2
     ldr_lit r0, 0x08009c00          @ value H
     ldrh    r2, [r0, #0]
     cmp     r2, #0
     bne     .Lstage2
-    movs    r3, #38
-    movs    r3, #75
-    movs    r3, #112
+    movs    r2, #10
+    ldrsh   r2, [r5, r2]
+    adds    r1, r2, #0
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
-    ldrh    r3, [r1, #0]
-    strh    r3, [r2, #0]
-    adds    r3, #1
-    strh    r3, [r1, #0]
-    movs    r3, #75
-    movs    r3, #112
-    movs    r3, #149
-    movs    r3, #186
-    movs    r3, #223
-    movs    r3, #4
+    ldrh    r4, [r1, #0]
+    strh    r3, [r2, #0]            @ the y into the first entry
+    adds    r4, #1
+    strh    r4, [r1, #0]            @ the marker one on
+    movs    r2, #12
+    ldrsh   r2, [r5, r2]
+    movs    r1, #14
+    ldrsh   r1, [r5, r1]
+    movs    r4, #16
+    adds    r0, r3, #0              @ drawn at the y
     bl      0x08016078
     at      0x08009b40
 .Lstage2:
@@ -385,39 +393,39 @@
     at      0x08009b48
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
-    ldrsh   r1, [r5, r1]
-    movs    r3, #183
+    ldrsh   r1, [r5, r1]            @ x
+    movs    r3, #4
     cmp     r1, #0
     beq     .Lstage3
     ldr_lit r2, 0x08009bec          @ the lock
     ldrh    r2, [r2, #0]
-    movs    r3, #220
+    ldrsh   r3, [r5, r3]            @ y
     cmp     r2, #0
     bne     .Lstage3
     ldr_lit r2, 0x08009c08          @ the level byte
     ldr     r2, [r2, #0]
-    movs    r3, #1
+    movs    r4, #8
     cmp     r2, #3
     bne     .Lstage3
     ldr_lit r0, 0x08009c00          @ value H
     ldrh    r2, [r0, #0]
     cmp     r2, #0
     bne     .Lstage3
-    movs    r3, #38
-    movs    r3, #75
-    movs    r3, #112
+    movs    r2, #10
+    ldrsh   r2, [r5, r2]
+    adds    r1, r2, #0
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
-    ldrh    r3, [r1, #0]
-    strh    r3, [r2, #0]
-    adds    r3, #1
-    strh    r3, [r1, #0]
-    movs    r3, #75
-    movs    r3, #112
-    movs    r3, #149
-    movs    r3, #186
-    movs    r3, #223
-    movs    r3, #4
+    ldrh    r4, [r1, #0]
+    strh    r3, [r2, #0]            @ the y into the first entry
+    adds    r4, #1
+    strh    r4, [r1, #0]            @ the marker one on
+    movs    r2, #12
+    ldrsh   r2, [r5, r2]
+    movs    r1, #14
+    ldrsh   r1, [r5, r1]
+    movs    r4, #16
+    adds    r0, r3, #0              @ drawn at the y
     bl      0x08016078
     at      0x08009b92
 .Lstage3:
@@ -555,9 +563,9 @@
     beq     .Lb5
     adds    r3, r0, r1
     strh    r3, [r2, #6]
-    adds    r1, r1, r3
-    subs    r1, r1, r3
-    adds    r1, r3, #0
+    movs    r2, #0
+    movs    r2, #0
+    movs    r2, #0
     at      0x08009c8c
 .Lb5:
     ldr_lit r1, 0x08009d2c          @ the last limit
@@ -576,9 +584,9 @@
     beq     .Lpause
     subs    r3, r0, r1
     strh    r3, [r2, #8]
-    adds    r1, r1, r3
-    subs    r1, r1, r3
-    adds    r1, r3, #0
+    movs    r1, #0
+    movs    r1, #0
+    movs    r1, #0
     at      0x08009cae
 .Lpause:
 

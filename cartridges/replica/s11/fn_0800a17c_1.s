@@ -22,7 +22,7 @@
 @ the control halfword must be set
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r0, [r4, #0]
-    mov     r12, r3
+    mov     r12, r4                 @ the record's address, through r12 and r3
     mov     r3, r12
     cmp     r0, #0
     bne     .Lon
@@ -450,8 +450,8 @@
     ldr_lit r1, 0x0800a5ac          @ the no-distance value
     adds    r1, r1, r6
     adds    r0, r1, #0
-    ands    r3, r1
-    ands    r3, r1
+    ands    r1, r6
+    ands    r1, r6
     at      0x0800a444
 .Ldist:
 
@@ -475,8 +475,8 @@
     ble     .Lle4
     movs    r0, #200
 .Lle4:
-    adds    r3, #15
     movs    r3, #20
+    adds    r3, #15
     at      0x0800a466
 .Lb1:
 

@@ -48,10 +48,10 @@
     ldrh    r1, [r0, #0]
     adds    r1, #1
     strh    r1, [r0, #0]
-    strh    r2, [r0, #8]
-    strh    r2, [r0, #18]
-    strh    r2, [r0, #28]
-    strh    r2, [r0, #38]
+    strh    r7, [r0, #8]            @ and the index in four more
+    strh    r7, [r0, #18]
+    strh    r7, [r0, #28]
+    strh    r7, [r0, #38]
 
 @ copy a row of eight halfwords, scaled and biased, into fn_0800a940_1's source row
     at      0x0800af98
@@ -280,7 +280,7 @@
     ldrh    r0, [r0, #0]
     movs    r1, #40
     adds    r0, #50
-    mov     r12, r2
+    mov     r12, r4                 @ index * 4, through r12 and r2 (unread)
     mov     r2, r12
     mov     r12, r2
     mov     r2, r12
@@ -288,7 +288,7 @@
     bl      0x08018e7c
 
 @ the quotient, 1 to 5, sets the offset (r4) that starts the first trailer word
-    mov     r2, r12
+    mov     r2, r8                  @ the caller's r8, through r2 and r12 (unread)
     mov     r12, r2
     mov     r2, r12
     cmp     r0, #1

@@ -211,9 +211,9 @@
 @ the records of the rectangle edits: halfwords in r8, bytes in r7
     ldr_lit r0, 0x0800b73c          @ the halfword record
     mov     r8, r0
-    movs    r3, #125
+    movs    r5, #125                @ r5: kept across the frame calls for the two stores
     ldr_lit r7, 0x0800b740          @ the byte record
-    adds    r3, #78
+    adds    r5, #78
     at      0x0800b644
 .Lframe:
 
@@ -228,10 +228,10 @@
     str     r1, [r6, #36]
     ldr_lit r2, 0x0800b730
     str     r2, [r6, #40]
-    strh    r3, [r7, #32]
+    strh    r5, [r7, #32]
     ldr_lit r0, 0x0800b748
     str     r0, [r6, #44]
-    strh    r3, [r7, #42]
+    strh    r5, [r7, #42]
     ldrh    r3, [r7, #32]
     strh    r3, [r7, #52]
     ldrh    r3, [r7, #42]
@@ -244,11 +244,11 @@
     str     r0, [r6, #56]
     ldr_lit r1, 0x0800b758
     str     r1, [r6, #60]
-    ldrh    r3, [r7, #52]
+    ldrh    r5, [r7, #52]
     bl      0x08015e34
     ldr_lit r0, 0x0800b6f0
     str     r0, [r6, #48]
-    strh    r3, [r7, #40]
+    strh    r5, [r7, #40]
     ldr_lit r1, 0x0800b6f4
     str     r1, [r6, #52]
     ldrh    r3, [r7, #62]
@@ -544,9 +544,9 @@
     ldr     r0, [sp, #0]
     adds    r0, #1
     str     r0, [sp, #0]
-    subs    r3, r0, #6
-    lsls    r3, r3, #3
-    lsrs    r3, r3, #2
+    subs    r5, r0, #6
+    lsls    r5, r5, #3
+    lsrs    r5, r5, #2
     b       .Lframe
     at      0x0800b8c4
     .word   0x02015a44              @ the second setting
