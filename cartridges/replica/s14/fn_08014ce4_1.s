@@ -59,7 +59,7 @@
 
     @ The log, from count 1's word (r3) on: byte 24 the selector, byte 25
     @ the offset of its pool word (its low two bits times 4), halfword 13 the
-    @ argument (from the frame), word 7 the source, word 8 the passes loop 1
+    @ argument (from the frame), word 7 the source's word, word 8 the passes loop 1
     @ makes (0 when its guard is 0; a count that is not positive as it is).
     @ r12 = the offset of loop 1's last destination (32 bytes a pass); r5 =
     @ destination 2, the final request's unless a loop moves it.
