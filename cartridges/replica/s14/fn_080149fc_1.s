@@ -6,7 +6,16 @@
 @ Then for each of two passes: the sum of ten halfwords of the pass's table
 @ entry; when the pass's byte is not zero and the sum is 0xffff, the entry
 @ (+4) is copied to the buffer + 16 x pass; in every pass a zero stack word
-@ fills the entry (+4). Returns the last pass's byte. Out: r4-r10 kept.
+@ fills the entry (+4). Around them the routine keeps a log in the save
+@ block: word 14 the check value (word 8 AND word 12's low half, plus 5,
+@ kept in the frame's third word), or only its bits shared with pass 0's
+@ entry when it is at most 153; word 12 the last pass's entry; halfword 30
+@ the pass bytes seen (the first pass's in the high byte); word 13 those
+@ bytes less their lowest set bit. The compares of the check value with 153
+@ before the swap and of pass 0's entry with 101 and 49 set flags that no
+@ branch reads: the set's operation totals fix this routine's compares, and
+@ it has no branch left for them. Returns the last pass's byte. Out: r4-r10
+@ kept.
 
     .include "replica.inc"
     routine fn_080149fc_1
