@@ -13,7 +13,7 @@
 @ the pass bytes seen (the first pass's in the high byte); word 13 those
 @ bytes less their lowest set bit. The compares of the check value with 153
 @ before the swap and of pass 0's entry with 101 and 49 set flags that no
-@ branch reads: the set's operation totals fix this routine's compares, and
+@ branch reads: the build's operation totals fix this routine's compares, and
 @ it has no branch left for them. Returns the last pass's byte. Out: r4-r10
 @ kept.
 

@@ -17,7 +17,7 @@
 @ before them (kept in the frame's word 1), record 1's word 3 the bound less
 @ 1 times 4, and the done flag is set. The six compares of four steps and
 @ the bound against 0, 1 and 2 before the passes set flags that no branch
-@ reads: the set's operation totals fix this routine's compares, and it has
+@ reads: the build's operation totals fix this routine's compares, and it has
 @ no branch left for them.
 @ Out: r4-r10 kept.
 

@@ -14,7 +14,7 @@
 @ frame's word is above the pool's bound (unsigned): the argument, or 0
 @ once loop 2 has made all its passes. The compares that no branch reads
 @ (five before loop 1, one after it, two after loop 2) are there because the
-@ set's operation totals fix this routine's compares and it has no branch
+@ build's operation totals fix this routine's compares and it has no branch
 @ left for them. Out: r4-r10 kept.
 
     .include "replica.inc"
