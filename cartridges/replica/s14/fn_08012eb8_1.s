@@ -7,8 +7,9 @@
 @ DMA code loader through the interworking stub at 0x08018e84 (the ARM code
 @ returns to the next instruction, which the dispatcher enters through the
 @ entries), 0x08015e20, 0x08015e34 and 0x08015200. Values that live across a
-@ call stay in memory, in the frame word (the step, later the line height)
-@ or in r8 (the lines left).
+@ call stay in memory, in the frame word (the step, then the line height,
+@ then the step again for the exit), in r6 (the step, from the DMA call on
+@ to the end of the set-up) or in r8 (the lines left).
 @   record: +0 flags (only the bits of the keep mask stay), +4 the colour,
 @   +8 the scroll step (2), +12 lines left (160, less the step once in the
 @   set-up, then 1 a pass), +16 the text row (16), +20 screens shown (1 more
@@ -18,8 +19,8 @@
 @   halved: (colour >> 1) AND 0x3def), words 2 and 6 the step (from the
 @   frame), 4 the text lines that fit (lines left / 8), 5 the record's step,
 @   8 word 2 again, 9 and halfword 22 the line height (8); at the exit word
-@   10 the line height and word 12 the exit bits (the exit halfword's low
-@   byte).
+@   10 the step (from the frame) and word 12 the exit bits (the exit
+@   halfword's low byte).
 @   text record: row 16 (reached through the ROM word that names the record);
 @   at the exit its word 4 takes the screen record's text row.
 @ The exit halfword is set to 1.
@@ -101,7 +102,6 @@ clear:
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x0801300c          @ the table, again
     ldr_lit r7, 0x08013010          @ the text record
-    ldr_lit r6, 0x08013014          @ the text routine's mode word
 
     @ The darker shade of the record's colour (each channel halved) into the
     @ table; the set-up's step (from the frame) comes off the lines left.
@@ -111,10 +111,10 @@ clear:
     ldr_lit r2, 0x0801304c          @ ... without the bits that crossed over
     ands    r1, r2
     str     r1, [r4, #4]            @ table word 1: the darker shade
-    ldr     r3, [sp, #0]            @ the step
+    ldr     r6, [sp, #0]            @ r6 = the step, until the main loop
     ldr_lit r0, 0x08013050          @ the record's lines left
     ldr     r1, [r0, #0]
-    subs    r1, r1, r3
+    subs    r1, r1, r6
     str     r1, [r0, #0]
     mov     r8, r1                  @ (kept across the call)
     bl      0x08015e20              @ wait for the frame
@@ -125,8 +125,7 @@ clear:
     asrs    r1, r0, #3              @ eight lines a text line
     ldr_lit r2, 0x08013054          @ table word 4
     str     r1, [r2, #0]
-    ldr     r2, [sp, #0]            @ the step
-    adds    r3, r2, #0              @ (r2 takes the next address)
+    adds    r3, r6, #0              @ the step (r2 takes the next address)
     ldr_lit r2, 0x08013058         @ table word 6
     str     r3, [r2, #0]
     movs    r0, #8
@@ -137,7 +136,7 @@ clear:
     strh    r0, [r1, #0]
 
     @ The text record's row (16), reached through the ROM word that names
-    @ the record; the frame now keeps the line height (8), which also goes
+    @ the record; the frame keeps the line height (8) for a moment, which goes
     @ to the table's word 9 through the ROM word that names the table.
     ldr_lit r0, 0x0801305c         @ the ROM word naming the text record
     ldr     r0, [r0, #0]
@@ -149,6 +148,8 @@ clear:
     ldr     r1, [r1, #0]
     ldr     r3, [sp, #0]
     str     r3, [r1, #36]           @ table word 9: the line height
+    str     r6, [sp, #0]            @ the frame keeps the step again, for the exit
+    ldr_lit r6, 0x08013014          @ the text routine's mode word
     bl      0x08015200
 
     @ The record copy's done flag into the table's byte 2; the table's step
@@ -274,7 +275,7 @@ leave:
     mov     r1, sp
 
     @ The exit bits (the exit halfword's low byte) into the table, one more
-    @ screen shown in the record, the line height (from the frame) into the
+    @ screen shown in the record, the step (from the frame) into the
     @ table and the record's text row into the text record's word 4.
     ldr_lit r3, 0x080130ac          @ the exit halfword
     ldrb    r0, [r3, #0]
@@ -284,7 +285,7 @@ leave:
     ldr     r0, [r3, #20]           @ screens shown
     adds    r0, #1
     str     r0, [r3, #20]
-    ldr     r0, [r1, #0]            @ the line height
+    ldr     r0, [r1, #0]            @ the step
     ldr_lit r3, 0x080130b4          @ table word 10
     str     r0, [r3, #0]
     ldr_lit r0, 0x080130b8          @ where the text row lies in the record

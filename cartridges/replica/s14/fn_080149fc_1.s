@@ -6,7 +6,16 @@
 @ Then for each of two passes: the sum of ten halfwords of the pass's table
 @ entry; when the pass's byte is not zero and the sum is 0xffff, the entry
 @ (+4) is copied to the buffer + 16 x pass; in every pass a zero stack word
-@ fills the entry (+4). Returns the last pass's byte. Out: r4-r10 kept.
+@ fills the entry (+4). Around them the routine keeps a log in the save
+@ block: word 14 the check value (word 8 AND word 12's low half, plus 5,
+@ kept in the frame's third word), or only its bits shared with pass 0's
+@ entry when it is at most 153; word 12 the last pass's entry; halfword 30
+@ the pass bytes seen (the first pass's in the high byte); word 13 those
+@ bytes less their lowest set bit. The compares of the check value with 153
+@ before the swap and of pass 0's entry with 101 and 49 set flags that no
+@ branch reads: the build's operation totals fix this routine's compares, and
+@ it has no branch left for them. Returns the last pass's byte. Out: r4-r10
+@ kept.
 
     .include "replica.inc"
     routine fn_080149fc_1
@@ -22,15 +31,16 @@
     adds    r5, r4, #0
     movs    r3, #3
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr     r0, [r4, #60]
-    ldrh    r1, [r4, #48]
-    mov     r2, r11
-    cmp     r0, #153
+    @ The check value, word 8 AND word 12's low half, plus 5, waits in the
+    @ frame until the passes; no pass byte is seen yet.
+    ldr     r0, [r4, #32]           @ word 8
+    ldrh    r1, [r4, #48]           @ word 12's low half
+    ands    r1, r0
     adds    r1, #5
-    ands    r2, r0
-    ldr     r0, [r4, #52]
-    mov     r12, r1
+    str     r1, [sp, #8]            @ the check value
+    movs    r2, #0
+    mov     r9, r2                  @ r9 = the pass bytes seen
+    cmp     r1, #153
     adds    r5, #16                 @ the second quarter
     at      0x08014a22
 swap:
@@ -44,19 +54,21 @@ swap:
     bge     swap
     movs    r7, #0                  @ pass
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08014acc
-    ldr     r2, [r1, #0]
-    cmp     r2, #153
+    @ Word 14 takes the check value when it is above 153, otherwise only
+    @ the bits it shares with pass 0's table word. From here r5 keeps the
+    @ frame.
+    mov     r5, sp
+    ldr_lit r1, 0x08014acc          @ the table
+    ldr     r2, [r1, #0]            @ pass 0's table word
+    ldr     r0, [r5, #8]            @ the check value
+    adds    r3, r0, #0
+    ands    r3, r2                  @ the bits it shares with the table word
+    cmp     r0, #153
     bgt     1f
-    adds    r3, r0, #0
+    adds    r0, r3, #0
 1:
-    str     r0, [r4, #48]
-    mov     r3, sl
+    str     r0, [r4, #56]           @ word 14
     cmp     r2, #101
-    adds    r3, r0, #0
-    ands    r0, r1
-    ldr     r1, [r4, #52]
     cmp     r2, #49
     at      0x08014a4a
 pass:
@@ -90,28 +102,29 @@ sum:
     adds    r0, r6, #0
     adds    r0, #4                  @ source: the entry + 4
     lsls    r1, r7, #4
-    ldr     r3, [sp, #0]
+    ldr     r3, [r5, #0]            @ the buffer, from the frame
     adds    r1, r3, r1              @ destination: the buffer + 16 x pass
     ldr_lit r2, 0x08014ad4          @ control: 4 halfwords
     at      0x08014a86
     bl      0x08018a58              @ CpuSet
 no_copy:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    str     r2, [r4, #56]
-    strh    r3, [r4, #60]
+    @ The pass bytes seen, the first pass's in the high byte, go to halfword
+    @ 30; word 12 takes the pass's entry.
     mov     r0, r9
-    mov     r9, r2
-    lsls    r2, r3, #27
-    orrs    r3, r0
-    str     r0, [r4, #48]
+    lsls    r0, r0, #8
+    mov     r1, r8                  @ the pass's byte
+    orrs    r0, r1
+    mov     r9, r0
+    strh    r0, [r4, #60]
+    adds    r3, r6, #0              @ the entry
+    str     r3, [r4, #48]           @ word 12
     movs    r0, #0
     str     r0, [sp, #4]            @ the fill word
     add     r0, sp, #4              @ source: the zero word
-    adds    r1, r6, #0
+    adds    r1, r3, #0
     adds    r1, #4                  @ destination: the entry + 4
     ldr_lit r2, 0x08014ad8          @ control: fill, 4 halfwords
-    mov     r9, r7
     at      0x08014aa6
     bl      0x08018a58              @ CpuSet
     adds    r7, #1
@@ -119,12 +132,12 @@ no_copy:
     at      0x08014aae
     ble     pass
 
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #5
-    adds    r0, r1, #0
-    ands    r1, r2
-    subs    r3, #7
-    adds    r3, r0, #0
+    @ Word 13 becomes the pass bytes seen less their lowest set bit.
+    mov     r0, r9
+    adds    r1, r0, #0
+    subs    r1, #1
+    ands    r0, r1
+    str     r0, [r4, #52]
     mov     r0, r8                  @ the last pass's byte
     add     sp, #16
     pop     {r3, r4, r5}

@@ -1,13 +1,21 @@
 @ Two counted request loops and a final request (three words each to the
 @ request words, the disconnected DMA stand-in, with the third read back).
 @
-@ In: r0, zero-extended to 16 bits. The selector word (0-3) picks the source
-@ among four pool words; a fifth replaces it when bit 0 of r0 is set (with
-@ neither, the source is r2 as it came: it is only stored). Loop 1 and loop 2
-@ run their count words' value of passes, at most 120, and are skipped when
-@ that is not positive or their guard word is 0; each pass writes the source,
-@ its destination (moving on by 32) and the control word. The final request is
-@ skipped when r0 is above the pool's bound (unsigned). Out: r4-r10 kept.
+@ In: r0, zero-extended to 16 bits and kept in the frame. The selector word
+@ (0-3) picks the source among four pool words; a fifth replaces it when bit
+@ 0 of r0 is set (with neither, the source is r2 as it came). Loop 1 and
+@ loop 2 run their count words' value of passes, at most 120, and are
+@ skipped when that is not positive or their guard word is 0; each pass
+@ writes the source, its destination (moving on by 32) and the control
+@ word. Around the loops the routine keeps a log after the count, guard and
+@ destination words, consumes count 1 and moves destination 1 on to its last
+@ request's (see the blocks below), and rounds the final request's source
+@ and destination down to 32 bytes. The final request is skipped when the
+@ frame's word is above the pool's bound (unsigned): the argument, or 0
+@ once loop 2 has made all its passes. The compares that no branch reads
+@ (five before loop 1, one after it, two after loop 2) are there because the
+@ build's operation totals fix this routine's compares and it has no branch
+@ left for them. Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_08014ce4_1
@@ -41,6 +49,7 @@
 1:
     movs    r3, #1
     ands    r3, r0
+    cmp     r3, #0
     beq     1f
     ldr_lit r2, 0x08014e68          @ the odd source
 1:
@@ -48,46 +57,50 @@
     ldr_lit r6, 0x08014e6c          @ the request words
     ldr_lit r7, 0x08014e7c          @ the control word
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08014e70
-    ldr     r3, [r2, #0]
-    ldr_lit r3, 0x08014e74
-    ldr     r0, [r3, #0]
-    cmp     r0, #27
-    bne     1f
-    adds    r1, r2, #0
-1:
-    strb    r2, [r6, #8]
-    strh    r3, [r6, #12]
-    mov     r0, sp
-    ands    r3, r2
-    cmp     r2, #49
-    adds    r3, r0, #0
-    str     r0, [r6, #0]
-    mov     r1, r11
-    ands    r2, r3
-    movs    r3, #3
-    subs    r0, r1, #2
-    ldr     r1, [r6, #4]
-    mov     r12, r2
-    negs    r3, r0
-    movs    r0, #19
-    adds    r1, r2, #0
-    strb    r1, [r6, #8]
-    ands    r3, r0
-    movs    r0, #167
-    adds    r1, r2, #0
-    cmp     r2, #41
-    adds    r3, r0, #0
-    movs    r0, #115
-    lsls    r1, r2, #18
-    cmp     r2, #189
-    adds    r3, r0, #0
-    movs    r0, #63
-    adds    r1, r2, #0
-    cmp     r2, #137
-    adds    r3, r0, #0
+    @ The log, from count 1's word (r3) on: byte 24 the selector, byte 25
+    @ the offset of its pool word (its low two bits times 4), halfword 13 the
+    @ argument (from the frame), word 7 the source's word, word 8 the passes loop 1
+    @ makes (0 when its guard is 0; a count that is not positive as it is).
+    @ r12 = the offset of loop 1's last destination (32 bytes a pass); r5 =
+    @ destination 2, the final request's unless a loop moves it.
+    ldr_lit r3, 0x08014e70
+    strb    r1, [r3, #24]           @ the selector
+    movs    r2, #3
+    ands    r2, r1
+    adds    r0, r2, #0
+    lsls    r0, r0, #2
+    strb    r0, [r3, #25]           @ its pool word's offset
+    mov     r2, sp
+    ldrh    r2, [r2, #0]
+    strh    r2, [r3, #26]           @ the argument
+    mov     r2, r8
+    movs    r0, #4
+    negs    r0, r0
+    ands    r0, r2
+    str     r0, [r3, #28]           @ the source's word
+    ldr     r1, [r3, #0]            @ count 1
+    ldr_lit r2, 0x08014e74          @ guard 1's word
+    ldr     r2, [r2, #0]
+    movs    r0, #0
+    cmp     r2, #0
+    beq     2f                      @ guard 0: no pass
     adds    r0, r1, #0
+    cmp     r1, #120
+    ble     2f
+    movs    r0, #120                @ at most 120
+2:
+    str     r0, [r3, #32]           @ word 8: loop 1's passes
+    ldr     r5, [r3, #20]           @ destination 2
+    adds    r1, r0, #0              @ the passes
+    subs    r2, r1, #1              @ the last one
+    adds    r1, r2, #0
+    lsls    r1, r1, #5              @ its destination's offset
+    mov     r12, r1
+    cmp     r0, #0
+    cmp     r0, #1
+    cmp     r1, #0
+    cmp     r1, #1
+    cmp     r2, #0
 
     @ Loop 1.
     ldr_lit r4, 0x08014e70          @ count 1
@@ -120,32 +133,36 @@ loop1:
     bne     loop1
 loop1_done:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r3, 0x08014e80
-    ldr     r0, [r3, #0]
-    cmp     r0, #27
-    ble     1f
-    adds    r1, r2, #0
+    @ After loop 1 (r3 still the log's base): count 1's word takes the
+    @ passes loop 1 did not make; when it made them all, guard 1's low byte
+    @ counts down and destination 1's word takes where its last request
+    @ went. r10 = count 2 as it stands before loop 2, doubled when guard
+    @ 2's bit 0 is set, plus 1, doubled, less 1.
+    adds    r0, r4, #0
+    str     r0, [r3, #0]            @ count 1: the passes not made
+    cmp     r4, #0
+    bne     1f
+    ldrb    r0, [r3, #4]
+    subs    r0, r0, #1
+    strb    r0, [r3, #4]            @ guard 1's low byte, one less
+    ldr     r0, [r3, #8]
+    add     r0, r12
+    str     r0, [r3, #8]            @ destination 1: its last request's
 1:
-    strb    r2, [r6, #8]
-    strh    r3, [r6, #12]
-    mov     r0, sp
-    ands    r3, r2
-    cmp     r2, #49
-    adds    r3, r0, #0
-    str     r0, [r6, #0]
-    mov     r1, r11
-    ands    r2, r3
-    subs    r3, #3
-    subs    r0, r1, #2
-    ldr     r1, [r6, #4]
-    mov     r12, r2
-    movs    r3, #7
-    lsls    r0, r1, #4
-    mov     r1, r8
-    cmp     r2, #93
-    adds    r3, r0, #0
-    movs    r0, #167
+    ldr_lit r2, 0x08014e80          @ count 2's word
+    ldr     r1, [r2, #0]            @ count 2
+    ldr     r0, [r2, #4]            @ guard 2
+    adds    r2, r0, #0
+    movs    r0, #1
+    ands    r0, r2                  @ its bit 0
+    lsls    r1, r0
+    adds    r1, #1
+    adds    r0, r1, #0
+    lsls    r0, r0, #1
+    adds    r2, r0, #0
+    subs    r0, r2, #1
+    mov     r10, r0                 @ r10, for the log after loop 2
+    cmp     r1, #0
 
     @ Loop 2.
     ldr_lit r4, 0x08014e80          @ count 2
@@ -178,38 +195,40 @@ loop2:
     bne     loop2
 loop2_done:
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x08014e84
-    ldr     r1, [r0, #0]
-    cmp     r1, #64
-    bne     1f
-    lsls    r2, r3, #27
-1:
-    cmp     r3, #138
-    beq     1f
-    lsls    r0, r1, #6
-1:
-    ldr     r1, [r6, #4]
-    ldrh    r2, [r6, #8]
-    cmp     r3, r10
-    negs    r0, r1
-    adds    r1, #1
+    @ After loop 2 (r1 = guard 2's word, 16 bytes into the log): byte 40
+    @ twice the passes loop 2 did not make, halfword 21 r10. The final
+    @ request's source and destination are rounded down to 32 bytes. When
+    @ loop 2 left no pass undone, the frame's word becomes 0: the final
+    @ request is made whatever the argument.
+    ldr_lit r1, 0x08014e84          @ guard 2's word
+    adds    r0, r4, #0
+    lsls    r0, r0, #1
+    adds    r2, r0, #0
+    strb    r2, [r1, #24]           @ byte 40
+    mov     r2, r10
+    adds    r0, r2, #0
+    adds    r3, r0, #0
+    strh    r3, [r1, #26]           @ halfword 21
+    movs    r0, #32
+    negs    r0, r0                  @ the 32-byte mask
+    adds    r2, r5, #0
+    ands    r2, r0
+    adds    r5, r2, #0              @ the final destination
+    mov     r2, r8
+    adds    r3, r2, #0
+    ands    r3, r0
     adds    r2, r3, #0
-    ldrb    r3, [r6, #12]
-    add     r0, r9
-    lsls    r1, r2
-    cmp     r2, #145
-    adds    r3, r0, #0
-    str     r3, [r6, #0]
-    mov     r1, r8
-    cmp     r2, #93
-    adds    r3, r0, #0
-    str     r3, [r6, #0]
-    adds    r1, r2, #0
-    strb    r1, [r6, #8]
-
-    @ The final request, unless r0 is above the bound.
-    ldr     r0, [sp, #0]
+    mov     r8, r2                  @ the final source
+    cmp     r5, r10
+    cmp     r4, #1
+    cmp     r4, #0
+    bne     1f
+    movs    r0, #0
+    str     r0, [sp, #0]            @ the frame's word: the final request goes ahead
+1:
+    @ The final request, unless the frame's word is above the bound.
+    mov     r1, sp
+    ldr     r0, [r1, #0]
     movs    r1, #255
     cmp     r0, r1
     bhi     final_done

@@ -156,22 +156,21 @@ measure:
     ldr_lit r5, 0x080155ac          @ r5 = where the width is noted
     ldr_lit r6, 0x080155a8          @ r6 = the screen width
     at      0x08015572
-measure_char:
+measure_char:                       @ r0 = the character's index
     ldr     r1, [sp, #20]
-    ldr     r0, [sp, #8]
     adds    r1, r1, r0
     ldrb    r0, [r1, #0]            @ the code
     str     r0, [sp, #28]           @ kept across the call
+    mov     r4, sp                  @ r4 = the frame, across the call
     at      0x0801557c
     bl      0x080157a0              @ its class
-    mov     r3, sp
-    ldr     r2, [r3, #28]           @ the code
-    str     r0, [sp, #28]           @ its class
-    ldr     r1, [r3, #24]           @ the width so far
+    ldr     r2, [r4, #28]           @ the code
+    ldr     r1, [r4, #24]           @ the width so far
     asrs    r3, r0, #4              @ the class's row of 16
     cmp     r3, #2
     bne     narrow
     lsls    r3, r3, #3              @ row 2: a wide glyph, 16 columns
+    str     r3, [sp, #28]           @ the code's word now takes its columns
     b       columns
 narrow:
     movs    r3, #8                  @ any other, 8
@@ -179,12 +178,13 @@ narrow:
     bne     1f
     movs    r3, #0                  @ but a zero byte takes none
 1:
+    str     r3, [sp, #28]
     cmp     r2, #10
     bne     columns
     movs    r3, #0                  @ and nor does a line feed
+    str     r3, [sp, #28]
 columns:
-    adds    r1, r1, r3
-    str     r1, [sp, #24]
+    ldr     r3, [sp, #28]           @ the character's columns, from each path
     at      0x080155a4
     b       measure_next
     .hword  0x46c0                  @ alignment, never executed or read
@@ -192,23 +192,23 @@ columns:
     .word   0x00000078              @ the screen width in columns
     .word   0x02020d50              @ the width noted
 measure_next:
-    ldr     r0, [sp, #24]
-    str     r0, [r5, #0]
-    ldr     r1, [sp, #20]
-    ldr     r0, [sp, #8]
-    adds    r1, r1, r0
-    ldrb    r0, [r1, #0]
-    cmp     r0, #10
+    adds    r1, r1, r3              @ r1 = the width (the frame takes it below)
+    str     r1, [r5, #0]
+    ldr     r3, [sp, #20]
+    ldr     r0, [sp, #8]            @ r0 = the index, kept for the step
+    adds    r3, r3, r0
+    ldrb    r2, [r3, #0]
+    cmp     r2, #10
     bne     1f
-    movs    r0, #0                  @ a line feed ends the line as a zero byte does
+    movs    r2, #0                  @ a line feed ends the line as a zero byte does
 1:
-    cmp     r0, #0
+    cmp     r2, #0
     bne     not_end
-    movs    r0, #4
-    str     r0, [sp, #8]            @ the count test leaves
-    adds    r0, r7, #0              @ and the test below sends it there
+    movs    r2, #4
+    str     r2, [sp, #8]            @ the count test leaves
+    adds    r2, r7, #0              @ and the test below sends it there
 not_end:
-    subs    r1, r0, r7
+    subs    r3, r2, r7
     at      0x080155ce
     beq     measure                 @ end of line: the count test then leaves
     ldr_lit r4, 0x080155d8          @ where the count is noted
@@ -224,7 +224,7 @@ measure_step:
     adds    r0, #1
     str     r0, [sp, #8]
     str     r0, [r4, #0]
-    ldr     r1, [sp, #24]
+    str     r1, [sp, #24]           @ the width, for the next character
     subs    r1, r1, r3
     cmp     r1, #0
     at      0x080155ee
