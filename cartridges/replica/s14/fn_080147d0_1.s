@@ -1,7 +1,9 @@
 @ Clears the save area with the BIOS (CpuSet through 0x08018a58: source the
 @ zero stack word, destination and count-and-mode from the pool), then two
 @ passes that each write a four-word header with STMIA into the header area;
-@ two values made from r0-r2 end up in the save area's words at +40 and +44.
+@ two values made from r0-r2 go into the header area's last two words before
+@ the clear, and after the passes the save area gets its directory (seven
+@ entries of three words, the entry count, the pass numbers and a mark).
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -15,7 +17,7 @@
 
     @ Two header values from the arguments: r6 is r2 (r0 when r2 is 197),
     @ times 16 when r0 is 71, less 5; r7 is r1 (r0 when r2 is 145) plus 11.
-    @ They go into the save area's last two header words at the end.
+    @ They go into the header area's words 14 and 15 before the clear.
     adds    r6, r0, #0
     adds    r7, r1, #0
     cmp     r2, #197
@@ -37,9 +39,9 @@
     subs    r6, #1
     adds    r3, #3
     adds    r7, r3, #0
-    adds    r0, r6, #0
-    cmp     r2, #189
-    movs    r3, #5
+    ldr_lit r3, 0x08014894          @ the header area
+    str     r6, [r3, #56]
+    str     r7, [r3, #60]
     movs    r0, #0
     str     r0, [sp, #0]            @ the fill word
     ldr_lit r4, 0x080148a8          @ the save area
@@ -63,52 +65,57 @@ pass:
     cmp     r3, #1
     ble     pass
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x0801489c
-    ldr_lit r1, 0x080148a0
-    ldr_lit r2, 0x080148a4
-    ldr_lit r3, 0x08014894
-    ldr_lit r0, 0x08014898
-    movs    r2, #2
-    ldrsh   r1, [r4, r2]
+    @ The save area's directory after the clear: seven entries of three
+    @ words from 32 on (the header word, a pass header's address, that
+    @ pass's number as its header holds it, read signed), the entry count
+    @ and the entries' pass numbers in its first halfwords, then a mark
+    @ (the header word's low half, or 0 when pass 1's number reads other
+    @ than 1) and the header word's low half.
+    ldr_lit r0, 0x08014898          @ the header word
+    ldr_lit r1, 0x0801489c          @ pass 1's header
+    ldr_lit r2, 0x080148a0          @ pass 0's header
     movs    r3, #4
-    ldrsh   r2, [r4, r3]
-    cmp     r3, #130
+    ldrsh   r6, [r1, r3]            @ pass 1's number
+    ldrsh   r7, [r2, r3]            @ pass 0's number
+    str     r0, [r4, #32]
+    str     r2, [r4, #36]
+    str     r7, [r4, #40]
+    str     r0, [r4, #44]
+    str     r1, [r4, #48]
+    str     r6, [r4, #52]
+    ldr_lit r1, 0x080148a4          @ pass 1's header (the third entry's note)
+    str     r0, [r4, #56]
+    str     r1, [r4, #60]
+    str     r6, [r4, #64]
+    str     r0, [r4, #68]
+    str     r2, [r4, #72]
+    str     r7, [r4, #76]
+    str     r0, [r4, #80]
+    str     r1, [r4, #84]
+    str     r6, [r4, #88]
+    str     r0, [r4, #92]
+    str     r2, [r4, #96]
+    str     r7, [r4, #100]
+    str     r0, [r4, #104]
+    str     r1, [r4, #108]
+    str     r6, [r4, #112]
+    movs    r3, #7
+    strh    r3, [r4, #0]            @ seven entries
+    strh    r7, [r4, #2]
+    strh    r6, [r4, #4]
+    strh    r6, [r4, #6]
+    strh    r7, [r4, #8]
+    strh    r6, [r4, #10]
+    strh    r7, [r4, #12]
+    strh    r6, [r4, #14]
+    adds    r3, r0, #0
+    cmp     r6, #1
     beq     1f
-    str     r0, [r4, #32]
+    movs    r3, #0
 1:
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    str     r2, [r4, #40]
-    str     r3, [r4, #44]
-    str     r0, [r4, #32]
-    str     r1, [r4, #36]
-    str     r2, [r4, #40]
-    str     r3, [r4, #44]
-    str     r0, [r4, #32]
-    str     r1, [r4, #36]
-    str     r6, [r4, #40]            @ header value 1
-    str     r7, [r4, #44]            @ header value 2
-    str     r0, [r4, #32]
+    strh    r3, [r4, #16]           @ the mark
+    strh    r0, [r4, #18]
+    cmp     r7, #0
     add     sp, #4
     pop     {r3, r4}
     mov     r8, r3
@@ -119,12 +126,13 @@ pass:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014894
-    .word   0x02021900              @ header area
+    .word   0x02022ec0              @ header area (two passes of four words; words 14 and 15)
     .word   0x48445200              @ a header word
-    .word   0x0202191c              @ (note)
-    .word   0x02021918              @ (note)
-    .word   0x0202191c              @ (note)
-    .word   0x020218c0              @ save area
+    .word   0x02022ed0              @ pass 1's header
+    .word   0x02022ec0              @ pass 0's header
+    .word   0x02022ed0              @ pass 1's header
+    .word   0x02022e40              @ save area (0x02022e40-0x02022eff, with the header
+                                    @ area: this routine's alone)
     .word   0x05000008              @ fill, 32-bit units: 8 words
 
     ends_at 0x080148b0
