@@ -2,8 +2,9 @@
 @ zero stack word, destination and count-and-mode from the pool), then two
 @ passes that each write a four-word header with STMIA into the header area;
 @ two values made from r0-r2 go into the header area's last two words before
-@ the clear, and after the passes the save area gets its directory (seven
-@ entries of three words, the entry count, the pass numbers and a mark).
+@ the clear, and after the passes the save area gets its directory (five
+@ entries of three words, two words of the pass headers, the entry count,
+@ the pass numbers and a mark).
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -65,12 +66,13 @@ pass:
     cmp     r3, #1
     ble     pass
 
-    @ The save area's directory after the clear: seven entries of three
+    @ The save area's directory after the clear: five entries of three
     @ words from 32 on (the header word, a pass header's address, that
-    @ pass's number as its header holds it, read signed), the entry count
-    @ and the entries' pass numbers in its first halfwords, then a mark
-    @ (the header word's low half, or 0 when pass 1's number reads other
-    @ than 1) and the header word's low half.
+    @ pass's number as its header holds it, read signed), then pass 1's
+    @ area word and pass 0's header word as the passes wrote them; in its
+    @ first halfwords the entry count, the entries' pass numbers, a mark
+    @ (pass 1's first halfword when pass 0's first word reads 1, else 0)
+    @ and pass 0's last halfword.
     ldr_lit r0, 0x08014898          @ the header word
     ldr_lit r1, 0x0801489c          @ pass 1's header
     ldr_lit r2, 0x080148a0          @ pass 0's header
@@ -93,28 +95,28 @@ pass:
     str     r0, [r4, #80]
     str     r1, [r4, #84]
     str     r6, [r4, #88]
-    str     r0, [r4, #92]
-    str     r2, [r4, #96]
-    str     r7, [r4, #100]
-    str     r0, [r4, #104]
-    str     r1, [r4, #108]
-    str     r6, [r4, #112]
-    movs    r3, #7
-    strh    r3, [r4, #0]            @ seven entries
+    ldr     r5, [r1, #8]            @ pass 1's area word
+    adds    r3, r5, #0
+    str     r3, [r4, #92]
+    ldr     r5, [r2, #12]           @ pass 0's header word
+    str     r5, [r4, #96]
+    ldr     r5, [r2, #0]            @ pass 0's first word
+    movs    r3, #5
+    strh    r3, [r4, #0]            @ five entries
     strh    r7, [r4, #2]
     strh    r6, [r4, #4]
     strh    r6, [r4, #6]
     strh    r7, [r4, #8]
     strh    r6, [r4, #10]
-    strh    r7, [r4, #12]
-    strh    r6, [r4, #14]
+    ldrh    r0, [r1, #0]            @ pass 1's first halfword
     adds    r3, r0, #0
-    cmp     r6, #1
+    cmp     r5, #1
     beq     1f
     movs    r3, #0
 1:
-    strh    r3, [r4, #16]           @ the mark
-    strh    r0, [r4, #18]
+    strh    r3, [r4, #12]           @ the mark
+    ldrh    r0, [r2, #14]           @ pass 0's last halfword
+    strh    r0, [r4, #14]
     cmp     r7, #0
     add     sp, #4
     pop     {r3, r4}
