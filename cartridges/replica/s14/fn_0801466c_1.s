@@ -1,9 +1,11 @@
 @ Runs the save-block step at 0x080148b0 on buffer 0 (its source) and, by bit
 @ 4 of buffer 0's flags halfword, buffer 2 or buffer 0 + 16 (its destination);
-@ then, for two passes, writes a row of the pool's row table: the step
-@ result's next byte, the pass value, the pass number and the flags' low
-@ byte. It returns the step's result, or 0 when the result's low byte is 2
-@ (the source busy). Entered only through `entries`. Out: r4-r7 kept.
+@ then writes a trailer (the result, the step's note, the result shifted up
+@ by 8 plus 1) after the pool's row table and, for two passes, a row of it:
+@ the result's next byte, the pass value, the pass number and the pass
+@ note. It returns the step's result: 0 when that is 2 (the source busy),
+@ negated when it has bits above its count byte. Entered only through
+@ `entries`. Out: r4-r7 kept.
 
     .include "replica.inc"
     routine fn_0801466c_1
