@@ -19,6 +19,7 @@
     @ Two header values from the arguments: r6 is r2 (r0 when r2 is 197),
     @ times 16 when r0 is 71, less 5; r7 is r1 (r0 when r2 is 145) plus 11.
     @ They go into the header area's words 14 and 15 before the clear.
+    @ (Word 12 gets the frame address.)
     adds    r6, r0, #0
     adds    r7, r1, #0
     cmp     r2, #197
@@ -33,16 +34,16 @@
     bne     1f
     adds    r7, r0, #0
 1:
-    adds    r3, r7, #0
-    adds    r3, #2
+    adds    r7, #2
     subs    r6, #4
-    adds    r3, #6
+    adds    r7, #6
     subs    r6, #1
-    adds    r3, #3
-    adds    r7, r3, #0
+    adds    r7, #3
     ldr_lit r3, 0x08014894          @ the header area
     str     r6, [r3, #56]
     str     r7, [r3, #60]
+    mov     r0, sp
+    str     r0, [r3, #48]           @ and the frame of the clear in word 12
     movs    r0, #0
     str     r0, [sp, #0]            @ the fill word
     ldr_lit r4, 0x080148a8          @ the save area
@@ -68,7 +69,9 @@ pass:
 
     @ The save area's directory after the clear: five entries of three
     @ words from 32 on (the header word, a pass header's address, that
-    @ pass's number as its header holds it, read signed), then pass 1's
+    @ pass's number as its header holds it, read signed; the fifth has the
+    @ entry count in its third word),
+    @ then pass 1's
     @ area word and pass 0's header word as the passes wrote them; in its
     @ first halfwords the entry count, the entries' pass numbers, a mark
     @ (pass 1's first halfword when pass 0's first word reads 1, else 0)
@@ -92,12 +95,12 @@ pass:
     str     r0, [r4, #68]
     str     r2, [r4, #72]
     str     r7, [r4, #76]
-    str     r0, [r4, #80]
-    str     r1, [r4, #84]
-    str     r6, [r4, #88]
+    str     r1, [r4, #84]           @ (the fifth entry: its note and the entry
+    movs    r3, #5                  @ count in the high byte)
+    lsls    r3, r3, #24
+    str     r3, [r4, #88]
     ldr     r5, [r1, #8]            @ pass 1's area word
-    adds    r3, r5, #0
-    str     r3, [r4, #92]
+    str     r5, [r4, #92]
     ldr     r5, [r2, #12]           @ pass 0's header word
     str     r5, [r4, #96]
     ldr     r5, [r2, #0]            @ pass 0's first word
