@@ -68,37 +68,38 @@ pass:
     ble     pass
 
     @ The save area's directory after the clear: five entries of three
-    @ words from 32 on (the header word, a pass header's address, that
-    @ pass's number as its header holds it, read signed; the fifth has the
-    @ entry count in its third word),
-    @ then pass 1's
-    @ area word and pass 0's header word as the passes wrote them; in its
-    @ first halfwords the entry count, the entries' pass numbers, a mark
-    @ (pass 1's first halfword when pass 0's first word reads 1, else 0)
-    @ and pass 0's last halfword.
+    @ words from 32 on (a word of a pass header, a pass header's address,
+    @ a pass number or word as the header holds it; the fifth has the
+    @ entry count in its third word), then pass 1's area word and pass 0's
+    @ header word as the passes wrote them; in its first halfwords the
+    @ entry count, pass numbers and halfwords of the headers, a mark (pass
+    @ 1's first halfword when pass 0's first word reads 1, else 0) and pass
+    @ 0's last halfword.
     ldr_lit r0, 0x08014898          @ the header word
     ldr_lit r1, 0x0801489c          @ pass 1's header
     ldr_lit r2, 0x080148a0          @ pass 0's header
     movs    r3, #4
     ldrsh   r6, [r1, r3]            @ pass 1's number
     ldrsh   r7, [r2, r3]            @ pass 0's number
+    movs    r3, #6
+    ldrsh   r5, [r2, r3]            @ pass 0's number, high half (signed)
     str     r0, [r4, #32]
     str     r2, [r4, #36]
     str     r7, [r4, #40]
-    str     r0, [r4, #44]
     str     r1, [r4, #48]
     str     r6, [r4, #52]
     ldr_lit r1, 0x080148a4          @ pass 1's header (the third entry's note)
-    str     r0, [r4, #56]
     str     r1, [r4, #60]
-    str     r6, [r4, #64]
-    str     r0, [r4, #68]
+    ldr     r3, [r1, #12]           @ pass 1's header word
+    str     r3, [r4, #64]
     str     r2, [r4, #72]
-    str     r7, [r4, #76]
+    ldr     r3, [r2, #8]            @ pass 0's area word
+    str     r3, [r4, #76]
     str     r1, [r4, #84]           @ (the fifth entry: its note and the entry
     movs    r3, #5                  @ count in the high byte)
     lsls    r3, r3, #24
     str     r3, [r4, #88]
+    strh    r5, [r4, #6]
     ldr     r5, [r1, #8]            @ pass 1's area word
     str     r5, [r4, #92]
     ldr     r5, [r2, #12]           @ pass 0's header word
@@ -106,11 +107,9 @@ pass:
     ldr     r5, [r2, #0]            @ pass 0's first word
     movs    r3, #5
     strh    r3, [r4, #0]            @ five entries
-    strh    r7, [r4, #2]
     strh    r6, [r4, #4]
-    strh    r6, [r4, #6]
-    strh    r7, [r4, #8]
-    strh    r6, [r4, #10]
+    ldrh    r0, [r1, #2]            @ pass 1's first word, high half
+    strh    r0, [r4, #10]
     ldrh    r0, [r1, #0]            @ pass 1's first halfword
     adds    r3, r0, #0
     cmp     r5, #1
