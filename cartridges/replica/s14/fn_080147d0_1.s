@@ -69,8 +69,10 @@ pass:
 
     @ The save area's directory after the clear: five entries of three
     @ words from 32 on (a word of a pass header, a pass header's address,
-    @ a pass number or word as the header holds it; the fifth has the
-    @ entry count in its third word), then pass 1's area word and pass 0's
+    @ a pass number or word as the header holds it; the second entry's third
+    @ word and the third's second stay as they are, the fourth holds the
+    @ save area itself, the fifth the entry count in its third word), then
+    @ pass 1's area word and pass 0's
     @ header word as the passes wrote them; in its first halfwords the
     @ entry count, pass numbers and halfwords of the headers, a mark (pass
     @ 1's first halfword when pass 0's first word reads 1, else 0) and pass
@@ -87,15 +89,15 @@ pass:
     str     r2, [r4, #36]
     str     r7, [r4, #40]
     str     r1, [r4, #48]
-    str     r6, [r4, #52]
     ldr_lit r1, 0x080148a4          @ pass 1's header (the third entry's note)
-    str     r1, [r4, #60]
     ldr     r3, [r1, #12]           @ pass 1's header word
     str     r3, [r4, #64]
-    str     r2, [r4, #72]
+    mov     r3, r8
+    str     r3, [r4, #72]           @ (the save area itself)
     ldr     r3, [r2, #8]            @ pass 0's area word
     str     r3, [r4, #76]
-    str     r1, [r4, #84]           @ (the fifth entry: its note and the entry
+    adds    r3, r1, #0
+    str     r3, [r4, #84]           @ (the fifth entry: its note and the entry
     movs    r3, #5                  @ count in the high byte)
     lsls    r3, r3, #24
     str     r3, [r4, #88]

@@ -119,9 +119,9 @@ calls:
     lsls    r0, r0, #8
     mov     r1, r8
     ldr     r2, [r1, #8]            @ the header's busy word and the word after it,
-    adds    r3, r2, #0              @ read once more after the copy (nothing uses them)
-    mov     r2, r8
-    ldr     r3, [r2, #12]
+    str     r2, [r4, #36]           @ as the copy left them, into the block
+    ldr     r3, [r1, #12]
+    str     r3, [r4, #40]
     at      0x08014958
     b       tail
     .hword  0x46c0                  @ alignment, never executed or read
