@@ -86,25 +86,25 @@ pass:
     movs    r3, #6
     ldrsh   r5, [r2, r3]            @ pass 0's number, high half (signed)
     str     r0, [r4, #32]
-    str     r2, [r4, #36]
     str     r7, [r4, #40]
     str     r1, [r4, #48]
     ldr_lit r1, 0x080148a4          @ pass 1's header (the third entry's note)
-    ldr     r3, [r1, #12]           @ pass 1's header word
+    ldr     r3, [r1, #12]           @ pass 1's header word, its low
+    lsls    r3, r3, #8              @ three bytes moved up
     str     r3, [r4, #64]
     mov     r3, r8
     str     r3, [r4, #72]           @ (the save area itself)
     ldr     r3, [r2, #8]            @ pass 0's area word
     str     r3, [r4, #76]
-    adds    r3, r1, #0
-    str     r3, [r4, #84]           @ (the fifth entry: its note and the entry
-    movs    r3, #5                  @ count in the high byte)
-    lsls    r3, r3, #24
+    movs    r3, #5                  @ (the fifth entry: the entry count in the
+    lsls    r3, r3, #24             @ high byte)
     str     r3, [r4, #88]
     strh    r5, [r4, #6]
-    ldr     r5, [r1, #8]            @ pass 1's area word
+    adds    r3, r1, #0
+    ldr     r5, [r3, #8]            @ pass 1's area word
     str     r5, [r4, #92]
-    ldr     r5, [r2, #12]           @ pass 0's header word
+    ldr     r5, [r2, #12]           @ pass 0's header word, its low
+    lsls    r5, r5, #8              @ three bytes moved up
     str     r5, [r4, #96]
     ldr     r5, [r2, #0]            @ pass 0's first word
     movs    r3, #5
