@@ -17,16 +17,16 @@
     str     r0, [r4, #8]
     ldr     r3, [r4, #12]           @ slot 3
 
-    @ What the blocks found: at 20 the old slot 1 less the old slot 2 (16
-    @ bits), at 24 the low byte of 0 less slot 3, at 28 slot 1's low half
-    @ and at 30 the record's version (1); after the row (64 on) the old
-    @ slots 1-3.
-    str     r1, [r4, #64]
-    str     r2, [r4, #68]
-    str     r3, [r4, #72]
-    strh    r1, [r4, #28]
+    @ What the blocks found, below the row: at 12 and 16 the old slots 1
+    @ and 2, at 28 slot 3; at 20 the old slot 1 less the old slot 2 (16
+    @ bits), at 22 slot 1's low half, at 24 the low byte of 0 less slot 3,
+    @ at 26 the record's version (1).
+    str     r1, [r4, #12]
+    str     r2, [r4, #16]
+    str     r3, [r4, #28]
+    strh    r1, [r4, #22]
     movs    r0, #1
-    strh    r0, [r4, #30]
+    strh    r0, [r4, #26]
     subs    r0, r1, r2
     strh    r0, [r4, #20]
     adds    r2, r3, #0

@@ -87,7 +87,6 @@ pass:
     ldrsh   r5, [r2, r3]            @ pass 0's number, high half (signed)
     str     r0, [r4, #32]
     str     r7, [r4, #40]
-    str     r1, [r4, #48]
     ldr_lit r1, 0x080148a4          @ pass 1's header (the third entry's note)
     ldr     r3, [r1, #12]           @ pass 1's header word, its low
     lsls    r3, r3, #8              @ three bytes moved up
@@ -103,7 +102,8 @@ pass:
     adds    r3, r1, #0
     ldr     r5, [r3, #8]            @ pass 1's area word
     str     r5, [r4, #92]
-    ldr     r5, [r2, #12]           @ pass 0's header word, its low
+    adds    r5, r2, #0
+    ldr     r5, [r5, #12]           @ pass 0's header word, its low
     lsls    r5, r5, #8              @ three bytes moved up
     str     r5, [r4, #96]
     ldr     r5, [r2, #0]            @ pass 0's first word
