@@ -1,13 +1,13 @@
 @ Two nested counted loops: 48 rows (r1 against r8 = 48, signed) of 120
 @ passes (r5 counting down from r7 = 120) over this routine's window (r9,
 @ copied into r4 per row). Two running values, r3 = 1 and r6 = -3 at the
-@ start: each row adds the window's address to r6 and takes r3 from the
-@ window's halfword 6 (twice its difference to r3) and notes r3 in the
-@ window's word 2 and in the pool's second word; each pass loads the
-@ window's first byte: 0 takes the short path; otherwise bit 0 and bit 1
-@ choose one of three longer paths, each stepping the values its own way
-@ (the two of them through the third word store r6 there); every pass ends
-@ by exchanging r3 and r6. Out: r4-r9 kept.
+@ start: each row adds the window's address less 7 to r6, makes r3 twice
+@ the window's halfword 6 less r3 and stores r3 at the address in the pool's
+@ second word; each pass loads the window's first byte: 0 takes the short
+@ path; otherwise bit 0 and bit 1 choose one of three longer paths, each
+@ stepping the values its own way (the two through the third word's code
+@ store r6 at the address in the pool's third word); every pass ends by
+@ exchanging r3 and r6. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014104_1

@@ -1,10 +1,10 @@
 @ Clears the save area with the BIOS (CpuSet through 0x08018a58: source the
 @ zero stack word, destination and count-and-mode from the pool), then two
 @ passes that each write a four-word header with STMIA into the header area;
-@ two values made from r0-r2 go into the header area's last two words before
-@ the clear, and after the passes the save area gets its directory (five
-@ entries of three words, two words of the pass headers, the entry count,
-@ the pass numbers and a mark).
+@ two values made from r0-r2 go into the header area's last two words (and
+@ the frame address into its word 12) before the clear, and after the passes
+@ the save area gets its directory of words and halfwords read from the pass
+@ headers, the entry count and a mark.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -67,16 +67,15 @@ pass:
     cmp     r3, #1
     ble     pass
 
-    @ The save area's directory after the clear: five entries of three
-    @ words from 32 on (a word of a pass header, a pass header's address,
-    @ a pass number or word as the header holds it; the second entry's third
-    @ word and the third's second stay as they are, the fourth holds the
-    @ save area itself, the fifth the entry count in its third word), then
-    @ pass 1's area word and pass 0's
-    @ header word as the passes wrote them; in its first halfwords the
-    @ entry count, pass numbers and halfwords of the headers, a mark (pass
-    @ 1's first halfword when pass 0's first word reads 1, else 0) and pass
-    @ 0's last halfword.
+    @ The save area's directory after the clear. Words: 32 the header
+    @ word, 40 pass 0's number, 64 and 96 the passes' header words with
+    @ their low three bytes moved up, 72 the save area's own address, 76
+    @ and 92 the passes' area words, 88 the entry count (5) in its high
+    @ byte. Halfwords: 0 the entry count, 4 pass 1's number, 6 and 10 the
+    @ high halves of pass 0's number and pass 1's first word, 12 a mark
+    @ (pass 1's first halfword when pass 0's first word reads 1, else 0),
+    @ 14 pass 0's last halfword. (The pass headers are read signed where
+    @ a number is wanted.)
     ldr_lit r0, 0x08014898          @ the header word
     ldr_lit r1, 0x0801489c          @ pass 1's header
     ldr_lit r2, 0x080148a0          @ pass 0's header
@@ -87,7 +86,7 @@ pass:
     ldrsh   r5, [r2, r3]            @ pass 0's number, high half (signed)
     str     r0, [r4, #32]
     str     r7, [r4, #40]
-    ldr_lit r1, 0x080148a4          @ pass 1's header (the third entry's note)
+    ldr_lit r1, 0x080148a4          @ pass 1's header, again
     ldr     r3, [r1, #12]           @ pass 1's header word, its low
     lsls    r3, r3, #8              @ three bytes moved up
     str     r3, [r4, #64]
