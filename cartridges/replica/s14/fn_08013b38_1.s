@@ -54,13 +54,13 @@
     @ 128 bytes between the image and the table.
     ldr_lit r2, 0x08013bf0          @ the table
     movs    r1, #127
-    adds    r3, r4, #0              @ where the loop starts reading
 copy:
     ldrb    r0, [r4, #0]
     strb    r0, [r2, #0]
     adds    r4, #1
     adds    r2, #2
     subs    r1, #1
+    cmp     r1, #0
     at      0x08013ba4
     bge     copy
     ldrb    r0, [r4, #0]

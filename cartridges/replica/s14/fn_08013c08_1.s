@@ -33,7 +33,6 @@ bytes:
     @ Work on free registers and the frame that leaves the results alone.
     movs    r0, #127
     adds    r1, r2, #0
-    cmp     r2, #201
     adds    r3, r0, #0
     adds    r4, #6
     ldr_lit r1, 0x08013cc8          @ transfer 1's other end
@@ -76,6 +75,7 @@ copy:
     adds    r4, #1
     adds    r2, #2
     subs    r1, #1
+    cmp     r1, #0
     at      0x08013c8e
     bge     copy
     ldr_lit r1, 0x08013ce4          @ halfword 1

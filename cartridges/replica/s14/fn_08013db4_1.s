@@ -43,7 +43,7 @@
     @ The result: the control word less what the request words read back.
     adds    r2, r0, #0
     subs    r0, r3, r2
-    mov     r3, r9
+    mov     r3, sp
     ands    r1, r3
     adds    r1, #1
     subs    r3, #3

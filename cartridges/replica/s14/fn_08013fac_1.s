@@ -75,7 +75,7 @@ second:
 
     @ The result: the last control word read back.
     adds    r1, r0, #0
-    mov     r3, r9
+    mov     r3, sp
     movs    r0, #79
     subs    r3, #4
     movs    r0, #27

@@ -20,7 +20,7 @@
     movs    r3, #1
     cmp     r0, r1
     adds    r1, r2, #0
-    cmp     r2, #153
+    adds    r3, r2, #0
     adds    r3, r1, #0
     movs    r0, #27
     subs    r1, r2, #7

@@ -9,28 +9,31 @@
     ldr_lit r4, 0x080142f0          @ the slots
     ldr_lit r0, 0x080142f4          @ block 0's value
     str     r0, [r4, #0]
-    ldr     r1, [r4, #4]
+    ldr     r1, [r4, #4]            @ slot 1 as block 1 finds it
     ldr_lit r0, 0x080142f8          @ block 1's value
     str     r0, [r4, #4]
-    ldr     r1, [r4, #8]
+    ldr     r2, [r4, #8]            @ slot 2 as block 2 finds it
     ldr_lit r0, 0x080142fc          @ block 2's value
     str     r0, [r4, #8]
-    ldr     r1, [r4, #12]
+    ldr     r3, [r4, #12]           @ slot 3
 
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r0, #6
-    ldrsh   r3, [r4, r0]
-    ldrh    r0, [r4, #16]
-    ldr     r1, [r4, #20]
-    cmp     r2, #177
-    adds    r2, r0, #0
-    negs    r0, r1
-    strh    r1, [r4, #20]
-    strb    r2, [r4, #24]
-    movs    r3, #3
+    @ What the blocks found, below the row: at 12 and 16 the old slots 1
+    @ and 2, at 28 slot 3; at 20 the old slot 1 less the old slot 2 (16
+    @ bits), at 22 slot 1's low half, at 24 the low byte of 0 less slot 3,
+    @ at 26 the record's version (1).
+    str     r1, [r4, #12]
+    str     r2, [r4, #16]
+    str     r3, [r4, #28]
+    strh    r1, [r4, #22]
+    movs    r0, #1
+    strh    r0, [r4, #26]
     subs    r0, r1, r2
-    ldr     r1, [r4, #20]
-    cmp     r2, #73
+    strh    r0, [r4, #20]
+    adds    r2, r3, #0
+    negs    r0, r2
+    strb    r0, [r4, #24]
+    cmp     r2, #177
+    cmp     r0, #73
     adds    r4, #63                 @ the row's last byte
     movs    r3, #0
 row:

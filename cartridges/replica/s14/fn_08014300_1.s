@@ -1,6 +1,7 @@
 @ Three nested loops (2 x 2 x 32) over the 64-byte grid around the pool's
 @ address (32 bytes below it, 32 from it): each inner pass doubles one grid
-@ byte (from the top down) and adds the outer pass to it. r8 and r12 keep the outer counts.
+@ byte (from the top down) and adds the outer pass to it; then three words
+@ above the top from what is there. r8 and r12 keep the outer counts.
 @ Out: r4-r8 kept.
 
     .include "replica.inc"
@@ -37,22 +38,25 @@ inner:
     cmp     r5, #1
     bls     outer
 
-    @ Above the grid's top byte: the last byte written, as a halfword and a word.
+    @ Above the grid's top byte: at 16 the halfword 12 above it (its low
+    @ five bits at the top) with the last byte written at the bottom, at 12
+    @ the halfword of that word's top eleven bits (signed), at 20 7 less the
+    @ word there; the word at 16 and the new one at 20 are compared back.
     movs    r3, #12
     ldrsh   r2, [r4, r3]
-    adds    r3, r0, #0
+    lsls    r2, r2, #27
+    orrs    r2, r0
+    str     r2, [r4, #16]
+    asrs    r3, r2, #21
     strh    r3, [r4, #12]
-    str     r0, [r4, #16]
+    ldr     r1, [r4, #20]
+    negs    r1, r1
     adds    r1, #7
-    lsls    r2, r3, #27
-    orrs    r3, r0
+    str     r1, [r4, #20]
     ldrh    r0, [r4, #16]
+    cmp     r0, #49
     ldr     r1, [r4, #20]
-    cmp     r2, #49
-    asrs    r3, r0, #21
-    negs    r0, r1
-    ldr     r1, [r4, #20]
-    cmp     r2, #197
+    cmp     r1, #197
     pop     {r3}
     mov     r8, r3
     pop     {r4, r5, r6, r7}

@@ -1,7 +1,10 @@
 @ Clears the save area with the BIOS (CpuSet through 0x08018a58: source the
 @ zero stack word, destination and count-and-mode from the pool), then two
 @ passes that each write a four-word header with STMIA into the header area;
-@ two values made from r0-r2 end up in the save area's words at +40 and +44.
+@ two values made from r0-r2 go into the header area's last two words (and
+@ the frame address into its word 12) before the clear, and after the passes
+@ the save area gets its directory of words and halfwords read from the pass
+@ headers, the entry count and a mark.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -15,7 +18,8 @@
 
     @ Two header values from the arguments: r6 is r2 (r0 when r2 is 197),
     @ times 16 when r0 is 71, less 5; r7 is r1 (r0 when r2 is 145) plus 11.
-    @ They go into the save area's last two header words at the end.
+    @ They go into the header area's words 14 and 15 before the clear.
+    @ (Word 12 gets the frame address.)
     adds    r6, r0, #0
     adds    r7, r1, #0
     cmp     r2, #197
@@ -30,16 +34,16 @@
     bne     1f
     adds    r7, r0, #0
 1:
-    adds    r3, r7, #0
-    adds    r3, #2
+    adds    r7, #2
     subs    r6, #4
-    adds    r3, #6
+    adds    r7, #6
     subs    r6, #1
-    adds    r3, #3
-    adds    r7, r3, #0
-    adds    r0, r6, #0
-    cmp     r2, #189
-    movs    r3, #5
+    adds    r7, #3
+    ldr_lit r3, 0x08014894          @ the header area
+    str     r6, [r3, #56]
+    str     r7, [r3, #60]
+    mov     r0, sp
+    str     r0, [r3, #48]           @ and the frame of the clear in word 12
     movs    r0, #0
     str     r0, [sp, #0]            @ the fill word
     ldr_lit r4, 0x080148a8          @ the save area
@@ -63,52 +67,60 @@ pass:
     cmp     r3, #1
     ble     pass
 
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r0, 0x0801489c
-    ldr_lit r1, 0x080148a0
-    ldr_lit r2, 0x080148a4
-    ldr_lit r3, 0x08014894
-    ldr_lit r0, 0x08014898
-    movs    r2, #2
-    ldrsh   r1, [r4, r2]
+    @ The save area's directory after the clear. Words: 32 the header
+    @ word, 40 pass 0's number, 64 and 96 the passes' header words with
+    @ their low three bytes moved up, 72 the save area's own address, 76
+    @ and 92 the passes' area words, 88 the entry count (5) in its high
+    @ byte. Halfwords: 0 the entry count, 4 pass 1's number, 6 and 10 the
+    @ high halves of pass 0's number and pass 1's first word, 12 a mark
+    @ (pass 1's first halfword when pass 0's first word reads 1, else 0),
+    @ 14 pass 0's last halfword. (The pass headers are read signed where
+    @ a number is wanted.)
+    ldr_lit r0, 0x08014898          @ the header word
+    ldr_lit r1, 0x0801489c          @ pass 1's header
+    ldr_lit r2, 0x080148a0          @ pass 0's header
     movs    r3, #4
-    ldrsh   r2, [r4, r3]
-    cmp     r3, #130
+    ldrsh   r6, [r1, r3]            @ pass 1's number
+    ldrsh   r7, [r2, r3]            @ pass 0's number
+    movs    r3, #6
+    ldrsh   r5, [r2, r3]            @ pass 0's number, high half (signed)
+    str     r0, [r4, #32]
+    str     r7, [r4, #40]
+    ldr_lit r1, 0x080148a4          @ pass 1's header, again
+    ldr     r3, [r1, #12]           @ pass 1's header word, its low
+    lsls    r3, r3, #8              @ three bytes moved up
+    str     r3, [r4, #64]
+    mov     r3, r8
+    str     r3, [r4, #72]           @ (the save area itself)
+    ldr     r3, [r2, #8]            @ pass 0's area word
+    str     r3, [r4, #76]
+    movs    r3, #5                  @ (the fifth entry: the entry count in the
+    lsls    r3, r3, #24             @ high byte)
+    str     r3, [r4, #88]
+    strh    r5, [r4, #6]
+    adds    r3, r1, #0
+    ldr     r5, [r3, #8]            @ pass 1's area word
+    str     r5, [r4, #92]
+    adds    r5, r2, #0
+    ldr     r5, [r5, #12]           @ pass 0's header word, its low
+    lsls    r5, r5, #8              @ three bytes moved up
+    str     r5, [r4, #96]
+    ldr     r5, [r2, #0]            @ pass 0's first word
+    movs    r3, #5
+    strh    r3, [r4, #0]            @ five entries
+    strh    r6, [r4, #4]
+    ldrh    r0, [r1, #2]            @ pass 1's first word, high half
+    strh    r0, [r4, #10]
+    ldrh    r0, [r1, #0]            @ pass 1's first halfword
+    adds    r3, r0, #0
+    cmp     r5, #1
     beq     1f
-    str     r0, [r4, #32]
+    movs    r3, #0
 1:
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    strh    r2, [r4, #40]
-    str     r3, [r4, #44]
-    strh    r0, [r4, #32]
-    str     r1, [r4, #36]
-    str     r2, [r4, #40]
-    str     r3, [r4, #44]
-    str     r0, [r4, #32]
-    str     r1, [r4, #36]
-    str     r2, [r4, #40]
-    str     r3, [r4, #44]
-    str     r0, [r4, #32]
-    str     r1, [r4, #36]
-    str     r6, [r4, #40]            @ header value 1
-    str     r7, [r4, #44]            @ header value 2
-    str     r0, [r4, #32]
+    strh    r3, [r4, #12]           @ the mark
+    ldrh    r0, [r2, #14]           @ pass 0's last halfword
+    strh    r0, [r4, #14]
+    cmp     r7, #0
     add     sp, #4
     pop     {r3, r4}
     mov     r8, r3
@@ -119,12 +131,13 @@ pass:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014894
-    .word   0x02021900              @ header area
+    .word   0x02022ec0              @ header area (two passes of four words; words 14 and 15)
     .word   0x48445200              @ a header word
-    .word   0x0202191c              @ (note)
-    .word   0x02021918              @ (note)
-    .word   0x0202191c              @ (note)
-    .word   0x020218c0              @ save area
+    .word   0x02022ed0              @ pass 1's header
+    .word   0x02022ec0              @ pass 0's header
+    .word   0x02022ed0              @ pass 1's header
+    .word   0x02022e40              @ save area (0x02022e40-0x02022eff, with the header
+                                    @ area: this routine's alone)
     .word   0x05000008              @ fill, 32-bit units: 8 words
 
     ends_at 0x080148b0

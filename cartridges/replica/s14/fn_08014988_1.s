@@ -1,30 +1,35 @@
 @ Copies a block with the BIOS (CpuSet through the wrapper at 0x08018a58) from
-@ r0 to the area that the pool's record points to, 4 bytes in, after storing
-@ three values into the area; then checks the ten halfwords at the area's start
-@ (the copy's destination among them): 0 less all of them (16 bits) goes back into the
-@ area, and two flags are stored by their tests.
+@ r0 to the area that the pool's record points to (kept near the record), 4
+@ bytes in, after storing three values into the area (the source, the unit
+@ count, 0); then checks the ten halfwords at the area's start (the copy's
+@ destination among them): 0 less all of them (16 bits) goes back into the
+@ area, two flags are stored by their tests, and a trace word at 28.
 
     .include "replica.inc"
     routine fn_08014988_1
     .p2align 2                      @ literal loads need a word-aligned section
     push    {r4, r5, lr}
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r3, #5
-    lsls    r1, r2, #23
-    cmp     r2, r3
-    subs    r1, r2, r3
-    ldr_lit r4, 0x080149f0          @ the record
-    ldr     r4, [r4, #0]            @ the area
-    movs    r5, #0
-    strh    r5, [r4, #0]
-    strh    r5, [r4, #2]
-    str     r5, [r4, #24]
+    @ The area: the record's pointer, kept within 64 bytes of the record
+    @ (its low 7 bits as a signed word offset below the record).
+    ldr_lit r1, 0x080149f0          @ the record
+    ldr     r4, [r1, #0]
+    lsls    r4, r4, #25
+    asrs    r4, r4, #27
+    lsls    r4, r4, #2
+    subs    r4, r1, r4
+
+    @ Three values before the copy: the source at 24, the unit count at 0,
+    @ and 0 at 2.
+    str     r0, [r4, #24]
+    ldr_lit r2, 0x080149f4          @ control: 16-bit units
+    strh    r2, [r4, #0]
+    movs    r3, #0
+    strh    r3, [r4, #2]
     adds    r5, r4, #0              @ r5 = the area, for the difference
     adds    r1, r4, #0
     adds    r1, #4                  @ destination: the area + 4
-    ldr_lit r2, 0x080149f4          @ control: 16-bit units
-    movs    r3, #0
+    cmp     r2, #1
     at      0x080149a8
     bl      0x08018a58              @ CpuSet
     at      0x080149ac
@@ -42,39 +47,42 @@ sum:
     at      0x080149ba
     bls     sum
     strh    r2, [r4, #20]           @ the difference (its low 16 bits)
-    lsls    r2, r2, #16             @ the same 16 bits at the top, for the test
 
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r0, #42
-    bne     1f
-    adds    r1, r3, #0
-1:
-    ldr     r3, [r4, #32]
-    ldrh    r0, [r4, #36]
-    subs    r1, #5
-    asrs    r3, r0, #17
-    mov     r0, sl
-    str     r1, [r4, #36]
+    @ The flags: the difference as expected; the first copied halfword set.
+    ldrh    r2, [r4, #20]
     ldr_lit r0, 0x080149f8          @ the expected difference
-    lsls    r0, r0, #16             @ its 16 bits at the top
     cmp     r2, r0
     bne     1f
     movs    r0, #1
-    strh    r0, [r4, #22]           @ flag: the difference matched
+    strh    r0, [r4, #22]
 1:
     ldrh    r0, [r4, #4]
     cmp     r0, #0
     beq     2f
     movs    r0, #2
-    strh    r0, [r4, #26]           @ flag: the first copied halfword was set
+    strh    r0, [r4, #26]
 2:
+    @ The trace word at 28: 8 bytes below the stack pointer of the copy
+    @ when the source was odd, else 0.
+    mov     r1, sp
+    subs    r1, #8
+    ldr     r2, [r4, #24]           @ the source as noted
+    adds    r3, r2, #0
+    lsls    r2, r3, #31
+    cmp     r2, #0
+    bne     3f
+    movs    r1, #0
+3:
+    str     r1, [r4, #28]
+    cmp     r3, r1
     pop     {r4, r5}
     pop     {r0}
     at      0x080149ec
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080149f0
-    .word   0x02021370              @ record: holds the area's address
+    .word   0x02022c00              @ record: holds the area's address (its window
+                                    @ 0x02022bc0-0x02022c5f is this routine's alone)
     .word   0x00000004              @ control: 4 halfwords
     .word   0x0000ffff              @ the expected difference
 

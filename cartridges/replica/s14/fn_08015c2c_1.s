@@ -42,10 +42,10 @@ base_done:
 
     @ Work on free registers that leaves the results alone.
     lsls    r2, r3, #15
-    add     r3, r9
+    add     r3, sp
     adds    r0, r1, #0
     adds    r1, r2, #0
-    mov     r2, r8
+    mov     r2, sp
     at      0x08015c6c
 row:
     adds    r5, #16                 @ r5 = the row's first byte
@@ -83,7 +83,7 @@ high_byte:
     @ Work on free registers that leaves the results alone.
     adds    r0, r2, #0
     adds    r3, r0, #0
-    cmp     r0, r10
+    cmp     r0, sp
 skip:
     subs    r7, #1
     cmp     r7, #0

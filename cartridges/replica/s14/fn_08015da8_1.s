@@ -1,7 +1,9 @@
-@ Flushes the request queue: up to 97 records of three words (source,
-@ destination, control), each written to the request words (the disconnected
-@ DMA stand-in) with the control word read back, stopping early at a record
-@ whose first word is 0. Then the first record's first word and the queue
+@ Flushes the request queue: up to 97 records of three words (a source offset
+@ from the first record, a destination offset in halfwords from the queue
+@ word, the count and mode), each written to the request words (the
+@ disconnected DMA stand-in) as addresses with the control word read back,
+@ stopping early at a record whose first word is 0; each pass also looks at
+@ the next record's words. Then the first record's first word and the queue
 @ word are cleared. Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -12,27 +14,23 @@
     mov     r6, r8
     push    {r6, r7}
     ldr_lit r4, 0x08015dd4          @ the first record
-    ldr_lit r5, 0x08015ddc          @ the request words
+    ldr_lit r3, 0x08015ddc          @ the request words
+    adds    r5, r3, #0
     ldr_lit r0, 0x08015dd8          @ the queue word
-    mov     r9, r0
-    mov     r8, r4
-    movs    r7, #0                  @ records done
-
-    @ Work on free registers that leaves the results alone.
-    adds    r2, r3, #0
-    add     r3, r9
-    movs    r0, #175
-    lsls    r1, r2, #19
-    add     r2, r9
+    adds    r2, r0, #0
+    mov     r9, r2                  @ r9 = the queue word: destinations are offsets from it
+    adds    r3, r4, #0
+    mov     r8, r3                  @ r8 = the first record: sources are offsets from it
+    adds    r6, r3, #0              @ r6 walks the records
+    movs    r0, #0
+    adds    r7, r0, #0              @ records done
     at      0x08015dc6
 record:
-    ldr     r0, [r4, #0]            @ source
+    ldr     r0, [r6, #0]            @ source offset (0: the end of the queue)
     cmp     r0, #0
     beq     flushed
-    ldr     r1, [r4, #4]            @ destination
-
-    @ Work on free registers that leaves the results alone.
-    adds    r3, r2, #0
+    ldr     r1, [r6, #4]            @ destination offset, in halfwords
+    add     r0, r8
     at      0x08015dd0
     b       send
     .hword  0x46c0                  @ alignment, never executed or read
@@ -41,27 +39,25 @@ record:
     .word   0x0202085c              @ queue word
     .word   0x010000d4              @ request words (disconnected DMA stand-in)
 send:
+    lsls    r1, r1, #1
+    add     r1, r9
     str     r0, [r5, #0]
     str     r1, [r5, #4]
-    ldr     r2, [r4, #8]            @ control
+    ldr     r3, [r6, #8]            @ the count and mode
+    adds    r2, r3, #0
     str     r2, [r5, #8]
-    ldr     r3, [r5, #8]
-
-    @ Work on free registers that leaves the results alone.
-    ldr     r0, [r4, #8]
-    lsls    r1, r2, #19
-    cmp     r2, #49
-    ldr     r3, [r4, #8]
-    adds    r0, r1, #0
-    mov     r1, sp
-    cmp     r2, #197
-    adds    r3, r0, #0
-    ldr     r0, [r4, #4]
-    adds    r1, r2, #0
-    cmp     r2, #145
-    adds    r4, #12
+    ldr     r3, [r5, #8]            @ read back
+    ldr     r0, [r6, #12]           @ the next record's three words
+    cmp     r0, #0
+    ldr     r1, [r6, #16]
+    adds    r2, r1, #0
+    cmp     r2, #0
+    ldr     r3, [r6, #20]
+    cmp     r3, #0
+    adds    r6, #12
     adds    r7, #1
-    cmp     r7, #96
+    adds    r3, r7, #0
+    cmp     r3, #96
     at      0x08015e06
     bls     record
 flushed:

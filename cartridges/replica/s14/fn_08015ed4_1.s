@@ -59,7 +59,7 @@ other:
 
     @ Work on free registers that leaves the results alone.
     subs    r2, r3, r2
-    mov     r3, r11
+    mov     r3, sp
     cmp     r2, #125
     adds    r3, r2, #0
     lsls    r2, r3, #22
