@@ -2671,7 +2671,7 @@ sec_10750:
     cmp     r6, #13
     beq     epilogue
     mov     r0, r10
-    cmp     r3, #0
+    cmp     r0, #0
     at      0x0801076c
     bne     close2                  @ the second closing stretch
 
@@ -2770,7 +2770,7 @@ close2:
     cmp     r6, #30
     at      0x08010818
     ble     epilogue
-    add     r0, r8
+    add     r0, r9
     movs    r0, #3
     movs    r1, #200
     movs    r2, #150
