@@ -18,8 +18,10 @@
 @ literal pool, or through r4 and r5; they shift, mask and combine the
 @ fields in r0-r2, store some of them back, and hand the results to the
 @ tests of the links and of the bodies. r8 and r9 keep a value across a
-@ call for the stretch after it. Constants go into a mask, a sum, an index
-@ or a field, never straight into a test.
+@ call for the stretch after it; several stretches right after a link
+@ (whose call may have changed r0-r3) start from the call-mask byte.
+@ Constants go into a mask, a sum, an index or a field, never straight
+@ into a test.
 @ Out: r0 the caller's return address (popped); r1-r3 scratch; r4-r10 kept.
 
     .include "replica.inc"
@@ -998,8 +1000,8 @@ flag_fa28:
     @ A section.
     cmp     r6, #20
     bne     .L54                    @ not this section
-    str     r2, [r3, #88]
     ldr     r2, [r3, #48]
+    str     r2, [r3, #88]
     movs    r0, #21
     movs    r1, #13
     movs    r2, #34
@@ -1199,8 +1201,8 @@ body_fade:
 .L70:
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r2, [r3, #28]
-    mov     r8, r2
     subs    r2, #113
+    mov     r8, r2
     movs    r0, #37
     movs    r1, #90
     movs    r2, #33
@@ -1425,7 +1427,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L84:
-    lsls    r1, r3, #3
+    lsls    r1, r7, #3
     mov     r2, r9
     adds    r1, r1, r2
     mov     r8, r1
@@ -1666,7 +1668,7 @@ body_fe50:
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
-    lsls    r2, r3, #1
+    lsls    r2, r7, #1
     movs    r1, #10
     adds    r2, r2, r1
     movs    r0, #97
@@ -1691,7 +1693,7 @@ body_fe50:
     @ A section.
     cmp     r6, #37
     bne     .L101                   @ not this section
-    lsls    r2, r1, #7
+    lsls    r2, r7, #7
     adds    r2, #5
     cmp     r2, #35
     bne     .L102                   @ the link
@@ -1805,7 +1807,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L111:
-    lsls    r2, r3, #4
+    lsls    r2, r7, #4
     movs    r0, #234
     adds    r0, r2, r0
     mov     r9, r0
@@ -1830,7 +1832,7 @@ body_1000e:
     @ A section.
     cmp     r6, #39
     bne     .L113                   @ not this section
-    lsls    r0, r1, #6
+    lsls    r0, r7, #6
     movs    r1, #47
     ands    r1, r0
     ldr_lit r0, 0x080101b8          @ its argument
@@ -2015,7 +2017,7 @@ range_1022c:
     bge     ge_10232                @ over the B
     b       sec_10348
 ge_10232:
-    lsls    r0, r0, #3
+    lsls    r0, r7, #3
     mov     r9, r0
     cmp     r6, #40
     at      0x08010238
@@ -2246,7 +2248,7 @@ link_103ce:
     b       sec_1067e               @ the next section is out of reach
 body_103d4:
     at      0x080103d4
-    cmp     r3, #154
+    cmp     r7, #154
     bne     .L173
     ldr     r0, [r4, #124]
     cmp     r0, #112
@@ -2270,7 +2272,7 @@ body_103d4:
     bne     sec_10470               @ not this section
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r1, [r3, #1]
-    adds    r2, r1, r2
+    adds    r2, r1, r0
     b       join_10476
     .word   0x0201d880              @ a record
     .word   0x0201d900              @ a record
