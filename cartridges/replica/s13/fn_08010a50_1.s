@@ -3142,7 +3142,7 @@ section22:
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
     ldr_lit r0, 0x0801226c
     movs    r1, #37
-    movs    r0, #157
+    movs    r2, #2                  @ the slot the table routine tests
     movs    r0, #2
     at      0x08012048
     bl      0x08014264
