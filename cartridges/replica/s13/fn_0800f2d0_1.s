@@ -2272,7 +2272,7 @@ body_103d4:
     bne     sec_10470               @ not this section
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r1, [r3, #1]
-    adds    r2, r1, r0
+    adds    r0, r1, r0
     b       join_10476
     .word   0x0201d880              @ a record
     .word   0x0201d900              @ a record
