@@ -18,8 +18,10 @@
 @ literal pool, or through r4 and r5; they shift, mask and combine the
 @ fields in r0-r2, store some of them back, and hand the results to the
 @ tests of the links and of the bodies. r8 and r9 keep a value across a
-@ call for the stretch after it. Constants go into a mask, a sum, an index
-@ or a field, never straight into a test.
+@ call for the stretch after it; several stretches right after a link
+@ (whose call may have changed r0-r3) start from the call-mask byte.
+@ Constants go into a mask, a sum, an index or a field, never straight
+@ into a test.
 @ Out: r0 the caller's return address (popped); r1-r3 scratch; r4-r10 kept.
 
     .include "replica.inc"
@@ -62,7 +64,7 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
-    ldr_lit r1, 0x0800f63c          @ the default: 256, which no test below takes
+    ldr_lit r2, 0x0800f63c          @ the default: 256, which no test below takes
     cmp     r7, #225
     bne     .L135
     cmp     r7, #5
@@ -70,42 +72,42 @@
     cmp     r7, r6
     bne     .L136
 .L135:
-    cmp     r1, r7
+    cmp     r2, r7
     bne     .L137
 .L136:
-    movs    r2, #86
-    ldrsh   r1, [r4, r2]
-    cmp     r1, #139
+    movs    r1, #86
+    ldrsh   r2, [r4, r1]
+    cmp     r2, #139
     bne     .L138
 .L137:
-    cmp     r1, #114
+    cmp     r2, #114
     bne     .L138
-    cmp     r1, #94
+    cmp     r2, #94
     beq     .L139
 .L138:
-    cmp     r1, #183
+    cmp     r2, #183
     bne     .L140
     ldr     r2, [r5, #20]
 .L139:
-    ldr     r1, [r4, #96]
+    ldr     r0, [r4, #96]
 .L140:
-    cmp     r1, #19
+    cmp     r2, #19
     bne     .L141
-    ldr     r1, [r5, #108]
-    cmp     r1, #93
+    ldr     r0, [r5, #108]
+    cmp     r0, #93
     bne     .L142
 .L141:
-    cmp     r1, #180
+    cmp     r2, #180
     bne     .L143
 .L142:
-    cmp     r1, #209
+    cmp     r2, #209
     bne     .L144
 .L143:
-    cmp     r1, r7
+    cmp     r2, r7
     bne     .L145
-    movs    r2, #61
+    movs    r0, #61
 .L144:
-    str     r2, [r4, #28]
+    str     r0, [r4, #28]
 .L145:
     movs    r0, #7
     movs    r1, #20
@@ -149,12 +151,12 @@
 .L153:
     cmp     r1, #41
     bne     .L154
-    ldr     r1, [r4, #104]
-    cmp     r1, #125
+    ldr     r3, [r4, #104]
+    cmp     r3, #125
     bne     .L155
 .L154:
     movs    r1, #98
-    ldrsh   r2, [r5, r1]
+    ldrsh   r3, [r5, r1]
 .L155:
 sec_f396:
     at      0x0800f396
@@ -162,17 +164,17 @@ sec_f396:
     @ A section.
     cmp     r6, #2
     bne     .L1                     @ not this section
-    lsls    r1, r2, #4
-    lsls    r1, r1, #2
-    cmp     r1, #52
+    lsls    r1, r3, #4
+    lsls    r2, r1, #2
+    cmp     r2, #52
     bne     .L2                     @ the link
     ldr_lit r0, 0x0800f648          @ an event id
     bl      0x0801084c              @ event recorder
 .L2:
-    ldr_lit r3, 0x0800f64c          @ the record
-    ldr     r1, [r3, #0]
-    lsls    r1, r1, #1
-    cmp     r1, #32
+    ldr_lit r2, 0x0800f64c          @ the record
+    ldr     r2, [r2, #0]
+    lsls    r2, r2, #1
+    cmp     r2, #32
     bne     .L3                     @ the link
     ldr_lit r0, 0x0800f650          @ an event id
     bl      0x080154ac
@@ -320,7 +322,7 @@ sec_f396:
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #68]
     movs    r2, #10
-    ldrsh   r0, [r3, r2]
+    ldrsh   r2, [r3, r2]
 .L10:
     at      0x0800f4da
     at      0x0800f4da
@@ -328,9 +330,9 @@ sec_f396:
     @ A section.
     cmp     r6, #4
     bne     .L17                    @ not this section
-    ldr_lit r3, 0x0800f684          @ the record
-    str     r0, [r3, #76]
-    str     r1, [r3, #72]
+    ldr_lit r0, 0x0800f684          @ the record
+    str     r0, [r0, #76]
+    str     r1, [r0, #72]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0800f684          @ the record
@@ -341,7 +343,7 @@ sec_f396:
     movs    r2, #116
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #4]
+    ldr     r0, [r3, #4]
     movs    r2, #70
     ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x0800f684          @ its argument
@@ -645,11 +647,11 @@ body_f698:
     ldr_lit r0, 0x0800fa20          @ an event id
     bl      0x080154ac
 .L34:
-    ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r1, [r3, #100]
-    movs    r2, #10
-    ldrsh   r0, [r3, r2]
-    cmp     r0, #1
+    ldr_lit r1, 0x0800fa24          @ the record
+    ldr     r2, [r1, #100]
+    movs    r3, #10
+    ldrsh   r0, [r1, r3]
+    cmp     r2, #1
     bne     .L35                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
@@ -662,35 +664,35 @@ body_f698:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L36:
-    ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r1, [r3, #116]
-    lsls    r1, r1, #2
+    ldr_lit r2, 0x0800fa24          @ the record
+    ldr     r3, [r2, #116]
+    lsls    r1, r3, #2
     cmp     r1, #36
     bne     .L37                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L37:
-    ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r1, [r3, #12]
-    movs    r2, #20
-    ldrsh   r0, [r3, r2]
-    cmp     r0, #50
+    ldr_lit r2, 0x0800fa24          @ the record
+    ldr     r1, [r2, #12]
+    movs    r3, #20
+    ldrsh   r3, [r2, r3]
+    cmp     r3, #50
     bne     .L38                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L38:
-    ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r1, [r3, #80]
-    lsls    r2, r1, #2
-    cmp     r2, #16
+    ldr_lit r2, 0x0800fa24          @ the record
+    ldr     r3, [r2, #80]
+    lsls    r3, r3, #2
+    cmp     r3, #16
     bne     .L39                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L39:
-    ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r0, [r3, #92]
-    mov     r1, r8
-    adds    r0, r0, r1
+    ldr_lit r2, 0x0800fa24          @ the record
+    ldr     r3, [r2, #92]
+    mov     r9, r2
+    adds    r2, r2, r3
 .L33:
     at      0x0800f7d6
 sel_f7d6:
@@ -998,8 +1000,8 @@ flag_fa28:
     @ A section.
     cmp     r6, #20
     bne     .L54                    @ not this section
-    str     r2, [r3, #88]
     ldr     r2, [r3, #48]
+    str     r2, [r3, #88]
     movs    r0, #21
     movs    r1, #13
     movs    r2, #34
@@ -1199,8 +1201,8 @@ body_fade:
 .L70:
     ldr_lit r3, 0x0800fdac          @ the record
     ldr     r2, [r3, #28]
-    mov     r8, r2
     subs    r2, #113
+    mov     r8, r2
     movs    r0, #37
     movs    r1, #90
     movs    r2, #33
@@ -1387,10 +1389,10 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
-    adds    r1, #182
-    subs    r1, #173
-    lsls    r1, r1, #4
-    adds    r1, #248
+    adds    r3, #182
+    subs    r3, #173
+    lsls    r3, r3, #4
+    adds    r3, #248
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
     lsls    r2, r6, #4
@@ -1425,7 +1427,7 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
 .L84:
-    lsls    r1, r1, #3
+    lsls    r1, r7, #3
     mov     r2, r9
     adds    r1, r1, r2
     mov     r8, r1
@@ -1459,9 +1461,9 @@ flag_fdb0:
     bne     sel_fe4a                @ flag set: skip the rest
     ldr_lit r3, 0x080100f8          @ the record
     at      0x0800fdb4
-    subs    r1, #192
+    subs    r0, #192
     ldr     r2, [r3, #24]
-    movs    r0, #93
+    movs    r1, #93
     adds    r1, r1, r0
     adds    r1, r1, r2
     cmp     r1, #48
@@ -1522,7 +1524,7 @@ flag_fdb0:
     ldr     r1, [r3, #4]
     subs    r1, #47
     mov     r2, r8
-    adds    r2, r2, r1
+    adds    r1, r2, r1
     ldr_lit r0, 0x08010128          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0801012c          @ the record
@@ -1568,8 +1570,8 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L92:
     ldr_lit r3, 0x08010148          @ the record
-    ldrh    r1, [r3, #46]
-    mov     r2, r8
+    ldrh    r3, [r3, #46]
+    mov     r8, r3
     ldr_lit r0, 0x0801014c          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010150          @ the record
@@ -1583,25 +1585,25 @@ body_fe50:
 .L93:
     ldr_lit r3, 0x08010158          @ the record
     ldrh    r1, [r3, #0]
-    mov     r8, r1
+    mov     r9, r1
     ldr_lit r0, 0x0801015c          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010160          @ the record
     ldr     r2, [r3, #56]
-    mov     r1, r8
+    mov     r1, r9
     movs    r0, #37
     movs    r1, #126
     movs    r2, #155
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010164          @ the record
-    ldrh    r2, [r3, #60]
-    mov     r8, r2
+    ldrh    r3, [r3, #60]
+    mov     r9, r3
     movs    r0, #60
     movs    r1, #132
     movs    r2, #154
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010168          @ the record
-    ldr     r1, [r3, #40]
+    ldr     r0, [r3, #40]
     mov     r2, r8
     ldr_lit r0, 0x0801016c          @ its argument
     bl      0x080154ac
@@ -1618,20 +1620,20 @@ body_fe50:
     bne     .L94                    @ not this section
     ldr_lit r3, 0x08010174          @ the record
     ldrb    r1, [r3, #1]
-    adds    r1, r1, r2
+    adds    r1, r1, r3
     cmp     r1, #57
     bne     .L95                    @ the link
     ldr_lit r0, 0x08010178          @ an event id
     bl      0x0801084c              @ event recorder
 .L95:
     ldr_lit r3, 0x0801017c          @ the record
-    ldr     r1, [r3, #60]
-    mov     r8, r1
+    ldr     r0, [r3, #60]
+    mov     r9, r0
     ldr_lit r0, 0x08010180          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010184          @ the record
-    ldrh    r1, [r3, #10]
-    mov     r2, r8
+    ldrh    r2, [r3, #10]
+    mov     r8, r2
     ldr_lit r0, 0x08010188          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0801018c          @ the record
@@ -1666,7 +1668,7 @@ body_fe50:
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
-    lsls    r2, r2, #1
+    lsls    r2, r7, #1
     movs    r1, #10
     adds    r2, r2, r1
     movs    r0, #97
@@ -1691,16 +1693,16 @@ body_fe50:
     @ A section.
     cmp     r6, #37
     bne     .L101                   @ not this section
-    lsls    r2, r1, #7
+    lsls    r2, r7, #7
     adds    r2, #5
     cmp     r2, #35
     bne     .L102                   @ the link
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
 .L102:
-    subs    r1, #238
-    mov     r8, r1
-    lsls    r1, r1, #1
+    subs    r2, #238
+    mov     r8, r2
+    lsls    r1, r2, #1
     ldr_lit r0, 0x080101ac          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #4]
@@ -1719,9 +1721,9 @@ body_fe50:
     ldr_lit r0, 0x080101b4          @ an event id
     bl      0x0801084c              @ event recorder
 .L104:
-    adds    r2, #58
-    mov     r1, r8
-    ands    r1, r2
+    adds    r1, #58
+    mov     r3, r8
+    ands    r3, r1
     movs    r0, #78
     movs    r1, #75
     movs    r2, #135
@@ -1729,14 +1731,14 @@ body_fe50:
     ldrh    r1, [r5, #6]
     movs    r2, #26
     ldrsh   r0, [r4, r2]
-    cmp     r0, #2
+    cmp     r1, #2
     bhi     .L105                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L105:
-    subs    r2, #121
-    mov     r8, r2
-    lsls    r2, r2, #2
+    subs    r0, #121
+    mov     r8, r0
+    lsls    r2, r0, #2
     movs    r0, #59
     movs    r1, #89
     movs    r2, #92
@@ -1773,9 +1775,9 @@ body_1000e:
     @ A section.
     cmp     r6, #38
     bne     .L108                   @ not this section
-    subs    r2, #56
-    mov     r8, r2
-    lsls    r2, r2, #5
+    subs    r0, #56
+    mov     r8, r0
+    lsls    r1, r0, #5
     movs    r0, #99
     movs    r1, #206
     movs    r2, #109
@@ -1805,10 +1807,10 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L111:
-    lsls    r1, r1, #4
-    movs    r2, #234
-    adds    r1, r1, r2
-    mov     r2, r8
+    lsls    r2, r7, #4
+    movs    r0, #234
+    adds    r0, r2, r0
+    mov     r9, r0
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrh    r1, [r4, #26]
@@ -1820,9 +1822,9 @@ body_1000e:
     bl      0x0801084c              @ event recorder
 .L112:
     adds    r1, #29
-    mov     r8, r1
-    subs    r1, #133
-    mov     r9, r1
+    mov     r3, r9
+    subs    r3, #133
+    mov     r9, r3
 .L108:
     at      0x0801007a
     at      0x0801007a
@@ -1830,9 +1832,9 @@ body_1000e:
     @ A section.
     cmp     r6, #39
     bne     .L113                   @ not this section
-    lsls    r1, r1, #6
-    movs    r2, #47
-    ands    r1, r2
+    lsls    r0, r7, #6
+    movs    r1, #47
+    ands    r1, r0
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #27]
@@ -1869,16 +1871,16 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L116:
-    adds    r1, #99
+    adds    r3, #99
     ldr     r2, [r5, #28]
-    adds    r2, r2, r1
-    subs    r2, #18
+    adds    r3, r2, r3
+    subs    r3, #18
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrh    r2, [r5, #38]
     mov     r1, r8
-    ands    r1, r2
-    mov     r2, r9
+    ands    r2, r1
+    mov     r9, r2
 .L113:
     at      0x080100e6
 
@@ -1944,44 +1946,44 @@ body_1000e:
     at      0x080101bc
 entry_101bc:
     ldr     r3, [r0, #0]            @ the entry (a value)
-    ldrb    r1, [r5, #13]
-    movs    r2, #83
-    adds    r1, r1, r2
-    ldr     r2, [r5, #84]
-    ldrh    r0, [r4, #8]
-    lsls    r0, r0, #7
+    ldrb    r2, [r5, #13]
+    movs    r3, #83
+    adds    r3, r2, r3
+    ldr     r1, [r5, #84]
+    ldrh    r2, [r4, #8]
+    lsls    r0, r1, #7
     adds    r0, #232
     at      0x080101cc
-    ldr_lit r3, 0x08010214          @ the record
-    ldr_lit r0, 0x08010218
-    subs    r1, #160
-    lsls    r2, r2, #2
-    cmp     r2, #119
+    ldr_lit r0, 0x08010214          @ the record
+    ldr_lit r1, 0x08010218
+    subs    r0, #160
+    lsls    r0, r0, #2
+    cmp     r3, #119
     bge     .L164
-    ldrb    r0, [r3, #15]
-    ldr     r1, [r3, #88]
+    ldrb    r0, [r1, #15]
+    ldr     r1, [r1, #88]
     ldr_lit r2, 0x0801021c
 .L164:
-    adds    r0, #43
-    ands    r0, r1
-    cmp     r0, #77
+    adds    r3, #43
+    ands    r2, r3
+    cmp     r3, #77
     bne     .L165
-    cmp     r0, #195
+    cmp     r1, #195
     bne     .L166
-    cmp     r0, #67
+    cmp     r1, #67
     bne     .L167
 .L165:
-    cmp     r0, #196
+    cmp     r2, #196
     bne     .L168
 .L166:
     subs    r0, #230
 .L167:
     ldr_lit r2, 0x08010220
 .L168:
-    ldr_lit r1, 0x08010224
+    ldr_lit r3, 0x08010224
     at      0x080101f8
     ldr_lit r1, 0x08010228          @ a value
-    adds    r0, r0, r1
+    adds    r0, r3, r0
     ands    r0, r2
 
     @ A range dispatch on the argument.
@@ -1989,7 +1991,7 @@ sel_101fe:
     cmp     r6, #32
     at      0x08010200
     bgt     range_1022c
-    mov     r8, r0
+    mov     r2, r8
     ldrh    r1, [r5, #28]
     cmp     r6, #16
     at      0x08010208
@@ -2015,7 +2017,7 @@ range_1022c:
     bge     ge_10232                @ over the B
     b       sec_10348
 ge_10232:
-    lsls    r0, r0, #3
+    lsls    r0, r7, #3
     mov     r9, r0
     cmp     r6, #40
     at      0x08010238
@@ -2033,24 +2035,24 @@ sec_10242:
     @ A section.
     cmp     r6, #40
     bne     .L117                   @ not this section
-    ldrb    r1, [r3, #24]
-    lsrs    r2, r1, #7
-    cmp     r2, #59
+    ldrb    r2, [r3, #24]
+    lsrs    r3, r2, #7
+    cmp     r3, #59
     bhi     .L118                   @ the link
     ldr_lit r0, 0x08010400          @ an event id
     bl      0x0801084c              @ event recorder
 .L118:
     ldr_lit r3, 0x08010404          @ the record
-    ldr     r1, [r3, #60]
-    adds    r1, #205
-    cmp     r1, #20
+    ldr     r0, [r3, #60]
+    adds    r0, #205
+    cmp     r0, #20
     bhi     .L119                   @ the link
     ldr_lit r0, 0x08010408          @ an event id
     bl      0x080154ac
 .L119:
-    ldr_lit r3, 0x0801040c          @ the record
-    ldrh    r1, [r3, #56]
-    subs    r1, #94
+    ldr_lit r2, 0x0801040c          @ the record
+    ldrh    r3, [r2, #56]
+    subs    r3, #94
     ldr_lit r0, 0x08010410          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010414          @ the record
@@ -2085,14 +2087,14 @@ sec_10242:
 .L122:
     ldr_lit r3, 0x0801042c          @ the record
     ldr     r2, [r3, #116]
-    lsls    r2, r2, #6
+    lsls    r0, r2, #6
     movs    r0, #42
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010430          @ the record
-    ldrh    r1, [r3, #12]
-    lsrs    r2, r1, #4
+    ldrh    r0, [r3, #12]
+    lsrs    r1, r0, #4
 .L117:
     at      0x080102c6
     at      0x080102c6
@@ -2100,20 +2102,20 @@ sec_10242:
     @ A section.
     cmp     r6, #1
     bne     .L123                   @ not this section
-    ldr_lit r3, 0x08010434          @ the record
-    ldrb    r1, [r3, #20]
-    adds    r1, r1, r2
-    adds    r1, #185
-    cmp     r1, #28
+    ldr_lit r0, 0x08010434          @ the record
+    ldrb    r0, [r0, #20]
+    adds    r3, r0, r0
+    adds    r3, #185
+    cmp     r3, #28
     bne     .L124                   @ the link
     ldr_lit r0, 0x08010438          @ an event id
     bl      0x0801084c              @ event recorder
 .L124:
-    ldr_lit r3, 0x0801043c          @ the record
-    ldr     r1, [r3, #12]
+    ldr_lit r2, 0x0801043c          @ the record
+    ldr     r1, [r2, #12]
     subs    r1, #211
-    ldrh    r2, [r3, #6]
-    cmp     r2, #38
+    ldrh    r0, [r2, #6]
+    cmp     r0, #38
     bhi     .L125                   @ the link
     ldr_lit r0, 0x08010440          @ an event id
     bl      0x080154ac
@@ -2164,20 +2166,20 @@ sec_10242:
     at      0x08010348
 sec_10348:
     at      0x08010348
-    ldr_lit r3, 0x0801046c          @ the record
-    cmp     r1, #167
+    ldr_lit r0, 0x0801046c          @ the record
+    cmp     r2, #167
     bne     .L169
-    ldrh    r2, [r3, #36]
-    ldrb    r1, [r3, #0]
-    cmp     r1, #218
+    ldrh    r2, [r0, #36]
+    ldrb    r0, [r0, #0]
+    cmp     r2, #218
     bne     .L170
 .L169:
-    cmp     r2, #32
+    cmp     r0, #32
     beq     .L171
 .L170:
-    ldr     r2, [r5, #80]
-    adds    r2, #99
-    cmp     r2, #129
+    ldr     r1, [r5, #80]
+    adds    r1, #99
+    cmp     r1, #129
     beq     .L172
 .L171:
     subs    r1, #190
@@ -2246,7 +2248,7 @@ link_103ce:
     b       sec_1067e               @ the next section is out of reach
 body_103d4:
     at      0x080103d4
-    cmp     r0, #154
+    cmp     r7, #154
     bne     .L173
     ldr     r0, [r4, #124]
     cmp     r0, #112
@@ -2270,7 +2272,7 @@ body_103d4:
     bne     sec_10470               @ not this section
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r1, [r3, #1]
-    adds    r2, r1, r2
+    adds    r0, r1, r0
     b       join_10476
     .word   0x0201d880              @ a record
     .word   0x0201d900              @ a record
@@ -2360,14 +2362,14 @@ join_104d6:
     cmp     r0, #46
     bls     .L177
     subs    r1, #150
-    lsls    r1, r1, #6
+    lsls    r2, r1, #6
 .L177:
-    lsrs    r1, r1, #3
-    cmp     r1, #32
+    lsrs    r0, r2, #3
+    cmp     r0, #32
     bne     .L178
-    ldr     r2, [r4, #124]
-    ldr_lit r1, 0x080105d8
-    ands    r2, r1
+    ldr     r0, [r4, #124]
+    ldr_lit r2, 0x080105d8
+    ands    r2, r0
 .L178:
     adds    r2, #226
     movs    r0, #15
@@ -2384,30 +2386,30 @@ join_104d6:
 .L179:
     subs    r0, #135
     ldrb    r1, [r5, #2]
-    movs    r2, #181
+    movs    r3, #181
 .L180:
-    adds    r1, r1, r2
-    lsls    r1, r1, #2
-    ands    r1, r0
-    cmp     r1, #15
+    adds    r1, r1, r0
+    lsls    r2, r1, #2
+    ands    r3, r2
+    cmp     r3, #15
     bne     .L131                   @ the link
     ldr_lit r0, 0x080105e4          @ an event id
     bl      0x080154ac
 .L131:
-    ldr_lit r3, 0x080105e8          @ the record
-    ldr     r1, [r3, #36]
-    ldrh    r0, [r3, #58]
-    lsrs    r2, r0, #2
-    cmp     r2, #188
+    ldr_lit r0, 0x080105e8          @ the record
+    ldr     r1, [r0, #36]
+    ldrh    r3, [r0, #58]
+    lsrs    r3, r3, #2
+    cmp     r1, #188
     beq     .L181
-    ldrb    r1, [r3, #0]
-    ldr_lit r2, 0x080105ec
+    ldrb    r1, [r0, #0]
+    ldr_lit r3, 0x080105ec
 .L181:
-    adds    r1, r1, r2
-    cmp     r1, #59
+    adds    r2, r1, r3
+    cmp     r2, #59
     bne     .L182
-    adds    r0, #184
-    subs    r0, #204
+    adds    r1, #184
+    subs    r1, #204
 .L182:
     ldr_lit r0, 0x080105f0          @ its argument
     bl      0x080154ac
@@ -2418,31 +2420,31 @@ join_104d6:
     cmp     r1, #231
     bne     .L184
 .L183:
-    ldrh    r1, [r4, #6]
-    ldr_lit r2, 0x080105f8
+    ldrh    r3, [r4, #6]
+    ldr_lit r1, 0x080105f8
 .L184:
     movs    r0, #129
     ands    r1, r0
-    adds    r1, r1, r2
-    lsls    r0, r1, #1
-    lsrs    r1, r0, #1
+    adds    r0, r1, r3
+    lsls    r2, r0, #1
+    lsrs    r2, r2, #1
     at      0x08010556
     ldr_lit r3, 0x080105fc          @ the record
-    cmp     r1, r7
+    cmp     r2, r7
     at      0x0801055a
     ble     le_1055e                @ over one store
-    ldrb    r1, [r3, #15]
+    ldrb    r2, [r3, #15]
 le_1055e:
     at      0x0801055e
-    ldr_lit r3, 0x08010600          @ the record
-    ldr     r0, [r3, #36]
-    ldr_lit r2, 0x08010604
-    adds    r0, #215
-    ands    r1, r0
-    adds    r1, r1, r2
-    subs    r1, #80
-    movs    r2, #19
-    ands    r1, r2
+    ldr_lit r1, 0x08010600          @ the record
+    ldr     r0, [r1, #36]
+    ldr_lit r3, 0x08010604
+    adds    r2, #215
+    ands    r2, r0
+    adds    r2, r3, r2
+    subs    r2, #80
+    movs    r0, #19
+    ands    r2, r0
     ldr_lit r0, 0x08010608          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0801060c          @ the record
@@ -2478,18 +2480,18 @@ le_1055e:
     cmp     r0, #161
     bne     .L185
     movs    r0, #185
-    ldr_lit r1, 0x08010624
+    ldr_lit r3, 0x08010624
 .L185:
-    adds    r0, r0, r1
+    adds    r0, r0, r3
     ldrh    r1, [r4, #42]
-    ands    r1, r0
+    ands    r0, r1
     at      0x080105c2
     cmp     r6, #6
     at      0x080105c4
     bne     sec_10628               @ not this section
-    ldr_lit r3, 0x08010624          @ the record
-    ldrb    r0, [r3, #26]
-    adds    r0, r0, r1
+    ldr_lit r1, 0x08010624          @ the record
+    ldrb    r3, [r3, #26]
+    adds    r0, r0, r3
     b       join_1062e
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201db00              @ a record
@@ -2516,17 +2518,17 @@ le_1055e:
     .word   0x0201d580              @ a record
     at      0x08010628
 sec_10628:
-    ldr_lit r3, 0x08010708          @ the record
-    ldr     r0, [r3, #44]
+    ldr_lit r1, 0x08010708          @ the record
+    ldr     r0, [r1, #44]
     adds    r0, #71
 join_1062e:
     at      0x0801062e
-    ldr     r1, [r3, #36]
-    movs    r2, #102
+    ldr     r2, [r1, #36]
+    movs    r1, #102
     ands    r1, r2
     ldr_lit r2, 0x0801070c
-    adds    r0, r0, r1
-    ands    r0, r2
+    adds    r2, r2, r1
+    ands    r2, r0
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010714          @ the record
@@ -2545,7 +2547,7 @@ join_1062e:
     ldr_lit r2, 0x08010720
     movs    r0, #168
     adds    r1, r1, r0
-    mov     r0, r8
+    mov     r0, r9
     ands    r0, r1
     cmp     r0, #52
     bne     .L133                   @ the link
@@ -2553,26 +2555,26 @@ join_1062e:
     bl      0x080154ac
 .L133:
     ldr_lit r3, 0x08010728          @ the record
-    ldr     r2, [r3, #108]
-    ldr_lit r0, 0x0801072c
-    movs    r1, #12
-    adds    r2, r2, r1
-    mov     r1, r9
-    adds    r0, r1, #0
+    ldr     r0, [r3, #108]
+    ldr_lit r1, 0x0801072c
+    movs    r2, #12
+    adds    r3, r0, r1
+    mov     r8, r2
+    adds    r0, r3, #0
     at      0x0801067e
 sec_1067e:
     at      0x0801067e
-    ldr_lit r3, 0x08010730          @ the record
-    ldrh    r1, [r3, #58]
-    mov     r8, r1
-    ldr_lit r1, 0x08010734
-    cmp     r0, #139
+    ldr_lit r1, 0x08010730          @ the record
+    ldrh    r3, [r1, #58]
+    mov     r1, r8
+    ldr_lit r2, 0x08010734
+    cmp     r1, #139
     bne     .L186
     movs    r0, #176
-    ands    r2, r0
+    ands    r0, r2
 .L186:
-    adds    r1, r1, r2
-    mov     r9, r1
+    adds    r3, r3, r0
+    mov     r9, r3
     ldr_lit r0, 0x08010738          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0801073c          @ the record
@@ -2586,7 +2588,7 @@ sec_1067e:
     ldr_lit r0, 0x08010740
     ands    r0, r2
     movs    r2, #219
-    adds    r0, r0, r2
+    adds    r1, r0, r2
     movs    r0, #79
     movs    r1, #54
     movs    r2, #11
@@ -2608,32 +2610,32 @@ sec_1067e:
     ldr_lit r0, 0x0801074c          @ an event id
     bl      0x080154ac
 .L134:
-    ldr_lit r3, 0x0801074c          @ the record
-    ldrb    r0, [r3, #5]
-    movs    r2, #74
-    ands    r0, r2
-    cmp     r0, #114
+    ldr_lit r0, 0x0801074c          @ the record
+    ldrb    r2, [r0, #5]
+    movs    r3, #74
+    ands    r3, r2
+    cmp     r3, #114
     beq     .L189
-    ldr     r0, [r3, #112]
+    ldr     r0, [r0, #112]
     movs    r2, #18
-    adds    r0, r0, r2
+    adds    r3, r2, r0
 .L189:
-    ldr_lit r1, 0x0801074c
+    ldr_lit r0, 0x0801074c
     adds    r2, r0, #0
     at      0x080106ee
     cmp     r6, #7
     at      0x080106f0
     bne     sec_10750               @ the closing stretches
-    ldr_lit r3, 0x0801074c          @ the record
-    ldrh    r0, [r3, #20]
-    cmp     r0, #177
+    ldr_lit r0, 0x0801074c          @ the record
+    ldrh    r1, [r0, #20]
+    cmp     r1, #177
     bne     .L190
-    lsls    r1, r1, #4
-    mov     r0, r8
-    lsrs    r0, r0, #6
+    lsls    r1, r2, #4
+    mov     r2, r9
+    lsrs    r1, r1, #6
 .L190:
-    subs    r0, r0, r1
-    mov     r1, r9
+    subs    r1, r2, r1
+    mov     r9, r1
     b       epilogue
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201d600              @ a record
@@ -2676,51 +2678,51 @@ sec_10750:
     bne     close2                  @ the second closing stretch
 
     @ The first closing stretch.
-    ldr_lit r3, 0x080107c0          @ the record
-    ldrb    r1, [r3, #23]
+    ldr_lit r1, 0x080107c0          @ the record
+    ldrb    r1, [r1, #23]
     cmp     r1, #169
     bne     .L191
-    ldr     r1, [r3, #84]
-    ldrh    r2, [r3, #50]
+    ldr     r3, [r2, #84]
+    ldrh    r1, [r2, #50]
 .L191:
-    cmp     r2, #102
+    cmp     r1, #102
     bne     .L192
-    ldr_lit r0, 0x080107c4
-    cmp     r1, #83
+    ldr_lit r2, 0x080107c4
+    cmp     r3, #83
     bne     .L193
 .L192:
     cmp     r1, #43
     bne     .L194
 .L193:
-    ldrb    r1, [r5, #6]
-    ldr_lit r0, 0x080107c8
+    ldrb    r2, [r5, #6]
+    ldr_lit r3, 0x080107c8
 .L194:
-    adds    r1, #12
-    cmp     r0, #82
+    adds    r3, #12
+    cmp     r2, #82
     bne     .L195
-    ldr_lit r2, 0x080107cc
-    ldr_lit r1, 0x080107d0
+    ldr_lit r1, 0x080107cc
+    ldr_lit r3, 0x080107d0
 .L195:
-    mov     r8, r1
-    movs    r0, #27
-    ldr_lit r1, 0x080107d4          @ a value
-    ands    r0, r1
-    cmp     r2, #128
+    mov     r8, r3
+    movs    r3, #27
+    ldr_lit r0, 0x080107d4          @ a value
+    ands    r3, r0
+    cmp     r1, #128
     bne     .L196
     movs    r1, #139
-    movs    r0, #103
+    movs    r3, #103
 .L196:
-    subs    r0, #232
+    subs    r3, #232
     movs    r0, #241
     adds    r1, r0, #3
     cmp     r6, #30
     at      0x080107ae
     ble     epilogue
-    movs    r0, #166
-    adds    r1, r0, #0
+    movs    r1, #166
+    adds    r3, r1, #0
     movs    r0, #17
-    lsls    r0, r0, #7
-    lsrs    r0, r0, #2
+    lsls    r3, r0, #7
+    lsrs    r0, r3, #2
     asrs    r0, r0, #5
     b       epilogue
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
@@ -2735,16 +2737,16 @@ close2:
 
     @ The second closing stretch.
     ldr_lit r3, 0x08010834          @ the record
-    ldr     r1, [r3, #48]
-    adds    r1, #244
-    movs    r0, #11
-    movs    r2, #156
-    movs    r0, #125
-    ldr_lit r2, 0x08010838
-    cmp     r1, #170
+    ldr     r3, [r3, #48]
+    adds    r3, #244
+    movs    r1, #11
+    movs    r1, #156
+    movs    r2, #125
+    ldr_lit r1, 0x08010838
+    cmp     r3, #170
     bne     .L197
-    ldrh    r1, [r3, #42]
-    subs    r1, #17
+    ldrh    r2, [r1, #42]
+    subs    r2, #17
 .L197:
     ldr_lit r0, 0x0801083c          @ a display list
     at      0x080107f0
@@ -2770,7 +2772,7 @@ close2:
     cmp     r6, #30
     at      0x08010818
     ble     epilogue
-    add     r0, r8
+    add     r0, r9
     movs    r0, #3
     movs    r1, #200
     movs    r2, #150

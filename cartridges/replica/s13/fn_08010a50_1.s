@@ -1120,9 +1120,9 @@ s7_main3:
 s7_alt3:
     @ stage 3: alternate path
     ldr_lit r2, 0x08011254
-    orrs    r3, r2
+    ldr     r3, [r2, #104]
     movs    r2, #120
-    ldr     r3, [r1, #104]
+    orrs    r3, r2
     str     r3, [r1, #104]
     ldr_lit r1, 0x08011258
     ldr_lit r1, 0x0801125c
@@ -2808,7 +2808,7 @@ section18:
     movs    r1, #6
     movs    r0, #187
     str     r0, [r2, #24]
-    movs    r1, #39
+    ldr_lit r2, 0x08011f10
     movs    r0, #171
     mov     r12, r2
     mov     r2, r12
@@ -2827,7 +2827,7 @@ section18:
     movs    r2, #225
     ldr_lit r0, 0x08011f10
     mov     r9, r0
-    ldr_lit r2, 0x08011f10
+    movs    r1, #39
     movs    r0, #24
     at      0x08011df6
     bl      0x08014408
@@ -3130,7 +3130,7 @@ section22:
     movs    r1, #50
     ldrsh   r1, [r0, r1]
     subs    r2, r1, r2
-    movs    r2, #89
+    ldr_lit r3, 0x0801226c
     movs    r1, #82
     strb    r1, [r3, #0]
     ldr     r3, [r3, #52]
@@ -3142,7 +3142,7 @@ section22:
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
     ldr_lit r0, 0x0801226c
     movs    r1, #37
-    ldr_lit r1, 0x0801226c
+    movs    r2, #2                  @ the slot the table routine tests
     movs    r0, #2
     at      0x08012048
     bl      0x08014264
@@ -3150,7 +3150,7 @@ section22:
     ldr_lit r1, 0x0801226c
     movs    r2, #217
     str     r2, [r1, #36]
-    movs    r0, #157
+    ldr_lit r1, 0x0801226c
     ldrb    r0, [r1, #14]
     strb    r0, [r1, #21]
     ldr_lit r2, 0x0801226c
@@ -3162,7 +3162,7 @@ section22:
     bl      0x08014408
     ldr_lit r0, 0x0801226c
     ldrb    r3, [r0, #7]
-    ldr_lit r3, 0x0801226c
+    movs    r2, #89
     ldr_lit r2, 0x0801226c
     at      0x08012072
     bl      0x08005c7c
@@ -3201,10 +3201,10 @@ section23:
     mov     r8, r0
     movs    r0, #141
     mov     r9, r0
-    ldr     r0, [r1, #56]
+    ldr     r2, [r1, #56]           @ the field the halfword below depends on
     movs    r0, #115
-    movs    r3, #135
-    movs    r2, #206
+    movs    r0, #135
+    movs    r3, #206
     cmp     r2, #115
     bne     .L202
     ldr_lit r0, 0x0801226c
@@ -3228,7 +3228,7 @@ section23:
     strh    r2, [r0, #56]
     lsls    r2, r6, #5
 .L204:
-    movs    r1, #230
+    ldr_lit r0, 0x0801226c
     mov     r3, r8
     ldrb    r1, [r3, #15]
     ldrb    r3, [r3, #19]
@@ -3248,7 +3248,7 @@ section23:
     bl      0x08014408
     ldr_lit r3, 0x0801226c          @ a record
     strh    r3, [r3, #62]
-    ldr_lit r0, 0x0801226c
+    movs    r1, #230
     movs    r0, #33
     at      0x0801210c
     bl      0x08005c7c
