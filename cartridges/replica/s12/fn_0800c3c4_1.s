@@ -299,8 +299,9 @@
 
     @ fourth part: the record's fields are read, scaled and combined with
     @ the values above, handed to 0x08014614 as value and bounds (r0, r1,
-    @ r2), and the results are stored back into the record; r7 and the
-    @ reloaded local word address it, and the pool words
+    @ r2), and the results are stored back into the record; the class that
+    @ call answers in r0 is folded in after its first, second and last calls.
+    @ r7 and the reloaded local word address the record, and the pool words
     @ name places in its upper part (0x02018240, 0x02018260, 0x02018280) or
     @ hold the bounds, masks and addends. Stores keep off the words the first
     @ block leaves (+40, +52, +62).
@@ -348,21 +349,21 @@
     cmp r1, r0
     at      0x0800c5de
     ble 0x0800c5e4
-    strh r4, [r2, #60]
-    ldr r5, [r7, #96]
-    ldr r1, [r2, #108]
-    ldrh r2, [r7, #0]
-    muls r1, r5
+    ldr r6, [r7, #96]
+    ldr r3, [r7, #108]
+    strh r0, [r2, #38]
+    ldrh r0, [r7, #0]
+    muls r3, r5
     at      0x0800c5ea
     cmp r1, r6
     at      0x0800c5ec
     bge 0x0800c5f2
-    adds r0, r2, r3
-    movs r4, #90
-    asrs r2, r0, #15
+    ldr r2, [r7, #112]
+    adds r4, r2, r3
+    movs r1, #36
     at      0x0800c5f4
     bl 0x08014614
-    ldr r2, [r7, #68]
+    asrs r2, r0, #24
     at      0x0800c5fa
     ldr_lit r1, 0x0800c734
     at      0x0800c5fc
@@ -371,19 +372,19 @@
     at      0x0800c600
     ldr_lit r5, 0x0800c73c
     ldr r3, [r0, #56]
-    lsls r0, r3, #19
+    adds r2, #152
+    lsls r0, r3, #4
     adds r2, r1, r2
+    movs r4, #116
     adds r1, r0, r2
-    movs r0, #122
-    movs r4, #14
-    adds r2, #231
-    ldr r6, [r7, #80]
-    adds r1, #8
+    movs r0, #42
+    ldr r6, [r7, #4]
+    adds r1, #6
     mov r9, r1
     ands r0, r6
     ldr_lit r3, 0x0800c72c
     movs r1, #4
-    movs r6, #4
+    movs r6, #84
     adds r2, r1, r2
     at      0x0800c620
     cmp r5, r0
@@ -391,7 +392,7 @@
     bge 0x0800c628
     mov r8, r2
     adds r1, r0, r6
-    str r1, [r3, #92]
+    str r1, [r3, #80]
     ldr r3, [r3, #0]
     mov r0, r8
     at      0x0800c62e
@@ -403,40 +404,40 @@
     adds r5, r1, r2
     adds r5, #249
     adds r5, #109
-    adds r1, r4, #0
-    str r1, [r7, #104]
+    adds r0, r1, #0
+    movs r3, #94
     at      0x0800c642
     cmp r3, r5
     at      0x0800c644
     ble 0x0800c64a
-    ldrh r6, [r7, #2]
-    lsls r4, r0, #17
+    mov r4, r9
+    ldr r0, [r7, #4]
     ldr_lit r3, 0x0800c72c
-    ldr r0, [r3, #56]
-    lsls r1, r0, #25
+    ldr r5, [r3, #56]
+    lsls r6, r5, #25
     adds r3, r4, r6
-    adds r0, r3, #0
-    movs r2, #58
+    adds r4, r3, #0
+    ldrh r2, [r7, #56]
     at      0x0800c656
     bl 0x08014614
     movs r3, #122
     at      0x0800c65c
     ldr_lit r2, 0x0800c734
-    ldrsh r1, [r7, r3]
-    lsls r5, r1, #16
+    ldrsh r5, [r7, r3]
+    lsls r6, r0, #16
     at      0x0800c662
     ldr_lit r0, 0x0800c744
     ldr r3, [r0, #56]
-    mov r6, r9
+    ands r3, r2
     at      0x0800c668
     ldr_lit r1, 0x0800c748
-    adds r3, #89
-    ands r5, r2
-    movs r0, #30
+    adds r6, #89
     adds r1, r1, r3
-    lsls r3, r5, #22
-    lsls r4, r1, #8
-    adds r5, r0, r4
+    lsls r5, r5, #8
+    lsls r0, r1, #22
+    lsls r3, r5, #8
+    adds r5, r0, r3
+    movs r3, #98
     at      0x0800c678
     cmn r3, r5
     at      0x0800c67a
@@ -446,8 +447,8 @@
     ldr r4, [r3, #116]
     adds r4, #244
     strh r4, [r7, #18]
-    movs r4, #120
     ldr r2, [sp, #0]
+    movs r4, #120
     ldrsh r1, [r2, r4]
     at      0x0800c68a
     ldr_lit r4, 0x0800c74c
@@ -496,44 +497,44 @@
     beq 0x0800c6d4
     at      0x0800c6d2
     b 0x0800c7fe
-    movs r1, #124
-    ldrsh r1, [r5, r1]
     str r1, [r7, #64]
+    movs r1, #66
+    ldrsh r1, [r5, r1]
     at      0x0800c6da
     cmp r4, #3
     at      0x0800c6dc
     beq 0x0800c6e0
     at      0x0800c6de
     b 0x0800c7fe
+    ldr r1, [r5, #48]
     ldr r0, [sp, #0]
-    ldr r1, [r0, #48]
     at      0x0800c6e4
     ldr_lit r4, 0x0800c758
-    ldr r0, [r5, #76]
-    adds r6, #73
-    subs r0, #151
-    adds r0, #250
-    ldrh r5, [r5, #62]
+    movs r3, #40
+    subs r6, #73
+    adds r2, #151
+    strh r3, [r0, #30]
     asrs r6, r6, #17
-    strh r2, [r7, #24]
+    ldr r0, [r5, #100]
+    ldrh r5, [r7, #4]
     at      0x0800c6f4
     bl 0x08014614
     ldr r1, [sp, #0]
-    movs r0, #76
+    movs r0, #62
     ldrsh r2, [r1, r0]
     at      0x0800c6fe
     ldr_lit r0, 0x0800c734
-    ldr r1, [sp, #0]
     adds r3, r0, r2
+    lsls r0, r5, #8
     at      0x0800c704
     ldr_lit r2, 0x0800c744
+    ldr r1, [sp, #0]
     adds r5, r4, r5
-    lsls r6, r6, #2
     at      0x0800c70a
     cmp r0, r3
     at      0x0800c70c
     bls 0x0800c766
-    ldr r0, [r1, #120]
+    ldr r0, [r1, #100]
     ldr_lit r3, 0x0800c72c
     ldr_lit r1, 0x0800c72c
     at      0x0800c714
@@ -549,128 +550,128 @@
     at      0x0800c720
     .word   0x02018200
     at      0x0800c724
-    .word   0x02018240
-    at      0x0800c728
-    .word   0x00000064
-    at      0x0800c72c
     .word   0x02018260
+    at      0x0800c728
+    .word   0x0000012c
+    at      0x0800c72c
+    .word   0x02018240
     at      0x0800c730
     .word   0x02018260
     at      0x0800c734
-    .word   0x0000012c
-    at      0x0800c738
-    .word   0x02018240
-    at      0x0800c73c
-    .word   0x000007ff
-    at      0x0800c740
     .word   0x000000f0
+    at      0x0800c738
+    .word   0x02018280
+    at      0x0800c73c
+    .word   0x000001e0
+    at      0x0800c740
+    .word   0x0000012c
     at      0x0800c744
     .word   0x02018280
     at      0x0800c748
-    .word   0x000001e0
-    at      0x0800c74c
-    .word   0x02018280
-    at      0x0800c750
-    .word   0x00000064
-    at      0x0800c754
     .word   0x000007ff
+    at      0x0800c74c
+    .word   0x02018240
+    at      0x0800c750
+    .word   0x000000a0
+    at      0x0800c754
+    .word   0x0000012c
     at      0x0800c758
-    .word   0x0000007f
+    .word   0x000000f0
 
     @ reached only by the branch at 0x0800c71c
     at      0x0800c75c
     ble 0x0800c760
     at      0x0800c75e
-    ldr r5, [r1, #112]
-    ldr r6, [r3, #24]
-    str r6, [r7, #108]
+    ldr r5, [r1, #24]
+    ldr r6, [r3, #40]
+    str r6, [r7, #76]
     at      0x0800c764
     b 0x0800c778
     at      0x0800c766
-    movs r1, #22
+    movs r1, #108
     ldrsh r5, [r2, r1]
-    lsls r2, r5, #17
+    lsls r2, r5, #13
     ldr r1, [sp, #0]
-    movs r5, #108
-    ldrh r0, [r1, #50]
+    movs r5, #48
+    ldrh r0, [r1, #62]
     at      0x0800c772
     cmp r6, r2
     at      0x0800c774
     ble 0x0800c77a
-    adds r0, #95
+    adds r0, #188
     at      0x0800c778
     ldr r1, [sp, #0]
     at      0x0800c77a
     ldr_lit r6, 0x0800c830
-    ldr r2, [r1, #124]
-    ldr r4, [r6, #4]
-    ldrh r1, [r6, #60]
-    str r2, [r7, #4]
+    ldr r2, [r1, #4]
+    ldr r4, [r6, #120]
+    ldrh r1, [r6, #4]
+    str r2, [r7, #36]
     at      0x0800c784
     ldr_lit r6, 0x0800c834
-    str r1, [r7, #36]
+    str r1, [r7, #100]
     at      0x0800c788
     ldr_lit r2, 0x0800c838
-    str r5, [r2, #100]
+    str r5, [r2, #120]
     at      0x0800c78c
     cmp r6, r4
     at      0x0800c78e
     ble 0x0800c794
-    movs r5, #110
+    movs r5, #126
     ldrsh r6, [r2, r5]
     at      0x0800c794
     ldr_lit r1, 0x0800c83c
     str r6, [r1, #88]
     movs r6, #76
+    ldr r2, [r7, #100]
     ldrsh r4, [r1, r6]
-    ldr r2, [r2, #100]
     adds r2, r2, r4
     adds r4, r2, r6
-    movs r6, #84
+    strh r4, [r7, #44]
     ldrsh r1, [r7, r6]
-    strh r4, [r7, #10]
+    movs r6, #22
     at      0x0800c7a8
     bl 0x08014614
     movs r3, #22
-    ldrsh r1, [r7, r6]
-    ldrsh r2, [r7, r3]
     ldrsh r5, [r7, r3]
+    ldrsh r2, [r7, r3]
+    ldrsh r1, [r7, r6]
     at      0x0800c7b4
     ldr_lit r6, 0x0800c840
-    adds r2, #129
-    lsls r4, r1, #8
-    movs r0, #126
-    strh r2, [r6, #0]
+    lsls r4, r0, #17
+    movs r0, #30
+    adds r2, #252
     ldrsh r0, [r6, r0]
-    ldr r3, [r7, #48]
-    movs r2, #70
-    ldrsh r2, [r7, r2]
+    strh r2, [r6, #0]
+    movs r2, #100
     ldr r6, [sp, #0]
+    ldrsh r2, [r7, r2]
+    str r1, [r7, #24]
     strh r3, [r6, #34]
+    movs r3, #118
     adds r5, r4, r5
-    movs r3, #30
     ldrsh r3, [r7, r3]
     adds r4, r3, r5
-    movs r3, #52
+    movs r3, #112
     ldrsh r5, [r6, r3]
-    movs r3, #66
+    movs r3, #72
     ldrsh r6, [r7, r3]
-    movs r3, #46
+    movs r3, #30
     adds r0, r0, r2
-    asrs r2, r5, #19
-    movs r5, #46
+    asrs r2, r5, #13
+    movs r5, #66
     ldrsh r5, [r7, r5]
     ldrsh r3, [r7, r3]
-    movs r1, #60
+    movs r1, #46
     ldrsh r1, [r7, r1]
     at      0x0800c7ea
     cmn r6, r1
     at      0x0800c7ec
     bge 0x0800c7f2
     adds r1, r5, #0
-    movs r6, #118
-    movs r5, #36
-    str r3, [r7, #96]
+    movs r6, #122
+    movs r5, #110
+    str r3, [r7, #84]
     ldrsh r5, [r7, r5]
     muls r5, r6
     at      0x0800c7fa
@@ -678,7 +679,7 @@
     at      0x0800c7fc
     bge 0x0800c802
     at      0x0800c7fe
-    movs r4, #72
+    movs r4, #46
     at      0x0800c800
     cmp r2, r0
     at      0x0800c802
@@ -687,22 +688,22 @@
     ldr_lit r0, 0x0800c830
     at      0x0800c806
     ldr_lit r5, 0x0800c838
-    movs r2, #78
-    strh r4, [r5, #50]
+    movs r2, #60
     ldrsh r2, [r0, r2]
+    adds r1, #233
     at      0x0800c80e
     ldr_lit r0, 0x0800c844
-    strh r2, [r0, #0]
+    strh r4, [r5, #16]
     at      0x0800c812
     ldr_lit r5, 0x0800c848
-    muls r1, r5
-    movs r6, #50
+    muls r2, r5
+    strh r2, [r0, #46]
     at      0x0800c818
     ldr_lit r4, 0x0800c84c
     at      0x0800c81a
     ldr_lit r6, 0x0800c834
     adds r5, r1, r4
-    adds r1, r5, r6
+    adds r2, r5, r6
 
     @ epilogue
     at      0x0800c820
@@ -724,18 +725,18 @@
     at      0x0800c830
     .word   0x02018280
     at      0x0800c834
-    .word   0x000000f0
+    .word   0x0000005a
     at      0x0800c838
-    .word   0x02018240
+    .word   0x02018280
     at      0x0800c83c
-    .word   0x02018280
-    at      0x0800c840
-    .word   0x02018280
-    at      0x0800c844
     .word   0x02018240
+    at      0x0800c840
+    .word   0x02018260
+    at      0x0800c844
+    .word   0x02018280
     at      0x0800c848
-    .word   0x00000140
+    .word   0x000000f0
     at      0x0800c84c
-    .word   0x0000003c
+    .word   0x000001e0
 
     ends_at 0x0800c850
