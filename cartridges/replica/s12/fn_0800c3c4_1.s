@@ -296,365 +296,414 @@
     at      0x0800c592
     ble 0x0800c596
     strh r5, [r7, #12]
-    str r7, [sp, #0]                @ the local word: the record, for the reads below
-    str r3, [r7, #92]
-    ldr r2, [sp, #0]
+
+    @ fourth part: the record's fields are read, scaled and combined with
+    @ the values above, handed to 0x08014614 as value and bounds (r0, r1,
+    @ r2), and the results are stored back into the record; the class that
+    @ call answers in r0 is folded in after its first, second and last calls.
+    @ r7 and the reloaded local word address the record, and the pool words
+    @ name places in its upper part (0x02018240, 0x02018260, 0x02018280) or
+    @ hold the bounds, masks and addends. Stores keep off the words the first
+    @ block leaves (+40, +52, +62).
+    at      0x0800c596
+    str r7, [sp, #0]                @ the local word: the record, for the reloads below
+    mov r0, r12
+    asrs r5, r0, #5
+    at      0x0800c59c
     ldr_lit r0, 0x0800c724
-    ands r1, r5
-    adds r0, #64
-    ldr r3, [sp, #0]
-    lsls r2, r4, #3
-    adds r2, #15
-    ldr_lit r6, 0x0800c728
-    lsls r2, r6, #29
-    ldr r5, [sp, #0]
-    ldr r0, [r7, #56]
-    ldrh r5, [r7, #62]
-    muls r3, r2
-    movs r1, #19
-    ldr_lit r4, 0x0800c72c
-    ldrh r6, [r7, #4]
-    movs r5, #40
-    ldrsh r4, [r7, r5]
-    str r0, [r7, #120]
-    adds r3, r2, r1
-    movs r3, #74
-    ldrsh r5, [r7, r3]
-    movs r0, #54
-    ldrsh r4, [r7, r0]
-    movs r5, #8
-    ldrsh r6, [r7, r5]
-    movs r2, #34
-    ldrsh r6, [r7, r2]
-    ldr r4, [r7, #24]
-    strh r6, [r7, #20]
-    ldr_lit r4, 0x0800c730
-    movs r3, #114
-    ldrsh r6, [r7, r3]
-    cmp r6, r5
-    ble 0x0800c5e4
-    ldr r2, [r7, #104]
-    ldr r3, [r7, #28]
+    ldr r6, [r7, #16]
+    ldr r1, [r7, #64]
+    subs r5, #31
+    movs r2, #64
+    adds r4, r1, r2
+    at      0x0800c5a8
+    ldr_lit r2, 0x0800c728
     movs r3, #98
-    ldrsh r5, [r7, r3]
-    adds r1, r7, #0
-    cmp r3, r4
+    ldr r1, [r0, #112]
+    ldr r0, [r0, #120]
+    adds r6, r2, r6
+    muls r6, r3
+    movs r3, #84
+    at      0x0800c5b6
+    ldr_lit r2, 0x0800c72c
+    lsls r5, r5, #13
+    adds r1, r1, r5
+    ldrsh r3, [r2, r3]
+    adds r0, r0, r6
+    negs r3, r3
+    adds r2, r4, #0
+    adds r4, r0, r3
+    ldr r0, [sp, #0]
+    movs r5, #102
+    adds r3, r0, #0
+    ldrh r0, [r3, #26]
+    ands r5, r1
+    ldr r6, [r7, #24]
+    adds r1, r2, r6
+    lsls r5, r5, #16
+    at      0x0800c5d6
+    ldr_lit r2, 0x0800c730
+    movs r6, #4
+    adds r3, r0, r5
+    at      0x0800c5dc
+    cmp r1, r0
+    at      0x0800c5de
+    ble 0x0800c5e4
+    ldr r6, [r7, #96]
+    ldr r3, [r7, #108]
+    strh r0, [r2, #38]
+    ldrh r0, [r7, #0]
+    muls r3, r5
+    at      0x0800c5ea
+    cmp r1, r6
+    at      0x0800c5ec
     bge 0x0800c5f2
-    str r2, [r1, #96]
-    adds r0, r3, r5
-    strh r4, [r7, #50]
+    ldr r2, [r7, #112]
+    adds r4, r2, r3
+    movs r1, #36
     at      0x0800c5f4
     bl 0x08014614
-    at      0x0800c5f8
-    strh r3, [r7, #0]
+    asrs r2, r0, #24
+    at      0x0800c5fa
     ldr_lit r1, 0x0800c734
-    ldr_lit r2, 0x0800c738
-    ldr r6, [r7, #40]
-    ldr_lit r1, 0x0800c73c
-    movs r0, #48
-    ldrsh r1, [r7, r0]
-    ldr r5, [r7, #96]
-    ldr r2, [r7, #0]
-    movs r3, #90
-    ldrsh r4, [r7, r3]
-    ands r2, r0
-    ldr r3, [r7, #60]
-    ldr r2, [r7, #48]
-    movs r5, #2
-    ldrsh r0, [r7, r5]
-    ldr r6, [r7, #52]
-    ldr r0, [sp, #0]
-    ldr r0, [sp, #0]
-    ldr r1, [r7, #104]
-    cmp r7, r4
-    bge 0x0800c628
-    movs r0, #114
-    ldrsh r1, [r7, r0]
-    lsls r1, r4, #24
-    movs r4, #16
-    ldrsh r2, [r7, r4]
-    ldr_lit r3, 0x0800c740
-    ldr r5, [r7, #68]
-    mov r5, r9
-    movs r4, #88
-    ldrsh r2, [r7, r4]
-    adds r3, r7, r0
-    ldr_lit r6, 0x0800c72c
-    ldr r3, [sp, #0]
-    ldr_lit r2, 0x0800c72c
-    ldr r4, [sp, #0]
-    cmp r3, r5
-    ble 0x0800c64a
-    lsls r0, r3, #16
+    at      0x0800c5fc
+    ldr_lit r0, 0x0800c738
+    adds r2, r2, r4
+    at      0x0800c600
+    ldr_lit r5, 0x0800c73c
+    ldr r3, [r0, #56]
+    adds r2, #152
+    lsls r0, r3, #4
+    adds r2, r1, r2
+    movs r4, #116
+    adds r1, r0, r2
+    movs r0, #42
+    ldr r6, [r7, #4]
+    adds r1, #6
+    mov r9, r1
+    ands r0, r6
     ldr_lit r3, 0x0800c72c
-    ldrh r2, [r7, #30]
-    adds r6, r7, r2
-    movs r2, #116
-    ldrsh r1, [r7, r2]
-    ldr r5, [r7, #32]
-    ldrh r4, [r7, #16]
+    movs r1, #4
+    movs r6, #84
+    adds r2, r1, r2
+    at      0x0800c620
+    cmp r5, r0
+    at      0x0800c622
+    bge 0x0800c628
+    mov r8, r2
+    adds r1, r0, r6
+    str r1, [r3, #80]
+    ldr r3, [r3, #0]
+    mov r0, r8
+    at      0x0800c62e
+    ldr_lit r2, 0x0800c740
+    ldr r1, [r7, #96]
+    asrs r5, r0, #22
+    adds r2, r2, r3
+    strh r5, [r7, #12]
+    adds r5, r1, r2
+    adds r5, #249
+    adds r5, #109
+    adds r0, r1, #0
+    movs r3, #94
+    at      0x0800c642
+    cmp r3, r5
+    at      0x0800c644
+    ble 0x0800c64a
+    mov r4, r9
+    ldr r0, [r7, #4]
+    ldr_lit r3, 0x0800c72c
+    ldr r5, [r3, #56]
+    lsls r6, r5, #25
+    adds r3, r4, r6
+    adds r4, r3, #0
+    ldrh r2, [r7, #56]
     at      0x0800c656
     bl 0x08014614
-    at      0x0800c65a
-    adds r5, r7, r1
-    ldr_lit r1, 0x0800c734
-    adds r0, r4, r4
-    subs r6, #48
+    movs r3, #122
+    at      0x0800c65c
+    ldr_lit r2, 0x0800c734
+    ldrsh r5, [r7, r3]
+    lsls r6, r0, #16
     at      0x0800c662
-    ldr_lit r2, 0x0800c744
-    lsls r4, r5, #8
-    adds r6, r0, r5
-    ldr_lit r5, 0x0800c748
-    adds r3, r7, r1
-    adds r2, r0, r5
-    adds r4, r1, r0
-    adds r1, r3, #0
-    muls r4, r1
-    adds r0, r2, #0
-    lsls r1, r3, #5
-    cmn r0, r6
+    ldr_lit r0, 0x0800c744
+    ldr r3, [r0, #56]
+    ands r3, r2
+    at      0x0800c668
+    ldr_lit r1, 0x0800c748
+    adds r6, #89
+    adds r1, r1, r3
+    lsls r5, r5, #8
+    lsls r0, r1, #22
+    lsls r3, r5, #8
+    adds r5, r0, r3
+    movs r3, #98
+    at      0x0800c678
+    cmn r3, r5
+    at      0x0800c67a
     bge 0x0800c680
     at      0x0800c67c
-    ldr_lit r1, 0x0800c74c
-    adds r4, r2, r3
-    movs r5, #137
-    subs r1, #211
-    mov r12, r7
-    movs r6, #87
-    movs r4, #130
+    ldr_lit r3, 0x0800c74c
+    ldr r4, [r3, #116]
+    adds r4, #244
+    strh r4, [r7, #18]
+    ldr r2, [sp, #0]
+    movs r4, #120
+    ldrsh r1, [r2, r4]
     at      0x0800c68a
-    ldr_lit r2, 0x0800c74c
-    ldr r3, [r7, #52]
-    adds r6, r5, r3
-    strh r1, [r7, #26]
-    adds r2, r3, r5
-    ldr r5, [r7, #112]
-    movs r5, #26
-    ldrsh r0, [r7, r5]
-    movs r5, #126
-    cmp r0, r4
+    ldr_lit r4, 0x0800c74c
+    adds r6, #6
+    adds r6, r1, r6
+    ldr r0, [sp, #0]
+    movs r2, #54
+    movs r1, #108
+    ldr_lit r5, 0x0800c72c
+    ldrsh r2, [r0, r2]
+    movs r0, #118
+    at      0x0800c69c
+    cmp r1, r2
+    at      0x0800c69e
     ble 0x0800c6a4
-    ldr r2, [r7, #88]
-    str r0, [r7, #20]
-    ldr_lit r3, 0x0800c750
-    ldr r2, [r7, #56]
-    lsls r2, r4, #24
-    strh r3, [r7, #26]
-    lsls r0, r2, #22
-    ldr_lit r4, 0x0800c754
-    ldrh r1, [r7, #0]
-    movs r0, #123
-    movs r0, #110
-    ldrsh r4, [r7, r0]
-    ldr r3, [r7, #20]
-    ldr r3, [r7, #28]
-    movs r2, #126
-    ldrsh r5, [r7, r2]
-    str r1, [r7, #100]
-    asrs r4, r0, #4
-    cmp r4, r3
+    adds r2, r6, #0
+    negs r1, r2
+    at      0x0800c6a4
+    ldr_lit r2, 0x0800c750
+    ldrh r6, [r5, #12]
+    muls r6, r2
+    ands r6, r0
+    ldr r2, [r4, #44]
+    at      0x0800c6ae
+    ldr_lit r0, 0x0800c754
+    ands r6, r0
+    ldrh r4, [r7, #36]
+    asrs r5, r4, #4
+    lsls r4, r6, #24
+    ldr r6, [r7, #84]
+    adds r1, #230
+    movs r0, #94
+    ldrsh r0, [r7, r0]
+    adds r1, r1, r4
+    str r5, [r7, #100]
+    at      0x0800c6c4
+    cmp r1, r0
+    at      0x0800c6c6
     ble 0x0800c6cc
-    strh r5, [r7, #14]
-    strh r3, [r7, #48]
-    ldrh r4, [r7, #46]
+    movs r4, #66
+    movs r1, #120
+    ldr_lit r5, 0x0800c72c
     at      0x0800c6ce
-    cmp r0, #3
+    cmp r1, #3
     at      0x0800c6d0
     beq 0x0800c6d4
     at      0x0800c6d2
     b 0x0800c7fe
-    adds r0, r0, r0
-    movs r4, #57
-    movs r0, #187
+    str r1, [r7, #64]
+    movs r1, #66
+    ldrsh r1, [r5, r1]
     at      0x0800c6da
-    cmp r3, #3
+    cmp r4, #3
     at      0x0800c6dc
     beq 0x0800c6e0
     at      0x0800c6de
     b 0x0800c7fe
-    adds r2, r4, #0
-    adds r1, r2, r6
-    ldr_lit r6, 0x0800c758
-    adds r3, #52
-    lsls r2, r4, #1
-    negs r4, r0
-    negs r0, r1
-    movs r3, #218
-    lsls r0, r4, #26
-    adds r3, #201
+    ldr r1, [r5, #48]
+    ldr r0, [sp, #0]
+    at      0x0800c6e4
+    ldr_lit r4, 0x0800c758
+    movs r3, #40
+    subs r6, #73
+    adds r2, #151
+    strh r3, [r0, #30]
+    asrs r6, r6, #17
+    ldr r0, [r5, #100]
+    ldrh r5, [r7, #4]
     at      0x0800c6f4
     bl 0x08014614
-    at      0x0800c6f8
-    asrs r1, r3, #31
-    ldr_lit r4, 0x0800c72c
-    ldr_lit r0, 0x0800c72c
-    ldr_lit r1, 0x0800c734
-    ldr_lit r5, 0x0800c72c
-    ldr_lit r0, 0x0800c72c
+    ldr r1, [sp, #0]
+    movs r0, #62
+    ldrsh r2, [r1, r0]
+    at      0x0800c6fe
+    ldr_lit r0, 0x0800c734
+    adds r3, r0, r2
+    lsls r0, r5, #8
     at      0x0800c704
     ldr_lit r2, 0x0800c744
-    adds r3, r0, r5
-    adds r0, r2, r5
+    ldr r1, [sp, #0]
+    adds r5, r4, r5
     at      0x0800c70a
-    cmp r3, r2
+    cmp r0, r3
     at      0x0800c70c
     bls 0x0800c766
-    adds r1, r2, r3
-    adds r0, r5, #0
-    adds r0, r0, r3
+    ldr r0, [r1, #100]
+    ldr_lit r3, 0x0800c72c
+    ldr_lit r1, 0x0800c72c
     at      0x0800c714
-    cmp r0, r1
+    cmp r0, r5
     at      0x0800c716
     bge 0x0800c71a
-    adds r3, #61
-    adds r4, r6, r4
+    ldr_lit r0, 0x0800c72c
+    at      0x0800c71a
+    cmp r6, r5
     at      0x0800c71c
     b 0x0800c75c
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800c720
     .word   0x02018200
     at      0x0800c724
-    .word   0xc7240000
+    .word   0x02018260
     at      0x0800c728
-    .word   0xc7240004
+    .word   0x0000012c
     at      0x0800c72c
-    .word   0xc7240008
+    .word   0x02018240
     at      0x0800c730
-    .word   0xc724000c
+    .word   0x02018260
     at      0x0800c734
-    .word   0xc7240010
+    .word   0x000000f0
     at      0x0800c738
-    .word   0xc7240014
+    .word   0x02018280
     at      0x0800c73c
-    .word   0xc7240018
+    .word   0x000001e0
     at      0x0800c740
-    .word   0xc724001c
+    .word   0x0000012c
     at      0x0800c744
-    .word   0xc7240020
+    .word   0x02018280
     at      0x0800c748
-    .word   0xc7240024
+    .word   0x000007ff
     at      0x0800c74c
-    .word   0xc7240028
+    .word   0x02018240
     at      0x0800c750
-    .word   0xc724002c
+    .word   0x000000a0
     at      0x0800c754
-    .word   0xc7240030
+    .word   0x0000012c
     at      0x0800c758
-    .word   0xc7240034
+    .word   0x000000f0
 
     @ reached only by the branch at 0x0800c71c
     at      0x0800c75c
-    ble 0x0800c760                  @ flags of the compare at 0x0800c714
-    cmp r0, r2
-    at      0x0800c760
-    adds r4, r6, r3
-    muls r1, r5
+    ble 0x0800c760
+    at      0x0800c75e
+    ldr r5, [r1, #24]
+    ldr r6, [r3, #40]
+    str r6, [r7, #76]
     at      0x0800c764
     b 0x0800c778
-    lsls r2, r0, #25
-    adds r0, #170
-    adds r6, #179
-    muls r1, r5
-    adds r4, r1, r6
-    adds r3, #119
-    cmp r5, r2
+    at      0x0800c766
+    movs r1, #108
+    ldrsh r5, [r2, r1]
+    lsls r2, r5, #13
+    ldr r1, [sp, #0]
+    movs r5, #48
+    ldrh r0, [r1, #62]
+    at      0x0800c772
+    cmp r6, r2
+    at      0x0800c774
     ble 0x0800c77a
-    adds r5, r3, r4
-    ands r2, r3
+    adds r0, #188
+    at      0x0800c778
+    ldr r1, [sp, #0]
     at      0x0800c77a
-    ldr_lit r1, 0x0800c830
-    movs r6, #3
-    movs r2, #49
-    mov r12, r0
-    adds r6, #95
+    ldr_lit r6, 0x0800c830
+    ldr r2, [r1, #4]
+    ldr r4, [r6, #120]
+    ldrh r1, [r6, #4]
+    str r2, [r7, #36]
     at      0x0800c784
-    ldr_lit r1, 0x0800c834
-    adds r5, r7, r6
+    ldr_lit r6, 0x0800c834
+    str r1, [r7, #100]
     at      0x0800c788
-    ldr_lit r1, 0x0800c838
-    asrs r1, r7, #3
-    cmp r5, r0
+    ldr_lit r2, 0x0800c838
+    str r5, [r2, #120]
+    at      0x0800c78c
+    cmp r6, r4
+    at      0x0800c78e
     ble 0x0800c794
-    adds r6, r5, r0
-    ldr r4, [r7, #112]
-    ldr_lit r6, 0x0800c83c
-    ands r5, r1
-    movs r3, #156
-    muls r6, r6
-    adds r6, #111
-    movs r1, #44
-    str r4, [r7, #84]
-    mov r3, r12
-    str r3, [r7, #28]
-    movs r2, #239
+    movs r5, #126
+    ldrsh r6, [r2, r5]
+    at      0x0800c794
+    ldr_lit r1, 0x0800c83c
+    str r6, [r1, #88]
+    movs r6, #76
+    ldr r2, [r7, #100]
+    ldrsh r4, [r1, r6]
+    adds r2, r2, r4
+    adds r4, r2, r6
+    strh r4, [r7, #44]
+    ldrsh r1, [r7, r6]
+    movs r6, #22
     at      0x0800c7a8
     bl 0x08014614
-    ldrh r6, [r7, #46]
-    movs r5, #102
-    ldrsh r3, [r7, r5]
-    ldr r2, [r7, #52]
-    ldr_lit r0, 0x0800c840
-    ldr r3, [sp, #0]
-    ldr r2, [r7, #8]
-    asrs r3, r6, #4
-    str r2, [r7, #88]
-    adds r2, r1, r0
-    movs r0, #28
-    ldrsh r1, [r7, r0]
-    movs r4, #86
-    ldrsh r1, [r7, r4]
-    ldr r0, [r7, #124]
-    movs r4, #60
-    ldrsh r0, [r7, r4]
-    strh r1, [r7, #12]
-    movs r5, #48
-    ldrsh r6, [r7, r5]
-    ldr r6, [r7, #8]
-    movs r1, #10
-    ldrsh r5, [r7, r1]
-    str r5, [r7, #80]
-    adds r6, r6, r6
-    lsls r5, r0, #30
-    str r5, [r7, #16]
-    movs r5, #225
-    movs r4, #208
-    movs r4, #158
-    ldr r0, [r7, #8]
-    cmn r6, r5
+    movs r3, #22
+    ldrsh r5, [r7, r3]
+    ldrsh r2, [r7, r3]
+    ldrsh r1, [r7, r6]
+    at      0x0800c7b4
+    ldr_lit r6, 0x0800c840
+    lsls r4, r0, #17
+    movs r0, #30
+    adds r2, #252
+    ldrsh r0, [r6, r0]
+    strh r2, [r6, #0]
+    movs r2, #100
+    ldr r6, [sp, #0]
+    ldrsh r2, [r7, r2]
+    str r1, [r7, #24]
+    strh r3, [r6, #34]
+    movs r3, #118
+    adds r5, r4, r5
+    ldrsh r3, [r7, r3]
+    adds r4, r3, r5
+    movs r3, #112
+    ldrsh r5, [r6, r3]
+    movs r3, #72
+    ldrsh r6, [r7, r3]
+    movs r3, #30
+    adds r0, r0, r2
+    asrs r2, r5, #13
+    movs r5, #66
+    ldrsh r5, [r7, r5]
+    ldrsh r3, [r7, r3]
+    movs r1, #46
+    ldrsh r1, [r7, r1]
+    at      0x0800c7ea
+    cmn r6, r1
+    at      0x0800c7ec
     bge 0x0800c7f2
-    adds r3, #234
-    adds r4, r1, r2
-    movs r6, #52
-    ldrsh r3, [r7, r6]
-    ldr r2, [sp, #0]
-    ldrh r3, [r7, #36]
-    cmp r7, r3
+    adds r1, r5, #0
+    movs r6, #122
+    movs r5, #110
+    str r3, [r7, #84]
+    ldrsh r5, [r7, r5]
+    muls r5, r6
+    at      0x0800c7fa
+    cmp r5, r4
+    at      0x0800c7fc
     bge 0x0800c802
-
-    @ where the two branches that cut the calls off arrive
     at      0x0800c7fe
-    ldr r4, [r7, #36]
+    movs r4, #46
     at      0x0800c800
-    cmp r0, r4
+    cmp r2, r0
     at      0x0800c802
     bne 0x0800c820
     at      0x0800c804
-    ldr_lit r1, 0x0800c830
+    ldr_lit r0, 0x0800c830
     at      0x0800c806
-    ldr_lit r2, 0x0800c838
-    ands r6, r4
-    asrs r0, r7, #19
-    asrs r6, r4, #1
-    ldr_lit r3, 0x0800c844
-    adds r2, r7, #0
-    ldr_lit r3, 0x0800c848
-    mov r1, r9
-    adds r3, #251
-    ldr_lit r1, 0x0800c84c
+    ldr_lit r5, 0x0800c838
+    movs r2, #60
+    ldrsh r2, [r0, r2]
+    adds r1, #233
+    at      0x0800c80e
+    ldr_lit r0, 0x0800c844
+    strh r4, [r5, #16]
+    at      0x0800c812
+    ldr_lit r5, 0x0800c848
+    muls r2, r5
+    strh r2, [r0, #46]
+    at      0x0800c818
+    ldr_lit r4, 0x0800c84c
     at      0x0800c81a
-    ldr_lit r1, 0x0800c834
-    adds r1, r3, r3
-    strh r0, [r2, #16]
+    ldr_lit r6, 0x0800c834
+    adds r5, r1, r4
+    adds r2, r5, r6
 
     @ epilogue
     at      0x0800c820
@@ -674,20 +723,20 @@
     at      0x0800c82e
     bx r0
     at      0x0800c830
-    .word   0xc8300000
+    .word   0x02018280
     at      0x0800c834
-    .word   0xc8300004
+    .word   0x0000005a
     at      0x0800c838
-    .word   0xc8300008
+    .word   0x02018280
     at      0x0800c83c
-    .word   0xc830000c
+    .word   0x02018240
     at      0x0800c840
-    .word   0xc8300010
+    .word   0x02018260
     at      0x0800c844
-    .word   0xc8300014
+    .word   0x02018280
     at      0x0800c848
-    .word   0xc8300018
+    .word   0x000000f0
     at      0x0800c84c
-    .word   0xc830001c
+    .word   0x000001e0
 
     ends_at 0x0800c850
