@@ -9,9 +9,16 @@
 @
 @ State: r4 the scene record, r5 the frame record, r6 the stream flag, r7
 @ the frame number (the setup counts as frames 1 and 2, so the loop's
-@ frames are 3 to 6 and its even frames 4 and 6), r8 the veneer's target, r9 the stream passes, r10 the
-@ last table value; the stack slot [sp] holds the step number (written
-@ only, for whoever inspects the stack).
+@ frames are 3 to 6 and its even frames 4 and 6), r8 the word the frame
+@ record's +16 takes at the next frame (the second start value, then the target
+@ chosen, after frame 5 that frame's number marked with 0x40), r9 the loader count, then the
+@ stream passes; r10 keeps a value across calls (the object stride, the
+@ object count, the second flag byte, the list's halfword): the callees
+@ may change r12, so nothing is kept there. The stack slot [sp] holds the
+@ step number (written only, for whoever inspects the stack).
+@ The last redraw goes to slot 0 after a quit, to slot 1 at the end of the
+@ frames, with the start value plus the target chosen or the list's
+@ halfword. The scene result takes the palette word and the frames run.
 @ In: nothing. Out: r0 the caller's return address (popped); r1-r3, r12
 @ scratch; r4-r10 and sp kept.
 @ The guest reaches this routine only through a jump to its first address
@@ -249,11 +256,11 @@ odd_frame:                          @ the frames that go on: counted, and after
     adds    r2, #1                  @ marked
     str     r2, [r5, #8]
     movs    r3, #0x40
-    movs    r0, #0
+    movs    r0, #0x40               @ the mark
     orrs    r0, r7
     cmp     r7, #4
     ble     frame
-    mov     r8, r0
+    mov     r8, r0                  @ after frame 5
     b       frame
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201ca00              @ scene record
