@@ -52,7 +52,7 @@
     beq     zero
     adds    r3, #1
     str     r3, [r0, #8]            @ the value shown plus one, when not zero
-    subs    r3, #1
+    movs    r3, #0
 zero:
     mov     r3, r8
     adds    r3, #21
@@ -73,7 +73,7 @@ blank_leading:
     movs    r7, #0
 started:
     str     r7, [r0, #12]
-    movs    r3, #0                  @ r3: 1 after a division (which clears r3)
+    movs    r3, #0                  @ r3: set to 1 by each division block
 
     @ 100000s
     ldr_lit r0, 0x08010a3c          @ 99999
@@ -91,7 +91,7 @@ digit5:
     subs    r5, r5, r0
     adds    r6, #1
     movs    r7, #1
-    adds    r3, #1
+    movs    r3, #1
     cmp     r0, #10                 @ (the top digit may exceed 9)
 
     @ 10000s
@@ -112,8 +112,8 @@ digit4:
     subs    r5, r5, r0
     adds    r6, #1
     movs    r7, #1
-    adds    r3, #1
-    strb    r3, [r6, #7]            @ the division count, past the digits
+    movs    r3, #1
+    strb    r3, [r6, #7]            @ a division ran, noted past the digits
 
     @ 1000s
     at      0x080109ba
@@ -137,7 +137,7 @@ digit3:
     subs    r5, r5, r1
     adds    r6, #1
     movs    r7, #1
-    adds    r3, #1
+    movs    r3, #1
 
     @ 100s
     at      0x080109e2
@@ -151,13 +151,13 @@ digit2:
     adds    r0, r5, #0
     movs    r4, #100
     bl      0x08018e7c              @ r0 = r5 / 100
+    lsls    r1, r0, #0              @ the quotient, kept in r0 for its store
+    muls    r1, r4
+    subs    r5, r5, r1
     strb    r0, [r6, #0]
-    muls    r0, r4
-    subs    r5, r5, r0
     adds    r6, #1
     movs    r7, #1
-    adds    r3, #1
-    lsls    r1, r0, #0
+    movs    r3, #1
 
     @ 10s
     at      0x08010a02

@@ -7,17 +7,20 @@
 @ halfword per block from the source and runs the block when its bit is
 @ clear; every block that writes first moves the mark (r10) to where its
 @ run begins:
-@   block 1, bit 0: the checksum doubles; copy (control & 6) halfwords from
-@                   the source (its pointer kept within the buffer's first
-@                   256 bytes); a run counts 16 more;
+@   block 1, bit 0: the checksum doubles and takes one; copy (control & 6)
+@                   halfwords from the source (its pointer kept within the
+@                   buffer's first 256 bytes); a run counts 16 more;
 @   block 2, bit 1: the checksum doubles; repeat (control & 5) + 1
 @                   halfwords from the mark (kept inside the buffer), unless
 @                   nothing was written since the mark; a repeat counts 2;
-@   block 3, bit 2: add ascending values to the next (control & 3) output
-@                   halfwords, the first the control plus the output's
-@                   offset in the buffer;
+@   block 3, bit 2: add ascending values to the next (control & 3) + 1
+@                   output halfwords (none when control & 3 is 0), the first
+@                   the control plus the output's offset in the buffer plus
+@                   0x20; a run passes over the source halfword after its
+@                   control (reserved);
 @   block 4, bits 0-3 all clear: copy 2 x (3 - passes left) halfwords from
-@                   the source, doubled; the checksum quadruples first.
+@                   the source, doubled; the checksum quadruples and loses
+@                   one first.
 @ The checksum also takes every halfword copied (block 4: the halfword and
 @ its double). Every pass reads the stream from the source start again.
 @ State: r4 source, r5 output, r6 control, r7 passes, r8 source start,
@@ -66,10 +69,10 @@ pass:                               @ block 1: a run from the source
     adds    r4, r4, r0              @ the run stays inside the buffer's first 256 bytes
     movs    r3, #6
     ands    r2, r3                  @ length: 0, 2, 4 or 6
-    movs    r1, #0x10
     mov     r3, r12
     lsls    r3, r3, #1
-    mov     r12, r3                 @ the checksum doubles
+    adds    r3, #1
+    mov     r12, r3                 @ the checksum doubles, plus one
     cmp     r2, #0
     beq     block2
     mov     r10, r5                 @ the mark: this run
@@ -139,13 +142,13 @@ block3:                             @ block 3: add ascending values
     ands    r2, r3                  @ length: the control's bits 0-1
     adds    r1, r6, #0
     subs    r3, r5, r0
-    adds    r1, r1, r3              @ the first value: the control plus the output's offset
-    movs    r0, #0x20
+    adds    r1, r1, r3              @ the first value: the control plus the output's offset,
+    adds    r1, #0x20               @ plus 0x20
     cmp     r2, #0
     beq     block4
     mov     r10, r5                 @ the mark: this run
-    movs    r0, #0x40
-    movs    r3, #0x50
+    adds    r2, #1                  @ a run writes one more
+    adds    r4, #2                  @ and passes over the reserved halfword after its control
     at      0x080124be
 ascend:
     ldrh    r3, [r5, #0]
@@ -169,10 +172,10 @@ block4:                             @ block 4: more of the source, doubled
     cmp     r2, #0
     beq     next_pass
     mov     r10, r5                 @ the mark: this run
-    movs    r1, #0x30
     mov     r3, r12
     lsls    r3, r3, #2
-    mov     r12, r3                 @ the checksum quadruples
+    subs    r3, #1
+    mov     r12, r3                 @ the checksum quadruples, less one
     at      0x080124ea
 copy_more:
     ldrh    r3, [r4, #0]

@@ -9,9 +9,16 @@
 @
 @ State: r4 the scene record, r5 the frame record, r6 the stream flag, r7
 @ the frame number (the setup counts as frames 1 and 2, so the loop's
-@ frames are 3 to 6 and its even frames 4 and 6), r8 the veneer's target, r9 the stream passes, r10 the
-@ last table value; the stack slot [sp] holds the step number (written
-@ only, for whoever inspects the stack).
+@ frames are 3 to 6 and its even frames 4 and 6), r8 the word the frame
+@ record's +16 takes at the next frame (the second start value, then the target
+@ chosen, after frame 5 that frame's number marked with 0x40), r9 the loader count, then the
+@ stream passes; r10 keeps a value across calls (the object stride, the
+@ object count, the second flag byte, the list's halfword): the callees
+@ may change r12, so nothing is kept there. The stack slot [sp] holds the
+@ step number (written only, for whoever inspects the stack).
+@ The last redraw goes to slot 0 after a quit, to slot 1 at the end of the
+@ frames, with the start value plus the target chosen or the list's
+@ halfword. The scene result takes the palette word and the frames run.
 @ In: nothing. Out: r0 the caller's return address (popped); r1-r3, r12
 @ scratch; r4-r10 and sp kept.
 @ The guest reaches this routine only through a jump to its first address
@@ -63,8 +70,8 @@ clear:
     str     r1, [r0, #0]
     movs    r2, #1
     adds    r2, #1
-    lsls    r2, r2, #2
-    mov     r12, r2
+    lsls    r2, r2, #2              @ the object stride, 8
+    mov     r10, r2                 @ kept across the calls
     at      0x08012a9e
     bl      0x08015e20              @ wait
     bl      0x08015e20              @ wait
@@ -105,15 +112,15 @@ clear:
     ldrb    r3, [r1, #1]
     strb    r3, [r4, #19]
     lsls    r3, r3, #8
-    orrs    r2, r3
-    mov     r10, r2                 @ the first two as one value
-    adds    r2, r2, r3
+    orrs    r2, r3                  @ the first two as one value
+    mov     r3, r10
+    adds    r2, r2, r3              @ one object stride on
     ldr_lit r0, 0x08012c2c            @ object count
     ldr     r0, [r0, #0]
     movs    r3, #7
     ands    r0, r3
-    strb    r0, [r4, #22]
-    mov     r12, r0
+    strb    r2, [r4, #22]           @ the second object's first byte
+    mov     r10, r0                 @ the object count, kept across the call
     ldr_lit r0, 0x08012c30            @ the object routine's argument
     movs    r1, #0
     at      0x08012b00
@@ -125,10 +132,10 @@ clear:
     ldr_lit r1, 0x08012c38            @ frame record
     adds    r5, r1, #0
     str     r7, [r5, #4]
-    mov     r10, r7
+    mov     r3, r10
     ldr     r2, [r5, #8]
-    mov     r3, r12
-    strb    r3, [r5, #12]
+    mov     r10, r7
+    strb    r3, [r5, #12]           @ the object count, for the redraw limit
 
     @ The frame loop.
     at      0x08012b1a
@@ -160,22 +167,22 @@ frame:
     strb    r6, [r5, #14]
     ldrb    r3, [r1, #1]
     strb    r3, [r5, #15]
-    mov     r12, r3
+    mov     r10, r3                 @ kept across the calls
     ldr_lit r0, 0x08012c4c            @ the second display list
     at      0x08012b5c
     bl      0x080154ac              @ display list
     bl      0x08013e74              @ effects
     ldr_lit r1, 0x08012c50            @ the veneer's target word
     ldr     r2, [r1, #0]
-    mov     r3, r12
-    movs    r0, #0
+    mov     r3, r10                 @ the second flag byte
+    movs    r1, #0
     cmp     r3, #0
-    bne     keep_target
-    ldr_lit r0, 0x08012c54            @ the default target
+    bne     keep_target             @ a set byte keeps the word's target
+    ldr_lit r2, 0x08012c54            @ the default target
 keep_target:
     mov     r8, r2
     at      0x08012b74
-    bl      0x08005ef8              @ callback through the veneer bx r0
+    bl      0x08005ef8              @ callback through the veneer bx r0 (r1 0, r2 the target, r3 the flag byte)
     cmp     r6, #0
     bne     no_stream
 
@@ -236,24 +243,24 @@ redraw2:
 no_redraw2:
     ldr_lit r0, 0x08012c70            @ the quit byte lies next to the flag
     ldrb    r0, [r0, #1]
-    mov     r2, r8
-    movs    r1, #0
+    mov     r2, r8                  @ after a quit the last redraw adds the chosen target
+    movs    r1, #0                  @ into slot 0
     cmp     r0, r1
     bne     closing                 @ quit byte set
-    movs    r1, #0
-    mov     r3, r10
+    movs    r1, #1                  @ at the end of the frames, into slot 1,
+    mov     r2, r10                 @ the first display list's fourth halfword
     lsls    r0, r7, #30             @ frame 6 (4 is a multiple of four)
     bne     closing                 @ the fourth frame
-odd_frame:
-    ldr     r2, [r5, #8]
-    adds    r2, #1
+odd_frame:                          @ the frames that go on: counted, and after
+    ldr     r2, [r5, #8]            @ frame 5 the next record word is its number,
+    adds    r2, #1                  @ marked
     str     r2, [r5, #8]
-    mov     r3, r9
-    movs    r0, #0
+    movs    r3, #0x40
+    movs    r0, #0x40               @ the mark
     orrs    r0, r7
     cmp     r7, #4
     ble     frame
-    movs    r0, #1
+    mov     r8, r0                  @ after frame 5
     b       frame
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201ca00              @ scene record
@@ -290,7 +297,7 @@ odd_frame:
     at      0x08012c78
 closing:
     ldr     r0, [r4, #4]
-    adds    r0, r0, r7
+    adds    r0, r0, r2              @ the start value plus the quit target or the halfword
     at      0x08012c7c
     bl      0x0801604c              @ redraw
     movs    r1, #5
@@ -301,15 +308,15 @@ closing:
     ldr_lit r1, 0x08012cbc             @ wait word
     movs    r3, #0
     ldr_lit r2, 0x08012cc0             @ scene result
-    str     r7, [r2, #0]
+    str     r3, [r1, #0]            @ cleared for the last wait
     movs    r3, #6
     str     r3, [sp, #0]            @ step 6
     ldrh    r3, [r4, #14]
-    strh    r3, [r2, #4]
-    ldr_lit r1, 0x08012cc4             @ wait word
+    strh    r3, [r2, #4]            @ the palette word
+    ldr_lit r1, 0x08012cc4             @ scene result
     movs    r3, #0
-    str     r3, [r1, #0]
     movs    r0, #0
+    str     r7, [r1, #0]            @ the frames run
     at      0x08012ca2
     bl      0x08015e20              @ wait
     add     sp, #4
@@ -324,5 +331,5 @@ closing:
     .word   0x0201caa0              @ end values
     .word   0x0201cac0              @ wait word
     .word   0x0201cb60              @ scene result
-    .word   0x0201cac0              @ wait word
+    .word   0x0201cb60              @ scene result
     ends_at 0x08012cc8
