@@ -1,17 +1,23 @@
-@ Adds a display object: r0 a mode (1: no attribute block), r1-r3 position and
-@ size words, and five stack words (sp+0 to sp+16 of the caller: attributes,
-@ the attribute word that gets the palette index ORed in at +12, and the
+@ Adds a display object: r0 a mode (1: no attribute block), r1-r3 x, width
+@ and y, and five stack words (sp+0 to sp+16 of the caller: attributes 0 to
+@ 2, the attribute word that gets the palette bank ORed in at +12, and the
 @ palette key at +16).
 @
 @ A palette key above 15 is looked up in the palette-key table (count word and
 @ table through the pool): a key not yet there is added (at most 16 keys), the
 @ first one through the pool's first-key address; each addition also writes a
-@ three-word request (the disconnected DMA stand-in) and reads its third word
-@ back. The index found or given (the key itself when it is 15 or less) goes
-@ to bits 12-15 of the caller's attribute word. Then, unless the pool's limit
-@ word is above 95 or r1 + r2 exceeds the pool's bound, the object is written
-@ to slot (object count AND 31) of the object table and the object count goes
-@ up by one; it is stored through the trailing pool word either way.
+@ three-word request (the key as its entry holds it, the new key's palette
+@ bank, 32 bytes a bank past bank 0, and a control word) and reads its third
+@ word back. The index found or given (the key itself when it is 15 or less)
+@ goes to bits 12-15 of the caller's attribute word. Then, unless the pool's
+@ limit word is above 95 or x + width exceeds the pool's bound, the object is
+@ written and the object count goes up by one; the count is stored through
+@ the trailing pool word either way. Written: unless the mode is 1, slot
+@ (object count AND 15) of the object table (16 bytes a slot) gets attributes
+@ 0 and 1 and x at +0, +2 and +4, the limit word as drawing order at byte +12
+@ and one more at byte +13 (times the slot was written); then that slot, or
+@ for mode 1 the plain-object record, gets attribute 2, y and the attribute
+@ word as stored in the caller's frame at +6, +8 and +10.
 @ Out: r4-r10 kept; the caller's frame changes only at sp+12.
 
     .include "replica.inc"
@@ -43,9 +49,9 @@
     movs    r1, #1
     str     r1, [r6, #0]            @ one key
     ldr_lit r3, 0x08015384          @ request words
-    str     r0, [r3, #0]
-    ldr_lit r2, 0x08015388          @ request destination
-    str     r2, [r3, #4]
+    str     r0, [r3, #0]            @ source: the key
+    ldr_lit r2, 0x08015388          @ palette bank 0
+    str     r2, [r3, #4]            @ destination: the first key's bank
     ldr_lit r2, 0x0801538c          @ request control
     str     r2, [r3, #8]
     ldr     r2, [r3, #8]
@@ -56,9 +62,9 @@
     at      0x0801537c
     .word   0x020211d0              @ object count
     .word   0x020211d4              @ key count
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
-    .word   0x02021210              @ request destination
-    .word   0x84000001              @ request control
+    .word   0x02021230              @ request words
+    .word   0x05000200              @ palette bank 0 (a value of the request only)
+    .word   0x84000008              @ request control: eight words
     .word   0x020211d8              @ first key (the table's entry 0)
 search:
     ldr_lit r3, 0x080153ac          @ the key table
@@ -98,25 +104,23 @@ not_found:
     bgt     key_done                @ the table is full: the key stays
     ldr_lit r2, 0x08015494          @ the key table
     lsls    r3, r1, #2
-    adds    r2, r2, r3
+    adds    r2, r2, r3              @ r2 = the new key's entry
     str     r0, [r2, #0]            @ a new key
-    adds    r4, r1, #0              @ its index
     adds    r1, #1
-    str     r1, [r6, #0]
+    str     r1, [r6, #0]            @ one key more
+    ldr     r4, [r6, #0]
+    subs    r4, #1                  @ its index: the count before
     ldr_lit r3, 0x08015488          @ request words
-    str     r0, [r3, #0]
-    ldr_lit r2, 0x0801548c          @ request destination
-    str     r2, [r3, #4]
+    ldr     r1, [r2, #0]            @ source: the key as its entry holds it
+    str     r1, [r3, #0]
+    adds    r1, r4, #0
+    lsls    r1, r1, #5              @ 32 bytes a palette bank
+    ldr_lit r2, 0x0801548c          @ palette bank 0
+    adds    r2, r2, r1
+    str     r2, [r3, #4]            @ destination: the new key's bank
     ldr_lit r2, 0x08015490          @ request control
     str     r2, [r3, #8]
     ldr     r2, [r3, #8]
-
-    @ Work on free registers (and this object's slot) that leaves the results alone.
-    adds    r1, r2, #0
-    adds    r1, r3, #1
-    adds    r1, r2, #0
-    adds    r2, r3, #0
-    adds    r3, r1, #0
     at      0x080153f0
 index_found:
     adds    r0, r4, #0              @ the index
@@ -142,66 +146,64 @@ key_done:
     at      0x08015410
     beq     attributes_done
 
-    @ The attribute block: slot (count AND 31) of the object table.
+    @ The attribute block: slot (object count AND 15) of the object table.
+    @ Each field is worked out in r0 and kept in r1, r3 or r6 until stored.
     ldr_lit r5, 0x080154a0          @ the object table
-    movs    r4, #31
-    ands    r4, r7
-    lsls    r4, r4, #3              @ (count AND 31) x 8
+    movs    r4, #15
+    adds    r3, r7, #0              @ the object count
+    ands    r4, r3
+    lsls    r4, r4, #4              @ 16 bytes a slot
     adds    r5, r5, r4              @ r5 = the slot
     ldr     r0, [sp, #32]
-    strh    r0, [r5, #0]
-    mov     r0, r8
-    strh    r0, [r5, #2]
+    adds    r1, r0, #0              @ attribute 0
     ldr     r0, [sp, #36]
-    strh    r0, [r5, #4]
-
-    @ Work on free registers (and this object's slot) that leaves the results alone.
-    lsls    r0, r1, #9
-    ldr     r1, [r5, #4]
-    mov     r2, sp
-    strh    r0, [r5, #6]
-    adds    r1, r2, #0
-    strb    r2, [r5, #2]
-    add     r3, r8
-    adds    r0, r1, #0
-    ldr     r1, [r5, #4]
-    adds    r2, r3, #0
+    adds    r3, r0, #0              @ attribute 1
+    mov     r0, r8
+    adds    r6, r0, #0              @ x
+    strh    r1, [r5, #0]
+    strh    r3, [r5, #2]
+    strh    r6, [r5, #4]
+    ldr_lit r0, 0x08015498          @ the limit word again: the drawing order
+    ldr     r0, [r0, #0]
+    adds    r1, r0, #0
+    strb    r1, [r5, #12]
+    ldrb    r0, [r5, #13]
+    adds    r0, #1
     adds    r3, r0, #0
-    adds    r0, r1, #0
-    adds    r1, r2, #0
-    lsls    r2, r3, #17
+    strb    r3, [r5, #13]           @ times this slot was written
+    adds    r0, r5, #0
+    movs    r4, r0                  @ r4 = where the fields below go
     at      0x08015444
 attributes_done:
-
-    @ Halfwords from the stack words; one more object.
-    ldr_lit r5, 0x080154a4          @ the object table (attribute 3)
-    lsls    r4, r7, #27
-    lsrs    r4, r4, #24
-    adds    r5, r5, r4
-    ldr     r0, [sp, #40]
-    strh    r0, [r5, #6]
-    mov     r0, r10
-    strh    r0, [r5, #0]
-    ldr_lit r1, 0x08015498          @ the limit word again
-    ldr     r1, [r1, #0]
-    adds    r1, #1
-    cmp     r1, #0
+    @ Both ways: the fields taken from the stack words go to the slot, or
+    @ for mode 1 (no attribute block) to the plain-object record. As above,
+    @ each value is worked out in r0 and kept in another register.
+    mov     r0, r12
+    movs    r1, r0                  @ the mode
+    cmp     r1, #1
     bne     1f
-    movs    r1, #1
+    ldr_lit r4, 0x080154a4          @ the plain-object record
 1:
-
-    @ Work on free registers (and this object's slot) that leaves the results alone.
-    adds    r1, r2, #0
-    strb    r2, [r5, #2]
-    subs    r3, #4
+    adds    r0, r4, #0
+    adds    r2, r0, #0              @ r2 = where the fields go
+    ldr     r0, [sp, #40]
+    adds    r1, r0, #0              @ attribute 2
+    mov     r0, r10
+    adds    r6, r0, #0              @ y
+    movs    r0, #44
+    add     r0, sp
+    adds    r5, r0, #0              @ r5 = the attribute word in the caller's frame
+    ldr     r0, [r5, #0]
+    adds    r3, r0, #0              @ the attribute word as stored, palette bank included
     adds    r0, r1, #0
-    ldr     r1, [r5, #4]
-    adds    r2, r3, #0
-    ldrb    r3, [r5, #6]
-    adds    r0, r1, #0
-    lsls    r1, r2, #23
-    adds    r2, r3, #0
-    adds    r7, #1                  @ one more object
+    strh    r0, [r2, #6]
+    adds    r0, r6, #0
+    strh    r0, [r2, #8]
+    adds    r0, r3, #0
+    strh    r0, [r2, #10]
+    adds    r0, r7, #0
+    adds    r0, #1
+    movs    r7, r0                  @ one more object
     at      0x08015476
 tail:
     ldr_lit r0, 0x080154a8          @ where the object count goes
@@ -215,14 +217,14 @@ tail:
     at      0x08015486
     bx      r0
     at      0x08015488
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
-    .word   0x02021214              @ request destination
-    .word   0x84000001              @ request control
+    .word   0x02021230              @ request words
+    .word   0x05000200              @ palette bank 0 (a value of the request only)
+    .word   0x84000008              @ request control: eight words
     .word   0x020211d8              @ key table
     .word   0x02021218              @ limit word
-    .word   0x00000200              @ bound of r1 + r2
-    .word   0x02021250              @ object table
-    .word   0x02021250              @ object table
+    .word   0x00000200              @ bound of x + width
+    .word   0x02021250              @ object table: 16 slots of 16 bytes
+    .word   0x02021240              @ plain-object record (mode 1)
     .word   0x020211d0              @ object count
 
     ends_at 0x080154ac
