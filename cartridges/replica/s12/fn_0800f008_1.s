@@ -54,7 +54,7 @@
     ldr_lit r0, 0x0800f124
     add     r4, sp, #0              @ the frame, kept across the calls
     str     r0, [r6, #124]
-    strh    r2, [r6, #38]
+    strh    r2, [r6, #50]
     at      0x0800f03a
     bl 0x08015e20
     ldr     r1, [r4, #0]            @ the fill value
