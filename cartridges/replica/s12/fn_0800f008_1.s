@@ -3,8 +3,12 @@
 @ routine at 0x08018854 (the dispatcher enters this member again at
 @ 0x0800f08e). r7 = the argument & 3 steers two selections and goes down by
 @ one on every road that goes round again; r8 (3 = leave) picks the head.
-@ Saves r4-r7, lr, r8 and r9 and reserves 8 bytes. r4: the inner-loop counter
-@ (a working register elsewhere), r5: 1, r6: its area.
+@ Saves r4-r7, lr, r8 and r9 and reserves 8 bytes. r5: 1, r6: its area
+@ (0x02019b00), r4: the set-up's frame pointer, then the inner-loop counter,
+@ then the arms' choice; r9: the arms' second choice, or 1 once arm 1 ran.
+@ The set-up makes three fills (0x08016210) whose value and destination it
+@ reads back from the frame; the second head copies the pool's settings into
+@ the area and the frame.
 
     .include "replica.inc"
     routine fn_0800f008_1
@@ -23,59 +27,62 @@
     at      0x0800f012
     adds r7, r0, #0
 
-    @ set-up: r7 = r0 & 3, r8 = 3, r5 = 1, four calls
+    @ set-up: r7 = r0 & 3 (the selector, also kept in r9 for the arms),
+    @ r5 = 1, r6 = the area; the frame holds the fill value (word 0) and
+    @ the fill destination (word 1) for three fills, each fill moving the
+    @ value up a byte and the destination 64 bytes on
     at      0x0800f014
-    ldr_lit r6, 0x0800f118
+    ldr_lit r6, 0x0800f118          @ the area
     at      0x0800f016
     movs r0, #3
     at      0x0800f018
     ands r7, r0
     at      0x0800f01a
-    mov r8, r0
+    movs r2, #48                    @ the fill mark
     at      0x0800f01c
     movs r5, #1
-    ldr     r0, [r6, #36]
-    adds r3, r6, #0
+    ldr     r0, [r6, #36]           @ the fill value the last round left
+    adds    r3, r6, #0              @ the first destination: the area
     str     r0, [sp, #0]
     str     r3, [sp, #4]
-    str     r3, [r6, #40]
-    str r3, [sp, #0]
-    str     r3, [sp, #4]
-    movs r3, #87
-    ldr_lit r4, 0x0800f118
-    str     r4, [sp, #0]
-    str r3, [r6, #116]
-    add     r4, sp, #0
-    ldr_lit r3, 0x0800f120
-    str     r3, [r6, #124]
+    ldr_lit r1, 0x0800f11c          @ the halfword mask
+    str     r1, [r6, #40]
+    ldr_lit r1, 0x0800f120          @ the fill count
+    str     r1, [r6, #44]
+    movs    r1, #87
+    str     r1, [r6, #116]          @ the rounds mark
+    ldr_lit r0, 0x0800f124
+    add     r4, sp, #0              @ the frame, kept across the calls
+    str     r0, [r6, #124]
+    strh    r2, [r6, #50]
     at      0x0800f03a
     bl 0x08015e20
-    add r0, sp, #4
-    lsls    r1, r0, #18
-    str r0, [r6, #0]
-    str r1, [r6, #92]
-    str r1, [r6, #12]
-    lsls    r3, r6, #5
-    str     r4, [r6, #104]
-    str     r1, [sp, #0]
-    str     r1, [sp, #0]
-    str     r3, [r6, #120]
-    add     r2, sp, #4
+    ldr     r1, [r4, #0]            @ the fill value
+    ldr     r2, [r4, #4]            @ the destination
+    ldr_lit r3, 0x0800f120          @ the count
+    lsls    r0, r1, #8
+    str     r0, [sp, #0]            @ the next fill value
+    str     r2, [r6, #104]          @ the first destination kept
+    adds    r2, #64
+    str     r2, [sp, #4]            @ the next destination
+    movs    r0, #64
+    str     r0, [r6, #92]           @ the later fills' count
+    str     r3, [r6, #108]
     at      0x0800f054
     bl 0x08016210
-    str     r0, [r6, #12]
-    ldr     r2, [r6, #96]
-    str     r4, [r6, #88]
-    movs    r3, #51
-    movs    r1, #4
-    str     r1, [r6, #8]
+    str     r0, [r6, #88]           @ the first fill's answer
+    ldr     r1, [r4, #0]
+    ldr     r2, [r4, #4]
+    movs    r3, #64
+    movs    r0, #90
+    str     r0, [sp, #0]            @ the third fill value
     at      0x0800f064
     bl 0x08016210
-    str     r0, [r6, #88]
-    lsls r2, r0, #23
-    str     r4, [r6, #48]
-    ldr     r3, [r6, #8]
-    adds r1, #57
+    str     r0, [r6, #8]            @ the second fill's answer
+    ldr     r1, [r4, #0]
+    ldr_lit r2, 0x0800f118          @ the third destination: the area again
+    movs    r3, #32
+    str     r2, [r6, #56]
     at      0x0800f072
     bl 0x08016210
 
@@ -84,83 +91,84 @@
     bl 0x08015e20
     at      0x0800f07a
     subs r7, r7, r5
-    movs    r2, #206
-    ldr     r4, [r6, #104]
-    str     r2, [r6, #76]
-    str     r4, [r6, #80]
-    movs    r1, #217
-    ldr     r4, [r6, #56]
-    str     r1, [r6, #44]
+    ldr_lit r0, 0x0800f12c
+    str     r0, [r6, #96]           @ read by arm 0
+    str     r7, [r6, #80]           @ the selector of this round
+    movs    r1, #206
+    str     r1, [r6, #72]           @ read by arm 2
+    add     r2, sp, #0
+    str     r7, [r2, #4]
     at      0x0800f08a
     bl 0x08018e84
 
-    @ second loop head, where the ARM routine returns: r8 = 3
+    @ second loop head, where the ARM routine returns: r8 = 3, the pool's
+    @ settings into the area and the frame
     at      0x0800f08e
     movs r0, #3
     at      0x0800f090
     mov r8, r0
-    str     r4, [r6, #0]
-    ldr_lit r1, 0x0800f13c
-    add     r0, sp, #4
-    ldr_lit r3, 0x0800f11c
-    add     r4, sp, #0
-    ldr_lit r2, 0x0800f124
-    str r0, [r6, #56]
-    str     r4, [r6, #112]
-    str     r2, [r6, #80]
-    ands    r1, r3
-    ldr_lit r0, 0x0800f128
+    ldr_lit r1, 0x0800f11c          @ the mask
+    ldr_lit r0, 0x0800f130
+    ands    r0, r1
+    add     r2, sp, #0
+    str     r0, [r2, #4]
+    ldr_lit r3, 0x0800f124
+    str     r3, [r6, #68]
+    ldr_lit r0, 0x0800f134
     str     r0, [sp, #0]
-    adds    r1, #17
-    add     r1, sp, #0
-    str     r1, [r6, #8]
-    ldr_lit r2, 0x0800f13c
-    str     r2, [sp, #4]
+    movs    r1, #25
+    str     r1, [r6, #32]
+    ldr_lit r3, 0x0800f11c
+    lsls    r3, r3, #4
+    str     r3, [r6, #36]           @ the next round's fill value
+    add     r0, sp, #4
+    ldr_lit r1, 0x0800f120
+    str     r1, [r0, #0]
     at      0x0800f0b4
     bl 0x08015e20
-    movs r1, #25
-    str     r1, [r6, #112]
-    movs    r4, #159
-    strh    r4, [r6, #12]
+    ldr_lit r0, 0x0800f138
+    str     r0, [r6, #112]
+    ldr_lit r1, 0x0800f13c
+    str     r1, [r6, #64]
     at      0x0800f0c0
     movs r4, #3
 
-    @ inner loop: four passes
+    @ inner loop: four passes, each leaving its count in the area
     at      0x0800f0c2
     subs r4, r4, r5
-    movs r3, #228
+    str     r4, [r6, #16]
     at      0x0800f0c6
     cmp r4, #0
     at      0x0800f0c8
     bge 0x0800f0c2
     at      0x0800f0ca
     bl 0x08015e34
-    str     r0, [r6, #20]
-    ldr_lit r1, 0x0800f150
-    ldr_lit r1, 0x0800f14c
-    ldr_lit r1, 0x0800f13c
-    ldr_lit r0, 0x0800f148
-    movs r1, #90
+    add     r2, sp, #0
     ldr_lit r0, 0x0800f140
-    str r6, [sp, #0]
-    str     r0, [r6, #76]
-    ldr_lit r1, 0x0800f138
-    ldr_lit r0, 0x0800f144
-    ldr     r2, [r6, #60]
+    str     r0, [r2, #4]
+    ldr_lit r1, 0x0800f144
+    adds    r1, #100
+    str     r1, [sp, #0]
+    add     r3, sp, #4
+    ldr_lit r2, 0x0800f148
+    str     r2, [r3, #0]
+    ldr_lit r0, 0x0800f128
+    mov     r9, r0                  @ the arms' second choice
+    ldr_lit r1, 0x0800f14c
+    str     r1, [sp, #4]
     movs    r0, #173
-    str     r0, [r6, #28]
-    str     r2, [r6, #92]
-    ldr_lit r2, 0x0800f154
-    ldr_lit r2, 0x0800f134
+    str     r0, [sp, #0]
+    movs    r4, #5                  @ the arms' choice
+    movs    r3, #10
     add     r1, sp, #0
     at      0x0800f0f2
     bl 0x08015200
-    ldr_lit r0, 0x0800f130
-    ldr_lit r2, 0x0800f11c
-    ldr_lit r2, 0x0800f12c
-    ldr_lit r2, 0x0800f124
-    ldr_lit r4, 0x0800f120
-    ldr_lit r4, 0x0800f128
+    ldr_lit r0, 0x0800f150
+    str     r0, [r6, #28]           @ read by arm 2
+    ldr_lit r1, 0x0800f154
+    str     r1, [r6, #60]
+    ldr_lit r2, 0x0800f128
+    str     r2, [sp, #0]
 
     @ third loop head, then the first selection on r7
     at      0x0800f102
@@ -184,13 +192,13 @@
     at      0x0800f118
     .word   0x02019b00
     at      0x0800f11c
-    .word   0x0f000000
+    .word   0x0000ffff              @ the halfword mask
     at      0x0800f120
-    .word   0x0f000004
+    .word   0x00000100              @ the fill count
     at      0x0800f124
     .word   0x0f000008
     at      0x0800f128
-    .word   0x0f00000c
+    .word   0x00000005              @ the arms' second choice (r9)
     at      0x0800f12c
     .word   0x0f000010
     at      0x0800f130
@@ -225,11 +233,11 @@
     cmp     r4, #4
     at      0x0800f160
     bne 0x0800f174
-    str     r4, [r6, #100]
-    lsls    r1, r4, #25
+    ldr     r3, [r6, #96]           @ what the first head left
+    lsls    r1, r3, #25
     strh    r1, [r6, #38]
-    lsls    r4, r6, #26
-    ldr r3, [r6, #96]
+    lsls    r2, r4, #3
+    str     r2, [r6, #100]          @ the choice, times 8
     at      0x0800f16c
     ldr_lit r4, 0x0800f170
     at      0x0800f16e
@@ -287,8 +295,8 @@
     ldrh    r4, [r6, #52]
     at      0x0800f1bc
     ldr_lit r1, 0x0800f1f0
-    adds    r4, r6, r1
     movs    r4, #252
+    adds    r4, r4, r1              @ 252 and the alternative's word
     at      0x0800f1c2
     bl 0x080161e8
     at      0x0800f1c6
@@ -313,8 +321,8 @@
     mov r8, r0
     at      0x0800f1e4
     subs r7, r7, r5
-    movs r3, #121
-    mov r0, r8
+    movs r3, #1
+    mov r9, r3                      @ the mark of the arm that ran last: 1
     at      0x0800f1ea
     b 0x0800f260
     at      0x0800f1ec
@@ -343,9 +351,9 @@
     .word   0x0000020c
     at      0x0800f210
     ldr_lit r3, 0x0800f268
-    str     r3, [r6, #120]
-    lsls    r4, r4, #22
-    adds    r3, r6, r4
+    lsls    r2, r4, #2
+    adds    r3, r3, r2
+    str     r3, [r6, #120]          @ the pool's word and the choice, times 4
     at      0x0800f218
     ldr_lit r4, 0x0800f26c
     movs r2, #17
@@ -358,14 +366,14 @@
     bne 0x0800f234
     at      0x0800f226
     ldr_lit r3, 0x0800f270
-    movs r2, #107
+    lsls r2, r3, #1                 @ the passes: the pool's word, doubled
     ldr r0, [r6, #28]
     movs    r1, #150
     ldr     r4, [r6, #72]
     at      0x0800f230
     bl 0x0801251c
     movs r3, #59
-    mov r2, r8
+    mov r0, r9                      @ the frame copy's source: the arms' second choice
     at      0x0800f238
     bl 0x08016134
     at      0x0800f23c
@@ -388,7 +396,7 @@
     movs    r4, #221
     mov     r1, r9
     at      0x0800f256
-    cmp     r1, #5
+    cmp     r1, #1                  @ arm 1 ran last
     at      0x0800f258
     beq 0x0800f260
     at      0x0800f25a
