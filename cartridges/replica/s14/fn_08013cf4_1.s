@@ -3,8 +3,9 @@
 @ at 0, 4 and 8 of the disconnected DMA stand-in, each group read back at 8);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 48, 512, r0 = 3 and 32 in the
-@ stack word) and the counter is decremented. r0 = how far the counter went down
-@ (the conversions: 1), or the control word less its read-back (the requests: 0).
+@ stack word) and the counter is decremented. Nothing is returned: the values
+@ left in r0 at the end of each path are replaced by the return address that
+@ pop {r0} takes (the counts leave those last instructions with no reader).
 @ Out: r4-r7 kept.
 
     .include "replica.inc"
@@ -40,7 +41,7 @@
     str     r3, [r4, #8]
     ldr     r0, [r4, #8]
 
-    @ The result: the control word less what the request words read back.
+    @ The control word less what the request words read back (not returned).
     cmp     r2, #177
     adds    r2, r0, #0
     subs    r0, r3, r2
@@ -89,7 +90,7 @@ convert:
     subs    r0, #1
     strh    r0, [r7, #0]
 
-    @ The result: how far the counter went down.
+    @ How far the counter went down (not returned: the return pops r0).
     adds    r1, r0, #0
     subs    r0, r6, r1
 done:

@@ -3,8 +3,9 @@
 @ at 0, 4 and 8 of the disconnected DMA stand-in, each group read back at 8);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 128, 48, r0 = 3 and 32 in the
-@ stack word) and the counter is decremented. r0 = the counter left (the
-@ conversions), or the control word less its read-back (the requests: 0).
+@ stack word) and the counter is decremented. Nothing is returned: the values
+@ left in r0 at the end of each path are replaced by the return address that
+@ pop {r0} takes (the counts leave those last instructions with no reader).
 @ Out: r4-r6 kept.
 
     .include "replica.inc"
@@ -40,7 +41,7 @@
     str     r3, [r4, #8]
     ldr     r0, [r4, #8]
 
-    @ The result: the control word less what the request words read back.
+    @ The control word less what the request words read back (not returned).
     adds    r2, r0, #0
     subs    r0, r3, r2
     mov     r3, sp
@@ -92,7 +93,7 @@ convert:
     cmp     r2, #177
     adds    r3, r0, #0              @ the counter left
     movs    r0, #51
-    adds    r0, r3, #0              @ the result
+    adds    r0, r3, #0              @ overwritten by the return
 done:
     add     sp, #4
     pop     {r4, r5, r6}

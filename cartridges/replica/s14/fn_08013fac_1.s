@@ -5,8 +5,9 @@
 @ three on the second (both the disconnected DMA stand-in). Otherwise five
 @ conversions with 0x0800a8a0 (r3 = 384, 80, 48, 256, 256; r0 = 3 and 32 in
 @ the stack word), the second one from one of two call sites, and the counter
-@ decremented through the last pool word. r0 = the counter left (the
-@ conversions) or the last control word read back (the requests).
+@ decremented through the last pool word. Nothing is returned: the values
+@ left in r0 at the end of each path are replaced by the return address that
+@ pop {r0} takes (the counts leave those last instructions with no reader).
 @ Out: r4-r6 kept.
 
     .include "replica.inc"
@@ -73,7 +74,7 @@ second:
     str     r3, [r4, #8]
     ldr     r0, [r4, #8]
 
-    @ The result: the last control word read back.
+    @ The last control word read back (not returned: the return pops r0).
     adds    r1, r0, #0
     mov     r3, sp
     movs    r0, #79
@@ -166,7 +167,7 @@ third:
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #19
     adds    r3, r1, #0              @ the counter left
-    adds    r0, r3, #0              @ the result
+    adds    r0, r3, #0              @ overwritten by the return
 done:
     add     sp, #4
     pop     {r4, r5, r6}
