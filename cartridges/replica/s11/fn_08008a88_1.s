@@ -1189,9 +1189,9 @@
 @ third switch, block 5
     at      0x0800931c
 .Lblk800931c:
-    ldr_lit r0, 0x080093a4
-    strh    r0, [r0, #12]
-    cmp     r5, #10
+    ldr_lit r0, 0x080093a4          @ the record
+    ldrh    r2, [r0, #6]            @ its halfword 3: 10 keeps halfword 22
+    cmp     r2, #10
     beq     .Lsk8009320
     strh    r0, [r0, #44]
 .Lsk8009320:
@@ -1210,11 +1210,11 @@
     strh    r0, [r1, #34]
 .Lsk8009336:
     bl      0x0801604c
-    ldr_lit r5, 0x080093a4
-    ldr     r3, [r5, #8]
-    ldrh    r2, [r5, #6]
-    cmp     r2, #4
-    bhi     .Lsk8009344
+    ldr_lit r5, 0x080093a4          @ the record
+    ldr     r3, [r5, #8]            @ its word 2, noted in halfword 6
+    strh    r3, [r5, #12]
+    cmp     r3, #4
+    bhi     .Lsk8009344             @ 4 or less is taken as 47
     movs    r3, #47
 .Lsk8009344:
     ldr_lit r6, 0x080093a8
