@@ -1195,17 +1195,17 @@
     beq     .Lsk8009320
     strh    r0, [r0, #44]
 .Lsk8009320:
-    adds    r6, #116
+    adds    r0, #116                @ the address of its field at +116
     ldr_lit r1, 0x080093a8
     str     r0, [r1, #20]
-    cmp     r6, #0
+    cmp     r2, #0                  @ halfword 3 again: 0 stores the address
     bne     .Lie800932c
     str     r0, [r1, #32]
     b       .Lij800932c
 .Lie800932c:
     adds    r0, #5
 .Lij800932c:
-    cmp     r6, #2
+    cmp     r2, #2
     beq     .Lsk8009336
     strh    r0, [r1, #34]
 .Lsk8009336:
