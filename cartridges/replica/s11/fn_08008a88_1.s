@@ -1189,32 +1189,32 @@
 @ third switch, block 5
     at      0x0800931c
 .Lblk800931c:
-    ldr_lit r0, 0x080093a4
-    strh    r0, [r0, #12]
-    cmp     r5, #10
+    ldr_lit r0, 0x080093a4          @ the record
+    ldrh    r2, [r0, #6]            @ its halfword 3: 10 keeps halfword 22
+    cmp     r2, #10
     beq     .Lsk8009320
     strh    r0, [r0, #44]
 .Lsk8009320:
-    adds    r6, #116
+    adds    r0, #116                @ the address of its field at +116
     ldr_lit r1, 0x080093a8
     str     r0, [r1, #20]
-    cmp     r6, #0
+    cmp     r2, #0                  @ halfword 3 again: 0 stores the address
     bne     .Lie800932c
     str     r0, [r1, #32]
     b       .Lij800932c
 .Lie800932c:
     adds    r0, #5
 .Lij800932c:
-    cmp     r6, #2
+    cmp     r2, #2
     beq     .Lsk8009336
     strh    r0, [r1, #34]
 .Lsk8009336:
     bl      0x0801604c
-    ldr_lit r5, 0x080093a4
-    ldr     r3, [r5, #8]
-    ldrh    r2, [r5, #6]
-    cmp     r2, #4
-    bhi     .Lsk8009344
+    ldr_lit r5, 0x080093a4          @ the record
+    ldr     r3, [r5, #8]            @ its word 2, noted in halfword 6
+    strh    r3, [r5, #12]
+    cmp     r3, #4
+    bhi     .Lsk8009344             @ 4 or less is taken as 47
     movs    r3, #47
 .Lsk8009344:
     ldr_lit r6, 0x080093a8

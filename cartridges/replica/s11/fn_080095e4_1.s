@@ -33,14 +33,14 @@
     bls     .Lgo
     ldr_lit r2, 0x0800962c          @ the limit word
     ldr     r2, [r2, #0]
-    mov     r12, r3
+    mov     r12, r2                 @ the limit
     cmp     r1, r2
     bcs     .Lgo
     b       .Ldone
     at      0x0800960a
 .Lgo:
-    movs    r0, #0
-    mov     r8, r0                  @ the entity counter
+    movs    r3, #0                  @ r3 carries each entity's last value to the next
+    mov     r8, r3                  @ the entity counter
     at      0x0800960e
 .Lentity:
 
@@ -279,14 +279,14 @@
 @ the entry: the pointer word, its low seven bits (even) above the status
 @ word; eight halfwords of it
     ldr_lit r0, 0x080098ac          @ the status word
+    mov     r12, r0
     mov     r3, r12
-    mov     r12, r3
-    ands    r3, r0
+    ands    r3, r0                  @ the status address
     ldr_lit r2, 0x080098b0          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
     asrs    r2, r2, #25
-    adds    r2, r2, r0
+    adds    r2, r2, r3
     strh    r6, [r2, #0]
     strh    r5, [r2, #2]
     strh    r6, [r2, #4]

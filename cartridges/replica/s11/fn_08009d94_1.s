@@ -19,8 +19,8 @@
     push    {r5-r7}
 
 @ the counter (r9), the halfwords (r10), the record (r7), the byte table (r8)
-    movs    r0, #4
-    mov     r9, r0
+    movs    r3, #4
+    mov     r9, r3                  @ r3, the last pass's note, starts at the counter
     ldr_lit r0, 0x08009ddc          @ the halfwords
     mov     r10, r0
     ldr_lit r7, 0x08009de0          @ the record
@@ -127,11 +127,11 @@
     bl      0x080164d0
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
-@ eight halfwords of it
+@ eight halfwords of it (the note at +40 goes back to +36 first)
+    ldr     r3, [r7, #40]
     str     r3, [r7, #36]
     ldr     r3, [r7, #36]
     str     r3, [r7, #40]
-    ldr     r3, [r7, #40]
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
@@ -215,8 +215,8 @@
     movs    r3, #0
     str     r0, [r7, #36]
     ldr     r0, [r7, #36]
-    mov     r0, r12
     mov     r12, r0
+    mov     r0, r12
     ands    r0, r1
     movs    r0, #196
     movs    r0, #233

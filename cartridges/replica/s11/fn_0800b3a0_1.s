@@ -57,7 +57,7 @@
     movs    r5, #3
     movs    r6, #11
     lsls    r6, r6, #1
-    mov     r2, r12
+    mov     r12, r2
     at      0x0800b3de
 .Lmode2:
     cmp     r3, #2

@@ -6,7 +6,8 @@
 @ (the inner loop, r3 from 1 to 3) end up without a hit, moves to the next
 @ pass; the first pass with a hit updates the record (the cells' sum, seven
 @ words of its pass table scaled by their factors under a mask word, a pass
-@ value built from eight times the score), runs the guest switch fn_0800af4c_1
+@ value built from the header's first word, the cells' address and eight
+@ times each pass's score), runs the guest switch fn_0800af4c_1
 @ with the header's index and, in two guarded blocks, the scores, and ends
 @ the routine. Frame: sp+0 the header, sp+64 the cells' sum, sp+0x50 the
 @ pass.
@@ -35,7 +36,7 @@
 @ cells (r0)
     movs    r2, #4
     ldr_lit r0, 0x0800bb84          @ the cells
-    add     r3, r12
+    mov     r8, r0                  @ the cells, kept in r8 (the callee keeps it)
     mov     r1, sp
     at      0x0800b928
     bl      0x08018e1c
@@ -43,7 +44,7 @@
 @ five conditions, each skipping a way out
     ldr_lit r0, 0x0800bb88          @ the mark
     ldr     r1, [sp, #0]            @ the header's first word
-    add     r3, r12
+    mov     r12, r1                 @ which seeds the pass value (r12)
     cmp     r0, r1
     at      0x0800b934
     bne     .Lc2                    @ the header does not carry the mark
@@ -84,7 +85,7 @@
     movs    r0, #1
     str     r0, [sp, #0x50]
     ldr_lit r5, 0x0800bb90          @ the cells
-    mov     r8, r5                  @ the cells
+    add     r12, r5                 @ the seed plus the cells' address
     movs    r7, #0
     at      0x0800b964
 .Lpass:
@@ -130,7 +131,7 @@
     strh    r2, [r6, #0]
     adds    r3, r2, #0
     lsls    r3, r3, #3
-    mov     r12, r3                 @ eight times the score, for the cells
+    add     r12, r3                 @ plus eight times the score, for the cells
 
 @ the three cells (r3 from 1 to 3): a zero cell is a miss; a cell below the
 @ threshold scores, one at or above it is clamped
@@ -161,7 +162,7 @@
 .Lmiss:
     adds    r7, #1
 .Lcell_next:
-    add     r0, r12                 @ plus eight times the score
+    add     r0, r12                 @ plus the pass value
     strh    r0, [r6, #16]
     strh    r0, [r6, #26]
     ldrsh   r0, [r6, r3]
@@ -297,7 +298,8 @@
     mov     r2, r9
     strh    r0, [r2, #10]
 
-@ the pass value (r12, eight times the score) takes its word (+104), the
+@ the pass value (r12: the header's first word, the cells' address and eight
+@ times each pass's score) takes its word (+104), the
 @ first cell and seven steps, kept under the mask word and the index mask;
 @ stamped at +4 and +108 and kept in its word
     ldr     r3, [r4, #104]          @ the pass value's word
