@@ -1387,12 +1387,15 @@
     orrs    r6, r7
     bl      0x0801533c
     @ Takes 1 constant, updates a record, uses its stack slots, mixes the values, 2 short forward branches.
+    @ The pass bit (twice the count) tested in the mask: p for the call
+    @ after the passes unless that sets its own; a clear bit rewrites the
+    @ frame word, a set one the table's word 64.
     ldr_lit r0, 0x08004f80
-    bne     0x08004bec
-    lsls    r3, r5, #30
+    lsls    r3, r5, #1
     ands    r3, r6
-    b       0x08004bee
+    bne     0x08004bee
     str     r7, [sp, #28]
+    b       0x08004bf0
     str     r5, [r0, #64]
     subs    r5, #1
     b       0x08004bba
@@ -1426,9 +1429,9 @@
     @ Updates a record, mixes the values, 1 short forward branch.
     ands    r4, r0
     adds    r0, r5, #0
-    lsls    r3, r0, #3              @ p for the call: eight per pass left
     cmp     r4, #81
-    beq     0x08004c2c              @ the masked word 81 keeps field 56
+    beq     0x08004c2a
+    lsls    r3, r0, #3
     str     r6, [r7, #56]
     str     r7, [sp, #0]
     bl      0x08005cf4
