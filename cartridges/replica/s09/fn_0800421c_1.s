@@ -1408,11 +1408,11 @@
     ldr     r6, [r4, #32]
     movs    r5, #50
     ldr_lit r0, 0x08004f7c
-    ldr     r4, [r4, #68]
+    ldr     r2, [r4, #68]           @ y for the first factor call
     movs    r4, #7
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r5, r5, #24
-    lsrs    r6, r6, #23
+    lsrs    r1, r6, #23             @ x for the first factor call
     movs    r6, #18
     str     r0, [sp, #12]
     str     r5, [r7, #96]
@@ -1427,8 +1427,8 @@
     at      0x08004c1e
     movs    r5, #2
     @ Updates a record, mixes the values, 1 short forward branch.
-    ands    r4, r0
-    adds    r0, r5, #0
+    ands    r4, r1                  @ the masked word against x
+    adds    r0, r5, #0              @ the pass picks the factor entry
     cmp     r4, #81
     beq     0x08004c2a
     lsls    r3, r0, #3
@@ -1439,7 +1439,7 @@
     ldr_lit r6, 0x08004f78
     ldr_lit r3, 0x08004f74
     str     r7, [r7, #12]
-    asrs    r0, r3, #2
+    asrs    r1, r3, #2              @ x for the second call (y below)
     subs    r5, #1
     ldr_lit r2, 0x08004f74
     cmp     r5, #0
