@@ -1609,14 +1609,15 @@
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 3 short forward branches.
     ble     0x08004d6a
     ldr_lit r5, 0x08004f64
-    mov     r6, r9
+    mov     r1, r9                  @ x: the table's halfword 10
     b       0x08004d6e
     cmp     r6, #65
-    mov     r5, r8
+    mov     r1, r8                  @ x: the value parked in r8
     bhi     0x08004d72
     cmp     r6, r4
-    @ The call's arguments on both ways: q is r5, or the table when the last
-    @ test finds r5 = 173; p is the table's field 80 and y 155.
+    @ The call's arguments on both ways: x from above, q is r5 (the pool
+    @ word, or the mix kept across the call), or the table when the last test
+    @ finds r5 = 173; p is the table's field 80 and y 155.
     str     r4, [sp, #0]
     bhi     0x08004d78
     cmp     r5, #173
