@@ -1387,12 +1387,15 @@
     orrs    r6, r7
     bl      0x0801533c
     @ Takes 1 constant, updates a record, uses its stack slots, mixes the values, 2 short forward branches.
+    @ The pass bit (twice the count) tested in the mask: p for the call
+    @ after the passes unless that sets its own; a clear bit rewrites the
+    @ frame word, a set one the table's word 64.
     ldr_lit r0, 0x08004f80
-    bne     0x08004bec
-    lsls    r3, r5, #30
+    lsls    r3, r5, #1
     ands    r3, r6
-    b       0x08004bee
+    bne     0x08004bee
     str     r7, [sp, #28]
+    b       0x08004bf0
     str     r5, [r0, #64]
     subs    r5, #1
     b       0x08004bba
@@ -1405,11 +1408,11 @@
     ldr     r6, [r4, #32]
     movs    r5, #50
     ldr_lit r0, 0x08004f7c
-    ldr     r4, [r4, #68]
+    ldr     r2, [r4, #68]           @ y for the first factor call
     movs    r4, #7
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r5, r5, #24
-    lsrs    r6, r6, #23
+    lsrs    r1, r6, #23             @ x for the first factor call
     movs    r6, #18
     str     r0, [sp, #12]
     str     r5, [r7, #96]
@@ -1424,8 +1427,8 @@
     at      0x08004c1e
     movs    r5, #2
     @ Updates a record, mixes the values, 1 short forward branch.
-    ands    r4, r0
-    adds    r0, r5, #0
+    ands    r4, r1                  @ the masked word against x
+    adds    r0, r5, #0              @ the pass picks the factor entry
     cmp     r4, #81
     beq     0x08004c2a
     lsls    r3, r0, #3
@@ -1436,7 +1439,7 @@
     ldr_lit r6, 0x08004f78
     ldr_lit r3, 0x08004f74
     str     r7, [r7, #12]
-    asrs    r0, r3, #2
+    asrs    r1, r3, #2              @ x for the second call (y below)
     subs    r5, #1
     ldr_lit r2, 0x08004f74
     cmp     r5, #0
@@ -1564,12 +1567,12 @@
     movs    r1, #4
     mov     r7, r12
     ldr     r2, [sp, #28]
+    str     r6, [r3, #0]            @ 48 into the table's first word
     ldrh    r3, [r3, #10]
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r3, #0
     str     r7, [sp, #16]
     mov     r7, r9
-    mov     r9, r0
+    mov     r9, r3
     negs    r0, r2
     bl      0x080162f8
     @ Takes 2 constants.
@@ -1580,9 +1583,10 @@
     ldr     r0, [r7, #96]
     ldr     r1, [r7, #116]
     bl      0x080162f8
-    @ Takes 1 constant, updates a record.
-    str     r6, [r7, #0]
-    ldr_lit r6, 0x08004f68
+    @ The fourth point: its row is the count kept in r5 (the calls keep
+    @ r4-r10), its record the table word's.
+    adds    r0, r5, #0
+    ldr_lit r1, 0x08004f68
     bl      0x080162f8
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     cmp     r4, #154
@@ -1594,32 +1598,34 @@
     str     r4, [r7, #104]
     ldr     r1, [r7, #36]
     adds    r1, #186
-    orrs    r5, r6
+    orrs    r5, r7
+    adds    r4, r7, #0              @ the table
     mov     r7, r10
     @ Reads a record, mixes the values.
     adds    r0, r5, #1
-    adds    r4, r6, #0
     orrs    r6, r3
     ldr     r2, [r4, #104]
     bl      0x0801533c
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 3 short forward branches.
-    ble     0x08004d6e
-    ldr     r3, [r4, #80]
+    ble     0x08004d6a
     ldr_lit r5, 0x08004f64
-    mov     r6, r9
-    movs    r2, #155
-    b       0x08004d72
+    mov     r1, r9                  @ x: the table's halfword 10
+    b       0x08004d6e
     cmp     r6, #65
-    mov     r5, r8
-    bhi     0x08004d76
+    mov     r1, r8                  @ x: the value parked in r8
+    bhi     0x08004d72
     cmp     r6, r4
-    @ Updates a record, uses its stack slots, mixes the values, 2 short forward branches.
-    bhi     0x08004d7a
+    @ The call's arguments on both ways: x from above, q is r5 (the pool
+    @ word, or the mix kept across the call), or the table when the last test
+    @ finds r5 = 173; p is the table's field 80 and y 155.
+    str     r4, [sp, #0]
+    bhi     0x08004d78
     cmp     r5, #173
+    ldr     r3, [r4, #80]
     beq     0x08004d7e
-    str     r4, [sp, #0]
+    str     r5, [sp, #0]
+    movs    r2, #155
     movs    r0, #2
-    str     r4, [sp, #0]
     bl      0x08005cf4
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values, 2 short forward branches.
     ldr     r2, [r4, #108]
