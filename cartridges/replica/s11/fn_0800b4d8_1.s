@@ -82,33 +82,33 @@
     str     r3, [r6, #68]
     ldr     r3, [r6, #88]
     str     r3, [r6, #88]
-    add     r3, r12
+    mov     r9, r3                  @ r9: the word at +88, kept across the loader (r9 is restored on return)
     at      0x0800b556
     bl      0x08018e84
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    ands    r3, r2
-    muls    r3, r2
+    mov     r4, r9                  @ r4: a mix of that word, rebuilt after the call
+    add     r4, r9
+    mov     r12, r4
+    add     r4, r12
+    add     r4, r9
+    mov     r12, r4
+    add     r4, r12
+    add     r4, r9
+    mov     r12, r4
+    add     r4, r12
+    add     r4, r9
+    mov     r2, r12                 @ r2: the mix at that point
+    mov     r12, r4
+    add     r4, r12
+    ands    r4, r2
+    muls    r4, r2
     bl      0x08015e20
 
 @ clear the first buffer: 16 words
     ldr_lit r1, 0x0800b6ec          @ the first buffer
     movs    r0, #0
     movs    r2, #15
-    ands    r3, r2
-    muls    r3, r2
+    ands    r4, r2
+    muls    r4, r2
     at      0x0800b588
 .Lclear1:
     str     r0, [r1, #0]
@@ -121,10 +121,10 @@
 @ the settings words
     ldr_lit r0, 0x0800b6f0
     str     r0, [r6, #36]
-    ands    r3, r2
+    ands    r4, r0
     ldr_lit r1, 0x0800b6f4
     str     r1, [r6, #40]
-    muls    r3, r2
+    muls    r4, r1
     ldr_lit r2, 0x0800b6f8
     str     r2, [r6, #44]
     ldr_lit r0, 0x0800b6fc
@@ -143,10 +143,10 @@
     ldr_lit r1, 0x0800b710          @ the second buffer
     movs    r2, #15
     ldr_lit r0, 0x0800b714          @ the pattern
-    ands    r3, r2
-    muls    r3, r2
-    ands    r3, r2
-    muls    r3, r2
+    ands    r4, r2
+    muls    r4, r2
+    ands    r4, r2
+    muls    r4, r2
     at      0x0800b5ca
 .Lfill2:
     str     r0, [r1, #0]
@@ -159,16 +159,16 @@
 @ the rest of the state; the pass count (frame word) starts at 0
     ldr_lit r0, 0x0800b718
     str     r0, [r6, #4]
-    ands    r3, r2
+    ands    r4, r0
     ldr_lit r1, 0x0800b714
     str     r1, [r6, #8]
     movs    r0, #0
     str     r0, [sp, #0]
-    muls    r3, r2
-    ands    r3, r2
-    muls    r3, r2
-    ands    r3, r2
-    adds    r3, #1
+    muls    r4, r1
+    ands    r4, r1
+    muls    r4, r1
+    ands    r4, r1
+    adds    r4, #1
     movs    r3, #11
     adds    r3, #8
     movs    r3, #48
@@ -346,14 +346,14 @@
     ldr     r0, [r0, #0]
     movs    r3, #199
     adds    r3, #92
-    subs    r3, r3, r2
+    subs    r3, r3, r1
     cmp     r0, #0
     at      0x0800b78e
     bne     .Lnoval
     ldr_lit r1, 0x0800b8dc          @ a value
     at      0x0800b792
 .Lnoval:
-    adds    r3, r2, #0              @ r3: r2's value
+    adds    r2, r1, #0              @ r2: the chosen value too
     bl      0x08005ef8
 
 @ six flag-guarded updates of the state (the flags in the flag block, r1)
