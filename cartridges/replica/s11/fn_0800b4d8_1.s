@@ -82,33 +82,33 @@
     str     r3, [r6, #68]
     ldr     r3, [r6, #88]
     str     r3, [r6, #88]
-    add     r3, r12
+    mov     r9, r3                  @ r9: the word at +88, kept across the loader (r9 is restored on return)
     at      0x0800b556
     bl      0x08018e84
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    mov     r3, r12
-    add     r3, r12
-    mov     r12, r3
-    add     r3, r12
-    ands    r3, r2
-    muls    r3, r2
+    mov     r5, r9                  @ r5: a mix of that word, rebuilt after the call
+    add     r5, r9
+    mov     r12, r5
+    add     r5, r12
+    add     r5, r9
+    mov     r12, r5
+    add     r5, r12
+    add     r5, r9
+    mov     r12, r5
+    add     r5, r12
+    add     r5, r9
+    mov     r2, r12                 @ r2: the mix at that point
+    mov     r12, r5
+    add     r5, r12
+    ands    r5, r2
+    muls    r5, r2
     bl      0x08015e20
 
 @ clear the first buffer: 16 words
     ldr_lit r1, 0x0800b6ec          @ the first buffer
     movs    r0, #0
     movs    r2, #15
-    ands    r3, r2
-    muls    r3, r2
+    ands    r5, r2
+    muls    r5, r2
     at      0x0800b588
 .Lclear1:
     str     r0, [r1, #0]
@@ -121,10 +121,10 @@
 @ the settings words
     ldr_lit r0, 0x0800b6f0
     str     r0, [r6, #36]
-    ands    r3, r2
+    ands    r5, r0
     ldr_lit r1, 0x0800b6f4
     str     r1, [r6, #40]
-    muls    r3, r2
+    muls    r5, r1
     ldr_lit r2, 0x0800b6f8
     str     r2, [r6, #44]
     ldr_lit r0, 0x0800b6fc
@@ -143,10 +143,10 @@
     ldr_lit r1, 0x0800b710          @ the second buffer
     movs    r2, #15
     ldr_lit r0, 0x0800b714          @ the pattern
-    ands    r3, r2
-    muls    r3, r2
-    ands    r3, r2
-    muls    r3, r2
+    ands    r5, r2
+    muls    r5, r2
+    ands    r5, r2
+    muls    r5, r2
     at      0x0800b5ca
 .Lfill2:
     str     r0, [r1, #0]
@@ -159,37 +159,37 @@
 @ the rest of the state; the pass count (frame word) starts at 0
     ldr_lit r0, 0x0800b718
     str     r0, [r6, #4]
-    ands    r3, r2
+    ands    r5, r0
     ldr_lit r1, 0x0800b714
     str     r1, [r6, #8]
     movs    r0, #0
     str     r0, [sp, #0]
-    muls    r3, r2
-    ands    r3, r2
-    muls    r3, r2
-    ands    r3, r2
-    adds    r3, #1
+    muls    r5, r1
+    adds    r5, #1
     movs    r3, #11
     adds    r3, #8
+    muls    r5, r3                  @ the mix times 19
+    adds    r5, #15
     movs    r3, #48
-    adds    r3, #15
+    adds    r5, #22
+    adds    r5, #8
     ldr_lit r0, 0x0800b71c
     str     r0, [r6, #12]
     movs    r3, #85
-    adds    r3, #22
+    adds    r5, #29
     movs    r3, #122
-    adds    r3, #29
+    adds    r5, #36
     ldr_lit r1, 0x0800b720
     str     r1, [r6, #16]
     movs    r3, #159
-    adds    r3, #36
+    adds    r5, #43
     movs    r3, #196
     ldr_lit r2, 0x0800b724
     ldr_lit r0, 0x0800b728
     str     r0, [r6, #20]
-    adds    r3, #43
+    ands    r5, r2                  @ the mix masked by the word just read
     movs    r3, #233
-    adds    r3, #50
+    adds    r5, #50
     ldr_lit r1, 0x0800b6c4
     ldr_lit r2, 0x0800b72c
     str     r2, [r6, #24]
@@ -201,19 +201,19 @@
     ldr_lit r2, 0x0800b734
     str     r2, [r6, #36]
     adds    r3, #57
+    ands    r5, r3                  @ the mix masked by 71
     movs    r3, #51
-    adds    r3, #64
     movs    r3, #88
     ldr_lit r0, 0x0800b738
     str     r0, [r6, #40]
-    adds    r3, #71
+    adds    r5, #64
 
 @ the records of the rectangle edits: halfwords in r8, bytes in r7
     ldr_lit r0, 0x0800b73c          @ the halfword record
     mov     r8, r0
-    movs    r5, #125                @ r5: kept across the frame calls for the two stores
+    adds    r5, #71                 @ r5: the record's first halfword (from the mix), kept across the frame calls for the two stores
     ldr_lit r7, 0x0800b740          @ the byte record
-    adds    r5, #78
+    movs    r3, #125
     at      0x0800b644
 .Lframe:
 
@@ -346,14 +346,14 @@
     ldr     r0, [r0, #0]
     movs    r3, #199
     adds    r3, #92
-    subs    r3, r3, r2
+    subs    r3, r3, r1
     cmp     r0, #0
     at      0x0800b78e
     bne     .Lnoval
     ldr_lit r1, 0x0800b8dc          @ a value
     at      0x0800b792
 .Lnoval:
-    adds    r3, r2, #0              @ r3: r2's value
+    adds    r2, r1, #0              @ r2: the chosen value too
     bl      0x08005ef8
 
 @ six flag-guarded updates of the state (the flags in the flag block, r1)
