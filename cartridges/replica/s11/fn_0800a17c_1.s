@@ -399,16 +399,16 @@
     ldr_lit r1, 0x0800a594          @ the draw value
     strh    r1, [r0, #0]
     ldr_lit r2, 0x0800a598          @ the record
-    strh    r3, [r2, #32]
+    strh    r3, [r2, #32]           @ the last mask of the state tests
+    movs    r3, #54                 @ the draw's defaults: size, layer
     strh    r3, [r2, #42]
-    strh    r3, [r2, #36]
-    strh    r3, [r2, #46]
+    movs    r3, #16
     ldr_lit r0, 0x0800a59c          @ the record to draw
-    strh    r3, [r2, #40]
-    strh    r3, [r2, #34]
-    strh    r3, [r2, #44]
-    strh    r3, [r2, #38]
-    movs    r3, #54
+    strh    r3, [r2, #36]
+    movs    r3, #3
+    strh    r3, [r2, #46]
+    movs    r3, #96
+    movs    r3, #38
     at      0x0800a3fe
     bl      0x08016078
 
@@ -492,15 +492,15 @@
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
     strh    r0, [r5, #0]
-    adds    r3, #22
-    movs    r3, #57
-    adds    r3, #29
-    movs    r3, #94
-    adds    r3, #36
-    movs    r3, #131
-    adds    r3, #43
+    movs    r2, #1                  @ the check's code, 16, built up
+    adds    r2, #1
+    adds    r2, #2
+    movs    r1, #94
+    adds    r2, #4
+    movs    r1, #131
+    adds    r2, #8
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]            @ the code of the matching check (16 n)
     at      0x0800a48c
 .Lb2:
 
@@ -516,14 +516,14 @@
     cmp     r3, #0
     bne     .Lb3
     strh    r0, [r5, #2]
-    movs    r3, #112
-    movs    r3, #149
+    movs    r2, #2                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
+    movs    r2, #32                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a4b2
 .Lb3:
 
@@ -539,14 +539,14 @@
     cmp     r3, #0
     bne     .Lb4
     strh    r0, [r5, #4]
-    movs    r3, #149
+    movs    r2, #3                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
-    movs    r3, #78
+    movs    r2, #48                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a4d8
 .Lb4:
 
@@ -562,14 +562,14 @@
     cmp     r3, #0
     bne     .Lb5
     strh    r0, [r5, #6]
-    movs    r3, #112
-    movs    r3, #149
+    movs    r2, #4                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
+    movs    r2, #64                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a4fe
 .Lb5:
 
@@ -585,14 +585,14 @@
     cmp     r3, #0
     bne     .Lafter
     strh    r0, [r5, #8]
-    movs    r3, #149
+    movs    r2, #5                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
-    movs    r3, #78
+    movs    r2, #80                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a524
 .Lafter:
 
