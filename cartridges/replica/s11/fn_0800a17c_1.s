@@ -58,28 +58,28 @@
     ldr_lit r0, 0x0800a250          @ the channels
     ldr_lit r1, 0x0800a254          @ the defaults
     movs    r2, #0
-    ldrsh   r3, [r1, r2]
+    ldrsh   r3, [r1, r2]            @ the first default
     strh    r3, [r0, #0]
-    movs    r3, #11
-    movs    r3, #48
-    ldr_lit r2, 0x0800a258          @ a step
-    strh    r2, [r0, #2]
     movs    r3, #4
     ldrsh   r5, [r1, r3]            @ the second default
-    movs    r3, #85
-    ldr_lit r2, 0x0800a25c          @ a mark
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #2]
+    movs    r3, #6
+    ldrsh   r3, [r1, r3]            @ the fourth default
     strh    r3, [r0, #4]
+    ldr_lit r2, 0x0800a25c          @ a mark
     strh    r2, [r0, #6]
-    movs    r3, #122
+    movs    r3, #8
+    ldrsh   r3, [r1, r3]            @ the fifth default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #10]
     cmp     r5, #0                  @ a second default of 0: the field at 12
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
-    movs    r3, #159
-    movs    r3, #196
     movs    r3, #233
+    movs    r3, #10
+    ldrsh   r3, [r1, r3]            @ the sixth default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #18]
     cmp     r5, #8                  @ a second default above 8: the field at 20
@@ -87,8 +87,8 @@
     strh    r3, [r0, #20]
 .Lle1:
     movs    r3, #14
-    movs    r3, #51
-    movs    r3, #88
+    movs    r3, #12
+    ldrsh   r3, [r1, r3]            @ the seventh default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #26]
     strh    r3, [r0, #28]
@@ -272,14 +272,14 @@
     lsls    r3, r3, #29
     asrs    r3, r3, #29
     movs    r2, #0
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
+    movs    r1, #2
+    ldrsh   r1, [r4, r1]
+    movs    r1, #4
+    ldrsh   r1, [r4, r1]
+    movs    r1, #6
+    ldrsh   r1, [r4, r1]
+    movs    r1, #8
+    ldrsh   r1, [r4, r1]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     cmp     r2, r3
