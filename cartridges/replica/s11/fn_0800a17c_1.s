@@ -272,14 +272,14 @@
     lsls    r3, r3, #29
     asrs    r3, r3, #29
     movs    r2, #0
-    movs    r1, #2
-    ldrsh   r1, [r4, r1]
-    movs    r1, #4
-    ldrsh   r1, [r4, r1]
-    movs    r1, #6
-    ldrsh   r1, [r4, r1]
-    movs    r1, #8
-    ldrsh   r1, [r4, r1]
+    movs    r1, #11
+    movs    r1, #48
+    movs    r1, #159
+    movs    r1, #51
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     cmp     r2, r3
