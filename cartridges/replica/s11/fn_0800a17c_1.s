@@ -58,28 +58,28 @@
     ldr_lit r0, 0x0800a250          @ the channels
     ldr_lit r1, 0x0800a254          @ the defaults
     movs    r2, #0
-    ldrsh   r3, [r1, r2]
+    ldrsh   r3, [r1, r2]            @ the first default
     strh    r3, [r0, #0]
-    movs    r3, #11
-    movs    r3, #48
-    ldr_lit r2, 0x0800a258          @ a step
-    strh    r2, [r0, #2]
     movs    r3, #4
     ldrsh   r5, [r1, r3]            @ the second default
-    movs    r3, #85
-    ldr_lit r2, 0x0800a25c          @ a mark
+    ldr_lit r2, 0x0800a258          @ a step
+    strh    r2, [r0, #2]
+    movs    r3, #6
+    ldrsh   r3, [r1, r3]            @ the fourth default
     strh    r3, [r0, #4]
+    ldr_lit r2, 0x0800a25c          @ a mark
     strh    r2, [r0, #6]
-    movs    r3, #122
+    movs    r3, #8
+    ldrsh   r3, [r1, r3]            @ the fifth default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #10]
     cmp     r5, #0                  @ a second default of 0: the field at 12
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
-    movs    r3, #159
-    movs    r3, #196
     movs    r3, #233
+    movs    r3, #10
+    ldrsh   r3, [r1, r3]            @ the sixth default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #18]
     cmp     r5, #8                  @ a second default above 8: the field at 20
@@ -87,8 +87,8 @@
     strh    r3, [r0, #20]
 .Lle1:
     movs    r3, #14
-    movs    r3, #51
-    movs    r3, #88
+    movs    r3, #12
+    ldrsh   r3, [r1, r3]            @ the seventh default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #26]
     strh    r3, [r0, #28]
@@ -272,10 +272,10 @@
     lsls    r3, r3, #29
     asrs    r3, r3, #29
     movs    r2, #0
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
+    movs    r1, #11
+    movs    r1, #48
+    movs    r1, #159
+    movs    r1, #51
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
@@ -399,16 +399,16 @@
     ldr_lit r1, 0x0800a594          @ the draw value
     strh    r1, [r0, #0]
     ldr_lit r2, 0x0800a598          @ the record
-    strh    r3, [r2, #32]
+    strh    r3, [r2, #32]           @ the last mask of the state tests
+    movs    r3, #54                 @ the draw's defaults: size, layer
     strh    r3, [r2, #42]
-    strh    r3, [r2, #36]
-    strh    r3, [r2, #46]
+    movs    r3, #16
     ldr_lit r0, 0x0800a59c          @ the record to draw
-    strh    r3, [r2, #40]
-    strh    r3, [r2, #34]
-    strh    r3, [r2, #44]
-    strh    r3, [r2, #38]
-    movs    r3, #54
+    strh    r3, [r2, #36]
+    movs    r3, #3
+    strh    r3, [r2, #46]
+    movs    r3, #96
+    movs    r3, #38
     at      0x0800a3fe
     bl      0x08016078
 
@@ -492,15 +492,15 @@
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
     strh    r0, [r5, #0]
-    adds    r3, #22
-    movs    r3, #57
-    adds    r3, #29
-    movs    r3, #94
-    adds    r3, #36
-    movs    r3, #131
-    adds    r3, #43
+    movs    r2, #1                  @ the check's code, 16, built up
+    adds    r2, #1
+    adds    r2, #2
+    movs    r1, #94
+    adds    r2, #4
+    movs    r1, #131
+    adds    r2, #8
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]            @ the code of the matching check (16 n)
     at      0x0800a48c
 .Lb2:
 
@@ -516,14 +516,14 @@
     cmp     r3, #0
     bne     .Lb3
     strh    r0, [r5, #2]
-    movs    r3, #112
-    movs    r3, #149
+    movs    r2, #2                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
+    movs    r2, #32                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a4b2
 .Lb3:
 
@@ -539,14 +539,14 @@
     cmp     r3, #0
     bne     .Lb4
     strh    r0, [r5, #4]
-    movs    r3, #149
+    movs    r2, #3                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
-    movs    r3, #78
+    movs    r2, #48                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a4d8
 .Lb4:
 
@@ -562,14 +562,14 @@
     cmp     r3, #0
     bne     .Lb5
     strh    r0, [r5, #6]
-    movs    r3, #112
-    movs    r3, #149
+    movs    r2, #4                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
+    movs    r2, #64                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a4fe
 .Lb5:
 
@@ -585,14 +585,14 @@
     cmp     r3, #0
     bne     .Lafter
     strh    r0, [r5, #8]
-    movs    r3, #149
+    movs    r2, #5                  @ the number of the matching check
+    strh    r2, [r5, #40]
     movs    r3, #186
     movs    r3, #223
     movs    r3, #4
-    movs    r3, #41
-    movs    r3, #78
+    movs    r2, #80                 @ its code, 16 n
     ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r0, [r3, #0]
+    str     r2, [r3, #0]
     at      0x0800a524
 .Lafter:
 
