@@ -402,7 +402,18 @@ TEST(Facts, TheCensusNamesOperandsAddressingAndOperations) {
         {"ldrt r0, [r1], #4", 0xe4b10004, false, {"mem.ldr.imm.post.up", "mem.t", "mem.wb"}, {}},
         {"ldrh r2, [r2, #0x1a]", 0xe1d221ba, false, {"half.ldrh.imm.off.up", "half.imm"}, {"half.wb"}},
         {"strh r1, [r0], #2", 0xe0c010b2, false, {"half.strh.imm.post.up", "half.wb"}, {}},
-        {"ldrsh r0, [r1, -r2]", 0xe11100f2, false, {"half.ldrsh.reg.off.down", "half.reg"}, {}},
+        {"ldrsh r0, [r1, -r2]", 0xe11100f2, false, {"half.ldrsh.reg.off.down", "half.reg"},
+         {"half.sh0", "half.signed_store"}},
+        // Bits 5-6 of a halfword-form word: a store with SH 2 or 3 still stores a halfword, and SH 0
+        // (a word no multiply or swap row claims) loads as LDRSH; neither is one of the four forms.
+        {"strh r2, [r3, #2]", 0xe1c320b2, false, {"half.strh"}, {"half.signed_store", "half.sh0"}},
+        {"strh r2, [r3, #2] with SH 3", 0xe1c320f2, false, {"half.strh", "half.signed_store"}, {"half.sh0"}},
+        {"strh r2, [r3, #2] with SH 0", 0xe1c32092, false, {"half.strh", "half.sh0"}, {"half.signed_store"}},
+        {"ldrh r2, [r3, #4] with SH 0", 0xe1d32094, false, {"half.ldrsh", "half.sh0"}, {"half.ldrh"}},
+        // A compare always sets the flags; the word with S clear is counted apart.
+        {"cmp r3, #0", 0xe3530000, false, {"dp.cmp", "dp.imm"}, {"dp.nos", "dp.sbz"}},
+        {"cmp r3, #0 with S clear", 0xe3430000, false, {"dp.cmp", "dp.nos"}, {"dp.cmps"}},
+        {"tst r4, r5 with S clear", 0xe1040005, false, {"dp.tst", "dp.nos"}, {}},
         {"ldmda r12, {r1, r12}", 0xe81c1002, false,
          {"block.ldm.da", "block.ldm.da.nowb", "block.ldm.da.nowb.r12", "block.ldm.da.nowb.r12.0x1002",
           "block.ldm.own", "block.ldm.two", "block.ldm.two.own"},

@@ -167,6 +167,7 @@ std::vector<std::string> census_of(const instruction& ins) {
             k.push_back("dp." + name);
             const bool compare = op >= 8 && op <= 11, move = op == 13 || op == 15;
             if (a[2] && !compare) k.push_back("dp." + name + "s");
+            if (!a[2] && compare) k.push_back("dp.nos");
             if (a[0]) {
                 k.push_back("dp.imm");
                 if (a[5] >> 8) k.push_back("dp.rot");
@@ -215,6 +216,8 @@ std::vector<std::string> census_of(const instruction& ins) {
             add_addressing(k, "half." + op, kind, a[0], a[1], a[3]);
             k.push_back("half." + kind);
             if (!a[0] || a[3]) k.push_back("half.wb");
+            if (a[8] == 0) k.push_back("half.sh0");
+            if (!a[4] && a[8] >= 2) k.push_back("half.signed_store");
             if (a[5] == 15) k.push_back("half.rn_pc");
             if (a[6] == 15) k.push_back("half.rd_pc");
             form = "half";
