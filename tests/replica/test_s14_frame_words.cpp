@@ -1,4 +1,6 @@
-// Frame words of the two near-twin screen routines (0x08012cc8, 0x08012eb8):
+// Frame words of set 14's routines.
+//
+// The two near-twin screen routines (0x08012cc8, 0x08012eb8):
 // the pass counter is kept in the frame word from the set-up on and written
 // back at the end of every pass that does not leave, and the exit copies that
 // word into the screen table's word 10. The counter starts at 0, grows by one
@@ -7,6 +9,12 @@
 // here holds it at 1 until the loop head has been reached a given number of
 // times, then clears it, so that pass leaves (the exit halfword, set to 1 by
 // the set-up, has bit 0 set).
+//
+// The text hub (0x080154ac) keeps the column of the character it draws in a
+// frame word; in mode 0 the four blocks of a glyph go to 0x08015c2c at the
+// columns c, c + 1 (left bottom), c + 5 (right bottom) and c + 4 (right
+// top), and the right blocks' column c + 4 is written back to that word, to
+// which the end of the character adds 8: the next glyph starts at c + 12.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -78,6 +86,46 @@ TEST(SetFourteenScreens, ExitCopiesThePassesCountedInTheFrame) {
         }
         ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
         EXPECT_EQ(replica::ewram32(m.get(), table_word_10), c.word_10);
+    }
+}
+
+TEST(SetFourteenText, ModeZeroGlyphsStartTwelveColumnsApart) {
+    // "AB\nCD": line 0 counts 'A' and 'B' and draws three characters (the
+    // count plus one), line 1 starts four characters on, counts 'D' and
+    // draws two; every character gives four blocks.
+    cart::machine_ptr m = fresh();
+    ASSERT_TRUE(m);
+    const char text[] = "AB\nCD";
+    for (uint32_t i = 0; i < sizeof text; ++i) wr8(m.get(), 0x02023340 + i, static_cast<uint8_t>(text[i]));
+    wr32(m.get(), 0x02023300, 0x02023340);  // the string
+    wr32(m.get(), 0x02023304, 3);           // column
+    wr32(m.get(), 0x02023308, 5);           // row
+    wr32(m.get(), 0x02020d40, 0);           // no box walk
+    wr32(m.get(), 0x02020d44, 0);           // one box
+    wr32(m.get(), 0x02020d4c, 0);           // mode 0
+    std::vector<uint32_t> regs = {0x02023300, 0, 0, 0};
+    for (uint32_t i = 4; i < 12; ++i) regs.push_back(0x01010101u * i);
+    replica::prepare_call(m.get(), 0x080154ac, regs);
+    m->cpsr |= 0x20;
+    std::vector<uint32_t> columns;
+    uint64_t steps = 0;
+    while (m->regs[reg_pc] != replica::return_sentinel && steps < 2000000 && !m->stopped) {
+        if (m->regs[reg_pc] == 0x08015c2c) columns.push_back(m->regs[1]);
+        replica::step(m.get(), cart::mode::dispatch);
+        ++steps;
+    }
+    ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
+    const uint32_t per_line[2] = {3, 2};
+    ASSERT_EQ(columns.size(), 4u * (per_line[0] + per_line[1]));
+    const uint32_t offsets[4] = {0, 1, 5, 4};
+    size_t at = 0;
+    for (uint32_t line = 0; line < 2; ++line) {
+        const uint32_t c0 = columns[at];
+        for (uint32_t k = 0; k < per_line[line]; ++k) {
+            for (uint32_t b = 0; b < 4; ++b, ++at) {
+                EXPECT_EQ(columns[at], c0 + 12 * k + offsets[b]) << "line " << line << " glyph " << k << " block " << b;
+            }
+        }
     }
 }
 
