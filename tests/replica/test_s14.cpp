@@ -743,7 +743,7 @@ TEST(SetFourteen, MainLoopCallsTheFirstPassRoutineOnce) {
         wr16(m.get(), 0x02022370, 1);
         call(m.get(), pc, {});
         std::vector<uint32_t> pcs;
-        const uint32_t head = pc == 0x08012cc8 ? 0x08012d96 : 0x08012f86;
+        const uint32_t head = pc == 0x08012cc8 ? 0x08012d94 : 0x08012f84;
         uint32_t heads = 0;
         while (heads < 5 && pcs.size() < 2000000) {
             if (m->regs[reg_pc] == head) ++heads;

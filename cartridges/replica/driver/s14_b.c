@@ -12,9 +12,10 @@
      table 0x020221f0: halfword 0 = 1, byte 2 = the record copy's done flag
      (0x08015200 stores 1), byte 3 = 16, so word 0 = 0x10010001; word 1 =
      (0x7fff >> 1) AND 0x3def = 0x3def; words 2, 5, 6, 8 = 2; word 4 =
-     158 >> 3 = 19; word 9 and halfword 22 = 8; word 10 = 2 (the step,
-     which the set-up puts back in the frame word after the line height for
-     the exit to read); word 12 = 1 (the exit halfword's low byte);
+     158 >> 3 = 19; word 9 and halfword 22 = 8; word 10 = 0 (the frame
+     word, which holds the pass counter from the set-up on and is written
+     back only by a pass that does not leave: the entry's run leaves on its
+     first pass); word 12 = 1 (the exit halfword's low byte);
      text record 0x02022350: row (+8) 16, word 4 (+16) 16. */
 #include "replica.h"
 
@@ -32,7 +33,7 @@ static void screens_check(const struct replica_call *c, const struct replica_reg
         {SCREEN_RECORD + 12, 157},   {SCREEN_RECORD + 16, 16},    {SCREEN_TABLE + 0, 0x10010001u},
         {SCREEN_TABLE + 4, 0x3def},  {SCREEN_TABLE + 8, 2},       {SCREEN_TABLE + 16, 19},
         {SCREEN_TABLE + 20, 2},      {SCREEN_TABLE + 24, 2},      {SCREEN_TABLE + 32, 2},
-        {SCREEN_TABLE + 36, 8},      {SCREEN_TABLE + 40, 2},      {SCREEN_TABLE + 48, 1},
+        {SCREEN_TABLE + 36, 8},      {SCREEN_TABLE + 40, 0},      {SCREEN_TABLE + 48, 1},
         {TEXT_RECORD + 8, 16},       {TEXT_RECORD + 16, 16},
     };
     check_words(ID(0), words, sizeof words / sizeof words[0]);

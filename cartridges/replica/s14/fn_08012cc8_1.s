@@ -7,9 +7,10 @@
 @ DMA code loader through the interworking stub at 0x08018e84 (the ARM code
 @ returns to the next instruction, which the dispatcher enters through the
 @ entries), 0x08015e20, 0x08015e34 and 0x08015200. Values that live across a
-@ call stay in memory, in the frame word (the step, then the line height,
-@ then the step again for the exit), in r6 (the step, from the DMA call on
-@ to the end of the set-up) or in r8 (the lines left).
+@ call stay in memory, in the frame word (the step across the first frame
+@ wait, the record's step across the DMA call, then the pass counter for the
+@ exit), in r6 (the record's step, from the DMA call on to the end of the
+@ set-up) or in r8 (the lines left).
 @   record: +0 flags (only the bits of the keep mask stay), +4 the colour,
 @   +8 the scroll step (2), +12 lines left (160, less the step once in the
 @   set-up, then 1 a pass), +16 the text row (16), +20 screens shown (1 more
@@ -19,22 +20,24 @@
 @   halved: (colour >> 1) AND 0x3def), words 2 and 6 the step (from the
 @   frame), 4 the text lines that fit (lines left / 8), 5 the record's step,
 @   8 word 2 again, 9 and halfword 22 the line height (8); at the exit word
-@   10 the step (from the frame) and word 12 the exit bits (the exit
-@   halfword's low byte).
+@   10 the passes counted (the frame word) and word 12 the exit bits (the
+@   exit halfword's low byte).
 @   text record: row 16 (reached through the ROM word that names the record);
 @   at the exit its word 4 takes the screen record's text row.
 @ The exit halfword is set to 1.
 @
 @ Each pass of the main loop calls 0x08015d78, 0x08015e20, 0x080161e8,
 @ 0x08014524 and 0x08016134, then the text routine 0x080154ac two times with
-@ the record filled in (string, column 36, 120; mode 2 the first time, then 0),
-@ and 0x0801251c while the pass counter (r4) is 0. The counter counts to 255
-@ and then restarts at 64. The loop is left when the halfword of the first
-@ flag is 0 and the exit halfword has bit 0 or bit 3 set; by default both
-@ hold (the first is never written here, the second is set to 1 above), so
-@ the first pass leaves. The exit path calls 0x0801604c (r0 = 2, r1 = 1) and
-@ 0x08015e20, makes the stores of the exit listed above, puts r8, r9 and
-@ r4-r7 back and returns by pop {r0}; bx r0.
+@ the record filled in (string, column 36, 120; mode 2 the first time, then
+@ 0), and 0x0801251c while the pass counter (r4) is 0. The counter counts to
+@ 255 and then restarts at 64; the frame word follows it at the end of each
+@ pass that goes on (but not its restart), so the exit finds the passes
+@ counted there. The loop is left when the halfword of the first flag is 0 and
+@ the exit halfword has bit 0 or bit 3 set; by default both hold (the first is
+@ never written here, the second is set to 1 above), so the first pass leaves.
+@ The exit path calls 0x0801604c (r0 = 2, r1 = 1) and 0x08015e20, makes the
+@ stores of the exit listed above, puts r8, r9 and r4-r7 back and returns by
+@ pop {r0}; bx r0.
 
     .include "replica.inc"
     routine fn_08012cc8_1
@@ -84,8 +87,6 @@ clear:
     str     r2, [r0, #0]
     movs    r1, #1
     strh    r1, [r4, #0]            @ table halfword 0: the mode
-    movs    r2, #16
-    strb    r2, [r4, #3]
     bl      0x08015e20              @ wait for the frame
 
     @ The text row (16) and the record's step into the table's word 5.
@@ -96,12 +97,16 @@ clear:
     ldr     r3, [r2, #0]
     ldr_lit r0, 0x08012e44          @ table word 5
     str     r3, [r0, #0]
+    str     r3, [sp, #0]            @ the frame keeps it across the loader call
+    ldr_lit r7, 0x08012e10          @ the text record (r7 outlives the call)
     at      0x08012d2a
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
-    @ The ARM code comes back here (through the entries).
+    @ The ARM code comes back here (through the entries). The table's byte 3
+    @ takes the text row.
     ldr_lit r4, 0x08012e0c          @ the table, again
-    ldr_lit r7, 0x08012e10          @ the text record
+    movs    r2, #16
+    strb    r2, [r4, #3]
 
     @ The darker shade of the record's colour (each channel halved) into the
     @ table; the set-up's step (from the frame) comes off the lines left.
@@ -111,7 +116,7 @@ clear:
     ldr_lit r2, 0x08012e48          @ ... without the bits that crossed over
     ands    r1, r2
     str     r1, [r4, #4]            @ table word 1: the darker shade
-    ldr     r6, [sp, #0]            @ r6 = the step, until the main loop
+    ldr     r6, [sp, #0]            @ r6 = the record's step, until the main loop
     ldr_lit r0, 0x08012e4c          @ the record's lines left
     ldr     r1, [r0, #0]
     subs    r1, r1, r6
@@ -136,19 +141,16 @@ clear:
     strh    r0, [r1, #0]
 
     @ The text record's row (16), reached through the ROM word that names
-    @ the record; the frame keeps the line height (8) for a moment, which goes
-    @ to the table's word 9 through the ROM word that names the table.
+    @ the record; the line height (8) to the table's word 9 through the ROM
+    @ word that names the table.
     ldr_lit r0, 0x08012e58         @ the ROM word naming the text record
     ldr     r0, [r0, #0]
     movs    r1, #16
     str     r1, [r0, #8]            @ its row
     movs    r2, #8
-    str     r2, [sp, #0]            @ the line height
     ldr_lit r1, 0x08012e5c         @ the ROM word naming the table
     ldr     r1, [r1, #0]
-    ldr     r3, [sp, #0]
-    str     r3, [r1, #36]           @ table word 9: the line height
-    str     r6, [sp, #0]            @ the frame keeps the step again, for the exit
+    str     r2, [r1, #36]           @ table word 9: the line height
     ldr_lit r6, 0x08012e14          @ the text routine's mode word
     bl      0x08015200
 
@@ -160,12 +162,13 @@ clear:
     ldr     r2, [r4, #8]
     str     r2, [r4, #32]           @ table word 8
     movs    r4, #0                  @ the pass counter
+    str     r4, [sp, #0]            @ the frame keeps it for the exit
     ldr_lit r0, 0x08012e1c          @ the string
     mov     r8, r0
 
     @ The main loop.
 main:
-    at      0x08012d96
+    at      0x08012d94
     bl      0x08015d78              @ keys
     bl      0x08015e20              @ wait for the frame
     bl      0x080161e8              @ display control
@@ -223,6 +226,7 @@ main:
     bne     leave                   @ bit 3
 next_pass:
     adds    r4, #1
+    str     r4, [sp, #0]            @ the frame follows the counter (not its restart)
     cmp     r4, #255
     ble     main
     movs    r4, #64
@@ -265,7 +269,7 @@ leave:
     mov     r2, sp
 
     @ The exit bits (the exit halfword's low byte) into the table, one more
-    @ screen shown in the record, the step (from the frame) into the
+    @ screen shown in the record, the passes counted (from the frame) into the
     @ table and the record's text row into the text record's word 4.
     ldr_lit r3, 0x08012ea8          @ the exit halfword
     ldrb    r0, [r3, #0]
@@ -275,7 +279,7 @@ leave:
     ldr     r0, [r3, #20]           @ screens shown
     adds    r0, #1
     str     r0, [r3, #20]
-    ldr     r0, [r2, #0]            @ the step
+    ldr     r0, [r2, #0]            @ the passes counted
     ldr_lit r3, 0x08012eb0          @ table word 10
     str     r0, [r3, #0]
     ldr_lit r0, 0x08012eb4          @ where the text row lies in the record

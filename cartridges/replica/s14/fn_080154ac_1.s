@@ -22,16 +22,17 @@
 @ Placing: a line is centred in the screen width from its column, but a full
 @ line (32 columns) is indented by the first box's width instead; a line of 8
 @ columns goes 4 rows lower. Its blocks start one row below its row.
-@ Drawing, while 8 x the index stays within 8 x the count noted, plus one:
-@ each glyph (64 bytes from the glyph base, class AND 7) goes to the routine at
+@ Drawing, while 8 x the index stays within 8 x the count noted, plus one: each
+@ glyph (64 bytes from the glyph base, class AND 7) goes to the routine at
 @ 0x08015c2c as four blocks (modes 0 and 2) or one (mode 1); the mode word is
-@ read again before each test. Mode 0: the quarters, all but the first from
-@ the glyph's second half, the lower ones one column further in. Mode 1: one block, 2 columns
-@ back (4 for a wide glyph), 2 rows up on the second line, from the base glyph
-@ when the glyph's first word is 0; the next character 2 columns further.
-@ Mode 2: the next character 3 columns further and the line one row lower; an
-@ odd character 2 rows lower and one column on (the next one too); the upper
-@ blocks from the glyph, the lower ones from the table's first glyph (a bar).
+@ read again before each test. Mode 0: the quarters, all but the first from the
+@ glyph's second half, the lower ones one column further in; the next character
+@ 4 columns further. Mode 1: one block, 2 columns back (4 for a wide glyph), 2
+@ rows up on the second line, from the base glyph when the glyph's first word
+@ is 0; the next character 2 columns further. Mode 2: the next character 3
+@ columns further and the line one row lower; an odd character 2 rows lower and
+@ one column on (the next one too); the upper blocks from the glyph, the lower
+@ ones from the table's first glyph (a bar).
 @ The count noted is this routine's own word. The exit stores the number of
 @ characters drawn and the last line's count through the trailing pool words.
 @ The column and row that reach 0x08015c2c are masked there.
@@ -283,9 +284,10 @@ draw_char:
     bne     not_mode_0
 
     @ Mode 0: four blocks, left top, left bottom, right bottom, right top: r6
-    @ goes down 4 rows and back, r5 on 4 columns (it is loaded again for the
-    @ next character). The blocks after the first take the glyph's second
-    @ half, and the lower ones sit one column further in.
+    @ goes down 4 rows and back, r5 on 4 columns, and the next character
+    @ goes on from the right blocks' column (4 columns further). The blocks
+    @ after the first take the glyph's second half, and the lower ones sit
+    @ one column further in.
     adds    r0, r4, #0              @ the glyph
     adds    r1, r5, #0              @ column
     adds    r2, r6, #0              @ row
@@ -295,12 +297,12 @@ draw_char:
     movs    r0, #32
     adds    r4, r4, r0              @ the glyph's second half
     adds    r0, r4, #0
-    ldr     r2, [sp, #12]
-    adds    r1, r2, #1              @ column, one further in
+    adds    r1, r5, #1              @ column, one further in
+    adds    r5, #4                  @ 4 columns on, for the right blocks
     adds    r2, r6, #0
     at      0x08015662
     bl      0x08015c2c              @ one block
-    adds    r5, #4                  @ 4 columns on
+    str     r5, [sp, #12]           @ the next character goes on from there
     adds    r0, r4, #0
     adds    r1, r5, #1
     adds    r2, r6, #0

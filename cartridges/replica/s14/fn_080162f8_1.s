@@ -10,16 +10,17 @@
 @ less the other two) and moves it to the object's position, plus the camera
 @ word on y (whole units: how far the camera sits below the origin); the
 @ results go to the frame and, in 1/16 units, to four single words (x, y, z,
-@ then the record number plus one). Stage 2 turns that around the vertical
-@ axis by the camera's yaw and then around the horizontal axis by its pitch
-@ (sine and cosine words through the pool, 2.10, moved up to 1.12), and takes
-@ off the view position (pool constants, whole units). Every product sum is
-@ rounded. The screen is wide: x is scaled by 13 and y by 3, and y moves up
-@ by the horizon (a pool constant, whole units). The output row (12 bytes per
-@ row, at the row's offset) gets screen x = (x >> 15) + 120, screen
-@ y = (y >> 15) + 80 and the depth in whole units from the near plane (a pool
-@ constant); last it reads the word of the depth table at (depth AND 63) into
-@ r0, which the return's pop {r0} replaces. Out: r4-r10 kept.
+@ then the record number plus one), and z times minus the yaw sine (stage 2's
+@ cross term for x', formed while z is at hand) to the frame too. Stage 2 turns
+@ that around the vertical axis by the camera's yaw and then around the
+@ horizontal axis by its pitch (sine and cosine words through the pool, 2.10,
+@ moved up to 1.12), and takes off the view position (pool constants, whole
+@ units). Every product sum is rounded. The screen is wide: x is scaled by 13
+@ and y by 3, and y moves up by the horizon (a pool constant, whole units). The
+@ output row (12 bytes per row, at the row's offset) gets screen x = (x >> 15)
+@ + 120, screen y = (y >> 15) + 80 and the depth in whole units from the near
+@ plane (a pool constant); last it reads the word of the depth table at (depth
+@ AND 63) into r0, which the return's pop {r0} replaces. Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_080162f8_1
@@ -131,6 +132,9 @@
     asrs    r1, r1, #12
     subs    r1, r1, r6
     str     r1, [sp, #20]
+    adds    r4, r1, #0
+    muls    r4, r7                  @ z times - sine, the yaw's cross term for x'
+    str     r4, [sp, #52]           @ (the frame keeps it for stage 2)
     asrs    r6, r1, #8
     mov     r2, r12
     str     r6, [r2, #8]            @ z, 1/16 units
@@ -138,7 +142,9 @@
     adds    r6, #1
     str     r6, [r2, #12]           @ the record number plus one
 
-    @ Stage 2, yaw: x' = x cos - z sin, z' = x sin + z cos.
+    @ Stage 2, yaw: x' = x cos - z sin, z' = x sin + z cos. Each product
+    @ keeps x and z in r3 and r5 and uses up the other factor; the cosine
+    @ comes back from the frame.
     mov     r12, r0                 @ the sine, kept high
     ldr_lit r6, 0x0801649c          @ the yaw cosine
     ldr     r6, [r6, #0]
@@ -146,17 +152,15 @@
     str     r6, [sp, #40]
     ldr     r3, [sp, #12]           @ x
     ldr     r5, [sp, #20]           @ z
-    ldr     r2, [sp, #12]
-    muls    r2, r6
-    adds    r4, r5, #0
-    muls    r4, r7
-    adds    r2, r2, r4
+    ldr     r2, [sp, #52]           @ z times - sine, from stage 1
+    muls    r6, r3                  @ x cos
+    adds    r2, r2, r6
     mov     r0, r8
     adds    r2, r2, r0
     asrs    r2, r2, #12
     str     r2, [sp, #24]           @ x'
     mov     r0, r12
-    ldr     r6, [sp, #40]
+    ldr     r6, [sp, #40]           @ the cosine again
     muls    r3, r0
     muls    r5, r6
     adds    r5, r3, r5
@@ -165,30 +169,30 @@
     asrs    r5, r5, #12
     str     r5, [sp, #28]           @ z'
 
-    @ Stage 2, pitch: y'' = y cos - z' sin, z'' = y sin + z' cos.
+    @ Stage 2, pitch: y'' = y cos - z' sin, z'' = y sin + z' cos, the same
+    @ way: y stays in r3 and z' (from the frame) in r4.
     ldr_lit r0, 0x080164a8          @ the pitch sine
     ldr     r0, [r0, #0]
     lsls    r0, r0, #2
-    ldr_lit r6, 0x080164ac          @ the pitch cosine
-    ldr     r6, [r6, #0]
-    lsls    r6, r6, #2
+    ldr_lit r5, 0x080164ac          @ the pitch cosine
+    ldr     r5, [r5, #0]
+    lsls    r5, r5, #2
     mov     r12, r0
-    str     r6, [sp, #44]
+    str     r5, [sp, #44]
     ldr     r3, [sp, #16]           @ y
-    ldr     r2, [sp, #16]
-    muls    r2, r6
+    muls    r5, r3                  @ y cos
     ldr     r4, [sp, #28]           @ z'
-    muls    r4, r0
-    subs    r2, r2, r4
+    muls    r0, r4                  @ z' sin
+    subs    r2, r5, r0
     mov     r0, r8
     adds    r2, r2, r0
     asrs    r2, r2, #12
     str     r2, [sp, #32]           @ y''
     mov     r0, r12
-    ldr     r6, [sp, #44]
+    ldr     r6, [sp, #44]           @ the cosine again
     muls    r3, r0
-    muls    r5, r6
-    adds    r5, r3, r5
+    muls    r4, r6
+    adds    r5, r3, r4
     mov     r0, r8
     adds    r5, r5, r0
     asrs    r5, r5, #12
