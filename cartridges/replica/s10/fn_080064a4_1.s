@@ -404,11 +404,11 @@ pstart:
     b       fetch
 1:  subs    r1, #1
     str     r1, [r0, #0]
-    mov     r0, r9
-    ldr     r1, [sp, #0x2c]         @ 72 i
-    adds    r0, r0, r1
-    adds    r0, #4
-    ldr     r0, [r0, #0]            @ the record's word +0x04
+    ldr     r1, [sp, #0x28]         @ 9 i
+    lsls    r1, r1, #3              @ 72 i
+    mov     r0, r12
+    adds    r0, r0, r1              @ the record, from the table base
+    ldr     r0, [r0, #4]            @ its word +0x04
     cmp     r0, #0
     bne     2f
     b       join
@@ -1058,8 +1058,8 @@ st3:
     cmp     r6, #0
     beq     r3s10
     mov     r7, r12
-    movs    r0, #0x88
-    lsls    r0, r0, #1
+    movs    r0, #0xd8               @ record 3
+    adds    r0, #0x38               @ its +0x18 script's X
     adds    r7, r7, r0              @ r12 + 0x110: X
     ldr     r0, [r7, #4]            @ r12 + 0x114: K
     subs    r0, #1
