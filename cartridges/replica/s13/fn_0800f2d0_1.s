@@ -911,15 +911,15 @@ body_f938:
 .L156:
     ldr_lit r0, 0x0800fa24          @ its argument
     bl      0x080154ac
+    movs    r0, #124
+    ldrsh   r1, [r4, r0]            @ read after the call, on both paths
     cmp     r7, #67
     bne     .L157
-    movs    r0, #124
-    ldrsh   r1, [r4, r0]
-.L157:
     subs    r1, #4
-    mov     r8, r1
     movs    r0, #172
-    str     r0, [r4, #44]
+.L157:
+    mov     r8, r1
+    str     r0, [r4, #44]           @ 124, or 172 with the step
     at      0x0800f97c
     cmp     r6, #100
     at      0x0800f97e
@@ -1389,9 +1389,9 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
+    lsls    r3, r6, #4              @ from the argument: nothing else survives the call
     adds    r3, #182
     subs    r3, #173
-    lsls    r3, r3, #4
     adds    r3, #248
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
@@ -1695,14 +1695,14 @@ body_fe50:
     bne     .L101                   @ not this section
     lsls    r2, r7, #7
     adds    r2, #5
+    subs    r2, #238
+    mov     r8, r2                  @ kept across the link's call
+    lsls    r1, r2, #1
     cmp     r2, #35
     bne     .L102                   @ the link
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
 .L102:
-    subs    r2, #238
-    mov     r8, r2
-    lsls    r1, r2, #1
     ldr_lit r0, 0x080101ac          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #4]
@@ -1714,6 +1714,9 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L103:
     ldr     r1, [r5, #116]
+    adds    r1, #58                 @ worked out before the link's call
+    mov     r3, r8
+    ands    r3, r1
     movs    r2, #92
     ldrsh   r0, [r5, r2]
     cmp     r0, #22
@@ -1721,9 +1724,6 @@ body_fe50:
     ldr_lit r0, 0x080101b4          @ an event id
     bl      0x0801084c              @ event recorder
 .L104:
-    adds    r1, #58
-    mov     r3, r8
-    ands    r3, r1
     movs    r0, #78
     movs    r1, #75
     movs    r2, #135
@@ -1814,6 +1814,7 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrh    r1, [r4, #26]
+    adds    r1, #29                 @ worked out before the link's call
     movs    r2, #40
     ldrsh   r0, [r4, r2]
     cmp     r0, #46
@@ -1821,7 +1822,6 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L112:
-    adds    r1, #29
     mov     r3, r9
     subs    r3, #133
     mov     r9, r3
@@ -1841,15 +1841,15 @@ body_1000e:
     movs    r2, #36
     ldrsh   r0, [r4, r2]
     adds    r0, r0, r1
+    adds    r2, #244                @ worked out before the link's call
+    ldr     r1, [r5, #84]
+    ands    r1, r2
+    subs    r1, #124
     cmp     r0, #41
     bne     .L114                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L114:
-    adds    r2, #244
-    ldr     r1, [r5, #84]
-    ands    r1, r2
-    subs    r1, #124
     movs    r0, #83
     movs    r1, #123
     movs    r2, #98
@@ -1871,9 +1871,9 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L116:
-    adds    r3, #99
     ldr     r2, [r5, #28]
-    adds    r3, r2, r3
+    adds    r3, r2, r2              @ from the record: nothing else survives the calls
+    adds    r3, #99
     subs    r3, #18
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
@@ -2248,6 +2248,8 @@ link_103ce:
     b       sec_1067e               @ the next section is out of reach
 body_103d4:
     at      0x080103d4
+    movs    r1, #20
+    ldrsh   r2, [r4, r1]            @ on every path: the join below reads it
     cmp     r7, #154
     bne     .L173
     ldr     r0, [r4, #124]
@@ -2262,10 +2264,8 @@ body_103d4:
     bne     .L176
     lsrs    r0, r0, #6
 .L175:
-    movs    r1, #20
-    ldrsh   r2, [r4, r1]
-.L176:
     adds    r0, #97
+.L176:
     at      0x080103f0
     cmp     r6, #3
     at      0x080103f2
