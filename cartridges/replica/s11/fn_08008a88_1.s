@@ -1082,7 +1082,7 @@
     movs    r1, #184                @ column 184
     bl      0x08010910
 .Lsk8009244:
-    movs    r3, #14
+    movs    r3, #16
     ldrsh   r2, [r5, r3]            @ the score's flags
     cmp     r2, #6
     beq     .Lsk8009248
