@@ -908,17 +908,17 @@
     str     r4, [r6, #44]
 .Lsk80090c6:
     bl      0x0801604c
-    ldr_lit r4, 0x08009128
-    ldr     r0, [r4, #16]
+    ldr_lit r4, 0x08009128          @ the list
+    ldr     r2, [r4, #16]           @ its width
+    adds    r2, #232                @ the box is 232 wider
     movs    r1, #225
+    ldr_lit r4, 0x0800912c          @ the box
+    str     r2, [r4, #20]
     movs    r5, #208
-    ldr_lit r4, 0x0800912c
-    str     r5, [r4, #20]
-    adds    r0, #232
-    ldr_lit r4, 0x08009130
-    ldr     r5, [r4, #0]
-    movs    r6, #42
-    ldr_lit r4, 0x08009134
+    ldr_lit r4, 0x08009130          @ r4: the entry, kept over the call
+    ldr     r5, [r4, #0]            @ r5: its kind, kept
+    movs    r6, #42                 @ r6: the offset of its halfword, kept
+    ldr_lit r0, 0x08009134          @ the heading text
     bl      0x080154ac
     movs    r3, #14
     ldrsh   r1, [r4, r6]
@@ -942,7 +942,7 @@
     strh    r2, [r4, #16]
     movs    r0, #137
     adds    r1, #11
-    ldr_lit r4, 0x08009140
+    ldr_lit r0, 0x08009140          @ the entry's text
     bl      0x080154ac
     at      0x0800911e
     b       .Lc2b
@@ -958,33 +958,33 @@
     .word   0x02016e88              @ record
     at      0x08009144
 .Lc2b:
-    ldr_lit r5, 0x08009180
+    ldr_lit r0, 0x08009180          @ the entry's second text
     bl      0x080154ac
-    ldr_lit r0, 0x08009184
-    ldr     r2, [r0, #20]
-    movs    r4, #174
-    ldr_lit r1, 0x08009188
-    str     r2, [r1, #0]
+    ldr_lit r0, 0x08009184          @ the tally
+    ldr     r2, [r0, #20]           @ its total
+    movs    r4, #174                @ r4: the closing offset, kept
+    ldr_lit r1, 0x08009188          @ the copy, from its field at 18
     adds    r1, #18
-    ldr_lit r2, 0x0800918c
-    ldr     r1, [r5, #4]
-    movs    r0, #211
-    ldr_lit r3, 0x08009190
-    str     r5, [r2, #8]
-    adds    r5, #25
+    str     r2, [r1, #0]            @ the total copied
+    ldr_lit r2, 0x0800918c          @ the bonus record
+    ldr     r1, [r2, #4]
+    adds    r1, #25                 @ its word plus 25
+    ldr_lit r3, 0x08009190          @ into the note record
+    str     r1, [r3, #8]
+    movs    r5, #1
     movs    r1, #248
-    ldr_lit r3, 0x08009194
-    ldr     r4, [r3, #12]
+    ldr_lit r3, 0x08009194          @ the flag record
+    ldr     r0, [r3, #12]
     ldrh    r2, [r3, #0]
-    cmp     r4, #2
+    cmp     r0, #2
     bne     .Lsk8009168
-    movs    r6, #12
+    movs    r6, #12                 @ r6: 12 when its word reads 2 (kept)
 .Lsk8009168:
-    ldr_lit r1, 0x08009198
-    strh    r2, [r3, #20]
+    ldr_lit r1, 0x08009198          @ the flag's copy, from its field at 32
     adds    r1, #32
+    strh    r2, [r1, #20]
     movs    r2, #29
-    ldr_lit r4, 0x0800919c
+    ldr_lit r0, 0x0800919c          @ the note text
     bl      0x080154ac
     b       .Lc2c
     at      0x08009180
@@ -1026,7 +1026,7 @@
     strh    r3, [r2, #0]
     movs    r0, #140
     adds    r4, #60
-    ldr_lit r3, 0x080091fc
+    ldr_lit r0, 0x080091fc          @ the closing text
     bl      0x080154ac
     b       .Lc2d
     at      0x080091de
