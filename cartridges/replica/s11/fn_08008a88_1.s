@@ -1290,7 +1290,7 @@
     ldr_lit r4, 0x080093ec
     ldr     r2, [r4, #8]
     subs    r3, #12
-    ldr_lit r5, 0x080093f0
+    ldr_lit r0, 0x080093f0          @ the text drawn
     bl      0x080154ac
     movs    r3, #220
     adds    r3, #172
@@ -1307,7 +1307,7 @@
 .Lblk80093f4:
     ldr_lit r6, 0x08009420
     str     r6, [r6, #12]
-    subs    r6, #17
+    subs    r6, #16                 @ r6: 16 below the record, kept over the call
     movs    r3, #1
     ldr_lit r4, 0x08009424
     ldr     r4, [r4, #16]
@@ -1315,11 +1315,11 @@
     ldr_lit r5, 0x08009428
     ldrh    r5, [r5, #20]
     movs    r0, #179
-    ldr_lit r6, 0x0800942c
+    ldr_lit r0, 0x0800942c          @ the text drawn
     bl      0x080154ac
     cmp     r5, #8
     bne     .Lsk800940e
-    strh    r4, [r6, #36]
+    strh    r4, [r6, #36]           @ the record's halfword at 20
 .Lsk800940e:
     subs    r6, #22
     movs    r3, #38
@@ -1536,7 +1536,7 @@
     ldr_lit r4, 0x080095dc
     ldr     r2, [r4, #8]
     subs    r3, r2, #2
-    ldr_lit r5, 0x080095e0
+    ldr_lit r0, 0x080095e0          @ the text drawn
     bl      0x080154ac
 
 @ the result in r0; restore r8, r9 and r4-r7; return through r1
