@@ -801,7 +801,7 @@
     beq     .Lsk8008ffa
     str     r6, [r5, #44]
 .Lsk8008ffa:
-    movs    r0, #23
+    movs    r5, #23                 @ r5: the code noted after the call, 23
     ldr_lit r6, 0x08009070
     ldr     r2, [r6, #16]
     cmp     r4, #0
@@ -813,9 +813,9 @@
     ldrh    r2, [r4, #30]
     cmp     r2, #2
     beq     .Lsk8009014
-    movs    r0, #29
+    movs    r5, #29                 @ or 29 unless the halfword reads 2
 .Lsk8009014:
-    ldr_lit r5, 0x08009088
+    ldr_lit r0, 0x08009088          @ the text drawn
     bl      0x080154ac
     ldr_lit r6, 0x08009074
     str     r5, [r6, #8]
