@@ -801,7 +801,7 @@
     beq     .Lsk8008ffa
     str     r6, [r5, #44]
 .Lsk8008ffa:
-    movs    r0, #23
+    movs    r5, #23                 @ r5: the code noted after the call, 23
     ldr_lit r6, 0x08009070
     ldr     r2, [r6, #16]
     cmp     r4, #0
@@ -813,9 +813,9 @@
     ldrh    r2, [r4, #30]
     cmp     r2, #2
     beq     .Lsk8009014
-    movs    r0, #29
+    movs    r5, #29                 @ or 29 unless the halfword reads 2
 .Lsk8009014:
-    ldr_lit r5, 0x08009088
+    ldr_lit r0, 0x08009088          @ the text drawn
     bl      0x080154ac
     ldr_lit r6, 0x08009074
     str     r5, [r6, #8]
@@ -908,17 +908,17 @@
     str     r4, [r6, #44]
 .Lsk80090c6:
     bl      0x0801604c
-    ldr_lit r4, 0x08009128
-    ldr     r0, [r4, #16]
+    ldr_lit r4, 0x08009128          @ the list
+    ldr     r2, [r4, #16]           @ its width
+    adds    r2, #232                @ the box is 232 wider
     movs    r1, #225
+    ldr_lit r4, 0x0800912c          @ the box
+    str     r2, [r4, #20]
     movs    r5, #208
-    ldr_lit r4, 0x0800912c
-    str     r5, [r4, #20]
-    adds    r0, #232
-    ldr_lit r4, 0x08009130
-    ldr     r5, [r4, #0]
-    movs    r6, #42
-    ldr_lit r4, 0x08009134
+    ldr_lit r4, 0x08009130          @ r4: the entry, kept over the call
+    ldr     r5, [r4, #0]            @ r5: its kind, kept
+    movs    r6, #42                 @ r6: the offset of its halfword, kept
+    ldr_lit r0, 0x08009134          @ the heading text
     bl      0x080154ac
     movs    r3, #14
     ldrsh   r1, [r4, r6]
@@ -942,7 +942,7 @@
     strh    r2, [r4, #16]
     movs    r0, #137
     adds    r1, #11
-    ldr_lit r4, 0x08009140
+    ldr_lit r0, 0x08009140          @ the entry's text
     bl      0x080154ac
     at      0x0800911e
     b       .Lc2b
@@ -958,33 +958,33 @@
     .word   0x02016e88              @ record
     at      0x08009144
 .Lc2b:
-    ldr_lit r5, 0x08009180
+    ldr_lit r0, 0x08009180          @ the entry's second text
     bl      0x080154ac
-    ldr_lit r0, 0x08009184
-    ldr     r2, [r0, #20]
-    movs    r4, #174
-    ldr_lit r1, 0x08009188
-    str     r2, [r1, #0]
+    ldr_lit r0, 0x08009184          @ the tally
+    ldr     r2, [r0, #20]           @ its total
+    movs    r4, #174                @ r4: the closing offset, kept
+    ldr_lit r1, 0x08009188          @ the copy, from its field at 18
     adds    r1, #18
-    ldr_lit r2, 0x0800918c
-    ldr     r1, [r5, #4]
-    movs    r0, #211
-    ldr_lit r3, 0x08009190
-    str     r5, [r2, #8]
-    adds    r5, #25
+    str     r2, [r1, #0]            @ the total copied
+    ldr_lit r2, 0x0800918c          @ the bonus record
+    ldr     r1, [r2, #4]
+    adds    r1, #25                 @ its word plus 25
+    ldr_lit r3, 0x08009190          @ into the note record
+    str     r1, [r3, #8]
+    movs    r5, #1
     movs    r1, #248
-    ldr_lit r3, 0x08009194
-    ldr     r4, [r3, #12]
+    ldr_lit r3, 0x08009194          @ the flag record
+    ldr     r0, [r3, #12]
     ldrh    r2, [r3, #0]
-    cmp     r4, #2
+    cmp     r0, #2
     bne     .Lsk8009168
-    movs    r6, #12
+    movs    r6, #12                 @ r6: 12 when its word reads 2 (kept)
 .Lsk8009168:
-    ldr_lit r1, 0x08009198
-    strh    r2, [r3, #20]
+    ldr_lit r1, 0x08009198          @ the flag's copy, from its field at 32
     adds    r1, #32
+    strh    r2, [r1, #20]
     movs    r2, #29
-    ldr_lit r4, 0x0800919c
+    ldr_lit r0, 0x0800919c          @ the note text
     bl      0x080154ac
     b       .Lc2c
     at      0x08009180
@@ -1026,7 +1026,7 @@
     strh    r3, [r2, #0]
     movs    r0, #140
     adds    r4, #60
-    ldr_lit r3, 0x080091fc
+    ldr_lit r0, 0x080091fc          @ the closing text
     bl      0x080154ac
     b       .Lc2d
     at      0x080091de
@@ -1048,119 +1048,123 @@
     at      0x08009208
     .word   0x020172c8              @ record
 
-@ third switch, block 2
+@ third switch, block 2: two texts placed from the panel record, then the
+@ prize shown beside the score in mode 2; the score's flags are noted in the
+@ panel's second record
     at      0x0800920c
 .Lblk800920c:
-    ldr_lit r6, 0x08009258
+    ldr_lit r6, 0x08009258          @ the panel (+4 its step, +8 its mode halfword)
     ldr     r2, [r6, #4]
-    movs    r0, #177
-    adds    r2, #67
-    ldr_lit r4, 0x0800925c
-    str     r2, [r4, #8]
-    movs    r4, #214
-    ldr_lit r5, 0x08009260
-    ldr     r5, [r5, #12]
-    adds    r5, #74
-    ldr_lit r6, 0x08009264
-    bl      0x080154ac
     movs    r3, #8
-    ldrsh   r2, [r6, r3]
+    adds    r2, #67                 @ the first text's row: the step plus 67
+    ldr_lit r0, 0x0800925c          @ r0: the first text, drawn now
+    str     r2, [r0, #8]
+    ldrsh   r4, [r6, r3]            @ r4: the mode, kept over the calls
+    ldr_lit r5, 0x08009260          @ r5: the score record, kept
+    movs    r2, #74
+    str     r2, [r5, #12]           @ the score's column
+    ldr_lit r6, 0x08009264          @ r6: the panel's second record, kept
+    bl      0x080154ac
+    movs    r3, #6
+    ldrsh   r2, [r5, r3]            @ the score's kind
     cmp     r2, #3
     beq     .Lsk8009226
-    strh    r5, [r6, #40]
+    strh    r4, [r6, #40]           @ the mode, unless the kind is 3
 .Lsk8009226:
-    movs    r0, #251
-    adds    r0, #81
-    ldr_lit r5, 0x08009268
+    movs    r2, #1
+    strh    r2, [r6, #42]           @ the second text is drawn
+    ldr_lit r0, 0x08009268          @ the second text
     bl      0x080154ac
-    ldr_lit r0, 0x0800926c
-    ldr     r2, [r5, #20]
-    cmp     r2, #5
-    bne     .Lsk800923e
-    strh    r2, [r5, #44]
-.Lsk800923e:
+    ldr_lit r0, 0x0800926c          @ the prize
+    ldr     r2, [r5, #8]            @ at the score's row
+    cmp     r4, #2
+    bne     .Lsk8009244             @ shown in mode 2 only
+    movs    r1, #184                @ column 184
     bl      0x08010910
-    movs    r3, #14
-    ldrsh   r2, [r5, r3]
+.Lsk8009244:
+    movs    r3, #16
+    ldrsh   r2, [r5, r3]            @ the score's flags
     cmp     r2, #6
     beq     .Lsk8009248
-    str     r4, [r5, #60]
+    movs    r2, #0                  @ noted only when they read 6
 .Lsk8009248:
-    movs    r3, #32
+    strh    r2, [r6, #44]
     at      0x08009254
     b       .Lepilogue
     at      0x08009256
     .hword  0x0000                  @ alignment
     at      0x08009258
-    .word   0x02017308              @ record
-    .word   0x02017348              @ record
-    .word   0x02017388              @ record
-    .word   0x020173c8              @ record
-    .word   0x02016c4c              @ record
-    .word   0x02016c8c              @ record
+    .word   0x02017308              @ the panel
+    .word   0x02017348              @ the first text
+    .word   0x02017388              @ the score record
+    .word   0x020173c8              @ the panel's second record
+    .word   0x02016c4c              @ the second text
+    .word   5000                    @ the prize
 
-@ third switch, block 3
+@ third switch, block 3: two markers placed from the state record, its two
+@ counters stepped, then the mode picks which values are shown (1 and 5) and
+@ which words are noted (not 2, 3)
     at      0x08009270
 .Lblk8009270:
-    ldr_lit r6, 0x080092d0
-    ldr     r2, [r6, #8]
-    movs    r0, #88
-    movs    r3, #69
-    ldr_lit r4, 0x080092d4
-    str     r2, [r4, #12]
-    adds    r3, #95
-    ldr_lit r5, 0x080092d8
-    ldr     r4, [r5, #16]
-    movs    r5, #106
-    ldr_lit r6, 0x080092dc
+    ldr_lit r6, 0x080092d0          @ r6: the state (+4 step, +8 mode, +12 count, +16 mark), kept
+    ldr     r4, [r6, #8]            @ r4: the mode, kept over the calls
+    ldr     r2, [r6, #4]
+    adds    r2, #69                 @ the first marker's row: the step plus 69
+    ldr_lit r1, 0x080092d4          @ the first marker
+    str     r2, [r1, #12]
+    adds    r2, #95                 @ the second one 95 rows further down
+    ldr_lit r5, 0x080092d8          @ the second marker
+    strh    r2, [r5, #12]
+    ldr     r5, [r6, #16]           @ r5: the mark, kept
+    ldr_lit r0, 0x080092dc          @ the text
     bl      0x080154ac
-    movs    r3, #6
-    ldrsh   r2, [r6, r3]
+    ldr     r2, [r6, #12]
+    adds    r2, #1
     cmp     r2, #10
-    bhi     .Lsk800928a
-    str     r5, [r6, #44]
+    bhi     .Lsk800928a             @ the count stops at 10
+    str     r2, [r6, #12]
 .Lsk800928a:
-    adds    r4, #102
-    movs    r6, #143
-    ldr_lit r0, 0x080092e0
+    adds    r5, #1
+    str     r5, [r6, #16]           @ the mark counts every pass
+    ldr_lit r0, 0x080092e0          @ the second text
     bl      0x080154ac
-    ldr_lit r5, 0x080092e4
-    ldr     r2, [r5, #0]
-    cmp     r2, #1
-    bne     .Lsk80092a2
-    strh    r2, [r5, #42]
-.Lsk80092a2:
+    ldr_lit r0, 0x080092e4          @ the first value
+    movs    r2, #120                @ row 120
+    cmp     r4, #1
+    bne     .Lsk80092a2             @ shown in mode 1 only
+    movs    r1, #200                @ column 200
     bl      0x08010910
+.Lsk80092a2:
     cmp     r4, #2
     beq     .Lsk80092ac
-    strh    r6, [r5, #44]
+    strh    r5, [r6, #44]           @ the mark, except in mode 2
 .Lsk80092ac:
     cmp     r4, #3
     bne     .Lsk80092b2
-    strh    r4, [r5, #46]
+    strh    r4, [r6, #46]           @ mode 3 noted
 .Lsk80092b2:
-    ldr_lit r0, 0x080092e8
+    ldr_lit r0, 0x080092e8          @ the third text
     bl      0x080154ac
-    ldr_lit r2, 0x080092ec
-    str     r2, [r5, #16]
+    ldr_lit r0, 0x080092ec          @ the second value
+    movs    r2, #136                @ row 136
     cmp     r4, #5
-    bne     .Lsk80092c2
-    strh    r2, [r5, #34]
-.Lsk80092c2:
+    bne     .Lsk80092c2             @ shown in mode 5 only
+    movs    r1, #216                @ column 216
     bl      0x08010910
+.Lsk80092c2:
     at      0x080092cc
     b       .Lepilogue
     at      0x080092ce
     .hword  0x0000                  @ alignment
     at      0x080092d0
-    .word   0x02016ccc              @ record
-    .word   0x02016d0c              @ record
-    .word   0x02016d4c              @ record
-    .word   0x02016d8c              @ record
-    .word   0x02016dcc              @ record
-    .word   0x02016e0c              @ record
-    .word   0x02016e4c              @ record
-    .word   0x02016e8c              @ record
+    .word   0x02016ccc              @ the state
+    .word   0x02016d0c              @ the first marker
+    .word   0x02016d4c              @ the second marker
+    .word   0x02016d8c              @ the text
+    .word   0x02016dcc              @ the second text
+    .word   250                     @ the first value
+    .word   0x02016e4c              @ the third text
+    .word   1000                    @ the second value
 
 @ third switch, block 4
     at      0x080092f0
@@ -1286,7 +1290,7 @@
     ldr_lit r4, 0x080093ec
     ldr     r2, [r4, #8]
     subs    r3, #12
-    ldr_lit r5, 0x080093f0
+    ldr_lit r0, 0x080093f0          @ the text drawn
     bl      0x080154ac
     movs    r3, #220
     adds    r3, #172
@@ -1303,7 +1307,7 @@
 .Lblk80093f4:
     ldr_lit r6, 0x08009420
     str     r6, [r6, #12]
-    subs    r6, #17
+    subs    r6, #16                 @ r6: 16 below the record, kept over the call
     movs    r3, #1
     ldr_lit r4, 0x08009424
     ldr     r4, [r4, #16]
@@ -1311,11 +1315,11 @@
     ldr_lit r5, 0x08009428
     ldrh    r5, [r5, #20]
     movs    r0, #179
-    ldr_lit r6, 0x0800942c
+    ldr_lit r0, 0x0800942c          @ the text drawn
     bl      0x080154ac
     cmp     r5, #8
     bne     .Lsk800940e
-    strh    r4, [r6, #36]
+    strh    r4, [r6, #36]           @ the record's halfword at 20
 .Lsk800940e:
     subs    r6, #22
     movs    r3, #38
@@ -1532,7 +1536,7 @@
     ldr_lit r4, 0x080095dc
     ldr     r2, [r4, #8]
     subs    r3, r2, #2
-    ldr_lit r5, 0x080095e0
+    ldr_lit r0, 0x080095e0          @ the text drawn
     bl      0x080154ac
 
 @ the result in r0; restore r8, r9 and r4-r7; return through r1
