@@ -1,9 +1,11 @@
 @ Per-frame bookkeeping of four channels, while the control halfword is set
 @ and the lock is clear. Mode 2 or less first sets up the channel fields
 @ (unless already done). Then two blocks of 56 words are copied into the
-@ work buffers at 0x02015c00, four passes (r9) run the channel's four inner loops
-@ (their counts from the channel's bytes, at most 7, 7, 255 and 7 passes) and
-@ two more blocks of 56 words are copied back. Then a chain of tests on the
+@ work buffers at 0x02015c00 and 0x02015d00 (the first from the channel table
+@ at 0x02016200, or from the channels just set up), four passes (r9) run the
+@ channel's four inner loops (their counts from the channel's bytes, at most
+@ 7, 7, 255 and 7 passes) on the table and the first buffer, and the first
+@ buffer and the table are copied into each other. Then a chain of tests on the
 @ state words, a draw through fn_08016078_1, a distance from fn_0800d490_1
 @ checked five ways with a store each, a last test and a final draw through
 @ fn_08016078_1. Each word copy is 56 passes of five instructions.
@@ -40,21 +42,24 @@
     at      0x0800a1a0
 .Lfree:
 
-@ mode above 2: straight to the copies; a set "ready" halfword: to the
-@ copies of the second block
-    ldrh    r0, [r4, #2]
-    mov     r3, r12
-    mov     r12, r3
-    cmp     r0, #2
+@ mode above 2: straight to the copies; a set "ready" halfword: the first
+@ copy has nothing to bring in and runs over the control block in place
+@ (r0 and r1 both its address), then the second block is copied
+    ldrh    r3, [r4, #2]            @ the mode
+    mov     r0, r12
+    mov     r12, r0
+    cmp     r3, #2
     bhi     .Lcopies
     ldr_lit r6, 0x0800a24c          @ the ready halfword
-    ldrh    r1, [r6, #0]
-    mov     r3, r12
-    cmp     r1, #0
+    ldrh    r3, [r6, #0]
+    mov     r1, r12
+    cmp     r3, #0
     bne     .Lcopy1
 
-@ set the four channels up: their fields from the defaults and the steps;
-@ a field is only written where the value passes its test
+@ set the four channels up: their fields from the defaults (the first
+@ buffer's words, as the last copies left them) and the steps; a field is
+@ only written where the value passes its test; the first copy then takes
+@ the channels (r0) into the first buffer (r1)
     ldr_lit r0, 0x0800a250          @ the channels
     ldr_lit r1, 0x0800a254          @ the defaults
     movs    r2, #0
@@ -140,7 +145,7 @@
     .word   0x02015004              @ the lock
     .word   0x02015006              @ the ready halfword
     .word   0x02015040              @ the channels
-    .word   0x08000400              @ the defaults (cartridge data)
+    .word   0x02015c00              @ the defaults: the first buffer
     .word   0x00000003              @ a step
     .word   0x0000005a              @ a mark
     .word   0x00000004              @ the first count
@@ -148,7 +153,7 @@
 .Lcopies:
 
 @ the first copy: 56 words into the first buffer
-    ldr_lit r0, 0x0800a2f4          @ the first source
+    ldr_lit r0, 0x0800a2f4          @ the channel table
     mov     r12, r3
     ldr_lit r1, 0x0800a2f8          @ the first buffer
     mov     r3, r12
@@ -158,8 +163,9 @@
     ldr_lit r3, 0x0800a300          @ the second source
     ldr_lit r7, 0x0800a304          @ the second buffer
 
-@ (r0 and r1 are the first source and buffer on every way in); the copies
-@ are counted
+@ (r0 and r1: the channel table and the first buffer, or the channels and
+@ the first buffer after the set-up, or the control block twice when the
+@ set-up was done before); the copies are counted
     ldr     r5, [r2, #0]
     adds    r5, #1
     str     r5, [r2, #0]
@@ -192,15 +198,16 @@
     cmp     r2, #0
     bge     .Lcopy2_pass
 
-@ four passes (r9) over the channels (r4 the channel's bytes, r7 its halfwords)
+@ four passes (r9) over the channels (r4 the channel table, r7 the first
+@ buffer)
     movs    r0, #0
     mov     r9, r0
     add     r5, r12
     mov     r12, r5
     ands    r5, r3
-    ldr_lit r4, 0x0800a2f4          @ the first buffer
+    ldr_lit r4, 0x0800a2f4          @ the channel table
     ands    r5, r3
-    ldr_lit r7, 0x0800a2f8          @ the second buffer
+    ldr_lit r7, 0x0800a2f8          @ the first buffer
     ands    r5, r3
     at      0x0800a2b6
 .Louter:
@@ -245,7 +252,7 @@
     b       .Lin2_test
     .hword  0x0000                  @ alignment
     at      0x0800a2f4
-    .word   0x08001000              @ the first source (cartridge data)
+    .word   0x02016200              @ the channel table
     .word   0x02015c00              @ the first buffer
     .word   0x02015080              @ the counts
     .word   0x08002000              @ the second source (cartridge data)
@@ -333,7 +340,8 @@
     cmp     r0, #3
     ble     .Louter
 
-@ the two buffers copied back, 56 words each
+@ the first buffer copied back into the channel table, and the table into
+@ the buffer, 56 words each
     adds    r0, r4, #0
     adds    r1, r7, #0
     movs    r2, #55

@@ -1,7 +1,9 @@
 @ Mode word update: the signed halfword at the base + 0x20 is the mode; mode 1 or
 @ less, and each of modes 2 to 5, set the output word to the base's first word
-@ times 4 plus a constant of its own (several can apply in turn: the last one
-@ wins). Mode 6 or more leaves the output alone. Writes r0-r3 only.
+@ times 4 plus a constant of its own. The later tests compare the mode read
+@ again into r2, which the blocks leave alone (they work in r0 and r1), so
+@ only the mode's own block applies. Mode 6 or more leaves the output alone.
+@ Writes r0-r3 only.
 
     .include "replica.inc"
     routine fn_0800a62c_1
@@ -21,10 +23,10 @@
 
 @ mode 1 or less
     ldr_lit r1, 0x0800a688          @ the output word
-    ldr     r2, [r3, #0]            @ the base's first word
-    lsls    r2, r2, #2
-    adds    r2, #17
-    str     r2, [r1, #0]
+    ldr     r0, [r3, #0]            @ the base's first word
+    lsls    r0, r0, #2
+    adds    r0, #17
+    str     r0, [r1, #0]
     at      0x0800a644
 .Lmode2:
 
@@ -36,40 +38,40 @@
 
 @ mode 2
     ldr_lit r1, 0x0800a688          @ the output word
-    ldr     r2, [r3, #0]            @ the base's first word
-    lsls    r2, r2, #2
-    adds    r2, #34
-    str     r2, [r1, #0]
+    ldr     r0, [r3, #0]            @ the base's first word
+    lsls    r0, r0, #2
+    adds    r0, #34
+    str     r0, [r1, #0]
 .Lmode3:
     cmp     r2, #3
     bne     .Lmode4
 
 @ mode 3
     ldr_lit r1, 0x0800a688          @ the output word
-    ldr     r2, [r3, #0]            @ the base's first word
-    lsls    r2, r2, #2
-    adds    r2, #51
-    str     r2, [r1, #0]
+    ldr     r0, [r3, #0]            @ the base's first word
+    lsls    r0, r0, #2
+    adds    r0, #51
+    str     r0, [r1, #0]
 .Lmode4:
     cmp     r2, #4
     bne     .Lmode5
 
 @ mode 4
     ldr_lit r1, 0x0800a688          @ the output word
-    ldr     r2, [r3, #0]            @ the base's first word
-    lsls    r2, r2, #2
-    adds    r2, #68
-    str     r2, [r1, #0]
+    ldr     r0, [r3, #0]            @ the base's first word
+    lsls    r0, r0, #2
+    adds    r0, #68
+    str     r0, [r1, #0]
 .Lmode5:
     cmp     r2, #5
     bne     .Ldone
 
 @ mode 5
     ldr_lit r1, 0x0800a688          @ the output word
-    ldr     r2, [r3, #0]            @ the base's first word
-    lsls    r2, r2, #2
-    adds    r2, #85
-    str     r2, [r1, #0]
+    ldr     r0, [r3, #0]            @ the base's first word
+    lsls    r0, r0, #2
+    adds    r0, #85
+    str     r0, [r1, #0]
     at      0x0800a680
 .Ldone:
     bx      lr

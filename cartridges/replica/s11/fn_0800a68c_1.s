@@ -1,9 +1,12 @@
 @ A countdown halfword chooses between two runs of the same nine-step plan.
 @ At zero, the record is set up: nine blocks each store three words (from the
-@ literal pool) and read one back; blocks 2 to 5 only for guard values 0 to 3.
+@ literal pool) and read one back, the word read being the value the next
+@ blocks build on; blocks 2 to 5 only for guard values 0 to 3.
 @ Otherwise, nine colour runs are faded by fn_0800a8a0_1 (r1 source, r2
-@ destination, r3 size, a stack word of 32), calls 2 to 5 again only for guard
-@ values 0 to 3, and the countdown goes down by one.
+@ destination: the callee keeps only its low ten bits, a place in its window;
+@ r3 size), each run's colour count in the stack word (fn_0800a8a0_1 does not
+@ read it), calls 2 to 5 again only for guard values 0 to 3, and the countdown
+@ goes down by one.
 
     .include "replica.inc"
     routine fn_0800a68c_1
@@ -26,8 +29,9 @@
     at      0x0800a6a0
 .Lsetup:
 
-@ set-up 1: three words and one read back; then the guard word (its address
-@ kept in r3) against 0
+@ set-up 1: three words, and the fourth read back as the value at hand (r1)
+@ that the later set-ups add their first words to; then the guard word (its
+@ address kept in r3) against 0
     ldr_lit r2, 0x0800a754          @ the record
     ldr_lit r0, 0x0800a758
     str     r0, [r2, #0]
@@ -35,10 +39,10 @@
     str     r1, [r2, #4]
     ldr_lit r3, 0x0800a760
     str     r3, [r2, #8]
-    ldr     r0, [r2, #12]
+    ldr     r1, [r2, #12]           @ the value at hand: the fourth word
     ldr_lit r3, 0x0800a764          @ the guard word
-    ldr     r1, [r3, #0]            @ the guard
-    cmp     r1, #0
+    ldr     r0, [r3, #0]            @ the guard
+    cmp     r0, #0
     at      0x0800a6b6
     bne     .Lguard1
 
@@ -143,14 +147,14 @@
     ldr_lit r1, 0x0800a790
     str     r1, [r2, #0x6c]
     str     r0, [r2, #0x70]
-    ldr     r0, [r2, #0x74]
+    ldr     r1, [r2, #0x74]         @ the word set-up 9 replaces
 
 @ set-up 9
     at      0x0800a73e
     ldr_lit r0, 0x0800a794
     str     r0, [r2, #0x74]
-    ldr     r1, [r2, #0]
-    adds    r1, r1, r0              @ the record's first word plus this one
+    ldr     r3, [r2, #0]
+    adds    r1, r1, r3              @ the record's first word plus the one replaced
     adds    r3, r1, #0
     ldr_lit r0, 0x0800a798
     str     r0, [r2, #0x78]
@@ -180,8 +184,8 @@
     at      0x0800a79c
 .Lfades:
 
-@ fade 1, with the set-up: destination rows in r4, the stack word (32) in r5,
-@ the row step in r8
+@ fade 1, with the set-up: destination rows in r4, the colours of a whole
+@ row (32, the first run's stack word) in r5, the row step in r8
     ldr_lit r1, 0x0800a870          @ source
     ldr_lit r4, 0x0800a874          @ the destination rows
     movs    r5, #32
@@ -190,7 +194,7 @@
     mov     r12, r0
     movs    r0, #3
     adds    r2, r4, #0
-    movs    r3, #8                  @ size in bytes
+    movs    r3, #64                 @ size in bytes: the whole row
     str     r5, [sp, #0]
     at      0x0800a7b0
     bl      0x0800a8a0
@@ -205,11 +209,11 @@
     at      0x0800a7bc
     ldr_lit r1, 0x0800a87c          @ source
     movs    r0, #11
-    movs    r0, #48
-    movs    r0, #3
-    adds    r2, r1, #0              @ at the source's own offset in the window
+    movs    r0, #0x10               @ the run's place in the window
+    adds    r2, r0, #0              @ destination
+    movs    r0, #3                  @ colours, in the stack word
     movs    r3, #6                  @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a7ca
     bl      0x0800a8a0
 .Lfade3:
@@ -219,15 +223,15 @@
     cmp     r0, #1
     bne     .Lfade4
 
-@ fade 3: 3 colours
+@ fade 3: 4 colours
     at      0x0800a7d4
     ldr_lit r1, 0x0800a880          @ source
     movs    r0, #85
-    movs    r0, #122
-    movs    r0, #3
-    adds    r2, r1, #0              @ at the source's own offset in the window
+    movs    r0, #0x20               @ the run's place in the window
+    adds    r2, r0, #0              @ destination
+    movs    r0, #4                  @ colours, in the stack word
     movs    r3, #7                  @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a7e2
     bl      0x0800a8a0
 .Lfade4:
@@ -241,11 +245,11 @@
     at      0x0800a7ec
     ldr_lit r1, 0x0800a884          @ source
     movs    r0, #159
-    movs    r0, #196
-    movs    r0, #3
-    adds    r2, r1, #0              @ at the source's own offset in the window
+    movs    r0, #0x30               @ the run's place in the window
+    adds    r2, r0, #0              @ destination
+    movs    r0, #4                  @ colours, in the stack word
     movs    r3, #8                  @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a7fa
     bl      0x0800a8a0
 .Lfade5:
@@ -255,15 +259,15 @@
     cmp     r0, #3
     bne     .Lfade6
 
-@ fade 5: 4 colours
+@ fade 5: 5 colours
     at      0x0800a804
     ldr_lit r1, 0x0800a888          @ source
     movs    r0, #233
-    movs    r0, #14
-    movs    r0, #3
-    adds    r2, r1, #0              @ at the source's own offset in the window
+    movs    r0, #0x40               @ the run's place in the window
+    adds    r2, r0, #0              @ destination
+    movs    r0, #5                  @ colours, in the stack word
     movs    r3, #9                  @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a812
     bl      0x0800a8a0
     at      0x0800a816
@@ -272,11 +276,11 @@
 @ fade 6: 5 colours
     ldr_lit r1, 0x0800a88c          @ source
     movs    r0, #51
-    movs    r0, #88
-    movs    r0, #3
-    adds    r2, r1, #0              @ at the source's own offset in the window
+    movs    r0, #0x50               @ the run's place in the window
+    adds    r2, r0, #0              @ destination
+    movs    r0, #5                  @ colours, in the stack word
     movs    r3, #10                 @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a824
     bl      0x0800a8a0
 
@@ -284,11 +288,11 @@
     at      0x0800a828
     ldr_lit r1, 0x0800a890          @ source
     movs    r0, #125
-    movs    r0, #162
-    movs    r0, #3
-    adds    r2, r1, #0              @ at the source's own offset in the window
+    movs    r0, #0x60               @ the run's place in the window
+    adds    r2, r0, #0              @ destination
+    movs    r0, #2                  @ colours, in the stack word
     movs    r3, #4                  @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a836
     bl      0x0800a8a0
 
@@ -296,10 +300,10 @@
     at      0x0800a83a
     ldr_lit r1, 0x0800a894          @ source
     ldr_lit r4, 0x0800a898          @ the destination rows from here on
-    movs    r0, #3
+    movs    r0, #6                  @ colours, in the stack word
     adds    r2, r4, #0
     movs    r3, #12                 @ size in bytes
-    str     r5, [sp, #0]
+    str     r0, [sp, #0]
     at      0x0800a846
     bl      0x0800a8a0
 
@@ -307,12 +311,12 @@
     at      0x0800a84a
     ldr_lit r1, 0x0800a89c          @ source
     add     r4, r8                  @ the next row
-    lsls    r0, r0, #1
-    adds    r0, r0, r1
-    movs    r0, #3
-    adds    r2, r4, #0
-    movs    r3, #6                  @ size in bytes
-    str     r5, [sp, #0]
+    movs    r3, #3                  @ colours
+    adds    r0, r3, #0              @ for the stack word
+    lsls    r3, r3, #1              @ size in bytes
+    movs    r2, #8                  @ the run's place in the row
+    adds    r2, r2, r4              @ destination
+    str     r0, [sp, #0]
     at      0x0800a85a
     bl      0x0800a8a0
 

@@ -159,9 +159,9 @@
 @ divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #4
-    subs    r3, #2
-    subs    r3, #7
-    subs    r3, #12
+    subs    r2, #2
+    subs    r2, #7
+    subs    r2, #12
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -187,9 +187,9 @@
 @ divided by 6 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #6
-    subs    r3, #17
-    subs    r3, #22
-    lsls    r3, r3, #2
+    subs    r2, #17
+    subs    r2, #22
+    lsls    r2, r2, #2
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
@@ -251,9 +251,9 @@
 @ divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #10
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
@@ -281,9 +281,9 @@
 @ divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the row
     adds    r7, #12
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2

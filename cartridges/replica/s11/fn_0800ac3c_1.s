@@ -164,10 +164,10 @@
 @ block 4: x and y from the source row, x times the multiplier plus y,
 @ divided by 6 (the division routine, in ARM code)
     adds    r7, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -194,10 +194,10 @@
 @ block 5: x and y from the source row, x times the multiplier plus y,
 @ divided by 7 (the division routine, in ARM code)
     adds    r7, #2
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
@@ -236,10 +236,10 @@
 @ block 6: x and y from the source row, x times the multiplier plus y,
 @ divided by 4 (the division routine, in ARM code)
     adds    r7, #2
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
+    lsls    r2, r2, #2
+    lsls    r2, r2, #3
+    lsls    r2, r2, #1
+    lsls    r2, r2, #2
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #14
