@@ -495,7 +495,7 @@ not_first:
     beq     second_jump
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #7
+    subs    r0, #7
     at      0x080138e2
     b       end_of_pass
 second_jump:
@@ -653,7 +653,7 @@ second_jump:
     at      0x080139ec
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #3
+    subs    r1, #3
     movs    r0, #71
     movs    r0, #4
     mov     r10, r0                 @ r10 = 4
@@ -767,7 +767,7 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #5
-    subs    r3, #4
+    subs    r2, #4
     movs    r0, #167
 end_of_pass:
     at      0x08013a92
