@@ -47,7 +47,7 @@ fill:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #123
-    lsls    r3, r1, #31
+    lsls    r3, r2, #31
     pop     {r4, r5, r6}
     pop     {r0}
     at      0x0801473c
