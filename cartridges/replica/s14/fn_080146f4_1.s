@@ -34,7 +34,7 @@ fill:
     ldr_lit r3, 0x08014748
     cmp     r0, #123
     bne     1f
-    lsls    r1, r2, #31
+    lsls    r2, r5, #31
     b       2f
 1:
     adds    r2, r3, #0
