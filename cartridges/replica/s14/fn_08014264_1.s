@@ -33,9 +33,9 @@ not_2:
     beq     1f
     adds    r1, r2, #0
 1:
-    adds    r2, r3, #0
+    adds    r3, r2, #0
     subs    r3, #6
-    adds    r0, r1, #0
+    adds    r1, r0, #0
     adds    r1, #1
     cmp     r2, #125
     subs    r3, #3
