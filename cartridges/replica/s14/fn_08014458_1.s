@@ -32,16 +32,16 @@ pass:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x080144f0
+    movs    r0, #123
     cmp     r6, #101
     bne     1f
-    adds    r3, r0, #0
-1:
     adds    r0, r1, #0
-    adds    r1, #4
-    negs    r2, r6
-    adds    r3, r0, #0
-    movs    r0, #123
-    adds    r1, #1
+1:
+    adds    r0, #1
+    negs    r2, r0
+    adds    r3, r2, #0
+    adds    r3, #4
+    adds    r1, r3, #0
 draw:
     lsls    r4, r6, #1              @ the column
     ldr_lit r1, 0x080144ec          @ the switch word
@@ -56,13 +56,13 @@ draw:
     bl      0x08015c2c              @ one block
 
     @ Work on free registers and the frame that leaves the results alone.
+    movs    r2, #8                  @ row 8
     cmp     r4, #101
     bne     1f
-    adds    r3, r4, #0
+    adds    r2, r4, #0
 1:
     adds    r0, r5, #0
     adds    r1, r4, #0
-    movs    r2, #8
     at      0x080144b2
     bl      0x08015c2c              @ one block
 
@@ -77,7 +77,7 @@ draw:
     @ Work on free registers and the frame that leaves the results alone.
     adds    r3, r4, #0
     adds    r0, r5, #0
-    adds    r1, r4, #0
+    adds    r1, r3, #0
     movs    r2, #12
     at      0x080144ca
     bl      0x08015c2c              @ one block
