@@ -253,13 +253,13 @@ main:
     @ the pass counter, then into block 5 at its first call.
     at      0x08013744
     ldr_lit r0, 0x08013768          @ the text string
+    ldr_lit r2, 0x0801375c          @ record 0
     ldr_lit r1, 0x08013760          @ column 24
     add     r1, r9                  @ plus the pass counter
     ldr_lit r3, 0x08013764          @ record 0's column
-    str     r0, [r6, #0]
+    str     r0, [r2, #0]
     str     r1, [r3, #0]
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08013760
     ldr_lit r2, 0x08013764
     movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
