@@ -8,15 +8,17 @@
      window 0x02022440: five 12-byte text records (string, column, row);
      records 1-4 keep what the last set-up wrote: string 0x020224c8,
      column 8 and row 16, except record 1's column, the last set-up's
-     index. The call with index 0 sets r10 = 1 and restarts with index 1,
+     index (the text block that draws record 1 or 2 writes the same string
+     and row 16 again). The call with index 0 sets r10 = 1 and restarts with index 1,
      which ends with 4: the last index is 1; the call with index 2 ends at
      once with 5: the last index is 2.
      With index 0 the last pass (pass counter 0) also leaves record 0's
-     string 0x020224c8 and its column halfword 0 over the set-up's 8 (upper
-     half 0), and +60 holds the low byte of the first set-up's index, 0.
+     string 0x020224c8 and column 0, both written by the head of the pass
+     (the set-up writes only record 0's row), and +60 holds the low byte of
+     the first set-up's index, 0.
      The first row buffer 0x020224d0: 0x1001, 0x1002, 0x1003 over words
-     0-13, then 0x2001 and 0x2002 in turn over words 14-24, then two
-     zero words. The second row buffer 0x02022540: 0x3001, 0x3002 and the
+     0-13, then 0x2001 and 0x2002 in turn over words 14-24, then a zero
+     word and the end tile 255 (word 26). The second row buffer 0x02022540: 0x3001, 0x3002 and the
      last index over words 0-12. */
 #include "replica.h"
 
@@ -44,7 +46,10 @@ static void index_loop_check(const struct replica_call *c, const struct replica_
         check(ID(2), W32(WINDOW + 60), 0);
     }
     for (u32 word = 0; word < 27; ++word) {
-        const u32 want = word < 14 ? 0x1001u + word % 3 : word < 25 ? 0x2001u + (word - 14) % 2 : 0;
+        const u32 want = word < 14   ? 0x1001u + word % 3
+                         : word < 25 ? 0x2001u + (word - 14) % 2
+                         : word == 25 ? 0
+                                      : 255;
         check(ID(16 + word), W32(ROW_1 + 4 * word), want);
     }
     for (u32 word = 0; word < 13; ++word) {

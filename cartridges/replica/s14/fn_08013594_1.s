@@ -66,13 +66,15 @@ clear:
 
     @ The five text records of the window (+0 string, +4 column, +8 row,
     @ 12 bytes each): the text string, column 8 and row 16; the second
-    @ record's column is the index.
+    @ record's column is the index. Record 0 gets only its row here: the
+    @ head of every pass sets its string and column before any text is
+    @ drawn. The last record is reached through its own address.
     ldr_lit r2, 0x080136dc          @ the text string
     ldr_lit r3, 0x080136e0          @ column 8
     ldr_lit r0, 0x080136e4          @ row 16
     mov     r1, r10                 @ the index
-    str     r2, [r4, #0]
-    str     r3, [r4, #4]
+    ldr_lit r6, 0x08013708          @ record 4
+    movs    r7, #8                  @ column 8
     str     r0, [r4, #8]
     str     r2, [r4, #12]
     str     r1, [r4, #16]
@@ -81,11 +83,11 @@ clear:
     str     r3, [r4, #28]
     str     r0, [r4, #32]
     str     r2, [r4, #36]
-    str     r3, [r4, #40]
+    str     r7, [r4, #40]
     str     r0, [r4, #44]
-    str     r2, [r4, #48]
-    str     r3, [r4, #52]
-    str     r0, [r4, #56]
+    str     r2, [r6, #0]
+    str     r3, [r6, #4]
+    str     r0, [r6, #8]
     at      0x080135ec
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
@@ -157,14 +159,14 @@ clear:
     at      0x08013664
     bl      0x08015200
 
-    @ The first row ends with two empty tiles (r5 is still 0).
+    @ The first row ends with an empty tile (r5 is still 0) and the end
+    @ tile 255.
     mov     r2, r8                  @ the first row buffer
     str     r5, [r2, #100]
-    str     r5, [r2, #104]
+    movs    r3, #255                @ the end tile
+    str     r3, [r2, #104]
     adds    r6, r4, #0              @ the window for the loop
 
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #145
     mov     r9, r5                  @ the pass counter: 0
 main:
     at      0x08013674
@@ -231,7 +233,7 @@ main:
     .word   0x02022540              @ the second row buffer (13 words)
     .word   0x00003001              @ tile 0x3001
     .word   0x00003002              @ tile 0x3002
-    .word   0x02022470              @ a word of the window
+    .word   0x02022470              @ the window's record 4 (also a word the head reads)
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
     .word   0x020224c8              @ the text string
@@ -251,13 +253,13 @@ main:
     @ the pass counter, then into block 5 at its first call.
     at      0x08013744
     ldr_lit r0, 0x08013768          @ the text string
+    ldr_lit r2, 0x0801375c          @ record 0
     ldr_lit r1, 0x08013760          @ column 24
     add     r1, r9                  @ plus the pass counter
     ldr_lit r3, 0x08013764          @ record 0's column
-    str     r0, [r6, #0]
+    str     r0, [r2, #0]
     str     r1, [r3, #0]
     @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08013760
     ldr_lit r2, 0x08013764
     movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
@@ -271,7 +273,8 @@ main:
     .word   0x020224c8              @ the text string
 
     @ Text block 2: record 1, or record 2 on the pass that takes the pass
-    @ counter to 2 (the text routine reads only the record).
+    @ counter to 2. The record is placed again (the text string, row 16)
+    @ before it is drawn (the text routine reads only the record).
     at      0x0801376c
     ldr_lit r0, 0x08013788          @ the text record
     mov     r3, r9                  @ the pass counter
@@ -280,11 +283,10 @@ main:
     bne     1f
     ldr_lit r0, 0x0801378c          @ record 2
 1:
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x0801378c
-    ldr_lit r1, 0x08013790
-    movs    r2, #16
-    ldr_lit r3, 0x08013794
+    ldr_lit r1, 0x08013790          @ the text string
+    str     r1, [r0, #0]
+    ldr_lit r3, 0x08013794          @ row 16
+    str     r3, [r0, #8]
     at      0x08013780
     bl      0x080154ac              @ draw the text
     b       join
@@ -292,8 +294,8 @@ main:
     at      0x08013788
     .word   0x0202244c              @ the text record: the window's record 1
     .word   0x02022458              @ the window's record 2
-    .word   0x00000008              @ column 8
-    .word   0x00000001              @ colour 1
+    .word   0x020224c8              @ the text string
+    .word   0x00000010              @ row 16
 
     @ Text block 3: record 2 on passes whose pass word is odd, record 3 on
     @ the others.
@@ -493,7 +495,7 @@ not_first:
     beq     second_jump
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #7
+    subs    r0, #7
     at      0x080138e2
     b       end_of_pass
 second_jump:
@@ -651,7 +653,7 @@ second_jump:
     at      0x080139ec
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r3, #3
+    subs    r1, #3
     movs    r0, #71
     movs    r0, #4
     mov     r10, r0                 @ r10 = 4
@@ -765,7 +767,7 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #5
-    subs    r3, #4
+    subs    r2, #4
     movs    r0, #167
 end_of_pass:
     at      0x08013a92

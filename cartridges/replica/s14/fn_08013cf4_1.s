@@ -42,7 +42,7 @@
     ldr     r0, [r4, #8]
 
     @ The control word less what the request words read back (not returned).
-    cmp     r2, #177
+    cmp     r3, #177
     adds    r2, r0, #0
     subs    r0, r3, r2
     at      0x08013d30

@@ -89,8 +89,8 @@ convert:
     strh    r0, [r6, #0]
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r1, r2
-    cmp     r2, #177
+    cmp     r0, r4
+    cmp     r0, #177
     adds    r3, r0, #0              @ the counter left
     movs    r0, #51
     adds    r0, r3, #0              @ overwritten by the return

@@ -111,8 +111,8 @@ convert:
     bne     other_block
 
     @ Work on free registers and the frame that leaves the results alone.
-    asrs    r0, r1, #5
-    subs    r1, r2, #7
+    asrs    r0, r4, #5
+    subs    r1, r5, #7
     ldr_lit r1, 0x0801408c          @ block 2 source (argument 45)
     adds    r2, r4, #0              @ over the first block's result
     movs    r3, #80
@@ -130,8 +130,8 @@ other_block:
     ldr_lit r1, 0x080140e8          @ block 2 source (other arguments)
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r0, r2, #7
-    lsls    r2, r3, #15
+    subs    r0, r5, #7
+    lsls    r2, r6, #15
     adds    r2, r4, #0              @ over the first block's result
     movs    r3, #80
     movs    r0, #3

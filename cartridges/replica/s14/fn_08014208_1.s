@@ -18,7 +18,7 @@
     @ Work on free registers and the frame that leaves the results alone.
     adds    r2, r3, #0
     movs    r3, #1
-    cmp     r0, r1
+    cmp     r0, r3
     adds    r1, r2, #0
     adds    r3, r2, #0
     adds    r3, r1, #0

@@ -25,20 +25,20 @@ not_1:
 not_2:
 
     @ Work on free registers and the frame that leaves the results alone.
+    adds    r3, r2, #0
+    subs    r3, #6
     cmp     r2, #29
     bne     1f
     adds    r3, r0, #0
 1:
+    adds    r1, r3, #0
     cmp     r0, #103
     beq     1f
-    adds    r1, r2, #0
-1:
-    adds    r2, r3, #0
-    subs    r3, #6
-    adds    r0, r1, #0
     adds    r1, #1
-    cmp     r2, #125
-    subs    r3, #3
+1:
+    subs    r1, #3
+    cmp     r1, #125
+    adds    r0, r1, #0
     at      0x0801429a
     bx      lr
     at      0x0801429c

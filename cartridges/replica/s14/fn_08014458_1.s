@@ -20,9 +20,9 @@ pass:
     ldrb    r0, [r0, #0]            @ the code (the table read from its end)
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r3, #27
+    cmp     r0, #27
     ble     1f
-    subs    r1, r2, #7
+    subs    r1, r0, #7
 1:
     at      0x08014472
     bl      0x080157a0              @ its class
@@ -32,22 +32,22 @@ pass:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x080144f0
-    cmp     r2, #101
-    bne     1f
-    adds    r3, r0, #0
-1:
-    adds    r0, r1, #0
-    adds    r1, #4
-    negs    r2, r3
-    adds    r3, r0, #0
     movs    r0, #123
-    adds    r1, #1
+    cmp     r6, #101
+    bne     1f
+    adds    r0, r1, #0
+1:
+    adds    r0, #1
+    negs    r2, r0
+    adds    r3, r2, #0
+    adds    r3, #4
+    adds    r1, r3, #0
 draw:
+    lsls    r4, r6, #1              @ the column
     ldr_lit r1, 0x080144ec          @ the switch word
     ldr     r1, [r1, #0]
     cmp     r1, #0
     bls     next                    @ switched off
-    lsls    r4, r6, #1              @ the column
     mov     r5, r9                  @ the glyph
     adds    r0, r5, #0
     adds    r1, r4, #0
@@ -56,13 +56,13 @@ draw:
     bl      0x08015c2c              @ one block
 
     @ Work on free registers and the frame that leaves the results alone.
-    cmp     r2, #101
+    movs    r2, #8                  @ row 8
+    cmp     r4, #101
     bne     1f
-    adds    r3, r0, #0
+    adds    r2, r4, #0
 1:
     adds    r0, r5, #0
     adds    r1, r4, #0
-    movs    r2, #8
     at      0x080144b2
     bl      0x08015c2c              @ one block
 
@@ -75,16 +75,16 @@ draw:
     bl      0x08015c2c              @ one block
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r3, r1, #0
+    adds    r3, r4, #0
     adds    r0, r5, #0
-    adds    r1, r4, #0
+    adds    r1, r3, #0
     movs    r2, #12
     at      0x080144ca
     bl      0x08015c2c              @ one block
 next:
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r1, #4
+    adds    r4, #4
     adds    r6, #1
     cmp     r6, #5
     ble     pass

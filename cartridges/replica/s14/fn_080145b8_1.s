@@ -46,7 +46,7 @@ done:
 
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r2, 0x08014610
-    asrs    r3, r0, #21
+    asrs    r3, r4, #21
     movs    r0, #123
     add     sp, #4
     pop     {r4}

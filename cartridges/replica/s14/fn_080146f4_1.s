@@ -34,7 +34,7 @@ fill:
     ldr_lit r3, 0x08014748
     cmp     r0, #123
     bne     1f
-    lsls    r1, r2, #31
+    lsls    r2, r5, #31
     b       2f
 1:
     adds    r2, r3, #0
@@ -47,7 +47,7 @@ fill:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #123
-    lsls    r3, r1, #31
+    lsls    r3, r2, #31
     pop     {r4, r5, r6}
     pop     {r0}
     at      0x0801473c

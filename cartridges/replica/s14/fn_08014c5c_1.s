@@ -48,7 +48,7 @@ row:
     strh    r6, [r7, #0]            @ the checksum so far
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r2, r3, #0
+    adds    r2, r7, #0
     mov     r3, r8
     at      0x08014c98
 column:

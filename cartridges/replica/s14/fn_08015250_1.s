@@ -78,11 +78,11 @@ limited:
 
     @ Work on free registers that leaves the results alone.
     ldr_lit r1, 0x080152f4          @ the first source, noted
-    adds    r1, r2, #0
-    cmp     r2, #157
-    adds    r3, r0, #0
+    adds    r1, r4, #0
+    cmp     r4, #157
+    adds    r3, r5, #0
     movs    r0, #31
-    adds    r1, r2, #0
+    adds    r1, r4, #0
     adds    r2, r3, #0
     adds    r3, r0, #0
     lsls    r3, r4, #4
@@ -116,13 +116,13 @@ second_path:
     bgt     done
 
     @ Work on free registers (and this object's slot) that leaves the results alone.
-    adds    r3, r0, #0
+    adds    r3, r4, #0
     movs    r0, #199
-    adds    r1, r2, #0
-    cmp     r2, #73
+    adds    r1, r6, #0
+    cmp     r6, #73
     adds    r3, r0, #0
     adds    r0, r1, #0
-    adds    r1, r2, #0
+    adds    r1, r6, #0
     subs    r2, r3, r0
     lsls    r3, r0, #26
     lsls    r3, r4, #4

@@ -23,8 +23,8 @@
     subs    r2, r2, r1
     lsls    r2, r2, #1
 
-    @ Work on free registers that leaves the results alone.
-    adds    r1, r3, #0
+    @ The class is kept in r1 as well (the tail returns r2).
+    adds    r1, r2, #0
     b       tail
 range_1:
 
