@@ -331,15 +331,16 @@
     str     r1, [r6, #4]
     at      0x0800b76c
 .Lset:
-    ldrh    r3, [r7, #60]
+    ldrh    r5, [r7, #60]           @ r5: the halfword at +60, kept for the
+                                    @ first flag's update (calls keep r4, r5)
     ldr_lit r0, 0x0800b8c8          @ the frame number
     bl      0x08016134
 
 @ the routines that call through pointers held in guest memory
     ldr_lit r0, 0x0800b8cc          @ a value
-    ldr_lit r1, 0x0800b8d0          @ a value
-    movs    r3, #162
-    adds    r3, #85
+    ldr_lit r4, 0x0800b8d0          @ r4: the second value plus 85, kept
+    movs    r3, #162                @ likewise (a constant nothing reads)
+    adds    r4, #85
     bl      0x08002778
     ldr_lit r0, 0x0800b8d4          @ the skip word
     ldr_lit r1, 0x0800b8d8          @ a value
@@ -371,8 +372,8 @@
     lsrs    r3, r3, #1              @ halved back (the sign bit cleared)
     ldr_lit r2, 0x0800b8e8
     str     r2, [r6, #32]
-    adds    r3, r3, r2              @ plus the setting, less the flag
-    subs    r3, r3, r0
+    adds    r3, r3, r5              @ plus the halfword at +60, less the
+    subs    r3, r3, r4              @ second value plus 85
     at      0x0800b7b2
 .Lu1:
     ldr     r0, [r1, #4]
