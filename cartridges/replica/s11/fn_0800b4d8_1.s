@@ -68,7 +68,7 @@
     ldr     r3, [r6, #72]
     str     r3, [r6, #72]
     ldr     r3, [r6, #92]
-    ldr_lit r0, 0x0800b6dc
+    ldr_lit r4, 0x0800b6dc          @ r4: a mask, kept across the loader
     ldr_lit r1, 0x0800b6e0
     str     r1, [r6, #24]
     str     r3, [r6, #92]
@@ -99,7 +99,7 @@
     mov     r2, r12                 @ r2: the mix at that point
     mov     r12, r5
     add     r5, r12
-    ands    r5, r2
+    ands    r5, r4                  @ under the mask, times the mix at that point
     muls    r5, r2
     bl      0x08015e20
 
