@@ -1,7 +1,8 @@
 @ A countdown halfword at zero, or reaching zero now, lets the mode halfword
 @ (0, 1 or 2) pick one of three arms: 0 and 1 compare two words by their low
 @ seven bits and draw a value (the low seven bits of the signed halfword at
-@ its address) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
+@ its address; the shared tail draws the whole halfword and notes those bits
+@ in the draw record) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
 @ answer, draws through fn_08016078_1 and fn_0801604c_1 and copies five
 @ bytes (masked) in reverse order. Otherwise, for mode 0, four guard tests
 @ (bits 0-7 of the first guard word, bits 0-6 of the lock and of the second
@@ -138,13 +139,14 @@
     at      0x080099a4
 .Ldraw:
 
-@ draw the value at the value's address (its low seven bits)
+@ draw the value at the value's address; its low seven bits (r7, which the
+@ call keeps) go into the draw record
     movs    r3, #0
     ldrsh   r0, [r0, r3]
-    ands    r0, r7
+    ands    r7, r0
     bl      0x0801604c
     ldr_lit r1, 0x080099b8          @ the draw record
-    strh    r0, [r1, #2]
+    strh    r7, [r1, #2]
     b       .Ldone
     at      0x080099b4
     .word   0x02014b90              @ value E
