@@ -6,9 +6,8 @@
    the source row scaled by 2^s(i) plus a bias c(i), with
    s = 1, 2, 3, 1, 2, 2, 1, 3 and c = 16, 24, 8, 40, 16, 24, 8, 40; then three
    trailer halfwords: at +16 (((offset << 3) + 5) * 2 + 3) * 2, at +24
-   ((r0 as the row copy starts) * 2 + 6) * 4, at +26 ((caller's r8) * 4 + 7)
-   * 2 + 1, each kept to 16 bits. The driver calls with r8 = 0, so +26 holds
-   15 in both cases.
+   ((r0 as the row copy starts) * 2 + 6) * 4, at +26 ((that same r0) * 4 +
+   7) * 2 + 1, each kept to 16 bits.
 
    The input rows (prepared here) hold 3, 5, 7, ..., 17. Worked out by hand:
      3 * 2 + 16 = 22, 5 * 4 + 24 = 44, 7 * 8 + 8 = 64, 9 * 2 + 40 = 58,
@@ -18,11 +17,12 @@
    (halfword 3 of the row), so that halfword is copied as 0 * 2 + 40 = 40
    rather than 58. The offset is index * 4
    = 0 and r0 holds the use-count address 0x02015700, so +16 = (5 * 2 + 3) *
-   2 = 26 and +24 = (0x02015700 * 2 + 6) * 4 = 0x1000b818, low half 0xb818.
+   2 = 26, +24 = (0x02015700 * 2 + 6) * 4 = 0x1000b818, low half 0xb818, and
+   +26 = (0x08055c00 + 7) * 2 + 1 = 0x100ab80f, low half 0xb80f.
    Block C (row 0x02015730, source row 0x02015780): the value halfword at
    0x02015710 is set to 70, and (70 + 50) / 40 = 3 picks the offset 6 and
-   leaves 3 in r0, so +16 = ((48 + 5) * 2 + 3) * 2 = 218 and +24 = (3 * 2 +
-   6) * 4 = 48.
+   leaves 3 in r0, so +16 = ((48 + 5) * 2 + 3) * 2 = 218, +24 = (3 * 2 +
+   6) * 4 = 48 and +26 = (3 * 4 + 7) * 2 + 1 = 39.
    Neither callee writes the source row it reads. */
 #include "replica.h"
 
@@ -34,11 +34,12 @@ static void fill_row(u32 row) {
     for (u32 i = 0; i < 8; ++i) W16(row + 2 * i) = (u16)(3 + 2 * i);
 }
 
-static void check_source_row(u32 first_id, u32 source, u32 third, u32 first_trailer, u32 second_trailer) {
+static void check_source_row(u32 first_id, u32 source, u32 third, u32 first_trailer, u32 second_trailer,
+                             u32 third_trailer) {
     for (u32 i = 0; i < 8; ++i) check(first_id + i, W16(source + 2 * i), i == 3 ? third : scaled_row[i]);
     check(first_id + 8, W16(source + 16), first_trailer);
     check(first_id + 9, W16(source + 24), second_trailer);
-    check(first_id + 10, W16(source + 26), 15);
+    check(first_id + 10, W16(source + 26), third_trailer);
 }
 
 static void block_a_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {
@@ -49,7 +50,7 @@ static void block_a_prepare(const struct replica_call *c, struct replica_regs *r
 
 static void block_a_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    check_source_row(ID(0), 0x02015740, 40, 26, 0xb818);
+    check_source_row(ID(0), 0x02015740, 40, 26, 0xb818, 0xb80f);
 }
 
 REPLICA_ENTRY(s11_h7_switch_block_a) = {
@@ -66,7 +67,7 @@ static void block_c_prepare(const struct replica_call *c, struct replica_regs *r
 
 static void block_c_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    check_source_row(ID(16), 0x02015780, scaled_row[3], 218, 48);
+    check_source_row(ID(16), 0x02015780, scaled_row[3], 218, 48, 39);
 }
 
 REPLICA_ENTRY(s11_h7_switch_block_c) = {

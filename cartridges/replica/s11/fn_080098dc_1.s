@@ -1,7 +1,8 @@
 @ A countdown halfword at zero, or reaching zero now, lets the mode halfword
 @ (0, 1 or 2) pick one of three arms: 0 and 1 compare two words by their low
 @ seven bits and draw a value (the low seven bits of the signed halfword at
-@ its address) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
+@ its address; the shared tail draws the whole halfword and notes those bits
+@ in the draw record) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
 @ answer, draws through fn_08016078_1 and fn_0801604c_1 and copies five
 @ bytes (masked) in reverse order. Otherwise, for mode 0, four guard tests
 @ (bits 0-7 of the first guard word, bits 0-6 of the lock and of the second
@@ -138,13 +139,14 @@
     at      0x080099a4
 .Ldraw:
 
-@ draw the value at the value's address (its low seven bits)
+@ draw the value at the value's address; its low seven bits (r7, which the
+@ call keeps) go into the draw record
     movs    r3, #0
     ldrsh   r0, [r0, r3]
-    ands    r0, r7
+    ands    r7, r0
     bl      0x0801604c
     ldr_lit r1, 0x080099b8          @ the draw record
-    strh    r0, [r1, #2]
+    strh    r7, [r1, #2]
     b       .Ldone
     at      0x080099b4
     .word   0x02014b90              @ value E
@@ -497,7 +499,10 @@
     at      0x08009c1c
 .Lblocks:
 
-@ five halfwords of the results (r2), by the stage's range and bits
+@ five halfwords of the results (r2), by the stage's range and bits; a block
+@ that stores leaves its number in r4, its halfword's offset in r7 and a
+@ weight in r3 for the countdown's check value (r4 and r7 otherwise hold
+@ what the pass left there)
     ldrh    r0, [r6, #0]
     ldr_lit r2, 0x08009d1c          @ the results
     lsls    r3, r0, #2
@@ -505,10 +510,11 @@
     bhi     .Lb2
     adds    r3, #1
     strh    r3, [r2, #0]
-    movs    r3, #251
-    movs    r3, #32
-    movs    r3, #69
-    movs    r3, #106
+    movs    r3, #251                @ a constant this block's forms hold
+                                    @ beyond what its work reads
+    movs    r3, #32                 @ block 1: weight 32, offset 0
+    movs    r4, #1
+    movs    r7, #0
     at      0x08009c32
 .Lb2:
     ldrh    r0, [r6, #0]
@@ -525,9 +531,9 @@
     beq     .Lb3
     adds    r3, r0, r1
     strh    r3, [r2, #2]
-    movs    r1, #180
-    movs    r1, #217
-    movs    r1, #254
+    movs    r3, #180                @ block 2: weight 180, offset 2
+    movs    r4, #2
+    movs    r7, #2
     at      0x08009c50
 .Lb3:
     ldrh    r0, [r6, #0]
@@ -563,9 +569,9 @@
     beq     .Lb5
     adds    r3, r0, r1
     strh    r3, [r2, #6]
-    movs    r2, #0
-    movs    r2, #0
-    movs    r2, #0
+    movs    r3, #64                 @ block 4: weight 64, offset 6
+    movs    r4, #4
+    movs    r7, #6
     at      0x08009c8c
 .Lb5:
     ldr_lit r1, 0x08009d2c          @ the last limit
@@ -584,9 +590,9 @@
     beq     .Lpause
     subs    r3, r0, r1
     strh    r3, [r2, #8]
-    movs    r1, #0
-    movs    r1, #0
-    movs    r1, #0
+    movs    r3, #80                 @ block 5: weight 80, offset 8
+    movs    r4, #5
+    movs    r7, #8
     at      0x08009cae
 .Lpause:
 
@@ -600,8 +606,8 @@
     ldrb    r0, [r1, #0]
     subs    r0, #1
     strb    r0, [r1, #0]
-    lsls    r2, r2, #2
-    adds    r2, r2, r0
+    lsls    r2, r4, #2              @ the check value: four times the block
+    adds    r2, r2, r0              @ number plus the first count,
     cmp     r0, #0
     at      0x08009cc6
     ble     .Ldone
@@ -610,7 +616,7 @@
     ldrb    r0, [r1, #1]
     subs    r0, #1
     strb    r0, [r1, #1]
-    subs    r2, r2, r0
+    subs    r2, r2, r3              @ less the weight,
     cmp     r0, #0
     at      0x08009cd6
     ble     .Ldone
@@ -619,7 +625,7 @@
     ldrb    r0, [r1, #2]
     subs    r0, #1
     strb    r0, [r1, #2]
-    adds    r3, r2, #0
+    adds    r3, r7, #0              @ (the offset)
     cmp     r0, #0
     at      0x08009ce6
     ble     .Ldone
@@ -628,7 +634,7 @@
     ldrb    r0, [r1, #3]
     subs    r0, #1
     strb    r0, [r1, #3]
-    lsls    r2, r2, #3
+    lsls    r2, r2, #3              @ times eight,
     cmp     r0, #0
     at      0x08009cf6
     ble     .Ldone
@@ -637,7 +643,7 @@
     ldrb    r0, [r1, #4]
     subs    r0, #1
     strb    r0, [r1, #4]
-    adds    r2, r2, r3
+    adds    r2, r2, r3              @ plus the offset
     cmp     r0, #0
     at      0x08009d06
     ble     .Ldone

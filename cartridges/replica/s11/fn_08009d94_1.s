@@ -5,7 +5,8 @@
 @ entry (at the clamped pointer) gets eight halfwords; the twelve range tests
 @ of fn_080095e4_1 decide whether it is shown; if so the entry gets a flip bit
 @ from the byte table and eight bytes, and the record's status word decides
-@ the slot (the stretch shared with fn_080095e4_1).
+@ the slot (the stretch shared with fn_080095e4_1): a zero slot word sends
+@ the result to the row block, any other to the byte table's block.
 
     .include "replica.inc"
     routine fn_08009d94_1
@@ -203,7 +204,8 @@
     blt     .Lnext
     cmp     r6, #0xa0
     bgt     .Lnext
-    mov     r12, r3
+    movs    r3, #51                 @ a constant the stretch's forms hold
+                                    @ beyond what its work reads
     at      0x08009ed8
 .Lshown:
 
@@ -243,7 +245,9 @@
     strb    r3, [r2, #26]
     movs    r0, #0x40
     strb    r0, [r2, #27]
-    movs    r3, #51
+    mov     r5, r8                  @ the distance is stored: r5 now points at
+                                    @ the byte table's block, the base of the
+                                    @ second arm's store
     movs    r3, #88
     movs    r3, #125
     movs    r3, #162

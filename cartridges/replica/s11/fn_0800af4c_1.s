@@ -2,7 +2,7 @@
 @ its eight-word jump table names three blocks. Block A counts its use, copies
 @ a row of eight halfwords, each scaled by a power of two and biased, into
 @ the source row of fn_0800a940_1 with three trailer halfwords (from the
-@ offset in r4, r0 as it came in and the caller's r8) and calls it with the
+@ offset in r4 and, twice, r0 as it came in) and calls it with the
 @ index; block B updates a record of halfwords from a second one and copies
 @ some of them, scaled, into three more; block C divides a value (ARM
 @ division routine, through the interworking stub), lets the quotient (1 to
@@ -58,7 +58,7 @@
     ldr_lit r5, 0x0800b078          @ the row to copy
     adds    r1, r4, #0              @ the offset in r4 starts the first trailer word
     mov     r12, r0                 @ r0 as it came in, for the second
-    mov     r4, r8                  @ the caller's r8, for the third
+    mov     r4, r12                 @ and the third
     movs    r3, #16                  @ the bias of the first halfword
     at      0x0800afa2
     ldr_lit r6, 0x0800b07c          @ the destination row
@@ -143,7 +143,7 @@
     strh    r2, [r6, #14]
 
 @ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as it came in)
-@ * 2 + 6, times 4; ((caller's r8) * 4 + 7) * 2 + 1
+@ * 2 + 6, times 4; ((r0 as it came in) * 4 + 7) * 2 + 1
     lsls    r1, r1, #3
     movs    r3, #5
     adds    r1, r1, r3
@@ -288,9 +288,9 @@
     bl      0x08018e7c
 
 @ the quotient, 1 to 5, sets the offset (r4) that starts the first trailer word
-    mov     r2, r8                  @ the caller's r8, through r2 and r12 (unread)
-    mov     r12, r2
+    mov     r12, r4                 @ index * 4 again, through r12 and r2 (unread)
     mov     r2, r12
+    mov     r12, r2
     cmp     r0, #1
     bne     .Lq1
     movs    r4, #2
@@ -317,7 +317,7 @@
     ldr_lit r5, 0x0800b24c          @ the row to copy
     adds    r1, r4, #0              @ the offset in r4 starts the first trailer word
     mov     r12, r0                 @ r0 as it came in, for the second
-    mov     r4, r8                  @ the caller's r8, for the third
+    mov     r4, r12                 @ and the third
     movs    r3, #16                  @ the bias of the first halfword
     at      0x0800b174
     ldr_lit r6, 0x0800b250          @ the destination row
@@ -402,7 +402,7 @@
     strh    r2, [r6, #14]
 
 @ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as it came in)
-@ * 2 + 6, times 4; ((caller's r8) * 4 + 7) * 2 + 1
+@ * 2 + 6, times 4; ((r0 as it came in) * 4 + 7) * 2 + 1
     lsls    r1, r1, #3
     movs    r3, #5
     adds    r1, r1, r3

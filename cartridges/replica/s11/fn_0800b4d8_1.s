@@ -68,7 +68,7 @@
     ldr     r3, [r6, #72]
     str     r3, [r6, #72]
     ldr     r3, [r6, #92]
-    ldr_lit r0, 0x0800b6dc
+    ldr_lit r4, 0x0800b6dc          @ r4: a mask, kept across the loader
     ldr_lit r1, 0x0800b6e0
     str     r1, [r6, #24]
     str     r3, [r6, #92]
@@ -99,7 +99,7 @@
     mov     r2, r12                 @ r2: the mix at that point
     mov     r12, r5
     add     r5, r12
-    ands    r5, r2
+    ands    r5, r4                  @ under the mask, times the mix at that point
     muls    r5, r2
     bl      0x08015e20
 
@@ -331,15 +331,16 @@
     str     r1, [r6, #4]
     at      0x0800b76c
 .Lset:
-    ldrh    r3, [r7, #60]
+    ldrh    r5, [r7, #60]           @ r5: the halfword at +60, kept for the
+                                    @ first flag's update (calls keep r4, r5)
     ldr_lit r0, 0x0800b8c8          @ the frame number
     bl      0x08016134
 
 @ the routines that call through pointers held in guest memory
     ldr_lit r0, 0x0800b8cc          @ a value
-    ldr_lit r1, 0x0800b8d0          @ a value
-    movs    r3, #162
-    adds    r3, #85
+    ldr_lit r4, 0x0800b8d0          @ r4: the second value plus 85, kept
+    movs    r3, #162                @ likewise (a constant nothing reads)
+    adds    r4, #85
     bl      0x08002778
     ldr_lit r0, 0x0800b8d4          @ the skip word
     ldr_lit r1, 0x0800b8d8          @ a value
@@ -356,32 +357,34 @@
     adds    r2, r1, #0              @ r2: the chosen value too
     bl      0x08005ef8
 
-@ six flag-guarded updates of the state (the flags in the flag block, r1)
+@ six flag-guarded updates of the state (the flags in the flag block, r1);
+@ the flags also fold into the chooser's default for fn_080085e0_1 (r3), with
+@ r4 and r5 (free until the step halfword's address) carrying the terms
     ldr_lit r1, 0x0800b8e0          @ the flag block
     ldr     r0, [r1, #0]
-    subs    r3, r0, #1
+    subs    r3, r0, #1              @ r3: twice the first flag less one
     lsls    r3, r3, #1
     cmp     r0, #0
     at      0x0800b7a2
     beq     .Lu1
     ldr_lit r2, 0x0800b8e4
     str     r2, [r6, #32]
-    lsrs    r3, r3, #1
+    lsrs    r3, r3, #1              @ halved back (the sign bit cleared)
     ldr_lit r2, 0x0800b8e8
     str     r2, [r6, #32]
-    adds    r3, r3, r0
-    subs    r3, r3, r0
+    adds    r3, r3, r5              @ plus the halfword at +60, less the
+    subs    r3, r3, r4              @ second value plus 85
     at      0x0800b7b2
 .Lu1:
     ldr     r0, [r1, #4]
-    lsls    r3, r0, #1
-    subs    r3, r0, #2
+    lsls    r5, r0, #1              @ r4: twice the second flag less two
+    subs    r4, r5, #2
     cmp     r0, #0
     at      0x0800b7ba
     beq     .Lu2
     ldr_lit r2, 0x0800b8e4
     str     r2, [r6, #36]
-    lsls    r3, r3, #2
+    lsls    r4, r4, #2              @ set: four times that
     ldr_lit r2, 0x0800b8e8
     str     r2, [r6, #36]
     ldr_lit r2, 0x0800b8e4
@@ -389,16 +392,16 @@
     at      0x0800b7ca
 .Lu2:
     ldr     r0, [r1, #8]
-    lsrs    r3, r3, #2
+    lsrs    r4, r4, #2              @ its low 30 bits
     cmp     r0, #0
     at      0x0800b7d0
     beq     .Lu3
     ldr_lit r2, 0x0800b8ec
     str     r2, [r6, #40]
-    adds    r3, r3, r0
+    adds    r3, r3, r4              @ folded in, less the third flag
     subs    r3, r3, r0
-    adds    r3, r0, #0
-    subs    r3, r0, #3
+    adds    r5, r0, #0
+    subs    r4, r5, #3              @ r4: the third flag less three
     at      0x0800b7de
 .Lu3:
     cmp     r0, #1                  @ the same flag at 1
@@ -406,43 +409,43 @@
     beq     .Lu4
     ldr_lit r2, 0x0800b8ec
     str     r2, [r6, #44]
-    lsls    r3, r3, #3
-    lsrs    r3, r3, #3
-    adds    r3, r3, r0
-    subs    r3, r3, r0
+    lsls    r5, r4, #3              @ r3 loses r4's top three bits
+    lsrs    r5, r5, #3
+    adds    r3, r3, r5
+    subs    r3, r3, r4
     at      0x0800b7ee
 .Lu4:
     ldr     r0, [r1, #16]
-    adds    r3, r0, #0
+    adds    r5, r0, #0              @ r5: the fifth flag
     cmp     r0, #0
     at      0x0800b7f4
     beq     .Lu5
     ldr_lit r2, 0x0800b8f0
     str     r2, [r6, #48]
-    subs    r3, r0, #4
-    lsls    r3, r3, #1
-    lsrs    r3, r3, #4
-    adds    r3, r3, r0
+    subs    r4, r5, #4              @ plus bits 3-30 of the flag less four
+    lsls    r4, r4, #1
+    lsrs    r4, r4, #4
+    adds    r3, r3, r4
     at      0x0800b802
 .Lu5:
     ldr     r0, [r1, #20]
-    subs    r3, r3, r0
+    subs    r3, r3, r5              @ less the fifth flag
     cmp     r0, #0
     at      0x0800b808
     beq     .Lu6
     ldr_lit r2, 0x0800b8f0
     str     r2, [r6, #52]
-    adds    r3, r0, #0
-    subs    r3, r0, #5
+    adds    r2, r0, #0
+    subs    r5, r2, #5              @ r5: the sixth flag less five
     at      0x0800b812
 .Lu6:
 
 @ the first group runs when the step halfword is set
     ldr_lit r4, 0x0800b8f4          @ the step halfword
     ldrh    r0, [r4, #0]
-    lsls    r3, r3, #2
-    lsrs    r3, r3, #1
-    adds    r3, r3, r0
+    lsls    r5, r5, #2              @ r5's low 30 bits, doubled, go in; the step goes out
+    lsrs    r5, r5, #1
+    adds    r3, r3, r5
     subs    r3, r3, r0
     cmp     r0, #0
     at      0x0800b820

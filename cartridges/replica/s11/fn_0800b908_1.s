@@ -165,13 +165,13 @@
     add     r0, r12                 @ plus the pass value
     strh    r0, [r6, #16]
     strh    r0, [r6, #26]
-    ldrsh   r0, [r6, r3]
-    ldrsh   r0, [r6, r3]
-    lsls    r0, r0, #1
-    strh    r0, [r6, #20]           @ twice this cell's score
-    ldrsh   r0, [r6, r3]
-    ldrsh   r0, [r6, r3]
-    ldrsh   r0, [r6, r3]
+    lsls    r0, r3, #1              @ the cell's halfword offset (even)
+    ldrsh   r1, [r6, r0]
+    strh    r1, [r6, #20]           @ this cell's score
+    ldrsh   r1, [r4, r0]            @ halfwords of the record and the cells
+    ldrsh   r1, [r2, r0]            @ that nothing reads (the loop's forms
+    ldrsh   r1, [r6, r0]            @ hold more signed loads than it uses);
+    ldrsh   r0, [r4, r0]            @ the last cell's pair reaches the summary
     adds    r3, #1
     cmp     r3, #3
     at      0x0800b9e6
