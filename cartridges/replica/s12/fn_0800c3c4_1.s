@@ -520,12 +520,12 @@
     at      0x0800c6f4
     bl 0x08014614
     ldr r1, [sp, #0]
-    movs r0, #62
-    ldrsh r2, [r1, r0]
+    movs r2, #62
+    ldrsh r2, [r1, r2]
     at      0x0800c6fe
-    ldr_lit r0, 0x0800c734
-    adds r3, r0, r2
-    lsls r0, r5, #8
+    ldr_lit r3, 0x0800c734
+    adds r3, r3, r2                 @ the bound: 240 past the area halfword
+    lsls r0, r0, #8                 @ the class just answered, in 256ths
     at      0x0800c704
     ldr_lit r2, 0x0800c744
     ldr r1, [sp, #0]
