@@ -133,25 +133,25 @@
     ldr r3, [r7, #68]
     ldr r3, [r7, #56]
     at      0x0800caa0
-    bl 0x08014614
-    ldr     r1, [r7, #8]
-    adds    r2, r1, r5
+    bl 0x08014614                   @ r0: the class, r1: the distance
+    ldr     r3, [r7, #8]            @ r2: the distance past the word at +8
+    adds    r2, r1, r3
     ldr_lit r1, 0x0800cb40
     adds    r6, #125
     muls    r4, r2
     ands    r1, r4
     at      0x0800cab0
-    ldr_lit r0, 0x0800cb30
+    ldr_lit r2, 0x0800cb30
     mov     r4, r9
-    lsls    r2, r0, #29
-    adds    r0, r6, r0
+    lsls    r2, r2, #29
+    adds    r0, r6, r0              @ r3: B, the local word and the class, summed
     adds    r3, r4, r0
     at      0x0800caba
     cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
     ldr r1, [r7, #12]
-    adds    r4, r2, r2
+    adds    r4, r2, r5              @ r4: plus B + C
     muls    r2, r1
     adds    r4, #84
     asrs    r4, r4, #9

@@ -1,9 +1,10 @@
-// The routine at 0x0800c3c4 of set 12 calls the range classifier 0x08014614
-// four times; each call answers a class in r0. The routine is loop-free and
-// runs straight on from each return address to its next branch, so a class
-// it uses is read there, before anything writes r0 again. This reads the
-// built image from each return address on and fails when r0 is overwritten
-// (or a branch comes) before the class has been read.
+// Two routines of set 12 call the range classifier 0x08014614, which answers
+// a class in r0 (and a distance in r1): 0x0800c3c4 four times, 0x0800c9c4
+// once. Both are loop-free and run straight on from each return address to
+// their next branch, so a class they use is read there, before anything
+// writes r0 again. This reads the built image from each return address on
+// and fails when r0 is overwritten (or a branch comes) before the class has
+// been read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -86,7 +87,7 @@ regs_used uses(uint32_t h) {
     return u;
 }
 
-TEST(RoutineC3c4Classes, DecoderSeesTheFormsItNeeds) {
+TEST(ClassifierCalls, DecoderSeesTheFormsItNeeds) {
     // Hand-assembled: each halfword and the registers it reads and writes.
     struct form_case {
         uint32_t h;
@@ -120,7 +121,7 @@ TEST(RoutineC3c4Classes, DecoderSeesTheFormsItNeeds) {
     EXPECT_FALSE(uses(0x4700).straight);  // bx r0
 }
 
-TEST(RoutineC3c4Classes, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
+TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
     std::ifstream f(cart::image_path("replica"), std::ios::binary);
     ASSERT_TRUE(f) << cart::image_path("replica");
     const std::vector<char> image{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -129,8 +130,9 @@ TEST(RoutineC3c4Classes, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
         return static_cast<uint32_t>(static_cast<uint8_t>(image[i])) |
                static_cast<uint32_t>(static_cast<uint8_t>(image[i + 1])) << 8;
     };
-    // The return addresses of the four calls of 0x08014614.
-    for (const uint32_t back : {0x0800c5f8u, 0x0800c65au, 0x0800c6f8u, 0x0800c7acu}) {
+    // The return addresses of the calls of 0x08014614: four in 0x0800c3c4, one
+    // in 0x0800c9c4.
+    for (const uint32_t back : {0x0800c5f8u, 0x0800c65au, 0x0800c6f8u, 0x0800c7acu, 0x0800caa4u}) {
         ASSERT_GT(image.size(), back + 64 - rom);
         std::string fault;
         bool read = false;
