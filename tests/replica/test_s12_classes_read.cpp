@@ -1,10 +1,10 @@
-// Two routines of set 12 call the range classifier 0x08014614, which answers
-// a class in r0 (and a distance in r1): 0x0800c3c4 four times, 0x0800c9c4
-// once. Both are loop-free and run straight on from each return address to
-// their next branch, so a class they use is read there, before anything
-// writes r0 again. This reads the built image from each return address on
-// and fails when r0 is overwritten (or a branch comes) before the class has
-// been read.
+// Three routines of set 12 call the range classifier 0x08014614, which
+// answers a class in r0 (and a distance in r1): 0x0800bdc0 once, 0x0800c3c4
+// four times, 0x0800c9c4 once. Each call is followed by straight code up to
+// the next branch, so a class the routine uses is read there, before
+// anything writes r0 again. This reads the built image from each return
+// address on and fails when r0 is overwritten (or a branch comes) before the
+// class has been read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -130,9 +130,10 @@ TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
         return static_cast<uint32_t>(static_cast<uint8_t>(image[i])) |
                static_cast<uint32_t>(static_cast<uint8_t>(image[i + 1])) << 8;
     };
-    // The return addresses of the calls of 0x08014614: four in 0x0800c3c4, one
-    // in 0x0800c9c4.
-    for (const uint32_t back : {0x0800c5f8u, 0x0800c65au, 0x0800c6f8u, 0x0800c7acu, 0x0800caa4u}) {
+    // The return addresses of the calls of 0x08014614: one in 0x0800bdc0, four
+    // in 0x0800c3c4, one in 0x0800c9c4.
+    for (const uint32_t back :
+         {0x0800bedeu, 0x0800c5f8u, 0x0800c65au, 0x0800c6f8u, 0x0800c7acu, 0x0800caa4u}) {
         ASSERT_GT(image.size(), back + 64 - rom);
         std::string fault;
         bool read = false;

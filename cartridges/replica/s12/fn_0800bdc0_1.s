@@ -194,11 +194,11 @@
     movs    r6, #11
     mov     r8, r7
     at      0x0800beda
-    bl 0x08014614
+    bl 0x08014614                   @ r0: the class
     muls    r4, r6
     adds    r4, #55
     muls    r4, r6
-    lsls    r1, r6, #31
+    lsls    r1, r0, #2              @ r1: the class in fours, plus 68 and the 11
     movs    r0, #82
     movs    r3, #173
     adds    r1, #68
