@@ -219,12 +219,12 @@
     at      0x0800bf00
     ldr_lit r4, 0x0800bf24
     adds    r4, #121
-    negs    r3, r3
+    negs    r2, r3                  @ r2: the sum negated, the value the join tests
     at      0x0800bf06
-    cmp     r3, #1
+    cmp     r2, #1
     at      0x0800bf08
     beq 0x0800bf44
-    cmp     r3, r10
+    cmp     r2, r10
     blt 0x0800bfc4
     mov     r8, r4
     ldr_lit r3, 0x0800bf3c
