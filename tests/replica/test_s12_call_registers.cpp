@@ -121,15 +121,20 @@ TEST(ClassifierCalls, DecoderSeesTheFormsItNeeds) {
     EXPECT_FALSE(uses(0x4700).straight);  // bx r0
 }
 
-TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
+std::vector<char> read_image() {
     std::ifstream f(cart::image_path("replica"), std::ios::binary);
-    ASSERT_TRUE(f) << cart::image_path("replica");
-    const std::vector<char> image{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    auto half = [&](uint32_t a) {
-        const size_t i = a - rom;
-        return static_cast<uint32_t>(static_cast<uint8_t>(image[i])) |
-               static_cast<uint32_t>(static_cast<uint8_t>(image[i + 1])) << 8;
-    };
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+uint32_t half(const std::vector<char>& image, uint32_t a) {
+    const size_t i = a - rom;
+    return static_cast<uint32_t>(static_cast<uint8_t>(image[i])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(image[i + 1])) << 8;
+}
+
+TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
+    const std::vector<char> image = read_image();
+    ASSERT_FALSE(image.empty()) << cart::image_path("replica");
     // The return addresses of the calls of 0x08014614: one in 0x0800bdc0, four
     // in 0x0800c3c4, one in 0x0800c9c4.
     for (const uint32_t back :
@@ -138,7 +143,7 @@ TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
         std::string fault;
         bool read = false;
         for (uint32_t a = back; a < back + 64 && !read && fault.empty(); a += 2) {
-            const regs_used u = uses(half(a));
+            const regs_used u = uses(half(image, a));
             if (!u.straight)
                 fault = "a branch or call comes first";
             else if (u.reads & 1u)
@@ -152,6 +157,30 @@ TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
             }();
         }
         EXPECT_TRUE(read) << "class of the call returning to 0x" << std::hex << back << ": " << fault;
+    }
+}
+
+// The loop of 0x0800bbd4 calls six routines of set 12 back to back, one
+// instruction apart, and that instruction sets only r0 (the pass); r1-r3
+// then hold whatever the previous callee left. A callee of that loop that
+// takes the pass alone writes r1, r2 and r3 before it reads them: checked
+// from its first instruction to its first branch (its frame set-up, push
+// and sp adjustment, reads none of them).
+TEST(LoopCallees, ReadNoArgumentButThePass) {
+    const std::vector<char> image = read_image();
+    ASSERT_FALSE(image.empty()) << cart::image_path("replica");
+    for (const uint32_t entry : {0x0800c9c4u}) {
+        uint32_t written = 0, early = 0;
+        for (uint32_t a = entry; a < entry + 256; a += 2) {
+            const uint32_t h = half(image, a);
+            if ((h & 0xf600) == 0xb400 || (h & 0xff00) == 0xb000) continue;  // push, sp adjustment
+            const regs_used u = uses(h);
+            if (!u.straight) break;
+            early |= u.reads & ~written & 0xeu;
+            written |= u.writes;
+        }
+        EXPECT_EQ(written & 0xeu, 0xeu) << std::hex << entry << ": r1-r3 not all set before the first branch";
+        EXPECT_EQ(early, 0u) << std::hex << entry << ": reads a register the caller left (mask " << early << ")";
     }
 }
 
