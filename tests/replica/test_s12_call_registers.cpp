@@ -169,7 +169,7 @@ TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
 TEST(LoopCallees, ReadNoArgumentButThePass) {
     const std::vector<char> image = read_image();
     ASSERT_FALSE(image.empty()) << cart::image_path("replica");
-    for (const uint32_t entry : {0x0800c9c4u}) {
+    for (const uint32_t entry : {0x0800c850u, 0x0800c9c4u}) {
         uint32_t written = 0, early = 0;
         for (uint32_t a = entry; a < entry + 256; a += 2) {
             const uint32_t h = half(image, a);
