@@ -164,22 +164,25 @@ TEST(ClassifierCalls, EachCallsClassIsReadBeforeR0IsWrittenAgain) {
 // instruction apart, and that instruction sets only r0 (the pass); r1-r3
 // then hold whatever the previous callee left. A callee of that loop that
 // takes the pass alone writes r1, r2 and r3 before it reads them: checked
-// from its first instruction to its first branch (its frame set-up, push
-// and sp adjustment, reads none of them).
+// from its first instruction on (its frame set-up, push and sp adjustment,
+// reads none of them), running on past conditional branches (each skipped
+// stretch here rejoins the straight road), until all three are written.
 TEST(LoopCallees, ReadNoArgumentButThePass) {
     const std::vector<char> image = read_image();
     ASSERT_FALSE(image.empty()) << cart::image_path("replica");
-    for (const uint32_t entry : {0x0800c850u, 0x0800c9c4u}) {
+    for (const uint32_t entry : {0x0800c3c4u, 0x0800c850u, 0x0800c9c4u}) {
         uint32_t written = 0, early = 0;
         for (uint32_t a = entry; a < entry + 256; a += 2) {
             const uint32_t h = half(image, a);
             if ((h & 0xf600) == 0xb400 || (h & 0xff00) == 0xb000) continue;  // push, sp adjustment
+            if ((h & 0xf000) == 0xd000 && (h & 0x0f00) < 0x0e00) continue;  // conditional branch
             const regs_used u = uses(h);
             if (!u.straight) break;
             early |= u.reads & ~written & 0xeu;
             written |= u.writes;
+            if ((written & 0xeu) == 0xeu) break;
         }
-        EXPECT_EQ(written & 0xeu, 0xeu) << std::hex << entry << ": r1-r3 not all set before the first branch";
+        EXPECT_EQ(written & 0xeu, 0xeu) << std::hex << entry << ": r1-r3 not all set on the straight road";
         EXPECT_EQ(early, 0u) << std::hex << entry << ": reads a register the caller left (mask " << early << ")";
     }
 }
