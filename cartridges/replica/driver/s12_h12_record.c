@@ -4,17 +4,18 @@
    calls it through the veneer bx r3 (the routine writes r3 before it reads
    it). Ids 0x129000 + n.
 
-   Worked out by hand from the routine's first block, with r0 = 0x10,
-   r1 = 0x20, r2 = 1 and the fields set below:
-     - r5 = r0 + r1 = 0x30; the word at +52 becomes r5 << 9 = 0x6000;
-     - r1 = 0x20 is above the limit word (+0, 0x10, signed), so the word at
-       +40 becomes r5 = 0x30;
+   Worked out by hand from the routine's first block, with r0 = 0x10 (the
+   routine's one argument; r1 and r2 hold values it must not read) and the
+   fields set below:
+     - r5 = r0 + r0 = 0x20; the word at +52 becomes r5 << 9 = 0x4000;
+     - r5 = 0x20 is above the limit word (+0, 0x10, signed), so the word at
+       +40 becomes r5 = 0x20;
      - the halfwords at +54 and +38 (3 and 5) give the area 15; the word at
        +104 (100) is above it, so the halfword at +62 becomes 15.
    (The word at +52 covers the halfword at +54, which the routine reads
    before it writes the word.) Nothing later in the routine, nor either of its callees, writes these
    three places, so they hold these values when it returns. A second case
-   turns both tests round (limit 0x40 is not below r1, capacity 10 is not
+   turns both tests round (limit 0x40 is not below r5, capacity 10 is not
    above the area): the words at +40 and +62 keep what the entry put there. */
 #include "replica.h"
 
@@ -27,7 +28,7 @@ struct record_case {
 };
 
 static const struct record_case cases[2] = {
-    {0x10u, 100u, 0x30u, 15u},
+    {0x10u, 100u, 0x20u, 15u},
     {0x40u, 10u, 0x1234u, 0x77u},
 };
 
@@ -42,15 +43,15 @@ static void record_set_up(const struct replica_call *c, struct replica_regs *r, 
     W32(RECORD + 40) = 0x1234u;
     W16(RECORD + 62) = 0x77u;
     r->r[0] = 0x10u;
-    r->r[1] = 0x20u;
-    r->r[2] = 1u;
+    r->r[1] = 0x7777u; /* not arguments: a read of r1 would change +52 and +40 */
+    r->r[2] = 0x5555u;
 }
 
 static void record_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r;
     const u32 i = (pass >> 4) & 1u;
     const struct record_case *k = &cases[i];
-    check(ID(0 + 3 * i), W32(RECORD + 52), 0x6000u);
+    check(ID(0 + 3 * i), W32(RECORD + 52), 0x4000u);
     check(ID(1 + 3 * i), W32(RECORD + 40), k->want40);
     check(ID(2 + 3 * i), W16(RECORD + 62), k->want62);
 }

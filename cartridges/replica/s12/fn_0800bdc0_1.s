@@ -194,11 +194,11 @@
     movs    r6, #11
     mov     r8, r7
     at      0x0800beda
-    bl 0x08014614
+    bl 0x08014614                   @ r0: the class
     muls    r4, r6
     adds    r4, #55
     muls    r4, r6
-    lsls    r1, r6, #31
+    lsls    r1, r0, #2              @ r1: the class in fours, plus 68 and the 11
     movs    r0, #82
     movs    r3, #173
     adds    r1, #68
@@ -219,12 +219,12 @@
     at      0x0800bf00
     ldr_lit r4, 0x0800bf24
     adds    r4, #121
-    negs    r3, r3
+    negs    r2, r3                  @ r2: the sum negated, the value the join tests
     at      0x0800bf06
-    cmp     r3, #1
+    cmp     r2, #1
     at      0x0800bf08
     beq 0x0800bf44
-    cmp     r3, r10
+    cmp     r2, r10
     blt 0x0800bfc4
     mov     r8, r4
     ldr_lit r3, 0x0800bf3c

@@ -1,7 +1,8 @@
 @ Forward branches only: two stretches of like shape, each with a call of
 @ 0x0801604c that five of its six branches pass over, then two calls of
 @ 0x08014614 on every road and two more that two EQ tests can cut off.
-@ Saves r4-r7, lr and r8-r10 and keeps one local word.
+@ Saves r4-r7, lr and r8-r10 and keeps one local word. Its one argument is
+@ r0, the pass of 0x0800bbd4's loop (the loop's calls set nothing else).
 
     .include "replica.inc"
     routine fn_0800c3c4_1
@@ -19,14 +20,14 @@
     push {r5-r7}
     at      0x0800c3ce
     sub sp, #4
-    adds r5, r0, r1                 @ r5: the step applied to the position (r0 + r1)
+    adds r5, r0, r0                 @ r5: the step, twice the pass (r0, the one argument)
     at      0x0800c3d2
     ldr_lit r7, 0x0800c720          @ r7: the record, for the whole routine
     adds r3, r7, #0                 @ r3: the record again, for the halfword fields
-    lsls r6, r2, #21                @ r6: low eleven bits of r2, at the top
+    lsls r6, r0, #21                @ r6: low eleven bits of the pass, at the top
     lsls r4, r5, #9                 @ r4: the step in 1/512 units
     ldr r2, [r7, #0]                @ the record's limit
-    cmp r1, r2
+    cmp r5, r2
     ble 0x0800c3e4
     str r5, [r7, #40]               @ a step above the limit is kept
     adds r0, #90                    @ and the position biased
@@ -42,7 +43,7 @@
     str r4, [r7, #52]               @ the scaled step replaces the old one
     ldrh r3, [r7, #36]
     adds r0, r2, r3                 @ old step plus the base offset
-    mov r8, r6                      @ r8: the low bits of r2, kept for the third part
+    mov r8, r6                      @ r8: the low bits of the pass, kept for the third part
     ldr r5, [r7, #8]                @ r5: the flags word
     adds r0, r0, r1
     at      0x0800c402
@@ -520,12 +521,12 @@
     at      0x0800c6f4
     bl 0x08014614
     ldr r1, [sp, #0]
-    movs r0, #62
-    ldrsh r2, [r1, r0]
+    movs r2, #62
+    ldrsh r2, [r1, r2]
     at      0x0800c6fe
-    ldr_lit r0, 0x0800c734
-    adds r3, r0, r2
-    lsls r0, r5, #8
+    ldr_lit r3, 0x0800c734
+    adds r3, r3, r2                 @ the bound: 240 past the area halfword
+    lsls r0, r0, #8                 @ the class just answered, in 256ths
     at      0x0800c704
     ldr_lit r2, 0x0800c744
     ldr r1, [sp, #0]

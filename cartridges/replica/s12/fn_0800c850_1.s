@@ -1,10 +1,11 @@
 @ Two calls of 0x08002854, each guarded by three branches to its own return
 @ address; that routine runs on into the next function and returns here only
 @ through the dispatcher. Saves r4-r7, lr, r8 and r9 (r10 is not touched).
-@ It mixes its arguments and the words of its record (the pool's word) into
-@ the record; the first call's guards test the level (the first two
-@ arguments summed, less 175 after the mix), the second call's the values
-@ kept in r4-r6, which the first call leaves as they were.
+@ It mixes its one argument (r0, the pass of 0x0800bbd4's loop: the loop's
+@ calls set nothing else) and the words of its record (the pool's word) into
+@ the record; the first call's guards test the level (the pass plus the word
+@ at +68, less 175 after the mix), the second call's the values kept in
+@ r4-r6, which the first call leaves as they were.
 
     .include "replica.inc"
     routine fn_0800c850_1
@@ -18,23 +19,23 @@
     mov r7, r9
     at      0x0800c856
     push {r6, r7}
-    asrs r5, r2, #24                @ r5: the third argument's top byte, signed
+    asrs r5, r0, #1                 @ r5: half the pass (r0, the one argument)
     at      0x0800c85a
     ldr_lit r7, 0x0800c938          @ r7: the record
-    adds r0, r0, r1                 @ r0: the level, the first two arguments summed
-    ldr_lit r3, 0x0800c93c          @ r3: the pool's weight plus the top byte
+    ldr r1, [r7, #68]               @ r0: the level, the pass plus the word at +68
+    adds r0, r0, r1
+    ldr_lit r3, 0x0800c93c          @ r3: the pool's weight plus half the pass
     adds r3, r3, r5
-    movs r1, #45                    @ r2: the third argument times 45
+    ldr r2, [r7, #72]               @ r2: the word at +72 times 45
+    movs r1, #45
     muls r2, r1
     ldr_lit r6, 0x0800c940          @ r6: the pool's byte mask
     adds r4, r3, r2                 @ r4: the sum of the two
     ldr_lit r1, 0x0800c944          @ r8: the pool's bias, kept over the first call
     asrs r5, r4, #2                 @ r5: a quarter of the sum
-    lsls r3, r3, #23                @ r3: the weight's low nine bits, at the top
     mov r8, r1
     ldr_lit r2, 0x0800c948          @ r2: the record's second half
     adds r1, r5, #0                 @ r1: the quarter, under the masked sum
-    movs r5, #138
     ands r6, r4                     @ (r6: the sum under the mask)
     ands r1, r6
     at      0x0800c87c
@@ -44,6 +45,7 @@
     ldr r1, [r2, #108]
     str r0, [r7, #120]              @ the level at +120, the masked sum at +28,
     str r6, [r7, #28]               @ 138 at +12
+    movs r5, #138
     str r5, [r7, #12]
     ldr_lit r0, 0x0800c94c          @ r4: the key, the signed halfword at the pool's offset
     movs r5, #3                     @ r5: three
@@ -51,15 +53,14 @@
     adds r1, r1, r5                 @ r1: three more
     mov r12, r1
     ldr r6, [r7, #104]              @ r6: the word at +104
-    str r3, [r7, #84]               @ the weight's bits at +84
+    lsls r3, r3, #23                @ the weight's low nine bits, at the top, at +84
+    str r3, [r7, #84]
     mov r1, r12
     ldr r5, [r7, #84]
     ldr r0, [r7, #124]              @ r0: the word at +124
-    movs r2, #48
-    movs r3, #18                    @ the halfword at +18 is the signed one at +48
+    movs r2, #48                    @ the halfword at +18 is the signed one at +48
     ldrsh r2, [r7, r2]
     strh r2, [r7, #18]
-    mov r9, r1                      @ r9: r1, kept over the first call
     str r5, [r7, #52]               @ the weight's bits again at +52
     ldr_lit r5, 0x0800c950          @ r5: the record through the pool again,
     adds r2, r5, #0
@@ -74,6 +75,7 @@
     at      0x0800c8ba
     bge 0x0800c8be
     adds r6, r5, r3
+    mov r9, r12                     @ r9: r1 plus three, kept over the first call
     movs r4, #106                   @ r4: 106
     ldrh r5, [r7, #14]              @ r3: the word at +24 plus the halfword at +14
     ldr r3, [r7, #24]
@@ -84,8 +86,7 @@
     ldr r5, [r7, #92]               @ r5: the word at +92
     ldr r0, [r7, #72]               @ r0: the word at +72 plus the halfword at +12
     adds r0, r0, r2
-    ldr r2, [r7, #68]               @ r2: the word at +68
-    ldr r2, [r7, #72]
+    movs r3, #18
     str r4, [r7, #84]
     subs r0, #175                   @ r0: 175 less: the level of the guards
     ldr r4, [r7, #40]

@@ -1,6 +1,7 @@
 @ Straight code with short forward branches around one call of 0x08014614,
 @ which every run makes. Saves r4-r7, lr and r8-r10, one local word.
-@ Before the call it mixes its arguments, its record's words (the pool's
+@ Before the call it mixes its one argument (r0, the pass of 0x0800bbd4's
+@ loop: the loop's calls set nothing else), its record's words (the pool's
 @ first word) and pool words into three sums (r8-r10), notes some in the
 @ record and the local word, and places a value (the word at +76 plus
 @ mixes) against a range whose low end is a pool word plus a mix and whose
@@ -22,38 +23,39 @@
     push {r5-r7}
     at      0x0800c9ce
     sub sp, #4
-    lsls r3, r3, #5                 @ r3: the fourth argument times 32
+    lsls r3, r0, #5                 @ r3: the pass (r0, its one argument) times 32
     at      0x0800c9d2
     ldr_lit r7, 0x0800cb1c          @ r7: the record
-    mov r12, r0                     @ r12: the first argument
+    mov r12, r0                     @ r12: the pass
+    ldr r1, [r7, #80]               @ r1: the word at +80
+    ldr r2, [r7, #92]               @ r2: the word at +92
     movs r4, #4
-    adds r6, r3, r1                 @ r6: 32 times the fourth plus the second
+    adds r6, r3, r1                 @ r6: 32 times the pass plus the word at +80
     movs r0, #245                   @ r0: 245, the scale of the first mix
-    adds r3, r1, r4                 @ r3: the second argument plus 4
-    adds r2, r2, r3                 @ r2: plus the third
+    adds r3, r1, r4                 @ r3: the word at +80 plus 4
+    adds r2, r2, r3                 @ r2: plus the word at +92
     ldr_lit r5, 0x0800cb20          @ r5, r4: the pool's first two words
     ldr_lit r4, 0x0800cb24
     muls r3, r6                     @ r3: times r6
     mov r8, r2                      @ r8 (A): r2
     mov r9, r3                      @ r9 (B): r3
-    adds r3, r5, r4                 @ r10 (C): the two pool words summed
-    mov r10, r3
     at      0x0800c9ee
-    cmp r1, #3                      @ r1: the second argument below 3, else 208,
+    cmp r1, #3                      @ r1: the word at +80 below 3, else 208,
     at      0x0800c9f0
     blt 0x0800c9f4
     movs r1, #208
-    add r1, r12                     @ plus the first
+    add r1, r12                     @ plus the pass
     at      0x0800c9f6
     cmp r6, #6                      @ r6 from 6 up takes A
     at      0x0800c9f8
     blt 0x0800c9fc
     add r6, r8
+    adds r3, r5, r4                 @ r10 (C): the two pool words summed
+    mov r10, r3
     asrs r5, r5, #12                @ r5: the first pool word's top bits
-    ldr r2, [r7, #92]               @ r2: the word at +92
     lsls r3, r5, #22                @ r1 takes r5's low bits at the top
     adds r1, r3, r1
-    adds r5, r2, r5                 @ r5: plus the word at +92
+    adds r5, r2, r5                 @ r5: plus A
     movs r4, #214
     mov r12, r6                     @ r12: r6
     muls r5, r0                     @ r5: times 245
@@ -63,9 +65,8 @@
     add r4, r8                      @ r4: plus A
     mov r6, r9                      @ r6: B
     adds r5, r3, r2                 @ r5: the word at +104 plus the pool's third word
-    ldr r0, [r7, #80]               @ r0: the word at +80
     add r5, r12                     @ r5: plus r12
-    adds r1, r0, r1                 @ r1: plus the word at +80
+    adds r1, r0, r1                 @ r1: plus 245 (r0, the scale)
     ldr_lit r0, 0x0800cb2c          @ r0: the pool's fourth word
     str r6, [r7, #32]               @ B at +32
     ldr r6, [r7, #4]                @ r6: the word at +4
@@ -133,25 +134,25 @@
     ldr r3, [r7, #68]
     ldr r3, [r7, #56]
     at      0x0800caa0
-    bl 0x08014614
-    ldr     r1, [r7, #8]
-    adds    r2, r1, r5
+    bl 0x08014614                   @ r0: the class, r1: the distance
+    ldr     r3, [r7, #8]            @ r2: the distance past the word at +8
+    adds    r2, r1, r3
     ldr_lit r1, 0x0800cb40
     adds    r6, #125
     muls    r4, r2
     ands    r1, r4
     at      0x0800cab0
-    ldr_lit r0, 0x0800cb30
+    ldr_lit r2, 0x0800cb30
     mov     r4, r9
-    lsls    r2, r0, #29
-    adds    r0, r6, r0
+    lsls    r2, r2, #29
+    adds    r0, r6, r0              @ r3: B, the local word and the class, summed
     adds    r3, r4, r0
     at      0x0800caba
     cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
     ldr r1, [r7, #12]
-    adds    r4, r2, r2
+    adds    r4, r2, r5              @ r4: plus B + C
     muls    r2, r1
     adds    r4, #84
     asrs    r4, r4, #9
