@@ -783,17 +783,17 @@
     adds    r0, #2
 .Lij8008fd2:
     bl      0x0801604c
-    ldr_lit r5, 0x08009074
-    ldr     r0, [r5, #0]
-    movs    r3, #205
-    adds    r3, #183
+    ldr_lit r5, 0x08009074          @ r5: the record the flags go to, kept over the call
+    ldr     r3, [r5, #0]
+    movs    r2, #205
+    adds    r3, #183                @ its first word, 183 on
     ldr_lit r6, 0x08009078
     str     r3, [r6, #4]
     movs    r6, #242
     ldr_lit r4, 0x0800907c
     ldr     r4, [r4, #8]
     adds    r4, #190
-    ldr_lit r5, 0x08009080
+    ldr_lit r0, 0x08009080          @ the text record drawn
     bl      0x080154ac
     movs    r3, #6
     ldrsh   r2, [r5, r3]
@@ -837,7 +837,7 @@
     bls     .Lsk8009042
     strh    r2, [r4, #42]
 .Lsk8009042:
-    ldr_lit r5, 0x0800908c
+    ldr_lit r0, 0x0800908c          @ the text record drawn
     bl      0x080154ac
     ldr_lit r6, 0x08009074
     ldr     r2, [r6, #8]
@@ -846,7 +846,7 @@
     str     r2, [r4, #12]
     adds    r3, #218
     ldr_lit r1, 0x0800907c
-    ldr     r2, [r5, #16]
+    ldr     r2, [r1, #16]           @ the field that picks the store below
     movs    r5, #171
     ldr_lit r6, 0x08009070
     str     r5, [r6, #20]
@@ -1241,9 +1241,9 @@
     ldr_lit r6, 0x080093b4
     str     r2, [r6, #8]
     adds    r0, #130
-    ldr_lit r4, 0x080093b8
+    ldr_lit r0, 0x080093b8          @ the text record drawn
     bl      0x080154ac
-    ldrh    r2, [r4, #18]
+    ldrh    r2, [r6, #18]           @ r6 (kept over the call): the record stored to above
     cmp     r2, #10
     beq     .Lsk800937a
     movs    r5, #3
@@ -1381,16 +1381,16 @@
     ldr_lit r6, 0x080094c0
     str     r2, [r6, #20]
     subs    r6, #27
-    ldr_lit r4, 0x080094c4
-    ldr     r4, [r4, #0]
+    ldr_lit r4, 0x080094c4          @ r4: a record kept over the call
+    ldr     r5, [r4, #0]            @ r5: its first word, kept too
     movs    r0, #75
-    ldr_lit r5, 0x080094c8
+    ldr_lit r0, 0x080094c8          @ the text record drawn
     bl      0x080154ac
     movs    r3, #14
-    ldrsh   r2, [r5, r3]
-    cmp     r4, #10
+    ldrsh   r2, [r4, r3]
+    cmp     r5, #10
     bne     .Lsk800948e
-    str     r2, [r5, #60]
+    str     r2, [r4, #60]
 .Lsk800948e:
     cmp     r6, #29
     ldr_lit r6, 0x080094b8
@@ -1468,8 +1468,8 @@
     subs    r3, #42
     ldr_lit r6, 0x08009598
     strh    r3, [r6, #16]
-    movs    r0, #186
-    ldr_lit r4, 0x0800959c
+    movs    r4, #186
+    ldr_lit r0, 0x0800959c          @ the text record drawn
     bl      0x080154ac
     cmp     r5, #68
     adds    r4, #214
@@ -1480,7 +1480,7 @@
     ldr_lit r5, 0x0800958c
     ldr     r2, [r5, #20]
     subs    r3, #52
-    movs    r0, #4
+    movs    r4, #4
     cmp     r3, #94
     ldr_lit r6, 0x080095a0
     str     r2, [r6, #0]
@@ -1488,7 +1488,7 @@
     subs    r3, #57
     asrs    r3, r3, #1
     lsls    r6, r3, #1
-    ldr_lit r4, 0x080095a4
+    ldr_lit r0, 0x080095a4          @ the text record drawn
     bl      0x080154ac
     ldr_lit r5, 0x08009590
     ldr     r2, [r5, #4]

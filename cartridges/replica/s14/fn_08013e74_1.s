@@ -25,10 +25,10 @@
     mov     r10, r0
 
     ldr_lit r1, 0x08013f6c          @ the value of pass 1: the middle one
-    cmp     r2, #153
+    cmp     r1, #153
     adds    r7, r1, #0              @ r7 = the middle value
     movs    r5, #27                 @ the running level starts at 27
-    cmp     r2, #153
+    cmp     r7, #153
     movs    r0, #0                  @ pass 0
 pass:
     at      0x08013e94
