@@ -452,9 +452,11 @@ join:
     bne     not_first               @ first pass only
 
     @ First pass: two expansions, each from its own seed, each followed by
-    @ a copy; the first checksum moves record 0's text to the row of its low
-    @ byte. For the rest of the pass frame word 0 holds the first checksum
-    @ and frame word 1 the second's low byte (both words are cleared first).
+    @ a copy of a row buffer to the map. The expansions hand nothing back
+    @ (only r4-r11 survive them), so what the pass notes is what it chose
+    @ before them: frame word 0 the first expansion's pass count and frame
+    @ word 1's low byte the second's (both words are cleared first); once
+    @ both rows are out, record 0's text moves to the row below them, 17.
     ldr_lit r1, 0x08013918          @ the first seed
     movs    r2, #2                  @ two passes
     movs    r0, #175                @ the source offset (its low six bits)
@@ -462,13 +464,13 @@ join:
     str     r3, [sp, #0]
     str     r3, [sp, #4]
     bl      0x0801251c
-    str     r1, [sp, #0]            @ frame word 0: the first checksum
-    strb    r1, [r6, #8]            @ record 0's row
+    movs    r0, #2
+    str     r0, [sp, #0]            @ frame word 0: the first expansion's passes
+    add     r3, sp, #0
+    movs    r1, #1
+    strb    r1, [r3, #4]            @ frame word 1: the second expansion's passes
     @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #2
     add     r0, sp, #0
-    movs    r0, #4
-    movs    r1, #4
     ldr_lit r1, 0x080138f8          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -478,8 +480,8 @@ join:
     movs    r2, #1                  @ one pass
     movs    r0, #101                @ the source offset
     bl      0x0801251c
-    add     r3, sp, #0
-    strb    r1, [r3, #4]            @ frame word 1: the second checksum's low byte
+    movs    r0, #17
+    strb    r0, [r6, #8]            @ record 0's row: below the copied rows
     ldr_lit r1, 0x08013904          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
