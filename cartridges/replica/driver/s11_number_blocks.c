@@ -1,8 +1,9 @@
 /* 0x08008a88 with only its third switch taken, at its halfwords 3 and 4
    (table words 2 and 3: the blocks at 0x0800920c and 0x08009270), for every
    mode those blocks test. Both blocks hand numbers to the digit routine at
-   0x08010910, which notes its value, column and row in its call record
-   (literal 0x08010960); a sentinel there shows whether a call was made.
+   0x08010910, which notes its digits' address (literal 0x0801095c), the
+   column and the row in its call record (literal 0x08010960), the text
+   record it hands on; a sentinel there shows whether a call was made.
    The expected values, read off the two blocks' code:
    block 2 (panel: literal 0x08009258; +4 step, +8 mode halfword):
    - the first text's row (literal 0x0800925c, +8) := step + 67;
@@ -111,9 +112,19 @@ static void number_blocks(const struct replica_call *c, const struct replica_reg
         replica_invoke(&r, REPLICA_VIA_R12);
 
         check(id + 1, r.r[0], 0);
-        check(id + 2, W32(calls), t->shown ? t->value : SENTINEL);
+        check(id + 2, W32(calls), t->shown ? lit(0x0801095c) : SENTINEL);
         check(id + 3, W32(calls + 4), t->shown ? t->column : SENTINEL);
         check(id + 4, W32(calls + 8), !t->shown ? SENTINEL : t->row ? t->row : 0x40u + k);
+        if (t->shown) {
+            /* the value, read back from the digits: no column here is 234, so
+               the leading zeros stay blank and the digits start at the first
+               non-zero one; the byte after them holds their count */
+            const u8 *want = t->value == 5000 ? (const u8 *)"\5\0\0\0\4"
+                           : t->value == 250  ? (const u8 *)"\2\5\0\3"
+                                              : (const u8 *)"\1\0\0\0\4";
+            const u32 n = want[0] == 2 ? 4u : 5u;
+            for (u32 i = 0; i < n; ++i) check(id + 11 + i, W8(lit(0x0801095c) + i), want[i]);
+        }
         if (t->third == 3) {
             check(id + 5, W32(text1 + 8), step + 67);
             check(id + 6, W32(score + 12), 74);

@@ -1981,17 +1981,19 @@ entry_101bc:
     ldr_lit r2, 0x08010220
 .L168:
     ldr_lit r3, 0x08010224
-    at      0x080101f8
-    ldr_lit r1, 0x08010228          @ a value
     adds    r0, r3, r0
-    ands    r0, r2
 
-    @ A range dispatch on the argument.
+    @ A range dispatch on the argument. Every way out of it reaches the
+    @ sections with r1 and r2 set: the wide range takes the value word and
+    @ the level, the narrow one the level and the record's halfword.
 sel_101fe:
+    at      0x080101fa
+    ldr_lit r1, 0x08010228          @ a value
+    mov     r2, r8
     cmp     r6, #32
     at      0x08010200
     bgt     range_1022c
-    mov     r2, r8
+    ands    r0, r2
     ldrh    r1, [r5, #28]
     cmp     r6, #16
     at      0x08010208
@@ -2093,8 +2095,8 @@ sec_10242:
     movs    r2, #39
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010430          @ the record
-    ldrh    r0, [r3, #12]
-    lsrs    r1, r0, #4
+    ldrh    r2, [r3, #12]           @ the digits call leaves r1 and r2 unset:
+    lsrs    r1, r2, #4              @ the next section reads both
 .L117:
     at      0x080102c6
     at      0x080102c6

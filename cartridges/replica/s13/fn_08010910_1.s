@@ -3,15 +3,16 @@
 @ 0x08018e7c), leading zeros left blank, then hands the end of the digits to the
 @ routine at 0x080154ac.
 @
-@ In: r0 the value (only its low 20 bits are shown), r1 a column, r2 a row,
-@ both only recorded. The digits for 100000, 10000, 1000, 100 and 10 each
+@ In: r0 the value (only its low 20 bits are shown), r1 a column, r2 a row.
+@ The call record is the text record of the digits: +0 the digits' address
+@ (the string), +4 the column, +8 the row. The digits for 100000, 10000, 1000, 100 and 10 each
 @ take one block: the block runs when the remaining value is above the
 @ digit's threshold or a digit has been written already; it divides, stores
 @ the quotient as the digit and subtracts quotient x divisor (MUL). The last
 @ digit is the remainder. Column 234 shows the leading zeros too. The byte
 @ after the digits holds their count (the buffer starts on a 256-byte
-@ boundary, so the low byte of the end address is the count), and the end
-@ address goes on to 0x080154ac.
+@ boundary, so the low byte of the end address is the count), and the call
+@ record goes on to 0x080154ac.
 @ Out: r0 the caller's return address (popped), r1-r3 scratch; r4-r8 kept.
 @ Buffers: this set's scratch at 0x0201c700 (literal pools below).
 
@@ -25,28 +26,28 @@
 
     @ Record the call, clamp the value, blank the six digits.
     adds    r5, r0, #0              @ r5: the value left to show
-    mov     r8, r1                  @ r8: the column
-    ldr_lit r6, 0x0801095c          @ r6: the next digit byte
     movs    r7, #0                  @ r7: 1 once a digit is written
-    ldr_lit r3, 0x08010960          @ call record
-    str     r5, [r3, #0]
-    str     r1, [r3, #4]
+    ldr_lit r6, 0x0801095c          @ r6: the next digit byte
+    mov     r8, r6                  @ r8: the first, for the record at the end
+    ldr_lit r3, 0x08010960          @ call record: the digits' text record
+    str     r6, [r3, #0]            @ its string: the digits
+    str     r1, [r3, #4]            @ r1 (the column) is kept for the test below
     str     r2, [r3, #8]
     ldr_lit r3, 0x08010964          @ value mask
     ands    r5, r3
-    movs    r1, #6
+    movs    r4, #6
     ldr_lit r2, 0x08010968          @ the blank digit code
     movs    r3, #6
-    lsls    r1, r2, #8
+    lsls    r4, r2, #8
     ldr_lit r0, 0x0801096c          @ digit count and flags
     str     r3, [r0, #0]
-    orrs    r1, r2
-    lsls    r3, r1, #16
-    orrs    r1, r3                  @ four blanks
-    str     r1, [r6, #0]
+    orrs    r4, r2
+    lsls    r3, r4, #16
+    orrs    r4, r3                  @ four blanks
+    str     r4, [r6, #0]
     strb    r2, [r6, #4]
     strb    r2, [r6, #5]
-    str     r1, [r0, #4]            @ blanks, for the caller's display
+    str     r4, [r0, #4]            @ blanks, for the caller's display
     adds    r3, r5, #0              @ the value shown
     cmp     r5, #0
     beq     zero
@@ -54,7 +55,7 @@
     str     r3, [r0, #8]            @ the value shown plus one, when not zero
     movs    r3, #0
 zero:
-    mov     r3, r8
+    adds    r3, r1, #0              @ the column
     adds    r3, #21
     cmp     r3, #255                @ column above 234: show every digit
     bne     blank_leading
@@ -185,8 +186,8 @@ units:
     adds    r6, #1
     adds    r1, r6, #0              @ the end of the digits: its low byte counts them
     strb    r1, [r6, #0]            @ closes the digits with their count
-    adds    r0, r1, #0              @ the end goes on
-    adds    r0, #0
+    mov     r0, r8                  @ the first digit byte ...
+    adds    r0, #16                 @ ... and 16 on, the call record, goes on
     at      0x08010a2c
     bl      0x080154ac
 

@@ -2923,7 +2923,7 @@ section20:
     ldr_lit r3, 0x08011f10
     lsls    r2, r2, #7
     adds    r2, r3, r2
-    movs    r2, #104
+    ldr_lit r2, 0x08011f10
     ldr     r2, [r0, #4]
     ldr     r3, [r1, #124]
     subs    r1, r3, r2
@@ -2954,7 +2954,7 @@ section20:
     adds    r0, #3
     at      0x08011ece
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
-    ldr_lit r0, 0x08011f10
+    movs    r2, #0                  @ the slot: 0x08014264 chooses by r2
     ldr_lit r0, 0x08011f10
     mov     r9, r0
     movs    r0, #0
@@ -3055,8 +3055,8 @@ section21:
     at      0x08011f9e
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
     ldr_lit r3, 0x0801226c          @ a record
-    ldr_lit r2, 0x0801226c
-    strb    r3, [r2, #13]
+    movs    r2, #1                  @ the slot: 0x08014264 chooses by r2
+    strb    r3, [r3, #13]
     movs    r0, #1
     at      0x08011faa
     bl      0x08014264
@@ -3108,7 +3108,7 @@ section22:
     subs    r2, r1, #1
     cmp     r6, #2
     bne     .L199
-    movs    r1, #196
+    ldr_lit r1, 0x0801226c
     movs    r0, #28
     ldrsh   r2, [r3, r0]
 .L199:
