@@ -36,11 +36,11 @@
     sub     sp, #0x10c
     ldr_lit r7, 0x080028bc          @ r7: the record
     ldr_lit r6, 0x080028c0          @ r6: the control block
+    lsls    r1, r0, #20             @ the caller's counter, high up
     movs    r0, #0
     str     r0, [sp, #0x108]        @ no pass of the tail yet
     @ Reads the record, uses its stack slots, mixes the values.
     ldr     r5, [sp, #0]
-    lsls    r1, r2, #20
 
     @ Skip the next stretch when the control block says so.
     at      0x0800286c
@@ -81,7 +81,7 @@
     adds    r1, #132
     str     r1, [r7, #108]
     ldr     r1, [sp, #264]
-    str     r2, [r7, #64]
+    str     r4, [r7, #64]           @ the top bits, on both ways
     adds    r1, #238
     subs    r3, r0, r1
     lsls    r2, r5, #29
@@ -103,7 +103,7 @@
     at      0x080028cc
     ldr_lit r1, 0x080029a8
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r5, r3, r2
+    adds    r5, r4, r1              @ the top bits and the counter's
     adds    r5, #64
     ldr     r4, [r6, #0]
     str     r5, [r7, #16]
@@ -179,11 +179,11 @@
     ldr     r2, [r6, #8]
     ldr     r4, [sp, #224]
     adds    r3, r7, #0
-    mov     r12, r4
+    mov     r10, r4
     lsls    r4, r3, #11
     @ Takes 1 constant, updates the record, parks values in high registers, mixes the values.
     adds    r2, r2, r0
-    add     r2, r12
+    add     r2, r10
     ldr_lit r0, 0x080029b4
     strh    r5, [r7, #6]
     adds    r5, r0, r4
@@ -330,7 +330,7 @@
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldrb    r3, [r1, #1]
+    ldrb    r3, [r7, #1]
     ldr     r4, [sp, #232]
     subs    r0, r4, #4
     lsls    r0, r0, #12
@@ -338,7 +338,7 @@
     ldr     r5, [r7, #96]
     lsls    r5, r5, #29
     adds    r2, r4, #7
-    ldr     r4, [r7, #12]
+    ldr     r1, [r7, #28]           @ the record again: the word at +28 points to it
     strh    r5, [r7, #30]
     ldr     r4, [r7, #72]
     adds    r2, r0, r4
@@ -582,7 +582,7 @@
     add     r4, r8
     str     r7, [r7, #12]
     adds    r5, #55
-    mov     r12, r0
+    mov     r10, r0
 
     @ Into the next run at its start, or by the B at its end.
     at      0x08002c0a
@@ -642,11 +642,11 @@
     movs    r3, #171
     adds    r2, r0, r3
     adds    r4, r4, r2
-    adds    r2, r1, #4
+    adds    r0, r5, #4              @ source: the second record's words 1-3
     @ Reads the record, uses its stack slots, mixes the values.
     ldr     r3, [sp, #240]
     adds    r4, r4, r5
-    adds    r0, r1, #0
+    adds    r1, r5, #0              @ destination: the second record
     str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
@@ -654,7 +654,7 @@
     ldr     r0, [sp, #128]
     str     r4, [r7, #28]
     adds    r0, r0, r2
-    ldr     r3, [r1, #24]
+    ldr     r3, [r5, #24]
     ldr     r4, [sp, #152]
     ldr     r2, [sp, #252]
     lsls    r0, r0, #31
@@ -665,7 +665,7 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r0, [r7, #104]
     lsls    r4, r4, #7
-    ldrb    r0, [r1, #7]
+    ldrb    r0, [r7, #7]
     lsls    r0, r0, #18
     adds    r1, r5, r0
     lsls    r5, r3, #15
@@ -700,9 +700,9 @@
     movs    r5, #154
     adds    r0, r4, #0
     str     r5, [sp, #212]
-    adds    r2, r6, #0
+    adds    r1, r7, #0              @ the record is the next destination
     adds    r3, r3, r1
-    adds    r5, r3, r2
+    adds    r5, r3, r6
     adds    r3, r5, r1
     movs    r4, #131
     strh    r6, [r0, #50]
@@ -730,7 +730,7 @@
     adds    r5, #99
     ldrb    r3, [r0, #25]
     str     r5, [sp, #232]
-    add     r12, r3
+    add     r10, r3
     adds    r3, #111
     lsls    r2, r2, #5
     ldr     r5, [r0, #108]
@@ -759,7 +759,7 @@
     adds    r5, r2, r0
     ldr     r0, [r6, #56]
     mov     r4, r8
-    add     r12, r5
+    add     r10, r5
     adds    r3, r4, #0
     str     r7, [r7, #124]
     subs    r5, r1, r0
@@ -848,7 +848,7 @@
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [sp, #36]
     subs    r2, r5, r1
-    mov     r12, r2
+    mov     r10, r2
     lsls    r3, r4, #21
     ldr     r2, [sp, #216]
     adds    r0, r1, #0
@@ -949,7 +949,7 @@
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r2, [r6, #0]
     mov     r8, r2
-    mov     r12, r0
+    mov     r10, r0
     ldr     r0, [sp, #68]
     str     r3, [sp, #56]
     ldrb    r2, [r7, #16]
@@ -989,7 +989,7 @@
     ldr_lit r1, 0x08002f64
     @ Takes 1 record address from the pool, reads and updates a record from the pool, parks values in high registers, mixes the values.
     ldr_lit r0, 0x08002f64
-    mov     r12, r1
+    mov     r10, r1                 @ kept across the call
     str     r4, [r0, #64]
     str     r2, [r7, #68]
     movs    r2, #38
@@ -1002,7 +1002,7 @@
     lsls    r2, r7, #18
     adds    r4, #99
     ldr     r0, [r6, #24]
-    adds    r5, r1, r5
+    adds    r5, r2, r5
     add     r8, r2
     str     r0, [r7, #68]
     lsls    r5, r5, #18
@@ -1013,9 +1013,9 @@
     lsls    r2, r2, #19
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     adds    r3, #132
-    mov     r0, r12
+    mov     r0, r10
     str     r3, [sp, #112]
-    ldr     r3, [r1, #68]
+    ldr     r3, [r0, #68]           @ the record kept in r10
     adds    r2, r2, r5
     movs    r5, #207
     str     r6, [r7, #64]
@@ -1059,7 +1059,7 @@
     ldr     r1, [sp, #172]
     b       0x08002f54
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r12, r5
+    mov     r10, r5
     ldr     r1, [sp, #176]
     adds    r5, r1, r3
     ldrb    r1, [r6, #11]
@@ -1098,7 +1098,7 @@
     ldr     r3, [r2, #120]
     adds    r5, r0, r5
     ldr     r1, [sp, #44]
-    mov     r12, r1
+    mov     r10, r1
     ldr     r0, [sp, #104]
     @ Updates the record, uses its stack slots.
     str     r0, [sp, #0]
@@ -1210,13 +1210,13 @@
     adds    r2, r2, r1
     str     r2, [r1, #84]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    add     r5, r12
+    add     r5, r10
     ldrb    r2, [r1, #23]
     str     r2, [r1, #16]
     str     r3, [sp, #112]
     str     r2, [r1, #108]
     adds    r4, r4, r5
-    add     r0, r12
+    add     r0, r10
     ldrb    r3, [r1, #22]
     lsls    r5, r2, #28
     lsls    r2, r4, #26
@@ -1326,7 +1326,7 @@
     str     r4, [r7, #100]
     lsls    r1, r1, #23
     movs    r0, #216
-    mov     r4, r12
+    mov     r4, r9
     str     r0, [sp, #196]
     adds    r0, r5, r3
     lsls    r2, r2, #7
@@ -1357,9 +1357,9 @@
     bl      0x08005dd4
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r0, [sp, #20]
-    subs    r2, r1, r5
+    subs    r2, r7, r5
     movs    r3, #10
-    str     r0, [r1, #40]
+    str     r0, [r7, #40]
 
     @ Skip the next stretch when the control block says so.
     at      0x0800314c
@@ -1375,7 +1375,7 @@
     str     r3, [r7, #76]
     adds    r4, r2, r5
     subs    r5, r4, r3
-    str     r5, [r1, #104]
+    str     r5, [r7, #104]
     lsls    r2, r0, #17
     movs    r3, #104
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
@@ -1390,7 +1390,7 @@
     str     r5, [r7, #80]
     lsls    r4, r2, #22
     ldr     r2, [r7, #12]
-    str     r4, [r1, #44]
+    str     r4, [r7, #44]
     ldr     r5, [sp, #84]
     movs    r4, #174
     adds    r1, r6, #0
@@ -1521,7 +1521,7 @@
     adds    r3, r2, r4
     str     r3, [r7, #100]
     str     r0, [r7, #76]
-    add     r4, r12
+    add     r4, r9
     ldr     r5, [sp, #20]
     str     r5, [r7, #12]
     ldrb    r5, [r6, #18]

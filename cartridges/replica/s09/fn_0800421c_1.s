@@ -126,9 +126,9 @@
     lsls    r5, r5, #26
     bl      0x0801533c
     @ Takes 1 record address from the pool, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
+    ands    r4, r5                  @ the masked value decides the next step
     beq     0x080042e6
     mov     r9, r5
-    ands    r4, r5
     movs    r6, #0
     muls    r4, r5
     mov     r5, r9
@@ -978,9 +978,9 @@
     str     r6, [sp, #8]
     bl      0x0801533c
     @ Mixes the values, 1 short forward branch.
-    ble     0x080048fc
+    subs    r5, #1                  @ count the pass; the last keeps r6
+    ble     0x080048fe
     movs    r6, #33
-    subs    r5, #1
     cmp     r5, #0
     bge     0x080048e0
     @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values, 1 short forward branch.
@@ -1020,8 +1020,8 @@
     ldr_lit r3, 0x08004a30
     bl      0x0801533c
     @ Updates a record, reads signed table entries, uses its stack slots, mixes the values, 1 short forward branch.
+    adds    r6, #161                @ the word plus 161: none, nothing to store
     beq     0x08004950
-    adds    r6, #161
     str     r4, [sp, #12]
     lsls    r5, r7, #9
     str     r6, [sp, #8]
@@ -1242,10 +1242,10 @@
     lsls    r6, r6, #7
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
-    beq     0x08004ae6
+    cmp     r5, #12                 @ one test for both branches
+    beq     0x08004ae8
     mov     r9, r6
     mov     r3, r10
-    cmp     r5, #12
     bne     0x08004af0
     str     r4, [sp, #24]
     movs    r6, #155
@@ -1607,11 +1607,11 @@
     ldr     r2, [r4, #104]
     bl      0x0801533c
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 3 short forward branches.
-    ble     0x08004d6a
+    cmp     r6, #65                 @ the mix decides which x
+    ble     0x08004d6c
     ldr_lit r5, 0x08004f64
     mov     r1, r9                  @ x: the table's halfword 10
     b       0x08004d6e
-    cmp     r6, #65
     mov     r1, r8                  @ x: the value parked in r8
     bhi     0x08004d72
     cmp     r6, r4
@@ -1925,11 +1925,11 @@
     str     r5, [sp, #0]
     bl      0x08005cf4
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    beq     0x08004fb6
+    lsls    r1, r5, #7              @ none of its low 25 bits set: skip
+    beq     0x08004fb8
     adds    r5, #204
     ldr     r4, [r6, #28]
     adds    r4, #13
-    lsls    r1, r5, #7
     movs    r0, #14
     str     r4, [sp, #20]
     mov     r12, r6
