@@ -208,7 +208,7 @@
     at      0x0800c984
     ldr_lit r1, 0x0800c9b8
     muls r4, r0
-    mov r12, r3
+    mov r2, r9                      @ r2 of the second call: the value kept in r9
     at      0x0800c98a
     cmp r0, r1
     at      0x0800c98c

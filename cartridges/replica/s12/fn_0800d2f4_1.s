@@ -1,16 +1,18 @@
-@ Two rectangle edits through 0x08008914, skipped together by the one EQ
-@ branch when the first argument is 1; frame saves r4-r7, lr and r8 and
+@ Two rectangle edits through 0x08008914, from two arguments: r0 the position
+@ and r1 the level (r2 and r3 are not read). Both edits are skipped together by
+@ the one EQ branch when the position is 1; frame saves r4-r7, lr and r8 and
 @ reserves 20 bytes for the five stack words of each call.
-@ The first edit: source column = the second argument plus sixteen times the
-@ fourth, source row = a quarter of the third, height = the fourth's top four
-@ bits (signed), width = 3 + height; destination column = the source column's
-@ low three bits, destination row = 12 less the source row; order flag = the
-@ third argument less the second; column offset = the flag's sign, row offset
-@ = minus that. The record (the pool's word) notes the source column and row.
+@ The first edit: source column = the level plus sixteen times the position
+@ plus eight, source row = a quarter of the position (unsigned) less five,
+@ height = the position's top four bits (signed) plus one, width = 3 + height;
+@ destination column = the source column's low three bits, destination row =
+@ 12 less the source row; order flag = the position less the level; column
+@ offset = the flag's sign, row offset = twice that. The record (the pool's
+@ word) notes the source column and row.
 @ The first edit is one column wider and one row taller than the width and
 @ height kept for the second, which reads the noted column and row back (four
 @ columns on, one row down) and takes the kept width as its height and one
-@ more as its width; its destination is twice the first column offset plus
+@ more as its width; its destination is column two plus
 @ the kept width, the first row offset plus two, its offsets one and two.
 
     .include "replica.inc"
@@ -25,19 +27,19 @@
     push {r7}
     at      0x0800d2fa
     sub sp, #20
-    subs r4, r2, r1                 @ r4: the order flag
+    subs r4, r0, r1                 @ r4: the order flag
     at      0x0800d2fe
     cmp r0, #1
     at      0x0800d300
     beq 0x0800d36c
+    lsls r5, r0, #4                 @ sixteen times the position
+    asrs r3, r0, #28                @ r3: the height
+    lsrs r2, r0, #2                 @ a quarter of the position
     adds r0, r1, #0                 @ r0: the source column
-    lsls r5, r3, #4
     adds r0, r0, r5
     adds r0, #8
-    lsrs r1, r2, #2                 @ r1: the source row
     movs r5, #5
-    subs r1, r1, r5
-    asrs r3, r3, #28                @ r3: the height
+    subs r1, r2, r5                 @ r1: the source row
     adds r3, #1
     movs r2, #3                     @ r2: the width
     adds r2, r2, r3

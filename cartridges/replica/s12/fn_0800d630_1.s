@@ -460,7 +460,7 @@
     at      0x0800d960
     ldr_lit r0, 0x0800d968
     movs r0, #240
-    adds r0, r5, r1
+    adds r0, r5, r4
     at      0x0800d966
     b 0x0800d630
     at      0x0800d968

@@ -1,13 +1,14 @@
 @ Places a marker against a range in its record (0x02019900) and steps the
-@ record's two counters by what it finds. r0 is the mode (0-3), r1 a value.
+@ record's two counters by what it finds. r0 is the mode (0-3), its one
+@ argument.
 @
 @ Record words: +0 the marker, +4 the range's low end, +8 and +12 the two
 @ counters, +20 the marker's distance to the range, +72 the value in steps
 @ of 16, +92 the limit; bytes +24 (the base count), +25 (the span), +26 and
 @ +27 (the offsets of modes 0 and 3).
 @
-@ Set-up: the limit (base count + 3), the value ((r1 + 256) >> 4, as a
-@ halfword), the high end (the span). Four blocks, one per mode, set the
+@ Set-up: the limit (base count + 3), the value ((the span + 256) >> 4,
+@ as a halfword), the high end (the span). Four blocks, one per mode, set the
 @ marker, the low end, the high end or counter +12; mode 0 goes on with
 @ mode 2's block. Then two like stretches: 0x08014614 places a marker
 @ (first the record's, then the pool's) against a range (the record's,
@@ -38,7 +39,7 @@
     str r0, [r4, #92]               @ the limit
     at      0x0800ed3c
     ldr_lit r0, 0x0800ede0
-    adds r1, r1, r0                 @ the value, 256 up
+    adds r1, r2, r0                 @ the value: the span, 256 up
     asrs r1, r1, #4                 @ in steps of 16
     ands r1, r6
     at      0x0800ed44
