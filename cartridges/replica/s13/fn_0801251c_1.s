@@ -17,8 +17,10 @@
 @ the last mark left (the first from the source start). Block 3, when it
 @ writes, also moves the output mark in r8, from which block 1 counts the
 @ output written.
-@ Out: r1 the checksum of the bytes taken (low byte plus output length),
-@ r0, r2, r3, r12 scratch; r4-r8 kept. The guest's callers read nothing back.
+@ Out: r1 the checksum of the bytes taken (low byte plus output length):
+@ the routine's one result. 0x080130bc keeps it (and seeds its second call
+@ with it); the other callers leave it. r0 holds the return address the exit
+@ branches through, r2, r3 and r12 are scratch; r4-r8 kept.
 @ The routine has no literal pool: the buffer address is built from
 @ immediates.
 
