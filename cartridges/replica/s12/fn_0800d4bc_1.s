@@ -1,12 +1,14 @@
 @ A loop of six passes (r4 = 0 to 5) around the hole of its three literal
 @ words; every road through a pass meets at the count at 0x0800d50e. Each
 @ pass multiplies its value (first the halfword at +90) by the factor (first
-@ the third argument plus a sixteenth of the second); a product with any of
+@ that halfword plus a sixteenth of it); a product with any of
 @ its low eleven bits set gives the next value (the pool's mask under the
 @ word at +24) and a sum (the product's low bits under that word plus the
 @ halfword at +62): a positive sum counts 1, another one plus 4, noted at +88
 @ (and, below 4, the sum itself at +22); the next factor is 42 more than the
-@ result under the next value, or the sum when that is at most 2.
+@ result under the next value, or the sum when that is at most 2. Reads no
+@ argument register (its one caller passes r0 = 0): all it needs is in its
+@ own words.
 
     .include "replica.inc"
     routine fn_0800d4bc_1
@@ -16,10 +18,10 @@
     push {r4, lr}
     at      0x0800d4be
     ldr_lit r3, 0x0800d4ec
-    asrs r0, r1, #4                 @ r2: the factor
-    adds r2, r2, r0
     movs r0, #90                    @ r1: the value
     ldrsh r1, [r3, r0]
+    asrs r2, r1, #4                 @ r2: the factor, the value and a sixteenth of it
+    adds r2, r2, r1
     at      0x0800d4c8
     movs r4, #0
 
