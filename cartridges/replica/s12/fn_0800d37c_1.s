@@ -1,7 +1,9 @@
-@ Keeps r0 + r1 + its step word (+68), in 128ths, in its position word
-@ (+52), then makes one of two calls of 0x0801604c with fixed arguments, the
-@ first when its selector halfword (+64) is 1. Frame push {lr}, return by
-@ pop {r0}, bx r0.
+@ Places its row at the position word (+52): the row word (+68) moved by the
+@ signed step halfword (+64), plus the origin (the pool's second word), all
+@ in whole units, kept in 128ths. Then makes one of two calls of
+@ 0x0801604c with fixed arguments, the first when the moved row is row 1.
+@ Reads no argument register: all it needs is in its own words. Frame push
+@ {lr}, return by pop {r0}, bx r0.
 
     .include "replica.inc"
     routine fn_0800d37c_1
@@ -11,17 +13,18 @@
     push {lr}
     at      0x0800d37e
     ldr_lit r3, 0x0800d3a0          @ the routine's words
-    ldr r2, [r3, #68]               @ the step
-    adds r2, r2, r1
-    adds r0, r2, r0                 @ the position: r0 + r1 + the step
+    ldr r2, [r3, #68]               @ the row
+    movs r1, #64
+    at      0x0800d384
+    ldr_lit r0, 0x0800d3a4          @ the origin, in whole units
+    ldrsh r1, [r3, r1]              @ the step, signed
+    adds r1, r2, r1                 @ the moved row
+    adds r0, r0, r1
     lsls r0, r0, #7                 @ in 128ths
-    ldr_lit r2, 0x0800d3a4          @ the position word
-    str r0, [r2, #0]
-    adds r1, r3, #0
-    movs r2, #64
-    ldrsh r0, [r1, r2]              @ the selector halfword
+    str r0, [r3, #52]               @ the position word
+    adds r0, r1, #0                 @ the moved row again
     at      0x0800d392
-    cmp r0, #1
+    cmp r0, #1                      @ row 1 takes the first call
     at      0x0800d394
     bne 0x0800d3a8
     at      0x0800d396
@@ -35,7 +38,7 @@
     at      0x0800d3a0
     .word   0x02018d00
     at      0x0800d3a4
-    .word   0x02018d34
+    .word   0x00000006              @ the origin
 
     @ the other call, reached only by the NE branch
     at      0x0800d3a8
