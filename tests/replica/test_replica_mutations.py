@@ -144,7 +144,7 @@ ARM = [
 
 
 def mutations(image, functions, per_function=2):
-    """(description of the change, offset in the image, the new bytes): for
+    """(description of the change, function, kind, offset in the image, the new bytes): for
     each function, changes of `per_function` kinds, the kinds taken in turn
     from one function to the next so that the whole set covers every kind."""
     out = []
@@ -175,7 +175,7 @@ def mutations(image, functions, per_function=2):
                     choices = changes(word)
                     new = choices[(seed >> 4) % len(choices)]
                     out.append(("%s %#010x %s: %#x -> %#x" % (name, address, kind, word, new),
-                                offset, new.to_bytes(size, "little")))
+                                name, kind, offset, new.to_bytes(size, "little")))
                     taken += 1
                     break
             if taken == per_function:
@@ -184,7 +184,7 @@ def mutations(image, functions, per_function=2):
 
 
 def reported(image, case, directory, index):
-    _, offset, data = case
+    offset, data = case[3:]
     changed = bytearray(image)
     changed[offset:offset + len(data)] = data
     path = os.path.join(directory, "m%d.gba" % index)
@@ -203,11 +203,11 @@ class Mutations(unittest.TestCase):
         cases = mutations(image, functions)
         # Every ROM function longer than a two-instruction stub (a BX, a B, a veneer) is changed,
         # and every kind of change is tried in each instruction set.
-        touched = {c[0].split()[0] for c in cases}
+        touched = {c[1] for c in cases}
         longer = {n for n, thumb, runs, _ in functions
                   if runs[0][0] >= ROM and sum(b - a for a, b in runs) > (2 if thumb else 4)}
         self.assertEqual(longer - touched, set())
-        kinds = {(c[0].split()[0][-1], c[0].split(" ", 2)[2].split(":")[0]) for c in cases}
+        kinds = {(c[1][-1], c[2]) for c in cases}
         for thumb, table in (("1", THUMB), ("0", ARM)):
             for kind, _, _ in table:
                 self.assertIn((thumb, kind), kinds)

@@ -70,8 +70,8 @@ std::vector<std::string> make_arm_keys() {
     for (const char* f : {"dp.imm", "dp.rot", "dp.reg", "dp.plain", "dp.lsl", "dp.lsr", "dp.asr", "dp.asr32",
                           "dp.ror", "dp.rrx", "dp.regshift", "dp.s_shift", "dp.rn_pc", "dp.rm_pc", "dp.rd_pc",
                           "dp.sbz", "dp.nos", "mem.imm", "mem.reg", "mem.t", "mem.wb", "mem.rn_pc", "mem.rd_pc",
-                          "half.imm", "half.reg", "half.wb", "half.rn_pc", "half.rd_pc", "half.sh0", "half.signed_store", "mul.s",
-                          "block.s"})
+                          "half.imm", "half.reg", "half.wb", "half.rn_pc", "half.rd_pc", "half.sh0",
+                          "half.signed_store", "mul.s", "block.s"})
         k.push_back(f);
     for (int op = 0; op < 16; ++op)
         if (op < 8 || op > 11) k.push_back(std::string("dp.") + arm_operations[op] + "s");
