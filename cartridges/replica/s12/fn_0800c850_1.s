@@ -43,8 +43,8 @@
     at      0x0800c87e
     blt 0x0800c882                  @ word at +108
     ldr r1, [r2, #108]
-    str r0, [r7, #120]              @ the level at +120, the masked sum at +28,
-    str r6, [r7, #28]               @ 138 at +12
+    adds r6, #31                    @ the masked sum plus 31 at +28, 138 at +12
+    str r6, [r7, #28]
     movs r5, #138
     str r5, [r7, #12]
     ldr_lit r0, 0x0800c94c          @ r4: the key, the signed halfword at the pool's offset
@@ -86,7 +86,7 @@
     ldr r5, [r7, #92]               @ r5: the word at +92
     ldr r0, [r7, #72]               @ r0: the word at +72 plus the halfword at +12
     adds r0, r0, r2
-    movs r3, #18
+    movs r2, #18
     str r4, [r7, #84]
     subs r0, #175                   @ r0: 175 less: the level of the guards
     ldr r4, [r7, #40]
@@ -94,14 +94,14 @@
     adds r2, r5, r1
     mov r1, r8
     adds r6, r6, r6
-    adds r2, r2, r1
-    str r2, [r7, #60]               @ the word at +100, the one at +92 and the bias, at +60
+    adds r2, r2, r3
+    str r2, [r7, #60]               @ the words at +100, +92 and +24, the halfword at +14 and the bias, at +60
     at      0x0800c8e8
     cmp r0, #3                      @ three guards of the first call: a level above 3,
     at      0x0800c8ea
     ble 0x0800c918
-    mov r12, r0
-    adds r4, r4, r0                 @ (r4: the level added)
+    movs r2, #128                   @ (r2: 128, r4: the level added)
+    adds r4, r4, r0
     at      0x0800c8f0
     cmp r0, #6                      @ of exactly 6,
     at      0x0800c8f2
@@ -115,15 +115,15 @@
     at      0x0800c8fc
     bne 0x0800c918
     at      0x0800c8fe
-    ldr_lit r2, 0x0800c958          @ then the record's third quarter takes a mix
+    ldr_lit r1, 0x0800c958          @ then the record's third quarter takes a mix
     lsls r3, r3, #28
-    adds r4, r4, r2
+    adds r4, r4, r1
     ldr_lit r6, 0x0800c95c
-    movs r2, #128
     muls r6, r3
     ands r6, r4
     adds r3, r4, r3
-    adds r2, r4, r2
+    adds r2, r4, r2                 @ r9: the mix plus 128, kept over the call
+    mov r9, r2
     adds r5, r5, r3
     at      0x0800c912
     movs r0, #1
@@ -184,9 +184,9 @@
 
     @ the other arm, reached only by the NE branch at 0x0800c92e
     at      0x0800c964
-    ldr_lit r1, 0x0800c9b0          @ r1: the pool's word, r2: the bias plus r4
+    ldr_lit r1, 0x0800c9b0          @ r1: the pool's word, r2: the bias plus it
     mov r2, r8
-    adds r2, r2, r4
+    adds r2, r2, r1
     at      0x0800c96a
     mov r9, r2                      @ r9: the arm's r2, for the end
     subs r5, #59                    @ r5: 59 less
@@ -199,7 +199,7 @@
     movs r1, #0
     adds r4, r1, #0
     at      0x0800c97c
-    adds r3, r0, r4                 @ the guards of the second call: r0 equal to r6
+    adds r4, r0, r4                 @ the guards of the second call: r0 equal to r6
     adds r5, r4, r5                 @ and to the pool's word
     at      0x0800c980
     cmp r0, r6
@@ -222,13 +222,13 @@
 
     @ return address of the second call
     at      0x0800c996
-    ldr_lit r1, 0x0800c9c0
-    adds r6, #31
-    lsls r3, r5, #14
-    mov r1, r9
+    ldr_lit r2, 0x0800c9c0
+    lsls r3, r5, #14                @ r5 at the top, times the value kept in r9,
+    mov r1, r9                      @ plus 17 and r4: the word at +120
     muls r3, r1
     adds r3, #17
-    adds r0, r5, r6
+    adds r0, r3, r4
+    str r0, [r7, #120]
 
     @ epilogue
     at      0x0800c9a4
