@@ -274,7 +274,7 @@
     movs    r2, #134
     movs    r0, #61
     muls r2, r1
-    adds    r2, r2, r0
+    adds    r2, r2, r6
     at      0x0800bf68
     b 0x0800bfc4
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -288,12 +288,11 @@
     cmp     r4, #2
     at      0x0800bf76
     bgt 0x0800bf88
+    ldr_lit r4, 0x0800bf84
     adds    r3, #166
     adds    r2, r7, r3
     adds    r4, r1, r4
-    adds    r2, r2, r4
-    at      0x0800bf80
-    ldr_lit r4, 0x0800bf84
+    adds    r4, r2, r4
     at      0x0800bf82
     b 0x0800bfbc
     at      0x0800bf84
@@ -308,10 +307,9 @@
     bne 0x0800bfa8
     adds    r1, r7, r2
     muls    r1, r0
-    adds    r2, r3, r1
     movs    r0, #50
-    at      0x0800bf9a
     ldr_lit r4, 0x0800bfa4
+    adds    r4, r4, r1
     at      0x0800bf9c
     b 0x0800bfbc
     .hword  0x0000                     @ reached by nothing, read by nothing
@@ -321,7 +319,7 @@
     .word   0x0000bfa4
     at      0x0800bfa8
     ldr_lit r0, 0x0800c170
-    ldr_lit r4, 0x0800c174
+    ldr_lit r1, 0x0800c174
     ldrh    r4, [r7, #14]
     cmp     r4, #200
     bhi 0x0800bfc4
@@ -343,19 +341,19 @@
     strh    r3, [r7, #42]
     ldr_lit r3, 0x0800c178
     movs    r6, #168
-    movs    r3, #48
-    ldrsh   r2, [r7, r3]
+    movs    r2, #48
+    ldrsh   r2, [r7, r2]
     ldr_lit r1, 0x0800c17c
     movs    r6, #76
-    ldrsh   r3, [r7, r6]
+    ldrsh   r6, [r7, r6]
     ldrh r4, [r7, #28]
-    strh    r1, [r7, #36]
+    strh    r3, [r7, #36]
     cmp     r2, #0
     ble 0x0800c01c
     ldr_lit r4, 0x0800c180
     movs    r2, #90
     ldrsh   r0, [r7, r2]
-    adds    r3, r4, r3
+    adds    r4, r4, r6
     ldrh    r6, [r7, #34]
     cmp     r0, r6
     beq 0x0800c01c
@@ -434,10 +432,10 @@
     bne 0x0800c0c2
     cmp     r3, r1
     beq 0x0800c0c2
-    strh r7, [r7, #14]
     movs    r4, #80
     ldrsh   r1, [r7, r4]
     ldrh    r6, [r7, #60]
+    strh    r6, [r7, #14]
     movs    r2, #134
     strh    r1, [r7, #26]
     ldr     r3, [r7, #16]
@@ -475,7 +473,7 @@
     ldr_lit r0, 0x0800c178
     strh r4, [r7, #46]
     ldr     r4, [r7, #80]
-    strh    r1, [r7, #6]
+    strh    r0, [r7, #6]
     cmp     r4, #2
     bne 0x0800c120
     movs    r3, #8
