@@ -487,7 +487,7 @@
     bge 0x0800c120
     movs r1, #10
     ldrsh   r3, [r7, r1]
-    ldrh    r0, [r7, #20]
+    ldrh    r2, [r7, #20]
     movs    r1, #88
     ldrsh   r3, [r7, r1]
     cmp     r3, r10
@@ -509,9 +509,9 @@
     ldrh    r6, [r7, #34]
     cmp     r6, #3
     bne 0x0800c120
-    lsls    r6, r0, #25
+    lsls    r1, r0, #25
     movs    r3, #15
-    lsls    r4, r2, #25
+    lsls    r2, r2, #25
     @ four tests; a failing one goes past the pools to the first loop
     movs    r3, #12
     ldrsh   r0, [r7, r3]
