@@ -180,19 +180,21 @@ main:
     movs    r1, #255
     str     r1, [r0, #0]            @ all eight bits set, the halfword after them 0
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ Work on free registers and the frame that leaves the results alone;
+    @ frame word 0 ends with the address of a word of the window, frame
+    @ word 1 with 197.
     ldr_lit r1, 0x08013708
     ldr_lit r2, 0x0801370c
     ldr_lit r3, 0x08013710
     ldr_lit r0, 0x08013714          @ the text string
     mov     r1, r9                  @ the pass counter: the first record's column
     str     r2, [sp, #0]
-    add     r3, sp, #4
+    add     r2, sp, #4
     str     r0, [r6, #0]
     str     r1, [r6, #4]
-    movs    r3, #197
-    str     r3, [sp, #4]
-    str     r0, [sp, #0]
+    movs    r0, #197
+    str     r0, [sp, #4]
+    str     r3, [sp, #0]
     at      0x080136a8
     bl      0x08015200
 
@@ -836,7 +838,9 @@ restart_chain:
 tail:
     at      0x08013ae8
 
-    @ Work on free registers and the frame that leaves the results alone.
+    @ Work on free registers and the frame that leaves the results alone;
+    @ the frame words, unused from here on, take the window's halfword at +2
+    @ (word 0) and a window word's address plus 6, times 64, plus 4 (word 1).
     ldr_lit r2, 0x08013b28
     ldr_lit r3, 0x08013b2c
     ldr_lit r0, 0x08013b34
@@ -845,15 +849,15 @@ tail:
     ldr_lit r3, 0x08013b30
     adds    r3, #6
     movs    r2, #2
-    ldrsh   r1, [r6, r2]
+    ldrsh   r0, [r6, r2]
     mov     r2, sp
-    str     r3, [sp, #4]
-    add     r0, sp, #0
     lsls    r1, r3, #6
+    add     r3, sp, #0
+    adds    r1, #4
     ldrh    r2, [r6, #8]
+    str     r1, [sp, #4]
     movs    r3, #2
     str     r0, [sp, #0]
-    adds    r1, #4
     at      0x08013b0a
     bl      0x08015e20              @ wait for the frame
     movs    r0, #2
