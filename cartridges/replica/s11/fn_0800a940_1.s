@@ -405,9 +405,9 @@
 
 @ the third multiplier (r4): bytes 6 and 7; block 12 updates block 1's halfword
     mov     r3, r10                 @ the parameter block
-    ldrb    r0, [r3, #6]
+    ldrb    r2, [r3, #6]
     ldrb    r4, [r3, #7]
-    muls    r4, r0
+    muls    r4, r2
 
 @ block 12: x and y from the source row, x times the multiplier plus y,
 @ divided by 9 (the division routine, in ARM code)
