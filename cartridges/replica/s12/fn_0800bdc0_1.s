@@ -288,11 +288,12 @@
     cmp     r4, #2
     at      0x0800bf76
     bgt 0x0800bf88
-    ldr_lit r4, 0x0800bf84
     adds    r3, #166
     adds    r2, r7, r3
     adds    r4, r1, r4
-    adds    r4, r2, r4
+    adds    r2, r2, r4
+    at      0x0800bf80
+    ldr_lit r4, 0x0800bf84
     at      0x0800bf82
     b 0x0800bfbc
     at      0x0800bf84
@@ -307,9 +308,10 @@
     bne 0x0800bfa8
     adds    r1, r7, r2
     muls    r1, r0
+    adds    r2, r3, r1
     movs    r0, #50
+    at      0x0800bf9a
     ldr_lit r4, 0x0800bfa4
-    adds    r4, r4, r1
     at      0x0800bf9c
     b 0x0800bfbc
     .hword  0x0000                     @ reached by nothing, read by nothing

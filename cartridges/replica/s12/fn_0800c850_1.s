@@ -3,8 +3,8 @@
 @ through the dispatcher. Saves r4-r7, lr, r8 and r9 (r10 is not touched).
 @ It mixes its one argument (r0, the pass of 0x0800bbd4's loop: the loop's
 @ calls set nothing else) and the words of its record (the pool's word) into
-@ the record; the first call's guards test the level (the pass plus the word
-@ at +68, less 175 after the mix), the second call's the values kept in
+@ the record; the first call's guards test the level (the word at +72 plus
+@ the halfword at +12, less 175), the second call's the values kept in
 @ r4-r6, which the first call leaves as they were.
 
     .include "replica.inc"
@@ -75,7 +75,7 @@
     at      0x0800c8ba
     bge 0x0800c8be
     adds r6, r5, r3
-    mov r9, r12                     @ r9: r1 plus three, kept over the first call
+    mov r9, r12                     @ r9: r1 plus three
     movs r4, #106                   @ r4: 106
     ldrh r5, [r7, #14]              @ r3: the word at +24 plus the halfword at +14
     ldr r3, [r7, #24]
