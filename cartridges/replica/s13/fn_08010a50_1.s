@@ -171,7 +171,7 @@ s2_body:
     movs    r1, #123
     subs    r2, #188
     subs    r2, #5
-    subs    r1, #229
+    subs    r2, #229
     movs    r1, #5
     ldrb    r1, [r3, #31]
     movs    r0, #147
@@ -1285,7 +1285,7 @@ s8_alt1:
     ldr     r2, [r2, #16]
     movs    r3, #74
     ldrb    r0, [r0, #12]
-    ldr_lit r1, 0x0801137c
+    ldr_lit r3, 0x0801137c
     mov     r9, r0
     adds    r3, r2, r3
 s8_main2:
@@ -1915,7 +1915,7 @@ s10_alt2:
     lsls    r3, r3, #2
     mov     r0, r12
     mov     r9, r0
-    ldr_lit r3, 0x080117f4
+    ldr_lit r0, 0x080117f4
     ldr_lit r2, 0x080117f8
 s10_main3:
     @ stage 3: main path
@@ -2373,7 +2373,7 @@ s12_body:
     movs    r3, #4
     lsls    r0, r3, #1
     ldr     r3, [r1, #76]
-    movs    r0, #22
+    movs    r1, #22
     movs    r1, #234
     mov     r9, r1
     cmp     r3, #10
@@ -2766,7 +2766,7 @@ section17:
     ldr     r0, [r1, #92]
     ldr_lit r3, 0x08011f10
     ldr_lit r3, 0x08011f10
-    movs    r0, #36
+    movs    r1, #36
     at      0x08011d86
     bl      0x08014408
     ldr_lit r2, 0x08011f10
@@ -2806,7 +2806,7 @@ section18:
     movs    r0, #98
     ands    r0, r1
     movs    r1, #6
-    movs    r0, #187
+    movs    r1, #187
     str     r0, [r2, #24]
     ldr_lit r2, 0x08011f10
     movs    r0, #171
@@ -3045,7 +3045,7 @@ section21:
     adds    r0, #41
     ldr     r2, [r1, #96]
     ldr     r1, [r1, #108]
-    mov     r9, r2
+    mov     r9, r3
     subs    r0, #146
     mov     r2, r8
     strh    r1, [r2, #58]
@@ -3132,7 +3132,7 @@ section22:
     subs    r2, r1, r2
     ldr_lit r3, 0x0801226c
     movs    r1, #82
-    strb    r1, [r3, #0]
+    strb    r2, [r3, #0]
     ldr     r3, [r3, #52]
     ldr_lit r2, 0x0801226c
     adds    r1, r3, #0
@@ -3236,7 +3236,7 @@ section23:
     strb    r1, [r0, #22]
     ldrb    r1, [r0, #27]
     orrs    r1, r2
-    movs    r1, #54
+    movs    r2, #54
     strb    r1, [r0, #5]
     ldr     r0, [r0, #12]
     subs    r0, #204
@@ -3293,7 +3293,7 @@ section24:
     ldrsh   r2, [r1, r2]
     adds    r0, r0, r2
     movs    r3, #183
-    str     r3, [r1, #104]
+    str     r0, [r1, #104]
     ldr_lit r0, 0x0801226c
     mov     r9, r0
     movs    r0, #1
@@ -3317,8 +3317,8 @@ section24:
     mov     r1, r9
     subs    r0, #254
     subs    r2, r3, #1
-    subs    r2, #170
-    movs    r0, #134
+    subs    r0, #170
+    movs    r2, #134
     lsls    r3, r0, #2
     strb    r3, [r1, #5]
     ldrb    r0, [r1, #5]
@@ -3555,7 +3555,7 @@ s27_after_pool:
     strb    r3, [r1, #14]
     movs    r0, #80
     adds    r0, #9
-    ldr     r0, [r1, #84]
+    ldr     r2, [r1, #84]
     str     r0, [r1, #84]
     movs    r2, #51
     ldr_lit r1, 0x08012380
