@@ -2876,11 +2876,11 @@ section19:
 .L193:
     movs    r0, #145
     movs    r2, #59
-    adds    r1, r0, r2
-    subs    r0, r1, #4
-    lsls    r2, r0, #7
     ldr_lit r3, 0x08011f10
+    lsls    r2, r1, #7
     mov     r0, r12
+    adds    r1, r0, r2
+    subs    r0, r1, #4              @ r12 + (r1 << 7) - 4
     at      0x08011e50
     bl      0x08014364
     bl      0x0801238c              @ the record reset
@@ -2917,26 +2917,27 @@ section20:
     bne     section21
     at      0x08011e88
     bl      0x08005c7c
+    @ r2 = ((word 124 - (word 4 << 7)) & 247) + (word 84 & 227)
     ldr_lit r1, 0x08011f10
     ldr_lit r2, 0x08011f10
     ldr_lit r0, 0x08011f10
-    ldr_lit r3, 0x08011f10
-    lsls    r2, r2, #7
-    adds    r2, r3, r2
-    ldr_lit r2, 0x08011f10
-    ldr     r2, [r0, #4]
     ldr     r3, [r1, #124]
-    subs    r1, r3, r2
+    ldr     r1, [r2, #84]
+    ldr     r2, [r0, #4]
+    lsls    r2, r2, #7
+    subs    r2, r3, r2
     adds    r3, r0, #0
+    movs    r0, #247
+    ands    r2, r0
+    movs    r0, #227
+    ands    r1, r0
+    adds    r2, r2, r1
     movs    r1, #96
-    movs    r2, #227
-    ands    r2, r1
-    ldr     r1, [r3, #84]
-    movs    r2, #71
-    movs    r1, #247
-    ands    r2, r1
-    ldrb    r1, [r3, #2]
-    ldrh    r0, [r3, #56]
+    movs    r0, #71
+    ldr_lit r1, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    ldrb    r1, [r1, #2]
+    ldrh    r0, [r0, #56]
     cmp     r1, #18
     beq     .L195
     ldr     r1, [r3, #124]
@@ -3084,10 +3085,10 @@ section21:
     ldr_lit r3, 0x0801226c          @ a record
     ldr     r3, [r3, #24]
     str     r3, [r2, #0]
+    ldr_lit r2, 0x0801226c
     ldr     r2, [r2, #104]
     adds    r2, #171
     subs    r2, #165
-    ldr_lit r2, 0x0801226c
     movs    r1, #59
     adds    r1, #43
     ldr_lit r0, 0x0801226c
