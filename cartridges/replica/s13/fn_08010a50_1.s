@@ -2762,8 +2762,8 @@ section17:
     bl      0x0801238c              @ the record reset
     ldr_lit r0, 0x08011f10
     ldr_lit r1, 0x08011f10
-    adds    r0, #32
     ldr     r0, [r1, #92]
+    adds    r0, #32
     ldr_lit r3, 0x08011f10
     ldr_lit r3, 0x08011f10
     movs    r1, #36
@@ -2773,7 +2773,7 @@ section17:
     ldrb    r0, [r2, #30]
     ldr_lit r2, 0x08011f10
     movs    r1, #4
-    subs    r0, r2, r1
+    subs    r0, r0, r1
     ldr_lit r3, 0x08011f10
     movs    r2, #50
     movs    r1, #143
@@ -3109,7 +3109,7 @@ section22:
     subs    r2, r1, #1
     cmp     r6, #2
     bne     .L199
-    ldr_lit r1, 0x0801226c
+    ldr_lit r3, 0x0801226c
     movs    r0, #28
     ldrsh   r2, [r3, r0]
 .L199:
@@ -3177,7 +3177,7 @@ section22:
     ands    r1, r2
 .L201:
     movs    r2, #42
-    str     r2, [r3, #16]
+    str     r1, [r3, #16]
     ldr     r3, [r3, #44]
     ldr_lit r1, 0x0801226c
     movs    r0, #63
@@ -3248,8 +3248,8 @@ section23:
     at      0x08012100
     bl      0x08014408
     ldr_lit r3, 0x0801226c          @ a record
-    strh    r3, [r3, #62]
     movs    r1, #230
+    strh    r1, [r3, #62]
     movs    r0, #33
     at      0x0801210c
     bl      0x08005c7c
@@ -3340,11 +3340,11 @@ section24:
     bl      0x08005c7c
     ldr_lit r3, 0x0801226c
     ldr_lit r2, 0x0801226c
-    strb    r7, [r2, #25]
-    movs    r2, #22
+    movs    r0, #22
+    strb    r0, [r2, #25]
     ldr     r2, [r3, #96]
-    movs    r2, #238
     mov     r12, r2
+    movs    r2, #238
     movs    r2, #19
     movs    r1, #208
     adds    r0, r6, #0
