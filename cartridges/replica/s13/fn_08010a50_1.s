@@ -85,14 +85,14 @@ s1_store_done:
     ldr_lit r1, 0x08010b70
     strb    r1, [r1, #13]
     ldr_lit r1, 0x08010b74
+    mov     r9, r1
     ldr_lit r1, 0x08010b78
     ldr_lit r4, 0x08010b78          @ a record
     movs    r2, #0
     movs    r5, #2
-    mov     r9, r1
     at      0x08010ab4
     ldrsh   r0, [r4, r2]
-    ldrsh   r1, [r4, r5]
+    ldrsh   r1, [r1, r5]
     at      0x08010ab8
     bl      0x0800edf4              @ with r0, r1 = its first two halfwords
     ldr_lit r0, 0x08010b78
@@ -1126,9 +1126,9 @@ s7_alt3:
     str     r3, [r1, #104]
     ldr_lit r1, 0x08011258
     ldr_lit r1, 0x0801125c
-    ldr     r1, [r1, #56]
+    ldr     r2, [r1, #56]
     movs    r0, #48
-    movs    r2, #108
+    movs    r1, #108
     ldr_lit r3, 0x08011260
 s7_main4:
     @ stage 4: main path
