@@ -4,8 +4,8 @@
 @ Every call runs through all 27 selectors in address order; a section whose
 @ selector matches runs its body and then goes on with the next selector.
 @ A call that matches no selector runs 179 instructions and calls nothing.
-@ Out: r0 = r6 (the selector, unless a section of the fourth group set a
-@ result in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
+@ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
+@ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero.
 @
 @ Sections 2-12 share one shape: a selector of four values, a header, and
