@@ -4,8 +4,8 @@
 @ Every call runs through all 27 selectors in address order; a section whose
 @ selector matches runs its body and then goes on with the next selector.
 @ A call that matches no selector runs 179 instructions and calls nothing.
-@ Out: r0 = r6 (the selector, unless a section of the fourth group set a
-@ result in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
+@ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
+@ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero.
 @
 @ Sections 2-12 share one shape: a selector of four values, a header, and
@@ -85,14 +85,14 @@ s1_store_done:
     ldr_lit r1, 0x08010b70
     strb    r1, [r1, #13]
     ldr_lit r1, 0x08010b74
+    mov     r9, r1
     ldr_lit r1, 0x08010b78
     ldr_lit r4, 0x08010b78          @ a record
     movs    r2, #0
     movs    r5, #2
-    mov     r9, r1
     at      0x08010ab4
     ldrsh   r0, [r4, r2]
-    ldrsh   r1, [r4, r5]
+    ldrsh   r1, [r1, r5]
     at      0x08010ab8
     bl      0x0800edf4              @ with r0, r1 = its first two halfwords
     ldr_lit r0, 0x08010b78
@@ -171,7 +171,7 @@ s2_body:
     movs    r1, #123
     subs    r2, #188
     subs    r2, #5
-    subs    r1, #229
+    subs    r2, #229
     movs    r1, #5
     ldrb    r1, [r3, #31]
     movs    r0, #147
@@ -1126,9 +1126,9 @@ s7_alt3:
     str     r3, [r1, #104]
     ldr_lit r1, 0x08011258
     ldr_lit r1, 0x0801125c
-    ldr     r1, [r1, #56]
+    ldr     r2, [r1, #56]
     movs    r0, #48
-    movs    r2, #108
+    movs    r1, #108
     ldr_lit r3, 0x08011260
 s7_main4:
     @ stage 4: main path
@@ -1285,7 +1285,7 @@ s8_alt1:
     ldr     r2, [r2, #16]
     movs    r3, #74
     ldrb    r0, [r0, #12]
-    ldr_lit r1, 0x0801137c
+    ldr_lit r3, 0x0801137c
     mov     r9, r0
     adds    r3, r2, r3
 s8_main2:
@@ -1915,7 +1915,7 @@ s10_alt2:
     lsls    r3, r3, #2
     mov     r0, r12
     mov     r9, r0
-    ldr_lit r3, 0x080117f4
+    ldr_lit r0, 0x080117f4
     ldr_lit r2, 0x080117f8
 s10_main3:
     @ stage 3: main path
@@ -2373,7 +2373,7 @@ s12_body:
     movs    r3, #4
     lsls    r0, r3, #1
     ldr     r3, [r1, #76]
-    movs    r0, #22
+    movs    r1, #22
     movs    r1, #234
     mov     r9, r1
     cmp     r3, #10
@@ -2762,18 +2762,18 @@ section17:
     bl      0x0801238c              @ the record reset
     ldr_lit r0, 0x08011f10
     ldr_lit r1, 0x08011f10
-    adds    r0, #32
     ldr     r0, [r1, #92]
+    adds    r0, #32
     ldr_lit r3, 0x08011f10
     ldr_lit r3, 0x08011f10
-    movs    r0, #36
+    movs    r1, #36
     at      0x08011d86
     bl      0x08014408
     ldr_lit r2, 0x08011f10
     ldrb    r0, [r2, #30]
     ldr_lit r2, 0x08011f10
     movs    r1, #4
-    subs    r0, r2, r1
+    subs    r0, r0, r1
     ldr_lit r3, 0x08011f10
     movs    r2, #50
     movs    r1, #143
@@ -2806,7 +2806,7 @@ section18:
     movs    r0, #98
     ands    r0, r1
     movs    r1, #6
-    movs    r0, #187
+    movs    r1, #187
     str     r0, [r2, #24]
     ldr_lit r2, 0x08011f10
     movs    r0, #171
@@ -2876,11 +2876,11 @@ section19:
 .L193:
     movs    r0, #145
     movs    r2, #59
-    adds    r1, r0, r2
-    subs    r0, r1, #4
-    lsls    r2, r0, #7
     ldr_lit r3, 0x08011f10
+    lsls    r2, r1, #7
     mov     r0, r12
+    adds    r1, r0, r2
+    subs    r0, r1, #4              @ r12 + (r1 << 7) - 4
     at      0x08011e50
     bl      0x08014364
     bl      0x0801238c              @ the record reset
@@ -2917,26 +2917,27 @@ section20:
     bne     section21
     at      0x08011e88
     bl      0x08005c7c
+    @ r2 = ((word 124 - (word 4 << 7)) & 247) + (word 84 & 227)
     ldr_lit r1, 0x08011f10
     ldr_lit r2, 0x08011f10
     ldr_lit r0, 0x08011f10
-    ldr_lit r3, 0x08011f10
-    lsls    r2, r2, #7
-    adds    r2, r3, r2
-    ldr_lit r2, 0x08011f10
-    ldr     r2, [r0, #4]
     ldr     r3, [r1, #124]
-    subs    r1, r3, r2
+    ldr     r1, [r2, #84]
+    ldr     r2, [r0, #4]
+    lsls    r2, r2, #7
+    subs    r2, r3, r2
     adds    r3, r0, #0
+    movs    r0, #247
+    ands    r2, r0
+    movs    r0, #227
+    ands    r1, r0
+    adds    r2, r2, r1
     movs    r1, #96
-    movs    r2, #227
-    ands    r2, r1
-    ldr     r1, [r3, #84]
-    movs    r2, #71
-    movs    r1, #247
-    ands    r2, r1
-    ldrb    r1, [r3, #2]
-    ldrh    r0, [r3, #56]
+    movs    r0, #71
+    ldr_lit r1, 0x08011f10
+    ldr_lit r0, 0x08011f10
+    ldrb    r1, [r1, #2]
+    ldrh    r0, [r0, #56]
     cmp     r1, #18
     beq     .L195
     ldr     r1, [r3, #124]
@@ -3045,7 +3046,7 @@ section21:
     adds    r0, #41
     ldr     r2, [r1, #96]
     ldr     r1, [r1, #108]
-    mov     r9, r2
+    mov     r9, r3
     subs    r0, #146
     mov     r2, r8
     strh    r1, [r2, #58]
@@ -3084,10 +3085,10 @@ section21:
     ldr_lit r3, 0x0801226c          @ a record
     ldr     r3, [r3, #24]
     str     r3, [r2, #0]
+    ldr_lit r2, 0x0801226c
     ldr     r2, [r2, #104]
     adds    r2, #171
     subs    r2, #165
-    ldr_lit r2, 0x0801226c
     movs    r1, #59
     adds    r1, #43
     ldr_lit r0, 0x0801226c
@@ -3108,7 +3109,7 @@ section22:
     subs    r2, r1, #1
     cmp     r6, #2
     bne     .L199
-    ldr_lit r1, 0x0801226c
+    ldr_lit r3, 0x0801226c
     movs    r0, #28
     ldrsh   r2, [r3, r0]
 .L199:
@@ -3132,7 +3133,7 @@ section22:
     subs    r2, r1, r2
     ldr_lit r3, 0x0801226c
     movs    r1, #82
-    strb    r1, [r3, #0]
+    strb    r2, [r3, #0]
     ldr     r3, [r3, #52]
     ldr_lit r2, 0x0801226c
     adds    r1, r3, #0
@@ -3176,7 +3177,7 @@ section22:
     ands    r1, r2
 .L201:
     movs    r2, #42
-    str     r2, [r3, #16]
+    str     r1, [r3, #16]
     ldr     r3, [r3, #44]
     ldr_lit r1, 0x0801226c
     movs    r0, #63
@@ -3236,7 +3237,7 @@ section23:
     strb    r1, [r0, #22]
     ldrb    r1, [r0, #27]
     orrs    r1, r2
-    movs    r1, #54
+    movs    r2, #54
     strb    r1, [r0, #5]
     ldr     r0, [r0, #12]
     subs    r0, #204
@@ -3247,8 +3248,8 @@ section23:
     at      0x08012100
     bl      0x08014408
     ldr_lit r3, 0x0801226c          @ a record
-    strh    r3, [r3, #62]
     movs    r1, #230
+    strh    r1, [r3, #62]
     movs    r0, #33
     at      0x0801210c
     bl      0x08005c7c
@@ -3293,7 +3294,7 @@ section24:
     ldrsh   r2, [r1, r2]
     adds    r0, r0, r2
     movs    r3, #183
-    str     r3, [r1, #104]
+    str     r0, [r1, #104]
     ldr_lit r0, 0x0801226c
     mov     r9, r0
     movs    r0, #1
@@ -3317,8 +3318,8 @@ section24:
     mov     r1, r9
     subs    r0, #254
     subs    r2, r3, #1
-    subs    r2, #170
-    movs    r0, #134
+    subs    r0, #170
+    movs    r2, #134
     lsls    r3, r0, #2
     strb    r3, [r1, #5]
     ldrb    r0, [r1, #5]
@@ -3339,11 +3340,11 @@ section24:
     bl      0x08005c7c
     ldr_lit r3, 0x0801226c
     ldr_lit r2, 0x0801226c
-    strb    r7, [r2, #25]
-    movs    r2, #22
+    movs    r0, #22
+    strb    r0, [r2, #25]
     ldr     r2, [r3, #96]
-    movs    r2, #238
     mov     r12, r2
+    movs    r2, #238
     movs    r2, #19
     movs    r1, #208
     adds    r0, r6, #0
@@ -3555,7 +3556,7 @@ s27_after_pool:
     strb    r3, [r1, #14]
     movs    r0, #80
     adds    r0, #9
-    ldr     r0, [r1, #84]
+    ldr     r2, [r1, #84]
     str     r0, [r1, #84]
     movs    r2, #51
     ldr_lit r1, 0x08012380
