@@ -179,10 +179,10 @@ sec_f396:
     ldr_lit r0, 0x0800f650          @ an event id
     bl      0x080154ac
 .L3:
-    movs    r2, #16
-    ldrsh   r1, [r4, r2]
-    movs    r0, #42
     movs    r1, #214
+    movs    r2, #16
+    ldrsh   r1, [r4, r2]            @ the column: the record's field
+    movs    r0, #42
     movs    r2, #53
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0800f654          @ the record
@@ -340,12 +340,12 @@ sec_f396:
     str     r2, [r3, #12]
     movs    r0, #21
     movs    r1, #133
+    ldr_lit r3, 0x0800f684          @ the record
+    ldr     r1, [r3, #4]            @ the column
+    movs    r2, #70
+    ldrsh   r0, [r3, r2]            @ the value
     movs    r2, #116
     bl      0x08010910              @ digits
-    ldr_lit r3, 0x0800f684          @ the record
-    ldr     r0, [r3, #4]
-    movs    r2, #70
-    ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0800f684          @ the record
@@ -361,11 +361,11 @@ sec_f396:
     str     r1, [r3, #108]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
+    movs    r0, #88
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #56]
     movs    r1, #195
-    adds    r2, r2, r1
-    movs    r0, #88
+    adds    r0, r2, r1              @ the value
     movs    r1, #186
     movs    r2, #81
     bl      0x08010910              @ digits
@@ -458,8 +458,6 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L25:
-    ldr     r1, [r4, #124]
-    lsls    r2, r1, #6
     movs    r1, #46
     ldrsh   r0, [r4, r1]
     cmp     r0, #41
@@ -477,7 +475,9 @@ sec_f396:
     bl      0x0801084c              @ event recorder
 .L27:
     movs    r1, #157
-    str     r1, [r4, #104]
+    ldr     r1, [r4, #124]
+    lsls    r2, r1, #6
+    str     r2, [r4, #104]
     movs    r1, #18
     str     r1, [r4, #48]
     ldr_lit r0, 0x0800f684          @ its argument
@@ -546,6 +546,8 @@ body_f698:
     ldr_lit r0, 0x0800f9dc          @ an event id
     bl      0x0801084c              @ event recorder
 .L28:
+    ldr_lit r0, 0x0800f9e4          @ its argument
+    bl      0x080154ac
     ldr_lit r3, 0x0800f9e0          @ the record
     ldr     r1, [r3, #24]
     lsls    r2, r1, #6
@@ -554,13 +556,11 @@ body_f698:
     adds    r2, r2, r1
     movs    r1, #241
     adds    r2, r2, r1
-    ldr_lit r0, 0x0800f9e4          @ its argument
-    bl      0x080154ac
+    movs    r0, #161
     ldr_lit r3, 0x0800f9e8          @ the record
     ldr     r1, [r3, #20]
-    movs    r2, #94
-    ldrsh   r0, [r3, r2]
-    movs    r2, #161
+    movs    r0, #94
+    ldrsh   r0, [r3, r0]
     adds    r0, r0, r2
     adds    r0, r0, r1
     lsls    r1, r0, #6
@@ -723,6 +723,8 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L40:
+    ldr_lit r0, 0x0800fa24          @ its argument
+    bl      0x080154ac
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #52]
     lsls    r1, r1, #7
@@ -731,13 +733,11 @@ body_f7e8:
     movs    r2, #28
     ldrsh   r0, [r3, r2]
     adds    r0, r0, r1
-    ldr_lit r0, 0x0800fa24          @ its argument
-    bl      0x080154ac
+    movs    r1, #184
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r2, [r3, #80]
     lsls    r2, r2, #7
-    movs    r1, #184
-    adds    r2, r2, r1
+    adds    r2, r2, r0
     movs    r1, #235
     adds    r2, r2, r1
     subs    r2, #19
@@ -841,11 +841,11 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L49:
+    movs    r0, #10
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r2, [r3, #24]
     mov     r1, r8
-    adds    r1, r1, r2
-    movs    r0, #10
+    adds    r0, r1, r2              @ the value
     movs    r1, #184
     movs    r2, #106
     bl      0x08010910              @ digits
@@ -869,7 +869,7 @@ body_f7e8:
     movs    r0, #72
     ldrsh   r1, [r5, r0]
     movs    r0, #143
-    adds    r1, r1, r0
+    adds    r0, r1, r0
 .L47:
     at      0x0800f926
 sel_f926:
@@ -953,19 +953,19 @@ le_f982:
     movs    r1, #50
     movs    r2, #40
     bl      0x08010910              @ digits
-    movs    r1, #50
-    ldrsh   r2, [r4, r1]
     movs    r1, #124
-    adds    r2, r2, r1
-    subs    r2, #215
-    mov     r8, r2
-    at      0x0800f9c6
     ldr_lit r0, 0x0800fa24          @ a last value
     movs    r1, #12
     ldrsh   r2, [r5, r1]
     adds    r2, r2, r0
     movs    r1, #157
+    at      0x0800f9c6
     adds    r1, r2, r1
+    movs    r0, #50
+    ldrsh   r2, [r4, r0]
+    adds    r2, r2, r1
+    subs    r2, #215
+    mov     r8, r2
     at      0x0800f9d2
     movs    r0, #1                  @ the flag, set after the pool
     b       flag_fa28               @ over the pool
