@@ -1312,12 +1312,12 @@ body_fc28:
     cmp     r6, #31
     bne     .L74                    @ not this section
     movs    r1, #224
+    ldr_lit r3, 0x0800fdac          @ the record
+    ldrh    r1, [r3, #42]
     adds    r2, r2, r1
+    str     r2, [r3, #112]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x0800fdac          @ the record
-    ldrh    r2, [r3, #42]
-    str     r2, [r3, #112]
     movs    r0, #48
     movs    r1, #27
     movs    r2, #83
@@ -1389,18 +1389,18 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
-    lsls    r3, r6, #4              @ from the argument: nothing else survives the call
-    adds    r3, #182
-    subs    r3, #173
-    adds    r3, #248
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
+    movs    r1, #110
+    movs    r2, #57
+    lsls    r1, r6, #4              @ the column and row from the argument
+    adds    r1, #182
+    subs    r1, #173
+    adds    r1, #248
     lsls    r2, r6, #4
     subs    r2, #69
     adds    r2, #254
     movs    r0, #54
-    movs    r1, #110
-    movs    r2, #57
     bl      0x08010910              @ digits
     ldrh    r1, [r4, #2]
     mov     r2, r8
@@ -1520,16 +1520,16 @@ flag_fdb0:
     ldr_lit r0, 0x08010120          @ an event id
     bl      0x080154ac
 .L88:
+    ldr_lit r0, 0x08010128          @ its argument
+    bl      0x080154ac
+    movs    r1, #183
     ldr_lit r3, 0x08010124          @ the record
     ldr     r1, [r3, #4]
     subs    r1, #47
     mov     r2, r8
     adds    r1, r2, r1
-    ldr_lit r0, 0x08010128          @ its argument
-    bl      0x080154ac
     ldr_lit r3, 0x0801012c          @ the record
     ldrh    r0, [r3, #50]
-    movs    r1, #183
     adds    r0, r0, r1
     lsls    r0, r0, #3
     mov     r8, r0
@@ -1588,12 +1588,12 @@ body_fe50:
     mov     r9, r1
     ldr_lit r0, 0x0801015c          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x08010160          @ the record
-    ldr     r2, [r3, #56]
-    mov     r1, r9
-    movs    r0, #37
     movs    r1, #126
     movs    r2, #155
+    ldr_lit r3, 0x08010160          @ the record
+    ldr     r2, [r3, #56]           @ the row
+    mov     r1, r9                  @ the column
+    movs    r0, #37
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010164          @ the record
     ldrh    r3, [r3, #60]
@@ -1668,24 +1668,23 @@ body_fe50:
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
-    lsls    r2, r7, #1
-    movs    r1, #10
-    adds    r2, r2, r1
     movs    r0, #97
     movs    r1, #32
+    lsls    r2, r7, #1
+    movs    r1, #10
+    adds    r0, r2, r1              @ the value from the call mask
+    ldrh    r1, [r5, #18]
+    movs    r2, #94
+    adds    r1, r1, r2              @ the column from the record
     movs    r2, #76
     bl      0x08010910              @ digits
     ldr     r1, [r4, #68]
     adds    r1, #26
     subs    r1, #141
     cmp     r1, #19
-    bhi     .L100                   @ the link
+    bhi     .L94                    @ the link
     ldr_lit r0, 0x080101a4          @ an event id
     bl      0x0801084c              @ event recorder
-.L100:
-    ldrh    r1, [r5, #18]
-    movs    r2, #94
-    adds    r1, r1, r2
 .L94:
     at      0x0800ff74
     at      0x0800ff74
@@ -1713,10 +1712,6 @@ body_fe50:
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
 .L103:
-    ldr     r1, [r5, #116]
-    adds    r1, #58                 @ worked out before the link's call
-    mov     r3, r8
-    ands    r3, r1
     movs    r2, #92
     ldrsh   r0, [r5, r2]
     cmp     r0, #22
@@ -1725,6 +1720,10 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L104:
     movs    r0, #78
+    ldr     r1, [r5, #116]
+    adds    r1, #58
+    mov     r0, r8
+    ands    r0, r1                  @ the value: the kept sum masked by the field
     movs    r1, #75
     movs    r2, #135
     bl      0x08010910              @ digits
@@ -1741,6 +1740,9 @@ body_fe50:
     lsls    r2, r0, #2
     movs    r0, #59
     movs    r1, #89
+    mov     r1, r8
+    adds    r1, #55
+    adds    r1, r1, r2              @ the column from the kept value
     movs    r2, #92
     bl      0x08010910              @ digits
     ldrb    r1, [r4, #8]
@@ -1759,9 +1761,6 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
-    mov     r1, r8
-    adds    r1, #55
-    adds    r1, r1, r7
 .L101:
     at      0x08010008
 sel_10008:
@@ -1807,14 +1806,14 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L111:
-    lsls    r2, r7, #4
     movs    r0, #234
-    adds    r0, r2, r0
+    ldrh    r1, [r4, #26]
+    adds    r1, #29
+    lsls    r2, r7, #4
+    adds    r0, r2, r1
     mov     r9, r0
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    ldrh    r1, [r4, #26]
-    adds    r1, #29                 @ worked out before the link's call
     movs    r2, #40
     ldrsh   r0, [r4, r2]
     cmp     r0, #46
@@ -1832,19 +1831,19 @@ body_1000e:
     @ A section.
     cmp     r6, #39
     bne     .L113                   @ not this section
-    lsls    r0, r7, #6
     movs    r1, #47
-    ands    r1, r0
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #27]
     movs    r2, #36
     ldrsh   r0, [r4, r2]
-    adds    r0, r0, r1
-    adds    r2, #244                @ worked out before the link's call
+    adds    r2, #244
     ldr     r1, [r5, #84]
     ands    r1, r2
     subs    r1, #124
+    lsls    r3, r7, #6
+    ands    r1, r3
+    adds    r0, r0, r1
     cmp     r0, #41
     bne     .L114                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
@@ -1871,15 +1870,15 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L116:
-    ldr     r2, [r5, #28]
-    adds    r3, r2, r2              @ from the record: nothing else survives the calls
-    adds    r3, #99
-    subs    r3, #18
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    ldrh    r2, [r5, #38]
+    ldr     r2, [r5, #28]
     mov     r1, r8
-    ands    r2, r1
+    adds    r3, r2, r1
+    adds    r3, #99
+    subs    r3, #18
+    ldrh    r2, [r5, #38]
+    ands    r2, r3
     mov     r9, r2
 .L113:
     at      0x080100e6
@@ -1946,8 +1945,8 @@ body_1000e:
     at      0x080101bc
 entry_101bc:
     ldr     r3, [r0, #0]            @ the entry (a value)
+    movs    r2, #83
     ldrb    r2, [r5, #13]
-    movs    r3, #83
     adds    r3, r2, r3
     ldr     r1, [r5, #84]
     ldrh    r2, [r4, #8]
@@ -2065,10 +2064,10 @@ sec_10242:
     ldr_lit r0, 0x08010418          @ an event id
     bl      0x0801084c              @ event recorder
 .L120:
-    ldr     r2, [r4, #0]
-    lsrs    r1, r2, #1
-    movs    r0, #21
     movs    r1, #122
+    ldr     r2, [r4, #0]
+    lsrs    r1, r2, #1              @ the column from the record
+    movs    r0, #21
     movs    r2, #140
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0801041c          @ the record
@@ -2087,10 +2086,10 @@ sec_10242:
     ldr_lit r0, 0x08010428          @ an event id
     bl      0x080154ac
 .L122:
+    movs    r0, #42
     ldr_lit r3, 0x0801042c          @ the record
     ldr     r2, [r3, #116]
-    lsls    r0, r2, #6
-    movs    r0, #42
+    lsls    r0, r2, #6              @ the value from the record
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
@@ -2140,19 +2139,19 @@ sec_10242:
     ldr_lit r0, 0x08010450          @ an event id
     bl      0x0801084c              @ event recorder
 .L127:
+    ldr_lit r0, 0x08010458          @ its argument
+    bl      0x080154ac
+    movs    r1, #17
+    movs    r2, #58
     ldr_lit r3, 0x08010454          @ the record
     ldrb    r1, [r3, #16]
     subs    r1, #174
-    lsls    r1, r1, #6
-    ldr_lit r0, 0x08010458          @ its argument
-    bl      0x080154ac
+    lsls    r1, r1, #6              @ the column
     ldr_lit r3, 0x0801045c          @ the record
     ldr     r2, [r3, #60]
-    movs    r1, #61
-    ands    r2, r1
+    movs    r0, #61
+    ands    r2, r0                  @ the row
     movs    r0, #6
-    movs    r1, #17
-    movs    r2, #58
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010460          @ the record
     ldrh    r1, [r3, #24]
@@ -2205,16 +2204,16 @@ sec_10348:
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x0801084c              @ event recorder
 .L128:
-    ldr_lit r3, 0x0801046c          @ the record
-    ldrb    r2, [r3, #6]
-    adds    r2, #194
-    movs    r0, #92
     movs    r1, #109
     movs    r2, #17
-    bl      0x08010910              @ digits
+    ldr_lit r3, 0x0801046c          @ the record
+    ldrb    r2, [r3, #6]
+    adds    r2, #194                @ the row from the record
     lsls    r1, r6, #5
     subs    r1, #17
-    lsrs    r1, r1, #1
+    lsrs    r1, r1, #1              @ the column from the argument
+    movs    r0, #92
+    bl      0x08010910              @ digits
     ldr_lit r0, 0x0801046c          @ its argument
     bl      0x080154ac
     ldr     r1, [r5, #0]
@@ -2238,7 +2237,7 @@ sec_10348:
     subs    r1, #217
     lsls    r0, r1, #7
     at      0x080103c4
-    cmp     r7, #3
+    cmp     r0, #3
     bne     link_103ce              @ the link
     ldr_lit r0, 0x0801046c          @ an event id
     at      0x080103ca
@@ -2373,11 +2372,11 @@ join_104d6:
     ldr_lit r2, 0x080105d8
     ands    r2, r0
 .L178:
-    adds    r2, #226
+    adds    r2, #226                @ the row
     movs    r0, #15
     movs    r1, #215
-    movs    r2, #31
     bl      0x08010910              @ digits
+    movs    r2, #31
     ldr_lit r3, 0x080105dc          @ the record
     ldr_lit r0, 0x080105e0
     ldrh    r1, [r3, #24]
@@ -2438,23 +2437,23 @@ join_104d6:
     ldrb    r2, [r3, #15]
 le_1055e:
     at      0x0801055e
+    ldr_lit r0, 0x08010608          @ its argument
+    bl      0x080154ac
     ldr_lit r1, 0x08010600          @ the record
     ldr     r0, [r1, #36]
     ldr_lit r3, 0x08010604
-    adds    r2, #215
+    adds    r0, #215
+    adds    r2, r3, r7
     ands    r2, r0
-    adds    r2, r3, r2
     subs    r2, #80
     movs    r0, #19
     ands    r2, r0
-    ldr_lit r0, 0x08010608          @ its argument
-    bl      0x080154ac
     ldr_lit r3, 0x0801060c          @ the record
-    ldrh    r2, [r3, #46]
-    adds    r0, r2, #0
+    ldrh    r1, [r3, #46]
+    adds    r0, r1, #0
     lsls    r0, r0, #7
     ldr_lit r1, 0x08010610
-    movs    r2, #97
+    movs    r1, #97
     adds    r0, r0, r2
     movs    r2, #83
     ands    r0, r2
@@ -2463,6 +2462,7 @@ le_1055e:
     ldr_lit r0, 0x08010614          @ an event id
     bl      0x080154ac
 .L132:
+    movs    r0, #17
     ldr_lit r3, 0x08010618          @ the record
     ldrb    r2, [r3, #7]
     movs    r0, #56
@@ -2471,8 +2471,7 @@ le_1055e:
     ldrsh   r0, [r3, r0]
     ldr_lit r1, 0x0801061c
     adds    r0, r0, r2
-    ands    r0, r1
-    movs    r0, #17
+    ands    r0, r1                  @ the value
     movs    r1, #74
     movs    r2, #112
     bl      0x08010910              @ digits
@@ -2533,16 +2532,16 @@ join_1062e:
     ands    r2, r0
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
+    movs    r2, #105
     ldr_lit r3, 0x08010714          @ the record
     ldr_lit r1, 0x08010718
     ldrh    r2, [r3, #20]
     adds    r2, r2, r1
     movs    r1, #91
     ands    r2, r1
-    subs    r2, #147
+    subs    r2, #147                @ the row
     movs    r0, #78
     movs    r1, #47
-    movs    r2, #105
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0801071c          @ the record
     ldrb    r1, [r3, #5]
@@ -2587,13 +2586,13 @@ sec_1067e:
     lsrs    r2, r2, #5
     adds    r2, #119
 .L187:
+    movs    r1, #54
     ldr_lit r0, 0x08010740
     ands    r0, r2
     movs    r2, #219
-    adds    r1, r0, r2
+    adds    r1, r0, r2              @ the column
     movs    r0, #79
-    movs    r1, #54
-    movs    r2, #11
+    mov     r2, r9                  @ the row: the sum kept over the call
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010744          @ the record
     ldr     r1, [r3, #84]
@@ -2633,7 +2632,7 @@ sec_1067e:
     cmp     r1, #177
     bne     .L190
     lsls    r1, r2, #4
-    mov     r2, r9
+    movs    r2, #11
     lsrs    r1, r1, #6
 .L190:
     subs    r1, r2, r1
@@ -2705,8 +2704,8 @@ sec_10750:
     ldr_lit r1, 0x080107cc
     ldr_lit r3, 0x080107d0
 .L195:
+    movs    r0, #27
     mov     r8, r3
-    movs    r3, #27
     ldr_lit r0, 0x080107d4          @ a value
     ands    r3, r0
     cmp     r1, #128
@@ -2716,8 +2715,8 @@ sec_10750:
 .L196:
     subs    r3, #232
     movs    r0, #241
-    adds    r1, r0, #3
-    cmp     r6, #30
+    adds    r1, r3, #3
+    cmp     r1, #30                 @ the value decides the last steps
     at      0x080107ae
     ble     epilogue
     movs    r1, #166
