@@ -888,13 +888,13 @@ body_f938:
     at      0x0800f93a
     bl      0x08012600              @ object dispatcher
     at      0x0800f93e
-    lsls    r2, r6, #6
+    movs    r1, #102
+    ldrsh   r2, [r5, r1]
+    lsls    r2, r2, #6
     subs    r2, #240
     movs    r1, #44
     ldrsh   r0, [r5, r1]
     adds    r0, r0, r2
-    movs    r1, #102
-    ldrsh   r2, [r5, r1]
     cmp     r0, #20
     bne     .L52                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
@@ -1393,11 +1393,11 @@ body_fc28:
     bl      0x080154ac
     movs    r1, #110
     movs    r2, #57
-    lsls    r1, r6, #4              @ the column and row from the argument
+    lsls    r1, r1, #4              @ the column and row, scaled and moved on
     adds    r1, #182
     subs    r1, #173
     adds    r1, #248
-    lsls    r2, r6, #4
+    lsls    r2, r2, #4
     subs    r2, #69
     adds    r2, #254
     movs    r0, #54
@@ -1596,21 +1596,21 @@ body_fe50:
     movs    r0, #37
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010164          @ the record
-    ldrh    r3, [r3, #60]
-    mov     r9, r3
-    movs    r0, #60
     movs    r1, #132
+    ldrh    r1, [r3, #60]           @ the column
+    movs    r0, #60
     movs    r2, #154
-    bl      0x08010910              @ digits
     ldr_lit r3, 0x08010168          @ the record
-    ldr     r0, [r3, #40]
-    mov     r2, r8
+    ldr     r0, [r3, #40]           @ the value
+    mov     r2, r8                  @ the row: the field kept over the calls
+    bl      0x08010910              @ digits
     ldr_lit r0, 0x0801016c          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010170          @ the record
     ldrh    r1, [r3, #44]
     lsls    r2, r1, #3
     adds    r2, #171
+    mov     r9, r2
 .L89:
     at      0x0800fee2
     at      0x0800fee2
@@ -1670,7 +1670,7 @@ body_fe50:
 .L99:
     movs    r0, #97
     movs    r1, #32
-    lsls    r2, r7, #1
+    lsls    r2, r0, #1
     movs    r1, #10
     adds    r0, r2, r1              @ the value from the call mask
     ldrh    r1, [r5, #18]
@@ -1809,7 +1809,7 @@ body_1000e:
     movs    r0, #234
     ldrh    r1, [r4, #26]
     adds    r1, #29
-    lsls    r2, r7, #4
+    lsls    r2, r0, #4
     adds    r0, r2, r1
     mov     r9, r0
     ldr_lit r0, 0x080101b8          @ its argument
@@ -1835,13 +1835,13 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #27]
+    lsls    r3, r1, #6
     movs    r2, #36
     ldrsh   r0, [r4, r2]
     adds    r2, #244
     ldr     r1, [r5, #84]
     ands    r1, r2
     subs    r1, #124
-    lsls    r3, r7, #6
     ands    r1, r3
     adds    r0, r0, r1
     cmp     r0, #41
@@ -1950,13 +1950,12 @@ entry_101bc:
     adds    r3, r2, r3
     ldr     r1, [r5, #84]
     ldrh    r2, [r4, #8]
-    lsls    r0, r1, #7
-    adds    r0, #232
-    at      0x080101cc
     ldr_lit r0, 0x08010214          @ the record
-    ldr_lit r1, 0x08010218
     subs    r0, #160
     lsls    r0, r0, #2
+    adds    r0, #232
+    ldr_lit r1, 0x08010218
+    lsls    r0, r0, #7
     cmp     r3, #119
     bge     .L164
     ldrb    r0, [r1, #15]
@@ -1969,7 +1968,7 @@ entry_101bc:
     bne     .L165
     cmp     r1, #195
     bne     .L166
-    cmp     r1, #67
+    cmp     r0, #67
     bne     .L167
 .L165:
     cmp     r2, #196
@@ -2018,7 +2017,7 @@ range_1022c:
     bge     ge_10232                @ over the B
     b       sec_10348
 ge_10232:
-    lsls    r0, r7, #3
+    lsls    r0, r0, #3              @ the entry's sum, kept for the later links
     mov     r9, r0
     cmp     r6, #40
     at      0x08010238
@@ -2209,9 +2208,9 @@ sec_10348:
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r2, [r3, #6]
     adds    r2, #194                @ the row from the record
-    lsls    r1, r6, #5
+    lsls    r1, r1, #5
     subs    r1, #17
-    lsrs    r1, r1, #1              @ the column from the argument
+    lsrs    r1, r1, #1              @ the column
     movs    r0, #92
     bl      0x08010910              @ digits
     ldr_lit r0, 0x0801046c          @ its argument
@@ -2431,7 +2430,7 @@ join_104d6:
     lsrs    r2, r2, #1
     at      0x08010556
     ldr_lit r3, 0x080105fc          @ the record
-    cmp     r2, r7
+    cmp     r2, r3
     at      0x0801055a
     ble     le_1055e                @ over one store
     ldrb    r2, [r3, #15]
@@ -2443,7 +2442,8 @@ le_1055e:
     ldr     r0, [r1, #36]
     ldr_lit r3, 0x08010604
     adds    r0, #215
-    adds    r2, r3, r7
+    movs    r1, #97
+    adds    r2, r3, r1
     ands    r2, r0
     subs    r2, #80
     movs    r0, #19
@@ -2453,7 +2453,6 @@ le_1055e:
     adds    r0, r1, #0
     lsls    r0, r0, #7
     ldr_lit r1, 0x08010610
-    movs    r1, #97
     adds    r0, r0, r2
     movs    r2, #83
     ands    r0, r2
@@ -2530,6 +2529,7 @@ join_1062e:
     ldr_lit r2, 0x0801070c
     adds    r2, r2, r1
     ands    r2, r0
+    mov     r8, r2                  @ kept over the calls for the next section's test
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
     movs    r2, #105
@@ -2560,7 +2560,6 @@ join_1062e:
     ldr_lit r1, 0x0801072c
     movs    r2, #12
     adds    r3, r0, r1
-    mov     r8, r2
     adds    r0, r3, #0
     at      0x0801067e
 sec_1067e:
