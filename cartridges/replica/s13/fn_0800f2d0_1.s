@@ -9,17 +9,20 @@
 @ skipped by its BNE (or, when it is too long for that, by a B). The calls:
 @ links "cmp rN, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
 @ at 0x0801084c (79 calls in all) and to 0x080154ac (86), the digit
-@ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
-@ dispatcher at 0x08012600 with r0 = r6 (4) and one division through the
-@ interworking stub at 0x08018e7c (100 / 100). A link records its event
+@ routine at 0x08010910 with r0-r2 the value, column and row (40), the
+@ object dispatcher at 0x08012600 with r0 = r6 (4) and one division through
+@ the interworking stub at 0x08018e7c (100 / 100). A link records its event
 @ when the value just worked out (or the call mask) passes its test.
 @ The bodies between read fields of the records in this set's scratch area
 @ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
 @ literal pool, or through r4 and r5; they shift, mask and combine the
 @ fields in r0-r2, store some of them back, and hand the results to the
-@ tests of the links and of the bodies. r8 and r9 keep a value across a
-@ call for the stretch after it; several stretches right after a link
-@ (whose call may have changed r0-r3) start from the call-mask byte.
+@ tests of the links and of the bodies and to the digits: a value worked
+@ out before an unconditional call is taken up after it (the call comes
+@ first), and the digits show a field, a sum or a constant. r8 and r9 keep
+@ a value across a call for the stretch after it; several stretches right
+@ after a link (whose call may have changed r0-r3) start from the call-mask
+@ byte.
 @ Constants go into a mask, a sum, an index or a field, never straight
 @ into a test.
 @ Out: r0 the caller's return address (popped); r1-r3 scratch; r4-r10 kept.
@@ -1697,7 +1700,7 @@ body_fe50:
     subs    r2, #238
     mov     r8, r2                  @ kept across the link's call
     lsls    r1, r2, #1
-    cmp     r2, #35
+    cmp     r1, #35
     bne     .L102                   @ the link
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
@@ -2050,9 +2053,6 @@ sec_10242:
     ldr_lit r0, 0x08010408          @ an event id
     bl      0x080154ac
 .L119:
-    ldr_lit r2, 0x0801040c          @ the record
-    ldrh    r3, [r2, #56]
-    subs    r3, #94
     ldr_lit r0, 0x08010410          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010414          @ the record
@@ -2063,10 +2063,13 @@ sec_10242:
     ldr_lit r0, 0x08010418          @ an event id
     bl      0x0801084c              @ event recorder
 .L120:
+    movs    r0, #21
     movs    r1, #122
+    ldr_lit r2, 0x0801040c          @ the record
+    ldrh    r0, [r2, #56]
+    subs    r0, #94                 @ the value from the record
     ldr     r2, [r4, #0]
     lsrs    r1, r2, #1              @ the column from the record
-    movs    r0, #21
     movs    r2, #140
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0801041c          @ the record
@@ -2462,16 +2465,16 @@ le_1055e:
     bl      0x080154ac
 .L132:
     movs    r0, #17
+    movs    r1, #74
     ldr_lit r3, 0x08010618          @ the record
     ldrb    r2, [r3, #7]
     movs    r0, #56
-    ldrsh   r1, [r3, r0]
+    ldrsh   r1, [r3, r0]            @ the column
     movs    r0, #104
     ldrsh   r0, [r3, r0]
-    ldr_lit r1, 0x0801061c
     adds    r0, r0, r2
-    ands    r0, r1                  @ the value
-    movs    r1, #74
+    ldr_lit r2, 0x0801061c
+    ands    r0, r2                  @ the value
     movs    r2, #112
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010620          @ the record
@@ -2758,24 +2761,24 @@ close2:
     adds    r0, r1, #0
     movs    r1, #78
     movs    r2, #193
-    ldr_lit r2, 0x08010844
+    ldr_lit r2, 0x08010844          @ the row: a value
     ldr_lit r3, 0x08010848          @ the record
     cmp     r0, #190
     beq     .L198
-    ldr     r1, [r3, #28]
+    ldr     r1, [r3, #28]           @ the column, or the negated byte
     movs    r0, #146
 .L198:
     ldrh    r0, [r4, #30]
     movs    r0, #173
-    ldrb    r0, [r5, #24]
     movs    r0, #211
+    ldrb    r0, [r5, #24]
     cmp     r6, #30
     at      0x08010818
     ble     epilogue
-    add     r0, r9
-    movs    r0, #3
-    movs    r1, #200
-    movs    r2, #150
+    add     r0, r9                  @ the value: the byte plus the kept sum
+    movs    r3, #3
+    movs    r3, #200
+    movs    r3, #150
     at      0x08010822
     bl      0x08010910              @ digits
     at      0x08010826
