@@ -167,7 +167,7 @@ sec_f396:
     @ A section.
     cmp     r6, #2
     bne     .L1                     @ not this section
-    lsls    r1, r3, #4
+    lsls    r1, r0, #4              @ the field read before the sections
     lsls    r2, r1, #2
     cmp     r2, #52
     bne     .L2                     @ the link
@@ -1675,7 +1675,7 @@ body_fe50:
     movs    r1, #32
     lsls    r2, r0, #1
     movs    r1, #10
-    adds    r0, r2, r1              @ the value from the call mask
+    adds    r0, r2, r1              @ the value
     ldrh    r1, [r5, #18]
     movs    r2, #94
     adds    r1, r1, r2              @ the column from the record
@@ -2106,8 +2106,10 @@ sec_10242:
     cmp     r6, #1
     bne     .L123                   @ not this section
     ldr_lit r0, 0x08010434          @ the record
+    ldr     r1, [r0, #12]
+    subs    r1, #211
     ldrb    r0, [r0, #20]
-    adds    r3, r0, r0
+    adds    r3, r0, r1
     adds    r3, #185
     cmp     r3, #28
     bne     .L124                   @ the link
@@ -2115,8 +2117,6 @@ sec_10242:
     bl      0x0801084c              @ event recorder
 .L124:
     ldr_lit r2, 0x0801043c          @ the record
-    ldr     r1, [r2, #12]
-    subs    r1, #211
     ldrh    r0, [r2, #6]
     cmp     r0, #38
     bhi     .L125                   @ the link
@@ -2145,20 +2145,20 @@ sec_10242:
     bl      0x080154ac
     movs    r1, #17
     movs    r2, #58
+    movs    r0, #6
+    ldr_lit r3, 0x08010460          @ the record
+    ldrh    r1, [r3, #24]
+    movs    r0, #96
+    ldrsh   r0, [r3, r0]            @ the value
     ldr_lit r3, 0x08010454          @ the record
     ldrb    r1, [r3, #16]
     subs    r1, #174
     lsls    r1, r1, #6              @ the column
     ldr_lit r3, 0x0801045c          @ the record
     ldr     r2, [r3, #60]
-    movs    r0, #61
-    ands    r2, r0                  @ the row
-    movs    r0, #6
+    movs    r3, #61
+    ands    r2, r3                  @ the row
     bl      0x08010910              @ digits
-    ldr_lit r3, 0x08010460          @ the record
-    ldrh    r1, [r3, #24]
-    movs    r2, #96
-    ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x08010464          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010468          @ the record
