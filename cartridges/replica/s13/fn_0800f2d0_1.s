@@ -9,20 +9,17 @@
 @ skipped by its BNE (or, when it is too long for that, by a B). The calls:
 @ links "cmp rN, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
 @ at 0x0801084c (79 calls in all) and to 0x080154ac (86), the digit
-@ routine at 0x08010910 with r0-r2 the value, column and row (40), the
-@ object dispatcher at 0x08012600 with r0 = r6 (4) and one division through
-@ the interworking stub at 0x08018e7c (100 / 100). A link records its event
+@ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
+@ dispatcher at 0x08012600 with r0 = r6 (4) and one division through the
+@ interworking stub at 0x08018e7c (100 / 100). A link records its event
 @ when the value just worked out (or the call mask) passes its test.
 @ The bodies between read fields of the records in this set's scratch area
 @ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
 @ literal pool, or through r4 and r5; they shift, mask and combine the
 @ fields in r0-r2, store some of them back, and hand the results to the
-@ tests of the links and of the bodies and to the digits: a value worked
-@ out before an unconditional call is taken up after it (the call comes
-@ first), and the digits show a field, a sum or a constant. r8 and r9 keep
-@ a value across a call for the stretch after it; several stretches right
-@ after a link (whose call may have changed r0-r3) start from the call-mask
-@ byte.
+@ tests of the links and of the bodies. r8 and r9 keep a value across a
+@ call for the stretch after it; several stretches right after a link
+@ (whose call may have changed r0-r3) start from the call-mask byte.
 @ Constants go into a mask, a sum, an index or a field, never straight
 @ into a test.
 @ Out: r0 the caller's return address (popped); r1-r3 scratch; r4-r10 kept.
@@ -182,10 +179,10 @@ sec_f396:
     ldr_lit r0, 0x0800f650          @ an event id
     bl      0x080154ac
 .L3:
-    movs    r1, #214
     movs    r2, #16
-    ldrsh   r1, [r4, r2]            @ the column: the record's field
+    ldrsh   r1, [r4, r2]
     movs    r0, #42
+    movs    r1, #214
     movs    r2, #53
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0800f654          @ the record
@@ -343,12 +340,12 @@ sec_f396:
     str     r2, [r3, #12]
     movs    r0, #21
     movs    r1, #133
-    ldr_lit r3, 0x0800f684          @ the record
-    ldr     r1, [r3, #4]            @ the column
-    movs    r2, #70
-    ldrsh   r0, [r3, r2]            @ the value
     movs    r2, #116
     bl      0x08010910              @ digits
+    ldr_lit r3, 0x0800f684          @ the record
+    ldr     r0, [r3, #4]
+    movs    r2, #70
+    ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x0800f684          @ the record
@@ -364,11 +361,11 @@ sec_f396:
     str     r1, [r3, #108]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    movs    r0, #88
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r2, [r3, #56]
     movs    r1, #195
-    adds    r0, r2, r1              @ the value
+    adds    r2, r2, r1
+    movs    r0, #88
     movs    r1, #186
     movs    r2, #81
     bl      0x08010910              @ digits
@@ -844,11 +841,11 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L49:
-    movs    r0, #10
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r2, [r3, #24]
     mov     r1, r8
-    adds    r0, r1, r2              @ the value
+    adds    r1, r1, r2
+    movs    r0, #10
     movs    r1, #184
     movs    r2, #106
     bl      0x08010910              @ digits
@@ -956,19 +953,19 @@ le_f982:
     movs    r1, #50
     movs    r2, #40
     bl      0x08010910              @ digits
+    movs    r1, #50
+    ldrsh   r2, [r4, r1]
     movs    r1, #124
+    adds    r2, r2, r1
+    subs    r2, #215
+    mov     r8, r2
+    at      0x0800f9c6
     ldr_lit r0, 0x0800fa24          @ a last value
     movs    r1, #12
     ldrsh   r2, [r5, r1]
     adds    r2, r2, r0
     movs    r1, #157
-    at      0x0800f9c6
     adds    r1, r2, r1
-    movs    r0, #50
-    ldrsh   r2, [r4, r0]
-    adds    r2, r2, r1
-    subs    r2, #215
-    mov     r8, r2
     at      0x0800f9d2
     movs    r0, #1                  @ the flag, set after the pool
     b       flag_fa28               @ over the pool
@@ -1392,18 +1389,18 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
+    lsls    r3, r6, #4              @ from the argument: nothing else survives the call
+    adds    r3, #182
+    subs    r3, #173
+    adds    r3, #248
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    movs    r1, #110
-    movs    r2, #57
-    lsls    r1, r1, #4              @ the column and row, scaled and moved on
-    adds    r1, #182
-    subs    r1, #173
-    adds    r1, #248
-    lsls    r2, r2, #4
+    lsls    r2, r6, #4
     subs    r2, #69
     adds    r2, #254
     movs    r0, #54
+    movs    r1, #110
+    movs    r2, #57
     bl      0x08010910              @ digits
     ldrh    r1, [r4, #2]
     mov     r2, r8
@@ -1591,29 +1588,29 @@ body_fe50:
     mov     r9, r1
     ldr_lit r0, 0x0801015c          @ its argument
     bl      0x080154ac
+    ldr_lit r3, 0x08010160          @ the record
+    ldr     r2, [r3, #56]
+    mov     r1, r9
+    movs    r0, #37
     movs    r1, #126
     movs    r2, #155
-    ldr_lit r3, 0x08010160          @ the record
-    ldr     r2, [r3, #56]           @ the row
-    mov     r1, r9                  @ the column
-    movs    r0, #37
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010164          @ the record
-    movs    r1, #132
-    ldrh    r1, [r3, #60]           @ the column
+    ldrh    r3, [r3, #60]
+    mov     r9, r3
     movs    r0, #60
+    movs    r1, #132
     movs    r2, #154
-    ldr_lit r3, 0x08010168          @ the record
-    ldr     r0, [r3, #40]           @ the value
-    mov     r2, r8                  @ the row: the field kept over the calls
     bl      0x08010910              @ digits
+    ldr_lit r3, 0x08010168          @ the record
+    ldr     r0, [r3, #40]
+    mov     r2, r8
     ldr_lit r0, 0x0801016c          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010170          @ the record
     ldrh    r1, [r3, #44]
     lsls    r2, r1, #3
     adds    r2, #171
-    mov     r9, r2
 .L89:
     at      0x0800fee2
     at      0x0800fee2
@@ -1671,23 +1668,24 @@ body_fe50:
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
+    lsls    r2, r7, #1
+    movs    r1, #10
+    adds    r2, r2, r1
     movs    r0, #97
     movs    r1, #32
-    lsls    r2, r0, #1
-    movs    r1, #10
-    adds    r0, r2, r1              @ the value
-    ldrh    r1, [r5, #18]
-    movs    r2, #94
-    adds    r1, r1, r2              @ the column from the record
     movs    r2, #76
     bl      0x08010910              @ digits
     ldr     r1, [r4, #68]
     adds    r1, #26
     subs    r1, #141
     cmp     r1, #19
-    bhi     .L94                    @ the link
+    bhi     .L100                   @ the link
     ldr_lit r0, 0x080101a4          @ an event id
     bl      0x0801084c              @ event recorder
+.L100:
+    ldrh    r1, [r5, #18]
+    movs    r2, #94
+    adds    r1, r1, r2
 .L94:
     at      0x0800ff74
     at      0x0800ff74
@@ -1715,6 +1713,10 @@ body_fe50:
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
 .L103:
+    ldr     r1, [r5, #116]
+    adds    r1, #58                 @ worked out before the link's call
+    mov     r3, r8
+    ands    r3, r1
     movs    r2, #92
     ldrsh   r0, [r5, r2]
     cmp     r0, #22
@@ -1723,10 +1725,6 @@ body_fe50:
     bl      0x0801084c              @ event recorder
 .L104:
     movs    r0, #78
-    ldr     r1, [r5, #116]
-    adds    r1, #58
-    mov     r0, r8
-    ands    r0, r1                  @ the value: the kept sum masked by the field
     movs    r1, #75
     movs    r2, #135
     bl      0x08010910              @ digits
@@ -1743,9 +1741,6 @@ body_fe50:
     lsls    r2, r0, #2
     movs    r0, #59
     movs    r1, #89
-    mov     r1, r8
-    adds    r1, #55
-    adds    r1, r1, r2              @ the column from the kept value
     movs    r2, #92
     bl      0x08010910              @ digits
     ldrb    r1, [r4, #8]
@@ -1764,6 +1759,9 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
+    mov     r1, r8
+    adds    r1, #55
+    adds    r1, r1, r7
 .L101:
     at      0x08010008
 sel_10008:
@@ -1953,12 +1951,13 @@ entry_101bc:
     adds    r3, r2, r3
     ldr     r1, [r5, #84]
     ldrh    r2, [r4, #8]
+    lsls    r0, r1, #7
+    adds    r0, #232
+    at      0x080101cc
     ldr_lit r0, 0x08010214          @ the record
+    ldr_lit r1, 0x08010218
     subs    r0, #160
     lsls    r0, r0, #2
-    adds    r0, #232
-    ldr_lit r1, 0x08010218
-    lsls    r0, r0, #7
     cmp     r3, #119
     bge     .L164
     ldrb    r0, [r1, #15]
@@ -2020,7 +2019,7 @@ range_1022c:
     bge     ge_10232                @ over the B
     b       sec_10348
 ge_10232:
-    lsls    r0, r0, #3              @ the entry's sum, kept for the later links
+    lsls    r0, r7, #3
     mov     r9, r0
     cmp     r6, #40
     at      0x08010238
@@ -2053,6 +2052,9 @@ sec_10242:
     ldr_lit r0, 0x08010408          @ an event id
     bl      0x080154ac
 .L119:
+    ldr_lit r2, 0x0801040c          @ the record
+    ldrh    r3, [r2, #56]
+    subs    r3, #94
     ldr_lit r0, 0x08010410          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010414          @ the record
@@ -2063,13 +2065,10 @@ sec_10242:
     ldr_lit r0, 0x08010418          @ an event id
     bl      0x0801084c              @ event recorder
 .L120:
+    ldr     r2, [r4, #0]
+    lsrs    r1, r2, #1
     movs    r0, #21
     movs    r1, #122
-    ldr_lit r2, 0x0801040c          @ the record
-    ldrh    r0, [r2, #56]
-    subs    r0, #94                 @ the value from the record
-    ldr     r2, [r4, #0]
-    lsrs    r1, r2, #1              @ the column from the record
     movs    r2, #140
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0801041c          @ the record
@@ -2088,10 +2087,10 @@ sec_10242:
     ldr_lit r0, 0x08010428          @ an event id
     bl      0x080154ac
 .L122:
-    movs    r0, #42
     ldr_lit r3, 0x0801042c          @ the record
     ldr     r2, [r3, #116]
-    lsls    r0, r2, #6              @ the value from the record
+    lsls    r0, r2, #6
+    movs    r0, #42
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
@@ -2141,24 +2140,24 @@ sec_10242:
     ldr_lit r0, 0x08010450          @ an event id
     bl      0x0801084c              @ event recorder
 .L127:
-    ldr_lit r0, 0x08010458          @ its argument
-    bl      0x080154ac
-    movs    r1, #17
-    movs    r2, #58
-    movs    r0, #6
-    ldr_lit r3, 0x08010460          @ the record
-    ldrh    r1, [r3, #24]
-    movs    r0, #96
-    ldrsh   r0, [r3, r0]            @ the value
     ldr_lit r3, 0x08010454          @ the record
     ldrb    r1, [r3, #16]
     subs    r1, #174
-    lsls    r1, r1, #6              @ the column
+    lsls    r1, r1, #6
+    ldr_lit r0, 0x08010458          @ its argument
+    bl      0x080154ac
     ldr_lit r3, 0x0801045c          @ the record
     ldr     r2, [r3, #60]
-    movs    r3, #61
-    ands    r2, r3                  @ the row
+    movs    r1, #61
+    ands    r2, r1
+    movs    r0, #6
+    movs    r1, #17
+    movs    r2, #58
     bl      0x08010910              @ digits
+    ldr_lit r3, 0x08010460          @ the record
+    ldrh    r1, [r3, #24]
+    movs    r2, #96
+    ldrsh   r0, [r3, r2]
     ldr_lit r0, 0x08010464          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010468          @ the record
@@ -2206,16 +2205,16 @@ sec_10348:
     ldr_lit r0, 0x0801046c          @ an event id
     bl      0x0801084c              @ event recorder
 .L128:
-    movs    r1, #109
-    movs    r2, #17
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r2, [r3, #6]
-    adds    r2, #194                @ the row from the record
-    lsls    r1, r1, #5
-    subs    r1, #17
-    lsrs    r1, r1, #1              @ the column
+    adds    r2, #194
     movs    r0, #92
+    movs    r1, #109
+    movs    r2, #17
     bl      0x08010910              @ digits
+    lsls    r1, r6, #5
+    subs    r1, #17
+    lsrs    r1, r1, #1
     ldr_lit r0, 0x0801046c          @ its argument
     bl      0x080154ac
     ldr     r1, [r5, #0]
@@ -2374,11 +2373,11 @@ join_104d6:
     ldr_lit r2, 0x080105d8
     ands    r2, r0
 .L178:
-    adds    r2, #226                @ the row
+    adds    r2, #226
     movs    r0, #15
     movs    r1, #215
-    bl      0x08010910              @ digits
     movs    r2, #31
+    bl      0x08010910              @ digits
     ldr_lit r3, 0x080105dc          @ the record
     ldr_lit r0, 0x080105e0
     ldrh    r1, [r3, #24]
@@ -2464,17 +2463,17 @@ le_1055e:
     ldr_lit r0, 0x08010614          @ an event id
     bl      0x080154ac
 .L132:
-    movs    r0, #17
-    movs    r1, #74
     ldr_lit r3, 0x08010618          @ the record
     ldrb    r2, [r3, #7]
     movs    r0, #56
-    ldrsh   r1, [r3, r0]            @ the column
+    ldrsh   r1, [r3, r0]
     movs    r0, #104
     ldrsh   r0, [r3, r0]
+    ldr_lit r1, 0x0801061c
     adds    r0, r0, r2
-    ldr_lit r2, 0x0801061c
-    ands    r0, r2                  @ the value
+    ands    r0, r1
+    movs    r0, #17
+    movs    r1, #74
     movs    r2, #112
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010620          @ the record
@@ -2535,16 +2534,16 @@ join_1062e:
     mov     r8, r2                  @ kept over the calls for the next section's test
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
-    movs    r2, #105
     ldr_lit r3, 0x08010714          @ the record
     ldr_lit r1, 0x08010718
     ldrh    r2, [r3, #20]
     adds    r2, r2, r1
     movs    r1, #91
     ands    r2, r1
-    subs    r2, #147                @ the row
+    subs    r2, #147
     movs    r0, #78
     movs    r1, #47
+    movs    r2, #105
     bl      0x08010910              @ digits
     ldr_lit r3, 0x0801071c          @ the record
     ldrb    r1, [r3, #5]
@@ -2588,13 +2587,13 @@ sec_1067e:
     lsrs    r2, r2, #5
     adds    r2, #119
 .L187:
-    movs    r1, #54
     ldr_lit r0, 0x08010740
     ands    r0, r2
     movs    r2, #219
-    adds    r1, r0, r2              @ the column
+    adds    r1, r0, r2
     movs    r0, #79
-    mov     r2, r9                  @ the row: the sum kept over the call
+    movs    r1, #54
+    movs    r2, #11
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010744          @ the record
     ldr     r1, [r3, #84]
@@ -2634,7 +2633,7 @@ sec_1067e:
     cmp     r1, #177
     bne     .L190
     lsls    r1, r2, #4
-    movs    r2, #11
+    mov     r2, r9
     lsrs    r1, r1, #6
 .L190:
     subs    r1, r2, r1
@@ -2706,8 +2705,8 @@ sec_10750:
     ldr_lit r1, 0x080107cc
     ldr_lit r3, 0x080107d0
 .L195:
-    movs    r0, #27
     mov     r8, r3
+    movs    r3, #27
     ldr_lit r0, 0x080107d4          @ a value
     ands    r3, r0
     cmp     r1, #128
@@ -2717,8 +2716,8 @@ sec_10750:
 .L196:
     subs    r3, #232
     movs    r0, #241
-    adds    r1, r3, #3
-    cmp     r1, #30                 @ the value decides the last steps
+    adds    r1, r0, #3
+    cmp     r6, #30
     at      0x080107ae
     ble     epilogue
     movs    r1, #166
@@ -2761,24 +2760,24 @@ close2:
     adds    r0, r1, #0
     movs    r1, #78
     movs    r2, #193
-    ldr_lit r2, 0x08010844          @ the row: a value
+    ldr_lit r2, 0x08010844
     ldr_lit r3, 0x08010848          @ the record
     cmp     r0, #190
     beq     .L198
-    ldr     r1, [r3, #28]           @ the column, or the negated byte
+    ldr     r1, [r3, #28]
     movs    r0, #146
 .L198:
     ldrh    r0, [r4, #30]
     movs    r0, #173
-    movs    r0, #211
     ldrb    r0, [r5, #24]
+    movs    r0, #211
     cmp     r6, #30
     at      0x08010818
     ble     epilogue
-    add     r0, r9                  @ the value: the byte plus the kept sum
-    movs    r3, #3
-    movs    r3, #200
-    movs    r3, #150
+    add     r0, r9
+    movs    r0, #3
+    movs    r1, #200
+    movs    r2, #150
     at      0x08010822
     bl      0x08010910              @ digits
     at      0x08010826
