@@ -164,7 +164,7 @@ sec_f396:
     @ A section.
     cmp     r6, #2
     bne     .L1                     @ not this section
-    lsls    r1, r3, #4
+    lsls    r1, r0, #4              @ the field read before the sections
     lsls    r2, r1, #2
     cmp     r2, #52
     bne     .L2                     @ the link
@@ -458,8 +458,6 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x080154ac
 .L25:
-    ldr     r1, [r4, #124]
-    lsls    r2, r1, #6
     movs    r1, #46
     ldrsh   r0, [r4, r1]
     cmp     r0, #41
@@ -477,7 +475,9 @@ sec_f396:
     bl      0x0801084c              @ event recorder
 .L27:
     movs    r1, #157
-    str     r1, [r4, #104]
+    ldr     r1, [r4, #124]
+    lsls    r2, r1, #6
+    str     r2, [r4, #104]
     movs    r1, #18
     str     r1, [r4, #48]
     ldr_lit r0, 0x0800f684          @ its argument
@@ -546,6 +546,8 @@ body_f698:
     ldr_lit r0, 0x0800f9dc          @ an event id
     bl      0x0801084c              @ event recorder
 .L28:
+    ldr_lit r0, 0x0800f9e4          @ its argument
+    bl      0x080154ac
     ldr_lit r3, 0x0800f9e0          @ the record
     ldr     r1, [r3, #24]
     lsls    r2, r1, #6
@@ -554,13 +556,11 @@ body_f698:
     adds    r2, r2, r1
     movs    r1, #241
     adds    r2, r2, r1
-    ldr_lit r0, 0x0800f9e4          @ its argument
-    bl      0x080154ac
+    movs    r0, #161
     ldr_lit r3, 0x0800f9e8          @ the record
     ldr     r1, [r3, #20]
-    movs    r2, #94
-    ldrsh   r0, [r3, r2]
-    movs    r2, #161
+    movs    r0, #94
+    ldrsh   r0, [r3, r0]
     adds    r0, r0, r2
     adds    r0, r0, r1
     lsls    r1, r0, #6
@@ -723,6 +723,8 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
 .L40:
+    ldr_lit r0, 0x0800fa24          @ its argument
+    bl      0x080154ac
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #52]
     lsls    r1, r1, #7
@@ -731,13 +733,11 @@ body_f7e8:
     movs    r2, #28
     ldrsh   r0, [r3, r2]
     adds    r0, r0, r1
-    ldr_lit r0, 0x0800fa24          @ its argument
-    bl      0x080154ac
+    movs    r1, #184
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r2, [r3, #80]
     lsls    r2, r2, #7
-    movs    r1, #184
-    adds    r2, r2, r1
+    adds    r2, r2, r0
     movs    r1, #235
     adds    r2, r2, r1
     subs    r2, #19
@@ -869,7 +869,7 @@ body_f7e8:
     movs    r0, #72
     ldrsh   r1, [r5, r0]
     movs    r0, #143
-    adds    r1, r1, r0
+    adds    r0, r1, r0
 .L47:
     at      0x0800f926
 sel_f926:
@@ -888,13 +888,13 @@ body_f938:
     at      0x0800f93a
     bl      0x08012600              @ object dispatcher
     at      0x0800f93e
-    lsls    r2, r6, #6
+    movs    r1, #102
+    ldrsh   r2, [r5, r1]
+    lsls    r2, r2, #6
     subs    r2, #240
     movs    r1, #44
     ldrsh   r0, [r5, r1]
     adds    r0, r0, r2
-    movs    r1, #102
-    ldrsh   r2, [r5, r1]
     cmp     r0, #20
     bne     .L52                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
@@ -1312,12 +1312,12 @@ body_fc28:
     cmp     r6, #31
     bne     .L74                    @ not this section
     movs    r1, #224
+    ldr_lit r3, 0x0800fdac          @ the record
+    ldrh    r1, [r3, #42]
     adds    r2, r2, r1
+    str     r2, [r3, #112]
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x0800fdac          @ the record
-    ldrh    r2, [r3, #42]
-    str     r2, [r3, #112]
     movs    r0, #48
     movs    r1, #27
     movs    r2, #83
@@ -1520,16 +1520,16 @@ flag_fdb0:
     ldr_lit r0, 0x08010120          @ an event id
     bl      0x080154ac
 .L88:
+    ldr_lit r0, 0x08010128          @ its argument
+    bl      0x080154ac
+    movs    r1, #183
     ldr_lit r3, 0x08010124          @ the record
     ldr     r1, [r3, #4]
     subs    r1, #47
     mov     r2, r8
     adds    r1, r2, r1
-    ldr_lit r0, 0x08010128          @ its argument
-    bl      0x080154ac
     ldr_lit r3, 0x0801012c          @ the record
     ldrh    r0, [r3, #50]
-    movs    r1, #183
     adds    r0, r0, r1
     lsls    r0, r0, #3
     mov     r8, r0
@@ -1698,7 +1698,7 @@ body_fe50:
     subs    r2, #238
     mov     r8, r2                  @ kept across the link's call
     lsls    r1, r2, #1
-    cmp     r2, #35
+    cmp     r1, #35
     bne     .L102                   @ the link
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
@@ -1807,14 +1807,14 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L111:
-    lsls    r2, r7, #4
     movs    r0, #234
-    adds    r0, r2, r0
+    ldrh    r1, [r4, #26]
+    adds    r1, #29
+    lsls    r2, r0, #4
+    adds    r0, r2, r1
     mov     r9, r0
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    ldrh    r1, [r4, #26]
-    adds    r1, #29                 @ worked out before the link's call
     movs    r2, #40
     ldrsh   r0, [r4, r2]
     cmp     r0, #46
@@ -1832,19 +1832,19 @@ body_1000e:
     @ A section.
     cmp     r6, #39
     bne     .L113                   @ not this section
-    lsls    r0, r7, #6
     movs    r1, #47
-    ands    r1, r0
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #27]
+    lsls    r3, r1, #6
     movs    r2, #36
     ldrsh   r0, [r4, r2]
-    adds    r0, r0, r1
-    adds    r2, #244                @ worked out before the link's call
+    adds    r2, #244
     ldr     r1, [r5, #84]
     ands    r1, r2
     subs    r1, #124
+    ands    r1, r3
+    adds    r0, r0, r1
     cmp     r0, #41
     bne     .L114                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
@@ -1871,15 +1871,15 @@ body_1000e:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L116:
-    ldr     r2, [r5, #28]
-    adds    r3, r2, r2              @ from the record: nothing else survives the calls
-    adds    r3, #99
-    subs    r3, #18
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
-    ldrh    r2, [r5, #38]
+    ldr     r2, [r5, #28]
     mov     r1, r8
-    ands    r2, r1
+    adds    r3, r2, r1
+    adds    r3, #99
+    subs    r3, #18
+    ldrh    r2, [r5, #38]
+    ands    r2, r3
     mov     r9, r2
 .L113:
     at      0x080100e6
@@ -1946,8 +1946,8 @@ body_1000e:
     at      0x080101bc
 entry_101bc:
     ldr     r3, [r0, #0]            @ the entry (a value)
+    movs    r2, #83
     ldrb    r2, [r5, #13]
-    movs    r3, #83
     adds    r3, r2, r3
     ldr     r1, [r5, #84]
     ldrh    r2, [r4, #8]
@@ -1970,7 +1970,7 @@ entry_101bc:
     bne     .L165
     cmp     r1, #195
     bne     .L166
-    cmp     r1, #67
+    cmp     r0, #67
     bne     .L167
 .L165:
     cmp     r2, #196
@@ -2105,8 +2105,10 @@ sec_10242:
     cmp     r6, #1
     bne     .L123                   @ not this section
     ldr_lit r0, 0x08010434          @ the record
+    ldr     r1, [r0, #12]
+    subs    r1, #211
     ldrb    r0, [r0, #20]
-    adds    r3, r0, r0
+    adds    r3, r0, r1
     adds    r3, #185
     cmp     r3, #28
     bne     .L124                   @ the link
@@ -2114,8 +2116,6 @@ sec_10242:
     bl      0x0801084c              @ event recorder
 .L124:
     ldr_lit r2, 0x0801043c          @ the record
-    ldr     r1, [r2, #12]
-    subs    r1, #211
     ldrh    r0, [r2, #6]
     cmp     r0, #38
     bhi     .L125                   @ the link
@@ -2238,7 +2238,7 @@ sec_10348:
     subs    r1, #217
     lsls    r0, r1, #7
     at      0x080103c4
-    cmp     r7, #3
+    cmp     r0, #3
     bne     link_103ce              @ the link
     ldr_lit r0, 0x0801046c          @ an event id
     at      0x080103ca
@@ -2432,29 +2432,29 @@ join_104d6:
     lsrs    r2, r2, #1
     at      0x08010556
     ldr_lit r3, 0x080105fc          @ the record
-    cmp     r2, r7
+    cmp     r2, r3
     at      0x0801055a
     ble     le_1055e                @ over one store
     ldrb    r2, [r3, #15]
 le_1055e:
     at      0x0801055e
+    ldr_lit r0, 0x08010608          @ its argument
+    bl      0x080154ac
     ldr_lit r1, 0x08010600          @ the record
     ldr     r0, [r1, #36]
     ldr_lit r3, 0x08010604
-    adds    r2, #215
+    adds    r0, #215
+    movs    r1, #97
+    adds    r2, r3, r1
     ands    r2, r0
-    adds    r2, r3, r2
     subs    r2, #80
     movs    r0, #19
     ands    r2, r0
-    ldr_lit r0, 0x08010608          @ its argument
-    bl      0x080154ac
     ldr_lit r3, 0x0801060c          @ the record
-    ldrh    r2, [r3, #46]
-    adds    r0, r2, #0
+    ldrh    r1, [r3, #46]
+    adds    r0, r1, #0
     lsls    r0, r0, #7
     ldr_lit r1, 0x08010610
-    movs    r2, #97
     adds    r0, r0, r2
     movs    r2, #83
     ands    r0, r2
@@ -2531,6 +2531,7 @@ join_1062e:
     ldr_lit r2, 0x0801070c
     adds    r2, r2, r1
     ands    r2, r0
+    mov     r8, r2                  @ kept over the calls for the next section's test
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010714          @ the record
@@ -2561,7 +2562,6 @@ join_1062e:
     ldr_lit r1, 0x0801072c
     movs    r2, #12
     adds    r3, r0, r1
-    mov     r8, r2
     adds    r0, r3, #0
     at      0x0801067e
 sec_1067e:
