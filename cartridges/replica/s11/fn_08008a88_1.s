@@ -137,7 +137,7 @@
     ldrh    r3, [r4, #62]
     strh    r3, [r4, #40]
     movs    r3, #14
-    ldrsh   r0, [r4, r3]
+    ldrsh   r5, [r4, r3]            @ r5: its halfword at 14 (second switch, block 0)
     at      0x08008b76
     b       .La_tail
     at      0x08008b78
@@ -188,12 +188,12 @@
 @ first switch, block 4
     at      0x08008bc8
 .Lblk8008bc8:
-    ands    r3, r2
+    ands    r3, r2                  @ the enable halfword (r2, r3), squared
     muls    r3, r3
     ldr_lit r6, 0x08008bd8
     movs    r5, #12
-    ldrsh   r2, [r6, r5]
-    ands    r3, r2
+    ldrsh   r5, [r6, r5]            @ r5: the record's halfword at 12, masked
+    ands    r5, r3                  @ by it (for the second switch's block 0)
     at      0x08008bd4
     b       .La_tail
     at      0x08008bd6
@@ -265,18 +265,18 @@
 @ first switch, block 7
     at      0x08008c4c
 .Lblk8008c4c:
-    mov     r4, r8                  @ the state's record first
-    muls    r3, r2
-    ands    r3, r4
+    mov     r5, r8                  @ r5: the state's address masked by the
+    muls    r3, r2                  @ enable halfword squared (for the second
+    ands    r5, r3                  @ switch's block 0)
     at      0x08008c52
     b       .La_tail
 
 @ first switch, block 8, then the tail that blocks 2, 4 and 7 share
     at      0x08008c54
 .Lblk8008c54:
-    mov     r4, r8                  @ the state's record first
-    orrs    r3, r2
-    muls    r3, r4
+    mov     r5, r8                  @ r5: the state's address times the
+    orrs    r3, r2                  @ enable halfword (for the second switch's
+    muls    r5, r3                  @ block 0)
     at      0x08008c5a
 .La_tail:
     movs    r0, #3
@@ -287,9 +287,9 @@
 @ first switch, block 9
     at      0x08008c64
 .Lblk8008c64:
-    mov     r4, r8                  @ the state's record first
-    ands    r3, r2
-    ands    r3, r4
+    mov     r5, r8                  @ r5: the state's address masked by the
+    ands    r3, r2                  @ enable halfword (for the second switch's
+    ands    r5, r3                  @ block 0)
     movs    r0, #3
     movs    r1, #3
     bl      0x0801604c
@@ -362,7 +362,7 @@
 .Lblk8008ce8:
     ldr_lit r4, 0x08008d28
     str     r4, [r4, #0]
-    cmp     r5, #3
+    cmp     r5, #3                  @ r5: what the first switch's block left
     bne     .Lsk8008cec
     strh    r4, [r4, #34]
 .Lsk8008cec:
@@ -418,17 +418,17 @@
 .Lie8008d46:
     adds    r2, #4
 .Lij8008d46:
-    movs    r3, #11
-    adds    r3, #1
+    ldr_lit r6, 0x08008dc8
+    movs    r3, #6
+    ldrsh   r0, [r6, r3]            @ the first value drawn: the record's
+    adds    r0, #1                  @ halfword at 6, 9 on
+    adds    r0, #8
     ldr_lit r5, 0x08008dc4
     ldr     r4, [r5, #16]
     movs    r5, #48
-    adds    r3, #8
-    ldr_lit r6, 0x08008dc8
-    movs    r3, #6
-    ldrsh   r2, [r6, r3]
+    movs    r3, #11
     movs    r3, #85
-    movs    r0, #1
+    movs    r1, #1
     bl      0x08016078
     ldrh    r0, [r6, #8]
     cmp     r0, #3
@@ -481,7 +481,7 @@
     at      0x08008dd0
 .Lblk8008dd0:
     movs    r0, #57
-    movs    r5, #88
+    movs    r5, #88                 @ r5: the step noted below, kept over the call
     ldr_lit r6, 0x08008e10
     ldr     r2, [r6, #20]
     cmp     r2, #9
@@ -491,7 +491,9 @@
     movs    r1, #1
     bl      0x0801604c
     ldr_lit r4, 0x08008e14
-    strh    r5, [r4, #4]
+    adds    r5, #85
+    adds    r5, #92
+    strh    r5, [r4, #4]            @ 88 + 85 + 92
     ldrh    r2, [r4, #24]
     cmp     r2, #0
     bne     .Lsk8008de8
@@ -507,9 +509,7 @@
     ldr     r2, [r6, #16]
     movs    r3, #78
     movs    r3, #199
-    adds    r3, #85
     movs    r3, #236
-    adds    r3, #92
     movs    r3, #17
     at      0x08008e0c
     b       .Ljoin2
@@ -604,8 +604,8 @@
     at      0x08008eac
 .Lblk8008eac:
     mov     r4, r8                  @ the state's record first
-    movs    r3, #20
-    adds    r3, #148
+    movs    r0, #20                 @ the value drawn by the tail: 20 + 148,
+    adds    r0, #148                @ and 169 on
     at      0x08008eb2
     b       .Ltail2
 
@@ -614,7 +614,7 @@
 .Lblk8008eb4:
     ldr_lit r4, 0x08008ebc
     str     r4, [r4, #20]
-    movs    r3, #57
+    movs    r0, #57                 @ the value drawn by the tail: 57, 169 on
     at      0x08008eba
     b       .Ltail2
     at      0x08008ebc
@@ -634,15 +634,15 @@
     bl      0x0800d4b0
     bl      0x0800d37c
     movs    r3, #155
-    movs    r3, #94
+    movs    r0, #94                 @ the value drawn by the tail: 94, 169 on
     adds    r4, #162
     at      0x08008edc
 .Ltail2:
     ldr_lit r6, 0x08008ef4
     ldr     r2, [r6, #8]
     movs    r3, #131
-    adds    r3, #169
-    movs    r0, #7
+    adds    r0, #169                @ r0: the block's value
+    movs    r3, #7
     movs    r1, #7
     bl      0x0801604c
     b       .Ljoin2
