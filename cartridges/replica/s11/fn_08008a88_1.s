@@ -823,16 +823,16 @@
     ldr_lit r4, 0x08009078
     ldr     r2, [r4, #12]
     movs    r3, #60
+    adds    r2, #204
     ldr_lit r5, 0x0800907c
-    str     r2, [r5, #16]
-    adds    r3, #204
+    str     r2, [r5, #16]           @ the word at 12, 204 on
     ldr_lit r6, 0x08009070
     ldr     r1, [r6, #20]
     movs    r3, #97
-    adds    r3, #211
     ldr_lit r4, 0x08009084
     movs    r3, #8
     ldrsh   r2, [r4, r3]
+    adds    r2, #211                @ its halfword at 8, 211 on
     cmp     r1, #8
     bls     .Lsk8009042
     strh    r2, [r4, #42]
@@ -921,7 +921,8 @@
     ldr_lit r0, 0x08009134          @ the heading text
     bl      0x080154ac
     movs    r3, #14
-    ldrsh   r1, [r4, r6]
+    adds    r3, #4                  @ 18 into its last word unless its kind is 4
+    ldrsh   r1, [r4, r6]            @ r1: its halfword, 496 on, noted below
     cmp     r5, #4
     beq     .Lsk80090ee
     str     r3, [r4, #60]
@@ -934,14 +935,13 @@
     movs    r4, #63
     ldr_lit r6, 0x08009138
     movs    r5, #2
-    ldrsh   r5, [r6, r5]
-    movs    r6, #253
+    ldrsh   r5, [r6, r5]            @ r5: this record's halfword at 2, kept over
+    movs    r6, #253                @ the draws (stored by the closing stretch)
     movs    r2, #100
-    adds    r0, #4
-    ldr_lit r4, 0x0800913c
-    strh    r2, [r4, #16]
-    movs    r0, #137
     adds    r1, #11
+    ldr_lit r4, 0x0800913c
+    strh    r1, [r4, #16]
+    movs    r0, #137
     ldr_lit r0, 0x08009140          @ the entry's text
     bl      0x080154ac
     at      0x0800911e
@@ -962,7 +962,7 @@
     bl      0x080154ac
     ldr_lit r0, 0x08009184          @ the tally
     ldr     r2, [r0, #20]           @ its total
-    movs    r4, #174                @ r4: the closing offset, kept
+    movs    r4, #174
     ldr_lit r1, 0x08009188          @ the copy, from its field at 18
     adds    r1, #18
     str     r2, [r1, #0]            @ the total copied
@@ -971,7 +971,7 @@
     adds    r1, #25                 @ its word plus 25
     ldr_lit r3, 0x08009190          @ into the note record
     str     r1, [r3, #8]
-    movs    r5, #1
+    movs    r1, #1
     movs    r1, #248
     ldr_lit r3, 0x08009194          @ the flag record
     ldr     r0, [r3, #12]
@@ -1002,15 +1002,15 @@
     bl      0x080154ac
     ldr_lit r0, 0x080091e4
     ldr     r0, [r0, #0]
-    movs    r5, #39
+    movs    r1, #39
     ldr_lit r1, 0x080091e8
     str     r6, [r1, #4]
-    movs    r5, #66
+    movs    r4, #66
     ldr_lit r2, 0x080091ec
     ldr     r3, [r2, #8]
-    adds    r4, #46
+    adds    r5, #46
     ldr_lit r2, 0x080091f0
-    str     r5, [r2, #12]
+    str     r5, [r2, #12]           @ the halfword kept in r5, 46 on
     movs    r1, #103
     adds    r3, #53
     ldr_lit r6, 0x080091f4
@@ -1022,10 +1022,10 @@
 .Lie80091c4:
     adds    r3, #5
 .Lij80091c4:
+    adds    r3, #60
     ldr_lit r2, 0x080091f8
     strh    r3, [r2, #0]
     movs    r0, #140
-    adds    r4, #60
     ldr_lit r0, 0x080091fc          @ the closing text
     bl      0x080154ac
     b       .Lc2d
@@ -1169,15 +1169,15 @@
 @ third switch, block 4
     at      0x080092f0
 .Lblk80092f0:
+    ldr_lit r4, 0x08009314
+    movs    r3, #8
+    ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
     ldr_lit r5, 0x0800930c
-    str     r5, [r5, #0]
+    str     r2, [r5, #0]            @ into the first record
     movs    r3, #109
     ldr_lit r6, 0x08009310
     ldr     r2, [r6, #4]
     movs    r3, #180
-    ldr_lit r4, 0x08009314
-    movs    r3, #8
-    ldrsh   r2, [r4, r3]
     ldr_lit r0, 0x08009318
     bl      0x080154ac
     at      0x08009308
@@ -1234,13 +1234,13 @@
     ldr_lit r4, 0x080093ac
     str     r6, [r4, #0]
     movs    r0, #217
-    adds    r0, #123
     ldr_lit r5, 0x080093b0
     ldr     r2, [r5, #4]
+    adds    r2, #123
+    adds    r2, #130                @ its word, 253 on
     movs    r5, #254
     ldr_lit r6, 0x080093b4
     str     r2, [r6, #8]
-    adds    r0, #130
     ldr_lit r0, 0x080093b8          @ the text record drawn
     bl      0x080154ac
     ldrh    r2, [r6, #18]           @ r6 (kept over the call): the record stored to above
@@ -1249,19 +1249,19 @@
     movs    r5, #3
 .Lsk800937a:
     movs    r3, #35
-    adds    r5, #137
     ldr_lit r5, 0x080093a8
     movs    r3, #4
-    ldrsh   r2, [r5, r3]
-    movs    r3, #72
-    adds    r3, #144
+    ldrsh   r2, [r5, r3]            @ the second record's halfword at 4,
+    adds    r2, #137                @ 588 on
+    adds    r2, #144
+    adds    r2, #151
+    subs    r2, #2
+    adds    r2, #158
     ldr_lit r6, 0x080093bc
     strh    r2, [r6, #20]
+    movs    r3, #72
     movs    r3, #109
-    adds    r3, #151
-    subs    r3, #2
     movs    r3, #146
-    adds    r3, #158
     ldr_lit r4, 0x080093c0
     at      0x080093a0
     b       .Lepilogue
@@ -1282,18 +1282,18 @@
 .Lblk80093c4:
     ldr_lit r5, 0x080093e4
     ldr     r2, [r5, #0]
-    movs    r0, #7
-    movs    r3, #183
+    adds    r2, #165
+    subs    r2, #12
+    adds    r2, #172                @ the first word, 325 on
     ldr_lit r6, 0x080093e8
     str     r2, [r6, #4]
-    adds    r3, #165
+    movs    r0, #7
     ldr_lit r4, 0x080093ec
     ldr     r2, [r4, #8]
-    subs    r3, #12
     ldr_lit r0, 0x080093f0          @ the text drawn
     bl      0x080154ac
+    movs    r3, #183
     movs    r3, #220
-    adds    r3, #172
     at      0x080093e2
     b       .Lepilogue
     at      0x080093e4
@@ -1306,9 +1306,9 @@
     at      0x080093f4
 .Lblk80093f4:
     ldr_lit r6, 0x08009420
-    str     r6, [r6, #12]
-    subs    r6, #16                 @ r6: 16 below the record, kept over the call
     movs    r3, #1
+    str     r3, [r6, #12]           @ 1 into its word at 12
+    subs    r6, #16                 @ r6: 16 below the record, kept over the call
     ldr_lit r4, 0x08009424
     ldr     r4, [r4, #16]
     cmp     r3, #3
@@ -1317,11 +1317,11 @@
     movs    r0, #179
     ldr_lit r0, 0x0800942c          @ the text drawn
     bl      0x080154ac
+    subs    r4, #22                 @ the second record's word, 22 off,
     cmp     r5, #8
     bne     .Lsk800940e
-    strh    r4, [r6, #36]           @ the record's halfword at 20
+    strh    r4, [r6, #36]           @ into the record's halfword at 20
 .Lsk800940e:
-    subs    r6, #22
     movs    r3, #38
     bl      0x08009d38
     at      0x0800941c
@@ -1359,8 +1359,8 @@
     bl      0x0801604c
     ldr_lit r6, 0x080094b4
     ldrh    r2, [r6, #0]
-    ldrh    r6, [r6, #18]
-    cmp     r2, #4
+    ldrh    r6, [r6, #18]           @ r6: its halfword at 18 when its first
+    cmp     r2, #4                  @ reads 4, else 19; kept over the calls
     beq     .Lsk8009458
     movs    r6, #19
 .Lsk8009458:
@@ -1374,12 +1374,12 @@
 .Lsk8009464:
     movs    r1, #4
     bl      0x0801604c
-    ldr_lit r5, 0x080094bc
-    ldr     r2, [r5, #16]
+    ldr_lit r4, 0x080094bc
+    ldr     r2, [r4, #16]
     cmp     r6, #16
     adds    r2, #186
-    ldr_lit r6, 0x080094c0
-    str     r2, [r6, #20]
+    ldr_lit r5, 0x080094c0
+    str     r2, [r5, #20]
     subs    r6, #27
     ldr_lit r4, 0x080094c4          @ r4: a record kept over the call
     ldr     r5, [r4, #0]            @ r5: its first word, kept too
@@ -1388,21 +1388,21 @@
     bl      0x080154ac
     movs    r3, #14
     ldrsh   r2, [r4, r3]
+    adds    r2, #193
+    subs    r2, #32
+    adds    r2, #200
+    subs    r2, #37                 @ its halfword at 14, 324 on
     cmp     r5, #10
     bne     .Lsk800948e
-    str     r2, [r4, #60]
+    str     r6, [r4, #60]           @ the halfword kept in r6, 27 off
 .Lsk800948e:
     cmp     r6, #29
     ldr_lit r6, 0x080094b8
     strh    r2, [r6, #8]
-    adds    r3, #193
-    subs    r3, #32
     movs    r3, #112
     ldr_lit r4, 0x080094cc
     ldr     r2, [r4, #12]
     cmp     r2, #42
-    adds    r3, #200
-    subs    r3, #37
     movs    r3, #149
     ldr_lit r5, 0x080094d0
     at      0x080094b2
@@ -1468,7 +1468,7 @@
     subs    r3, #42
     ldr_lit r6, 0x08009598
     strh    r3, [r6, #16]
-    movs    r4, #186
+    movs    r4, #186                @ r4: 186 + 214 - 47, kept over the call
     ldr_lit r0, 0x0800959c          @ the text record drawn
     bl      0x080154ac
     cmp     r5, #68
@@ -1480,7 +1480,7 @@
     ldr_lit r5, 0x0800958c
     ldr     r2, [r5, #20]
     subs    r3, #52
-    movs    r4, #4
+    movs    r0, #4
     cmp     r3, #94
     ldr_lit r6, 0x080095a0
     str     r2, [r6, #0]
@@ -1528,14 +1528,14 @@
     at      0x080095ac
 .Lblk80095ac:
     ldr_lit r5, 0x080095d4
-    ldr     r2, [r5, #0]
-    subs    r3, r5, r2
-    ldr_lit r6, 0x080095d8
-    str     r2, [r6, #4]
-    adds    r0, r3, #0
+    ldr     r2, [r5, #0]            @ the first record's word
     ldr_lit r4, 0x080095dc
-    ldr     r2, [r4, #8]
-    subs    r3, r2, #2
+    ldr     r3, [r4, #8]            @ the third record's word at 8
+    subs    r3, r3, r2
+    subs    r1, r3, #2
+    adds    r0, r1, #0
+    ldr_lit r6, 0x080095d8
+    str     r0, [r6, #4]            @ their difference less 2, at 4 in the second
     ldr_lit r0, 0x080095e0          @ the text drawn
     bl      0x080154ac
 
