@@ -5,7 +5,8 @@
 @ (1-11). Each block works on its own records (read through its literal
 @ words), draws through fn_0801604c_1, fn_080154ac_1 and the other routines
 @ it calls, and may set the result (r7): a result ends the routine at the next
-@ join. The routine's own BX r1 returns the result in r0: 0, or 3 from the
+@ join. The second switch's block 0 tests r5 as the first switch left it: the
+@ state's address, or the value a short first-switch block worked out there. The routine's own BX r1 returns the result in r0: 0, or 3 from the
 @ first switch's index 0 when the state's request halfword (at 4) is 3, or 4
 @ from the second switch's halfword 10 (the results that end the main loop of
 @ its caller at 0x08007b28).
@@ -157,7 +158,15 @@
 .Lsk8008b84:
     bl      0x0801604c
     ldr_lit r6, 0x08008bbc
-    str     r6, [r6, #16]
+    mov     r12, r6                 @ the second record's address, through
+    mov     r3, r12                 @ r12, r3 and r1, squared into its word
+    mov     r12, r3                 @ at 16
+    mov     r3, r12
+    mov     r1, r12
+    mov     r12, r3
+    mov     r3, r12
+    muls    r3, r1
+    str     r3, [r6, #16]
     ldrh    r2, [r6, #22]
     cmp     r2, #0
     beq     .Lsk8008b94
@@ -165,16 +174,8 @@
 .Lsk8008b94:
     ldr_lit r4, 0x08008bc0
     str     r2, [r4, #0]
-    mov     r12, r6
-    mov     r3, r12
-    mov     r12, r3
     ldr_lit r5, 0x08008bc4
     ldr     r2, [r5, #4]
-    mov     r3, r12
-    mov     r1, r12
-    mov     r12, r3
-    mov     r3, r12
-    muls    r3, r1
     at      0x08008bb4
     b       .Ljoin1
     at      0x08008bb6
@@ -215,8 +216,8 @@
 .Lsk8008be4:
     bl      0x0801604c
     ldr_lit r3, 0x08008bfc
-    str     r4, [r3, #20]
-    muls    r3, r4
+    muls    r4, r3                  @ the two records' addresses multiplied,
+    str     r4, [r3, #20]           @ into the second one's word at 20
     at      0x08008bf6
     b       .Ljoin1
     at      0x08008bf8
@@ -361,35 +362,35 @@
     at      0x08008ce8
 .Lblk8008ce8:
     ldr_lit r4, 0x08008d28
-    str     r4, [r4, #0]
+    ldr_lit r1, 0x08008d34          @ the fourth record's address, noted first
+    str     r1, [r4, #0]
+    movs    r3, #7
     cmp     r5, #3                  @ r5: what the first switch's block left
     bne     .Lsk8008cec
-    strh    r4, [r4, #34]
+    strh    r3, [r4, #34]           @ 7 when that reads 3
 .Lsk8008cec:
-    ldr_lit r2, 0x08008d2c
-    ldr_lit r6, 0x08008d30
-    str     r2, [r6, #8]
-    muls    r6, r2
+    ldr_lit r6, 0x08008d30          @ r6: kept over the call
+    ldr     r5, [r4, #12]           @ r5: kept over both calls
     movs    r0, #0
     bl      0x0800bbd4
-    ldr_lit r1, 0x08008d34
-    ldr     r5, [r4, #12]
-    movs    r0, #7
+    ldr_lit r2, 0x08008d2c
+    str     r2, [r6, #8]
+    muls    r6, r2
     bl      0x0800d37c
     cmp     r5, #6
     bne     .Lsk8008d0a
     strh    r5, [r4, #40]
 .Lsk8008d0a:
     ldr_lit r2, 0x08008d34
-    strh    r2, [r4, #20]
-    ands    r6, r2
-    orrs    r6, r2
+    ands    r6, r2                  @ the product above, mixed with the
+    orrs    r6, r2                  @ fourth record's address
     muls    r6, r2
     ands    r6, r2
     eors    r2, r6
     negs    r3, r2
     orrs    r3, r2
     muls    r3, r2
+    strh    r3, [r4, #20]           @ the mix's low half into the record
     at      0x08008d24
     b       .Ljoin2
     at      0x08008d26
@@ -581,16 +582,16 @@
     ldr_lit r4, 0x08008ea4
     movs    r3, #0
     ldrsh   r2, [r4, r3]
+    adds    r2, #134
+    adds    r2, #141                @ the first halfword, 275 on
     ldr_lit r5, 0x08008ea8
     strh    r2, [r5, #12]
     movs    r3, #127
-    movs    r3, #202
-    adds    r3, #134
     bl      0x0800a5c4
+    movs    r3, #202
     ldr_lit r6, 0x08008e98
     ldr     r2, [r6, #16]
     movs    r3, #239
-    adds    r3, #141
     at      0x08008e96
     b       .Ljoin2
     at      0x08008e98
