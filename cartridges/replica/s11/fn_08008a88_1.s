@@ -766,8 +766,8 @@
     strh    r2, [r5, #38]
 .Lsk8008fb6:
     bl      0x0801604c
-    ldr_lit r6, 0x0800906c
-    str     r6, [r6, #8]
+    ldr_lit r6, 0x0800906c          @ r6: the first record again, kept over the call
+    ldr_lit r5, 0x08009074          @ r5: the record the flags go to, kept over the calls
     ldrh    r2, [r6, #10]
     cmp     r2, #3
     bne     .Lsk8008fc4
@@ -784,9 +784,9 @@
     adds    r0, #2
 .Lij8008fd2:
     bl      0x0801604c
-    ldr_lit r5, 0x08009074          @ r5: the record the flags go to, kept over the call
-    ldr     r3, [r5, #0]
     movs    r2, #205
+    str     r2, [r6, #8]            @ 205 into the first record's word at 8
+    ldr     r3, [r5, #0]
     adds    r3, #183                @ its first word, 183 on
     ldr_lit r6, 0x08009078
     str     r3, [r6, #4]
