@@ -6,10 +6,11 @@
 @ words), draws through fn_0801604c_1, fn_080154ac_1 and the other routines
 @ it calls, and may set the result (r7): a result ends the routine at the next
 @ join. The second switch's block 0 tests r5 as the first switch left it: the
-@ state's address, or the value a short first-switch block worked out there. The routine's own BX r1 returns the result in r0: 0, or 3 from the
-@ first switch's index 0 when the state's request halfword (at 4) is 3, or 4
-@ from the second switch's halfword 10 (the results that end the main loop of
-@ its caller at 0x08007b28).
+@ state's address, or the value a short first-switch block worked out there.
+@ The routine's own BX r1 returns the result in r0: 0, or 3 from the first
+@ switch's index 0 when the state's request halfword (at 4) is 3, or 4 from
+@ the second switch's halfword 10 (the results that end the main loop of its
+@ caller at 0x08007b28).
 
     .include "replica.inc"
     routine fn_08008a88_1
