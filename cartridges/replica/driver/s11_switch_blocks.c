@@ -7,11 +7,7 @@
      and calls the CpuFastSet wrapper: the buffer's 8 words become the
      source's;
    - the block loads the word at its first record (literal 0x080095d4) and
-     the word at 8 in its third record (literal 0x080095dc), subtracts the
-     first from the second and 2 more, and stores that at 4 in its second
-     record (literal 0x080095d8): with the first word `carried` and the
-     third's `from`, from - carried - 2 (modulo 2^32, so a `from` below
-     `carried` wraps);
+     stores it at 4 in its second record (literal 0x080095d8);
    - no block sets the result, so r0 comes back 0.
    Every halfword and word set here is put back afterwards: the entry of
    0x08008a88 in s11_routines.c leaves the switches for the caller in set 10. */
@@ -29,10 +25,10 @@ static void third_switch_only(const struct replica_call *c, const struct replica
     if (!replica_all_present(needs, sizeof needs / sizeof needs[0])) return;
     const u32 enable = lit(0x08008abc), second = lit(0x08008cb0), third = lit(0x08008f58);
     const u32 mode = lit(0x08008f5c), source = lit(0x08008f60), buffer = lit(0x08008f64);
-    const u32 record = lit(0x080095d4), into = lit(0x080095d8) + 4, minuend = lit(0x080095dc) + 8;
+    const u32 record = lit(0x080095d4), into = lit(0x080095d8) + 4;
 
     const u16 old_enable = W16(enable), old_second = W16(second), old_third = W16(third), old_mode = W16(mode);
-    const u32 old_record = W32(record), old_from = W32(minuend);
+    const u32 old_record = W32(record);
     u32 old_source[8];
     for (u32 i = 0; i < 8; ++i) old_source[i] = W32(source + 4 * i);
 
@@ -44,9 +40,6 @@ static void third_switch_only(const struct replica_call *c, const struct replica
     const u32 carried = 0x30u + (pass & 0x0cu);
     W32(record) = carried;
     for (u32 i = 0; i < 8; ++i) W32(source + 4 * i) = replica_mix(pass * 8 + i) | 1u;
-    /* below `carried` on every second run (runs come every 32 passes) */
-    const u32 from = (pass >> 5) & 1u ? 0x11u : 0x7000u + pass * 0x35u;
-    W32(minuend) = from;
 
     struct replica_regs r = {{0}};
     for (int i = 4; i <= 11; ++i) r.r[i] = 0x0b500000u + (u32)i * 0x01010101u + pass;
@@ -54,7 +47,7 @@ static void third_switch_only(const struct replica_call *c, const struct replica
     replica_invoke(&r, REPLICA_VIA_R12);
 
     check(ID(1), r.r[0], 0);
-    check(ID(2), W32(into), from - carried - 2u);
+    check(ID(2), W32(into), carried);
     u32 copied = 1;
     for (u32 i = 0; i < 8; ++i) copied &= W32(buffer + 4 * i) == (replica_mix(pass * 8 + i) | 1u);
     check(ID(3), copied, 1);
@@ -64,7 +57,6 @@ static void third_switch_only(const struct replica_call *c, const struct replica
     W16(third) = old_third;
     W16(mode) = old_mode;
     W32(record) = old_record;
-    W32(minuend) = old_from;
     for (u32 i = 0; i < 8; ++i) W32(source + 4 * i) = old_source[i];
 }
 

@@ -6,7 +6,8 @@
 @ words), draws through fn_0801604c_1, fn_080154ac_1 and the other routines
 @ it calls, and may set the result (r7): a result ends the routine at the next
 @ join. The second switch's block 0 tests r5 as the first switch left it: the
-@ state's address, or the value a short first-switch block worked out there.
+@ state's address, a record address that a longer block loaded there, or the
+@ value a short block worked out there.
 @ The routine's own BX r1 returns the result in r0: 0, or 3 from the first
 @ switch's index 0 when the state's request halfword (at 4) is 3, or 4 from
 @ the second switch's halfword 10 (the results that end the main loop of its
@@ -135,10 +136,10 @@
 @ first switch, block 2
     at      0x08008b6c
 .Lblk8008b6c:
-    ldr_lit r4, 0x08008b78          @ the block's record
-    ldrh    r3, [r4, #62]
-    strh    r3, [r4, #40]
     movs    r3, #14
+    ldrh    r2, [r5, #62]           @ the state's halfword at 62
+    ldr_lit r4, 0x08008b78          @ the block's record
+    strh    r2, [r4, #40]           @ copied to the record's halfword at 40
     ldrsh   r5, [r4, r3]            @ r5: its halfword at 14 (second switch, block 0)
     at      0x08008b76
     b       .La_tail
@@ -148,9 +149,9 @@
 @ first switch, block 3
     at      0x08008b7c
 .Lblk8008b7c:
+    ldrh    r1, [r5, #40]           @ the state's halfword at 40 and word at
+    ldr     r0, [r5, #32]           @ 32, for the draw
     ldr_lit r5, 0x08008bb8          @ the block's record
-    ldrh    r1, [r5, #40]
-    ldr     r0, [r5, #32]
     strh    r1, [r5, #8]
     ldrh    r2, [r5, #18]
     cmp     r2, #9
@@ -160,23 +161,23 @@
     bl      0x0801604c
     ldr_lit r6, 0x08008bbc
     mov     r12, r6                 @ the second record's address, through
-    mov     r3, r12                 @ r12, r3 and r1, squared into its word
-    mov     r12, r3                 @ at 16
-    mov     r3, r12
-    mov     r1, r12
-    mov     r12, r3
-    mov     r3, r12
-    muls    r3, r1
-    str     r3, [r6, #16]
-    ldrh    r2, [r6, #22]
-    cmp     r2, #0
+    ldrh    r2, [r6, #22]           @ r12, r3 and r1, squared into its word
+    cmp     r2, #0                  @ at 16 below
     beq     .Lsk8008b94
     movs    r2, #11
 .Lsk8008b94:
     ldr_lit r4, 0x08008bc0
     str     r2, [r4, #0]
+    mov     r3, r12
+    mov     r12, r3
+    mov     r3, r12
     ldr_lit r5, 0x08008bc4
     ldr     r2, [r5, #4]
+    mov     r1, r12
+    mov     r12, r3
+    mov     r3, r12
+    muls    r3, r1
+    str     r3, [r6, #16]
     at      0x08008bb4
     b       .Ljoin1
     at      0x08008bb6
@@ -363,20 +364,20 @@
     at      0x08008ce8
 .Lblk8008ce8:
     ldr_lit r4, 0x08008d28
-    ldr_lit r1, 0x08008d34          @ the fourth record's address, noted first
-    str     r1, [r4, #0]
-    movs    r3, #7
-    cmp     r5, #3                  @ r5: what the first switch's block left
+    str     r4, [r4, #0]
+    cmp     r5, #3
     bne     .Lsk8008cec
-    strh    r3, [r4, #34]           @ 7 when that reads 3
+    strh    r4, [r4, #34]
 .Lsk8008cec:
-    ldr_lit r6, 0x08008d30          @ r6: kept over the call
-    ldr     r5, [r4, #12]           @ r5: kept over both calls
-    movs    r0, #0
-    bl      0x0800bbd4
     ldr_lit r2, 0x08008d2c
+    ldr_lit r6, 0x08008d30
     str     r2, [r6, #8]
     muls    r6, r2
+    movs    r0, #0
+    bl      0x0800bbd4
+    ldr_lit r1, 0x08008d34
+    ldr     r5, [r4, #12]
+    movs    r0, #7
     bl      0x0800d37c
     cmp     r5, #6
     bne     .Lsk8008d0a
@@ -420,17 +421,17 @@
 .Lie8008d46:
     adds    r2, #4
 .Lij8008d46:
+    movs    r3, #11
+    movs    r1, #1
+    ldr_lit r5, 0x08008dc4
+    ldr     r4, [r5, #16]
+    movs    r5, #48
+    movs    r3, #85
     ldr_lit r6, 0x08008dc8
     movs    r3, #6
     ldrsh   r0, [r6, r3]            @ the first value drawn: the record's
     adds    r0, #1                  @ halfword at 6, 9 on
     adds    r0, #8
-    ldr_lit r5, 0x08008dc4
-    ldr     r4, [r5, #16]
-    movs    r5, #48
-    movs    r3, #11
-    movs    r3, #85
-    movs    r1, #1
     bl      0x08016078
     ldrh    r0, [r6, #8]
     cmp     r0, #3
@@ -498,17 +499,17 @@
     strh    r5, [r4, #4]            @ 88 + 85 + 92
     ldrh    r2, [r4, #24]
     cmp     r2, #0
+    ldr_lit r5, 0x08008e18
     bne     .Lsk8008de8
     movs    r2, #44
 .Lsk8008de8:
-    ldr_lit r5, 0x08008e18
     str     r2, [r5, #12]
     movs    r3, #64
     movs    r3, #125
-    movs    r3, #71
-    movs    r3, #162
     ldr_lit r6, 0x08008e1c
     ldr     r2, [r6, #16]
+    movs    r3, #71
+    movs    r3, #162
     movs    r3, #78
     movs    r3, #199
     movs    r3, #236
@@ -583,15 +584,15 @@
     ldr_lit r4, 0x08008ea4
     movs    r3, #0
     ldrsh   r2, [r4, r3]
-    adds    r2, #134
-    adds    r2, #141                @ the first halfword, 275 on
     ldr_lit r5, 0x08008ea8
-    strh    r2, [r5, #12]
+    adds    r2, #134
+    adds    r2, #141
+    strh    r2, [r5, #12]           @ the first halfword, 275 on
     movs    r3, #127
     bl      0x0800a5c4
-    movs    r3, #202
     ldr_lit r6, 0x08008e98
     ldr     r2, [r6, #16]
+    movs    r3, #202
     movs    r3, #239
     at      0x08008e96
     b       .Ljoin2
@@ -767,8 +768,8 @@
     strh    r2, [r5, #38]
 .Lsk8008fb6:
     bl      0x0801604c
-    ldr_lit r6, 0x0800906c          @ r6: the first record again, kept over the call
-    ldr_lit r5, 0x08009074          @ r5: the record the flags go to, kept over the calls
+    ldr_lit r6, 0x0800906c
+    str     r6, [r6, #8]
     ldrh    r2, [r6, #10]
     cmp     r2, #3
     bne     .Lsk8008fc4
@@ -785,9 +786,9 @@
     adds    r0, #2
 .Lij8008fd2:
     bl      0x0801604c
-    movs    r2, #205
-    str     r2, [r6, #8]            @ 205 into the first record's word at 8
+    ldr_lit r5, 0x08009074          @ r5: the record the flags go to, kept over the call
     ldr     r3, [r5, #0]
+    movs    r2, #205
     adds    r3, #183                @ its first word, 183 on
     ldr_lit r6, 0x08009078
     str     r3, [r6, #4]
@@ -824,17 +825,17 @@
     movs    r0, #197
     ldr_lit r4, 0x08009078
     ldr     r2, [r4, #12]
-    movs    r3, #60
     adds    r2, #204
     ldr_lit r5, 0x0800907c
     str     r2, [r5, #16]           @ the word at 12, 204 on
+    movs    r3, #60
     ldr_lit r6, 0x08009070
     ldr     r1, [r6, #20]
     movs    r3, #97
+    adds    r3, #211
     ldr_lit r4, 0x08009084
     movs    r3, #8
     ldrsh   r2, [r4, r3]
-    adds    r2, #211                @ its halfword at 8, 211 on
     cmp     r1, #8
     bls     .Lsk8009042
     strh    r2, [r4, #42]
@@ -929,20 +930,20 @@
     beq     .Lsk80090ee
     str     r3, [r4, #60]
 .Lsk80090ee:
-    adds    r1, #239
     ldr_lit r3, 0x08009124
+    adds    r1, #239
     ldr     r4, [r3, #8]
     movs    r0, #26
     adds    r1, #246
-    movs    r4, #63
     ldr_lit r6, 0x08009138
     movs    r5, #2
     ldrsh   r5, [r6, r5]            @ r5: this record's halfword at 2, kept over
     movs    r6, #253                @ the draws (stored by the closing stretch)
-    movs    r2, #100
+    movs    r4, #63
     adds    r1, #11
     ldr_lit r4, 0x0800913c
     strh    r1, [r4, #16]
+    movs    r2, #100
     movs    r0, #137
     ldr_lit r0, 0x08009140          @ the entry's text
     bl      0x080154ac
@@ -1013,7 +1014,7 @@
     adds    r5, #46
     ldr_lit r2, 0x080091f0
     str     r5, [r2, #12]           @ the halfword kept in r5, 46 on
-    movs    r1, #103
+    adds    r3, #60
     adds    r3, #53
     ldr_lit r6, 0x080091f4
     ldr     r2, [r2, #16]
@@ -1024,10 +1025,10 @@
 .Lie80091c4:
     adds    r3, #5
 .Lij80091c4:
-    adds    r3, #60
     ldr_lit r2, 0x080091f8
-    strh    r3, [r2, #0]
-    movs    r0, #140
+    strh    r3, [r2, #0]            @ the word at 8 above, 113 on (118 unless
+    movs    r0, #140                @ the word at 16 reads 2)
+    movs    r1, #103
     ldr_lit r0, 0x080091fc          @ the closing text
     bl      0x080154ac
     b       .Lc2d
@@ -1171,15 +1172,15 @@
 @ third switch, block 4
     at      0x080092f0
 .Lblk80092f0:
-    ldr_lit r4, 0x08009314
-    movs    r3, #8
-    ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
     ldr_lit r5, 0x0800930c
-    str     r2, [r5, #0]            @ into the first record
     movs    r3, #109
+    movs    r3, #180
     ldr_lit r6, 0x08009310
     ldr     r2, [r6, #4]
-    movs    r3, #180
+    movs    r3, #8
+    ldr_lit r4, 0x08009314
+    ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
+    str     r2, [r5, #0]            @ into the first record
     ldr_lit r0, 0x08009318
     bl      0x080154ac
     at      0x08009308
@@ -1236,13 +1237,13 @@
     ldr_lit r4, 0x080093ac
     str     r6, [r4, #0]
     movs    r0, #217
+    movs    r5, #254
     ldr_lit r5, 0x080093b0
     ldr     r2, [r5, #4]
     adds    r2, #123
-    adds    r2, #130                @ its word, 253 on
-    movs    r5, #254
     ldr_lit r6, 0x080093b4
-    str     r2, [r6, #8]
+    adds    r2, #130
+    str     r2, [r6, #8]            @ its word, 253 on
     ldr_lit r0, 0x080093b8          @ the text record drawn
     bl      0x080154ac
     ldrh    r2, [r6, #18]           @ r6 (kept over the call): the record stored to above
@@ -1251,17 +1252,17 @@
     movs    r5, #3
 .Lsk800937a:
     movs    r3, #35
+    movs    r3, #72
     ldr_lit r5, 0x080093a8
     movs    r3, #4
     ldrsh   r2, [r5, r3]            @ the second record's halfword at 4,
     adds    r2, #137                @ 588 on
     adds    r2, #144
+    ldr_lit r6, 0x080093bc
     adds    r2, #151
     subs    r2, #2
     adds    r2, #158
-    ldr_lit r6, 0x080093bc
     strh    r2, [r6, #20]
-    movs    r3, #72
     movs    r3, #109
     movs    r3, #146
     ldr_lit r4, 0x080093c0
@@ -1286,12 +1287,12 @@
     ldr     r2, [r5, #0]
     adds    r2, #165
     subs    r2, #12
-    adds    r2, #172                @ the first word, 325 on
     ldr_lit r6, 0x080093e8
-    str     r2, [r6, #4]
-    movs    r0, #7
+    adds    r2, #172
+    str     r2, [r6, #4]            @ the first word, 325 on
     ldr_lit r4, 0x080093ec
     ldr     r2, [r4, #8]
+    movs    r0, #7
     ldr_lit r0, 0x080093f0          @ the text drawn
     bl      0x080154ac
     movs    r3, #183
@@ -1390,21 +1391,21 @@
     bl      0x080154ac
     movs    r3, #14
     ldrsh   r2, [r4, r3]
-    adds    r2, #193
-    subs    r2, #32
-    adds    r2, #200
-    subs    r2, #37                 @ its halfword at 14, 324 on
     cmp     r5, #10
     bne     .Lsk800948e
     str     r6, [r4, #60]           @ the halfword kept in r6, 27 off
 .Lsk800948e:
-    cmp     r6, #29
+    adds    r2, #193
     ldr_lit r6, 0x080094b8
-    strh    r2, [r6, #8]
-    movs    r3, #112
+    subs    r2, #32
+    adds    r2, #200
+    subs    r2, #37
+    strh    r2, [r6, #8]            @ its halfword at 14, 324 on
     ldr_lit r4, 0x080094cc
     ldr     r2, [r4, #12]
     cmp     r2, #42
+    movs    r3, #112
+    cmp     r6, #29
     movs    r3, #149
     ldr_lit r5, 0x080094d0
     at      0x080094b2
@@ -1530,14 +1531,14 @@
     at      0x080095ac
 .Lblk80095ac:
     ldr_lit r5, 0x080095d4
-    ldr     r2, [r5, #0]            @ the first record's word
-    ldr_lit r4, 0x080095dc
-    ldr     r3, [r4, #8]            @ the third record's word at 8
-    subs    r3, r3, r2
-    subs    r1, r3, #2
-    adds    r0, r1, #0
+    ldr     r2, [r5, #0]
+    subs    r3, r5, r2
     ldr_lit r6, 0x080095d8
-    str     r0, [r6, #4]            @ their difference less 2, at 4 in the second
+    str     r2, [r6, #4]
+    adds    r0, r3, #0
+    ldr_lit r4, 0x080095dc
+    ldr     r2, [r4, #8]
+    subs    r3, r2, #2
     ldr_lit r0, 0x080095e0          @ the text drawn
     bl      0x080154ac
 
