@@ -5,10 +5,13 @@
 @ (1-11). Each block works on its own records (read through its literal
 @ words), draws through fn_0801604c_1, fn_080154ac_1 and the other routines
 @ it calls, and may set the result (r7): a result ends the routine at the next
-@ join. The routine's own BX r1 returns the result in r0: 0, or 3 from the
-@ first switch's index 0 when the state's request halfword (at 4) is 3, or 4
-@ from the second switch's halfword 10 (the results that end the main loop of
-@ its caller at 0x08007b28).
+@ join. The second switch's block 0 tests r5 as the first switch left it: the
+@ state's address, a record address that a longer block loaded there, or the
+@ value a short block worked out there.
+@ The routine's own BX r1 returns the result in r0: 0, or 3 from the first
+@ switch's index 0 when the state's request halfword (at 4) is 3, or 4 from
+@ the second switch's halfword 10 (the results that end the main loop of its
+@ caller at 0x08007b28).
 
     .include "replica.inc"
     routine fn_08008a88_1
@@ -133,11 +136,11 @@
 @ first switch, block 2
     at      0x08008b6c
 .Lblk8008b6c:
-    ldr_lit r4, 0x08008b78          @ the block's record
-    ldrh    r3, [r4, #62]
-    strh    r3, [r4, #40]
     movs    r3, #14
-    ldrsh   r0, [r4, r3]
+    ldrh    r2, [r5, #62]           @ the state's halfword at 62
+    ldr_lit r4, 0x08008b78          @ the block's record
+    strh    r2, [r4, #40]           @ copied to the record's halfword at 40
+    ldrsh   r5, [r4, r3]            @ r5: its halfword at 14 (second switch, block 0)
     at      0x08008b76
     b       .La_tail
     at      0x08008b78
@@ -146,9 +149,9 @@
 @ first switch, block 3
     at      0x08008b7c
 .Lblk8008b7c:
+    ldrh    r1, [r5, #40]           @ the state's halfword at 40 and word at
+    ldr     r0, [r5, #32]           @ 32, for the draw
     ldr_lit r5, 0x08008bb8          @ the block's record
-    ldrh    r1, [r5, #40]
-    ldr     r0, [r5, #32]
     strh    r1, [r5, #8]
     ldrh    r2, [r5, #18]
     cmp     r2, #9
@@ -157,24 +160,24 @@
 .Lsk8008b84:
     bl      0x0801604c
     ldr_lit r6, 0x08008bbc
-    str     r6, [r6, #16]
-    ldrh    r2, [r6, #22]
-    cmp     r2, #0
+    mov     r12, r6                 @ the second record's address, through
+    ldrh    r2, [r6, #22]           @ r12, r3 and r1, squared into its word
+    cmp     r2, #0                  @ at 16 below
     beq     .Lsk8008b94
     movs    r2, #11
 .Lsk8008b94:
     ldr_lit r4, 0x08008bc0
     str     r2, [r4, #0]
-    mov     r12, r6
     mov     r3, r12
     mov     r12, r3
+    mov     r3, r12
     ldr_lit r5, 0x08008bc4
     ldr     r2, [r5, #4]
-    mov     r3, r12
     mov     r1, r12
     mov     r12, r3
     mov     r3, r12
     muls    r3, r1
+    str     r3, [r6, #16]
     at      0x08008bb4
     b       .Ljoin1
     at      0x08008bb6
@@ -188,12 +191,12 @@
 @ first switch, block 4
     at      0x08008bc8
 .Lblk8008bc8:
-    ands    r3, r2
+    ands    r3, r2                  @ the enable halfword (r2, r3), squared
     muls    r3, r3
     ldr_lit r6, 0x08008bd8
     movs    r5, #12
-    ldrsh   r2, [r6, r5]
-    ands    r3, r2
+    ldrsh   r5, [r6, r5]            @ r5: the record's halfword at 12, masked
+    ands    r5, r3                  @ by it (for the second switch's block 0)
     at      0x08008bd4
     b       .La_tail
     at      0x08008bd6
@@ -215,8 +218,8 @@
 .Lsk8008be4:
     bl      0x0801604c
     ldr_lit r3, 0x08008bfc
-    str     r4, [r3, #20]
-    muls    r3, r4
+    muls    r4, r3                  @ the two records' addresses multiplied,
+    str     r4, [r3, #20]           @ into the second one's word at 20
     at      0x08008bf6
     b       .Ljoin1
     at      0x08008bf8
@@ -265,18 +268,18 @@
 @ first switch, block 7
     at      0x08008c4c
 .Lblk8008c4c:
-    mov     r4, r8                  @ the state's record first
-    muls    r3, r2
-    ands    r3, r4
+    mov     r5, r8                  @ r5: the state's address masked by the
+    muls    r3, r2                  @ enable halfword squared (for the second
+    ands    r5, r3                  @ switch's block 0)
     at      0x08008c52
     b       .La_tail
 
 @ first switch, block 8, then the tail that blocks 2, 4 and 7 share
     at      0x08008c54
 .Lblk8008c54:
-    mov     r4, r8                  @ the state's record first
-    orrs    r3, r2
-    muls    r3, r4
+    mov     r5, r8                  @ r5: the state's address times the
+    orrs    r3, r2                  @ enable halfword (for the second switch's
+    muls    r5, r3                  @ block 0)
     at      0x08008c5a
 .La_tail:
     movs    r0, #3
@@ -287,9 +290,9 @@
 @ first switch, block 9
     at      0x08008c64
 .Lblk8008c64:
-    mov     r4, r8                  @ the state's record first
-    ands    r3, r2
-    ands    r3, r4
+    mov     r5, r8                  @ r5: the state's address masked by the
+    ands    r3, r2                  @ enable halfword (for the second switch's
+    ands    r5, r3                  @ block 0)
     movs    r0, #3
     movs    r1, #3
     bl      0x0801604c
@@ -381,15 +384,15 @@
     strh    r5, [r4, #40]
 .Lsk8008d0a:
     ldr_lit r2, 0x08008d34
-    strh    r2, [r4, #20]
-    ands    r6, r2
-    orrs    r6, r2
+    ands    r6, r2                  @ the product above, mixed with the
+    orrs    r6, r2                  @ fourth record's address
     muls    r6, r2
     ands    r6, r2
     eors    r2, r6
     negs    r3, r2
     orrs    r3, r2
     muls    r3, r2
+    strh    r3, [r4, #20]           @ the mix's low half into the record
     at      0x08008d24
     b       .Ljoin2
     at      0x08008d26
@@ -419,16 +422,16 @@
     adds    r2, #4
 .Lij8008d46:
     movs    r3, #11
-    adds    r3, #1
+    movs    r1, #1
     ldr_lit r5, 0x08008dc4
     ldr     r4, [r5, #16]
     movs    r5, #48
-    adds    r3, #8
+    movs    r3, #85
     ldr_lit r6, 0x08008dc8
     movs    r3, #6
-    ldrsh   r2, [r6, r3]
-    movs    r3, #85
-    movs    r0, #1
+    ldrsh   r0, [r6, r3]            @ the first value drawn: the record's
+    adds    r0, #1                  @ halfword at 6, 9 on
+    adds    r0, #8
     bl      0x08016078
     ldrh    r0, [r6, #8]
     cmp     r0, #3
@@ -481,7 +484,7 @@
     at      0x08008dd0
 .Lblk8008dd0:
     movs    r0, #57
-    movs    r5, #88
+    movs    r5, #88                 @ r5: the step noted below, kept over the call
     ldr_lit r6, 0x08008e10
     ldr     r2, [r6, #20]
     cmp     r2, #9
@@ -491,25 +494,25 @@
     movs    r1, #1
     bl      0x0801604c
     ldr_lit r4, 0x08008e14
-    strh    r5, [r4, #4]
+    adds    r5, #85
+    adds    r5, #92
+    strh    r5, [r4, #4]            @ 88 + 85 + 92
     ldrh    r2, [r4, #24]
     cmp     r2, #0
+    ldr_lit r5, 0x08008e18
     bne     .Lsk8008de8
     movs    r2, #44
 .Lsk8008de8:
-    ldr_lit r5, 0x08008e18
     str     r2, [r5, #12]
     movs    r3, #64
     movs    r3, #125
-    movs    r3, #71
-    movs    r3, #162
     ldr_lit r6, 0x08008e1c
     ldr     r2, [r6, #16]
+    movs    r3, #71
+    movs    r3, #162
     movs    r3, #78
     movs    r3, #199
-    adds    r3, #85
     movs    r3, #236
-    adds    r3, #92
     movs    r3, #17
     at      0x08008e0c
     b       .Ljoin2
@@ -582,15 +585,15 @@
     movs    r3, #0
     ldrsh   r2, [r4, r3]
     ldr_lit r5, 0x08008ea8
-    strh    r2, [r5, #12]
+    adds    r2, #134
+    adds    r2, #141
+    strh    r2, [r5, #12]           @ the first halfword, 275 on
     movs    r3, #127
-    movs    r3, #202
-    adds    r3, #134
     bl      0x0800a5c4
     ldr_lit r6, 0x08008e98
     ldr     r2, [r6, #16]
+    movs    r3, #202
     movs    r3, #239
-    adds    r3, #141
     at      0x08008e96
     b       .Ljoin2
     at      0x08008e98
@@ -604,8 +607,8 @@
     at      0x08008eac
 .Lblk8008eac:
     mov     r4, r8                  @ the state's record first
-    movs    r3, #20
-    adds    r3, #148
+    movs    r0, #20                 @ the value drawn by the tail: 20 + 148,
+    adds    r0, #148                @ and 169 on
     at      0x08008eb2
     b       .Ltail2
 
@@ -614,7 +617,7 @@
 .Lblk8008eb4:
     ldr_lit r4, 0x08008ebc
     str     r4, [r4, #20]
-    movs    r3, #57
+    movs    r0, #57                 @ the value drawn by the tail: 57, 169 on
     at      0x08008eba
     b       .Ltail2
     at      0x08008ebc
@@ -634,15 +637,15 @@
     bl      0x0800d4b0
     bl      0x0800d37c
     movs    r3, #155
-    movs    r3, #94
+    movs    r0, #94                 @ the value drawn by the tail: 94, 169 on
     adds    r4, #162
     at      0x08008edc
 .Ltail2:
     ldr_lit r6, 0x08008ef4
     ldr     r2, [r6, #8]
     movs    r3, #131
-    adds    r3, #169
-    movs    r0, #7
+    adds    r0, #169                @ r0: the block's value
+    movs    r3, #7
     movs    r1, #7
     bl      0x0801604c
     b       .Ljoin2
@@ -822,10 +825,10 @@
     movs    r0, #197
     ldr_lit r4, 0x08009078
     ldr     r2, [r4, #12]
-    movs    r3, #60
+    adds    r2, #204
     ldr_lit r5, 0x0800907c
-    str     r2, [r5, #16]
-    adds    r3, #204
+    str     r2, [r5, #16]           @ the word at 12, 204 on
+    movs    r3, #60
     ldr_lit r6, 0x08009070
     ldr     r1, [r6, #20]
     movs    r3, #97
@@ -921,27 +924,27 @@
     ldr_lit r0, 0x08009134          @ the heading text
     bl      0x080154ac
     movs    r3, #14
-    ldrsh   r1, [r4, r6]
+    adds    r3, #4                  @ 18 into its last word unless its kind is 4
+    ldrsh   r1, [r4, r6]            @ r1: its halfword, 496 on, noted below
     cmp     r5, #4
     beq     .Lsk80090ee
     str     r3, [r4, #60]
 .Lsk80090ee:
-    adds    r1, #239
     ldr_lit r3, 0x08009124
+    adds    r1, #239
     ldr     r4, [r3, #8]
     movs    r0, #26
     adds    r1, #246
-    movs    r4, #63
     ldr_lit r6, 0x08009138
     movs    r5, #2
-    ldrsh   r5, [r6, r5]
-    movs    r6, #253
-    movs    r2, #100
-    adds    r0, #4
-    ldr_lit r4, 0x0800913c
-    strh    r2, [r4, #16]
-    movs    r0, #137
+    ldrsh   r5, [r6, r5]            @ r5: this record's halfword at 2, kept over
+    movs    r6, #253                @ the draws (stored by the closing stretch)
+    movs    r4, #63
     adds    r1, #11
+    ldr_lit r4, 0x0800913c
+    strh    r1, [r4, #16]
+    movs    r2, #100
+    movs    r0, #137
     ldr_lit r0, 0x08009140          @ the entry's text
     bl      0x080154ac
     at      0x0800911e
@@ -962,7 +965,7 @@
     bl      0x080154ac
     ldr_lit r0, 0x08009184          @ the tally
     ldr     r2, [r0, #20]           @ its total
-    movs    r4, #174                @ r4: the closing offset, kept
+    movs    r4, #174
     ldr_lit r1, 0x08009188          @ the copy, from its field at 18
     adds    r1, #18
     str     r2, [r1, #0]            @ the total copied
@@ -971,7 +974,7 @@
     adds    r1, #25                 @ its word plus 25
     ldr_lit r3, 0x08009190          @ into the note record
     str     r1, [r3, #8]
-    movs    r5, #1
+    movs    r1, #1
     movs    r1, #248
     ldr_lit r3, 0x08009194          @ the flag record
     ldr     r0, [r3, #12]
@@ -1002,16 +1005,16 @@
     bl      0x080154ac
     ldr_lit r0, 0x080091e4
     ldr     r0, [r0, #0]
-    movs    r5, #39
+    movs    r1, #39
     ldr_lit r1, 0x080091e8
     str     r6, [r1, #4]
-    movs    r5, #66
+    movs    r4, #66
     ldr_lit r2, 0x080091ec
     ldr     r3, [r2, #8]
-    adds    r4, #46
+    adds    r5, #46
     ldr_lit r2, 0x080091f0
-    str     r5, [r2, #12]
-    movs    r1, #103
+    str     r5, [r2, #12]           @ the halfword kept in r5, 46 on
+    adds    r3, #60
     adds    r3, #53
     ldr_lit r6, 0x080091f4
     ldr     r2, [r2, #16]
@@ -1023,9 +1026,9 @@
     adds    r3, #5
 .Lij80091c4:
     ldr_lit r2, 0x080091f8
-    strh    r3, [r2, #0]
-    movs    r0, #140
-    adds    r4, #60
+    strh    r3, [r2, #0]            @ the word at 8 above, 113 on (118 unless
+    movs    r0, #140                @ the word at 16 reads 2)
+    movs    r1, #103
     ldr_lit r0, 0x080091fc          @ the closing text
     bl      0x080154ac
     b       .Lc2d
@@ -1170,14 +1173,14 @@
     at      0x080092f0
 .Lblk80092f0:
     ldr_lit r5, 0x0800930c
-    str     r5, [r5, #0]
     movs    r3, #109
+    movs    r3, #180
     ldr_lit r6, 0x08009310
     ldr     r2, [r6, #4]
-    movs    r3, #180
-    ldr_lit r4, 0x08009314
     movs    r3, #8
-    ldrsh   r2, [r4, r3]
+    ldr_lit r4, 0x08009314
+    ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
+    str     r2, [r5, #0]            @ into the first record
     ldr_lit r0, 0x08009318
     bl      0x080154ac
     at      0x08009308
@@ -1234,13 +1237,13 @@
     ldr_lit r4, 0x080093ac
     str     r6, [r4, #0]
     movs    r0, #217
-    adds    r0, #123
+    movs    r5, #254
     ldr_lit r5, 0x080093b0
     ldr     r2, [r5, #4]
-    movs    r5, #254
+    adds    r2, #123
     ldr_lit r6, 0x080093b4
-    str     r2, [r6, #8]
-    adds    r0, #130
+    adds    r2, #130
+    str     r2, [r6, #8]            @ its word, 253 on
     ldr_lit r0, 0x080093b8          @ the text record drawn
     bl      0x080154ac
     ldrh    r2, [r6, #18]           @ r6 (kept over the call): the record stored to above
@@ -1249,19 +1252,19 @@
     movs    r5, #3
 .Lsk800937a:
     movs    r3, #35
-    adds    r5, #137
+    movs    r3, #72
     ldr_lit r5, 0x080093a8
     movs    r3, #4
-    ldrsh   r2, [r5, r3]
-    movs    r3, #72
-    adds    r3, #144
+    ldrsh   r2, [r5, r3]            @ the second record's halfword at 4,
+    adds    r2, #137                @ 588 on
+    adds    r2, #144
     ldr_lit r6, 0x080093bc
+    adds    r2, #151
+    subs    r2, #2
+    adds    r2, #158
     strh    r2, [r6, #20]
     movs    r3, #109
-    adds    r3, #151
-    subs    r3, #2
     movs    r3, #146
-    adds    r3, #158
     ldr_lit r4, 0x080093c0
     at      0x080093a0
     b       .Lepilogue
@@ -1282,18 +1285,18 @@
 .Lblk80093c4:
     ldr_lit r5, 0x080093e4
     ldr     r2, [r5, #0]
-    movs    r0, #7
-    movs    r3, #183
+    adds    r2, #165
+    subs    r2, #12
     ldr_lit r6, 0x080093e8
-    str     r2, [r6, #4]
-    adds    r3, #165
+    adds    r2, #172
+    str     r2, [r6, #4]            @ the first word, 325 on
     ldr_lit r4, 0x080093ec
     ldr     r2, [r4, #8]
-    subs    r3, #12
+    movs    r0, #7
     ldr_lit r0, 0x080093f0          @ the text drawn
     bl      0x080154ac
+    movs    r3, #183
     movs    r3, #220
-    adds    r3, #172
     at      0x080093e2
     b       .Lepilogue
     at      0x080093e4
@@ -1306,9 +1309,9 @@
     at      0x080093f4
 .Lblk80093f4:
     ldr_lit r6, 0x08009420
-    str     r6, [r6, #12]
-    subs    r6, #16                 @ r6: 16 below the record, kept over the call
     movs    r3, #1
+    str     r3, [r6, #12]           @ 1 into its word at 12
+    subs    r6, #16                 @ r6: 16 below the record, kept over the call
     ldr_lit r4, 0x08009424
     ldr     r4, [r4, #16]
     cmp     r3, #3
@@ -1317,11 +1320,11 @@
     movs    r0, #179
     ldr_lit r0, 0x0800942c          @ the text drawn
     bl      0x080154ac
+    subs    r4, #22                 @ the second record's word, 22 off,
     cmp     r5, #8
     bne     .Lsk800940e
-    strh    r4, [r6, #36]           @ the record's halfword at 20
+    strh    r4, [r6, #36]           @ into the record's halfword at 20
 .Lsk800940e:
-    subs    r6, #22
     movs    r3, #38
     bl      0x08009d38
     at      0x0800941c
@@ -1359,8 +1362,8 @@
     bl      0x0801604c
     ldr_lit r6, 0x080094b4
     ldrh    r2, [r6, #0]
-    ldrh    r6, [r6, #18]
-    cmp     r2, #4
+    ldrh    r6, [r6, #18]           @ r6: its halfword at 18 when its first
+    cmp     r2, #4                  @ reads 4, else 19; kept over the calls
     beq     .Lsk8009458
     movs    r6, #19
 .Lsk8009458:
@@ -1374,12 +1377,12 @@
 .Lsk8009464:
     movs    r1, #4
     bl      0x0801604c
-    ldr_lit r5, 0x080094bc
-    ldr     r2, [r5, #16]
+    ldr_lit r4, 0x080094bc
+    ldr     r2, [r4, #16]
     cmp     r6, #16
     adds    r2, #186
-    ldr_lit r6, 0x080094c0
-    str     r2, [r6, #20]
+    ldr_lit r5, 0x080094c0
+    str     r2, [r5, #20]
     subs    r6, #27
     ldr_lit r4, 0x080094c4          @ r4: a record kept over the call
     ldr     r5, [r4, #0]            @ r5: its first word, kept too
@@ -1390,19 +1393,19 @@
     ldrsh   r2, [r4, r3]
     cmp     r5, #10
     bne     .Lsk800948e
-    str     r2, [r4, #60]
+    str     r6, [r4, #60]           @ the halfword kept in r6, 27 off
 .Lsk800948e:
-    cmp     r6, #29
+    adds    r2, #193
     ldr_lit r6, 0x080094b8
-    strh    r2, [r6, #8]
-    adds    r3, #193
-    subs    r3, #32
-    movs    r3, #112
+    subs    r2, #32
+    adds    r2, #200
+    subs    r2, #37
+    strh    r2, [r6, #8]            @ its halfword at 14, 324 on
     ldr_lit r4, 0x080094cc
     ldr     r2, [r4, #12]
     cmp     r2, #42
-    adds    r3, #200
-    subs    r3, #37
+    movs    r3, #112
+    cmp     r6, #29
     movs    r3, #149
     ldr_lit r5, 0x080094d0
     at      0x080094b2
@@ -1468,7 +1471,7 @@
     subs    r3, #42
     ldr_lit r6, 0x08009598
     strh    r3, [r6, #16]
-    movs    r4, #186
+    movs    r4, #186                @ r4: 186 + 214 - 47, kept over the call
     ldr_lit r0, 0x0800959c          @ the text record drawn
     bl      0x080154ac
     cmp     r5, #68
@@ -1480,7 +1483,7 @@
     ldr_lit r5, 0x0800958c
     ldr     r2, [r5, #20]
     subs    r3, #52
-    movs    r4, #4
+    movs    r0, #4
     cmp     r3, #94
     ldr_lit r6, 0x080095a0
     str     r2, [r6, #0]
