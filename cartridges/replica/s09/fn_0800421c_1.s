@@ -305,7 +305,7 @@
     movs    r2, #57
     ldr     r6, [sp, #16]
     movs    r3, #38
-    str     r6, [r4, #112]
+    str     r5, [r4, #112]
     cmp     r7, #0x80
     bgt     0x08004474
     @ Takes 1 constant, updates a record.
@@ -376,7 +376,7 @@
     mov     r6, r9
     adds    r6, #51
     adds    r2, r5, #2
-    str     r5, [sp, #4]
+    str     r2, [sp, #4]
     ldr     r5, [r4, #56]
     str     r5, [sp, #0]
     ldr     r5, [r4, #52]
@@ -385,7 +385,6 @@
     ldrsh   r3, [r7, r0]
     str     r5, [r7, #116]
     movs    r5, #59
-    cmp     r2, #212
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, r6, #5
     str     r5, [r7, #104]
@@ -409,6 +408,7 @@
     str     r2, [sp, #0]
     str     r1, [sp, #20]
     @ Reads a record, reads signed table entries, parks values in high registers, mixes the values.
+    movs    r3, #26
     ldr     r3, [r7, #120]
     ldr     r4, [r6, #52]
     movs    r0, #46
@@ -418,13 +418,14 @@
     ldr     r5, [r6, #24]
     mov     r9, r5
     subs    r3, r2, r3
-    movs    r3, #26
     movs    r2, #145
     lsls    r1, r4, #2
 
-    @ Two passes, counted in r5, with a call each.
-    at      0x080044fe
+    @ Two passes, counted in r5, with a call each; the first one takes the
+    @ pool's mode when the two record words differ by 212.
+    at      0x080044fc
     movs    r5, #2
+    cmp     r3, #212
     @ Takes 4 constants, reads a record, reads signed table entries, mixes the values, 1 short forward branch.
     bne     0x08004504
     ldr_lit r0, 0x08004870
