@@ -549,7 +549,7 @@
     movs    r4, #229
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [sp, #28]
-    orrs    r4, r3
+    orrs    r4, r5
     lsls    r5, r4, #6
     str     r5, [sp, #24]
     orrs    r4, r2
@@ -609,13 +609,13 @@
     str     r0, [sp, #28]
     lsls    r6, r5, #20
     cmp     r2, #55
-    ldr     r2, [r1, #76]
     movs    r3, #72
     str     r6, [sp, #12]
     @ Takes 1 constant, reads and updates the records/r7, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r4, #6
+    adds    r0, r2, #6
     add     r8, r1
     adds    r3, #119
+    ldr     r2, [r1, #76]
     adds    r6, r2, #2
     ldr     r1, [r5, #28]
     movs    r2, #30
@@ -737,7 +737,7 @@
     adds    r3, r5, #1
     adds    r0, #93
     muls    r0, r3
-    ands    r0, r1
+    ands    r0, r6
     ldr     r2, [r1, #8]
     cmp     r0, #100
     ands    r2, r1
@@ -821,7 +821,7 @@
     lsls    r0, r1, #15
     str     r3, [r5, #8]
     @ Takes 2 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r9, r4
+    mov     r9, r0
     movs    r2, #16
     str     r6, [sp, #8]
     lsls    r1, r4, #19
