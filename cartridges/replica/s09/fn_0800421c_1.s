@@ -955,12 +955,12 @@
     @ Updates a record, mixes the values.
     adds    r4, #235
     movs    r2, #54
-    str     r2, [r7, #68]
     movs    r3, #28
     movs    r1, #54
     lsls    r3, r3, #10
     orrs    r1, r3
     lsls    r0, r1, #2
+    str     r0, [r7, #68]
     movs    r2, #219
 
     @ Two passes, counted in r5, with a call each.
@@ -1089,18 +1089,18 @@
     lsls    r1, r4, #20
     movs    r3, #40
     adds    r1, #19
-    ldr     r4, [r6, #4]
-    lsls    r4, r4, #22
     ldr     r4, [r6, #8]
     str     r5, [r6, #16]
     str     r4, [sp, #8]
+    ldr     r4, [r6, #4]
+    lsls    r4, r4, #22
     movs    r5, #26
     ldrsb   r5, [r6, r5]
     str     r0, [r6, #92]
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     add     r5, r8
     lsls    r0, r2, #24
-    str     r1, [sp, #4]
+    str     r4, [sp, #4]
     str     r1, [r6, #20]
     mov     r12, r1
     movs    r1, #241
@@ -1347,12 +1347,12 @@
     mov     r8, r2
     movs    r4, #160
     ldr_lit r6, 0x08004f60
-    adds    r1, r0, #0
     str     r4, [r3, #32]
     mov     r5, r9
     adds    r3, r0, #1
     add     r8, r6
     lsls    r0, r5, #15
+    adds    r1, r0, #0
     movs    r6, #56
     mov     r2, r8
     orrs    r1, r6
@@ -1360,7 +1360,7 @@
     subs    r1, #165
     @ Parks values in high registers, mixes the values.
     mov     r9, r7
-    lsls    r5, r0, #28
+    lsls    r5, r1, #28
     negs    r4, r5
 
     @ Two passes, counted in r5: the test at the top, the B at the bottom.
