@@ -1540,11 +1540,11 @@
     adds    r1, r2, #3
     mov     r10, r1
     movs    r5, #58
-    ldrsb   r4, [r4, r0]
+    movs    r2, #51
+    ldrsb   r2, [r4, r0]
     ldr     r4, [r7, #100]
     lsls    r4, r4, #9
     ldr     r0, [r7, #24]
-    movs    r2, #51
     @ Takes 1 constant, updates a record, uses its stack slots, parks values in high registers, mixes the values.
     movs    r6, #88
     adds    r2, #243
@@ -1983,7 +1983,7 @@
     ands    r0, r4
     str     r0, [sp, #28]
     mov     r0, r12
-    str     r0, [r2, #108]
+    str     r6, [r2, #108]
     lsls    r4, r3, #27
     str     r5, [r3, #120]
     adds    r1, r4, #1
@@ -1999,16 +1999,16 @@
     movs    r4, #46
     ldrsh   r6, [r5, r4]
     lsls    r3, r1, #23
-    movs    r0, #14
-    adds    r0, #63
+    movs    r5, #14
+    adds    r5, #63
     lsls    r3, r3, #7
     ldr     r4, [r7, #12]
     movs    r1, #13
     @ Reads a record, mixes the values.
-    movs    r5, #156
+    movs    r0, #156
     ldr     r2, [r2, #84]
     ldr     r2, [r7, #28]
-    lsls    r0, r0, #5
+    lsls    r5, r5, #5
     movs    r0, #32
     adds    r0, r5, #4
     cmp     r4, #0
@@ -2153,10 +2153,10 @@
     ldr_lit r1, 0x08005224
     movs    r2, #143
     @ Updates a record, mixes the values.
-    lsls    r0, r0, #24
-    movs    r0, #168
     lsls    r2, r2, #24
-    str     r2, [r3, #84]
+    lsls    r0, r0, #24
+    str     r0, [r3, #84]
+    movs    r0, #168
     adds    r0, #24
     bl      0x080162f8
     @ Takes 1 constant, reads a record, mixes the values.
@@ -2241,13 +2241,13 @@
     movs    r4, #118
     lsls    r6, r3, #23
     lsls    r3, r4, #13
-    mov     r12, r6
     ldr     r6, [r1, #48]
     movs    r1, #217
     ands    r1, r3
     str     r2, [sp, #12]
     subs    r1, #113
     adds    r1, #44
+    mov     r12, r1
     movs    r0, #14
     ldr     r3, [r7, #48]
     movs    r3, #3
