@@ -270,11 +270,11 @@
     movs    r5, #1
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     ldr_lit r3, 0x0800443c
-    bge     0x080043e6
+    bge     0x080043e8
     adds    r6, #248
-    lsls    r1, r6, #8
-    movs    r6, #85
     movs    r0, #173
+    lsls    r0, r6, #8
+    movs    r6, #85
     str     r2, [sp, #20]
     ldr     r1, [r4, #24]
     movs    r1, #2
@@ -461,12 +461,12 @@
     mov     r10, r5
     movs    r2, #56
     movs    r5, #12
+    movs    r5, #164
     ldrsh   r5, [r1, r3]
     str     r0, [sp, #24]
     cmp     r6, #8
     ldr_lit r6, 0x08004840
     mov     r8, r4
-    movs    r5, #164
     @ Takes 1 constant, reads and updates the records/r5, uses its stack slots, parks values in high registers, mixes the values.
     str     r5, [sp, #0]
     ldr     r0, [r7, #124]
@@ -749,7 +749,7 @@
     @ Reads and updates the records/r7, uses its stack slots, mixes the values.
     adds    r5, r1, #0
     str     r0, [r6, #60]
-    ands    r1, r2
+    ands    r1, r3
     ldrb    r0, [r4, #15]
     adds    r6, r4, #0
     ldr     r3, [r4, #88]
@@ -1101,7 +1101,7 @@
     add     r5, r8
     lsls    r0, r2, #24
     str     r4, [sp, #4]
-    str     r1, [r6, #20]
+    str     r3, [r6, #20]
     mov     r12, r1
     movs    r1, #241
     lsls    r4, r1, #13
@@ -1371,7 +1371,7 @@
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     movs    r1, #28
     ldr     r6, [r7, #52]
-    mov     r4, r9
+    mov     r4, r8
     mov     r0, r9
     mov     r9, r7
     str     r6, [sp, #24]
@@ -1932,7 +1932,7 @@
     ldr     r4, [r6, #28]
     adds    r4, #13
     movs    r0, #14
-    str     r4, [sp, #20]
+    str     r5, [sp, #20]
     mov     r12, r6
 
     @ Three passes, counted in r3.
@@ -2207,6 +2207,7 @@
     movs    r1, #50
     str     r0, [sp, #12]
     mov     r10, r3
+    ldr_lit r0, 0x0800521c
     movs    r0, #106
     str     r6, [sp, #8]
     orrs    r0, r2
@@ -2215,7 +2216,6 @@
     ldrh    r4, [r7, #48]
     cmp     r0, #59
     @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
-    ldr_lit r0, 0x0800521c
     adds    r2, r0, #3
     lsls    r0, r1, #24
     str     r3, [sp, #8]
