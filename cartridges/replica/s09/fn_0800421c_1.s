@@ -157,6 +157,7 @@
     ldr_lit r6, 0x0800444c
     mov     r9, r4
     adds    r2, r6, #5
+    movs    r6, #8
     ldr_lit r6, 0x08004448
     str     r0, [sp, #0]
     movs    r4, #122
@@ -164,7 +165,6 @@
     movs    r2, #30
     ldr     r3, [sp, #32]
     ldr     r6, [r6, #112]
-    movs    r6, #8
     ldrsh   r2, [r5, r2]
     ldr_lit r1, 0x08004448
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
@@ -1371,7 +1371,6 @@
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     movs    r1, #28
     ldr     r6, [r7, #52]
-    mov     r4, r8
     mov     r0, r9
     mov     r9, r7
     str     r6, [sp, #24]
@@ -1385,7 +1384,8 @@
     str     r5, [sp, #16]
     str     r6, [sp, #28]
     adds    r6, r1, #3
-    orrs    r6, r7
+    orrs    r6, r4
+    mov     r4, r8
     bl      0x0801533c
     @ Takes 1 constant, updates a record, uses its stack slots, mixes the values, 2 short forward branches.
     @ The pass bit (twice the count) tested in the mask: p for the call
@@ -2206,7 +2206,6 @@
     ldr     r4, [r7, #64]
     movs    r1, #50
     str     r0, [sp, #12]
-    mov     r10, r3
     ldr_lit r0, 0x0800521c
     movs    r0, #106
     str     r6, [sp, #8]
@@ -2229,7 +2228,7 @@
     lsls    r4, r4, #17
     movs    r2, #0
     cmp     r4, #236
-    bgt     0x080051d4
+    bgt     0x080051d2
     adds    r4, r2, #7
     str     r4, [sp, #24]
     ldr_lit r2, 0x08005214
@@ -2242,6 +2241,7 @@
     lsls    r6, r3, #23
     lsls    r3, r4, #13
     ldr     r6, [r1, #48]
+    mov     r10, r6
     movs    r1, #217
     ands    r1, r3
     str     r2, [sp, #12]
