@@ -10,8 +10,9 @@
 @ Eleven counted loops (two passes each, three for the one without calls)
 @ call 0x0801533c, 0x08005cf4 and 0x080162f8 from their bodies; the last
 @ one, closed by the BLE at 0x080051fc, falls into the epilogue. The five
-@ divisions lie outside the loops; each one's quotient is worked into the
-@ records after the ARM routine has returned through the stub's caller.
+@ divisions lie outside the loops; the second one's quotient (the call at
+@ 0x0800480a) is worked into the records after the ARM routine has returned
+@ through the stub's caller, the other four's results are overwritten unread.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
@@ -421,8 +422,9 @@
     movs    r2, #145
     lsls    r1, r4, #2
 
-    @ Two passes, counted in r5, with a call each; the first one takes the
-    @ pool's mode when the two record words differ by 212.
+    @ Two passes, counted in r5, with a call each; the first one takes its
+    @ mode from the pool when word 124 of the record at 0x0200db00 lies 208
+    @ above word 120 of the record in r7 (their difference plus 4 is 212).
     at      0x080044fc
     movs    r5, #2
     cmp     r3, #212
@@ -2206,6 +2208,7 @@
     ldr     r4, [r7, #64]
     movs    r1, #50
     str     r0, [sp, #12]
+    movs    r3, #3
     ldr_lit r0, 0x0800521c
     movs    r0, #106
     str     r6, [sp, #8]
@@ -2223,17 +2226,19 @@
     ldr     r3, [r6, #88]
     str     r3, [sp, #4]
     movs    r3, #36
+    at      0x080051c4
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, mixes the values, 1 short forward branch.
     lsls    r4, r4, #17
     movs    r2, #0
     cmp     r4, #236
-    bgt     0x080051d2
+    bgt     0x080051d4
     adds    r4, r2, #7
     str     r4, [sp, #24]
     ldr_lit r2, 0x08005214
     ldr_lit r1, 0x08005210
     lsls    r4, r2, #3
+    at      0x080051da
     ldr_lit r3, 0x08005234
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r4, #5
@@ -2250,7 +2255,6 @@
     mov     r12, r1
     movs    r0, #14
     ldr     r3, [r7, #48]
-    movs    r3, #3
     adds    r5, #1
     cmp     r5, #1
     ble     0x0800511a
