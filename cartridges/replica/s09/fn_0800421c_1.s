@@ -10,8 +10,9 @@
 @ Eleven counted loops (two passes each, three for the one without calls)
 @ call 0x0801533c, 0x08005cf4 and 0x080162f8 from their bodies; the last
 @ one, closed by the BLE at 0x080051fc, falls into the epilogue. The five
-@ divisions lie outside the loops; each one's quotient is worked into the
-@ records after the ARM routine has returned through the stub's caller.
+@ divisions lie outside the loops; the second one's quotient (the call at
+@ 0x0800480a) is worked into the records after the ARM routine has returned
+@ through the stub's caller, the other four's results are overwritten unread.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
@@ -157,6 +158,7 @@
     ldr_lit r6, 0x0800444c
     mov     r9, r4
     adds    r2, r6, #5
+    movs    r6, #8
     ldr_lit r6, 0x08004448
     str     r0, [sp, #0]
     movs    r4, #122
@@ -164,7 +166,6 @@
     movs    r2, #30
     ldr     r3, [sp, #32]
     ldr     r6, [r6, #112]
-    movs    r6, #8
     ldrsh   r2, [r5, r2]
     ldr_lit r1, 0x08004448
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
@@ -270,11 +271,11 @@
     movs    r5, #1
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     ldr_lit r3, 0x0800443c
-    bge     0x080043e6
+    bge     0x080043e8
     adds    r6, #248
-    lsls    r1, r6, #8
-    movs    r6, #85
     movs    r0, #173
+    lsls    r0, r6, #8
+    movs    r6, #85
     str     r2, [sp, #20]
     ldr     r1, [r4, #24]
     movs    r1, #2
@@ -305,7 +306,7 @@
     movs    r2, #57
     ldr     r6, [sp, #16]
     movs    r3, #38
-    str     r6, [r4, #112]
+    str     r5, [r4, #112]
     cmp     r7, #0x80
     bgt     0x08004474
     @ Takes 1 constant, updates a record.
@@ -376,7 +377,7 @@
     mov     r6, r9
     adds    r6, #51
     adds    r2, r5, #2
-    str     r5, [sp, #4]
+    str     r2, [sp, #4]
     ldr     r5, [r4, #56]
     str     r5, [sp, #0]
     ldr     r5, [r4, #52]
@@ -385,7 +386,6 @@
     ldrsh   r3, [r7, r0]
     str     r5, [r7, #116]
     movs    r5, #59
-    cmp     r2, #212
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, r6, #5
     str     r5, [r7, #104]
@@ -409,6 +409,7 @@
     str     r2, [sp, #0]
     str     r1, [sp, #20]
     @ Reads a record, reads signed table entries, parks values in high registers, mixes the values.
+    movs    r3, #26
     ldr     r3, [r7, #120]
     ldr     r4, [r6, #52]
     movs    r0, #46
@@ -418,13 +419,15 @@
     ldr     r5, [r6, #24]
     mov     r9, r5
     subs    r3, r2, r3
-    movs    r3, #26
     movs    r2, #145
     lsls    r1, r4, #2
 
-    @ Two passes, counted in r5, with a call each.
-    at      0x080044fe
+    @ Two passes, counted in r5, with a call each; the first one takes its
+    @ mode from the pool when word 124 of the record at 0x0200db00 lies 208
+    @ above word 120 of the record in r7 (their difference plus 4 is 212).
+    at      0x080044fc
     movs    r5, #2
+    cmp     r3, #212
     @ Takes 4 constants, reads a record, reads signed table entries, mixes the values, 1 short forward branch.
     bne     0x08004504
     ldr_lit r0, 0x08004870
@@ -460,12 +463,12 @@
     mov     r10, r5
     movs    r2, #56
     movs    r5, #12
+    movs    r5, #164
     ldrsh   r5, [r1, r3]
     str     r0, [sp, #24]
     cmp     r6, #8
     ldr_lit r6, 0x08004840
     mov     r8, r4
-    movs    r5, #164
     @ Takes 1 constant, reads and updates the records/r5, uses its stack slots, parks values in high registers, mixes the values.
     str     r5, [sp, #0]
     ldr     r0, [r7, #124]
@@ -548,7 +551,7 @@
     movs    r4, #229
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [sp, #28]
-    orrs    r4, r3
+    orrs    r4, r5
     lsls    r5, r4, #6
     str     r5, [sp, #24]
     orrs    r4, r2
@@ -608,13 +611,13 @@
     str     r0, [sp, #28]
     lsls    r6, r5, #20
     cmp     r2, #55
-    ldr     r2, [r1, #76]
     movs    r3, #72
     str     r6, [sp, #12]
     @ Takes 1 constant, reads and updates the records/r7, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r0, r4, #6
+    adds    r0, r2, #6
     add     r8, r1
     adds    r3, #119
+    ldr     r2, [r1, #76]
     adds    r6, r2, #2
     ldr     r1, [r5, #28]
     movs    r2, #30
@@ -736,7 +739,7 @@
     adds    r3, r5, #1
     adds    r0, #93
     muls    r0, r3
-    ands    r0, r1
+    ands    r0, r6
     ldr     r2, [r1, #8]
     cmp     r0, #100
     ands    r2, r1
@@ -748,7 +751,7 @@
     @ Reads and updates the records/r7, uses its stack slots, mixes the values.
     adds    r5, r1, #0
     str     r0, [r6, #60]
-    ands    r1, r2
+    ands    r1, r3
     ldrb    r0, [r4, #15]
     adds    r6, r4, #0
     ldr     r3, [r4, #88]
@@ -820,7 +823,7 @@
     lsls    r0, r1, #15
     str     r3, [r5, #8]
     @ Takes 2 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r9, r4
+    mov     r9, r0
     movs    r2, #16
     str     r6, [sp, #8]
     lsls    r1, r4, #19
@@ -954,12 +957,12 @@
     @ Updates a record, mixes the values.
     adds    r4, #235
     movs    r2, #54
-    str     r2, [r7, #68]
     movs    r3, #28
     movs    r1, #54
     lsls    r3, r3, #10
     orrs    r1, r3
     lsls    r0, r1, #2
+    str     r0, [r7, #68]
     movs    r2, #219
 
     @ Two passes, counted in r5, with a call each.
@@ -1088,19 +1091,19 @@
     lsls    r1, r4, #20
     movs    r3, #40
     adds    r1, #19
-    ldr     r4, [r6, #4]
-    lsls    r4, r4, #22
     ldr     r4, [r6, #8]
     str     r5, [r6, #16]
     str     r4, [sp, #8]
+    ldr     r4, [r6, #4]
+    lsls    r4, r4, #22
     movs    r5, #26
     ldrsb   r5, [r6, r5]
     str     r0, [r6, #92]
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     add     r5, r8
     lsls    r0, r2, #24
-    str     r1, [sp, #4]
-    str     r1, [r6, #20]
+    str     r4, [sp, #4]
+    str     r3, [r6, #20]
     mov     r12, r1
     movs    r1, #241
     lsls    r4, r1, #13
@@ -1346,12 +1349,12 @@
     mov     r8, r2
     movs    r4, #160
     ldr_lit r6, 0x08004f60
-    adds    r1, r0, #0
     str     r4, [r3, #32]
     mov     r5, r9
     adds    r3, r0, #1
     add     r8, r6
     lsls    r0, r5, #15
+    adds    r1, r0, #0
     movs    r6, #56
     mov     r2, r8
     orrs    r1, r6
@@ -1359,7 +1362,7 @@
     subs    r1, #165
     @ Parks values in high registers, mixes the values.
     mov     r9, r7
-    lsls    r5, r0, #28
+    lsls    r5, r1, #28
     negs    r4, r5
 
     @ Two passes, counted in r5: the test at the top, the B at the bottom.
@@ -1370,7 +1373,6 @@
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     movs    r1, #28
     ldr     r6, [r7, #52]
-    mov     r4, r9
     mov     r0, r9
     mov     r9, r7
     str     r6, [sp, #24]
@@ -1384,7 +1386,8 @@
     str     r5, [sp, #16]
     str     r6, [sp, #28]
     adds    r6, r1, #3
-    orrs    r6, r7
+    orrs    r6, r4
+    mov     r4, r8
     bl      0x0801533c
     @ Takes 1 constant, updates a record, uses its stack slots, mixes the values, 2 short forward branches.
     @ The pass bit (twice the count) tested in the mask: p for the call
@@ -1539,11 +1542,11 @@
     adds    r1, r2, #3
     mov     r10, r1
     movs    r5, #58
-    ldrsb   r4, [r4, r0]
+    movs    r2, #51
+    ldrsb   r2, [r4, r0]
     ldr     r4, [r7, #100]
     lsls    r4, r4, #9
     ldr     r0, [r7, #24]
-    movs    r2, #51
     @ Takes 1 constant, updates a record, uses its stack slots, parks values in high registers, mixes the values.
     movs    r6, #88
     adds    r2, #243
@@ -1931,7 +1934,7 @@
     ldr     r4, [r6, #28]
     adds    r4, #13
     movs    r0, #14
-    str     r4, [sp, #20]
+    str     r5, [sp, #20]
     mov     r12, r6
 
     @ Three passes, counted in r3.
@@ -1982,7 +1985,7 @@
     ands    r0, r4
     str     r0, [sp, #28]
     mov     r0, r12
-    str     r0, [r2, #108]
+    str     r6, [r2, #108]
     lsls    r4, r3, #27
     str     r5, [r3, #120]
     adds    r1, r4, #1
@@ -1998,16 +2001,16 @@
     movs    r4, #46
     ldrsh   r6, [r5, r4]
     lsls    r3, r1, #23
-    movs    r0, #14
-    adds    r0, #63
+    movs    r5, #14
+    adds    r5, #63
     lsls    r3, r3, #7
     ldr     r4, [r7, #12]
     movs    r1, #13
     @ Reads a record, mixes the values.
-    movs    r5, #156
+    movs    r0, #156
     ldr     r2, [r2, #84]
     ldr     r2, [r7, #28]
-    lsls    r0, r0, #5
+    lsls    r5, r5, #5
     movs    r0, #32
     adds    r0, r5, #4
     cmp     r4, #0
@@ -2152,10 +2155,10 @@
     ldr_lit r1, 0x08005224
     movs    r2, #143
     @ Updates a record, mixes the values.
-    lsls    r0, r0, #24
-    movs    r0, #168
     lsls    r2, r2, #24
-    str     r2, [r3, #84]
+    lsls    r0, r0, #24
+    str     r0, [r3, #84]
+    movs    r0, #168
     adds    r0, #24
     bl      0x080162f8
     @ Takes 1 constant, reads a record, mixes the values.
@@ -2205,7 +2208,8 @@
     ldr     r4, [r7, #64]
     movs    r1, #50
     str     r0, [sp, #12]
-    mov     r10, r3
+    movs    r3, #3
+    ldr_lit r0, 0x0800521c
     movs    r0, #106
     str     r6, [sp, #8]
     orrs    r0, r2
@@ -2214,7 +2218,6 @@
     ldrh    r4, [r7, #48]
     cmp     r0, #59
     @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
-    ldr_lit r0, 0x0800521c
     adds    r2, r0, #3
     lsls    r0, r1, #24
     str     r3, [sp, #8]
@@ -2223,6 +2226,7 @@
     ldr     r3, [r6, #88]
     str     r3, [sp, #4]
     movs    r3, #36
+    at      0x080051c4
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, mixes the values, 1 short forward branch.
     lsls    r4, r4, #17
@@ -2234,22 +2238,23 @@
     ldr_lit r2, 0x08005214
     ldr_lit r1, 0x08005210
     lsls    r4, r2, #3
+    at      0x080051da
     ldr_lit r3, 0x08005234
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r4, #5
     movs    r4, #118
     lsls    r6, r3, #23
     lsls    r3, r4, #13
-    mov     r12, r6
     ldr     r6, [r1, #48]
+    mov     r10, r6
     movs    r1, #217
     ands    r1, r3
     str     r2, [sp, #12]
     subs    r1, #113
     adds    r1, #44
+    mov     r12, r1
     movs    r0, #14
     ldr     r3, [r7, #48]
-    movs    r3, #3
     adds    r5, #1
     cmp     r5, #1
     ble     0x0800511a
