@@ -103,7 +103,8 @@
     at      0x080028cc
     ldr_lit r1, 0x080029a8
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r5, r4, r1              @ the top bits and the counter's
+    movs    r3, #171
+    adds    r5, r4, r3              @ the top bits and a constant
     adds    r5, #64
     ldr     r4, [r6, #0]
     str     r5, [r7, #16]
@@ -142,7 +143,6 @@
     strh    r2, [r7, #24]
     adds    r1, r5, r0
     movs    r0, #22
-    movs    r4, #171
     adds    r4, r0, r1
     ldr     r2, [sp, #56]
     ldrb    r5, [r7, #18]
@@ -1862,12 +1862,12 @@
     adds    r3, r4, r5
     str     r3, [sp, #248]
     ldrb    r3, [r6, #10]
+    str     r3, [r1, #92]
     ldr     r3, [sp, #156]
     ldr     r4, [sp, #188]
+    str     r4, [sp, #0]
     ldr     r4, [r7, #120]
     ldr     r5, [sp, #188]
-    str     r4, [r1, #92]
-    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads the record, mixes the values.
     lsls    r0, r4, #3
