@@ -1285,7 +1285,8 @@
     ldrb    r5, [r4, #27]
     str     r5, [r7, #52]
     lsls    r5, r2, #9
-    lsls    r2, r0, #8
+    ldr     r3, [sp, #232]
+    lsls    r2, r3, #8
     adds    r5, r2, r5
     adds    r5, #242
     str     r5, [r4, #104]
@@ -1339,7 +1340,6 @@
     str     r2, [r7, #12]
     lsls    r2, r1, #16
     lsls    r0, r2, #30
-    ldr     r3, [sp, #232]
     ldr     r5, [sp, #180]
     adds    r5, #107
     adds    r1, r7, #0
@@ -1431,7 +1431,6 @@
     str     r2, [r7, #88]
     ldr     r4, [sp, #180]
     lsls    r5, r5, #14
-    ldr     r2, [sp, #116]
     ldr     r2, [sp, #216]
     ldr     r1, [r1, #104]
     str     r1, [r7, #56]
@@ -1474,7 +1473,8 @@
     strh    r2, [r1, #0]
     add     r2, r8
     adds    r5, r0, r3
-    adds    r4, r2, r4
+    ldr     r3, [sp, #116]
+    adds    r4, r2, r3
     lsls    r3, r4, #21
     ldr     r2, [sp, #128]
     @ Mixes the values.
@@ -2257,7 +2257,7 @@
     ldrb    r5, [r3, #25]
     lsls    r2, r2, #6
     adds    r3, r2, r0
-    adds    r0, r4, r3              @ 0x08003786 adds it to r10
+    adds    r0, r5, r3              @ 0x08003786 adds it to r10
     str     r0, [r1, #124]          @ runs on into 0x08003786
 
     ends_at 0x08003786
