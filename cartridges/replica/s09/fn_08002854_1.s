@@ -2257,7 +2257,7 @@
     ldrb    r5, [r3, #25]
     lsls    r2, r2, #6
     adds    r3, r2, r0
-    adds    r0, r5, r3              @ 0x08003786 adds it to r10
-    str     r0, [r1, #124]          @ runs on into 0x08003786
+    str     r3, [r1, #124]
+    adds    r0, r5, r3              @ runs on into 0x08003786, which adds it to r10
 
     ends_at 0x08003786
