@@ -5,8 +5,9 @@
 @ argument at sp + 0) and 0x08005dd4 (4 sites), and runs on at 0x08003784 into
 @ the routine's tail at 0x08003786, which releases the frame and returns.
 @
-@ The way through is chosen by the control block at r6 (0x0200c880): byte k
-@ decides the k-th controlled branch in address order (taken when the byte
+@ The way through is chosen by the control block at r6 (0x0200c880): each of
+@ its bytes 0-31 decides one of the first 32 controlled branches, in an order
+@ of their own (bytes 7, 0, 29, 1, ... in address order; taken when the byte
 @ is non-zero for BNE and BGE, zero for BEQ and BLT; the GE and LT tests
 @ compare with 1; the 33rd branch reads the word at 0x48 instead), and the
 @ words at 0x40 and 0x44 start the counters of the two loops (& 7), which
