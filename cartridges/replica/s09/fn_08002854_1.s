@@ -5,8 +5,9 @@
 @ argument at sp + 0) and 0x08005dd4 (4 sites), and runs on at 0x08003784 into
 @ the routine's tail at 0x08003786, which releases the frame and returns.
 @
-@ The way through is chosen by the control block at r6 (0x0200c880): byte k
-@ decides the k-th controlled branch in address order (taken when the byte
+@ The way through is chosen by the control block at r6 (0x0200c880): each of
+@ its bytes 0-31 decides one of the first 32 controlled branches, in an order
+@ of their own (bytes 7, 0, 29, 1, ... in address order; taken when the byte
 @ is non-zero for BNE and BGE, zero for BEQ and BLT; the GE and LT tests
 @ compare with 1; the 33rd branch reads the word at 0x48 instead), and the
 @ words at 0x40 and 0x44 start the counters of the two loops (& 7), which
@@ -60,14 +61,14 @@
     movs    r4, #26
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
     adds    r3, r4, #0
-    lsls    r1, r7, #24
+    lsls    r1, r3, #24
     adds    r5, r6, r1
     str     r4, [sp, #96]
     str     r7, [r7, #48]
     ldr     r4, [sp, #80]
     ldr_lit r2, 0x080028c4
     str     r5, [r7, #36]
-    subs    r5, r0, r4
+    subs    r5, r2, r4
     movs    r4, #102
     lsls    r4, r4, #24
 
@@ -103,7 +104,8 @@
     at      0x080028cc
     ldr_lit r1, 0x080029a8
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r5, r4, r1              @ the top bits and the counter's
+    movs    r3, #171
+    adds    r5, r4, r3              @ the top bits and a constant
     adds    r5, #64
     ldr     r4, [r6, #0]
     str     r5, [r7, #16]
@@ -142,7 +144,6 @@
     strh    r2, [r7, #24]
     adds    r1, r5, r0
     movs    r0, #22
-    movs    r4, #171
     adds    r4, r0, r1
     ldr     r2, [sp, #56]
     ldrb    r5, [r7, #18]
@@ -156,17 +157,17 @@
 
     @ One of two stretches, as the control block says.
     at      0x0800292c
-    ldrb    r0, [r6, #29]
-    cmp     r0, #1
+    ldrb    r2, [r6, #29]
+    cmp     r2, #1
     blt     0x08002946
     @ Takes 1 record address from the pool, updates a record from the pool, uses its stack slots, mixes the values.
-    lsls    r2, r2, #12
+    lsls    r2, r0, #12
     str     r3, [sp, #184]
+    str     r2, [r7, #24]
     movs    r2, #174
     lsls    r5, r5, #8
     movs    r0, #231
     ldr_lit r3, 0x080029b0
-    str     r7, [r7, #24]
     adds    r0, #157
     str     r2, [r3, #88]
     b       0x08002960
@@ -247,22 +248,22 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r1, [r6, #16]
     ldrb    r4, [r6, #30]
-    str     r4, [r7, #92]
+    ldr     r2, [sp, #256]
     lsls    r0, r1, #8
     adds    r0, #170
-    adds    r0, r0, r5
-    ldr     r2, [sp, #256]
+    lsls    r2, r2, #17
+    adds    r0, r0, r2
     lsls    r4, r0, #2
+    str     r4, [r7, #92]
     ldr     r4, [sp, #172]
     ldr     r3, [sp, #188]
     mov     r1, sp
     @ Reads the record, mixes the values.
-    lsls    r2, r2, #17
     movs    r0, #8
     ldr     r2, [r1, #92]
 
     @ Loop: counted down in r5 from word 0x44 of the control block & 7 to the
-    @ record's byte 2 (read into r4 on every pass); one pass at least.
+    @ record's byte 2 (read into r1 on every pass); one pass at least.
     at      0x080029d8
     ldr     r5, [r6, #0x44]
     movs    r4, #7
@@ -270,10 +271,10 @@
     @ Reads the record, uses its stack slots, mixes the values.
     ldrb    r1, [r7, #2]
     ldr     r4, [sp, #108]
+    subs    r0, r4, r0
     lsls    r4, r2, #8
     adds    r2, r3, #0
     ldr     r3, [r6, #84]
-    subs    r0, r3, r0
     subs    r5, #1
     cmp     r5, r1
     bge     0x080029de
@@ -338,6 +339,7 @@
     ldr     r5, [r7, #96]
     lsls    r5, r5, #29
     adds    r2, r4, #7
+    str     r2, [sp, #0]
     ldr     r1, [r7, #28]           @ the record again: the word at +28 points to it
     strh    r5, [r7, #30]
     ldr     r4, [r7, #72]
@@ -353,7 +355,6 @@
     ldr     r4, [sp, #232]
     movs    r2, #66
     movs    r5, #16
-    str     r7, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, updates the record, parks values in high registers, mixes the values.
     add     r5, r8
@@ -657,10 +658,10 @@
     ldr     r3, [r5, #24]
     ldr     r4, [sp, #152]
     ldr     r2, [sp, #252]
-    lsls    r0, r0, #31
+    lsls    r4, r0, #31
     ldr     r5, [r5, #0]
     ldr     r0, [r7, #108]
-    adds    r0, #92
+    adds    r4, #92
     ldr     r2, [sp, #196]
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r0, [r7, #104]
@@ -837,13 +838,13 @@
     ldr     r3, [sp, #152]
     str     r3, [sp, #240]
     ldrb    r5, [r7, #23]
+    str     r5, [sp, #0]
     ldr     r5, [r7, #12]
     ldr_lit r5, 0x08002ea8
     ldr_lit r1, 0x08002ea4
     ldr_lit r0, 0x08002eac
     ldr_lit r2, 0x08002ea8
     ldr     r3, [sp, #12]
-    str     r0, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [sp, #36]
@@ -1168,19 +1169,19 @@
     adds    r5, r5, r4
     lsls    r5, r5, #1
     adds    r3, r5, r3
+    ldrb    r5, [r1, #22]
     ldrb    r5, [r6, #24]
     ldr     r4, [r0, #64]
     lsls    r5, r5, #20
     mov     r9, r3
     ldr     r3, [r0, #56]
     adds    r5, #123
-    ldrb    r5, [r1, #22]
-    ldr     r5, [sp, #116]
-    bl      0x08005dd4
-    @ Parks values in high registers, mixes the values.
     mov     r8, r1
+    bl      0x08005dd4
+    @ Mixes the values.
+    lsls    r3, r5, #6
+    ldr     r5, [sp, #116]
     lsls    r5, r5, #17
-    lsls    r3, r1, #6
 
     @ Skip the next stretch when the control block says so.
     at      0x0800300c
@@ -1235,6 +1236,7 @@
     blt     0x08003090
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r6, #72]
+    movs    r2, #16
     str     r2, [r7, #28]
     lsls    r3, r4, #13
     ldr     r5, [sp, #76]
@@ -1242,7 +1244,6 @@
     ldr     r1, [sp, #240]
     add     r4, r9
     ldr     r0, [sp, #4]
-    movs    r2, #16
     lsls    r3, r5, #25
     @ Reads and updates the record, uses its stack slots, mixes the values.
     movs    r5, #18
@@ -1285,7 +1286,8 @@
     ldrb    r5, [r4, #27]
     str     r5, [r7, #52]
     lsls    r5, r2, #9
-    lsls    r2, r0, #8
+    ldr     r3, [sp, #232]
+    lsls    r2, r3, #8
     adds    r5, r2, r5
     adds    r5, #242
     str     r5, [r4, #104]
@@ -1297,21 +1299,21 @@
     movs    r4, #32
     ldr_lit r0, 0x080033d0
     ldr     r5, [sp, #140]
-    ldr     r3, [r6, #40]
-    lsls    r2, r2, #18
-    str     r4, [r1, #52]
-    lsls    r4, r2, #21
-    str     r3, [r0, #72]
     ldr     r3, [sp, #4]
+    adds    r3, #242
+    lsls    r3, r3, #30
+    adds    r3, r5, r3
+    adds    r3, r4, r3
+    lsls    r2, r2, #18
+    str     r3, [r1, #52]
+    lsls    r4, r2, #21
+    str     r4, [r0, #72]
+    ldr     r3, [r6, #40]
     ldr     r0, [r0, #112]
     ldr_lit r1, 0x080033d0
-    adds    r3, #242
-    ldr     r2, [r7, #112]
-    lsls    r3, r3, #30
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, r5, r3
+    ldr     r2, [r7, #112]
     ldr_lit r5, 0x080033d4
-    adds    r3, r4, r3
     movs    r3, #22
     str     r5, [r7, #12]
     lsls    r4, r0, #26
@@ -1339,7 +1341,6 @@
     str     r2, [r7, #12]
     lsls    r2, r1, #16
     lsls    r0, r2, #30
-    ldr     r3, [sp, #232]
     ldr     r5, [sp, #180]
     adds    r5, #107
     adds    r1, r7, #0
@@ -1417,7 +1418,7 @@
     ldrb    r3, [r6, #17]
     ldr     r1, [sp, #208]
     lsls    r2, r1, #26
-    add     r10, r3
+    add     r10, r2
     movs    r3, #93
     ldr_lit r1, 0x080033d0
     str     r3, [r4, #84]
@@ -1425,30 +1426,28 @@
     adds    r4, r0, r4
     ldr     r3, [r1, #68]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r0, r2, #1
-    lsls    r4, r4, #27
+    adds    r0, r4, #1
+    lsls    r2, r4, #27
     ldr     r5, [r5, #112]
+    str     r2, [r7, #88]
     ldr     r4, [sp, #180]
     lsls    r5, r5, #14
-    ldr     r2, [sp, #116]
     ldr     r2, [sp, #216]
     ldr     r1, [r1, #104]
     str     r1, [r7, #56]
     str     r0, [sp, #236]
     @ Reads and updates records from the pool and the record, uses its stack slots, mixes the values.
-    str     r4, [r7, #88]
     str     r3, [r7, #84]
     ldr     r3, [r6, #84]
     lsls    r5, r5, #31
     str     r2, [sp, #88]
-    adds    r2, r5, r1
+    adds    r2, r5, r4
     adds    r4, r3, r2
     str     r4, [sp, #20]
     ldr     r5, [sp, #180]
     lsls    r5, r5, #28
     ldr     r1, [r7, #32]
     adds    r0, r1, #0
-    ldr     r3, [r6, #64]
     ldr     r2, [sp, #88]
     @ Takes 1 record address from the pool, reads and updates records from the pool and the record, uses its stack slots, mixes the values.
     ldr     r3, [r6, #112]
@@ -1469,12 +1468,14 @@
     adds    r5, r5, r2
     adds    r5, #140
     str     r3, [sp, #104]
+    ldr     r3, [r6, #64]
     adds    r5, #49
     str     r5, [r1, #116]
     strh    r2, [r1, #0]
     add     r2, r8
-    adds    r5, r0, r2
-    adds    r4, r2, r4
+    adds    r5, r0, r3
+    ldr     r3, [sp, #116]
+    adds    r4, r2, r3
     lsls    r3, r4, #21
     ldr     r2, [sp, #128]
     @ Mixes the values.
@@ -1632,7 +1633,7 @@
     lsls    r3, r3, #27
     str     r5, [r0, #12]
     lsls    r5, r7, #8
-    add     r3, r9
+    add     r3, r12
     adds    r3, r3, r5
     @ Updates the record, mixes the values.
     str     r4, [r7, #32]
@@ -1701,16 +1702,16 @@
     ldr     r2, [r6, #40]
     ldr     r3, [sp, #4]
     ldrb    r0, [r7, #4]
-    str     r2, [r7, #52]
+    str     r1, [r7, #52]
     lsls    r1, r5, #5
     ldr     r1, [sp, #28]
-    lsls    r5, r1, #25
+    lsls    r5, r5, #25
     str     r5, [sp, #216]
     @ Reads the record, mixes the values.
     lsls    r2, r3, #22
     movs    r3, #2
     ldr     r3, [r6, #84]
-    adds    r4, r0, #7
+    adds    r4, r2, #7
     lsls    r0, r3, #15
     ldrb    r2, [r6, #12]
     ldr     r3, [r6, #120]
@@ -1811,8 +1812,8 @@
     lsls    r3, r3, #28
     ldrb    r0, [r6, #14]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    adds    r5, r0, r3
-    ldrb    r3, [r7, #22]
+    ldrb    r1, [r7, #22]
+    adds    r5, r1, r3
     ldr     r3, [r6, #0]
     mov     r8, r5
     ldrb    r1, [r6, #22]
@@ -1862,12 +1863,12 @@
     adds    r3, r4, r5
     str     r3, [sp, #248]
     ldrb    r3, [r6, #10]
+    str     r3, [r1, #92]
     ldr     r3, [sp, #156]
     ldr     r4, [sp, #188]
+    str     r4, [sp, #0]
     ldr     r4, [r7, #120]
     ldr     r5, [sp, #188]
-    str     r4, [r1, #92]
-    str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads the record, mixes the values.
     lsls    r0, r4, #3
@@ -2092,7 +2093,7 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     str     r4, [sp, #192]
     subs    r0, #4
-    lsls    r2, r5, #18
+    lsls    r2, r0, #18
     movs    r0, #68
     str     r3, [sp, #236]
     ldr     r0, [sp, #184]
@@ -2257,7 +2258,7 @@
     ldrb    r5, [r3, #25]
     lsls    r2, r2, #6
     adds    r3, r2, r0
-    str     r5, [r1, #124]
-    adds    r0, r4, r3              @ runs on into 0x08003786, which adds it to r10
+    str     r3, [r1, #124]
+    adds    r0, r5, r3              @ runs on into 0x08003786, which adds it to r10
 
     ends_at 0x08003786
