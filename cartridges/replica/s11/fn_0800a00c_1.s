@@ -155,10 +155,9 @@
     adds    r0, r1, #0
     lsls    r0, r0, #1
 
-@ the mark of the index's note after the switch (r5, which the switch
-@ keeps); the other constants of this stretch nothing reads (its forms hold
-@ more constant moves than its work can use)
-    movs    r5, #17
+@ constants of this stretch that nothing reads (its forms hold more constant
+@ moves than its work can use)
+    movs    r3, #17
     movs    r3, #54
     movs    r3, #91
     movs    r3, #128
@@ -213,10 +212,10 @@
     ands    r0, r1
     str     r0, [sp, #4]
 
-@ the record notes the new index, scaled and marked with 17
+@ the record notes the new index, scaled and marked with the mask
     adds    r3, r0, #0
     lsls    r3, r3, #2
-    adds    r3, r3, r5
+    adds    r3, r3, r1
     lsls    r3, r3, #3
     strh    r3, [r7, #18]
     at      0x0800a142

@@ -2,9 +2,9 @@
 @ word (the mark) to the cells' first word (which the loop never reads),
 @ and goes on only when five conditions hold (the header's first word is
 @ not the mark, a clear busy halfword, three clear flag words). Then up to two passes (the frame word
-@ sp+0x50): a pass whose trigger halfword is clear, or whose three cells
-@ (the inner loop, r3 from 1 to 3) end up without a hit, moves to the next
-@ pass; the first pass with a hit updates the record (the cells' sum, seven
+@ sp+0x50): a pass whose "done" halfword is set, or one of whose three cells
+@ (the inner loop, r3 from 1 to 3) misses, moves to the next pass; the
+@ first pass whose cells all hit updates the record (the cells' sum, seven
 @ words of its pass table scaled by their factors under a mask word, a pass
 @ value built from the header's first word, the cells' address and eight
 @ times each pass's score), runs the guest switch fn_0800af4c_1
@@ -398,8 +398,8 @@
 @ then the mark
     subs    r3, r3, r0
     adds    r0, r3, #0
-    lsls    r3, r3, #3
     ldr_lit r1, 0x0800bba0          @ the hit count
+    lsls    r3, r3, #3
     lsrs    r3, r3, #2
     adds    r3, r3, r0
     adds    r0, r3, #0
