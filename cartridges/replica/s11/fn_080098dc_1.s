@@ -194,8 +194,8 @@
     movs    r2, #4
     subs    r2, r2, r4              @ into byte 4 - i: the five bytes reversed
     adds    r1, r6, r2
-    strb    r0, [r1, #0]
     adds    r3, r0, #0
+    strb    r3, [r1, #0]
     movs    r2, #0
     adds    r4, #1
     cmp     r4, #4

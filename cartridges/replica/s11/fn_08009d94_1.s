@@ -237,7 +237,7 @@
     strb    r0, [r2, #22]
     asrs    r0, r6, #8
     strb    r0, [r2, #23]
-    mov     r0, r9
+    mov     r0, r12                 @ the counter, as noted at +36
     strb    r0, [r2, #24]
     mov     r1, r8
     ldrb    r0, [r1, #8]

@@ -338,23 +338,23 @@
 
 @ the routines that call through pointers held in guest memory
     ldr_lit r0, 0x0800b8cc          @ a value
-    ldr_lit r4, 0x0800b8d0          @ r4: the second value plus 85, kept
-    movs    r3, #162                @ likewise (a constant nothing reads)
-    adds    r4, #85
+    ldr_lit r4, 0x0800b8d0          @ r4: the second value plus 85 and 92,
+    movs    r3, #162                @ less the chosen value (kept; calls keep
+    adds    r4, #85                 @ r4); r3: a constant nothing reads
     bl      0x08002778
     ldr_lit r0, 0x0800b8d4          @ the skip word
-    ldr_lit r1, 0x0800b8d8          @ a value
+    ldr_lit r1, 0x0800b8d8          @ a value, chosen when the word is set
     ldr     r0, [r0, #0]
-    movs    r3, #199
-    adds    r3, #92
-    subs    r3, r3, r1
+    movs    r3, #199                @ (a constant nothing reads)
+    adds    r4, #92
+    adds    r2, r1, #0              @ (r2: the first value; the callee reads none)
     cmp     r0, #0
     at      0x0800b78e
     bne     .Lnoval
     ldr_lit r1, 0x0800b8dc          @ a value
     at      0x0800b792
 .Lnoval:
-    adds    r2, r1, #0              @ r2: the chosen value too
+    subs    r4, r4, r1              @ the chosen value comes off r4
     bl      0x08005ef8
 
 @ six flag-guarded updates of the state (the flags in the flag block, r1);
@@ -372,8 +372,8 @@
     lsrs    r3, r3, #1              @ halved back (the sign bit cleared)
     ldr_lit r2, 0x0800b8e8
     str     r2, [r6, #32]
-    adds    r3, r3, r5              @ plus the halfword at +60, less the
-    subs    r3, r3, r4              @ second value plus 85
+    adds    r3, r3, r5              @ plus the halfword at +60, less r4 (the
+    subs    r3, r3, r4              @ second value plus 177 less the chosen one)
     at      0x0800b7b2
 .Lu1:
     ldr     r0, [r1, #4]

@@ -2,9 +2,9 @@
 @ word (the mark) to the cells' first word (which the loop never reads),
 @ and goes on only when five conditions hold (the header's first word is
 @ not the mark, a clear busy halfword, three clear flag words). Then up to two passes (the frame word
-@ sp+0x50): a pass whose trigger halfword is clear, or whose three cells
-@ (the inner loop, r3 from 1 to 3) end up without a hit, moves to the next
-@ pass; the first pass with a hit updates the record (the cells' sum, seven
+@ sp+0x50): a pass whose "done" halfword is set, or one of whose three cells
+@ (the inner loop, r3 from 1 to 3) misses, moves to the next pass; the
+@ first pass whose cells all hit updates the record (the cells' sum, seven
 @ words of its pass table scaled by their factors under a mask word, a pass
 @ value built from the header's first word, the cells' address and eight
 @ times each pass's score), runs the guest switch fn_0800af4c_1
@@ -170,22 +170,24 @@
     strh    r1, [r6, #20]           @ this cell's score
     ldrsh   r1, [r4, r0]            @ halfwords of the record and the cells
     ldrsh   r1, [r2, r0]            @ that nothing reads (the loop's forms
-    ldrsh   r1, [r6, r0]            @ hold more signed loads than it uses);
-    ldrsh   r0, [r4, r0]            @ the last cell's pair reaches the summary
+                                    @ hold more signed loads than it uses);
+    ldrsh   r1, [r6, r0]            @ the last cell's pair (its score and the
+    ldrsh   r0, [r4, r0]            @ record's halfword) reaches the summary
     adds    r3, #1
     cmp     r3, #3
     at      0x0800b9e6
     ble     .Lcell
 
-@ the pass's summary: misses, a score above the first cell and the count
+@ the pass's summary: the last cell's pair less the misses (r0), the misses
+@ at a score above the first cell and the count
     adds    r0, r0, r1
-    subs    r0, r0, r1
-    ldr_lit r0, 0x0800bb98          @ the scores
-    ldrh    r1, [r0, #0]
+    subs    r0, r0, r7
+    ldr_lit r3, 0x0800bb98          @ the scores
+    ldrh    r1, [r3, #0]
     cmp     r1, #0
     ldr_lit r2, 0x0800bb9c          @ the clamp count
     beq     .Lnosc
-    strh    r7, [r0, #2]
+    strh    r7, [r3, #2]
 .Lnosc:
     ldr     r3, [r2, #0]
     cmp     r3, #4
@@ -197,11 +199,12 @@
     str     r3, [r2, #0]
 .Lmostly:
 
-@ a value of the score less the misses, kept for a score above 9
+@ a value of the score less the misses and the pair's value, kept for a
+@ score above 9
     adds    r3, r1, #0
     lsls    r3, r3, #1
     adds    r3, r3, r1
-    subs    r3, r3, r7
+    subs    r3, r3, r0
     adds    r0, r3, #0
     lsls    r3, r3, #2
     adds    r3, r3, r0
@@ -373,10 +376,11 @@
     adds    r3, #71
     adds    r2, r3, #0
     adds    r2, #78
-@ constants of this block that nothing reads (its forms hold more constant
-@ moves than its sum can use)
-    movs    r0, #162
-    movs    r0, #199
+@ the block's stir constants for the second block (r5, r6 and r0; that
+@ block's way in from the hit count's test finds the threshold, the scores'
+@ address and the hit count there instead)
+    movs    r5, #162
+    movs    r6, #199
     movs    r0, #88
     strh    r2, [r1, #14]
     at      0x0800bb30
@@ -384,36 +388,37 @@
 
 @ the second guarded block: unless the cells' sum (kept in the frame) is at
 @ most 1, the pass value is stirred into the record
-    ldr     r0, [sp, #64]
+    ldr     r1, [sp, #64]
     mov     r3, r8
-    cmp     r0, #1
+    cmp     r1, #1
     at      0x0800bb36
     ble     .Lfinish
 
-@ the pass value (r8) stirred, then the mark
+@ the pass value (r8) stirred with r0, the hit count's address, r5 and r6,
+@ then the mark
+    subs    r3, r3, r0
     adds    r0, r3, #0
-    lsls    r3, r3, #3
     ldr_lit r1, 0x0800bba0          @ the hit count
+    lsls    r3, r3, #3
     lsrs    r3, r3, #2
     adds    r3, r3, r0
-    subs    r3, r3, r2
     adds    r0, r3, #0
+    subs    r3, r3, r1
     lsls    r3, r3, #1
     lsrs    r3, r3, #3
     adds    r3, r3, r0
-    subs    r3, r3, r2
     adds    r0, r3, #0
     ldr_lit r2, 0x0800bbb0          @ the scores
     lsls    r3, r3, #2
     lsrs    r3, r3, #4
     adds    r3, r3, r0
-    subs    r3, r3, r2
+    subs    r3, r3, r5
     adds    r0, r3, #0
     subs    r3, r0, #1
     lsls    r3, r3, #3
     lsrs    r3, r3, #1
     adds    r3, r3, r2
-    subs    r3, r3, r2
+    subs    r3, r3, r6
     ldr_lit r1, 0x0800bbb4          @ the record
     mov     r0, r10
     lsls    r0, r0, #2
