@@ -82,7 +82,6 @@
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
-    movs    r3, #233
     movs    r3, #10
     ldrsh   r3, [r1, r3]            @ the sixth default
     ldr_lit r2, 0x0800a258          @ a step
@@ -91,29 +90,31 @@
     ble     .Lle1
     strh    r3, [r0, #20]
 .Lle1:
-    movs    r3, #14
     movs    r3, #12
     ldrsh   r3, [r1, r3]            @ the seventh default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #26]
     strh    r3, [r0, #28]
-    movs    r3, #125
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #34]
+
+@ the mode at 36 and the count at 38; a mode below 1 puts 125 at 40, a
+@ count above 2 puts 162 at 44
     ldr_lit r3, 0x0800a260          @ the first count
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r2, [r4, #2]
+    movs    r4, #125
+    movs    r7, #162
     strh    r2, [r0, #36]
     strh    r3, [r0, #38]
     cmp     r2, #1
     bge     .Lge1
-    strh    r3, [r0, #40]
+    strh    r4, [r0, #40]
 .Lge1:
     cmp     r3, #2
     ble     .Lle2
-    strh    r2, [r0, #44]
+    strh    r7, [r0, #44]
 .Lle2:
-    movs    r3, #162
     movs    r3, #199
     subs    r3, r3, r2              @ 199 less the mode
     adds    r5, r3, #0
@@ -121,20 +122,22 @@
     strh    r2, [r0, #42]
     movs    r2, #1
     strh    r2, [r6, #0]
+    movs    r6, #14
+    movs    r4, #233
 
-@ a value from it (three times, less one; five times, less one; nine
-@ times, less one), noted when above 5
+@ a value from it (three times, less one; five times, less 14; nine
+@ times, less 233), noted when above 5
     lsls    r3, r3, #1
     adds    r3, r3, r5
     subs    r3, r3, r2
     adds    r5, r3, #0
     lsls    r3, r3, #2
     adds    r3, r3, r5
-    subs    r3, r3, r2
+    subs    r3, r3, r6
     adds    r5, r3, #0
     lsls    r3, r3, #3
     adds    r3, r3, r5
-    subs    r3, r3, r2
+    subs    r3, r3, r4
     cmp     r3, #5
     ble     .Lle3
     strh    r3, [r0, #46]
@@ -153,10 +156,10 @@
 .Lcopies:
 
 @ the first copy: 56 words into the first buffer
+    mov     r3, r12                 @ the control record, kept through r3
     ldr_lit r0, 0x0800a2f4          @ the channel table
-    mov     r12, r3
     ldr_lit r1, 0x0800a2f8          @ the first buffer
-    mov     r3, r12
+    mov     r12, r3
     at      0x0800a26c
 .Lcopy1:
     ldr_lit r2, 0x0800a2fc          @ the counts
@@ -171,13 +174,13 @@
     str     r5, [r2, #0]
     ldr_lit r6, 0x0800a308          @ the channel bytes
     movs    r2, #55
+    add     r5, r12                 @ the count plus the control record (r12)
     mov     r12, r5
     mov     r5, r12
-    mov     r12, r5
     at      0x0800a282
 .Lcopy1_pass:
-    ldmia   r0!, {r5}
-    stmia   r1!, {r5}
+    ldmia   r0!, {r4}
+    stmia   r1!, {r4}
     subs    r2, #1
     cmp     r2, #0
     bge     .Lcopy1_pass
@@ -186,14 +189,14 @@
     adds    r0, r3, #0
     adds    r1, r7, #0
     movs    r2, #55
+    mov     r12, r5
     mov     r5, r12
     mov     r12, r5
-    add     r5, r12
     mov     r5, r12
     at      0x0800a29a
 .Lcopy2_pass:
-    ldmia   r0!, {r5}
-    stmia   r1!, {r5}
+    ldmia   r0!, {r4}
+    stmia   r1!, {r4}
     subs    r2, #1
     cmp     r2, #0
     bge     .Lcopy2_pass
@@ -202,8 +205,8 @@
 @ buffer)
     movs    r0, #0
     mov     r9, r0
-    add     r5, r12
     mov     r12, r5
+    add     r5, r12                 @ doubled, masked by the second source's end
     ands    r5, r3
     ldr_lit r4, 0x0800a2f4          @ the channel table
     ands    r5, r3
@@ -213,6 +216,7 @@
 .Louter:
 
 @ inner loop 1: the channel's first count (at most 7) halfwords, each plus the pass
+    str     r5, [r4, #64]           @ the tally above, then the last pass's counts
     mov     r0, r9
     lsls    r1, r0, #4
     adds    r5, r6, r1              @ the channel's counts
@@ -220,7 +224,6 @@
     lsls    r3, r3, #29
     asrs    r3, r3, #29             @ the first count
     movs    r2, #0
-    str     r1, [r4, #64]
     ldr     r1, [r4, #64]
     str     r1, [r4, #84]
     ldr     r1, [r4, #84]
@@ -333,20 +336,20 @@
     movs    r0, #1
     add     r9, r0
     mov     r0, r9
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    movs    r1, #236
-    movs    r1, #17
+    movs    r1, #12                 @ the table's halfwords 6 and 8 for the mask
+    movs    r2, #16
+    ldrsh   r1, [r4, r1]
+    ldrsh   r2, [r4, r2]
     cmp     r0, #3
     ble     .Louter
 
 @ the first buffer copied back into the channel table, and the table into
 @ the buffer, 56 words each
+    ands    r3, r1                  @ the mask: the last count, the two halfwords
+    ands    r3, r2
     adds    r0, r4, #0
     adds    r1, r7, #0
     movs    r2, #55
-    ands    r5, r3
-    ands    r5, r3
     at      0x0800a394
 .Lcopy3_pass:
     ldmia   r1!, {r5}
@@ -357,8 +360,8 @@
     adds    r0, r7, #0
     adds    r1, r4, #0
     movs    r2, #55
-    ands    r5, r3
-    ands    r5, r3
+    ands    r3, r5                  @ and the last word copied
+    ands    r3, r5
     at      0x0800a3a8
 .Lcopy4_pass:
     ldmia   r1!, {r5}
