@@ -418,38 +418,41 @@
     strh    r3, [r2, #36]
     movs    r3, #3
     strh    r3, [r2, #46]
-    movs    r3, #96
+    movs    r7, #96                 @ the far test's addend (r7 outlives the draw)
     movs    r3, #38
     at      0x0800a3fe
     bl      0x08016078
 
-@ after the draw: r4, r5 and r6 are as before; a set "far" flag skips the distance
+@ after the draw: a set "far" flag skips the distance; the flag is tested
+@ with 96 added, so the distance is skipped whatever it holds
     ldr_lit r1, 0x0800a5a0          @ the far flag
     ldrh    r0, [r1, #0]
     ldr_lit r2, 0x0800a5a4          @ the far mark
     strh    r2, [r1, #2]
-    adds    r0, r0, r6
+    adds    r0, r0, r7
     cmp     r0, #0
     beq     .Lnear
     b       .Llast
     at      0x0800a412
 .Lnear:
 
-@ the distance from fn_0800d490_1, unless the skip halfword is set
+@ the distance from fn_0800d490_1, unless the skip halfword is set; when
+@ skipped it is the base word plus 91 and 128. The no-distance masks (166,
+@ 210) and addend (239) are set here: r4, r5 and r7 outlive the call
     ldr_lit r0, 0x0800a5a8          @ the skip halfword
     ldrh    r3, [r0, #0]
     ldr_lit r1, 0x0800a584          @ the base word
     ldr     r1, [r1, #0]
-    adds    r1, r1, r4
-    adds    r1, r1, r5
-    adds    r0, r1, #0              @ for fn_0800d490_1
     movs    r2, #91
+    adds    r1, r1, r2
     movs    r2, #128
-    movs    r2, #165
-    adds    r2, #1
-    movs    r2, #202
-    adds    r2, #8
-    movs    r2, #239
+    adds    r1, r1, r2
+    adds    r0, r1, #0              @ the distance when skipped
+    movs    r4, #165
+    adds    r4, #1
+    movs    r5, #202
+    adds    r5, #8
+    movs    r7, #239
     cmp     r3, #0
     at      0x0800a430
     bne     .Lnodist
@@ -459,21 +462,24 @@
     cmp     r0, #0
     bne     .Ldist
     ldr_lit r1, 0x0800a5ac          @ the no-distance value
-    adds    r1, r1, r6
+    adds    r1, r1, r7
+    ands    r1, r4
+    ands    r1, r5
     adds    r0, r1, #0
-    ands    r1, r6
-    ands    r1, r6
     at      0x0800a444
 .Ldist:
 
-@ five checks of the distance (r0) and the offsets word (r2), each with two
-@ stores: the block's halfword and the word through the results pointer
-    ldr_lit r4, 0x0800a5a8          @ the skip halfword
+@ five checks of the distance (r0) and the offsets words (r6, r7, r1),
+@ each with its stores: the block's halfword, the check's number and the
+@ code through the results pointer
+    ldr_lit r4, 0x0800a584          @ the offsets
     ldr_lit r5, 0x0800a598          @ the record
     ldr_lit r2, 0x0800a584          @ the offsets
     ldrh    r6, [r2, #0]
-    ldrh    r7, [r2, #2]
+    ldrh    r7, [r4, #2]
     ldrh    r1, [r2, #4]
+    movs    r4, #20                 @ check 1's offset, 36
+    adds    r4, #16
     cmp     r0, #3
     bne     .Lne1
     adds    r0, #1
@@ -486,23 +492,22 @@
     ble     .Lle4
     movs    r0, #200
 .Lle4:
-    movs    r3, #20
-    adds    r3, #15
     at      0x0800a466
 .Lb1:
 
-@ check 1: the distance against the first offset value, the halfword at its
-@ own base plus the second one clear
+@ check 1: the distance against the first offset word, the halfword 36
+@ past its own base clear: the second offset word into the block, the
+@ third into check halfword 0
     ldr_lit r3, 0x0800a5b0          @ the first check's base
     cmp     r0, r6
     bne     .Lb2
-    adds    r3, r3, r7
+    adds    r3, r3, r4
     ldrh    r2, [r3, #0]
     cmp     r2, #0
     bne     .Lb2
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
-    strh    r0, [r5, #0]
+    strh    r7, [r5, #0]
     movs    r2, #1                  @ the check's code, 16, built up
     adds    r2, #1
     adds    r2, #2
@@ -515,7 +520,8 @@
     at      0x0800a48c
 .Lb2:
 
-@ check 2: the distance 10, the check halfword 1 clear
+@ check 2: the distance 10, the check halfword 1 clear: the mark 186 in
+@ the block's halfword 1
     movs    r3, #10
     cmp     r0, r3
     bne     .Lb3
@@ -526,10 +532,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb3
-    strh    r0, [r5, #2]
+    movs    r3, #186
+    strh    r3, [r5, #2]
     movs    r2, #2                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #32                 @ its code, 16 n
@@ -538,7 +544,8 @@
     at      0x0800a4b2
 .Lb3:
 
-@ check 3: the distance 20, the check halfword 2 clear
+@ check 3: the distance 20, the check halfword 2 clear: the mark 186 in
+@ the block's halfword 2
     movs    r3, #20
     cmp     r0, r3
     bne     .Lb4
@@ -549,10 +556,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb4
-    strh    r0, [r5, #4]
+    movs    r3, #186
+    strh    r3, [r5, #4]
     movs    r2, #3                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #48                 @ its code, 16 n
@@ -561,7 +568,8 @@
     at      0x0800a4d8
 .Lb4:
 
-@ check 4: the distance 30, the check halfword 3 clear
+@ check 4: the distance 30, the check halfword 3 clear: the mark 186 in
+@ the block's halfword 3
     movs    r3, #30
     cmp     r0, r3
     bne     .Lb5
@@ -572,10 +580,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb5
-    strh    r0, [r5, #6]
+    movs    r3, #186
+    strh    r3, [r5, #6]
     movs    r2, #4                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #64                 @ its code, 16 n
@@ -584,7 +592,8 @@
     at      0x0800a4fe
 .Lb5:
 
-@ check 5: the distance 40, the check halfword 4 clear
+@ check 5: the distance 40, the check halfword 4 clear: the mark 186 in
+@ the block's halfword 4
     movs    r3, #40
     cmp     r0, r3
     bne     .Lafter
@@ -595,10 +604,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lafter
-    strh    r0, [r5, #8]
+    movs    r3, #186
+    strh    r3, [r5, #8]
     movs    r2, #5                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #80                 @ its code, 16 n
@@ -607,7 +616,8 @@
     at      0x0800a524
 .Lafter:
 
-@ the tally: the distance added to the tally word
+@ the tally: the distance and a step added to the tally word; a mark (500)
+@ noted after the far flag
     ldr_lit r1, 0x0800a5b4          @ the tally
     ldr_lit r2, 0x0800a5b8          @ a step
     ldr     r3, [r1, #0]
@@ -616,39 +626,40 @@
     str     r3, [r1, #0]
     movs    r3, #180
     adds    r3, #50
-    movs    r3, #217
     adds    r3, #57
-    movs    r3, #254
     adds    r3, #64
-    movs    r3, #35
-    ldr_lit r1, 0x0800a5a0          @ the far flag
-    strh    r0, [r1, #4]
-    ldr_lit r2, 0x0800a5bc          @ a mark
     adds    r3, #71
-    movs    r3, #72
     adds    r3, #78
+    ldr_lit r1, 0x0800a5a0          @ the far flag
+    strh    r3, [r1, #4]
+    movs    r3, #217
+    movs    r3, #254
+    movs    r3, #35
+    ldr_lit r2, 0x0800a5bc          @ a mark
+    movs    r3, #72
     at      0x0800a54a
 .Llast:
 
-@ a last test: a clear "done" halfword ends with a draw of the record
+@ a last test: a clear "done" halfword is marked (491) and ends with a draw
+@ of the record
     ldr_lit r0, 0x0800a5c0          @ the done halfword
     ldrh    r1, [r0, #0]
     cmp     r1, #0
     bne     .Ldone
     movs    r1, #1
     ldr_lit r2, 0x0800a5a0          @ the far flag
-    strh    r1, [r0, #0]
-    ldr_lit r3, 0x0800a598          @ the draw value
+    ldr_lit r3, 0x0800a598          @ the record
+    movs    r2, #146
+    movs    r3, #183
+    ldr_lit r2, 0x0800a58c          @ the hold
+    movs    r3, #220
     movs    r1, #109
     adds    r1, #85
-    movs    r1, #146
-    ldr_lit r1, 0x0800a59c          @ the record
-    adds    r2, #92
-    movs    r2, #183
-    ldr_lit r0, 0x0800a58c          @ the hold
-    adds    r2, #99
-    movs    r2, #220
-    adds    r2, #106
+    adds    r1, #92
+    adds    r1, #99
+    adds    r1, #106
+    strh    r1, [r0, #0]
+    ldr_lit r0, 0x0800a59c          @ the record to draw
     bl      0x08016078
 
 @ restore r8-r10 and r4-r7 and return
