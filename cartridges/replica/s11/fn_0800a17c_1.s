@@ -189,10 +189,10 @@
     adds    r0, r3, #0
     adds    r1, r7, #0
     movs    r2, #55
+    ldr_lit r7, 0x0800a2f8          @ the first buffer, for the passes
     mov     r12, r5
     mov     r5, r12
     mov     r12, r5
-    mov     r5, r12
     at      0x0800a29a
 .Lcopy2_pass:
     ldmia   r0!, {r4}
@@ -205,17 +205,18 @@
 @ buffer)
     movs    r0, #0
     mov     r9, r0
-    mov     r12, r5
-    add     r5, r12                 @ doubled, masked by the second source's end
-    ands    r5, r3
     ldr_lit r4, 0x0800a2f4          @ the channel table
+    ldrsh   r3, [r4, r0]            @ masked by the first halfwords of the
+    ldrsh   r1, [r7, r0]            @ table, the first buffer and the bytes
+    ldrsh   r2, [r6, r0]
     ands    r5, r3
-    ldr_lit r7, 0x0800a2f8          @ the first buffer
-    ands    r5, r3
+    ands    r5, r1
+    ands    r5, r2
     at      0x0800a2b6
 .Louter:
 
-@ inner loop 1: the channel's first count (at most 7) halfwords, each plus the pass
+@ inner loop 1: the channel's first count (at most 7) halfwords, each plus the
+@ first buffer's (through r12)
     str     r5, [r4, #64]           @ the tally above, then the last pass's counts
     mov     r0, r9
     lsls    r1, r0, #4
@@ -233,12 +234,12 @@
     at      0x0800a2d2
 .Lin1:
     lsls    r1, r2, #1
+    ldrsh   r0, [r7, r1]
+    mov     r12, r0
     adds    r1, r1, r4
     ldrh    r0, [r1, #0]
-    add     r0, r9
+    add     r0, r12
     strh    r0, [r1, #0]
-    ldrsh   r0, [r4, r2]
-    ldrsh   r0, [r4, r2]
     adds    r2, #1
     cmp     r2, r3
     blt     .Lin1
@@ -300,10 +301,10 @@
     ldr_lit r0, 0x0800a580          @ the third buffer
     lsls    r1, r2, #1
     ldrsh   r0, [r0, r1]
+    add     r0, r12                 @ a running total (r12)
+    mov     r12, r0
     adds    r1, r1, r4
     strh    r0, [r1, #32]
-    ldrsh   r0, [r4, r2]
-    ldrsh   r0, [r4, r2]
     ldrsh   r0, [r4, r2]
     adds    r2, #1
     cmp     r2, r3
@@ -616,23 +617,23 @@
     at      0x0800a524
 .Lafter:
 
-@ the tally: the distance and a step added to the tally word; a mark (500)
-@ noted after the far flag
+@ the tally: 500 and a step added to the tally word; a mark (217) noted
+@ after the far flag
+    movs    r2, #180
+    adds    r2, #50
+    adds    r2, #57
+    adds    r2, #64
+    adds    r2, #71
+    adds    r2, #78
     ldr_lit r1, 0x0800a5b4          @ the tally
-    ldr_lit r2, 0x0800a5b8          @ a step
     ldr     r3, [r1, #0]
-    adds    r3, r3, r0
+    adds    r3, r3, r2
+    ldr_lit r2, 0x0800a5b8          @ a step
     adds    r3, r3, r2
     str     r3, [r1, #0]
-    movs    r3, #180
-    adds    r3, #50
-    adds    r3, #57
-    adds    r3, #64
-    adds    r3, #71
-    adds    r3, #78
     ldr_lit r1, 0x0800a5a0          @ the far flag
-    strh    r3, [r1, #4]
     movs    r3, #217
+    strh    r3, [r1, #4]
     movs    r3, #254
     movs    r3, #35
     ldr_lit r2, 0x0800a5bc          @ a mark
