@@ -156,7 +156,7 @@
 .Lcopies:
 
 @ the first copy: 56 words into the first buffer
-    mov     r3, r12                 @ the control record, kept through r3
+    movs    r3, #11                 @ r12 for the count's note: 11 here
     ldr_lit r0, 0x0800a2f4          @ the channel table
     ldr_lit r1, 0x0800a2f8          @ the first buffer
     mov     r12, r3
@@ -174,9 +174,9 @@
     str     r5, [r2, #0]
     ldr_lit r6, 0x0800a308          @ the channel bytes
     movs    r2, #55
-    add     r5, r12                 @ the count plus the control record (r12)
+    mov     r5, r12                 @ r12 (11, or the control record) masked
+    ands    r5, r2                  @ by the copy count, carried through r12
     mov     r12, r5
-    mov     r5, r12
     at      0x0800a282
 .Lcopy1_pass:
     ldmia   r0!, {r4}
@@ -190,9 +190,9 @@
     adds    r1, r7, #0
     movs    r2, #55
     ldr_lit r7, 0x0800a2f8          @ the first buffer, for the passes
-    mov     r12, r5
     mov     r5, r12
     mov     r12, r5
+    mov     r5, r12
     at      0x0800a29a
 .Lcopy2_pass:
     ldmia   r0!, {r4}
@@ -268,10 +268,10 @@
     lsls    r1, r2, #1
     ldrsh   r3, [r7, r1]
     asrs    r3, r3, #1
+    add     r3, r12                 @ plus the value carried in r12
     adds    r1, r1, r0
     strh    r3, [r1, #0]
     adds    r2, #1
-    ands    r3, r1
     at      0x0800a31c
 .Lin2_test:
     ldrb    r0, [r5, #4]            @ the second count
@@ -283,11 +283,11 @@
     lsls    r3, r3, #29
     asrs    r3, r3, #29
     movs    r2, #0
-    movs    r1, #11
+    movs    r1, #4                  @ the running total starts at the table's
+    ldrsh   r1, [r4, r1]            @ halfword 2
+    mov     r12, r1
     movs    r1, #48
     movs    r1, #159
-    movs    r1, #51
-    ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
