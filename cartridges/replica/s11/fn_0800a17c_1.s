@@ -3,12 +3,14 @@
 @ (unless already done). Then two blocks of 56 words are copied into the
 @ work buffers at 0x02015c00 and 0x02015d00 (the first from the channel table
 @ at 0x02016200, or from the channels just set up), four passes (r9) run the
-@ channel's four inner loops (their counts from the channel's bytes, at most
-@ 7, 7, 255 and 7 passes) on the table and the first buffer, and the first
-@ buffer and the table are copied into each other. Then a chain of tests on the
-@ state words, a draw through fn_08016078_1, a distance from fn_0800d490_1
-@ checked five ways with a store each, a last test and a final draw through
-@ fn_08016078_1. Each word copy is 56 passes of five instructions.
+@ channel's four inner loops (their counts from the channel's bytes: three
+@ signed low bits, so at most 3 passes, and a byte, at most 255) on the table
+@ and the first buffer, and the first buffer and the table are copied into
+@ each other. Then a chain of tests on the state words, a draw through
+@ fn_08016078_1, a distance from fn_0800d490_1 checked five ways with a store
+@ each (behind a far test that always skips it), a tally, a last test and a
+@ final draw of the record through fn_08016078_1. Each word copy is 56 passes
+@ of five instructions.
 
     .include "replica.inc"
     routine fn_0800a17c_1
@@ -156,7 +158,7 @@
 .Lcopies:
 
 @ the first copy: 56 words into the first buffer
-    movs    r3, #11                 @ r12 for the count's note: 11 here
+    movs    r3, #11                 @ r12: 11 here, the control record otherwise
     ldr_lit r0, 0x0800a2f4          @ the channel table
     ldr_lit r1, 0x0800a2f8          @ the first buffer
     mov     r12, r3
@@ -174,8 +176,8 @@
     str     r5, [r2, #0]
     ldr_lit r6, 0x0800a308          @ the channel bytes
     movs    r2, #55
-    mov     r5, r12                 @ r12 (11, or the control record) masked
-    ands    r5, r2                  @ by the copy count, carried through r12
+    mov     r5, r12                 @ the note: r12 masked by the copy count
+    ands    r5, r2                  @ (55), kept in r12 over the copy
     mov     r12, r5
     at      0x0800a282
 .Lcopy1_pass:
@@ -190,7 +192,7 @@
     adds    r1, r7, #0
     movs    r2, #55
     ldr_lit r7, 0x0800a2f8          @ the first buffer, for the passes
-    mov     r5, r12
+    mov     r5, r12                 @ the note back into r5 (r12 keeps it too)
     mov     r12, r5
     mov     r5, r12
     at      0x0800a29a
@@ -206,8 +208,8 @@
     movs    r0, #0
     mov     r9, r0
     ldr_lit r4, 0x0800a2f4          @ the channel table
-    ldrsh   r3, [r4, r0]            @ masked by the first halfwords of the
-    ldrsh   r1, [r7, r0]            @ table, the first buffer and the bytes
+    ldrsh   r3, [r4, r0]            @ the note masked by the first halfwords of
+    ldrsh   r1, [r7, r0]            @ the table, the first buffer and the bytes
     ldrsh   r2, [r6, r0]
     ands    r5, r3
     ands    r5, r1
@@ -215,9 +217,9 @@
     at      0x0800a2b6
 .Louter:
 
-@ inner loop 1: the channel's first count (at most 7) halfwords, each plus the
+@ inner loop 1: the channel's first count (at most 3) halfwords, each plus the
 @ first buffer's (through r12)
-    str     r5, [r4, #64]           @ the tally above, then the last pass's counts
+    str     r5, [r4, #64]           @ the note, then the last pass's counts
     mov     r0, r9
     lsls    r1, r0, #4
     adds    r5, r6, r1              @ the channel's counts
@@ -246,8 +248,9 @@
     at      0x0800a2e6
 .Lin1_done:
 
-@ inner loop 2: while below the second byte (at most 255), the signed halfwords
-@ of the second buffer are halved
+@ inner loop 2: while below the second byte (at most 255), the first buffer's
+@ signed halfwords, halved and plus the value carried in r12, go into the
+@ third buffer
     movs    r2, #0
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
@@ -278,7 +281,8 @@
     cmp     r2, r0
     blt     .Lin2
 
-@ inner loop 3: the third count (at most 7) halfwords copied into the third buffer
+@ inner loop 3: the third count (at most 3) halfwords of the third buffer, as a
+@ running total (r12), into the table's halfwords 16 on
     ldr     r3, [r5, #8]
     lsls    r3, r3, #29
     asrs    r3, r3, #29
@@ -312,7 +316,7 @@
     at      0x0800a35a
 .Lin3_done:
 
-@ inner loop 4: the fourth count (at most 7) signed halfwords doubled
+@ inner loop 4: the fourth count (at most 3) signed halfwords doubled
     ldr     r3, [r5, #12]
     lsls    r3, r3, #29
     asrs    r3, r3, #29
@@ -371,7 +375,8 @@
     cmp     r2, #0
     bge     .Lcopy4_pass
 
-@ the state: the frame count at most 200, the pause and the hold clear
+@ the state: the frame count at most 200, the pause and the hold clear (the
+@ mask goes through them unchanged: r2 is -1 after the copy)
     ldr_lit r0, 0x0800a584          @ the frame count
     ldr     r0, [r0, #0]
     movs    r1, #200
@@ -424,8 +429,8 @@
     at      0x0800a3fe
     bl      0x08016078
 
-@ after the draw: a set "far" flag skips the distance; the flag is tested
-@ with 96 added, so the distance is skipped whatever it holds
+@ after the draw: the far flag is tested with 96 added, which is never zero,
+@ so the distance below is skipped whatever the flag holds
     ldr_lit r1, 0x0800a5a0          @ the far flag
     ldrh    r0, [r1, #0]
     ldr_lit r2, 0x0800a5a4          @ the far mark
@@ -675,8 +680,8 @@
     bx      r0
     at      0x0800a580
     .word   0x02015e00              @ the third buffer
-    .word   0x020150a0              @ the check halfwords
-    .word   0x02015010              @ the frame count
+    .word   0x020150a0              @ the frame count, offsets, check halfwords
+    .word   0x02015010              @ the pause
     .word   0x02015014              @ the hold
     .word   0x02015016              @ the drawn halfword
     .word   0x02015018              @ the results pointer
