@@ -48,8 +48,8 @@
 @ copy has nothing to bring in and runs over the control block in place
 @ (r0 and r1 both its address), then the second block is copied
     ldrh    r3, [r4, #2]            @ the mode
+    ldrsh   r1, [r4, r0]            @ (r0 is 0 here: the control halfword again)
     mov     r0, r12
-    mov     r12, r0
     cmp     r3, #2
     bhi     .Lcopies
     ldr_lit r6, 0x0800a24c          @ the ready halfword
@@ -254,8 +254,8 @@
     movs    r2, #0
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]            @ the table's first halfword, carried
+    mov     r12, r1                 @ in r12
     b       .Lin2_test
     .hword  0x0000                  @ alignment
     at      0x0800a2f4
