@@ -84,6 +84,7 @@
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
+    movs    r3, #14
     movs    r3, #10
     ldrsh   r3, [r1, r3]            @ the sixth default
     ldr_lit r2, 0x0800a258          @ a step
@@ -92,11 +93,13 @@
     ble     .Lle1
     strh    r3, [r0, #20]
 .Lle1:
+    movs    r5, #125                @ (r5 is free until 199 less the mode)
     movs    r3, #12
     ldrsh   r3, [r1, r3]            @ the seventh default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #26]
     strh    r3, [r0, #28]
+    movs    r7, #162                @ (r7 is free until the copies)
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #34]
 
@@ -105,18 +108,17 @@
     ldr_lit r3, 0x0800a260          @ the first count
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r2, [r4, #2]
-    movs    r4, #125
-    movs    r7, #162
     strh    r2, [r0, #36]
     strh    r3, [r0, #38]
     cmp     r2, #1
     bge     .Lge1
-    strh    r4, [r0, #40]
+    strh    r5, [r0, #40]
 .Lge1:
     cmp     r3, #2
     ble     .Lle2
     strh    r7, [r0, #44]
 .Lle2:
+    movs    r4, #233                @ for the third step below
     movs    r3, #199
     subs    r3, r3, r2              @ 199 less the mode
     adds    r5, r3, #0
@@ -124,10 +126,8 @@
     strh    r2, [r0, #42]
     movs    r2, #1
     strh    r2, [r6, #0]
-    movs    r6, #14
-    movs    r4, #233
 
-@ a value from it (three times, less one; five times, less 14; nine
+@ a value from it (three times, less one; five times, less one; nine
 @ times, less 233), noted when above 5
     lsls    r3, r3, #1
     adds    r3, r3, r5
@@ -135,7 +135,7 @@
     adds    r5, r3, #0
     lsls    r3, r3, #2
     adds    r3, r3, r5
-    subs    r3, r3, r6
+    subs    r3, r3, r2
     adds    r5, r3, #0
     lsls    r3, r3, #3
     adds    r3, r3, r5
@@ -158,8 +158,8 @@
 .Lcopies:
 
 @ the first copy: 56 words into the first buffer
-    movs    r3, #11                 @ r12: 11 here, the control record otherwise
     ldr_lit r0, 0x0800a2f4          @ the channel table
+    movs    r3, #11                 @ r12: 11 here, the control record otherwise
     ldr_lit r1, 0x0800a2f8          @ the first buffer
     mov     r12, r3
     at      0x0800a26c
@@ -191,10 +191,10 @@
     adds    r0, r3, #0
     adds    r1, r7, #0
     movs    r2, #55
-    ldr_lit r7, 0x0800a2f8          @ the first buffer, for the passes
     mov     r5, r12                 @ the note back into r5 (r12 keeps it too)
     mov     r12, r5
     mov     r5, r12
+    ldrsh   r3, [r6, r5]            @ the channel byte at the note
     at      0x0800a29a
 .Lcopy2_pass:
     ldmia   r0!, {r4}
@@ -207,13 +207,13 @@
 @ buffer)
     movs    r0, #0
     mov     r9, r0
-    ldr_lit r4, 0x0800a2f4          @ the channel table
-    ldrsh   r3, [r4, r0]            @ the note masked by the first halfwords of
-    ldrsh   r1, [r7, r0]            @ the table, the first buffer and the bytes
-    ldrsh   r2, [r6, r0]
-    ands    r5, r3
-    ands    r5, r1
+    ands    r5, r3                  @ the note masked by that byte, by the
+    ldrsh   r2, [r6, r0]            @ bytes' first halfword and by the table's
     ands    r5, r2
+    ldr_lit r4, 0x0800a2f4          @ the channel table
+    ldrsh   r3, [r4, r0]
+    ldr_lit r7, 0x0800a2f8          @ the first buffer
+    ands    r5, r3
     at      0x0800a2b6
 .Louter:
 
@@ -424,18 +424,19 @@
     strh    r3, [r2, #36]
     movs    r3, #3
     strh    r3, [r2, #46]
-    movs    r7, #96                 @ the far test's addend (r7 outlives the draw)
+    movs    r3, #96
     movs    r3, #38
     at      0x0800a3fe
     bl      0x08016078
 
-@ after the draw: the far flag is tested with 96 added, which is never zero,
-@ so the distance below is skipped whatever the flag holds
+@ after the draw: r4, r5 and r6 are as before; the far flag is tested with
+@ r6 (the channel bytes' address) added, which is never zero, so the
+@ distance below is skipped whatever the flag holds
     ldr_lit r1, 0x0800a5a0          @ the far flag
     ldrh    r0, [r1, #0]
     ldr_lit r2, 0x0800a5a4          @ the far mark
     strh    r2, [r1, #2]
-    adds    r0, r0, r7
+    adds    r0, r0, r6
     cmp     r0, #0
     beq     .Lnear
     b       .Llast
@@ -443,22 +444,21 @@
 .Lnear:
 
 @ the distance from fn_0800d490_1, unless the skip halfword is set; when
-@ skipped it is the base word plus 91 and 128. The no-distance masks (166,
-@ 210) and addend (239) are set here: r4, r5 and r7 outlive the call
+@ skipped it is the base word plus r4, r5, 91 and 128
     ldr_lit r0, 0x0800a5a8          @ the skip halfword
     ldrh    r3, [r0, #0]
     ldr_lit r1, 0x0800a584          @ the base word
     ldr     r1, [r1, #0]
-    movs    r2, #91
-    adds    r1, r1, r2
-    movs    r2, #128
-    adds    r1, r1, r2
+    adds    r1, r1, r4
+    adds    r1, r1, r5
+    adds    r1, #91
+    adds    r1, #128
     adds    r0, r1, #0              @ the distance when skipped
-    movs    r4, #165
-    adds    r4, #1
-    movs    r5, #202
-    adds    r5, #8
-    movs    r7, #239
+    movs    r2, #165
+    movs    r2, #166
+    movs    r2, #202
+    movs    r2, #210
+    movs    r2, #239
     cmp     r3, #0
     at      0x0800a430
     bne     .Lnodist
@@ -468,21 +468,21 @@
     cmp     r0, #0
     bne     .Ldist
     ldr_lit r1, 0x0800a5ac          @ the no-distance value
-    adds    r1, r1, r7
-    ands    r1, r4
-    ands    r1, r5
+    adds    r1, r1, r6
     adds    r0, r1, #0
+    ands    r1, r6
+    ands    r1, r6
     at      0x0800a444
 .Ldist:
 
-@ five checks of the distance (r0) and the offsets words (r6, r7, r1),
-@ each with its stores: the block's halfword, the check's number and the
-@ code through the results pointer
-    ldr_lit r4, 0x0800a584          @ the offsets
+@ five checks of the distance (r0), the first against the offsets words (r6,
+@ r1), each with its stores: the block's halfword, the check's number and
+@ the code through the results pointer
+    ldr_lit r4, 0x0800a5a8          @ the skip halfword
     ldr_lit r5, 0x0800a598          @ the record
     ldr_lit r2, 0x0800a584          @ the offsets
     ldrh    r6, [r2, #0]
-    ldrh    r7, [r4, #2]
+    ldrh    r7, [r2, #2]
     ldrh    r1, [r2, #4]
     movs    r4, #20                 @ check 1's offset, 36
     adds    r4, #16
@@ -502,8 +502,8 @@
 .Lb1:
 
 @ check 1: the distance against the first offset word, the halfword 36
-@ past its own base clear: the second offset word into the block, the
-@ third into check halfword 0
+@ past its own base clear: the third offset word into check halfword 0,
+@ the mark 186 in the block's halfword 0
     ldr_lit r3, 0x0800a5b0          @ the first check's base
     cmp     r0, r6
     bne     .Lb2
@@ -513,11 +513,11 @@
     bne     .Lb2
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
-    strh    r7, [r5, #0]
+    movs    r1, #186
+    strh    r1, [r5, #0]
     movs    r2, #1                  @ the check's code, 16, built up
     adds    r2, #1
     adds    r2, #2
-    movs    r1, #94
     adds    r2, #4
     movs    r1, #131
     adds    r2, #8
@@ -622,26 +622,26 @@
     at      0x0800a524
 .Lafter:
 
-@ the tally: 500 and a step added to the tally word; a mark (217) noted
+@ the tally: a step and 500 added to the tally word; a mark (217) noted
 @ after the far flag
+    ldr_lit r1, 0x0800a5b4          @ the tally
+    ldr_lit r2, 0x0800a5b8          @ a step
+    ldr     r3, [r1, #0]
+    adds    r3, r3, r2
     movs    r2, #180
     adds    r2, #50
     adds    r2, #57
     adds    r2, #64
     adds    r2, #71
     adds    r2, #78
-    ldr_lit r1, 0x0800a5b4          @ the tally
-    ldr     r3, [r1, #0]
-    adds    r3, r3, r2
-    ldr_lit r2, 0x0800a5b8          @ a step
     adds    r3, r3, r2
     str     r3, [r1, #0]
-    ldr_lit r1, 0x0800a5a0          @ the far flag
     movs    r3, #217
+    ldr_lit r1, 0x0800a5a0          @ the far flag
     strh    r3, [r1, #4]
+    ldr_lit r2, 0x0800a5bc          @ a mark
     movs    r3, #254
     movs    r3, #35
-    ldr_lit r2, 0x0800a5bc          @ a mark
     movs    r3, #72
     at      0x0800a54a
 .Llast:
@@ -652,20 +652,20 @@
     ldrh    r1, [r0, #0]
     cmp     r1, #0
     bne     .Ldone
-    movs    r1, #1
+    movs    r1, #109
     ldr_lit r2, 0x0800a5a0          @ the far flag
+    adds    r1, #85
     ldr_lit r3, 0x0800a598          @ the record
+    adds    r1, #92
+    adds    r1, #205
+    strh    r1, [r0, #0]
+    ldr_lit r0, 0x0800a59c          @ the record to draw
     movs    r2, #146
     movs    r3, #183
     ldr_lit r2, 0x0800a58c          @ the hold
     movs    r3, #220
-    movs    r1, #109
-    adds    r1, #85
-    adds    r1, #92
+    movs    r1, #1
     adds    r1, #99
-    adds    r1, #106
-    strh    r1, [r0, #0]
-    ldr_lit r0, 0x0800a59c          @ the record to draw
     bl      0x08016078
 
 @ restore r8-r10 and r4-r7 and return
