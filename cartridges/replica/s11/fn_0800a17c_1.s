@@ -3,12 +3,14 @@
 @ (unless already done). Then two blocks of 56 words are copied into the
 @ work buffers at 0x02015c00 and 0x02015d00 (the first from the channel table
 @ at 0x02016200, or from the channels just set up), four passes (r9) run the
-@ channel's four inner loops (their counts from the channel's bytes, at most
-@ 7, 7, 255 and 7 passes) on the table and the first buffer, and the first
-@ buffer and the table are copied into each other. Then a chain of tests on the
-@ state words, a draw through fn_08016078_1, a distance from fn_0800d490_1
-@ checked five ways with a store each, a last test and a final draw through
-@ fn_08016078_1. Each word copy is 56 passes of five instructions.
+@ channel's four inner loops (their counts from the channel's bytes: three
+@ signed low bits, so at most 3 passes, and a byte, at most 255) on the table
+@ and the first buffer, and the first buffer and the table are copied into
+@ each other. Then a chain of tests on the state words, a draw through
+@ fn_08016078_1, a distance from fn_0800d490_1 checked five ways with a store
+@ each (behind a far test that always skips it), a tally, a last test and a
+@ final draw of the record through fn_08016078_1. Each word copy is 56 passes
+@ of five instructions.
 
     .include "replica.inc"
     routine fn_0800a17c_1
@@ -46,8 +48,8 @@
 @ copy has nothing to bring in and runs over the control block in place
 @ (r0 and r1 both its address), then the second block is copied
     ldrh    r3, [r4, #2]            @ the mode
+    ldrsh   r1, [r4, r0]            @ (r0 is 0 here: the control halfword again)
     mov     r0, r12
-    mov     r12, r0
     cmp     r3, #2
     bhi     .Lcopies
     ldr_lit r6, 0x0800a24c          @ the ready halfword
@@ -82,7 +84,7 @@
     bne     .Lnz1
     strh    r3, [r0, #12]
 .Lnz1:
-    movs    r3, #233
+    movs    r3, #14
     movs    r3, #10
     ldrsh   r3, [r1, r3]            @ the sixth default
     ldr_lit r2, 0x0800a258          @ a step
@@ -91,15 +93,18 @@
     ble     .Lle1
     strh    r3, [r0, #20]
 .Lle1:
-    movs    r3, #14
+    movs    r5, #125                @ (r5 is free until 199 less the mode)
     movs    r3, #12
     ldrsh   r3, [r1, r3]            @ the seventh default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #26]
     strh    r3, [r0, #28]
-    movs    r3, #125
+    movs    r7, #162                @ (r7 is free until the copies)
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #34]
+
+@ the mode at 36 and the count at 38; a mode below 1 puts 125 at 40, a
+@ count above 2 puts 162 at 44
     ldr_lit r3, 0x0800a260          @ the first count
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r2, [r4, #2]
@@ -107,13 +112,13 @@
     strh    r3, [r0, #38]
     cmp     r2, #1
     bge     .Lge1
-    strh    r3, [r0, #40]
+    strh    r5, [r0, #40]
 .Lge1:
     cmp     r3, #2
     ble     .Lle2
-    strh    r2, [r0, #44]
+    strh    r7, [r0, #44]
 .Lle2:
-    movs    r3, #162
+    movs    r4, #233                @ for the third step below
     movs    r3, #199
     subs    r3, r3, r2              @ 199 less the mode
     adds    r5, r3, #0
@@ -123,7 +128,7 @@
     strh    r2, [r6, #0]
 
 @ a value from it (three times, less one; five times, less one; nine
-@ times, less one), noted when above 5
+@ times, less 233), noted when above 5
     lsls    r3, r3, #1
     adds    r3, r3, r5
     subs    r3, r3, r2
@@ -134,7 +139,7 @@
     adds    r5, r3, #0
     lsls    r3, r3, #3
     adds    r3, r3, r5
-    subs    r3, r3, r2
+    subs    r3, r3, r4
     cmp     r3, #5
     ble     .Lle3
     strh    r3, [r0, #46]
@@ -154,9 +159,9 @@
 
 @ the first copy: 56 words into the first buffer
     ldr_lit r0, 0x0800a2f4          @ the channel table
-    mov     r12, r3
+    movs    r3, #11                 @ r12: 11 here, the control record otherwise
     ldr_lit r1, 0x0800a2f8          @ the first buffer
-    mov     r3, r12
+    mov     r12, r3
     at      0x0800a26c
 .Lcopy1:
     ldr_lit r2, 0x0800a2fc          @ the counts
@@ -171,13 +176,13 @@
     str     r5, [r2, #0]
     ldr_lit r6, 0x0800a308          @ the channel bytes
     movs    r2, #55
-    mov     r12, r5
-    mov     r5, r12
+    mov     r5, r12                 @ the note: r12 masked by the copy count
+    ands    r5, r2                  @ (55), kept in r12 over the copy
     mov     r12, r5
     at      0x0800a282
 .Lcopy1_pass:
-    ldmia   r0!, {r5}
-    stmia   r1!, {r5}
+    ldmia   r0!, {r4}
+    stmia   r1!, {r4}
     subs    r2, #1
     cmp     r2, #0
     bge     .Lcopy1_pass
@@ -186,14 +191,14 @@
     adds    r0, r3, #0
     adds    r1, r7, #0
     movs    r2, #55
-    mov     r5, r12
+    mov     r5, r12                 @ the note back into r5 (r12 keeps it too)
     mov     r12, r5
-    add     r5, r12
     mov     r5, r12
+    ldrsh   r3, [r6, r5]            @ the channel byte at the note
     at      0x0800a29a
 .Lcopy2_pass:
-    ldmia   r0!, {r5}
-    stmia   r1!, {r5}
+    ldmia   r0!, {r4}
+    stmia   r1!, {r4}
     subs    r2, #1
     cmp     r2, #0
     bge     .Lcopy2_pass
@@ -202,17 +207,19 @@
 @ buffer)
     movs    r0, #0
     mov     r9, r0
-    add     r5, r12
-    mov     r12, r5
-    ands    r5, r3
+    ands    r5, r3                  @ the note masked by that byte, by the
+    ldrsh   r2, [r6, r0]            @ bytes' first halfword and by the table's
+    ands    r5, r2
     ldr_lit r4, 0x0800a2f4          @ the channel table
-    ands    r5, r3
+    ldrsh   r3, [r4, r0]
     ldr_lit r7, 0x0800a2f8          @ the first buffer
     ands    r5, r3
     at      0x0800a2b6
 .Louter:
 
-@ inner loop 1: the channel's first count (at most 7) halfwords, each plus the pass
+@ inner loop 1: the channel's first count (at most 3) halfwords, each plus the
+@ first buffer's (through r12)
+    str     r5, [r4, #64]           @ the note, then the last pass's counts
     mov     r0, r9
     lsls    r1, r0, #4
     adds    r5, r6, r1              @ the channel's counts
@@ -220,7 +227,6 @@
     lsls    r3, r3, #29
     asrs    r3, r3, #29             @ the first count
     movs    r2, #0
-    str     r1, [r4, #64]
     ldr     r1, [r4, #64]
     str     r1, [r4, #84]
     ldr     r1, [r4, #84]
@@ -230,25 +236,26 @@
     at      0x0800a2d2
 .Lin1:
     lsls    r1, r2, #1
+    ldrsh   r0, [r7, r1]
+    mov     r12, r0
     adds    r1, r1, r4
     ldrh    r0, [r1, #0]
-    add     r0, r9
+    add     r0, r12
     strh    r0, [r1, #0]
-    ldrsh   r0, [r4, r2]
-    ldrsh   r0, [r4, r2]
     adds    r2, #1
     cmp     r2, r3
     blt     .Lin1
     at      0x0800a2e6
 .Lin1_done:
 
-@ inner loop 2: while below the second byte (at most 255), the signed halfwords
-@ of the second buffer are halved
+@ inner loop 2: while below the second byte (at most 255), the first buffer's
+@ signed halfwords, halved and plus the value carried in r12, go into the
+@ third buffer
     movs    r2, #0
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r2]            @ the table's first halfword, carried
+    mov     r12, r1                 @ in r12
     b       .Lin2_test
     .hword  0x0000                  @ alignment
     at      0x0800a2f4
@@ -264,26 +271,27 @@
     lsls    r1, r2, #1
     ldrsh   r3, [r7, r1]
     asrs    r3, r3, #1
+    add     r3, r12                 @ plus the value carried in r12
     adds    r1, r1, r0
     strh    r3, [r1, #0]
     adds    r2, #1
-    ands    r3, r1
     at      0x0800a31c
 .Lin2_test:
     ldrb    r0, [r5, #4]            @ the second count
     cmp     r2, r0
     blt     .Lin2
 
-@ inner loop 3: the third count (at most 7) halfwords copied into the third buffer
+@ inner loop 3: the third count (at most 3) halfwords of the third buffer, as a
+@ running total (r12), into the table's halfwords 16 on
     ldr     r3, [r5, #8]
     lsls    r3, r3, #29
     asrs    r3, r3, #29
     movs    r2, #0
-    movs    r1, #11
+    movs    r1, #4                  @ the running total starts at the table's
+    ldrsh   r1, [r4, r1]            @ halfword 2
+    mov     r12, r1
     movs    r1, #48
     movs    r1, #159
-    movs    r1, #51
-    ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
     ldrsh   r1, [r4, r2]
@@ -297,10 +305,10 @@
     ldr_lit r0, 0x0800a580          @ the third buffer
     lsls    r1, r2, #1
     ldrsh   r0, [r0, r1]
+    add     r0, r12                 @ a running total (r12)
+    mov     r12, r0
     adds    r1, r1, r4
     strh    r0, [r1, #32]
-    ldrsh   r0, [r4, r2]
-    ldrsh   r0, [r4, r2]
     ldrsh   r0, [r4, r2]
     adds    r2, #1
     cmp     r2, r3
@@ -308,7 +316,7 @@
     at      0x0800a35a
 .Lin3_done:
 
-@ inner loop 4: the fourth count (at most 7) signed halfwords doubled
+@ inner loop 4: the fourth count (at most 3) signed halfwords doubled
     ldr     r3, [r5, #12]
     lsls    r3, r3, #29
     asrs    r3, r3, #29
@@ -333,20 +341,20 @@
     movs    r0, #1
     add     r9, r0
     mov     r0, r9
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    movs    r1, #236
-    movs    r1, #17
+    movs    r1, #12                 @ the table's halfwords 6 and 8 for the mask
+    movs    r2, #16
+    ldrsh   r1, [r4, r1]
+    ldrsh   r2, [r4, r2]
     cmp     r0, #3
     ble     .Louter
 
 @ the first buffer copied back into the channel table, and the table into
 @ the buffer, 56 words each
+    ands    r3, r1                  @ the mask: the last count, the two halfwords
+    ands    r3, r2
     adds    r0, r4, #0
     adds    r1, r7, #0
     movs    r2, #55
-    ands    r5, r3
-    ands    r5, r3
     at      0x0800a394
 .Lcopy3_pass:
     ldmia   r1!, {r5}
@@ -357,8 +365,8 @@
     adds    r0, r7, #0
     adds    r1, r4, #0
     movs    r2, #55
-    ands    r5, r3
-    ands    r5, r3
+    ands    r3, r5                  @ and the last word copied
+    ands    r3, r5
     at      0x0800a3a8
 .Lcopy4_pass:
     ldmia   r1!, {r5}
@@ -367,7 +375,8 @@
     cmp     r2, #0
     bge     .Lcopy4_pass
 
-@ the state: the frame count at most 200, the pause and the hold clear
+@ the state: the frame count at most 200, the pause and the hold clear (the
+@ mask goes through them unchanged: r2 is -1 after the copy)
     ldr_lit r0, 0x0800a584          @ the frame count
     ldr     r0, [r0, #0]
     movs    r1, #200
@@ -420,7 +429,9 @@
     at      0x0800a3fe
     bl      0x08016078
 
-@ after the draw: r4, r5 and r6 are as before; a set "far" flag skips the distance
+@ after the draw: r4, r5 and r6 are as before; the far flag is tested with
+@ r6 (the channel bytes' address) added, which is never zero, so the
+@ distance below is skipped whatever the flag holds
     ldr_lit r1, 0x0800a5a0          @ the far flag
     ldrh    r0, [r1, #0]
     ldr_lit r2, 0x0800a5a4          @ the far mark
@@ -432,20 +443,21 @@
     at      0x0800a412
 .Lnear:
 
-@ the distance from fn_0800d490_1, unless the skip halfword is set
+@ the distance from fn_0800d490_1, unless the skip halfword is set; when
+@ skipped it is the base word plus r4, r5, 91 and 128
     ldr_lit r0, 0x0800a5a8          @ the skip halfword
     ldrh    r3, [r0, #0]
     ldr_lit r1, 0x0800a584          @ the base word
     ldr     r1, [r1, #0]
     adds    r1, r1, r4
     adds    r1, r1, r5
-    adds    r0, r1, #0              @ for fn_0800d490_1
-    movs    r2, #91
-    movs    r2, #128
+    adds    r1, #91
+    adds    r1, #128
+    adds    r0, r1, #0              @ the distance when skipped
     movs    r2, #165
-    adds    r2, #1
+    movs    r2, #166
     movs    r2, #202
-    adds    r2, #8
+    movs    r2, #210
     movs    r2, #239
     cmp     r3, #0
     at      0x0800a430
@@ -463,14 +475,17 @@
     at      0x0800a444
 .Ldist:
 
-@ five checks of the distance (r0) and the offsets word (r2), each with two
-@ stores: the block's halfword and the word through the results pointer
+@ five checks of the distance (r0), the first against the offsets words (r6,
+@ r1), each with its stores: the block's halfword, the check's number and
+@ the code through the results pointer
     ldr_lit r4, 0x0800a5a8          @ the skip halfword
     ldr_lit r5, 0x0800a598          @ the record
     ldr_lit r2, 0x0800a584          @ the offsets
     ldrh    r6, [r2, #0]
     ldrh    r7, [r2, #2]
     ldrh    r1, [r2, #4]
+    movs    r4, #20                 @ check 1's offset, 36
+    adds    r4, #16
     cmp     r0, #3
     bne     .Lne1
     adds    r0, #1
@@ -483,27 +498,26 @@
     ble     .Lle4
     movs    r0, #200
 .Lle4:
-    movs    r3, #20
-    adds    r3, #15
     at      0x0800a466
 .Lb1:
 
-@ check 1: the distance against the first offset value, the halfword at its
-@ own base plus the second one clear
+@ check 1: the distance against the first offset word, the halfword 36
+@ past its own base clear: the third offset word into check halfword 0,
+@ the mark 186 in the block's halfword 0
     ldr_lit r3, 0x0800a5b0          @ the first check's base
     cmp     r0, r6
     bne     .Lb2
-    adds    r3, r3, r7
+    adds    r3, r3, r4
     ldrh    r2, [r3, #0]
     cmp     r2, #0
     bne     .Lb2
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
-    strh    r0, [r5, #0]
+    movs    r1, #186
+    strh    r1, [r5, #0]
     movs    r2, #1                  @ the check's code, 16, built up
     adds    r2, #1
     adds    r2, #2
-    movs    r1, #94
     adds    r2, #4
     movs    r1, #131
     adds    r2, #8
@@ -512,7 +526,8 @@
     at      0x0800a48c
 .Lb2:
 
-@ check 2: the distance 10, the check halfword 1 clear
+@ check 2: the distance 10, the check halfword 1 clear: the mark 186 in
+@ the block's halfword 1
     movs    r3, #10
     cmp     r0, r3
     bne     .Lb3
@@ -523,10 +538,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb3
-    strh    r0, [r5, #2]
+    movs    r3, #186
+    strh    r3, [r5, #2]
     movs    r2, #2                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #32                 @ its code, 16 n
@@ -535,7 +550,8 @@
     at      0x0800a4b2
 .Lb3:
 
-@ check 3: the distance 20, the check halfword 2 clear
+@ check 3: the distance 20, the check halfword 2 clear: the mark 186 in
+@ the block's halfword 2
     movs    r3, #20
     cmp     r0, r3
     bne     .Lb4
@@ -546,10 +562,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb4
-    strh    r0, [r5, #4]
+    movs    r3, #186
+    strh    r3, [r5, #4]
     movs    r2, #3                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #48                 @ its code, 16 n
@@ -558,7 +574,8 @@
     at      0x0800a4d8
 .Lb4:
 
-@ check 4: the distance 30, the check halfword 3 clear
+@ check 4: the distance 30, the check halfword 3 clear: the mark 186 in
+@ the block's halfword 3
     movs    r3, #30
     cmp     r0, r3
     bne     .Lb5
@@ -569,10 +586,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lb5
-    strh    r0, [r5, #6]
+    movs    r3, #186
+    strh    r3, [r5, #6]
     movs    r2, #4                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #64                 @ its code, 16 n
@@ -581,7 +598,8 @@
     at      0x0800a4fe
 .Lb5:
 
-@ check 5: the distance 40, the check halfword 4 clear
+@ check 5: the distance 40, the check halfword 4 clear: the mark 186 in
+@ the block's halfword 4
     movs    r3, #40
     cmp     r0, r3
     bne     .Lafter
@@ -592,10 +610,10 @@
     ldrh    r3, [r3, #0]
     cmp     r3, #0
     bne     .Lafter
-    strh    r0, [r5, #8]
+    movs    r3, #186
+    strh    r3, [r5, #8]
     movs    r2, #5                  @ the number of the matching check
     strh    r2, [r5, #40]
-    movs    r3, #186
     movs    r3, #223
     movs    r3, #4
     movs    r2, #80                 @ its code, 16 n
@@ -604,48 +622,50 @@
     at      0x0800a524
 .Lafter:
 
-@ the tally: the distance added to the tally word
+@ the tally: a step and 500 added to the tally word; a mark (217) noted
+@ after the far flag
     ldr_lit r1, 0x0800a5b4          @ the tally
     ldr_lit r2, 0x0800a5b8          @ a step
     ldr     r3, [r1, #0]
-    adds    r3, r3, r0
+    adds    r3, r3, r2
+    movs    r2, #180
+    adds    r2, #50
+    adds    r2, #57
+    adds    r2, #64
+    adds    r2, #71
+    adds    r2, #78
     adds    r3, r3, r2
     str     r3, [r1, #0]
-    movs    r3, #180
-    adds    r3, #50
     movs    r3, #217
-    adds    r3, #57
-    movs    r3, #254
-    adds    r3, #64
-    movs    r3, #35
     ldr_lit r1, 0x0800a5a0          @ the far flag
-    strh    r0, [r1, #4]
+    strh    r3, [r1, #4]
     ldr_lit r2, 0x0800a5bc          @ a mark
-    adds    r3, #71
+    movs    r3, #254
+    movs    r3, #35
     movs    r3, #72
-    adds    r3, #78
     at      0x0800a54a
 .Llast:
 
-@ a last test: a clear "done" halfword ends with a draw of the record
+@ a last test: a clear "done" halfword is marked (491) and ends with a draw
+@ of the record
     ldr_lit r0, 0x0800a5c0          @ the done halfword
     ldrh    r1, [r0, #0]
     cmp     r1, #0
     bne     .Ldone
-    movs    r1, #1
-    ldr_lit r2, 0x0800a5a0          @ the far flag
-    strh    r1, [r0, #0]
-    ldr_lit r3, 0x0800a598          @ the draw value
     movs    r1, #109
+    ldr_lit r2, 0x0800a5a0          @ the far flag
     adds    r1, #85
-    movs    r1, #146
-    ldr_lit r1, 0x0800a59c          @ the record
-    adds    r2, #92
-    movs    r2, #183
-    ldr_lit r0, 0x0800a58c          @ the hold
-    adds    r2, #99
-    movs    r2, #220
-    adds    r2, #106
+    ldr_lit r3, 0x0800a598          @ the record
+    adds    r1, #92
+    adds    r1, #205
+    strh    r1, [r0, #0]
+    ldr_lit r0, 0x0800a59c          @ the record to draw
+    movs    r2, #146
+    movs    r3, #183
+    ldr_lit r2, 0x0800a58c          @ the hold
+    movs    r3, #220
+    movs    r1, #1
+    adds    r1, #99
     bl      0x08016078
 
 @ restore r8-r10 and r4-r7 and return
@@ -660,8 +680,8 @@
     bx      r0
     at      0x0800a580
     .word   0x02015e00              @ the third buffer
-    .word   0x020150a0              @ the check halfwords
-    .word   0x02015010              @ the frame count
+    .word   0x020150a0              @ the frame count, offsets, check halfwords
+    .word   0x02015010              @ the pause
     .word   0x02015014              @ the hold
     .word   0x02015016              @ the drawn halfword
     .word   0x02015018              @ the results pointer
