@@ -555,6 +555,132 @@ TEST(Facts, BranchTargetsAndJoins) {
               }));
 }
 
+// Stretches that are the same operation for operation. The base image holds
+// one Thumb function with two copies of a stretch 0x10 bytes apart (movs r0,#1;
+// ldr r1,[pc,#8]; adds r2,r1,r0; a BL; a B over an untranslated halfword;
+// movs r3,#4), the second BL going to a callee 0x10 bytes further on so that
+// the two copies are equal word for word, and a third copy in another
+// function at 0x08000140. Each case changes some halfwords and states facts
+// on the two functions (lines 1 and 2).
+TEST(Facts, SameOperationForOperationThumb) {
+    struct same_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> changes;
+        std::string first, second;  // facts of fn_08000100_1 and fn_08000140_1
+        std::vector<std::string> expected;
+    };
+    const uint32_t F1 = 0x08000200, F2 = 0x08000210, FAR = 0x08001240;
+    const std::vector<same_case> cases = {
+        {"identical stretches", {}, "same=0x08000100-0x0800010e:0x08000110", "", {}},
+        {"the whole stretch the other way round", {}, "same=0x08000110-0x0800011e:0x08000100", "", {}},
+        {"a literal load with another offset", {{A + 0x12, t_ldr_pc(1, 4)}},
+         "same=0x08000100-0x0800010e:0x08000110", "", {}},
+        {"a BL to another function", {{A + 0x16, t_bl_high(A + 0x16, FAR)}, {A + 0x18, t_bl_low(A + 0x16, FAR)}},
+         "same=0x08000100-0x0800010e:0x08000110", "", {}},
+        {"another destination register, reported once", {{A + 0x14, t_add(3, 1, 0)}, {A + 0x1e, t_movs(3, 5)}},
+         "same=0x08000100-0x0800010e:0x08000110", "",
+         {"d.txt:1: fn_08000100_1: same 0x08000100: expected 0x180a (as at 0x08000104), found 0x180b at "
+          "0x08000114"}},
+        {"a literal load into another register", {{A + 0x12, t_ldr_pc(2, 8)}},
+         "same=0x08000100-0x0800010e:0x08000110", "",
+         {"d.txt:1: fn_08000100_1: same 0x08000100: expected 0x4902 (as at 0x08000102), found 0x4a02 at "
+          "0x08000112"}},
+        {"a register load with another offset is not a literal load",
+         {{A + 0x02, t_ldr(1, 2, 8)}, {A + 0x12, t_ldr(1, 2, 4)}}, "same=0x08000100-0x0800010e:0x08000110", "",
+         {"d.txt:1: fn_08000100_1: same 0x08000100: expected 0x6891 (as at 0x08000102), found 0x6851 at "
+          "0x08000112"}},
+        {"another operation at the same offset", {{A + 0x10, t_cmp(0, 1)}},
+         "same=0x08000100-0x0800010e:0x08000110", "",
+         {"d.txt:1: fn_08000100_1: same 0x08000100: expected 0x2001 (as at 0x08000100), found 0x2801 at "
+          "0x08000110"}},
+        // movs r4,#0 in the second copy's hole, reached by a beq back from
+        // after the stretch: the layouts differ, whichever side is first.
+        {"a translated PC in one stretch only",
+         {{A + 0x1c, t_movs(4, 0)}, {A + 0x20, t_bcond(cond_eq, A + 0x20, A + 0x1c)}, {A + 0x22, t_bx(14)}},
+         "same=0x08000100-0x0800010e:0x08000110 same=0x08000110-0x0800011e:0x08000100", "",
+         {"d.txt:1: fn_08000100_1: same 0x08000100: expected no translated instruction (as at 0x0800010c), "
+          "found 0x2400 at 0x0800011c",
+          "d.txt:1: fn_08000100_1: same 0x08000110: expected 0x2400 (as at 0x0800011c), found no translated "
+          "instruction at 0x0800010c"}},
+        {"FIRST or LAST not translated",
+         {},
+         "same=0x0800010c-0x0800010e:0x0800011c same=0x08000100-0x0800010c:0x08000110", "",
+         {"d.txt:1: fn_08000100_1: same 0x0800010c: expected a translated instruction at 0x0800010c, found none",
+          "d.txt:1: fn_08000100_1: same 0x08000100: expected a translated instruction at 0x0800010c, found none"}},
+        {"OTHER not translated",
+         {},
+         "same=0x08000100-0x08000102:0x0800011c same=0x08000100-0x08000102:0x08000300", "",
+         {"d.txt:1: fn_08000100_1: same 0x08000100: expected 0x2001 (as at 0x08000100), found no translated "
+          "instruction at 0x0800011c",
+          "d.txt:1: fn_08000100_1: same 0x08000100: expected 0x2001 (as at 0x08000100), found no translated "
+          "instruction at 0x08000300"}},
+        {"across functions", {},
+         "same=0x08000100-0x0800010e:0x08000140",
+         "same=0x08000110-0x0800011e:0x08000140 same=0x08000140-0x0800014e:0x08000100", {}},
+        {"across functions, another register", {{A + 0x44, t_add(3, 1, 0)}},
+         "same=0x08000110-0x0800011e:0x08000140",
+         "same=0x08000100-0x0800010e:0x08000140",
+         {"d.txt:1: fn_08000100_1: same 0x08000110: expected 0x180a (as at 0x08000114), found 0x180b at "
+          "0x08000144",
+          "d.txt:2: fn_08000140_1: same 0x08000100: expected 0x180a (as at 0x08000104), found 0x180b at "
+          "0x08000144"}},
+    };
+    for (const same_case& c : cases) {
+        image_builder b;
+        b.thumb(A, {t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bl_high(A + 6, F1), t_bl_low(A + 6, F1),
+                    t_b(A + 10, A + 14), t_undefined, t_movs(3, 4)});
+        b.thumb(A + 0x10, {t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bl_high(A + 0x16, F2),
+                           t_bl_low(A + 0x16, F2), t_b(A + 0x1a, A + 0x1e), t_undefined, t_movs(3, 4), t_bx(14)});
+        b.thumb(A + 0x40, {t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bl_high(A + 0x46, F1),
+                           t_bl_low(A + 0x46, F1), t_b(A + 0x4a, A + 0x4e), t_undefined, t_movs(3, 4), t_bx(14)});
+        for (uint32_t f : {F1, F2, FAR}) b.thumb(f, {t_bx(14)});
+        for (const auto& [at, half] : c.changes) b.thumb(at, {half});
+        ASSERT_EQ(b.analyse("fn_08000100_1 " + c.first + "\nfn_08000140_1 " + c.second +
+                            "\nfn_08000200_1\nfn_08000210_1\nfn_08001240_1\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+// The ARM forms: a literal load may differ in its 12-bit offset and its
+// direction, a BL in its target; nothing else.
+TEST(Facts, SameOperationForOperationArm) {
+    const uint32_t R = 0x08000400, F = 0x08000500, G = 0x08000504;
+    struct same_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint32_t>> changes;
+        std::vector<std::string> expected;
+    };
+    const std::vector<same_case> cases = {
+        {"literal loads up and down, BLs to two functions", {}, {}},
+        {"ldrb against ldr", {{R + 12, 0xE5DF0004}},  // ldrb r0, [pc, #4]
+         {"d.txt:1: fn_08000400_0: same 0x08000400: expected 0xe59f0008 (as at 0x08000400), found 0xe5df0004 at "
+          "0x0800040c"}},
+        {"a literal load into another register", {{R + 12, 0xE59F1008}},  // ldr r1, [pc, #8]
+         {"d.txt:1: fn_08000400_0: same 0x08000400: expected 0xe59f0008 (as at 0x08000400), found 0xe59f1008 at "
+          "0x0800040c"}},
+        {"a register load with another offset", {{R, 0xE5910008}, {R + 12, 0xE5910004}},  // ldr r0, [r1, #8 / #4]
+         {"d.txt:1: fn_08000400_0: same 0x08000400: expected 0xe5910008 (as at 0x08000400), found 0xe5910004 at "
+          "0x0800040c"}},
+        {"a BL of another condition", {{R + 16, a_b(R + 16, G, 1, true)}},  // blne
+         {"d.txt:1: fn_08000400_0: same 0x08000400: expected 0xeb00003d (as at 0x08000404), found 0x1b00003b at "
+          "0x08000410"}},
+    };
+    for (const same_case& c : cases) {
+        image_builder b;
+        // ldr r0, [pc, #8]; bl F; mov r1, #2 / ldr r0, [pc, #-4]; bl G; mov r1, #2; bx lr
+        b.arm(R, {0xE59F0008, a_b(R + 4, F, 14, true), a_mov(1, 2), 0xE51F0004, a_b(R + 16, G, 14, true),
+                  a_mov(1, 2), a_bx(14)});
+        b.arm(F, {a_bx(14), a_bx(14)});
+        for (const auto& [at, word] : c.changes) b.arm(at, {word});
+        ASSERT_EQ(b.analyse("fn_08000400_0 same=0x08000400-0x08000408:0x0800040c\nfn_08000500_0\nfn_08000504_0\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {
     image_builder b;
     b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 8), t_b(A + 4, A + 10), t_undefined, t_movs(0, 1),

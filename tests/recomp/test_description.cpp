@@ -161,6 +161,34 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"one join, two counts", "fn_08000000_0 join.b=0x08000010:2 join.b=0x08000010:3\n",
          "d.txt:1: fn_08000000_0: join.b 0x08000010 given twice"},
         {"a join on a set line", "set 6 join=0x08000010:2\n", "d.txt:1: set 6: unknown key 'join'"},
+        {"same without OTHER", "fn_08000000_1 same=0x08000010-0x08000020\n",
+         "d.txt:1: fn_08000000_1: same: expected FIRST-LAST:OTHER, found '0x08000010-0x08000020'"},
+        {"same without a range", "fn_08000000_1 same=0x08000010:0x08000040\n",
+         "d.txt:1: fn_08000000_1: same: expected FIRST-LAST:OTHER, found '0x08000010:0x08000040'"},
+        {"same at a name", "fn_08000000_1 same=0x08000010-0x08000020:fn_08000100_1\n",
+         "d.txt:1: fn_08000000_1: same: expected FIRST-LAST:OTHER, found '0x08000010-0x08000020:fn_08000100_1'"},
+        {"same with two others", "fn_08000000_1 same=0x08000010-0x08000020:0x08000040:0x08000080\n",
+         "d.txt:1: fn_08000000_1: same: expected FIRST-LAST:OTHER, found "
+         "'0x08000010-0x08000020:0x08000040:0x08000080'"},
+        {"same backwards", "fn_08000000_1 same=0x08000020-0x08000010:0x08000040\n",
+         "d.txt:1: fn_08000000_1: same 0x08000020-0x08000010:0x08000040: FIRST 0x08000020 lies after LAST "
+         "0x08000010"},
+        {"same onto itself", "fn_08000000_1 same=0x08000010-0x08000020:0x08000010\n",
+         "d.txt:1: fn_08000000_1: same 0x08000010-0x08000020:0x08000010: the ranges 0x08000010-0x08000020 and "
+         "0x08000010-0x08000020 overlap"},
+        {"same overlapping after", "fn_08000000_1 same=0x08000010-0x08000020:0x08000020\n",
+         "d.txt:1: fn_08000000_1: same 0x08000010-0x08000020:0x08000020: the ranges 0x08000010-0x08000020 and "
+         "0x08000020-0x08000030 overlap"},
+        {"same overlapping before", "fn_08000000_0 same=0x08000010-0x08000020:0x08000004\n",
+         "d.txt:1: fn_08000000_0: same 0x08000010-0x08000020:0x08000004: the ranges 0x08000010-0x08000020 and "
+         "0x08000004-0x08000014 overlap"},
+        {"same past the address space", "fn_08000000_1 same=0x08000010-0x08000020:0xfffffff8\n",
+         "d.txt:1: fn_08000000_1: same 0x08000010-0x08000020:0xfffffff8: the range at 0xfffffff8 runs past "
+         "0xffffffff"},
+        {"same on a set line", "set 6 same=0x08000010-0x08000020:0x08000040\n",
+         "d.txt:1: set 6: unknown key 'same'"},
+        {"same on the build line", "build same=0x08000010-0x08000020:0x08000040\n",
+         "d.txt:1: build: unknown key 'same'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -223,6 +251,29 @@ TEST(Description, BranchAndJoinFacts) {
         EXPECT_EQ(facts[i].key, std::get<0>(want[i])) << i;
         EXPECT_EQ(facts[i].first, std::get<1>(want[i])) << i;
         EXPECT_EQ(facts[i].second, std::get<2>(want[i])) << i;
+    }
+}
+
+// A same fact keeps FIRST and LAST in first and second and OTHER in number;
+// it may be repeated, and two stretches that only touch do not overlap.
+TEST(Description, SameFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "fn_08000100_1 same=0x08000100-0x0800010e:0x08000110\n"
+        "    same=0x08000110-0x0800011e:0x08000100 same=0x08000104-0x08000104:0x08000200\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    const std::tuple<uint32_t, uint32_t, uint64_t> want[] = {
+        {0x08000100, 0x0800010e, 0x08000110}, {0x08000110, 0x0800011e, 0x08000100}, {0x08000104, 0x08000104, 0x08000200}};
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].key, "same") << i;
+        EXPECT_EQ(facts[i].first, std::get<0>(want[i])) << i;
+        EXPECT_EQ(facts[i].second, std::get<1>(want[i])) << i;
+        EXPECT_EQ(facts[i].number, std::get<2>(want[i])) << i;
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same };
 
 struct key_info {
     vtype type;
@@ -160,7 +160,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"at", {vtype::code, true}},            {"ends", {vtype::kind, false}},
         {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
         {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
-        {"join.bcc", {vtype::join, true}},
+        {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
     };
     return keys;
 }
@@ -250,6 +250,7 @@ const char* expected_form(vtype t) {
     case vtype::order: return "a list of fn_NAME";
     case vtype::branch: return "SITE:TARGET";
     case vtype::join: return "ADDR:N";
+    case vtype::same: return "FIRST-LAST:OTHER";
     }
     return "";
 }
@@ -285,6 +286,12 @@ bool parse_value(vtype t, fact& f) {
     case vtype::code:
     case vtype::branch:
     case vtype::join: return parse_pair(v, ':', f.first, f.second);
+    case vtype::same: {
+        // FIRST-LAST:OTHER; OTHER is kept in number.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        return parse_number(v.substr(colon + 1), f.number);
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -642,6 +649,25 @@ struct parser {
                 error(file, x.line, name + ": " + x.key + " " + hex(x.first) + " given twice");
                 f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
+            }
+            // Two stretches that are the same operation for operation: the
+            // first must be in order, and the two must not overlap.
+            if (x.key == "same") {
+                const uint64_t span = x.first <= x.second ? uint64_t{x.second} - x.first : 0;
+                std::string wrong;
+                if (x.first > x.second)
+                    wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
+                else if (x.number + span > 0xffffffffull)
+                    wrong = "the range at " + hex(static_cast<uint32_t>(x.number)) + " runs past 0xffffffff";
+                else if (x.number <= x.second && x.first <= x.number + span)
+                    wrong = "the ranges " + hex(x.first) + "-" + hex(x.second) + " and " +
+                            hex(static_cast<uint32_t>(x.number)) + "-" +
+                            hex(static_cast<uint32_t>(x.number + span)) + " overlap";
+                if (!wrong.empty()) {
+                    error(file, x.line, name + ": same " + x.text + ": " + wrong);
+                    f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
             }
             ++i;
         }

@@ -398,6 +398,22 @@ found_function function_found(const description& desc, const analysis& a, size_t
 
 namespace {
 
+// Whether two translated words are the same operation: equal, or two
+// PC-relative literal loads that differ only in their offset (Thumb
+// ldr rd, [pc, #imm]; ARM LDR or LDRB rd, [pc, #+-imm12]), or two BLs (the
+// same Thumb half; ARM BL with the same condition) whatever their targets.
+bool same_operation(uint32_t x, uint32_t y, bool thumb) {
+    if (x == y) return true;
+    if (thumb) {
+        if ((x & 0xf800) == 0x4800) return (x >> 8) == (y >> 8);
+        if ((x >> 11) == 0x1e || (x >> 11) == 0x1f) return (x >> 11) == (y >> 11);
+        return false;
+    }
+    if ((x & 0x0e1f0000u) == 0x041f0000u) return (x & ~0x00800fffu) == (y & ~0x00800fffu);
+    if ((x & 0x0f000000u) == 0x0b000000u) return (x >> 24) == (y >> 24);
+    return false;
+}
+
 struct checker {
     std::vector<std::string> out;
 
@@ -479,6 +495,60 @@ struct checker {
                 (x.key == "join" || (x.key == "join.bcc") == to.conditional))
                 ++n;
         if (n != x.second) mismatch(x, who, x.key + " " + hex(x.first), std::to_string(x.second), std::to_string(n));
+    }
+
+    // same=FIRST-LAST:OTHER: the stretch FIRST..LAST and the one at OTHER are
+    // the same operation for operation. Each stretch is read from the
+    // function that translates its first PC (this one if it does, else the
+    // first such function of the same instruction set); the two must have
+    // the same layout, and the words at each offset must be equal except for
+    // the offsets of literal loads and the targets of BLs. The first
+    // difference is reported, naming both addresses.
+    void same(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
+        const bool thumb = desc.functions[own].thumb;
+        auto at = [](const function_result* r, uint32_t pc) -> const instruction* {
+            if (!r) return nullptr;
+            auto it = std::lower_bound(r->code.begin(), r->code.end(), pc,
+                                       [](const instruction& i, uint32_t p) { return i.pc < p; });
+            return it != r->code.end() && it->pc == pc ? &*it : nullptr;
+        };
+        auto holder = [&](uint32_t pc) -> const function_result* {
+            if (at(&a.functions[own], pc)) return &a.functions[own];
+            for (size_t i = 0; i < desc.functions.size(); ++i)
+                if (!a.functions[i].left_out && desc.functions[i].thumb == thumb && at(&a.functions[i], pc))
+                    return &a.functions[i];
+            return nullptr;
+        };
+        auto show = [thumb](uint32_t v) {
+            char s[16];
+            std::snprintf(s, sizeof s, thumb ? "0x%04x" : "0x%08x", v);
+            return std::string(s);
+        };
+        const std::string what = "same " + hex(x.first);
+        const uint32_t other = static_cast<uint32_t>(x.number);
+        const function_result* first = holder(x.first);
+        if (!first) {
+            mismatch(x, who, what, "a translated instruction at " + hex(x.first), "none");
+            return;
+        }
+        if (!at(first, x.second)) {
+            mismatch(x, who, what, "a translated instruction at " + hex(x.second), "none");
+            return;
+        }
+        const function_result* second = holder(other);
+        const uint32_t size = thumb ? 2 : 4;
+        for (uint32_t offset = 0; offset <= x.second - x.first; offset += size) {
+            const instruction* p = at(first, x.first + offset);
+            const instruction* q = at(second, other + offset);
+            if (!p && !q) continue;
+            if (p && q && same_operation(p->code, q->code, thumb)) continue;
+            const std::string e = (p ? show(p->code) : std::string("no translated instruction")) + " (as at " +
+                                  hex(x.first + offset) + ")";
+            const std::string f =
+                (q ? show(q->code) : std::string("no translated instruction")) + " at " + hex(other + offset);
+            mismatch(x, who, what, e, f);
+            return;
+        }
     }
 
     // call_order: the callee of each direct call in site order; the first
@@ -595,6 +665,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.join(x, d.name, f.branches);
             else if (k == "call_order")
                 c.sequence(x, d.name, f.call_order);
+            else if (k == "same")
+                c.same(x, d.name, desc, a, i);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
