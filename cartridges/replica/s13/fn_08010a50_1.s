@@ -18,6 +18,10 @@
 @ compared, used as offsets and call arguments, and stored back into the
 @ records. r0-r3 carry values and record addresses, r8 and r9 keep them
 @ across calls, r12 between calls; r6 and r7 (the selector) are read too.
+@ The three sections that divide load a record into r4 before the division
+@ and read the quotient at the return address: sections 21 and 22 store it
+@ into that record, section 20 keeps it in r9 and stores into the record
+@ after its further calls.
 @
 @ The sections after them: a single one, three sibling sections that set
 @ a result in r6, three that call the routines at 0x08014364, 0x0801238c
@@ -2911,16 +2915,17 @@ section19:
 
     @ Section 20: the routine at 0x08005c7c, a division through the
     @ interworking stub, 0x08014264 and 0x08014300 with r0 = 0, 0x08014408
-    @ and 0x08005c7c again.
+    @ and 0x08005c7c again. The quotient, kept in r9, joins r8 in the
+    @ halfword stored after the second call of 0x08005c7c.
 section20:
     cmp     r7, #217
     bne     section21
     at      0x08011e88
     bl      0x08005c7c
     @ r2 = ((word 124 - (word 4 << 7)) & 247) + (word 84 & 227)
+    ldr_lit r0, 0x08011f10
     ldr_lit r1, 0x08011f10
     ldr_lit r2, 0x08011f10
-    ldr_lit r0, 0x08011f10
     ldr     r3, [r1, #124]
     ldr     r1, [r2, #84]
     ldr     r2, [r0, #4]
@@ -2932,7 +2937,7 @@ section20:
     movs    r0, #227
     ands    r1, r0
     adds    r2, r2, r1
-    movs    r1, #96
+    ldr_lit r4, 0x08011f10          @ the record stored into after the calls
     movs    r0, #71
     ldr_lit r1, 0x08011f10
     ldr_lit r0, 0x08011f10
@@ -2955,9 +2960,9 @@ section20:
     adds    r0, #3
     at      0x08011ece
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
+    mov     r9, r0                  @ the quotient, kept across the calls
     movs    r2, #0                  @ the slot: 0x08014264 chooses by r2
-    ldr_lit r0, 0x08011f10
-    mov     r9, r0
+    movs    r1, #96
     movs    r0, #0
     at      0x08011eda
     bl      0x08014264
@@ -2995,35 +3000,35 @@ s20_after_pool:
     str     r0, [r1, #20]
     at      0x08011f36
     bl      0x08005c7c
-    ldr_lit r3, 0x0801224c
     ldr_lit r0, 0x08012250
+    ldr_lit r3, 0x0801224c
     mov     r1, r8
-    adds    r2, r1, r6
+    mov     r2, r9                  @ the quotient
+    adds    r2, r1, r2
     ands    r3, r2
-    mov     r2, r9
     strh    r3, [r0, #6]
     ldrb    r0, [r0, #27]
-    str     r0, [r2, #88]
-    ldr     r3, [r2, #68]
+    str     r0, [r4, #88]
+    ldr     r3, [r4, #68]
     ldr_lit r1, 0x08012254
     subs    r3, #97
     ldr_lit r2, 0x08012258
     at      0x08011f54
 
     @ Section 21: the routine at 0x08005c7c, a division through the
-    @ interworking stub, 0x08014264 and 0x08014300 with r0 = 1, 0x08014408
-    @ and 0x08005c7c again.
+    @ interworking stub (the quotient goes to byte 13 of the record in r4),
+    @ 0x08014264 and 0x08014300 with r0 = 1, 0x08014408 and 0x08005c7c again.
 section21:
     cmp     r7, #203
     bne     section22
     at      0x08011f58
     bl      0x08005c7c
-    ldr_lit r3, 0x0801225c
+    ldr_lit r0, 0x0801225c
     ldr_lit r1, 0x08012260
     ldr_lit r2, 0x08012264
-    adds    r0, r1, #0
+    adds    r3, r1, #0
     movs    r1, #130
-    mov     r8, r0
+    mov     r8, r3
     ands    r3, r0
     cmp     r7, r1
     bne     .L197
@@ -3044,7 +3049,7 @@ section21:
     lsls    r3, r2, #6
     adds    r0, #175
     adds    r0, #41
-    ldr     r2, [r1, #96]
+    ldr_lit r4, 0x0801226c          @ the record that takes the quotient
     ldr     r1, [r1, #108]
     mov     r9, r3
     subs    r0, #146
@@ -3055,9 +3060,9 @@ section21:
     adds    r1, #3
     at      0x08011f9e
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
-    ldr_lit r3, 0x0801226c          @ a record
+    strb    r0, [r4, #13]           @ the quotient
     movs    r2, #1                  @ the slot: 0x08014264 chooses by r2
-    strb    r3, [r3, #13]
+    ldr     r1, [r4, #96]
     movs    r0, #1
     at      0x08011faa
     bl      0x08014264
@@ -3081,10 +3086,10 @@ section21:
     ldr_lit r2, 0x0801226c
     at      0x08011fd4
     bl      0x08005c7c
-    ldr_lit r2, 0x0801226c
+    ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c          @ a record
     ldr     r3, [r3, #24]
-    str     r3, [r2, #0]
+    str     r3, [r0, #0]
     ldr_lit r2, 0x0801226c
     ldr     r2, [r2, #104]
     adds    r2, #171
@@ -3097,16 +3102,16 @@ section21:
     at      0x08011ff2
 
     @ Section 22: the routine at 0x08005c7c, a division through the
-    @ interworking stub, 0x08014264 and 0x08014300 with r0 = 2, 0x08014408
-    @ and 0x08005c7c again.
+    @ interworking stub (the quotient goes to byte 0 of the record in r4),
+    @ 0x08014264 and 0x08014300 with r0 = 2, 0x08014408 and 0x08005c7c again.
 section22:
     cmp     r7, #9
     bne     section23
     at      0x08011ff6
     bl      0x08005c7c
+    ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c
-    ldr_lit r1, 0x0801226c
-    subs    r2, r1, #1
+    subs    r2, r0, #1
     cmp     r6, #2
     bne     .L199
     ldr_lit r3, 0x0801226c
@@ -3133,15 +3138,15 @@ section22:
     subs    r2, r1, r2
     ldr_lit r3, 0x0801226c
     movs    r1, #82
-    strb    r2, [r3, #0]
+    ldr_lit r0, 0x0801226c
     ldr     r3, [r3, #52]
-    ldr_lit r2, 0x0801226c
+    ldr_lit r4, 0x0801226c          @ the record that takes the quotient
     adds    r1, r3, #0
     lsls    r0, r2, #4
     adds    r0, #3
     at      0x0801203c
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
-    ldr_lit r0, 0x0801226c
+    strb    r0, [r4, #0]            @ the quotient
     movs    r1, #37
     movs    r2, #2                  @ the slot the table routine tests
     movs    r0, #2
@@ -3167,14 +3172,14 @@ section22:
     ldr_lit r2, 0x0801226c
     at      0x08012072
     bl      0x08005c7c
-    ldr_lit r2, 0x0801226c
+    ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c          @ a record
     movs    r1, #123
-    movs    r0, #134
+    movs    r2, #134
     cmp     r7, #169
     bne     .L201
-    strh    r0, [r2, #52]
-    ands    r1, r2
+    strh    r2, [r0, #52]
+    ands    r1, r0
 .L201:
     movs    r2, #42
     str     r1, [r3, #16]
@@ -3338,10 +3343,10 @@ section24:
     movs    r0, #83
     at      0x080121a4
     bl      0x08005c7c
+    ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c
-    ldr_lit r2, 0x0801226c
-    movs    r0, #22
-    strb    r0, [r2, #25]
+    movs    r2, #22
+    strb    r2, [r0, #25]
     ldr     r2, [r3, #96]
     mov     r12, r2
     movs    r2, #238
@@ -3443,15 +3448,15 @@ s25_after_pool:
     strb    r7, [r3, #27]
     at      0x0801227e
     bl      0x08005c7c
-    ldr_lit r3, 0x08012310
+    ldr_lit r0, 0x08012310
     ldr_lit r1, 0x08012314
-    adds    r0, r6, #0
-    cmp     r0, #209
+    adds    r3, r6, #0
+    cmp     r3, #209
     bne     .L213
-    movs    r0, #231
-    adds    r3, r0, #0
+    movs    r3, #231
+    adds    r0, r3, #0
 .L213:
-    strb    r3, [r1, #6]
+    strb    r0, [r1, #6]
     ldrb    r0, [r1, #20]
     movs    r3, #49
     ldr     r1, [r1, #120]
