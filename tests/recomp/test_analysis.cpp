@@ -681,6 +681,87 @@ TEST(Facts, SameOperationForOperationArm) {
     }
 }
 
+// Literal words and the loads that read them. The base image holds
+// fn_08000100_1: 0x100 ldr r0,[pc,#12] and 0x102 ldr r1,[pc,#12] (both read
+// 0x110: (0x104 & ~3) + 12, (0x106 & ~3) + 12), 0x104 ldr r2,[pc,#12] (reads
+// 0x114), 0x106 add r3,pc,#8 (0x110's address, not a load), 0x108
+// ldr r3,[r3,#0] (0x110 again, through a register), 0x10a movs r0,#0,
+// 0x10c bx lr; and fn_080000f0_1, whose ldr r0,[pc,#28] also reads 0x110
+// ((0xf4 & ~3) + 28) without being one of fn_08000100_1's loads. Each case
+// changes some halfwords and states fn_08000100_1's facts (line 2).
+TEST(Facts, LiteralWordsAndTheirLoadsThumb) {
+    struct lit_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> changes;
+        std::string facts;
+        std::vector<std::string> expected;
+    };
+    const std::string both = "lit=0x08000110:0x08000100+0x08000102 lit=0x08000114:0x08000104";
+    const std::vector<lit_case> cases = {
+        {"every load of each word", {}, both, {}},
+        {"loaders in any order", {}, "lit=0x08000110:0x08000102+0x08000100", {}},
+        {"a moved loader", {{A + 2, t_movs(1, 0)}, {A + 10, t_ldr_pc(1, 4)}},  // 0x10a: (0x10e & ~3) + 4
+         both,
+         {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x08000100+0x08000102, found "
+          "0x08000100+0x0800010a"}},
+        {"a missing loader", {{A + 2, t_movs(1, 0)}}, both,
+         {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x08000100+0x08000102, found 0x08000100"}},
+        {"an extra loader of the same word", {{A + 10, t_ldr_pc(1, 4)}}, both,
+         {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x08000100+0x08000102, found "
+          "0x08000100+0x08000102+0x0800010a"}},
+        {"a loader that reads another word", {{A + 4, t_ldr_pc(2, 16)}}, both,  // (0x108 & ~3) + 16 = 0x118
+         {"d.txt:2: fn_08000100_1: lit 0x08000114: expected 0x08000104, found none"}},
+        {"the address taken, not loaded", {}, "lit=0x08000110:0x08000100+0x08000102+0x08000106",
+         {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x08000100+0x08000102+0x08000106, found "
+          "0x08000100+0x08000102"}},
+        {"the word loaded through a register", {}, "lit=0x08000110:0x08000100+0x08000102+0x08000108",
+         {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x08000100+0x08000102+0x08000108, found "
+          "0x08000100+0x08000102"}},
+        {"a load of another function", {}, "lit=0x08000110:0x080000f0",
+         {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x080000f0, found 0x08000100+0x08000102"}},
+        {"a word no load reads, at an untranslated loader", {}, "lit=0x08000118:0x0800010e",
+         {"d.txt:2: fn_08000100_1: lit 0x08000118: expected 0x0800010e, found none"}},
+    };
+    for (const lit_case& c : cases) {
+        image_builder b;
+        b.thumb(0x080000f0, {t_ldr_pc(0, 28), t_bx(14)});
+        b.thumb(A, {t_ldr_pc(0, 12), t_ldr_pc(1, 12), t_ldr_pc(2, 12), 0xA302 /* add r3, pc, #8 */,
+                    t_ldr(3, 3, 0), t_movs(0, 0), t_bx(14)});
+        b.word(A + 0x10, 0x11111111);
+        b.word(A + 0x14, 0x22222222);
+        b.word(A + 0x18, 0x33333333);
+        for (const auto& [at, half] : c.changes) b.thumb(at, {half});
+        ASSERT_EQ(b.analyse("fn_080000f0_1 lit=0x08000110:0x080000f0\nfn_08000100_1 " + c.facts + "\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+// The ARM form: LDR rd, [pc, #+-imm12] of a word, offset addressing, any
+// condition, reads PC + 8 +- imm12; LDRB from the same place is no word load.
+// 0x400 ldr r0,[pc,#8] and 0x404 ldrne r1,[pc,#4] read 0x410; 0x408 b 0x414
+// over 0x40c and the literal; 0x414 ldr r2,[pc,#-12] reads 0x410 from after
+// it; 0x418 ldrb r3,[pc,#-16] reads a byte of it; 0x41c bx lr.
+TEST(Facts, LiteralWordsAndTheirLoadsArm) {
+    const uint32_t R = 0x08000400;
+    image_builder b;
+    b.arm(R, {0xE59F0008, 0x159F1004, a_b(R + 8, R + 0x14), a_undefined, 0x44444444, 0xE51F200C, 0xE55F3010,
+              a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000400_0 lit=0x08000410:0x08000400+0x08000404+0x08000414\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000400_0 lit=0x08000410:0x08000418+0x08000400\n"
+                        "    lit=0x0800040c:0x08000404\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000400_0: lit 0x08000410: expected 0x08000400+0x08000418, found "
+                  "0x08000400+0x08000404+0x08000414",
+                  "d.txt:2: fn_08000400_0: lit 0x0800040c: expected 0x08000404, found none",
+              }));
+}
+
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {
     image_builder b;
     b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 8), t_b(A + 4, A + 10), t_undefined, t_movs(0, 1),

@@ -189,6 +189,28 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: set 6: unknown key 'same'"},
         {"same on the build line", "build same=0x08000010-0x08000020:0x08000040\n",
          "d.txt:1: build: unknown key 'same'"},
+        {"lit without loaders", "fn_08000000_1 lit=0x08000010\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010'"},
+        {"lit with an empty list", "fn_08000000_1 lit=0x08000010:\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010:'"},
+        {"lit without a word", "fn_08000000_1 lit=:0x08000002\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found ':0x08000002'"},
+        {"lit with loaders separated by commas", "fn_08000000_1 lit=0x08000010:0x08000002,0x08000004\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010:0x08000002,0x08000004'"},
+        {"lit with an empty loader", "fn_08000000_0 lit=0x08000010:0x08000000++0x08000004\n",
+         "d.txt:1: fn_08000000_0: lit: expected WORD:LOADER+LOADER+..., found '0x08000010:0x08000000++0x08000004'"},
+        {"lit with a trailing +", "fn_08000000_1 lit=0x08000010:0x08000002+\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010:0x08000002+'"},
+        {"lit loaded by a name", "fn_08000000_1 lit=0x08000010:fn_08000000_1\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010:fn_08000000_1'"},
+        {"lit with two words", "fn_08000000_1 lit=0x08000010:0x08000014:0x08000002\n",
+         "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010:0x08000014:0x08000002'"},
+        {"a loader listed twice", "fn_08000000_1 lit=0x08000010:0x08000002+0x08000004+0x08000002\n",
+         "d.txt:1: fn_08000000_1: lit 0x08000010: loader 0x08000002 listed twice"},
+        {"one word, two lit facts", "fn_08000000_1 lit=0x08000010:0x08000002\n    lit=0x08000010:0x08000004\n",
+         "d.txt:2: fn_08000000_1: lit 0x08000010 given twice"},
+        {"lit on a set line", "set 6 lit=0x08000010:0x08000002\n", "d.txt:1: set 6: unknown key 'lit'"},
+        {"lit on the build line", "build lit=0x08000010:0x08000002\n", "d.txt:1: build: unknown key 'lit'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -274,6 +296,29 @@ TEST(Description, SameFacts) {
         EXPECT_EQ(facts[i].first, std::get<0>(want[i])) << i;
         EXPECT_EQ(facts[i].second, std::get<1>(want[i])) << i;
         EXPECT_EQ(facts[i].number, std::get<2>(want[i])) << i;
+    }
+}
+
+// A lit fact keeps WORD in first and its loaders in addresses, as given; it
+// may be repeated for other words, and one loader may read several words.
+TEST(Description, LiteralFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "fn_08000100_1 lit=0x08000110:0x08000102+0x08000100\n"
+        "    lit=0x08000114:0x08000104 lit=0x08000118:0x08000104\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    const std::pair<uint32_t, std::vector<uint32_t>> want[] = {
+        {0x08000110, {0x08000102, 0x08000100}}, {0x08000114, {0x08000104}}, {0x08000118, {0x08000104}}};
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].key, "lit") << i;
+        EXPECT_EQ(facts[i].first, want[i].first) << i;
+        EXPECT_EQ(facts[i].addresses, want[i].second) << i;
+        EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
     }
 }
 

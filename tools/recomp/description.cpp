@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, lit };
 
 struct key_info {
     vtype type;
@@ -161,6 +161,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
         {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
+        {"lit", {vtype::lit, true}},
     };
     return keys;
 }
@@ -251,6 +252,7 @@ const char* expected_form(vtype t) {
     case vtype::branch: return "SITE:TARGET";
     case vtype::join: return "ADDR:N";
     case vtype::same: return "FIRST-LAST:OTHER";
+    case vtype::lit: return "WORD:LOADER+LOADER+...";
     }
     return "";
 }
@@ -291,6 +293,17 @@ bool parse_value(vtype t, fact& f) {
         const size_t colon = v.find(':');
         if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
         return parse_number(v.substr(colon + 1), f.number);
+    }
+    case vtype::lit: {
+        // WORD:L1+L2+...; WORD is kept in first, the loaders in addresses.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first)) return false;
+        for (const std::string& a : split(v.substr(colon + 1), '+')) {
+            uint32_t n;
+            if (!parse_u32(a, n)) return false;
+            f.addresses.push_back(n);
+        }
+        return true;
     }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
@@ -640,12 +653,26 @@ struct parser {
             f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-        // One branch fact per site and one join fact of each kind per address:
-        // a second one could only repeat or contradict the first.
+        // One branch fact per site, one join fact of each kind per address and
+        // one lit fact per literal word: a second one could only repeat or
+        // contradict the first.
         std::set<std::pair<std::string, uint32_t>> places;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
-            if ((x.key == "branch" || x.key.compare(0, 4, "join") == 0) && !places.insert({x.key, x.first}).second) {
+            // The loads of one literal word: each loader once.
+            if (x.key == "lit") {
+                std::set<uint32_t> loaders;
+                std::string twice;
+                for (uint32_t pc : x.addresses)
+                    if (!loaders.insert(pc).second && twice.empty()) twice = hex(pc);
+                if (!twice.empty()) {
+                    error(file, x.line, name + ": lit " + hex(x.first) + ": loader " + twice + " listed twice");
+                    f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
+            }
+            if ((x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit") &&
+                !places.insert({x.key, x.first}).second) {
                 error(file, x.line, name + ": " + x.key + " " + hex(x.first) + " given twice");
                 f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;

@@ -18,8 +18,9 @@ struct fact {
     int line = 0;
     uint64_t number = 0;                                // counts, addresses, keys
     uint32_t first = 0, second = 0;                     // run FIRST-LAST, hole START+BYTES, jumptable SITE:N
-                                                        // (same FIRST-LAST, with OTHER in number)
-    std::vector<uint32_t> addresses;                    // bl_direct, bl_plain
+                                                        // (same FIRST-LAST, with OTHER in number;
+                                                        // lit WORD)
+    std::vector<uint32_t> addresses;                    // bl_direct, bl_plain, lit's loaders
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
 };

@@ -73,6 +73,22 @@ bool branch_of(const instruction& ins, found_function::branch_to& to) {
     return false;
 }
 
+// Whether an instruction is a PC-relative word load, and the address of the
+// literal it reads (where the code runs): Thumb ldr rd, [pc, #imm] reads
+// ((PC + 4) & ~3) + imm; ARM LDR rd, [pc, #+-imm12] (a word, offset
+// addressing, no writeback, any condition) reads PC + 8 +- imm12.
+bool word_literal(const instruction& ins, uint32_t& at) {
+    if (ins.thumb) {
+        if (ins.th.form != thumb_form::pc_load) return false;
+        at = ((ins.pc + 4) & ~3u) + ins.th.args[1];
+        return true;
+    }
+    const uint32_t* a = ins.arm.args;  // I P U B W L Rn Rd offset
+    if (ins.arm.form != arm_form::mem || a[0] || !a[1] || a[3] || a[4] || !a[5] || a[6] != 15) return false;
+    at = a[2] ? ins.pc + 8 + a[8] : ins.pc + 8 - a[8];
+    return true;
+}
+
 // The census keys that depend on the function around an instruction: where
 // a branch goes, what a BL that calls nothing is, where a literal lies.
 std::vector<std::string> context_census(const instruction& ins, const std::set<uint32_t>& own,
@@ -85,8 +101,8 @@ std::vector<std::string> context_census(const instruction& ins, const std::set<u
         k.push_back(to.target > ins.pc ? "jump.forward" : "jump.backward");
         if (!own.count(to.target)) k.push_back("jump.out");
     }
-    if (ins.thumb && ins.th.form == thumb_form::pc_load) {
-        const uint32_t at = ((ins.pc + 4) & ~3u) + ins.th.args[1];
+    uint32_t at;
+    if (ins.thumb && word_literal(ins, at)) {
         if (own.count(at) || own.count(at + 2))
             k.push_back("ldr_pc.on_code");
         else if (at < first)
@@ -376,6 +392,8 @@ found_function function_found(const description& desc, const analysis& a, size_t
             most = std::max<uint64_t>(most, ins.th.args[1]);
         }
         f.codes[ins.pc] = ins.code;
+        uint32_t literal;
+        if (word_literal(ins, literal)) f.literals[literal].push_back(ins.pc);
         found_function::branch_to to;
         if (branch_of(ins, to)) f.branches[ins.pc] = to;
         if (ins.bl) {
@@ -551,6 +569,26 @@ struct checker {
         }
     }
 
+    // lit=WORD:L1+L2+...: the function's PC-relative word loads that read
+    // WORD are exactly the loaders listed (in any order); both lists are
+    // shown in ascending order.
+    void literal(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found) {
+        std::vector<uint32_t> expected = x.addresses;
+        std::sort(expected.begin(), expected.end());
+        auto f = found.find(x.first);
+        const std::vector<uint32_t> loads = f == found.end() ? std::vector<uint32_t>{} : f->second;
+        if (loads == expected) return;
+        auto show = [](const std::vector<uint32_t>& pcs) {
+            std::string s;
+            for (uint32_t pc : pcs) {
+                if (!s.empty()) s += '+';
+                s += hex(pc);
+            }
+            return s.empty() ? std::string("none") : s;
+        };
+        mismatch(x, who, "lit " + hex(x.first), show(expected), show(loads));
+    }
+
     // call_order: the callee of each direct call in site order; the first
     // site that differs, numbered from 1.
     void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
@@ -667,6 +705,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.sequence(x, d.name, f.call_order);
             else if (k == "same")
                 c.same(x, d.name, desc, a, i);
+            else if (k == "lit")
+                c.literal(x, d.name, f.literals);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);

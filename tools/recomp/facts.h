@@ -29,6 +29,10 @@ struct found_function {
         bool conditional = false;
     };
     std::map<uint32_t, branch_to> branches;  // every B and conditional B (not BL) by its PC
+    // Every PC-relative word load (Thumb ldr rd, [pc, #imm]; ARM LDR rd,
+    // [pc, #+-imm12] without writeback) by the literal address it reads: the
+    // PCs of its loads, ascending.
+    std::map<uint32_t, std::vector<uint32_t>> literals;
 };
 
 found_function function_found(const description& desc, const analysis& a, size_t index);
