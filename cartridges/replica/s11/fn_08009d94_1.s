@@ -105,15 +105,16 @@
     adds    r3, r0, #0
     lsls    r3, r3, #1              @ the sum, doubled
     adds    r1, r3, #0
+    movs    r3, #159                @ a constant the stretch's forms hold
+    at      0x08009e24
     ldr_lit r4, 0x08009f50          @ the row block
     str     r5, [r4, #0]
     str     r6, [r4, #4]
-    str     r7, [r4, #8]
     str     r1, [r4, #12]           @ and the folded halfwords
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
-    movs    r3, #159
+    str     r7, [r4, #8]            @ the record (row 0 does without it)
     lsls    r3, r5, #1
     str     r3, [r4, #0]
     lsls    r3, r6, #1

@@ -105,33 +105,36 @@
     at      0x0800b976
 .Lcells:
 
-@ the pass's threshold (r5, at most 100) and its scores (r6); r7 counts the cells
-@ without a hit
-    movs    r7, #0
-    ldr_lit r5, 0x0800bb94          @ the thresholds
-    ldrh    r5, [r5, #0]
+@ the pass's first score (r2, made positive), its threshold (r5, at most 100)
+@ and the scores (r6); r7 counts the cells without a hit
+    movs    r1, #20
+    ldrsh   r2, [r4, r1]            @ the first score (the state's word +20
+                                    @ is the scores' first word)
     adds    r3, r3, r0
     adds    r1, r3, #0
     lsls    r3, r3, #2
     adds    r3, r3, r1
     subs    r3, r3, r0              @ fourteen times the pass
-    subs    r5, r5, r3              @ comes off the threshold
-    cmp     r5, #100
-    bgt     .Lthr
-    movs    r5, #100
-    at      0x0800b98e
-.Lthr:
-    movs    r1, #0
-    ldr_lit r6, 0x0800bb98          @ the scores
-    ldrsh   r2, [r6, r1]
+    at      0x0800b984
+    ldr_lit r5, 0x0800bb94          @ the thresholds
+    ldrh    r5, [r5, #0]
     cmp     r2, #0
     bge     .Lpos
     negs    r2, r2
+    at      0x0800b98e
 .Lpos:
+    subs    r5, r5, r3              @ fourteen times the pass comes off the
+    cmp     r5, #100                @ threshold
+    at      0x0800b992
+    ldr_lit r6, 0x0800bb98          @ the scores
+    bgt     .Lthr
+    movs    r5, #100
+.Lthr:
     strh    r2, [r6, #0]
     adds    r3, r2, #0
     lsls    r3, r3, #3
     add     r12, r3                 @ plus eight times the score, for the cells
+    movs    r7, #0
 
 @ the three cells (r3 from 1 to 3): a zero cell is a miss; a cell below the
 @ threshold scores, one at or above it is clamped
@@ -149,8 +152,9 @@
     str     r5, [r0, #0]
     cmp     r3, #2
     bge     .Lcell_next
+    ldr     r0, [r6, #4]            @ the clamp count (next to the scores)
+    at      0x0800b9bc
     ldr_lit r1, 0x0800bb9c          @ the clamp count
-    ldr     r0, [r1, #0]
     adds    r0, #1
     str     r0, [r1, #0]
 .Lbelow:
@@ -213,12 +217,14 @@
     lsls    r3, r3, #3
     adds    r3, r3, r0
     subs    r3, r3, r1
-    adds    r0, r3, #0
     cmp     r1, #9
     ble     .Llow
-    str     r0, [r2, #4]
+    str     r3, [r2, #4]
+    at      0x0800ba24
 .Llow:
     cmp     r7, #0
+    mov     r9, r4                  @ the record, kept in r9 (read only once
+                                    @ every cell hit)
     at      0x0800ba28
     beq     .Lcomplete              @ every cell hit
     at      0x0800ba2a
@@ -229,7 +235,6 @@
 @ every cell hit: the record (r4, kept in r9) takes the misses (none) and
 @ the cells' sum (kept in the frame as well); the hit count goes up (its
 @ address kept in r10)
-    mov     r9, r4
     str     r7, [r4, #8]
     mov     r2, r8
     ldr     r1, [r2, #4]
@@ -237,8 +242,9 @@
     adds    r1, r1, r3
     ldr     r3, [r2, #12]
     adds    r1, r1, r3
+    adds    r0, r1, #0
     str     r1, [r4, #12]
-    str     r1, [sp, #64]           @ the cells' sum, for the second guarded block
+    str     r0, [sp, #64]           @ the cells' sum, for the second guarded block
     ldr     r0, [r4, #64]           @ the mask word after the cells
     at      0x0800ba42
     ldr_lit r2, 0x0800bba0          @ the hit count
