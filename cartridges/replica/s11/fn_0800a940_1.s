@@ -369,21 +369,21 @@
 
 @ block 11: in the second row, from the rows again; y plus the argument
     adds    r3, r0, #0
+    adds    r6, r0, #0              @ the last quotient, kept
+    movs    r2, #4
     ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
     adds    r7, #38                 @ the second row, its fourth halfword
-    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
-    movs    r2, #4
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
+    adds    r3, r2, #0
+    adds    r2, r2, r3              @ doubled
+    ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
+    adds    r3, r2, #0
+    adds    r2, r2, r3              @ doubled
     ldr     r3, [sp, #0]            @ the argument
     adds    r2, r2, r3
-    ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0

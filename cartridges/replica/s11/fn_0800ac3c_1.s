@@ -352,18 +352,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 10 updates the halfword of block 1 again
-    adds    r3, r0, #0
-    ldr_lit r7, 0x0800af48          @ the halfword of block 1
-
 @ block 10: x and y from the source row, x times the multiplier plus y,
-@ divided by 8 (the division routine, in ARM code)
+@ divided by 8 (the division routine, in ARM code); it updates the halfword
+@ of block 1 again
+    adds    r3, r0, #0
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
+    ldr_lit r7, 0x0800af48          @ the halfword of block 1
     adds    r6, r2, #0
     adds    r2, r2, r6              @ doubled
     adds    r6, r2, #0
@@ -387,16 +386,15 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ blocks 11 to 13: in the second row
-    ldr_lit r7, 0x0800af40          @ the rows of halfwords
-    adds    r7, #36
-
 @ block 11: x and y from the source row, x times the multiplier plus y,
-@ divided by 9 (the division routine, in ARM code)
+@ divided by 9 (the division routine, in ARM code); blocks 11 to 13 update
+@ the second row
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
+    ldr_lit r7, 0x0800af40          @ the rows of halfwords
+    adds    r7, #36
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     adds    r6, r2, #0

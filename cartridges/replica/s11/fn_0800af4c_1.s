@@ -184,87 +184,91 @@
 
 @ block B: the record's use count; the step for this index and two masks
 @ from the second record move the record's fields 2 and 3; eleven signed
-@ halfwords of the two records, scaled, go to three further records
+@ halfwords of the two records, scaled, go to three further records. The
+@ second record lies 32 bytes past the record, so its fixed fields are read
+@ through the record's base; its address is fetched for the step and the
+@ copies. The record's copies for the third record wait in r12, r7, r3 and r5
+@ until that record's address is fetched.
     ldr_lit r0, 0x0800b11c          @ the record
     ldrh    r1, [r0, #2]
     adds    r1, #1
     strh    r1, [r0, #2]            @ its use count
-    ldr_lit r1, 0x0800b120          @ the second record
-    ldrsh   r5, [r1, r4]            @ the step for this index
-    movs    r2, #2
-    ldrsh   r6, [r1, r2]
-    movs    r2, #4
-    ldrsh   r7, [r1, r2]
-    ands    r6, r7                  @ the mask: both masks
-    ldrh    r2, [r0, #4]
-    adds    r2, r2, r5
-    ands    r2, r6
-    lsls    r2, r2, #1
-    strh    r2, [r0, #4]            @ field 2: stepped, masked, doubled
-    movs    r2, #6
-    ldrsh   r7, [r1, r2]            @ the second step
+    movs    r2, #38
+    ldrsh   r7, [r0, r2]            @ the second step (second record + 6)
     ldrh    r2, [r0, #6]
     adds    r2, r2, r7
-    movs    r3, #8
-    ldrsh   r6, [r1, r3]            @ the third mask
+    movs    r3, #40
+    ldrsh   r6, [r0, r3]            @ the third mask (second record + 8)
     ands    r2, r6
     lsls    r2, r2, #2
     strh    r2, [r0, #6]            @ field 3: stepped, masked, four times
-
-@ the copies: five into the third record, three each into the fourth and
-@ the fifth (their bases pass through r12 into r5 and r6)
-    ldr_lit r3, 0x0800b128          @ the third record
-    ldr_lit r4, 0x0800b124          @ the fourth record
-    mov     r12, r4
-    mov     r5, r12
-    ldr_lit r4, 0x0800b12c          @ the fifth record
-    mov     r12, r4
-    mov     r6, r12
-    mov     r12, r3
-    mov     r4, r12
+    movs    r2, #34
+    ldrsh   r6, [r0, r2]            @ second record + 2
+    movs    r2, #36
+    ldrsh   r7, [r0, r2]            @ second record + 4
+    ands    r6, r7                  @ the mask: both masks
     movs    r2, #8
     ldrsh   r7, [r0, r2]
     lsls    r7, r7, #1
-    strh    r7, [r3, #0]
+    mov     r12, r7                 @ the third record's halfword 0
     movs    r2, #10
     ldrsh   r7, [r0, r2]
-    lsls    r7, r7, #2
-    strh    r7, [r3, #2]
+    lsls    r7, r7, #2              @ its halfword 1
     movs    r2, #12
-    ldrsh   r7, [r0, r2]
-    lsls    r7, r7, #3
-    strh    r7, [r4, #4]
-    movs    r2, #14
-    ldrsh   r7, [r0, r2]
-    lsls    r7, r7, #1
-    strh    r7, [r4, #6]
-    movs    r2, #10
-    ldrsh   r7, [r1, r2]
-    lsls    r7, r7, #2
-    strh    r7, [r3, #8]
+    ldrsh   r3, [r0, r2]
+    lsls    r3, r3, #3              @ its halfword 2
+    ldrh    r2, [r0, #4]
+    movs    r5, #14
+    ldr_lit r1, 0x0800b120          @ the second record
+    ldrsh   r4, [r1, r4]            @ the step for this index
+    adds    r2, r2, r4
+    ands    r2, r6
+    lsls    r2, r2, #1
+    strh    r2, [r0, #4]            @ field 2: stepped, masked, doubled
+    ldrsh   r5, [r0, r5]
+    lsls    r5, r5, #1              @ the third record's halfword 3
+
+@ the copies: three into the fourth record, five into the third and three
+@ into the fifth (the last two bases pass through r12 into r7 and r4)
     movs    r2, #12
-    ldrsh   r7, [r1, r2]
-    lsls    r7, r7, #3
-    strh    r7, [r5, #0]
+    ldrsh   r6, [r1, r2]
+    ldr_lit r4, 0x0800b124          @ the fourth record
+    lsls    r6, r6, #3
+    strh    r6, [r4, #0]
     movs    r2, #14
-    ldrsh   r7, [r1, r2]
-    lsls    r7, r7, #1
-    strh    r7, [r5, #2]
+    ldrsh   r6, [r1, r2]
+    lsls    r6, r6, #1
+    strh    r6, [r4, #2]
     movs    r2, #16
-    ldrsh   r7, [r1, r2]
-    lsls    r7, r7, #2
-    strh    r7, [r5, #4]
-    movs    r2, #16
-    ldrsh   r7, [r0, r2]
-    lsls    r7, r7, #3
-    strh    r7, [r6, #0]
-    ldrh    r7, [r0, #18]
-    lsls    r7, r7, #1
-    strh    r7, [r6, #2]
-    ldrh    r7, [r1, #18]
-    lsls    r7, r7, #2
-    lsls    r7, r7, #1
-    strh    r7, [r6, #4]
+    ldrsh   r6, [r1, r2]
+    lsls    r6, r6, #2
+    ldr_lit r2, 0x0800b128          @ the third record
+    strh    r6, [r4, #4]
+    ldr_lit r6, 0x0800b12c          @ the fifth record
+    mov     r4, r12
+    strh    r4, [r2, #0]
+    strh    r7, [r2, #2]
+    strh    r3, [r2, #4]
+    strh    r5, [r2, #6]
+    mov     r12, r6
+    mov     r7, r12                 @ the fifth record
+    mov     r12, r2
+    mov     r4, r12                 @ the third record
+    movs    r3, #10
+    ldrsh   r3, [r1, r3]
+    lsls    r3, r3, #2
+    strh    r3, [r4, #8]
+    movs    r3, #16
+    ldrsh   r3, [r0, r3]
+    lsls    r3, r3, #3
+    strh    r3, [r7, #0]
+    ldrh    r3, [r0, #18]
+    lsls    r3, r3, #1
+    strh    r3, [r7, #2]
+    ldrh    r3, [r1, #18]
+    lsls    r3, r3, #2
+    lsls    r3, r3, #1
+    strh    r3, [r7, #4]
     b       .Ldone
     at      0x0800b11c
     .word   0x020157a0              @ the record

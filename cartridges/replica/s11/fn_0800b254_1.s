@@ -45,6 +45,7 @@
     lsls    r0, r0, #1
     adds    r0, r0, r1
     adds    r1, r0, #0
+    ldr_lit r6, 0x0800b394          @ the third record, fetched early
     lsls    r0, r0, #2
     adds    r0, r0, r1
     adds    r1, r0, #0
@@ -55,14 +56,14 @@
     adds    r0, r0, r1
     adds    r1, r0, #0
     lsls    r0, r0, #2
+    ldr_lit r7, 0x0800b398          @ the step, fetched early
     adds    r0, r0, r1
     adds    r1, r0, #0
     mov     r2, r9                  @ the second record
     strh    r1, [r2, #32]
 
 @ the third record's first word and halfword into the second record
-    ldr_lit r6, 0x0800b394          @ the third record
-    mov     r10, r6
+    mov     r10, r6                 @ the third record
     ldr     r0, [r6, #0]
     str     r0, [r5, #0]
     mov     r3, r10                 @ the third record
@@ -71,18 +72,10 @@
     strh    r1, [r2, #4]
 
 @ the record's word 2 moves by the step
-    ldr_lit r7, 0x0800b398          @ the step
     mov     r2, r8                  @ the record
     ldr     r0, [r2, #8]
     adds    r0, r0, r7
     str     r0, [r2, #8]
-
-@ the flags: bit 0 set
-    ldr_lit r7, 0x0800b39c          @ the flags
-    ldrh    r0, [r7, #0]
-    movs    r1, #1
-    orrs    r0, r1
-    strh    r0, [r7, #0]
 
 @ the second record's table of ten words from 36 on, each a constant of more
 @ than eight bits (a byte shifted, plus a byte), its base fetched back from
@@ -108,6 +101,12 @@
     lsls    r0, r0, #1
     adds    r0, #64
     str     r0, [r2, #48]
+@ (the flags: bit 0 set, done in the middle of the table)
+    ldr_lit r7, 0x0800b39c          @ the flags
+    ldrh    r0, [r7, #0]
+    movs    r1, #1
+    orrs    r0, r1
+    strh    r0, [r7, #0]
     mov     r2, r9
     movs    r0, #159
     lsls    r0, r0, #2

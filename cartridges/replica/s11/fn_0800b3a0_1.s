@@ -76,10 +76,10 @@
     at      0x0800b3ee
     bne     .Lmode4
 
-@ mode 3
+@ mode 3: the first shared offset (16 past the run count), plus one
     movs    r5, #3
+    ldrh    r6, [r0, #16]           @ r0 still the run count's address
     ldr_lit r0, 0x0800b490          @ the shared offsets
-    ldrh    r6, [r0, #0]
     adds    r6, #1                  @ the first, plus one
     at      0x0800b3f8
 .Lmode4:
@@ -97,11 +97,11 @@
     at      0x0800b404
     bne     .Lmode6
 
-@ mode 5
-    movs    r5, #7
+@ mode 5: scale 16 less 9; the offset from the top half of a large word
+    movs    r5, #16
+    subs    r5, #9                  @ 7
     ldr_lit r6, 0x0800b494          @ a large offset
     asrs    r6, r6, #16
-    subs    r6, #9                  @ less 9
     at      0x0800b40e
 .Lmode6:
 
@@ -122,7 +122,6 @@
 @ the pass's check value (r6) starts at 677 plus the scale's low three bits;
 @ the first entry's step copy (r1) is the offset's low four bits with bits 4
 @ and 5 set, plus one
-    ldr_lit r3, 0x0800b4a0          @ the mark
     movs    r1, #15
     ands    r1, r6
     movs    r2, #0x30
@@ -131,6 +130,7 @@
     movs    r6, #7
     ands    r6, r5
     adds    r6, #255
+    ldr_lit r3, 0x0800b4a0          @ the mark
     adds    r6, #255
     adds    r6, #167
     at      0x0800b438
@@ -184,7 +184,7 @@
     .word   0x00005eed              @ the seen mark
     .word   0x02015908              @ the mode byte
     .word   0x02015910              @ the shared offsets
-    .word   0x00630000              @ a large offset
+    .word   0x005a0000              @ a large offset (90 in its top half)
     .word   0x02015914              @ the bound word
     .word   0x02017400              @ the table
     .word   0xffff0000              @ the mark
