@@ -762,6 +762,87 @@ TEST(Facts, LiteralWordsAndTheirLoadsArm) {
               }));
 }
 
+// Literal pools: how many words of a range the function's word loads read,
+// how many loads read them, and the lowest and highest of those loaders. The
+// image is the one of the lit tests above: 0x100 and 0x102 load 0x110, 0x104
+// loads 0x114; 0x106 only takes 0x110's address, 0x108 loads it through a
+// register and fn_080000f0_1's load of it is another function's, so none of
+// those three count.
+TEST(Facts, LiteralPoolsThumb) {
+    struct pool_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> changes;
+        std::string facts;
+        std::vector<std::string> expected;
+    };
+    const std::string both = "pool=0x08000110-0x08000114:2/3@0x08000100-0x08000104";
+    const std::vector<pool_case> cases = {
+        {"both words", {}, both, {}},
+        {"without first and last", {}, "pool=0x08000110-0x08000114:2/3", {}},
+        {"a pool of one word: the load of 0x114 lies outside", {},
+         "pool=0x08000110-0x08000110:1/2@0x08000100-0x08000102", {}},
+        {"a range no load reads", {}, "pool=0x08000118-0x08000120:0/0", {}},
+        {"a wider range, one more word", {{A + 4, t_ldr_pc(2, 16)}},  // 0x104: (0x108 & ~3) + 16 = 0x118
+         "pool=0x08000110-0x08000118:2/3@0x08000100-0x08000104", {}},
+        {"wrong word count", {}, "pool=0x08000110-0x08000114:3/3@0x08000100-0x08000104",
+         {"d.txt:2: fn_08000100_1: pool 0x08000110-0x08000114: expected 3 words, 3 loads, 0x08000100-0x08000104, "
+          "found 2 words, 3 loads, 0x08000100-0x08000104"}},
+        {"wrong load count", {}, "pool=0x08000110-0x08000114:2/2",
+         {"d.txt:2: fn_08000100_1: pool 0x08000110-0x08000114: expected 2 words, 2 loads, "
+          "found 2 words, 3 loads"}},
+        {"an extra load of a word", {{A + 10, t_ldr_pc(1, 4)}}, "pool=0x08000110-0x08000114:2/3",  // 0x10a reads 0x110
+         {"d.txt:2: fn_08000100_1: pool 0x08000110-0x08000114: expected 2 words, 3 loads, "
+          "found 2 words, 4 loads"}},
+        {"wrong first", {}, "pool=0x08000110-0x08000114:2/3@0x08000102-0x08000104",
+         {"d.txt:2: fn_08000100_1: pool 0x08000110-0x08000114: expected 2 words, 3 loads, 0x08000102-0x08000104, "
+          "found 2 words, 3 loads, 0x08000100-0x08000104"}},
+        {"wrong last: a moved loader", {{A + 2, t_movs(1, 0)}, {A + 10, t_ldr_pc(1, 4)}}, both,
+         {"d.txt:2: fn_08000100_1: pool 0x08000110-0x08000114: expected 2 words, 3 loads, 0x08000100-0x08000104, "
+          "found 2 words, 3 loads, 0x08000100-0x0800010a"}},
+        {"a load moved out of the range is not counted", {{A + 4, t_ldr_pc(2, 16)}}, both,  // 0x104 reads 0x118
+         {"d.txt:2: fn_08000100_1: pool 0x08000110-0x08000114: expected 2 words, 3 loads, 0x08000100-0x08000104, "
+          "found 1 words, 2 loads, 0x08000100-0x08000102"}},
+        {"no load at all", {}, "pool=0x08000118-0x08000120:0/0@0x08000100-0x08000100",
+         {"d.txt:2: fn_08000100_1: pool 0x08000118-0x08000120: expected 0 words, 0 loads, 0x08000100-0x08000100, "
+          "found 0 words, 0 loads, none"}},
+    };
+    for (const pool_case& c : cases) {
+        image_builder b;
+        b.thumb(0x080000f0, {t_ldr_pc(0, 28), t_bx(14)});
+        b.thumb(A, {t_ldr_pc(0, 12), t_ldr_pc(1, 12), t_ldr_pc(2, 12), 0xA302 /* add r3, pc, #8 */,
+                    t_ldr(3, 3, 0), t_movs(0, 0), t_bx(14)});
+        b.word(A + 0x10, 0x11111111);
+        b.word(A + 0x14, 0x22222222);
+        b.word(A + 0x18, 0x33333333);
+        for (const auto& [at, half] : c.changes) b.thumb(at, {half});
+        ASSERT_EQ(b.analyse("fn_080000f0_1 pool=0x08000110-0x08000110:1/1@0x080000f0-0x080000f0\nfn_08000100_1 " +
+                            c.facts + "\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+// The ARM form, on the image of the ARM lit test: 0x400, 0x404 (ldrne) and
+// 0x414 (a negative offset) load the word at 0x410; the LDRB at 0x418 reads
+// a byte of it and does not count.
+TEST(Facts, LiteralPoolsArm) {
+    const uint32_t R = 0x08000400;
+    image_builder b;
+    b.arm(R, {0xE59F0008, 0x159F1004, a_b(R + 8, R + 0x14), a_undefined, 0x44444444, 0xE51F200C, 0xE55F3010,
+              a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000400_0 pool=0x0800040c-0x08000410:1/3@0x08000400-0x08000414\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000400_0 pool=0x08000410-0x08000410:1/4@0x08000400-0x08000418\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000400_0: pool 0x08000410-0x08000410: expected 1 words, 4 loads, "
+                  "0x08000400-0x08000418, found 1 words, 3 loads, 0x08000400-0x08000414",
+              }));
+}
+
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {
     image_builder b;
     b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 8), t_b(A + 4, A + 10), t_undefined, t_movs(0, 1),

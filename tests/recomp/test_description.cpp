@@ -211,6 +211,35 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:2: fn_08000000_1: lit 0x08000010 given twice"},
         {"lit on a set line", "set 6 lit=0x08000010:0x08000002\n", "d.txt:1: set 6: unknown key 'lit'"},
         {"lit on the build line", "build lit=0x08000010:0x08000002\n", "d.txt:1: build: unknown key 'lit'"},
+        {"pool without counts", "fn_08000000_1 pool=0x08000010-0x08000018\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018'"},
+        {"pool without a range", "fn_08000000_1 pool=0x08000010:2/3\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010:2/3'"},
+        {"pool without a load count", "fn_08000000_1 pool=0x08000010-0x08000018:2\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2'"},
+        {"pool with an empty word count", "fn_08000000_1 pool=0x08000010-0x08000018:/3\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:/3'"},
+        {"pool with counts separated by a comma", "fn_08000000_1 pool=0x08000010-0x08000018:2,3\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2,3'"},
+        {"pool with an empty @", "fn_08000000_1 pool=0x08000010-0x08000018:2/3@\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2/3@'"},
+        {"pool with one load after @", "fn_08000000_1 pool=0x08000010-0x08000018:2/3@0x08000002\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2/3@0x08000002'"},
+        {"pool with a name for a bound", "fn_08000000_1 pool=fn_08000000_1-0x08000018:2/3\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found 'fn_08000000_1-0x08000018:2/3'"},
+        {"pool with two @", "fn_08000000_1 pool=0x08000010-0x08000018:2/3@0x08000002-0x08000004@0x08000006-0x08000008\n",
+         "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2/3@0x08000002-0x08000004@0x08000006-0x08000008'"},
+        {"pool bounds out of order", "fn_08000000_1 pool=0x08000018-0x08000010:2/3\n",
+         "d.txt:1: fn_08000000_1: pool 0x08000018-0x08000010:2/3: A 0x08000018 lies after B 0x08000010"},
+        {"pool starting off a word", "fn_08000000_1 pool=0x08000012-0x08000018:2/3\n",
+         "d.txt:1: fn_08000000_1: pool 0x08000012-0x08000018:2/3: 0x08000012 is not word-aligned"},
+        {"pool ending off a word", "fn_08000000_0 pool=0x08000010-0x08000019:2/3\n",
+         "d.txt:1: fn_08000000_0: pool 0x08000010-0x08000019:2/3: 0x08000019 is not word-aligned"},
+        {"pool loads out of order", "fn_08000000_1 pool=0x08000010-0x08000018:2/3@0x08000006-0x08000002\n",
+         "d.txt:1: fn_08000000_1: pool 0x08000010-0x08000018:2/3@0x08000006-0x08000002: first load 0x08000006 "
+         "lies after last 0x08000002"},
+        {"pool on a set line", "set 6 pool=0x08000010-0x08000018:2/3\n", "d.txt:1: set 6: unknown key 'pool'"},
+        {"pool on the build line", "build pool=0x08000010-0x08000018:2/3\n", "d.txt:1: build: unknown key 'pool'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -318,6 +347,32 @@ TEST(Description, LiteralFacts) {
         EXPECT_EQ(facts[i].key, "lit") << i;
         EXPECT_EQ(facts[i].first, want[i].first) << i;
         EXPECT_EQ(facts[i].addresses, want[i].second) << i;
+        EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
+    }
+}
+
+// A pool fact keeps A and B in first and second, and N, K and, when given,
+// X and Y in addresses; it may be repeated, a single word being a pool too.
+TEST(Description, PoolFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "fn_08000100_1 pool=0x08000110-0x08000118:2/3\n"
+        "    pool=0x08000120-0x08000120:1/1@0x08000104-0x08000104 pool=0x8000124-0x800012c:0/0@0x08000100-0x0800010a\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    const std::tuple<uint32_t, uint32_t, std::vector<uint32_t>> want[] = {
+        {0x08000110, 0x08000118, {2, 3}},
+        {0x08000120, 0x08000120, {1, 1, 0x08000104, 0x08000104}},
+        {0x08000124, 0x0800012c, {0, 0, 0x08000100, 0x0800010a}}};
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].key, "pool") << i;
+        EXPECT_EQ(facts[i].first, std::get<0>(want[i])) << i;
+        EXPECT_EQ(facts[i].second, std::get<1>(want[i])) << i;
+        EXPECT_EQ(facts[i].addresses, std::get<2>(want[i])) << i;
         EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
     }
 }

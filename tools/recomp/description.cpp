@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, lit };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, lit, pool };
 
 struct key_info {
     vtype type;
@@ -161,7 +161,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
         {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
-        {"lit", {vtype::lit, true}},
+        {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
     };
     return keys;
 }
@@ -253,6 +253,7 @@ const char* expected_form(vtype t) {
     case vtype::join: return "ADDR:N";
     case vtype::same: return "FIRST-LAST:OTHER";
     case vtype::lit: return "WORD:LOADER+LOADER+...";
+    case vtype::pool: return "A-B:N/K or A-B:N/K@X-Y";
     }
     return "";
 }
@@ -303,6 +304,23 @@ bool parse_value(vtype t, fact& f) {
             if (!parse_u32(a, n)) return false;
             f.addresses.push_back(n);
         }
+        return true;
+    }
+    case vtype::pool: {
+        // A-B:N/K[@X-Y]; A-B is kept in first and second, N, K (and X, Y) in
+        // addresses.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        const std::string rest = v.substr(colon + 1);
+        const size_t at = rest.find('@');
+        uint32_t words, loads;
+        if (!parse_pair(rest.substr(0, at), '/', words, loads)) return false;
+        f.addresses = {words, loads};
+        if (at == std::string::npos) return true;
+        uint32_t first, last;
+        if (!parse_pair(rest.substr(at + 1), '-', first, last)) return false;
+        f.addresses.push_back(first);
+        f.addresses.push_back(last);
         return true;
     }
     case vtype::kind: {
@@ -676,6 +694,22 @@ struct parser {
                 error(file, x.line, name + ": " + x.key + " " + hex(x.first) + " given twice");
                 f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
+            }
+            // A literal pool: word-aligned bounds in order, and the first
+            // load no later than the last.
+            if (x.key == "pool") {
+                std::string wrong;
+                if (x.first > x.second)
+                    wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
+                else if ((x.first | x.second) & 3u)
+                    wrong = hex(x.first & 3u ? x.first : x.second) + " is not word-aligned";
+                else if (x.addresses.size() == 4 && x.addresses[2] > x.addresses[3])
+                    wrong = "first load " + hex(x.addresses[2]) + " lies after last " + hex(x.addresses[3]);
+                if (!wrong.empty()) {
+                    error(file, x.line, name + ": pool " + x.text + ": " + wrong);
+                    f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
             }
             // Two stretches that are the same operation for operation: the
             // first must be in order, and the two must not overlap.

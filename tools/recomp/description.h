@@ -19,8 +19,9 @@ struct fact {
     uint64_t number = 0;                                // counts, addresses, keys
     uint32_t first = 0, second = 0;                     // run FIRST-LAST, hole START+BYTES, jumptable SITE:N
                                                         // (same FIRST-LAST, with OTHER in number;
-                                                        // lit WORD)
-    std::vector<uint32_t> addresses;                    // bl_direct, bl_plain, lit's loaders
+                                                        // lit WORD; pool A-B)
+    std::vector<uint32_t> addresses;                    // bl_direct, bl_plain, lit's loaders,
+                                                        // pool's N, K and, if given, X, Y
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
 };

@@ -589,6 +589,33 @@ struct checker {
         mismatch(x, who, "lit " + hex(x.first), show(expected), show(loads));
     }
 
+    // pool=A-B:N/K[@X-Y]: the function's PC-relative word loads that read a
+    // word in A..B read N distinct words and are K loads in all; with @X-Y
+    // the lowest of those loaders is X and the highest Y.
+    void pool(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found) {
+        uint32_t words = 0, loads = 0, first = 0, last = 0;
+        for (auto w = found.lower_bound(x.first); w != found.end() && w->first <= x.second; ++w) {
+            if (w->second.empty()) continue;
+            ++words;
+            for (uint32_t pc : w->second) {
+                if (loads == 0 || pc < first) first = pc;
+                if (loads == 0 || pc > last) last = pc;
+                ++loads;
+            }
+        }
+        const bool ends = x.addresses.size() == 4;
+        auto show = [ends](uint32_t n, uint32_t k, uint32_t a, uint32_t b, bool any) {
+            std::string s = std::to_string(n) + " words, " + std::to_string(k) + " loads";
+            if (ends) s += ", " + (any ? hex(a) + "-" + hex(b) : std::string("none"));
+            return s;
+        };
+        const uint32_t xf = ends ? x.addresses[2] : 0, xl = ends ? x.addresses[3] : 0;
+        if (words == x.addresses[0] && loads == x.addresses[1] && (!ends || (loads && first == xf && last == xl)))
+            return;
+        mismatch(x, who, "pool " + hex(x.first) + "-" + hex(x.second), show(x.addresses[0], x.addresses[1], xf, xl, true),
+                 show(words, loads, first, last, loads != 0));
+    }
+
     // call_order: the callee of each direct call in site order; the first
     // site that differs, numbered from 1.
     void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
@@ -707,6 +734,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.same(x, d.name, desc, a, i);
             else if (k == "lit")
                 c.literal(x, d.name, f.literals);
+            else if (k == "pool")
+                c.pool(x, d.name, f.literals);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
