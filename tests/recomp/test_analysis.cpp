@@ -681,6 +681,24 @@ TEST(Facts, SameOperationForOperationArm) {
     }
 }
 
+// The images of the literal tests (described at each test below): a Thumb
+// function at A with its literal words and another function's load of one of
+// them, with some halfwords changed; and an ARM function at R.
+void literal_image(image_builder& b, const std::vector<std::pair<uint32_t, uint16_t>>& changes) {
+    b.thumb(0x080000f0, {t_ldr_pc(0, 28), t_bx(14)});
+    b.thumb(A, {t_ldr_pc(0, 12), t_ldr_pc(1, 12), t_ldr_pc(2, 12), 0xA302 /* add r3, pc, #8 */, t_ldr(3, 3, 0),
+                t_movs(0, 0), t_bx(14)});
+    b.word(A + 0x10, 0x11111111);
+    b.word(A + 0x14, 0x22222222);
+    b.word(A + 0x18, 0x33333333);
+    for (const auto& [at, half] : changes) b.thumb(at, {half});
+}
+
+void arm_literal_image(image_builder& b, uint32_t R) {
+    b.arm(R, {0xE59F0008, 0x159F1004, a_b(R + 8, R + 0x14), a_undefined, 0x44444444, 0xE51F200C, 0xE55F3010,
+              a_bx(14)});
+}
+
 // Literal words and the loads that read them. The base image holds
 // fn_08000100_1: 0x100 ldr r0,[pc,#12] and 0x102 ldr r1,[pc,#12] (both read
 // 0x110: (0x104 & ~3) + 12, (0x106 & ~3) + 12), 0x104 ldr r2,[pc,#12] (reads
@@ -724,13 +742,7 @@ TEST(Facts, LiteralWordsAndTheirLoadsThumb) {
     };
     for (const lit_case& c : cases) {
         image_builder b;
-        b.thumb(0x080000f0, {t_ldr_pc(0, 28), t_bx(14)});
-        b.thumb(A, {t_ldr_pc(0, 12), t_ldr_pc(1, 12), t_ldr_pc(2, 12), 0xA302 /* add r3, pc, #8 */,
-                    t_ldr(3, 3, 0), t_movs(0, 0), t_bx(14)});
-        b.word(A + 0x10, 0x11111111);
-        b.word(A + 0x14, 0x22222222);
-        b.word(A + 0x18, 0x33333333);
-        for (const auto& [at, half] : c.changes) b.thumb(at, {half});
+        literal_image(b, c.changes);
         ASSERT_EQ(b.analyse("fn_080000f0_1 lit=0x08000110:0x080000f0\nfn_08000100_1 " + c.facts + "\n"),
                   std::vector<std::string>{})
             << c.what;
@@ -746,8 +758,7 @@ TEST(Facts, LiteralWordsAndTheirLoadsThumb) {
 TEST(Facts, LiteralWordsAndTheirLoadsArm) {
     const uint32_t R = 0x08000400;
     image_builder b;
-    b.arm(R, {0xE59F0008, 0x159F1004, a_b(R + 8, R + 0x14), a_undefined, 0x44444444, 0xE51F200C, 0xE55F3010,
-              a_bx(14)});
+    arm_literal_image(b, R);
     ASSERT_EQ(b.analyse("fn_08000400_0 lit=0x08000410:0x08000400+0x08000404+0x08000414\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
@@ -808,13 +819,7 @@ TEST(Facts, LiteralPoolsThumb) {
     };
     for (const pool_case& c : cases) {
         image_builder b;
-        b.thumb(0x080000f0, {t_ldr_pc(0, 28), t_bx(14)});
-        b.thumb(A, {t_ldr_pc(0, 12), t_ldr_pc(1, 12), t_ldr_pc(2, 12), 0xA302 /* add r3, pc, #8 */,
-                    t_ldr(3, 3, 0), t_movs(0, 0), t_bx(14)});
-        b.word(A + 0x10, 0x11111111);
-        b.word(A + 0x14, 0x22222222);
-        b.word(A + 0x18, 0x33333333);
-        for (const auto& [at, half] : c.changes) b.thumb(at, {half});
+        literal_image(b, c.changes);
         ASSERT_EQ(b.analyse("fn_080000f0_1 pool=0x08000110-0x08000110:1/1@0x080000f0-0x080000f0\nfn_08000100_1 " +
                             c.facts + "\n"),
                   std::vector<std::string>{})
@@ -829,8 +834,7 @@ TEST(Facts, LiteralPoolsThumb) {
 TEST(Facts, LiteralPoolsArm) {
     const uint32_t R = 0x08000400;
     image_builder b;
-    b.arm(R, {0xE59F0008, 0x159F1004, a_b(R + 8, R + 0x14), a_undefined, 0x44444444, 0xE51F200C, 0xE55F3010,
-              a_bx(14)});
+    arm_literal_image(b, R);
     ASSERT_EQ(b.analyse("fn_08000400_0 pool=0x0800040c-0x08000410:1/3@0x08000400-0x08000414\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
