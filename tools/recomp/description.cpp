@@ -373,6 +373,39 @@ std::string hex(uint32_t v) {
     return s;
 }
 
+// What is wrong with the shape of a lit, pool or same fact, as the end of
+// its error line ("" when nothing is): a lit lists each loader once; a pool
+// has word-aligned bounds in order and its first load no later than its
+// last; the two stretches of a same are in order and do not overlap.
+std::string shape_fault(const fact& x) {
+    if (x.key == "lit") {
+        std::set<uint32_t> loaders;
+        for (uint32_t pc : x.addresses)
+            if (!loaders.insert(pc).second) return "lit " + hex(x.first) + ": loader " + hex(pc) + " listed twice";
+        return "";
+    }
+    std::string wrong;
+    if (x.key == "pool") {
+        if (x.first > x.second)
+            wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
+        else if ((x.first | x.second) & 3u)
+            wrong = hex(x.first & 3u ? x.first : x.second) + " is not word-aligned";
+        else if (x.addresses.size() == 4 && x.addresses[2] > x.addresses[3])
+            wrong = "first load " + hex(x.addresses[2]) + " lies after last " + hex(x.addresses[3]);
+    } else if (x.key == "same") {
+        const uint64_t span = x.first <= x.second ? uint64_t{x.second} - x.first : 0;
+        if (x.first > x.second)
+            wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
+        else if (x.number + span > 0xffffffffull)
+            wrong = "the range at " + hex(static_cast<uint32_t>(x.number)) + " runs past 0xffffffff";
+        else if (x.number <= x.second && x.first <= x.number + span)
+            wrong = "the ranges " + hex(x.first) + "-" + hex(x.second) + " and " +
+                    hex(static_cast<uint32_t>(x.number)) + "-" + hex(static_cast<uint32_t>(x.number + span)) +
+                    " overlap";
+    }
+    return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
+}
+
 struct parser {
     parser(description& d, std::vector<std::string>& e) : out(d), errors(e) {}
 
@@ -677,58 +710,14 @@ struct parser {
         std::set<std::pair<std::string, uint32_t>> places;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
-            // The loads of one literal word: each loader once.
-            if (x.key == "lit") {
-                std::set<uint32_t> loaders;
-                std::string twice;
-                for (uint32_t pc : x.addresses)
-                    if (!loaders.insert(pc).second && twice.empty()) twice = hex(pc);
-                if (!twice.empty()) {
-                    error(file, x.line, name + ": lit " + hex(x.first) + ": loader " + twice + " listed twice");
-                    f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
-                    continue;
-                }
-            }
-            if ((x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit") &&
-                !places.insert({x.key, x.first}).second) {
-                error(file, x.line, name + ": " + x.key + " " + hex(x.first) + " given twice");
+            std::string wrong = shape_fault(x);
+            if (wrong.empty() && (x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit") &&
+                !places.insert({x.key, x.first}).second)
+                wrong = x.key + " " + hex(x.first) + " given twice";
+            if (!wrong.empty()) {
+                error(file, x.line, name + ": " + wrong);
                 f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
-            }
-            // A literal pool: word-aligned bounds in order, and the first
-            // load no later than the last.
-            if (x.key == "pool") {
-                std::string wrong;
-                if (x.first > x.second)
-                    wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
-                else if ((x.first | x.second) & 3u)
-                    wrong = hex(x.first & 3u ? x.first : x.second) + " is not word-aligned";
-                else if (x.addresses.size() == 4 && x.addresses[2] > x.addresses[3])
-                    wrong = "first load " + hex(x.addresses[2]) + " lies after last " + hex(x.addresses[3]);
-                if (!wrong.empty()) {
-                    error(file, x.line, name + ": pool " + x.text + ": " + wrong);
-                    f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
-                    continue;
-                }
-            }
-            // Two stretches that are the same operation for operation: the
-            // first must be in order, and the two must not overlap.
-            if (x.key == "same") {
-                const uint64_t span = x.first <= x.second ? uint64_t{x.second} - x.first : 0;
-                std::string wrong;
-                if (x.first > x.second)
-                    wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
-                else if (x.number + span > 0xffffffffull)
-                    wrong = "the range at " + hex(static_cast<uint32_t>(x.number)) + " runs past 0xffffffff";
-                else if (x.number <= x.second && x.first <= x.number + span)
-                    wrong = "the ranges " + hex(x.first) + "-" + hex(x.second) + " and " +
-                            hex(static_cast<uint32_t>(x.number)) + "-" +
-                            hex(static_cast<uint32_t>(x.number + span)) + " overlap";
-                if (!wrong.empty()) {
-                    error(file, x.line, name + ": same " + x.text + ": " + wrong);
-                    f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
-                    continue;
-                }
             }
             ++i;
         }
