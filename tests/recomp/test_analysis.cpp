@@ -681,6 +681,94 @@ TEST(Facts, SameOperationForOperationArm) {
     }
 }
 
+// Streams that are alike once addresses are factored out. The base image
+// holds two Thumb functions with one operation stream laid out differently:
+// at A, movs r0,#1; ldr r1,[pc,#8]; cmp r1,#0; beq; a BL to F1; a B over one
+// untranslated halfword; movs r3,#4; bx lr. At A + 0x40 the literal load has
+// another offset, the beq another target and the B jumps over two halfwords.
+// fn_08000180_1 is a lone movs r3,#4 that runs on into the next function.
+TEST(Facts, LikeOnceAddressesAreFactoredOut) {
+    const uint32_t F1 = 0x08000200, FAR = 0x08001240;
+    struct like_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> changes;
+        std::string first, second;  // facts of fn_08000100_1 and fn_08000140_1
+        std::vector<std::string> expected;
+    };
+    const std::vector<like_case> cases = {
+        {"alike", {}, "like=0x08000100-0x08000110:0x08000140", "like=0x08000140-0x08000154:0x08000100", {}},
+        {"a conditional branch with another condition", {{A + 0x46, t_bcond(cond_ne, A + 0x46, A + 0x52)}},
+         "like=0x08000100-0x08000110:0x08000140", "",
+         {"d.txt:1: fn_08000100_1: like 0x08000100: expected 0xd001 (as at 0x08000106), found 0xd104 at "
+          "0x08000146"}},
+        {"a B against a conditional branch", {{A + 0x4c, t_bcond(cond_eq, A + 0x4c, A + 0x52)}},
+         "like=0x08000100-0x08000110:0x08000140", "",
+         {"d.txt:1: fn_08000100_1: like 0x08000100: expected 0xe000 (as at 0x0800010c), found 0xd001 at "
+          "0x0800014c"}},
+        {"a BL to another callee", {{A + 0x48, t_bl_high(A + 0x48, FAR)}, {A + 0x4a, t_bl_low(A + 0x48, FAR)}},
+         "like=0x08000100-0x08000110:0x08000140", "",
+         {"d.txt:1: fn_08000100_1: like 0x08000100: expected 0xf87a, a BL to 0x08000200 (as at 0x0800010a), "
+          "found 0xf87a, a BL to 0x08001240 at 0x0800014a"}},
+        {"another register", {{A + 0x52, t_movs(4, 4)}}, "", "like=0x08000140-0x08000154:0x08000100",
+         {"d.txt:2: fn_08000140_1: like 0x08000140: expected 0x2404 (as at 0x08000152), found 0x2304 at "
+          "0x08000110"}},
+        {"the other stream ends first", {}, "like=0x08000110-0x08000112:0x08000180", "",
+         {"d.txt:1: fn_08000100_1: like 0x08000110: expected 0x4770 (as at 0x08000112), found no translated "
+          "instruction after 0x08000180"}},
+        {"FIRST, LAST or OTHER not translated", {},
+         "like=0x0800010e-0x08000110:0x08000140 like=0x08000100-0x08000110:0x0800014e", "",
+         {"d.txt:1: fn_08000100_1: like 0x0800010e: expected a translated instruction at 0x0800010e, found none",
+          "d.txt:1: fn_08000100_1: like 0x08000100: expected a translated instruction at 0x0800014e, found none"}},
+    };
+    for (const like_case& c : cases) {
+        image_builder b;
+        b.thumb(A, {t_movs(0, 1), t_ldr_pc(1, 8), t_cmp(1, 0), t_bcond(cond_eq, A + 6, A + 12), t_bl_high(A + 8, F1),
+                    t_bl_low(A + 8, F1), t_b(A + 12, A + 16), t_undefined, t_movs(3, 4), t_bx(14)});
+        b.thumb(A + 0x40, {t_movs(0, 1), t_ldr_pc(1, 16), t_cmp(1, 0), t_bcond(cond_eq, A + 0x46, A + 0x52),
+                           t_bl_high(A + 0x48, F1), t_bl_low(A + 0x48, F1), t_b(A + 0x4c, A + 0x52), t_undefined,
+                           t_undefined, t_movs(3, 4), t_bx(14)});
+        b.thumb(0x08000180, {t_movs(3, 4), t_bx(14)});
+        for (uint32_t f : {F1, FAR}) b.thumb(f, {t_bx(14)});
+        for (const auto& [at, half] : c.changes) b.thumb(at, {half});
+        ASSERT_EQ(b.analyse("fn_08000100_1 " + c.first + "\nfn_08000140_1 " + c.second +
+                            "\nfn_08000180_1\nfn_08000182_1\nfn_08000200_1\nfn_08001240_1\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+// An ARM B may differ in its target, not in its condition or its link bit.
+// Two functions: ldr r0, [pc, #8]; mov r1, #2; b over a word; bx lr, and
+// ldr r0, [pc, #-4]; mov r1, #2; the changed word; bx lr.
+TEST(Facts, LikeArmBranches) {
+    const uint32_t R = 0x08000400, F = 0x08000500;
+    struct like_case {
+        const char* what;
+        uint32_t change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<like_case> cases = {
+        {"a B with another target", a_b(R + 28, R + 32), {}},
+        {"a BNE", a_b(R + 28, R + 32, cond_ne),
+         {"d.txt:1: fn_08000400_0: like 0x08000400: expected 0xea000000 (as at 0x08000408), found 0x1affffff at "
+          "0x0800041c"}},
+        {"a BL", a_b(R + 28, F, 14, true),
+         {"d.txt:1: fn_08000400_0: like 0x08000400: expected 0xea000000 (as at 0x08000408), found 0xeb000037, a BL "
+          "to 0x08000500 at 0x0800041c"}},
+    };
+    for (const like_case& c : cases) {
+        image_builder b;
+        b.arm(R, {0xE59F0008, a_mov(1, 2), a_b(R + 8, R + 16), a_undefined, a_bx(14), 0xE51F0004, a_mov(1, 2),
+                  c.change, a_bx(14)});
+        b.arm(F, {a_bx(14)});
+        ASSERT_EQ(b.analyse("fn_08000400_0 like=0x08000400-0x08000408:0x08000414\nfn_08000414_0\nfn_08000500_0\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
 // The images of the literal tests (described at each test below): a Thumb
 // function at A with its literal words and another function's load of one of
 // them, with some halfwords changed; and an ARM function at R.

@@ -189,6 +189,16 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: set 6: unknown key 'same'"},
         {"same on the build line", "build same=0x08000010-0x08000020:0x08000040\n",
          "d.txt:1: build: unknown key 'same'"},
+        {"like without OTHER", "fn_08000000_1 like=0x08000010-0x08000020\n",
+         "d.txt:1: fn_08000000_1: like: expected FIRST-LAST:OTHER, found '0x08000010-0x08000020'"},
+        {"like backwards", "fn_08000000_1 like=0x08000020-0x08000010:0x08000040\n",
+         "d.txt:1: fn_08000000_1: like 0x08000020-0x08000010:0x08000040: FIRST 0x08000020 lies after LAST "
+         "0x08000010"},
+        {"like onto its own stretch", "fn_08000000_1 like=0x08000010-0x08000020:0x08000020\n",
+         "d.txt:1: fn_08000000_1: like 0x08000010-0x08000020:0x08000020: OTHER 0x08000020 lies in "
+         "0x08000010-0x08000020"},
+        {"like on a set line", "set 6 like=0x08000010-0x08000020:0x08000040\n",
+         "d.txt:1: set 6: unknown key 'like'"},
         {"lit without loaders", "fn_08000000_1 lit=0x08000010\n",
          "d.txt:1: fn_08000000_1: lit: expected WORD:LOADER+LOADER+..., found '0x08000010'"},
         {"lit with an empty list", "fn_08000000_1 lit=0x08000010:\n",

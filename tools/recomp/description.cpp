@@ -161,6 +161,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
         {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
+        {"like", {vtype::same, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
     };
     return keys;
@@ -373,10 +374,11 @@ std::string hex(uint32_t v) {
     return s;
 }
 
-// What is wrong with the shape of a lit, pool or same fact, as the end of
-// its error line ("" when nothing is): a lit lists each loader once; a pool
-// has word-aligned bounds in order and its first load no later than its
-// last; the two stretches of a same are in order and do not overlap.
+// What is wrong with the shape of a lit, pool, same or like fact, as the end
+// of its error line ("" when nothing is): a lit lists each loader once; a
+// pool has word-aligned bounds in order and its first load no later than its
+// last; the two stretches of a same are in order and do not overlap; the
+// stretch of a like is in order and OTHER does not lie in it.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
         std::set<uint32_t> loaders;
@@ -402,6 +404,11 @@ std::string shape_fault(const fact& x) {
             wrong = "the ranges " + hex(x.first) + "-" + hex(x.second) + " and " +
                     hex(static_cast<uint32_t>(x.number)) + "-" + hex(static_cast<uint32_t>(x.number + span)) +
                     " overlap";
+    } else if (x.key == "like") {
+        if (x.first > x.second)
+            wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
+        else if (x.first <= x.number && x.number <= x.second)
+            wrong = "OTHER " + hex(static_cast<uint32_t>(x.number)) + " lies in " + hex(x.first) + "-" + hex(x.second);
     }
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }

@@ -432,6 +432,22 @@ bool same_operation(uint32_t x, uint32_t y, bool thumb) {
     return false;
 }
 
+// Whether two translated instructions are alike once addresses are factored
+// out: the same operation (above), or two B or two conditional branches with
+// the same condition whatever their targets; BLs (ARM BL, Thumb second
+// half) must also reach the same place.
+bool alike(const instruction& p, const instruction& q) {
+    const uint32_t x = p.code, y = q.code;
+    if (!same_operation(x, y, p.thumb)) {
+        const bool branch = p.thumb ? ((x >> 12) == 0xd && (x >> 8) != 0xdf && (x >> 8) == (y >> 8)) ||
+                                          ((x >> 11) == 0x1c && (y >> 11) == 0x1c)
+                                    : (x & 0x0f000000u) == 0x0a000000u && (x >> 24) == (y >> 24);
+        if (!branch) return false;
+    }
+    if (p.bl != q.bl || p.bl_static != q.bl_static) return false;
+    return !p.bl_static || p.bl_target == q.bl_target;
+}
+
 struct checker {
     std::vector<std::string> out;
 
@@ -515,56 +531,96 @@ struct checker {
         if (n != x.second) mismatch(x, who, x.key + " " + hex(x.first), std::to_string(x.second), std::to_string(n));
     }
 
+    // Where the stretches of same= and like= are read: the instruction at pc
+    // in r, and the function that translates pc (the fact's own function if
+    // it does, else the first function of the description, of the same
+    // instruction set, that does).
+    static const instruction* translated(const function_result* r, uint32_t pc) {
+        if (!r) return nullptr;
+        auto it = std::lower_bound(r->code.begin(), r->code.end(), pc,
+                                   [](const instruction& i, uint32_t p) { return i.pc < p; });
+        return it != r->code.end() && it->pc == pc ? &*it : nullptr;
+    }
+    static const function_result* holder(uint32_t pc, const description& desc, const analysis& a, size_t own) {
+        if (translated(&a.functions[own], pc)) return &a.functions[own];
+        for (size_t i = 0; i < desc.functions.size(); ++i)
+            if (!a.functions[i].left_out && desc.functions[i].thumb == desc.functions[own].thumb &&
+                translated(&a.functions[i], pc))
+                return &a.functions[i];
+        return nullptr;
+    }
+    static std::string word(uint32_t v, bool thumb) {
+        char s[16];
+        std::snprintf(s, sizeof s, thumb ? "0x%04x" : "0x%08x", v);
+        return s;
+    }
+
     // same=FIRST-LAST:OTHER: the stretch FIRST..LAST and the one at OTHER are
-    // the same operation for operation. Each stretch is read from the
-    // function that translates its first PC (this one if it does, else the
-    // first such function of the same instruction set); the two must have
-    // the same layout, and the words at each offset must be equal except for
-    // the offsets of literal loads and the targets of BLs. The first
-    // difference is reported, naming both addresses.
+    // the same operation for operation. The two must have the same layout,
+    // and the words at each offset must be equal except for the offsets of
+    // literal loads and the targets of BLs. The first difference is
+    // reported, naming both addresses.
     void same(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
         const bool thumb = desc.functions[own].thumb;
-        auto at = [](const function_result* r, uint32_t pc) -> const instruction* {
-            if (!r) return nullptr;
-            auto it = std::lower_bound(r->code.begin(), r->code.end(), pc,
-                                       [](const instruction& i, uint32_t p) { return i.pc < p; });
-            return it != r->code.end() && it->pc == pc ? &*it : nullptr;
-        };
-        auto holder = [&](uint32_t pc) -> const function_result* {
-            if (at(&a.functions[own], pc)) return &a.functions[own];
-            for (size_t i = 0; i < desc.functions.size(); ++i)
-                if (!a.functions[i].left_out && desc.functions[i].thumb == thumb && at(&a.functions[i], pc))
-                    return &a.functions[i];
-            return nullptr;
-        };
-        auto show = [thumb](uint32_t v) {
-            char s[16];
-            std::snprintf(s, sizeof s, thumb ? "0x%04x" : "0x%08x", v);
-            return std::string(s);
-        };
         const std::string what = "same " + hex(x.first);
         const uint32_t other = static_cast<uint32_t>(x.number);
-        const function_result* first = holder(x.first);
+        const function_result* first = holder(x.first, desc, a, own);
         if (!first) {
             mismatch(x, who, what, "a translated instruction at " + hex(x.first), "none");
             return;
         }
-        if (!at(first, x.second)) {
+        if (!translated(first, x.second)) {
             mismatch(x, who, what, "a translated instruction at " + hex(x.second), "none");
             return;
         }
-        const function_result* second = holder(other);
+        const function_result* second = holder(other, desc, a, own);
         const uint32_t size = thumb ? 2 : 4;
         for (uint32_t offset = 0; offset <= x.second - x.first; offset += size) {
-            const instruction* p = at(first, x.first + offset);
-            const instruction* q = at(second, other + offset);
+            const instruction* p = translated(first, x.first + offset);
+            const instruction* q = translated(second, other + offset);
             if (!p && !q) continue;
             if (p && q && same_operation(p->code, q->code, thumb)) continue;
-            const std::string e = (p ? show(p->code) : std::string("no translated instruction")) + " (as at " +
-                                  hex(x.first + offset) + ")";
+            const std::string e = (p ? word(p->code, thumb) : std::string("no translated instruction")) +
+                                  " (as at " + hex(x.first + offset) + ")";
             const std::string f =
-                (q ? show(q->code) : std::string("no translated instruction")) + " at " + hex(other + offset);
+                (q ? word(q->code, thumb) : std::string("no translated instruction")) + " at " + hex(other + offset);
             mismatch(x, who, what, e, f);
+            return;
+        }
+    }
+
+    // like=FIRST-LAST:OTHER: the translated instructions FIRST..LAST, in
+    // address order, and as many translated instructions from OTHER on are
+    // alike once addresses are factored out: literal loads may differ in
+    // their offset, B and conditional branches in their target (not in
+    // their kind or condition), and BLs must reach the same callee. Holes
+    // between the instructions do not count, so the two stretches may lie
+    // differently. The first difference is reported.
+    void like(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
+        const bool thumb = desc.functions[own].thumb;
+        const std::string what = "like " + hex(x.first);
+        const uint32_t other = static_cast<uint32_t>(x.number);
+        const function_result* first = holder(x.first, desc, a, own);
+        const function_result* second = holder(other, desc, a, own);
+        for (uint32_t pc : {x.first, x.second, other})
+            if (!translated(pc == other ? second : first, pc)) {
+                mismatch(x, who, what, "a translated instruction at " + hex(pc), "none");
+                return;
+            }
+        const instruction* p = translated(first, x.first);
+        const instruction* q = translated(second, other);
+        const instruction* q_end = second->code.data() + second->code.size();
+        for (const instruction* p_last = translated(first, x.second); p <= p_last; ++p, ++q) {
+            if (q == q_end) {
+                mismatch(x, who, what, word(p->code, thumb) + " (as at " + hex(p->pc) + ")",
+                         "no translated instruction after " + hex(q[-1].pc));
+                return;
+            }
+            if (alike(*p, *q)) continue;
+            auto show = [thumb](const instruction& i) {
+                return word(i.code, thumb) + (i.bl && i.bl_static ? ", a BL to " + hex(i.bl_target) : "");
+            };
+            mismatch(x, who, what, show(*p) + " (as at " + hex(p->pc) + ")", show(*q) + " at " + hex(q->pc));
             return;
         }
     }
@@ -732,6 +788,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.sequence(x, d.name, f.call_order);
             else if (k == "same")
                 c.same(x, d.name, desc, a, i);
+            else if (k == "like")
+                c.like(x, d.name, desc, a, i);
             else if (k == "lit")
                 c.literal(x, d.name, f.literals);
             else if (k == "pool")
