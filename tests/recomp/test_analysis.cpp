@@ -715,6 +715,19 @@ TEST(Facts, LikeOnceAddressesAreFactoredOut) {
         {"the other stream ends first", {}, "like=0x08000110-0x08000112:0x08000180", "",
          {"d.txt:1: fn_08000100_1: like 0x08000110: expected 0x4770 (as at 0x08000112), found no translated "
           "instruction after 0x08000180"}},
+        {"an immediate that is not allowed to differ", {{A + 0x52, t_movs(3, 5)}}, "",
+         "like=0x08000140-0x08000154:0x08000100",
+         {"d.txt:2: fn_08000140_1: like 0x08000140: expected 0x2305 (as at 0x08000152), found 0x2304 at "
+          "0x08000110"}},
+        {"two immediates that may differ", {{A + 0x52, t_movs(3, 5)}, {A + 0x44, t_cmp(1, 7)}}, "",
+         "like=0x08000140-0x08000154:0x08000100/2", {}},
+        {"fewer immediates differ than stated", {{A + 0x44, t_cmp(1, 7)}}, "",
+         "like=0x08000140-0x08000154:0x08000100/2",
+         {"d.txt:2: fn_08000140_1: like 0x08000140: expected 2 differing immediates, found 1 at 0x08000144"}},
+        {"a register is not an immediate", {{A + 0x44, t_cmp(1, 7)}, {A + 0x52, t_movs(4, 4)}}, "",
+         "like=0x08000140-0x08000154:0x08000100/2",
+         {"d.txt:2: fn_08000140_1: like 0x08000140: expected 0x2404 (as at 0x08000152), found 0x2304 at "
+          "0x08000110"}},
         {"FIRST, LAST or OTHER not translated", {},
          "like=0x0800010e-0x08000110:0x08000140 like=0x08000100-0x08000110:0x0800014e", "",
          {"d.txt:1: fn_08000100_1: like 0x0800010e: expected a translated instruction at 0x0800010e, found none",
@@ -738,7 +751,8 @@ TEST(Facts, LikeOnceAddressesAreFactoredOut) {
     }
 }
 
-// An ARM B may differ in its target, not in its condition or its link bit.
+// An ARM B may differ in its target, not in its condition or its link bit;
+// a data-processing immediate only where the fact allows it.
 // Two functions: ldr r0, [pc, #8]; mov r1, #2; b over a word; bx lr, and
 // ldr r0, [pc, #-4]; mov r1, #2; the changed word; bx lr.
 TEST(Facts, LikeArmBranches) {
@@ -747,9 +761,16 @@ TEST(Facts, LikeArmBranches) {
         const char* what;
         uint32_t change;
         std::vector<std::string> expected;
+        uint32_t move = a_mov(1, 2);  // the second function's mov r1
+        std::string immediates = "";
     };
     const std::vector<like_case> cases = {
         {"a B with another target", a_b(R + 28, R + 32), {}},
+        {"a B with another target, a move of another immediate", a_b(R + 28, R + 32), {}, a_mov(1, 3), "/1"},
+        {"a move of another immediate, not allowed", a_b(R + 28, R + 32),
+         {"d.txt:1: fn_08000400_0: like 0x08000400: expected 0xe3a01002 (as at 0x08000404), found 0xe3a01003 at "
+          "0x08000418"},
+         a_mov(1, 3)},
         {"a BNE", a_b(R + 28, R + 32, cond_ne),
          {"d.txt:1: fn_08000400_0: like 0x08000400: expected 0xea000000 (as at 0x08000408), found 0x1affffff at "
           "0x0800041c"}},
@@ -759,10 +780,11 @@ TEST(Facts, LikeArmBranches) {
     };
     for (const like_case& c : cases) {
         image_builder b;
-        b.arm(R, {0xE59F0008, a_mov(1, 2), a_b(R + 8, R + 16), a_undefined, a_bx(14), 0xE51F0004, a_mov(1, 2),
+        b.arm(R, {0xE59F0008, a_mov(1, 2), a_b(R + 8, R + 16), a_undefined, a_bx(14), 0xE51F0004, c.move,
                   c.change, a_bx(14)});
         b.arm(F, {a_bx(14)});
-        ASSERT_EQ(b.analyse("fn_08000400_0 like=0x08000400-0x08000408:0x08000414\nfn_08000414_0\nfn_08000500_0\n"),
+        ASSERT_EQ(b.analyse("fn_08000400_0 like=0x08000400-0x08000408:0x08000414" + c.immediates +
+                            "\nfn_08000414_0\nfn_08000500_0\n"),
                   std::vector<std::string>{})
             << c.what;
         EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;

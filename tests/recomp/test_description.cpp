@@ -190,7 +190,14 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"same on the build line", "build same=0x08000010-0x08000020:0x08000040\n",
          "d.txt:1: build: unknown key 'same'"},
         {"like without OTHER", "fn_08000000_1 like=0x08000010-0x08000020\n",
-         "d.txt:1: fn_08000000_1: like: expected FIRST-LAST:OTHER, found '0x08000010-0x08000020'"},
+         "d.txt:1: fn_08000000_1: like: expected FIRST-LAST:OTHER or FIRST-LAST:OTHER/N, found "
+         "'0x08000010-0x08000020'"},
+        {"like with a count in words", "fn_08000000_1 like=0x08000010-0x08000020:0x08000040/two\n",
+         "d.txt:1: fn_08000000_1: like: expected FIRST-LAST:OTHER or FIRST-LAST:OTHER/N, found "
+         "'0x08000010-0x08000020:0x08000040/two'"},
+        {"like with an empty count", "fn_08000000_1 like=0x08000010-0x08000020:0x08000040/\n",
+         "d.txt:1: fn_08000000_1: like: expected FIRST-LAST:OTHER or FIRST-LAST:OTHER/N, found "
+         "'0x08000010-0x08000020:0x08000040/'"},
         {"like backwards", "fn_08000000_1 like=0x08000020-0x08000010:0x08000040\n",
          "d.txt:1: fn_08000000_1: like 0x08000020-0x08000010:0x08000040: FIRST 0x08000020 lies after LAST "
          "0x08000010"},

@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, lit, pool };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, like, lit, pool };
 
 struct key_info {
     vtype type;
@@ -161,7 +161,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
         {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
-        {"like", {vtype::same, true}},
+        {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
     };
     return keys;
@@ -253,6 +253,7 @@ const char* expected_form(vtype t) {
     case vtype::branch: return "SITE:TARGET";
     case vtype::join: return "ADDR:N";
     case vtype::same: return "FIRST-LAST:OTHER";
+    case vtype::like: return "FIRST-LAST:OTHER or FIRST-LAST:OTHER/N";
     case vtype::lit: return "WORD:LOADER+LOADER+...";
     case vtype::pool: return "A-B:N/K or A-B:N/K@X-Y";
     }
@@ -295,6 +296,14 @@ bool parse_value(vtype t, fact& f) {
         const size_t colon = v.find(':');
         if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
         return parse_number(v.substr(colon + 1), f.number);
+    }
+    case vtype::like: {
+        // FIRST-LAST:OTHER[/N]; OTHER is kept in number, N in immediates.
+        const size_t colon = v.find(':'), slash = v.find('/');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        if (slash != std::string::npos && !parse_u32(v.substr(slash + 1), f.immediates)) return false;
+        return parse_number(v.substr(colon + 1, slash == std::string::npos ? std::string::npos : slash - colon - 1),
+                            f.number);
     }
     case vtype::lit: {
         // WORD:L1+L2+...; WORD is kept in first, the loaders in addresses.

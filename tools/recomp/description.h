@@ -24,6 +24,7 @@ struct fact {
                                                         // pool's N, K and, if given, X, Y
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
+    uint32_t immediates = 0;                            // like's /N
 };
 
 struct function_desc {

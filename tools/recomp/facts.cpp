@@ -448,6 +448,41 @@ bool alike(const instruction& p, const instruction& q) {
     return !p.bl_static || p.bl_target == q.bl_target;
 }
 
+// The bits of an instruction that hold an immediate operand, offset or shift
+// amount (0 when it has none): Thumb shifts by an immediate, ADD/SUB of a
+// 3-bit immediate, the 8-bit immediate operations, loads and stores with an
+// immediate offset (word, byte, halfword, SP-relative), ADD to PC or SP and
+// the SP adjustment; ARM data processing with an immediate or an immediately
+// shifted register, and single and halfword transfers with an immediate
+// offset or an immediately shifted register offset.
+uint32_t immediate_bits(uint32_t x, bool thumb) {
+    if (thumb) {
+        const uint32_t top5 = x >> 11;
+        if (top5 <= 2) return 0x07c0;
+        if (top5 == 3) return x & 0x0400 ? 0x01c0 : 0;
+        if ((x >> 13) == 1) return 0x00ff;
+        if ((x >> 13) == 3 || (x >> 12) == 8) return 0x07c0;
+        if ((x >> 12) == 9 || (x >> 12) == 0xa) return 0x00ff;
+        if ((x >> 8) == 0xb0) return 0x007f;
+        return 0;
+    }
+    switch ((x >> 25) & 7) {
+    case 0:
+        if ((x & 0x90) == 0x90) return (x & 0x60) && (x & (1u << 22)) ? 0x0f0f : 0;  // halfword forms
+        return x & 0x10 ? 0 : 0x0f80;
+    case 1:
+    case 2: return 0x0fff;
+    case 3: return x & 0x10 ? 0 : 0x0f80;
+    default: return 0;
+    }
+}
+
+// Whether two instructions differ in an immediate only.
+bool immediate_only(uint32_t x, uint32_t y, bool thumb) {
+    const uint32_t m = immediate_bits(x, thumb);
+    return m && m == immediate_bits(y, thumb) && (x & ~m) == (y & ~m);
+}
+
 struct checker {
     std::vector<std::string> out;
 
@@ -589,13 +624,15 @@ struct checker {
         }
     }
 
-    // like=FIRST-LAST:OTHER: the translated instructions FIRST..LAST, in
-    // address order, and as many translated instructions from OTHER on are
-    // alike once addresses are factored out: literal loads may differ in
-    // their offset, B and conditional branches in their target (not in
-    // their kind or condition), and BLs must reach the same callee. Holes
-    // between the instructions do not count, so the two stretches may lie
-    // differently. The first difference is reported.
+    // like=FIRST-LAST:OTHER[/N]: the translated instructions FIRST..LAST,
+    // in address order, and as many translated instructions from OTHER on
+    // are alike once addresses are factored out: literal loads may differ in
+    // their offset, B and conditional branches in their target (not in their
+    // kind or condition), and BLs must reach the same callee. Holes between
+    // the instructions do not count, so the two stretches may lie
+    // differently. With /N, exactly N pairs differ, each in an immediate
+    // only. The first other difference is reported, or else a wrong number
+    // of immediates with the places where they differ.
     void like(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
         const bool thumb = desc.functions[own].thumb;
         const std::string what = "like " + hex(x.first);
@@ -607,22 +644,32 @@ struct checker {
                 mismatch(x, who, what, "a translated instruction at " + hex(pc), "none");
                 return;
             }
+        auto show = [thumb](const instruction& i) {
+            return word(i.code, thumb) + (i.bl && i.bl_static ? ", a BL to " + hex(i.bl_target) : "");
+        };
         const instruction* p = translated(first, x.first);
         const instruction* q = translated(second, other);
         const instruction* q_end = second->code.data() + second->code.size();
+        std::vector<uint32_t> immediates;
         for (const instruction* p_last = translated(first, x.second); p <= p_last; ++p, ++q) {
             if (q == q_end) {
-                mismatch(x, who, what, word(p->code, thumb) + " (as at " + hex(p->pc) + ")",
+                mismatch(x, who, what, show(*p) + " (as at " + hex(p->pc) + ")",
                          "no translated instruction after " + hex(q[-1].pc));
                 return;
             }
             if (alike(*p, *q)) continue;
-            auto show = [thumb](const instruction& i) {
-                return word(i.code, thumb) + (i.bl && i.bl_static ? ", a BL to " + hex(i.bl_target) : "");
-            };
+            if (x.immediates && immediate_only(p->code, q->code, thumb)) {
+                immediates.push_back(p->pc);
+                continue;
+            }
             mismatch(x, who, what, show(*p) + " (as at " + hex(p->pc) + ")", show(*q) + " at " + hex(q->pc));
             return;
         }
+        if (immediates.size() == x.immediates) return;
+        std::string at;
+        for (uint32_t pc : immediates) at += (at.empty() ? " at " : ", ") + hex(pc);
+        mismatch(x, who, what, std::to_string(x.immediates) + " differing immediates",
+                 std::to_string(immediates.size()) + at);
     }
 
     // lit=WORD:L1+L2+...: the function's PC-relative word loads that read
