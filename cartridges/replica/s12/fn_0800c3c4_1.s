@@ -305,7 +305,10 @@
     @ r7 and the reloaded local word address the record, and the pool words
     @ name places in its upper part (0x02018240, 0x02018260, 0x02018280) or
     @ hold the bounds, masks and addends. Stores keep off the words the first
-    @ block leaves (+40, +52, +62).
+    @ block leaves (+40, +52, +62). The loads of the pool in the hole all lie
+    @ at or before 0x0800c704; past the LS test, the stretch that jumps over
+    @ the pool reads the record through the local word and posts the larger
+    @ of the word it reads and r5.
     at      0x0800c596
     str r7, [sp, #0]                @ the local word: the record, for the reloads below
     mov r0, r12
@@ -416,9 +419,9 @@
     ldr_lit r3, 0x0800c72c
     ldr r5, [r3, #56]
     lsls r6, r5, #25
-    adds r3, r4, r6
-    adds r4, r3, #0
-    ldrh r2, [r7, #56]
+    adds r4, r4, r6
+    ldr_lit r2, 0x0800c72c
+    ldrh r2, [r2, #56]
     at      0x0800c656
     bl 0x08014614
     movs r3, #122
@@ -448,7 +451,7 @@
     ldr r4, [r3, #116]
     adds r4, #244
     strh r4, [r7, #18]
-    ldr r2, [sp, #0]
+    ldr_lit r2, 0x0800c72c
     movs r4, #120
     ldrsh r1, [r2, r4]
     at      0x0800c68a
@@ -526,23 +529,24 @@
     at      0x0800c6fe
     ldr_lit r3, 0x0800c734
     adds r3, r3, r2                 @ the bound: 240 past the area halfword
-    lsls r0, r0, #8                 @ the class just answered, in 256ths
+    at      0x0800c702
+    ldr_lit r1, 0x0800c72c          @ r1: the upper part, where the word to post lies
     at      0x0800c704
     ldr_lit r2, 0x0800c744
-    ldr r1, [sp, #0]
+    lsls r0, r0, #8                 @ the class just answered, in 256ths
     adds r5, r4, r5
     at      0x0800c70a
     cmp r0, r3
     at      0x0800c70c
     bls 0x0800c766
-    ldr r0, [r1, #100]
-    ldr_lit r3, 0x0800c72c
-    ldr_lit r1, 0x0800c72c
+    ldr r0, [r1, #100]              @ r0: the word to post, at least r5
+    ldr r3, [sp, #0]                @ r1 and r3: the record, for the loads past the hole
+    ldr r1, [sp, #0]
     at      0x0800c714
     cmp r0, r5
     at      0x0800c716
     bge 0x0800c71a
-    ldr_lit r0, 0x0800c72c
+    adds r0, r5, #0                 @ raised to r5
     at      0x0800c71a
     cmp r6, r5
     at      0x0800c71c
