@@ -41,7 +41,7 @@
     ldr     r3, [r7, #0]
     at      0x0800a032
     bl      0x0800d3f8
-    movs    r3, #12                 @ the bias of the second weight
+    movs    r3, #12                 @ the bias of the second weight, for a good score
     cmp     r0, r10
     at      0x0800a03a
     bge     .Lgood
