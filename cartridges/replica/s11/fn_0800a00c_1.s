@@ -21,7 +21,7 @@
     push    {r5-r7}
     sub     sp, #0xc
 
-@ the locals, the record (r7), a pass count (r4) and the threshold (r10)
+@ the locals, the record (r7), the good-score count (r4) and the threshold (r10)
     movs    r0, #0
     str     r0, [sp, #0]            @ scores
     str     r0, [sp, #4]            @ switch index
