@@ -1,10 +1,11 @@
 @ Four passes: each asks fn_0800d3f8_1 for a score (r0, signed); a score of
 @ at least the threshold (0, in r10) is added to the frame's total, counted
-@ and kept in the record (its address in r7 and r9) with a weighted score, a
-@ limit sum, a history halfword and three stepped words; the flags byte
-@ counts it, the second record gets marks and two derived words, and the
-@ guest switch fn_0800af4c_1 runs with the frame's index moved on by the
-@ score's low bit; afterwards the index moves on by one (masked to 0-7).
+@ (r4, copied to r9 across the switch call) and kept in the record (its
+@ address in r7) with a weighted score, a limit sum, a history halfword and
+@ three stepped words; the flags byte counts it, the second record gets
+@ marks and two derived words, and the guest switch fn_0800af4c_1 runs with
+@ the index loaded from the frame, whose word moves on by the score's low bit
+@ before the call and by one after it (masked to 0-7).
 @ Frame: sp+0 the scores added up, sp+4 the switch index, sp+8 the passes
 @ left.
 
@@ -20,7 +21,7 @@
     push    {r5-r7}
     sub     sp, #0xc
 
-@ the locals, the record (r7), a pass count (r4) and the threshold (r10)
+@ the locals, the record (r7), the good-score count (r4) and the threshold (r10)
     movs    r0, #0
     str     r0, [sp, #0]            @ scores
     str     r0, [sp, #4]            @ switch index
@@ -40,7 +41,7 @@
     ldr     r3, [r7, #0]
     at      0x0800a032
     bl      0x0800d3f8
-    mov     r9, r7                  @ the record, for after the switch
+    movs    r3, #12                 @ the bias of the second weight, for a good score
     cmp     r0, r10
     at      0x0800a03a
     bge     .Lgood
@@ -55,12 +56,12 @@
     adds    r4, #1                  @ one good score more
     str     r0, [r7, #4]            @ the score
     strh    r4, [r7, #8]            @ and the count
+    mov     r9, r4                  @ the count again, kept through the switch
 
 @ the score's low byte, kept in r8 for the history halfword
     movs    r1, #0xff
     ands    r1, r0
     mov     r8, r1
-    movs    r3, #12                 @ the bias of the second weight
     at      0x0800a052
     ldr_lit r2, 0x0800a168          @ the table of weights
 
@@ -134,26 +135,27 @@
     strb    r3, [r2, #0]
     str     r1, [r7, #36]
 
-@ the switch index moves on by the score's low bit (an index of 8 runs no
-@ block); kept in the frame for after the switch and in r8 for the call
-    ldr     r1, [sp, #4]
+@ the switch index from the frame goes to the switch in r0 (kept there up to
+@ the call); the frame's index moves on by the score's low bit, the moved
+@ index kept in r8 as well
     movs    r3, #1
     ands    r3, r0
-    adds    r1, r1, r3
+    ldr     r0, [sp, #4]            @ the switch index, for the call
+    adds    r1, r0, r3
     str     r1, [sp, #4]
     mov     r8, r1
 
 @ for the second record: the weighted score times eight (kept in r12), the
-@ record's word at +40 plus 100, doubled
+@ record's word at +40 plus 100, doubled (in r5)
     ldr     r1, [r7, #12]
-    adds    r0, r1, #0
-    lsls    r0, r0, #3
-    mov     r12, r0
+    adds    r5, r1, #0
+    lsls    r5, r5, #3
+    mov     r12, r5
     ldr     r1, [r7, #40]
-    movs    r0, #100
-    adds    r1, r1, r0
-    adds    r0, r1, #0
-    lsls    r0, r0, #1
+    movs    r5, #100
+    adds    r1, r1, r5
+    adds    r5, r1, #0
+    lsls    r5, r5, #1
 
 @ constants of this stretch that nothing reads (its forms hold more constant
 @ moves than its work can use)
@@ -171,7 +173,7 @@
 @ the second record: the doubled word at +6, the weighted score times eight
 @ at +8, its marks 0x5a, 15 << 2 and 3 << 6 at +0, +2 and +4, the step 9 << 2
 @ at +10
-    adds    r1, r0, #0
+    adds    r1, r5, #0
     strh    r1, [r2, #6]
     mov     r3, r12
     adds    r1, r3, #0
@@ -194,18 +196,20 @@
     adds    r1, r3, #0
     strh    r1, [r2, #10]
 
-@ the switch index for the call, from r8 through r12; the frame's index word
-@ is written again just before the call (its caller reads it back after)
+@ the moved index, from r8 through r12 and r5, written to the frame's index
+@ word again just before the call (read back after it); r0 still holds the
+@ index loaded from the frame
     mov     r12, r8
     mov     r3, r12
-    adds    r0, r3, #0
-    adds    r1, r0, #0
+    adds    r5, r3, #0
+    adds    r1, r5, #0
     str     r1, [sp, #4]
     at      0x0800a128
     bl      0x0800af4c
 
-@ back from the switch: the record (r9) notes it, the index moves on
-    mov     r7, r9
+@ back from the switch, which keeps r7, r9 and r10: the count comes back
+@ from r9, the frame's index moves on by one
+    mov     r4, r9
     ldr     r0, [sp, #4]
     ldr_lit r1, 0x0800a178          @ the index mask
     adds    r0, #1
