@@ -527,6 +527,7 @@
     str     r2, [r3, #0]
     at      0x0800a48c
 .Lb2:
+
 @ check 2: the distance 10 with check halfword 1 clear
     movs    r3, #10
     cmp     r0, r3
@@ -544,11 +545,12 @@
     movs    r3, #223
     movs    r3, #4
     movs    r3, #75
-    movs    r2, #32                 @ the code of a later check
+    movs    r2, #32                 @ the code of checks 2 to 5
     ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a4b2
 .Lb3:
+
 @ check 3: the distance 20 with check halfword 2 clear
     movs    r3, #20
     cmp     r0, r3
@@ -566,11 +568,12 @@
     movs    r3, #223
     movs    r3, #4
     movs    r3, #75
-    movs    r2, #32                 @ the code of a later check
+    movs    r2, #32                 @ the code of checks 2 to 5
     ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a4d8
 .Lb4:
+
 @ check 4: the distance 30 with check halfword 3 clear
     movs    r3, #30
     cmp     r0, r3
@@ -588,11 +591,12 @@
     movs    r3, #223
     movs    r3, #4
     movs    r3, #75
-    movs    r2, #32                 @ the code of a later check
+    movs    r2, #32                 @ the code of checks 2 to 5
     ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a4fe
 .Lb5:
+
 @ check 5: the distance 40 with check halfword 4 clear
     movs    r3, #40
     cmp     r0, r3
@@ -610,7 +614,7 @@
     movs    r3, #223
     movs    r3, #4
     movs    r3, #75
-    movs    r2, #32                 @ the code of a later check
+    movs    r2, #32                 @ the code of checks 2 to 5
     ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a524
