@@ -21,8 +21,8 @@
        0x02015024 and the mark word 0x6b in the record's halfword 20
        (0x020150d8);
      - the done halfword is clear: 109 + 85 + 92 + 205 = 491 goes to it, to
-       the record's halfword 0 (0x020150b0), beside the far mark at
-       0x02015026 and 8 past the hold (0x0201501c).
+       the record's halfword 0 (0x020150b0), 6 past the far flag
+       (0x02015026) and 8 past the hold (0x0201501c).
 
    The distance from 0x0800d490 (skip halfword 0x02015028 clear): that
    routine counts 128 passes plus one for each non-zero read and doubles

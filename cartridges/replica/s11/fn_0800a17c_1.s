@@ -8,10 +8,11 @@
 @ and the first buffer, and the first buffer and the table are copied into
 @ each other. Then a chain of tests on the state words, a draw through
 @ fn_08016078_1 and, while the far flag is clear, a distance (from
-@ fn_0800d490_1 unless the skip halfword is set) checked five ways, each
-@ check two tests and two stores (a halfword marked, then its code in the
-@ results word); then a tally, a last test and a final draw of the record
-@ through fn_08016078_1. Each word copy is 56 passes of five instructions.
+@ fn_0800d490_1 unless the skip halfword is set) checked five ways (each
+@ check two tests and two stores: a check halfword set, then the check's
+@ code in the results word) and a tally; then a last test and a final draw
+@ of the record through fn_08016078_1. Each word copy is 56 passes of five
+@ instructions.
 
     .include "replica.inc"
     routine fn_0800a17c_1
@@ -476,7 +477,7 @@
 .Ldist:
 
 @ five checks of the distance (r0), each two tests and two stores: a
-@ halfword marked, then the check's code through the results word. The
+@ check halfword set, then the check's code in the results word. The
 @ first takes its compare value, offset and stored value from r6 (the first
 @ offset word), r4 (36) and r1 (the third offset word); the other four load
 @ them as immediates
@@ -645,7 +646,7 @@
 .Llast:
 
 @ a last test: a clear "done" halfword is marked (491), and so are the
-@ record's halfword 0, the halfword beside the far mark and the one 8 past
+@ record's halfword 0, the halfword 6 past the far flag and the one 8 past
 @ the hold; then the record is drawn
     ldr_lit r0, 0x0800a5c0          @ the done halfword
     ldrh    r1, [r0, #0]
@@ -683,7 +684,7 @@
     .word   0x02015010              @ the pause
     .word   0x02015014              @ the hold
     .word   0x02015016              @ the drawn halfword
-    .word   0x02015018              @ the results pointer
+    .word   0x02015018              @ the results word (and the draw value)
     .word   0x020150b0              @ the record
     .word   0x020150d0              @ the record to draw
     .word   0x02015020              @ the far flag
