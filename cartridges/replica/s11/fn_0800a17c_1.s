@@ -7,10 +7,12 @@
 @ signed low bits, so at most 3 passes, and a byte, at most 255) on the table
 @ and the first buffer, and the first buffer and the table are copied into
 @ each other. Then a chain of tests on the state words, a draw through
-@ fn_08016078_1, a distance from fn_0800d490_1 checked five ways with a store
-@ each (behind a far test that always skips it), a tally, a last test and a
-@ final draw of the record through fn_08016078_1. Each word copy is 56 passes
-@ of five instructions.
+@ fn_08016078_1 and, while the far flag is clear, a distance (from
+@ fn_0800d490_1 unless the skip halfword is set) checked five ways (each
+@ check two tests and two stores: a check halfword set, then the check's
+@ code in the results word) and a tally; then a last test and a final draw
+@ of the record through fn_08016078_1. Each word copy is 56 passes of five
+@ instructions.
 
     .include "replica.inc"
     routine fn_0800a17c_1
@@ -424,19 +426,18 @@
     strh    r3, [r2, #36]
     movs    r3, #3
     strh    r3, [r2, #46]
-    movs    r3, #96
-    movs    r3, #38
+    movs    r3, #96                 @ and 96 in the record's halfword 1
+    strh    r3, [r2, #2]
     at      0x0800a3fe
     bl      0x08016078
 
-@ after the draw: r4, r5 and r6 are as before; the far flag is tested with
-@ r6 (the channel bytes' address) added, which is never zero, so the
-@ distance below is skipped whatever the flag holds
+@ after the draw: r4, r5 and r6 are as before. The far mark plus the far
+@ flag is noted beside the flag; a set flag skips the distance
     ldr_lit r1, 0x0800a5a0          @ the far flag
     ldrh    r0, [r1, #0]
     ldr_lit r2, 0x0800a5a4          @ the far mark
+    adds    r2, r2, r0
     strh    r2, [r1, #2]
-    adds    r0, r0, r6
     cmp     r0, #0
     beq     .Lnear
     b       .Llast
@@ -475,9 +476,11 @@
     at      0x0800a444
 .Ldist:
 
-@ five checks of the distance (r0), the first against the offsets words (r6,
-@ r1), each with its stores: the block's halfword, the check's number and
-@ the code through the results pointer
+@ five checks of the distance (r0), each two tests and two stores: a
+@ check halfword set, then the check's code in the results word. The
+@ first takes its compare value, offset and stored value from r6 (the first
+@ offset word), r4 (36) and r1 (the third offset word); the other four load
+@ them as immediates
     ldr_lit r4, 0x0800a5a8          @ the skip halfword
     ldr_lit r5, 0x0800a598          @ the record
     ldr_lit r2, 0x0800a584          @ the offsets
@@ -501,9 +504,9 @@
     at      0x0800a466
 .Lb1:
 
-@ check 1: the distance against the first offset word, the halfword 36
-@ past its own base clear: the third offset word into check halfword 0,
-@ the mark 186 in the block's halfword 0
+@ check 1: the distance equal to the first offset word, the halfword 36 past
+@ the first check's base clear: the third offset word into check halfword 0,
+@ the code 16
     ldr_lit r3, 0x0800a5b0          @ the first check's base
     cmp     r0, r6
     bne     .Lb2
@@ -514,116 +517,112 @@
     ldr_lit r2, 0x0800a584          @ the check halfwords
     strh    r1, [r2, #0]
     movs    r1, #186
-    strh    r1, [r5, #0]
-    movs    r2, #1                  @ the check's code, 16, built up
+    movs    r2, #0                  @ the check's code, 16, built up
+    adds    r2, #1
     adds    r2, #1
     adds    r2, #2
     adds    r2, #4
     movs    r1, #131
     adds    r2, #8
-    ldr_lit r3, 0x0800a594          @ the results pointer
-    str     r2, [r3, #0]            @ the code of the matching check (16 n)
+    ldr_lit r3, 0x0800a594          @ the results word
+    str     r2, [r3, #0]
     at      0x0800a48c
 .Lb2:
 
-@ check 2: the distance 10, the check halfword 1 clear: the mark 186 in
-@ the block's halfword 1
+@ check 2: the distance 10 with check halfword 1 clear
     movs    r3, #10
     cmp     r0, r3
     bne     .Lb3
-    movs    r6, #2
+    movs    r6, #2                  @ the check halfword's offset
     movs    r3, #75
     ldr_lit r4, 0x0800a584          @ the check halfwords
     adds    r3, r4, r6
-    ldrh    r3, [r3, #0]
-    cmp     r3, #0
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0
     bne     .Lb3
-    movs    r3, #186
-    strh    r3, [r5, #2]
-    movs    r2, #2                  @ the number of the matching check
-    strh    r2, [r5, #40]
+    movs    r2, #186                @ the mark into the check halfword
+    strh    r2, [r3, #0]
+    movs    r3, #112
     movs    r3, #223
     movs    r3, #4
-    movs    r2, #32                 @ its code, 16 n
-    ldr_lit r3, 0x0800a594          @ the results pointer
+    movs    r3, #75
+    movs    r2, #32                 @ the code of checks 2 to 5
+    ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a4b2
 .Lb3:
 
-@ check 3: the distance 20, the check halfword 2 clear: the mark 186 in
-@ the block's halfword 2
+@ check 3: the distance 20 with check halfword 2 clear
     movs    r3, #20
     cmp     r0, r3
     bne     .Lb4
-    movs    r1, #4
-    movs    r3, #112
+    movs    r1, #4                  @ the check halfword's offset
+    movs    r3, #75
     ldr_lit r7, 0x0800a584          @ the check halfwords
     adds    r3, r7, r1
-    ldrh    r3, [r3, #0]
-    cmp     r3, #0
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0
     bne     .Lb4
-    movs    r3, #186
-    strh    r3, [r5, #4]
-    movs    r2, #3                  @ the number of the matching check
-    strh    r2, [r5, #40]
+    movs    r2, #186                @ the mark into the check halfword
+    strh    r2, [r3, #0]
+    movs    r3, #112
     movs    r3, #223
     movs    r3, #4
-    movs    r2, #48                 @ its code, 16 n
-    ldr_lit r3, 0x0800a594          @ the results pointer
+    movs    r3, #75
+    movs    r2, #32                 @ the code of checks 2 to 5
+    ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a4d8
 .Lb4:
 
-@ check 4: the distance 30, the check halfword 3 clear: the mark 186 in
-@ the block's halfword 3
+@ check 4: the distance 30 with check halfword 3 clear
     movs    r3, #30
     cmp     r0, r3
     bne     .Lb5
-    movs    r6, #6
+    movs    r6, #6                  @ the check halfword's offset
     movs    r3, #75
     ldr_lit r4, 0x0800a584          @ the check halfwords
     adds    r3, r4, r6
-    ldrh    r3, [r3, #0]
-    cmp     r3, #0
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0
     bne     .Lb5
-    movs    r3, #186
-    strh    r3, [r5, #6]
-    movs    r2, #4                  @ the number of the matching check
-    strh    r2, [r5, #40]
+    movs    r2, #186                @ the mark into the check halfword
+    strh    r2, [r3, #0]
+    movs    r3, #112
     movs    r3, #223
     movs    r3, #4
-    movs    r2, #64                 @ its code, 16 n
-    ldr_lit r3, 0x0800a594          @ the results pointer
+    movs    r3, #75
+    movs    r2, #32                 @ the code of checks 2 to 5
+    ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a4fe
 .Lb5:
 
-@ check 5: the distance 40, the check halfword 4 clear: the mark 186 in
-@ the block's halfword 4
+@ check 5: the distance 40 with check halfword 4 clear
     movs    r3, #40
     cmp     r0, r3
     bne     .Lafter
-    movs    r1, #8
-    movs    r3, #112
+    movs    r1, #8                  @ the check halfword's offset
+    movs    r3, #75
     ldr_lit r7, 0x0800a584          @ the check halfwords
     adds    r3, r7, r1
-    ldrh    r3, [r3, #0]
-    cmp     r3, #0
+    ldrh    r2, [r3, #0]
+    cmp     r2, #0
     bne     .Lafter
-    movs    r3, #186
-    strh    r3, [r5, #8]
-    movs    r2, #5                  @ the number of the matching check
-    strh    r2, [r5, #40]
+    movs    r2, #186                @ the mark into the check halfword
+    strh    r2, [r3, #0]
+    movs    r3, #112
     movs    r3, #223
     movs    r3, #4
-    movs    r2, #80                 @ its code, 16 n
-    ldr_lit r3, 0x0800a594          @ the results pointer
+    movs    r3, #75
+    movs    r2, #32                 @ the code of checks 2 to 5
+    ldr_lit r3, 0x0800a594          @ the results word
     str     r2, [r3, #0]
     at      0x0800a524
 .Lafter:
 
-@ the tally: a step and 500 added to the tally word; a mark (217) noted
-@ after the far flag
+@ the tally: a step and 500 added to the tally word; marks (217, and the
+@ mark word into the record's halfword 20) noted
     ldr_lit r1, 0x0800a5b4          @ the tally
     ldr_lit r2, 0x0800a5b8          @ a step
     ldr     r3, [r1, #0]
@@ -640,14 +639,15 @@
     ldr_lit r1, 0x0800a5a0          @ the far flag
     strh    r3, [r1, #4]
     ldr_lit r2, 0x0800a5bc          @ a mark
-    movs    r3, #254
+    strh    r2, [r5, #40]
     movs    r3, #35
     movs    r3, #72
     at      0x0800a54a
 .Llast:
 
-@ a last test: a clear "done" halfword is marked (491) and ends with a draw
-@ of the record
+@ a last test: a clear "done" halfword is marked (491), and so are the
+@ record's halfword 0, the halfword 6 past the far flag and the one 8 past
+@ the hold; then the record is drawn
     ldr_lit r0, 0x0800a5c0          @ the done halfword
     ldrh    r1, [r0, #0]
     cmp     r1, #0
@@ -660,12 +660,12 @@
     adds    r1, #205
     strh    r1, [r0, #0]
     ldr_lit r0, 0x0800a59c          @ the record to draw
-    movs    r2, #146
-    movs    r3, #183
+    strh    r1, [r3, #0]
+    strh    r1, [r2, #6]
     ldr_lit r2, 0x0800a58c          @ the hold
-    movs    r3, #220
+    strh    r1, [r2, #8]
     movs    r1, #1
-    adds    r1, #99
+    movs    r1, #99
     bl      0x08016078
 
 @ restore r8-r10 and r4-r7 and return
@@ -684,7 +684,7 @@
     .word   0x02015010              @ the pause
     .word   0x02015014              @ the hold
     .word   0x02015016              @ the drawn halfword
-    .word   0x02015018              @ the results pointer
+    .word   0x02015018              @ the results word (and the draw value)
     .word   0x020150b0              @ the record
     .word   0x020150d0              @ the record to draw
     .word   0x02015020              @ the far flag
