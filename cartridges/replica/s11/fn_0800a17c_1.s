@@ -533,10 +533,10 @@
     movs    r3, #10
     cmp     r0, r3
     bne     .Lb3
-    movs    r6, #2                  @ the check halfword's offset
+    movs    r4, #2                  @ the check halfword's offset
     movs    r3, #75
-    ldr_lit r4, 0x0800a584          @ the check halfwords
-    adds    r3, r4, r6
+    ldr_lit r6, 0x0800a584          @ the check halfwords
+    adds    r3, r6, r4
     ldrh    r2, [r3, #0]
     cmp     r2, #0
     bne     .Lb3
@@ -556,10 +556,10 @@
     movs    r3, #20
     cmp     r0, r3
     bne     .Lb4
-    movs    r1, #4                  @ the check halfword's offset
+    movs    r7, #4                  @ the check halfword's offset
     movs    r3, #75
-    ldr_lit r7, 0x0800a584          @ the check halfwords
-    adds    r3, r7, r1
+    ldr_lit r1, 0x0800a584          @ the check halfwords
+    adds    r3, r1, r7
     ldrh    r2, [r3, #0]
     cmp     r2, #0
     bne     .Lb4
@@ -579,10 +579,10 @@
     movs    r3, #30
     cmp     r0, r3
     bne     .Lb5
-    movs    r6, #6                  @ the check halfword's offset
+    movs    r4, #6                  @ the check halfword's offset
     movs    r3, #75
-    ldr_lit r4, 0x0800a584          @ the check halfwords
-    adds    r3, r4, r6
+    ldr_lit r6, 0x0800a584          @ the check halfwords
+    adds    r3, r6, r4
     ldrh    r2, [r3, #0]
     cmp     r2, #0
     bne     .Lb5
@@ -602,10 +602,10 @@
     movs    r3, #40
     cmp     r0, r3
     bne     .Lafter
-    movs    r1, #8                  @ the check halfword's offset
+    movs    r7, #8                  @ the check halfword's offset
     movs    r3, #75
-    ldr_lit r7, 0x0800a584          @ the check halfwords
-    adds    r3, r7, r1
+    ldr_lit r1, 0x0800a584          @ the check halfwords
+    adds    r3, r1, r7
     ldrh    r2, [r3, #0]
     cmp     r2, #0
     bne     .Lafter
