@@ -1768,7 +1768,7 @@ sel_10008:
     cmp     r6, #12
     at      0x0801000a
     bls     body_1000e              @ over the B
-    b       sel_101fe               @ the next section is out of reach
+    b       sel_101f6               @ the next section is out of reach
 body_1000e:
     at      0x0801000e
 
@@ -1980,15 +1980,18 @@ entry_101bc:
 .L167:
     ldr_lit r2, 0x08010220
 .L168:
-    ldr_lit r3, 0x08010224
-    adds    r0, r3, r0
 
     @ A range dispatch on the argument. Every way out of it reaches the
     @ sections with r1 and r2 set: the wide range takes the value word and
-    @ the level, the narrow one the level and the record's halfword.
-sel_101fe:
-    at      0x080101fa
+    @ the level, the narrow one the level and the record's halfword. Large
+    @ arguments come here from the index section, so the pool's last two
+    @ words are loaded here too, before r0 is offset by the first of them.
+sel_101f6:
+    at      0x080101f6
+    ldr_lit r3, 0x08010224
     ldr_lit r1, 0x08010228          @ a value
+    at      0x080101fa
+    adds    r0, r3, r0
     mov     r2, r8
     cmp     r6, #32
     at      0x08010200
