@@ -1890,9 +1890,9 @@ body_1000e:
     movs    r2, #15
     ands    r1, r2
     lsls    r1, r1, #2
-    adds    r0, r0, r1
     mov     r8, r1
     movs    r2, #0
+    adds    r0, r0, r1
     b       entry_101bc             @ over the pool
     .word   0x0201dd00              @ a record
     .word   0x0201dd80              @ a record
