@@ -3,8 +3,8 @@
 @ In: r0 the argument, copied into r6 (every section compares it with its
 @ own 8-bit values). r4 and r5 point at the routine's two persistent
 @ records, r7 holds the call-mask byte of the first, r10 is a flag that
-@ several sections set and the end tests to choose between the two closing
-@ stretches.
+@ several sections set (to 1, or to their own selector, never 0) and the
+@ end tests to choose between the two closing stretches.
 @ Sections run in address order; one whose selector does not match is
 @ skipped by its BNE (or, when it is too long for that, by a B). The calls:
 @ links "cmp rN, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
@@ -331,7 +331,7 @@ sec_f396:
     cmp     r6, #4
     bne     .L17                    @ not this section
     ldr_lit r0, 0x0800f684          @ the record
-    str     r0, [r0, #76]
+    ldrb    r1, [r0, #12]           @ its byte 12 goes to word 72
     str     r1, [r0, #72]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
@@ -474,7 +474,7 @@ sec_f396:
     ldr_lit r0, 0x0800f684          @ an event id
     bl      0x0801084c              @ event recorder
 .L27:
-    movs    r1, #157
+    mov     r10, r6                 @ r10: a section has run (its selector, not 0)
     ldr     r1, [r4, #124]
     lsls    r2, r1, #6
     str     r2, [r4, #104]
@@ -556,7 +556,7 @@ body_f698:
     adds    r2, r2, r1
     movs    r1, #241
     adds    r2, r2, r1
-    movs    r0, #161
+    mov     r10, r6                 @ r10: a section has run (its selector, not 0)
     ldr_lit r3, 0x0800f9e8          @ the record
     ldr     r1, [r3, #20]
     movs    r0, #94
@@ -1522,7 +1522,7 @@ flag_fdb0:
 .L88:
     ldr_lit r0, 0x08010128          @ its argument
     bl      0x080154ac
-    movs    r1, #183
+    mov     r10, r6                 @ r10: a section has run (its selector, not 0)
     ldr_lit r3, 0x08010124          @ the record
     ldr     r1, [r3, #4]
     subs    r1, #47
@@ -1604,7 +1604,7 @@ body_fe50:
     bl      0x08010910              @ digits
     ldr_lit r3, 0x08010168          @ the record
     ldr     r0, [r3, #40]
-    mov     r2, r8
+    movs    r2, #150
     ldr_lit r0, 0x0801016c          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010170          @ the record
@@ -1715,7 +1715,7 @@ body_fe50:
 .L103:
     ldr     r1, [r5, #116]
     adds    r1, #58                 @ worked out before the link's call
-    mov     r3, r8
+    movs    r3, #60                 @ a mask
     ands    r3, r1
     movs    r2, #92
     ldrsh   r0, [r5, r2]
@@ -1759,7 +1759,7 @@ body_fe50:
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
-    mov     r1, r8
+    movs    r1, #40
     adds    r1, #55
     adds    r1, r1, r7
 .L101:
@@ -1768,7 +1768,7 @@ sel_10008:
     cmp     r6, #12
     at      0x0801000a
     bls     body_1000e              @ over the B
-    b       sel_101fe               @ the next section is out of reach
+    b       sel_101f6               @ the next section is out of reach
 body_1000e:
     at      0x0801000e
 
@@ -1890,9 +1890,9 @@ body_1000e:
     movs    r2, #15
     ands    r1, r2
     lsls    r1, r1, #2
-    adds    r0, r0, r1
     mov     r8, r1
     movs    r2, #0
+    adds    r0, r0, r1
     b       entry_101bc             @ over the pool
     .word   0x0201dd00              @ a record
     .word   0x0201dd80              @ a record
@@ -1980,15 +1980,18 @@ entry_101bc:
 .L167:
     ldr_lit r2, 0x08010220
 .L168:
-    ldr_lit r3, 0x08010224
-    adds    r0, r3, r0
 
     @ A range dispatch on the argument. Every way out of it reaches the
     @ sections with r1 and r2 set: the wide range takes the value word and
-    @ the level, the narrow one the level and the record's halfword.
-sel_101fe:
-    at      0x080101fa
+    @ the level, the narrow one the level and the record's halfword. Large
+    @ arguments come here from the index section, so the pool's last two
+    @ words are loaded here too, before r0 is offset by the first of them.
+sel_101f6:
+    at      0x080101f6
+    ldr_lit r3, 0x08010224
     ldr_lit r1, 0x08010228          @ a value
+    at      0x080101fa
+    adds    r0, r3, r0
     mov     r2, r8
     cmp     r6, #32
     at      0x08010200
@@ -2435,7 +2438,7 @@ join_104d6:
     cmp     r2, r3
     at      0x0801055a
     ble     le_1055e                @ over one store
-    ldrb    r2, [r3, #15]
+    str     r2, [r3, #16]
 le_1055e:
     at      0x0801055e
     ldr_lit r0, 0x08010608          @ its argument
