@@ -299,9 +299,9 @@
     beq     0x0800398e
     cmp     r0, #2
     bne     0x08003a76
-    @ Takes 1 record address from the pool, updates the record at r7, mixes the values.
+    @ Takes the control block's address from the pool as the source, updates the record at r7, mixes the values.
     str     r7, [r7, #0]
-    ldr_lit r0, 0x08003a48
+    ldr_lit r0, 0x08003a44          @ the control block as the source
     str     r7, [r7, #124]
     movs    r3, #254
     adds    r2, r7, r3
@@ -325,7 +325,7 @@
     ldr     r5, [r7, #36]
     add     r2, r8
     bl      0x08005dd4
-    @ Takes 2 record addresses from the pool, updates the records at r0/r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 1 record address and the control block's from the pool, updates the record at r0, the control block and the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     adds    r5, #82
     ldr     r2, [sp, #176]
     add     r10, r2
@@ -338,7 +338,7 @@
     movs    r4, #21
     add     r8, r8
     add     r9, r2
-    ldr_lit r1, 0x08003a48
+    ldr_lit r1, 0x08003a44          @ the control block as the destination
     str     r2, [r1, #4]
     str     r4, [sp, #0]
     bl      0x08005f48
@@ -729,7 +729,7 @@
     lsls    r0, r6, #3
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 6 record addresses from the pool, reads and updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 5 record addresses and 1 constant from the pool, reads and updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r2, #56
     movs    r0, #6
     str     r2, [r5, #84]
@@ -744,7 +744,7 @@
     adds    r1, #181
     str     r5, [r7, #116]
     strh    r1, [r7, #20]
-    ldr_lit r5, 0x08003f60
+    ldr_lit r5, 0x08003f64
     str     r3, [r7, #4]
     ldr_lit r1, 0x08003f60
     str     r6, [r7, #52]
@@ -1100,23 +1100,23 @@
     lsls    r5, r5, #10
     str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 1 constant, updates the record at r7 (source and destination of the call), uses its stack slots, parks values in high registers, mixes the values.
     add     r10, r9
     movs    r3, #33
     adds    r1, r7, #0
-    lsls    r0, r4, #7
+    adds    r0, r1, #0
     movs    r5, #154
     add     r10, r5
-    str     r0, [r7, #88]
-    ldr_lit r0, 0x08004180
+    str     r4, [r7, #88]
+    ldr_lit r5, 0x08004184
     str     r6, [r7, #16]
-    str     r0, [r7, #12]
+    str     r5, [r7, #12]
     movs    r2, #4
     adds    r3, #228
     str     r7, [r7, #104]
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    @ Takes 2 constants, updates the records at r1/r5/r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     adds    r4, #136
     subs    r4, #41
     movs    r0, #6
@@ -1138,12 +1138,12 @@
     adds    r3, #92
     adds    r5, r6, #0
     add     r10, r3
-    ldr_lit r3, 0x08004180
+    ldr_lit r3, 0x08004184
     strh    r6, [r7, #2]
     strh    r1, [r5, #12]
     movs    r2, #88
     str     r2, [r5, #108]
-    adds    r2, r0, #0
+    lsls    r2, r0, #4
     ldr     r5, [sp, #120]
     adds    r1, r6, #0
     str     r2, [r1, #52]
@@ -1151,7 +1151,7 @@
     adds    r4, #38
     adds    r0, r6, #0
     movs    r2, #14
-    str     r7, [r3, #100]
+    str     r3, [r7, #100]
     str     r7, [r7, #0]
     ldr_lit r3, 0x08004184
     str     r5, [r1, #116]
@@ -1308,7 +1308,7 @@
     movs    r4, #2
     str     r5, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
+    @ Takes 2 constants (the second left in r4 for the next pass), reads and updates the record at r7, uses its stack slots, parks values in high registers, takes values back from high registers, mixes the values.
     add     r9, r8
     movs    r1, #40
     add     r9, r1
@@ -1334,7 +1334,7 @@
     ldr     r2, [r7, #12]
     adds    r5, r4, r7
     adds    r3, r1, #0
-    ldr_lit r4, 0x08004180
+    ldr_lit r4, 0x08004184
     str     r3, [r7, #60]
 
     @ The first pass starts the tail again; the second goes on to the end.
