@@ -42,9 +42,10 @@
     ldr_lit r0, 0x08007688          @ W4
     adds    r0, r0, r1
     str     r2, [r0, #0]
+    movs    r2, #1
+    at      0x0800765a
     ldr_lit r0, 0x0800768c          @ W5
     adds    r0, r0, r1
-    movs    r2, #1
     str     r2, [r0, #0]
     at      0x08007660
     ldr_lit r2, 0x08007690          @ H

@@ -226,11 +226,11 @@
     beq 0x0800bf44
     cmp     r2, r10
     blt 0x0800bfc4
-    mov     r8, r4
     ldr_lit r3, 0x0800bf3c
-    at      0x0800bf12
-    ldr_lit r1, 0x0800bf28
     ldr_lit r2, 0x0800bf40
+    at      0x0800bf12
+    ldr_lit r1, 0x0800bf28          @ the pool's last load
+    mov     r8, r4
     movs    r4, #246
     adds    r4, r4, r3
     adds    r2, r2, r1
