@@ -240,22 +240,31 @@ TEST(Set9MainRoutine, DivisionQuotientsAreStoredOrTested) {
         ASSERT_GE(replica::run_to(m, 0x08004436, how, 2000), 0);
         EXPECT_EQ(rd32(m, 0x0200d480 + 28), 6331024u);
     }
-    // (0xe467e467 OR 3) / (19 << 4): the dividend is -462953369, the
-    // quotient -1522872 (0xffe8c348); ANDed with 0x0200d480 that is
-    // 0x0200c000, plus 132 and shifted left by 12 it is 0x0c084000 at word
-    // +92 of the record at 0x0200d480.
-    for (mode how : {mode::dispatch, mode::interpreter}) {
-        SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
-        machine* m = p.get();
-        wr32(m, 0x0200d600 + 40, 0);
-        wr32(m, 0x0200d480 + 80, 100);  // above 32 and not 32: on to the division
-        thumb_call(m, 0x080047c6, {0, 0, 0});
-        m->regs[4] = 0;
-        m->regs[7] = 0x0200d600;
-        m->regs[10] = 0x0200d700;
-        ASSERT_GE(replica::run_to(m, 0x080048aa, how, 2000), 0);
-        EXPECT_EQ(rd32(m, 0x0200d480 + 92), 0x0c084000u);
+    // (0xe467e467 OR r4) / (19 << 4), where r4 is word +40 of the record in
+    // r7, shifted left by 7, plus 3; the quotient ANDed with 0x0200d480, plus
+    // 132 and shifted left by 12, goes to word +92 of the record at
+    // 0x0200d480. With the word 0, r4 is 3 and the dividend stays -462953369:
+    // the quotient is -1522872 (0xffe8c348), ANDed 0x0200c000, stored
+    // 0x0c084000. With 0x2000, r4 is 0x100003 and sets bit 20, which the pool
+    // word lacks: 0xe477e467 is -461904793, the quotient -1519423
+    // (0xffe8d0c1), ANDed 0x0200d080, stored 0x0d104000.
+    struct or_row {
+        uint32_t word, stored;
+    };
+    for (const or_row& r : {or_row{0, 0x0c084000}, or_row{0x2000, 0x0d104000}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(name(how));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            wr32(m, 0x0200d600 + 40, r.word);
+            wr32(m, 0x0200d480 + 80, 100);  // above 32 and not 32: on to the division
+            thumb_call(m, 0x080047c6, {0, 0, 0});
+            m->regs[4] = 0;
+            m->regs[7] = 0x0200d600;
+            m->regs[10] = 0x0200d700;
+            ASSERT_GE(replica::run_to(m, 0x080048aa, how, 2000), 0);
+            EXPECT_EQ(rd32(m, 0x0200d480 + 92), r.stored);
+        }
     }
     // The three in a row: the signed byte -37 at +40 of the record in r10,
     // times 8192, over 98 is -3092 (0xf3ec) at halfword +40 of the record in

@@ -10,13 +10,14 @@
 @ Eleven counted loops (two passes each, three for the one without calls)
 @ call 0x0801533c, 0x08005cf4 and 0x080162f8 from their bodies; the last
 @ one, closed by the BLE at 0x080051fc, falls into the epilogue. The five
-@ signed divisions (r0 over r1, each divisor a non-zero constant) lie outside
-@ the loops and go on after the ARM routine has returned through the stub's
-@ caller: 0x14000000 / 53 goes to a record word; the pool word ORed with r4,
-@ over 304, is worked into a record word; a record's signed byte times 8192,
-@ over 98, goes to a record halfword; a record word over the pool word
-@ 0x005ddc00 gives a quotient that, times 65536, is divided by 179, and
-@ bits 1-5 of that last quotient choose the record that r1 takes next.
+@ signed divisions (r0 over r1, each divisor a non-zero constant) lie
+@ outside the loops; each goes on at its return address once the ARM routine
+@ behind the stub has returned there: 0x14000000 / 53 goes to a record word;
+@ the pool word ORed with r4, over 304, is worked into a record word; a
+@ record's signed byte times 8192, over 98, goes to a record halfword; a
+@ record word over the pool word 0x005ddc00 gives a quotient that, times
+@ 65536, is divided by 179, and bits 1-5 of that last quotient choose the
+@ record that r1 takes next.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
