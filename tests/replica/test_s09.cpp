@@ -2,8 +2,9 @@
 // routines' description gives, budget stops between BL halves and inside
 // calls resumed through the dispatcher, the guest jump table, the run-on from
 // 0x08003784 into 0x08003786 and the routine's call of itself, the BL whose
-// target lies in its own epilogue, and the calls through the register veneer
-// and the Thumb-to-ARM stub. Every scenario runs through the dispatcher and
+// target lies in its own epilogue, the calls through the register veneer
+// and the Thumb-to-ARM stub, and where the quotients of the divisions that
+// go through the stub end up. Every scenario runs through the dispatcher and
 // through the interpreter alone and must leave the same machine.
 #include <gtest/gtest.h>
 
@@ -220,6 +221,80 @@ TEST(Set9MainRoutine, StubCallsReturnThroughTheDispatcher) {
         ASSERT_GE(replica::run_to(m, 0x08004432, how, 2000), 0);
         EXPECT_TRUE(m->cpsr & thumb_bit);
         EXPECT_EQ(m->regs[0], 14u);  // 100 / 7
+    }
+}
+
+// The five divisions of 0x0800421c and where their quotients go. The signed
+// division truncates toward zero; each expected value is worked out by hand
+// from the operands the routine sets up.
+TEST(Set9MainRoutine, DivisionQuotientsAreStoredOrTested) {
+    // 0x14000000 / (30 + 23): 335544320 = 53 x 6331024 + 48; the quotient
+    // goes to word +28 of the record at 0x0200d480.
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        thumb_call(m, 0x08004412, {});
+        m->regs[4] = 0x0200d500;
+        m->regs[7] = 5;  // not above 0x80: the division path
+        ASSERT_GE(replica::run_to(m, 0x08004436, how, 2000), 0);
+        EXPECT_EQ(rd32(m, 0x0200d480 + 28), 6331024u);
+    }
+    // (0xe467e467 OR r4) / (19 << 4), where r4 is word +40 of the record in
+    // r7, shifted left by 7, plus 3; the quotient ANDed with 0x0200d480, plus
+    // 132 and shifted left by 12, goes to word +92 of the record at
+    // 0x0200d480. With the word 0, r4 is 3 and the dividend stays -462953369:
+    // the quotient is -1522872 (0xffe8c348), ANDed 0x0200c000, stored
+    // 0x0c084000. With 0x2000, r4 is 0x100003 and sets bit 20, which the pool
+    // word lacks: 0xe477e467 is -461904793, the quotient -1519423
+    // (0xffe8d0c1), ANDed 0x0200d080, stored 0x0d104000.
+    struct or_row {
+        uint32_t word, stored;
+    };
+    for (const or_row& r : {or_row{0, 0x0c084000}, or_row{0x2000, 0x0d104000}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(name(how));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            wr32(m, 0x0200d600 + 40, r.word);
+            wr32(m, 0x0200d480 + 80, 100);  // above 32 and not 32: on to the division
+            thumb_call(m, 0x080047c6, {0, 0, 0});
+            m->regs[4] = 0;
+            m->regs[7] = 0x0200d600;
+            m->regs[10] = 0x0200d700;
+            ASSERT_GE(replica::run_to(m, 0x080048aa, how, 2000), 0);
+            EXPECT_EQ(rd32(m, 0x0200d480 + 92), r.stored);
+        }
+    }
+    // The three in a row: the signed byte -37 at +40 of the record in r10,
+    // times 8192, over 98 is -3092 (0xf3ec) at halfword +40 of the record in
+    // r9; word +24 of the record at 0x0200d500 over 0x005ddc00 (6151168),
+    // times 65536, over 179 gives the last quotient, whose bits 1-5 choose
+    // r1: 0x12345678 gives 49, then 3211264 / 179 = 17940 (0x4614, bits 1-5
+    // 20: the record in r4); 16 x 6151168 gives 16, then 1048576 / 179 = 5857
+    // (0x16e1, bits 1-5 32: the pool's record 0x0200d480).
+    struct row {
+        uint32_t word, bits, r1;
+    };
+    for (const row& r : {row{0x12345678, 20, 0x0200d600}, row{0x05ddc000, 32, 0x0200d480}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(name(how));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            wr8(m, 0x0200d600 + 40, 0xdb);
+            wr32(m, 0x0200d500 + 24, r.word);
+            thumb_call(m, 0x0800496c, {0, 0, 0, 0x0200d600});
+            m->regs[4] = 0x0200d600;
+            m->regs[9] = 0x0200d680;
+            m->regs[10] = 0x0200d600;
+            const uint32_t sp = m->regs[reg_sp];
+            ASSERT_GE(replica::run_to(m, 0x080049aa, how, 5000), 0);
+            EXPECT_EQ(rd32(m, 0x0200d600 + 28), 0xffffffdbu);  // the byte, sign-extended
+            EXPECT_EQ(rd32(m, 0x0200d680 + 40) & 0xffffu, 0xf3ecu);
+            EXPECT_EQ(rd32(m, sp + 20), 0x005ddc00u);  // the pool word
+            EXPECT_EQ(m->regs[6], r.bits);
+            EXPECT_EQ(m->regs[1], r.r1);
+        }
     }
 }
 

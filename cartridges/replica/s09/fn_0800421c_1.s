@@ -10,9 +10,14 @@
 @ Eleven counted loops (two passes each, three for the one without calls)
 @ call 0x0801533c, 0x08005cf4 and 0x080162f8 from their bodies; the last
 @ one, closed by the BLE at 0x080051fc, falls into the epilogue. The five
-@ divisions lie outside the loops; the second one's quotient (the call at
-@ 0x0800480a) is worked into the records after the ARM routine has returned
-@ through the stub's caller, the other four's results are overwritten unread.
+@ signed divisions (r0 over r1, each divisor a non-zero constant) lie
+@ outside the loops; each goes on at its return address once the ARM routine
+@ behind the stub has returned there: 0x14000000 / 53 goes to a record word;
+@ the pool word ORed with r4, over 304, is worked into a record word; a
+@ record's signed byte times 8192, over 98, goes to a record halfword; a
+@ record word over the pool word 0x005ddc00 gives a quotient that, times
+@ 65536, is divided by 179, and bits 1-5 of that last quotient choose the
+@ record that r1 takes next.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
@@ -309,12 +314,12 @@
     str     r5, [r4, #112]
     cmp     r7, #0x80
     bgt     0x08004474
-    @ Takes 1 constant, updates a record.
-    str     r3, [r4, #28]
+    @ 0x14000000 / 53 (r0 over r1, through the stub); the quotient goes to
+    @ word +28 of the record at 0x0200d480.
     ldr_lit r5, 0x08004438
-    bl      0x08018e7c
-    @ Takes 1 constant.
     ldr_lit r4, 0x08004438
+    bl      0x08018e7c
+    str     r0, [r4, #28]
     ldr_lit r3, 0x08004470
     b       0x0800447c
     at      0x08004438
@@ -826,7 +831,7 @@
     mov     r9, r0
     movs    r2, #16
     str     r6, [sp, #8]
-    lsls    r1, r4, #19
+    lsls    r1, r1, #4              @ 304: the divisor below
     negs    r3, r2
     subs    r3, #251
     cmp     r0, #126
@@ -851,7 +856,9 @@
     @ Updates a record, mixes the values, 1 short forward branch.
     bne     0x08004808
     str     r3, [r5, #60]
-    orrs    r0, r1
+    @ (the pool word ORed with r4) / 304 through the stub; the quotient is
+    @ worked into the record at 0x0200d480 at 0x0800488a.
+    orrs    r0, r4
     bl      0x08018e7c
     b       0x0800488a
     at      0x08004810
@@ -1043,35 +1050,39 @@
     mov     r1, r10
     adds    r4, r1, #0
     lsls    r5, r5, #19
-    movs    r0, #179
-    @ Updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r1, #40
+    @ Three divisions through the stub. First the signed byte at +40 of the
+    @ record in r10, times 8192, over 98; the byte itself goes to +28.
+    movs    r1, #5
+    lsls    r1, r1, #3              @ 40
     ldrsb   r6, [r3, r1]
-    movs    r3, #38
-    adds    r3, #60
-    str     r6, [r7, #28]
-    lsls    r6, r3, #13
-    str     r5, [sp, #8]
     mov     r7, r10
-    lsls    r1, r6, #26
-    movs    r6, #62
+    str     r6, [r7, #28]
+    lsls    r0, r6, #13
+    movs    r1, #38
+    str     r5, [sp, #8]
+    adds    r1, #60                 @ 98
+    ldr_lit r6, 0x08004a2c          @ the record at 0x0200d500
+    mov     r5, r9                  @ the record in r9
     bl      0x08018e7c
-    @ Takes 1 constant, mixes the values.
-    mov     r0, r10
-    ldr_lit r3, 0x08004a2c
-    lsls    r1, r3, #13
-    bl      0x08018e7c
-    @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
-    ldr     r0, [r4, #24]
-    ands    r6, r0
-    lsls    r5, r6, #24
-    str     r0, [sp, #20]
+    @ That quotient goes to halfword +40 of the record in r9. Then word +24 of
+    @ the record at 0x0200d500 over the pool word 0x005ddc00.
+    strh    r0, [r5, #40]
+    ldr     r0, [r6, #24]
     ldr_lit r1, 0x08004a28
-    ldr_lit r0, 0x08004a28
     bl      0x08018e7c
-    @ Takes 1 constant, updates a record, uses its stack slots, mixes the values, 1 short forward branch.
-    cmp     r5, #51
-    strh    r7, [r4, #40]
+    @ That quotient times 65536, over 179; the pool word goes to the stack
+    @ word at +20.
+    lsls    r0, r0, #16
+    movs    r1, #179
+    ldr_lit r2, 0x08004a28
+    str     r2, [sp, #20]
+    movs    r6, #31
+    lsls    r6, r6, #1              @ 62
+    bl      0x08018e7c
+    @ Bits 1-5 of the last quotient choose the record for r1: 32 keeps the
+    @ pool's, anything else takes the one in r4.
+    ands    r6, r0
+    cmp     r6, #32
     ldr_lit r1, 0x08004a24
     beq     0x080049aa
     adds    r1, r4, #0
