@@ -348,7 +348,8 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
     EXPECT_EQ(t.census, (std::map<std::string, uint64_t>{{"class1", 1}, {"t1.mov", 1}, {"class0", 2}, {"t0.add", 1},
                                                          {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
                                                          {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
-                                                         {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1}}));
+                                                         {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1},
+                                                         {"jump.targets", 1}}));
     // pop {r4, pc} ends the run before the bx.
     EXPECT_EQ(t.instructions, 6u);
     const recomp::found_function a = recomp::function_found(b.desc, b.a, 1);
@@ -357,7 +358,8 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                             {"dp.reg", 1}, {"dp.plain", 1}, {"dp.cond", 1}, {"dp.cond.ne", 1}, {"arm_mem", 1},
                             {"mem.ldr", 1}, {"literal", 1}, {"mem.ldr.imm", 1}, {"mem.ldr.imm.off", 1},
                             {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1}, {"b", 1}, {"bcc", 1},
-                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"bx", 1}, {"bx.r14", 1}}));
+                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.targets", 1}, {"bx", 1},
+                            {"bx.r14", 1}}));
     EXPECT_EQ(t.ends, "pop_pc");
     EXPECT_EQ(a.ends, "bx_lr");
     // Set lines sum both instruction sets under one name, or one of them.
@@ -512,7 +514,9 @@ TEST(Facts, InstructionsAtAddressesTheLastOneAndTheCallOrder) {
 
 // Branch targets and joins: where each B and conditional B goes, and how
 // many of them (by kind) go to one address. BLs are not branches here, even
-// one that stays inside its function.
+// one that stays inside its function. jump.targets counts the places the
+// branches go to: four Thumb branches reach two, and the ARM BL that stays
+// inside its function is no branch.
 TEST(Facts, BranchTargetsAndJoins) {
     image_builder b;
     // Thumb: 0x100 cmp r0,#0; 0x102 beq 0x10c; 0x104 cmp r0,#1; 0x106 bne 0x10c;
@@ -529,16 +533,16 @@ TEST(Facts, BranchTargetsAndJoins) {
     const char* holding =
         "fn_08000100_1 branch=0x08000102:0x0800010c branch=0x08000106:0x0800010c branch=0x08000108:0x0800010c\n"
         "    branch=0x0800010e:0x08000104 join=0x0800010c:3 join.bcc=0x0800010c:2 join.b=0x0800010c:1\n"
-        "    join=0x08000104:1 join.b=0x08000104:0 join=0x0800010a:0 join=0x08000200:0\n"
+        "    join=0x08000104:1 join.b=0x08000104:0 join=0x0800010a:0 join=0x08000200:0 jump.targets=2\n"
         "fn_08000040_0 branch=0x08000044:0x08000050 branch=0x08000050:0x08000058 join=0x08000050:1\n"
-        "    join.bcc=0x08000050:1 join.b=0x08000058:1 join.bcc=0x08000058:0\n";
+        "    join.bcc=0x08000050:1 join.b=0x08000058:1 join.bcc=0x08000058:0 jump.targets=2\n";
     ASSERT_EQ(b.analyse(holding), std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 
     const char* failing =
         "fn_08000100_1 branch=0x08000102:0x0800010a branch=0x08000104:0x0800010c branch=0x0800010a:0x0800010c\n"
-        "    join=0x0800010c:4 join.b=0x0800010c:2 join.bcc=0x08000104:0 join.b=0x0800010e:1\n"
-        "fn_08000040_0 branch=0x08000048:0x08000050 join=0x08000050:2 join.bcc=0x08000058:1\n";
+        "    join=0x0800010c:4 join.b=0x0800010c:2 join.bcc=0x08000104:0 join.b=0x0800010e:1 jump.targets=4\n"
+        "fn_08000040_0 branch=0x08000048:0x08000050 join=0x08000050:2 join.bcc=0x08000058:1 jump.targets=3\n";
     ASSERT_EQ(b.analyse(failing), std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{
@@ -549,9 +553,11 @@ TEST(Facts, BranchTargetsAndJoins) {
                   "d.txt:2: fn_08000100_1: join.b 0x0800010c: expected 2, found 1",
                   "d.txt:2: fn_08000100_1: join.bcc 0x08000104: expected 0, found 1",
                   "d.txt:2: fn_08000100_1: join.b 0x0800010e: expected 1, found 0",
+                  "d.txt:2: fn_08000100_1: jump.targets: expected 4, found 2",
                   "d.txt:3: fn_08000040_0: branch 0x08000048: expected 0x08000050, found no branch",
                   "d.txt:3: fn_08000040_0: join 0x08000050: expected 2, found 1",
                   "d.txt:3: fn_08000040_0: join.bcc 0x08000058: expected 1, found 0",
+                  "d.txt:3: fn_08000040_0: jump.targets: expected 3, found 2",
               }));
 }
 

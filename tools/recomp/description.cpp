@@ -32,7 +32,7 @@ const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
 
 // Keys of both instruction sets.
 void add_common_keys(std::vector<std::string>& k) {
-    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out"}) k.push_back(f);
+    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets"}) k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
         std::snprintf(s, sizeof s, "swi.%02x", n);

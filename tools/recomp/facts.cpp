@@ -382,7 +382,7 @@ found_function function_found(const description& desc, const analysis& a, size_t
             run_first = previous = r.code[i].pc;
         }
     }
-    std::set<uint32_t> own;
+    std::set<uint32_t> own, targets;
     for (const instruction& ins : r.code) own.insert(ins.pc);
     for (const instruction& ins : r.code) {
         for (const std::string& k : census_of(ins)) f.census[k] += 1;
@@ -395,7 +395,10 @@ found_function function_found(const description& desc, const analysis& a, size_t
         uint32_t literal;
         if (word_literal(ins, literal)) f.literals[literal].push_back(ins.pc);
         found_function::branch_to to;
-        if (branch_of(ins, to)) f.branches[ins.pc] = to;
+        if (branch_of(ins, to)) {
+            f.branches[ins.pc] = to;
+            targets.insert(to.target);
+        }
         if (ins.bl) {
             if (ins.callee >= 0) {
                 f.bl_direct.push_back(ins.pc);
@@ -411,6 +414,7 @@ found_function function_found(const description& desc, const analysis& a, size_t
         }
         if (ins.table) f.tables.emplace_back(ins.pc, ins.table_entries);
     }
+    if (!targets.empty()) f.census["jump.targets"] = targets.size();
     return f;
 }
 
