@@ -14,7 +14,9 @@
 @ (0x02022540, 9 words) that the first pass hands to 0x080160c4. Behind it
 @ record 1's column becomes the index and r9, the pass counter, starts at
 @ 0. Each pass sets record 0's string and column (the pass counter) before
-@ the texts. The main loop keeps the window in r4.
+@ the texts. The main loop keeps the window in r4 (the blocks that call
+@ 0x08013b38 and 0x08013c08 take their results there; each pass loads the
+@ window again).
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
@@ -185,7 +187,7 @@ main:
     @ Work on free registers and the frame that leaves the results alone;
     @ frame word 0 ends with the address of a word of the window, frame
     @ word 1 with 2.
-    ldr_lit r1, 0x08013708
+    ldr_lit r4, 0x08013708          @ the window (a save-slot result may be in r4)
     ldr_lit r2, 0x0801370c
     ldr_lit r3, 0x08013710
     ldr_lit r0, 0x08013714          @ the text string
@@ -237,7 +239,7 @@ main:
     .word   0x00000010              @ row 16
     .word   0x00003003              @ tile 0x3003
     .word   0x00003004              @ tile 0x3004
-    .word   0x02022470              @ a word of the window
+    .word   0x02022440              @ the window
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
     .word   0x020224c8              @ the text string
@@ -627,7 +629,7 @@ second_jump:
     movs    r3, #3
     at      0x080139be
     bl      0x08013b38              @ load a save slot
-    adds    r6, r0, #0              @ the result
+    adds    r4, r0, #0              @ the result
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r3, #71
@@ -644,7 +646,7 @@ second_jump:
     movs    r0, #145
     movs    r0, #7
     mov     r10, r0                 @ r10 = 7
-    cmp     r6, #0
+    cmp     r4, #0
     bne     1f
     movs    r0, #6
     mov     r10, r0                 @ r10 = 6
@@ -762,10 +764,10 @@ second_jump:
     movs    r3, #4
     at      0x08013a7a
     bl      0x08013c08              @ write a save slot
-    adds    r6, r0, #0              @ the result
+    adds    r4, r0, #0              @ the result
     movs    r0, #4
     mov     r10, r0                 @ r10 = 4
-    cmp     r6, #0
+    cmp     r4, #0
     beq     1f
     movs    r0, #8
     mov     r10, r0                 @ r10 = 8
@@ -841,7 +843,7 @@ tail:
     at      0x08013ae8
 
     @ Work on free registers and the frame that leaves the results alone;
-    @ the frame words, unused from here on, take the window's halfword at +2
+    @ the frame words, unused from here on, take the frame's halfword at +2
     @ (word 0) and a window word's address plus 52, times 64, plus 4 (word 1).
     ldr_lit r2, 0x08013b28
     ldr_lit r3, 0x08013b2c
@@ -851,12 +853,12 @@ tail:
     ldr_lit r3, 0x08013b30
     adds    r3, #52
     movs    r2, #2
-    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r6, r2]
     mov     r2, sp
     lsls    r1, r3, #6
     mov     r3, sp
     adds    r1, #4
-    ldrh    r2, [r4, #8]
+    ldrh    r2, [r6, #8]
     str     r1, [sp, #4]
     movs    r2, #7
     str     r0, [sp, #0]
