@@ -6,10 +6,10 @@
 @ instruction, which the dispatcher enters through the entries), the frame
 @ wait, 0x08015e34 and 0x08015200, with stores into this routine's window
 @ (r4) between them: they link the window's words 1-11 into a chain that
-@ ends in the frame address, three words a step, and keep its back links in
-@ the area past the window (the set-up shares its code with the index loop
-@ at 0x08013594, which runs it on its own window); it clears the bits block
-@ and the tail bytes (16 words, also the set-up's scratch), sets
+@ ends in the frame address, two or three words a step, and keep its back
+@ links in the area past the window (the set-up shares its code with the
+@ index loop at 0x08013594, which runs it on its own window); it clears the
+@ bits block and the tail bytes (16 words, also the set-up's scratch), sets
 @ the bits halfword, the pass record's cursor where the walk goes on, and
 @ the pass counter r7 = 0.
 @
@@ -69,12 +69,13 @@ clear:
     bge     clear
 
     @ The record, all of it through the window (r4): words 1-11 become a
-    @ chain of links that ends in the frame address, three words a step;
-    @ the area past the window holds the frame's low byte (area word 0), the
-    @ back links (area word k for window word k), the chain's last word (12),
-    @ the frame at its end (13) and where a walk from word 1 ends (14). r7 is
-    @ the scratch base, the bits block, which is cleared behind the set-up:
-    @ what goes there is not kept. Words 1 -> 2 -> 3 first; back links 1-4.
+    @ chain of links that ends in the frame address, two or three words a
+    @ step; the area past the window holds the frame's low byte (area word
+    @ 0), the back links (area word k for window word k), the chain's last
+    @ word (12), the frame at its end (13) and where a walk from word 1 ends
+    @ (14). r7 is the scratch base, the bits block, which is cleared behind
+    @ the set-up: what goes there is not kept. Words 1 -> 2 -> 3 first; back
+    @ links 1-4.
     str     r3, [r4, #64]           @ area word 0: the frame's low byte
     str     r4, [r4, #68]           @ back link: word 1 -> 0
     str     r7, [r4, #60]           @ word 15 (set again behind the set-up)
@@ -142,7 +143,7 @@ clear:
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ Words 8 -> 9 -> 10 -> 11 -> the frame; back links 10-12.
+    @ Words 8 -> 9 -> 10 -> 11 -> the frame; back links 10-11, the last word.
     ldr_lit r0, 0x08013440          @ record word 9
     ldr_lit r1, 0x08013444          @ record word 10
     ldr_lit r2, 0x08013448          @ record word 11

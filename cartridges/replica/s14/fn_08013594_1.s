@@ -69,11 +69,12 @@ clear:
     @ The set-up code is the one of the test-chain routine at 0x080130bc,
     @ run on this routine's window (r4) and pool: the words it links into a
     @ chain there hold the text records here, each the value of a pool word
-    @ (steps of three words); the copies that are back links there fill the
-    @ area past the records (+64 on), where the second step's three words
-    @ make record 3 (+84). Record 4 (+48) takes them too. The frame address
-    @ at each step's end lands in the area (+116) and, at last, in +44, no
-    @ record's; the walk's words go to +120. r7 is the second row buffer.
+    @ (two or three words a step); the copies that are back links there fill
+    @ the area past the records (+64 on), where the second step's three
+    @ words make record 3 (+84). Record 4 (+48) takes them too. The frame
+    @ address at each step's end lands in the area (+116) and, at last, in
+    @ +44, no record's; the walk's words go to +120. r7 is the second row
+    @ buffer.
     str     r3, [r4, #64]
     str     r4, [r4, #68]
     str     r7, [r4, #60]           @ the previous index
@@ -145,7 +146,7 @@ clear:
     @ Record 2's row; the area and +36 to +44 take the rest.
     ldr_lit r0, 0x080136fc          @ row 16
     ldr_lit r1, 0x08013700          @ tile 0x3003
-    ldr_lit r2, 0x08013704          @ tile 0x3004 (the area only)
+    ldr_lit r2, 0x08013704          @ tile 0x3004 (no row takes it)
     add     r3, sp, #0              @ the frame
     str     r0, [r4, #32]           @ record 2's row
     str     r1, [r4, #36]
@@ -238,7 +239,7 @@ main:
     .word   0x00000008              @ column 8
     .word   0x00000010              @ row 16
     .word   0x00003003              @ tile 0x3003
-    .word   0x00003004              @ tile 0x3004
+    .word   0x00003004              @ tile 0x3004 (no row takes it)
     .word   0x02022440              @ the window
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
