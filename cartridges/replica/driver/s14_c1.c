@@ -11,8 +11,8 @@
        window word k - 1;
      - area word 0 holds the frame address's low byte;
      - area word 12 holds the chain's last word, 0x020223ac (word 11);
-     - area word 14: the walk from frame word 0 (word 1) over two links ends
-       at word 3, 0x0202238c;
+     - area word 14: the last step's walk from word 1 over two links, word
+       2's link, ends at word 3, 0x0202238c;
      - word 15: word 2's link is 0x0202238c, low byte 0x8c, minus 128 plus 4
        = 16.
    The main loop rewrites words 0-3 of the window, so they are not checked. */

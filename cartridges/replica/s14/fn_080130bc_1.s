@@ -6,8 +6,10 @@
 @ instruction, which the dispatcher enters through the entries), the frame
 @ wait, 0x08015e34 and 0x08015200, with stores into this routine's window
 @ (r4) between them: they link the window's words 1-11 into a chain that
-@ ends in the frame address, keep its back links in the area past the window
-@ and walk it; it clears the bits block and the tail bytes (16 words), sets
+@ ends in the frame address, two or three words a step, and keep its back
+@ links in the area past the window (the set-up shares its code with the
+@ index loop at 0x08013594, which runs it on its own window); it clears the
+@ bits block and the tail bytes (16 words, also the set-up's scratch), sets
 @ the bits halfword, the pass record's cursor where the walk goes on, and
 @ the pass counter r7 = 0.
 @
@@ -52,19 +54,12 @@ setup:
     bl      0x08005ee0
     ldr_lit r4, 0x080133f0          @ this routine's window
     movs    r5, #0                  @ kept 0 through the set-up
-    ldr_lit r1, 0x080133f4          @ an area of 16 words
+    ldr_lit r1, 0x080133f4          @ the area past the window (16 words)
     movs    r2, #15
-
-    @ The record: the window's words 1-11 become a chain of links that ends
-    @ in the frame address; the first area (past the window) holds the low
-    @ byte of the frame (area word 0), the back links (area word k for window
-    @ word k), the chain's last word (12), what it holds (13) and where the
-    @ latest walk ended (14). Frame word 0 keeps the chain's first word, frame
-    @ word 1 its middle word. Word 0 is the frame.
-    ldr_lit r3, 0x0801341c          @ record word 0
-    add     r0, sp, #0
-    str     r0, [r3, #0]
-    ldrb    r3, [r3, #0]            @ the frame's low byte, kept through the clear
+    add     r6, sp, #0              @ the frame
+    str     r6, [r4, #0]            @ word 0: the frame
+    ldrb    r3, [r4, #0]            @ the frame's low byte, kept through the clear
+    ldr     r7, [r4, #16]           @ word 4 as the last call left it
 clear:
     at      0x080130dc
     str     r5, [r1, #0]
@@ -73,102 +68,106 @@ clear:
     at      0x080130e2
     bge     clear
 
-    @ Words 1 -> 2 -> 3 -> the frame; back links 1-3; the chain is walked
-    @ from word 1 to check that it reaches the frame.
-    ldr_lit r2, 0x08013420          @ record word 1
-    ldr_lit r0, 0x08013424          @ record word 2
-    ldr_lit r1, 0x08013428          @ record word 3
-    add     r6, sp, #0
-    str     r0, [r2, #0]
-    str     r1, [r0, #0]
-    str     r6, [r1, #0]
+    @ The record, all of it through the window (r4): words 1-11 become a
+    @ chain of links that ends in the frame address, two or three words a
+    @ step; the area past the window holds the frame's low byte (area word
+    @ 0), the back links (area word k for window word k), the chain's last
+    @ word (12), the frame at its end (13) and where a walk from word 1 ends
+    @ (14). r7 is the scratch base, the bits block, which is cleared behind
+    @ the set-up: what goes there is not kept. Words 1 -> 2 -> 3 first; back
+    @ links 1-4.
     str     r3, [r4, #64]           @ area word 0: the frame's low byte
-    str     r4, [r4, #68]           @ back links: word 1 -> 0
-    str     r2, [r4, #72]           @ word 2 -> 1
-    str     r0, [r4, #76]           @ word 3 -> 2
-    ldr     r3, [r2, #0]            @ walk 1 -> 2 -> 3 -> the frame
-    ldr     r3, [r3, #0]
-    ldr     r3, [r3, #0]
-    str     r3, [r4, #120]          @ area word 14: where the walk ends (the frame)
-    str     r2, [r6, #0]            @ frame word 0: the chain's first word
-    str     r0, [r6, #4]            @ frame word 1: its middle word
-    str     r1, [r4, #112]          @ area word 12: its last word
-    str     r6, [r4, #116]          @ area word 13: what the last word holds
+    str     r4, [r4, #68]           @ back link: word 1 -> 0
+    str     r7, [r4, #60]           @ word 15 (set again behind the set-up)
+    str     r5, [r4, #124]          @ area word 15: the pass word, 0
+    ldr_lit r7, 0x0801341c          @ the scratch base
+    ldr_lit r0, 0x08013420          @ record word 1
+    ldr_lit r1, 0x08013424          @ record word 2
+    ldr_lit r2, 0x08013428          @ record word 3
+    add     r3, sp, #0              @ the frame
+    str     r1, [r4, #4]            @ words 1 -> 2 -> 3
+    str     r2, [r4, #8]
+    str     r0, [r4, #72]           @ back links: word 2 -> 1
+    str     r1, [r4, #76]           @ word 3 -> 2
+    str     r2, [r4, #80]           @ word 4 -> 3 (word 4 is linked next)
+    str     r3, [r4, #116]          @ area word 13: the chain ends in the frame
+    ldr     r3, [r4, #4]            @ the walk: word 1's link
+    str     r3, [r4, #120]          @ area word 14: where it ends
+    str     r0, [r7, #0]
+    str     r3, [r7, #4]
     at      0x0801310a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
 
-    @ Words 3 -> 4 -> 5 -> 6 -> the frame (the chain grows by three); back
-    @ links 4-6; the walk from word 3 must reach the frame again.
-    ldr_lit r3, 0x0801342c          @ record word 4
-    ldr_lit r0, 0x08013430          @ record word 5
-    ldr_lit r1, 0x08013434          @ record word 6
-    add     r2, sp, #0
-    str     r0, [r3, #0]
-    str     r1, [r0, #0]
-    str     r2, [r1, #0]
-    ldr     r2, [r4, #112]          @ area word 12: the chain's last word (3)
-    str     r3, [r2, #0]            @ 3 -> 4
-    str     r2, [r4, #80]           @ back links: word 4 -> 3
-    str     r3, [r4, #84]           @ word 5 -> 4
-    str     r0, [r4, #88]           @ word 6 -> 5
-    str     r1, [r4, #112]          @ the new last word
-    ldr     r2, [r2, #0]            @ walk 3 -> 4 -> 5 (-> 6 below)
-    ldr     r2, [r2, #0]
-    str     r0, [r6, #4]            @ frame word 1: the chain's middle word (5)
-    str     r2, [r4, #120]          @ area word 14: where the walk ends
-    str     r6, [r4, #116]          @ area word 13: what the last word holds
+    @ Words 3 -> 4 -> 5 -> 6 (the chain grows by three); back links 5-7.
+    ldr_lit r0, 0x0801342c          @ record word 4
+    ldr_lit r1, 0x08013430          @ record word 5
+    ldr_lit r2, 0x08013434          @ record word 6
+    add     r3, sp, #0              @ the frame
+    str     r0, [r4, #12]           @ 3 -> 4
+    str     r1, [r4, #16]           @ 4 -> 5
+    str     r2, [r4, #20]           @ 5 -> 6
+    str     r0, [r4, #84]           @ back links: word 5 -> 4
+    str     r1, [r4, #88]           @ word 6 -> 5
+    str     r2, [r4, #92]           @ word 7 -> 6
+    str     r3, [r4, #116]          @ the chain ends in the frame
+    str     r0, [r4, #48]           @ the text record gets the three words
+    str     r1, [r4, #52]
+    str     r2, [r4, #56]
+    ldr     r3, [r4, #8]            @ the walk: word 2's link
+    str     r3, [r4, #120]          @ where it ends
+    str     r5, [r7, #8]
+    str     r5, [r7, #12]
     at      0x08013136
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x080133f0          @ the window, again
 
-    @ Words 6 -> 7 -> 8 -> the frame; back links 7-8; a walk of two links.
+    @ Words 6 -> 7 -> 8; back links 8-9.
     ldr_lit r0, 0x08013438          @ record word 7
     ldr_lit r1, 0x0801343c          @ record word 8
-    add     r2, sp, #0
-    str     r1, [r0, #0]
-    str     r2, [r1, #0]
-    ldr     r3, [r4, #112]          @ the chain's last word (6)
-    str     r0, [r3, #0]            @ 6 -> 7
-    str     r3, [r4, #92]           @ back links: word 7 -> 6
-    str     r0, [r4, #96]           @ word 8 -> 7
-    str     r1, [r4, #112]          @ the new last word
-    ldr     r3, [r3, #0]            @ walk 6 -> 7 -> 8
-    ldr     r3, [r3, #0]
-    str     r3, [r4, #120]          @ where the walk ends
-    str     r2, [r4, #116]          @ what the last word holds
+    add     r2, sp, #0              @ the frame
+    str     r0, [r4, #24]           @ 6 -> 7
+    str     r1, [r4, #28]           @ 7 -> 8
+    str     r0, [r4, #96]           @ back links: word 8 -> 7
+    str     r1, [r4, #100]          @ word 9 -> 8
+    str     r2, [r4, #116]          @ the chain ends in the frame
+    ldr     r3, [r4, #12]           @ the walk: word 3's link
+    str     r3, [r4, #120]          @ where it ends
+    ldr     r2, [r7, #0]
+    str     r2, [r7, #16]
+    str     r5, [r7, #20]
+    str     r5, [r7, #24]
     at      0x08013158
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ Words 8 -> 9 -> 10 -> 11 -> the frame; back links 9-11; the walk goes
-    @ from the chain's first word (frame word 0) over three links.
-    ldr_lit r1, 0x08013440          @ record word 9
-    ldr_lit r2, 0x08013444          @ record word 10
-    ldr_lit r3, 0x08013448          @ record word 11
-    add     r0, sp, #0
-    str     r2, [r1, #0]
-    str     r3, [r2, #0]
-    str     r0, [r3, #0]
-    ldr     r0, [r4, #112]          @ the chain's last word (8)
-    str     r1, [r0, #0]            @ 8 -> 9
-    str     r0, [r4, #100]          @ back links: word 9 -> 8
-    str     r1, [r4, #104]          @ word 10 -> 9
-    str     r2, [r4, #108]          @ word 11 -> 10
-    str     r3, [r4, #112]          @ the new last word
-    ldr     r0, [r6, #0]            @ walk from the first word: 1 -> 2 -> 3
-    ldr     r0, [r0, #0]
-    ldr     r0, [r0, #0]
-    str     r0, [r4, #120]          @ where the walk ends
+    @ Words 8 -> 9 -> 10 -> 11 -> the frame; back links 10-11, the last word.
+    ldr_lit r0, 0x08013440          @ record word 9
+    ldr_lit r1, 0x08013444          @ record word 10
+    ldr_lit r2, 0x08013448          @ record word 11
+    add     r3, sp, #0              @ the frame
+    str     r0, [r4, #32]           @ 8 -> 9
+    str     r1, [r4, #36]           @ 9 -> 10
+    str     r2, [r4, #40]           @ 10 -> 11
+    str     r3, [r4, #44]           @ 11 -> the frame
+    str     r0, [r4, #104]          @ back links: word 10 -> 9
+    str     r1, [r4, #108]          @ word 11 -> 10
+    str     r2, [r4, #112]          @ area word 12: the chain's last word
+    str     r3, [r4, #116]          @ area word 13: the frame, its end
+    ldr     r3, [r4, #8]            @ the walk from word 1 over two links: word 2's link
+    str     r3, [r4, #120]          @ area word 14: word 3
+    ldr     r0, [r7, #4]
+    str     r0, [r7, #28]
+    str     r1, [r7, #32]
     at      0x08013182
     bl      0x08015200
 
-    @ Where the next walk goes on: the byte offset in the window of the word
-    @ after the one the walk ended at (the window starts at a 0x80 boundary);
+    @ Where the walk goes on: the byte offset in the window of the word after
+    @ the one that word 2 links to (the window starts at a 0x80 boundary);
     @ window word 15 and r8 keep it for the main loop.
-    ldrb    r3, [r4, #8]            @ the walk ended at word 2's link: its low byte
+    ldrb    r3, [r4, #8]            @ word 2's link (word 3): its low byte
     subs    r3, #128
     adds    r3, #4
     str     r3, [r4, #60]
@@ -581,7 +580,7 @@ two_bits:
     .word   0x00000400              @ byte count
     .word   0x02022402              @ the halfword
     .word   0x08001000              @ source
-    .word   0x02022380              @ record word 0
+    .word   0x02022400              @ the set-up's scratch base: the bits block
     .word   0x02022384              @ record word 1
     .word   0x02022388              @ record word 2
     .word   0x0202238c              @ record word 3

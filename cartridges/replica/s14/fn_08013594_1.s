@@ -1,16 +1,22 @@
 @ Index-driven set-up and main loop with two ten-way guest jump tables.
 @
 @ In: r0 the index (kept in r10 and in the stack word at sp+8). Saves r4-r10
-@ and three stack words, calls 0x08016078 with r0 = 0, then runs the set-up
-@ (the same as the routine at 0x080130bc: 0x08005ee0, a 16-word clear, the
-@ frame wait twice, the DMA code loader through the interworking stub at
-@ 0x08018e84, the frame wait, 0x08015e34, 0x08015200); r9, the pass counter,
-@ starts at 0. Along the way the set-up builds the window's five text
-@ records (0x02022440, 12 bytes each: string, column, row; record 1's
-@ column is the index, +60 keeps the low byte of the previous set-up's
-@ index) and fills the two row buffers (0x020224d0, 27 words, and
-@ 0x02022540, 13 words) that the first pass hands to 0x080160c4. Each pass
-@ sets record 0's string and column (the pass counter) before the texts.
+@ and three stack words, calls 0x08016078 with r0 = 0, then runs the set-up,
+@ whose code is the one of the routine at 0x080130bc (0x08005ee0, a 16-word
+@ clear, the frame wait twice, the DMA code loader through the interworking
+@ stub at 0x08018e84, the frame wait, 0x08015e34, 0x08015200) run on this
+@ routine's window (r4, 0x02022440) and pool: where that routine links its
+@ record into a chain, the pool words here make the window's five text
+@ records (12 bytes each: string, column, row; records 0-2 at +0, +12 and
+@ +24, record 4 at +48, record 3 at +84 among the copies past them; record
+@ 1's column is the index, +60 keeps the previous set-up's index), clear
+@ the first row buffer (0x020224d0, 16 words) and fill the second
+@ (0x02022540, 9 words) that the first pass hands to 0x080160c4. Behind it
+@ record 1's column becomes the index and r9, the pass counter, starts at
+@ 0. Each pass sets record 0's string and column (the pass counter) before
+@ the texts. The main loop keeps the window in r4 (the blocks that call
+@ 0x08013b38 and 0x08013c08 take their results there; each pass loads the
+@ window again).
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
@@ -46,127 +52,126 @@ setup:
     bl      0x08005ee0
     ldr_lit r4, 0x080136c8          @ this routine's window
     movs    r5, #0                  @ kept 0 through the set-up
-    ldr_lit r1, 0x080136cc          @ an area of 16 words
+    ldr_lit r1, 0x080136cc          @ the first row buffer (16 words)
     movs    r2, #15
-
-    @ The first row buffer's address stays in r8 through the set-up; the
-    @ low byte of the previous set-up's index (the second record's column)
-    @ is kept at +60 before the records are built again.
-    ldr_lit r3, 0x080136d8          @ the first row buffer
-    mov     r8, r3
-    ldrb    r0, [r4, #16]           @ the previous index, low byte
-    str     r0, [r4, #60]
+    add     r6, sp, #0              @ the frame
+    str     r6, [r4, #0]            @ record 0's string until the pass sets it
+    ldrb    r3, [r4, #0]
+    ldr     r7, [r4, #16]           @ the previous index (record 1's column)
 clear:
     at      0x080135be
-    str     r5, [r1, #0]
+    str     r5, [r1, #0]            @ the first row: blank tiles
     adds    r1, #4
     subs    r2, #1
     at      0x080135c4
     bge     clear
 
-    @ The five text records of the window (+0 string, +4 column, +8 row,
-    @ 12 bytes each): the text string, column 8 and row 16; the second
-    @ record's column is the index. Record 0 gets only its row here: the
-    @ head of every pass sets its string and column before any text is
-    @ drawn. The last record is reached through its own address.
-    ldr_lit r2, 0x080136dc          @ the text string
-    ldr_lit r3, 0x080136e0          @ column 8
-    ldr_lit r0, 0x080136e4          @ row 16
-    mov     r1, r10                 @ the index
-    ldr_lit r6, 0x08013708          @ record 4
-    movs    r7, #8                  @ column 8
-    str     r0, [r4, #8]
-    str     r2, [r4, #12]
-    str     r1, [r4, #16]
-    str     r0, [r4, #20]
-    str     r2, [r4, #24]
-    str     r3, [r4, #28]
-    str     r0, [r4, #32]
-    str     r2, [r4, #36]
-    str     r7, [r4, #40]
-    str     r0, [r4, #44]
-    str     r2, [r6, #0]
-    str     r3, [r6, #4]
-    str     r0, [r6, #8]
+    @ The set-up code is the one of the test-chain routine at 0x080130bc,
+    @ run on this routine's window (r4) and pool: the words it links into a
+    @ chain there hold the text records here, each the value of a pool word
+    @ (two or three words a step); the copies that are back links there fill
+    @ the area past the records (+64 on), where the second step's three
+    @ words make record 3 (+84). Record 4 (+48) takes them too. The frame
+    @ address at each step's end lands in the area (+116) and, at last, in
+    @ +44, no record's; the walk's words go to +120. r7 is the second row
+    @ buffer.
+    str     r3, [r4, #64]
+    str     r4, [r4, #68]
+    str     r7, [r4, #60]           @ the previous index
+    str     r5, [r4, #124]          @ the pass word: 0
+    ldr_lit r7, 0x080136d8          @ the second row buffer
+    ldr_lit r0, 0x080136dc          @ tile 0x3001
+    ldr_lit r1, 0x080136e0          @ tile 0x3002
+    ldr_lit r2, 0x080136e4          @ row 16
+    add     r3, sp, #0              @ the frame
+    str     r1, [r4, #4]            @ record 0's column until the pass sets it
+    str     r2, [r4, #8]            @ record 0's row: 16
+    str     r0, [r4, #72]
+    str     r1, [r4, #76]
+    str     r2, [r4, #80]
+    str     r3, [r4, #116]
+    ldr     r3, [r4, #4]            @ tile 0x3002 again
+    str     r3, [r4, #120]
+    str     r0, [r7, #0]            @ the second row: tiles 0x3001, 0x3002
+    str     r3, [r7, #4]
     at      0x080135ec
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e20              @ wait for the frame
 
-    @ The first row buffer, words 0-13: the tiles 0x1001, 0x1002 and 0x1003
-    @ over and over (the first pass copies the row out).
-    ldr_lit r3, 0x080136e8          @ tile 0x1001
-    ldr_lit r0, 0x080136ec          @ tile 0x1002
-    ldr_lit r1, 0x080136f0          @ tile 0x1003
-    mov     r2, r8                  @ the first row buffer
-    str     r3, [r2, #0]
-    str     r0, [r2, #4]
-    str     r1, [r2, #8]
-    str     r3, [r2, #12]
-    str     r0, [r2, #16]
-    str     r1, [r2, #20]
-    str     r3, [r2, #24]
-    str     r0, [r2, #28]
-    str     r1, [r2, #32]
-    str     r3, [r2, #36]
-    str     r0, [r2, #40]
-    str     r1, [r2, #44]
-    str     r3, [r2, #48]
-    str     r0, [r2, #52]
+    @ Records 1, 3 and 4: the text string, column 8 and row 16 (record 1's
+    @ column becomes the index behind the set-up).
+    ldr_lit r0, 0x080136e8          @ the text string
+    ldr_lit r1, 0x080136ec          @ column 8
+    ldr_lit r2, 0x080136f0          @ row 16
+    add     r3, sp, #0              @ the frame
+    str     r0, [r4, #12]           @ record 1
+    str     r1, [r4, #16]
+    str     r2, [r4, #20]
+    str     r0, [r4, #84]           @ record 3
+    str     r1, [r4, #88]
+    str     r2, [r4, #92]
+    str     r3, [r4, #116]
+    str     r0, [r4, #48]           @ record 4
+    str     r1, [r4, #52]
+    str     r2, [r4, #56]
+    ldr     r3, [r4, #8]
+    str     r3, [r4, #120]
+    str     r5, [r7, #8]            @ the second row: blank tiles
+    str     r5, [r7, #12]
     at      0x08013618
     bl      0x08018e84              @ the DMA code loader, through the interworking stub
 
     @ The ARM code comes back here (through the entries).
     ldr_lit r4, 0x080136c8          @ the window, again
 
-    @ The first row buffer, words 14-24: the tiles 0x2001 and 0x2002 in turn.
-    ldr_lit r0, 0x080136f4          @ tile 0x2001
-    ldr_lit r1, 0x080136f8          @ tile 0x2002
-    mov     r2, r8                  @ the first row buffer
-    str     r0, [r2, #56]
-    str     r1, [r2, #60]
-    str     r0, [r2, #64]
-    str     r1, [r2, #68]
-    str     r0, [r2, #72]
-    str     r1, [r2, #76]
-    str     r0, [r2, #80]
-    str     r1, [r2, #84]
-    str     r0, [r2, #88]
-    str     r1, [r2, #92]
-    str     r0, [r2, #96]
+    @ Record 2's string and column.
+    ldr_lit r0, 0x080136f4          @ the text string
+    ldr_lit r1, 0x080136f8          @ column 8
+    add     r2, sp, #0              @ the frame
+    str     r0, [r4, #24]           @ record 2's string and column
+    str     r1, [r4, #28]
+    str     r0, [r4, #96]
+    str     r1, [r4, #100]
+    str     r2, [r4, #116]
+    ldr     r3, [r4, #12]
+    str     r3, [r4, #120]
+    ldr     r2, [r7, #0]            @ the second row's first tile
+    str     r2, [r7, #16]           @ again
+    str     r5, [r7, #20]           @ blank tiles
+    str     r5, [r7, #24]
     at      0x0801363a
     bl      0x08015e20              @ wait for the frame
     bl      0x08015e34
 
-    @ The second row buffer, words 0-13: the tiles 0x3001 and 0x3002 and
-    @ the index, over and over (13 words).
-    ldr_lit r1, 0x080136fc          @ the second row buffer
-    ldr_lit r2, 0x08013700          @ tile 0x3001
-    ldr_lit r3, 0x08013704          @ tile 0x3002
-    mov     r0, r10                 @ the index
-    str     r2, [r1, #0]
-    str     r3, [r1, #4]
-    str     r0, [r1, #8]
-    str     r2, [r1, #12]
-    str     r3, [r1, #16]
-    str     r0, [r1, #20]
-    str     r2, [r1, #24]
-    str     r3, [r1, #28]
-    str     r0, [r1, #32]
-    str     r2, [r1, #36]
-    str     r3, [r1, #40]
-    str     r0, [r1, #44]
-    str     r2, [r1, #48]
+    @ Record 2's row; the area and +36 to +44 take the rest.
+    ldr_lit r0, 0x080136fc          @ row 16
+    ldr_lit r1, 0x08013700          @ tile 0x3003
+    ldr_lit r2, 0x08013704          @ tile 0x3004 (no row takes it)
+    add     r3, sp, #0              @ the frame
+    str     r0, [r4, #32]           @ record 2's row
+    str     r1, [r4, #36]
+    str     r2, [r4, #40]
+    str     r3, [r4, #44]
+    str     r0, [r4, #104]
+    str     r1, [r4, #108]
+    str     r2, [r4, #112]
+    str     r3, [r4, #116]
+    ldr     r3, [r4, #8]
+    str     r3, [r4, #120]
+    ldr     r0, [r7, #4]            @ the second row's second tile
+    str     r0, [r7, #28]           @ again,
+    str     r1, [r7, #32]           @ and 0x3003
     at      0x08013664
     bl      0x08015200
 
-    @ The first row ends with an empty tile (r5 is still 0) and the end
-    @ tile 255.
-    mov     r2, r8                  @ the first row buffer
-    str     r5, [r2, #100]
-    movs    r3, #255                @ the end tile
-    str     r3, [r2, #104]
-    adds    r6, r4, #0              @ the window for the loop
+    @ The code shared with 0x080130bc ends with that routine's cursor, word
+    @ 2's low byte less 124, which this routine does not use.
+    ldrb    r3, [r4, #8]
+    subs    r3, #128
+    adds    r3, #4
 
+    mov     r1, r10                 @ record 1's column: the index
+    str     r1, [r4, #16]
     mov     r9, r5                  @ the pass counter: 0
 main:
     at      0x08013674
@@ -182,18 +187,18 @@ main:
 
     @ Work on free registers and the frame that leaves the results alone;
     @ frame word 0 ends with the address of a word of the window, frame
-    @ word 1 with 197.
-    ldr_lit r1, 0x08013708
+    @ word 1 with 2.
+    ldr_lit r4, 0x08013708          @ the window (a save-slot result may be in r4)
     ldr_lit r2, 0x0801370c
     ldr_lit r3, 0x08013710
     ldr_lit r0, 0x08013714          @ the text string
     mov     r1, r9                  @ the pass counter: the first record's column
     str     r2, [sp, #0]
-    add     r2, sp, #4
-    str     r0, [r6, #0]
-    str     r1, [r6, #4]
-    movs    r0, #197
-    str     r0, [sp, #4]
+    mov     r2, sp
+    str     r0, [r4, #0]
+    str     r1, [r4, #4]
+    movs    r2, #2
+    str     r2, [sp, #4]
     str     r3, [sp, #0]
     at      0x080136a8
     bl      0x08015200
@@ -220,22 +225,22 @@ main:
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080136c8
     .word   0x02022440              @ window
-    .word   0x02022480              @ an area of 16 words
+    .word   0x020224d0              @ the first row buffer (16 words)
     .word   0x020224c0              @ the bits halfword
     .word   0x08000000              @ the frame to show
-    .word   0x020224d0              @ the first row buffer (27 words)
+    .word   0x02022540              @ the second row buffer (9 words)
+    .word   0x00003001              @ tile 0x3001
+    .word   0x00003002              @ tile 0x3002
+    .word   0x00000010              @ row 16
     .word   0x020224c8              @ the text string
     .word   0x00000008              @ column 8
     .word   0x00000010              @ row 16
-    .word   0x00001001              @ tile 0x1001
-    .word   0x00001002              @ tile 0x1002
-    .word   0x00001003              @ tile 0x1003
-    .word   0x00002001              @ tile 0x2001
-    .word   0x00002002              @ tile 0x2002
-    .word   0x02022540              @ the second row buffer (13 words)
-    .word   0x00003001              @ tile 0x3001
-    .word   0x00003002              @ tile 0x3002
-    .word   0x02022470              @ the window's record 4 (also a word the head reads)
+    .word   0x020224c8              @ the text string
+    .word   0x00000008              @ column 8
+    .word   0x00000010              @ row 16
+    .word   0x00003003              @ tile 0x3003
+    .word   0x00003004              @ tile 0x3004 (no row takes it)
+    .word   0x02022440              @ the window
     .word   0x02022474              @ a word of the window
     .word   0x02022478              @ a word of the window
     .word   0x020224c8              @ the text string
@@ -287,8 +292,8 @@ main:
 1:
     ldr_lit r1, 0x08013790          @ the text string
     str     r1, [r0, #0]
-    ldr_lit r3, 0x08013794          @ row 16
-    str     r3, [r0, #8]
+    ldr_lit r7, 0x08013794          @ row 16
+    str     r7, [r0, #8]
     at      0x08013780
     bl      0x080154ac              @ draw the text
     b       join
@@ -321,7 +326,7 @@ main:
     at      0x080137b4
     .word   0x02022458              @ the text record: the window's record 2
     .word   0x020224bc              @ the pass word
-    .word   0x02022464              @ the window's record 3
+    .word   0x02022494              @ the window's record 3
     .word   0x00000001              @ colour 1
 
     @ Text block 4: record 3, or record 4 while the bits are all clear.
@@ -343,7 +348,7 @@ main:
     b       join
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x080137e0
-    .word   0x02022464              @ the text record: the window's record 3
+    .word   0x02022494              @ the text record: the window's record 3
     .word   0x020224c0              @ the bits
     .word   0x02022470              @ the window's record 4
     .word   0x00000001              @ colour 1
@@ -426,8 +431,8 @@ text_5_call:
     .word   0x0202244c              @ the window's record 1
     .word   0x020224bc              @ the pass word
     .word   0x02022458              @ the window's record 2
-    .word   0x02022464              @ the window's record 3
-    .word   0x02022464              @ the window's record 3
+    .word   0x02022494              @ the window's record 3
+    .word   0x02022494              @ the window's record 3
 
     @ Text block 6: record 2 on passes whose pass word is odd, record 3 on
     @ the others; then the join.
@@ -468,11 +473,11 @@ join:
     bl      0x0801251c
     movs    r0, #2
     str     r0, [sp, #0]            @ frame word 0: the first expansion's passes
-    add     r3, sp, #0
+    mov     r3, sp
     movs    r1, #1
     strb    r1, [r3, #4]            @ frame word 1: the second expansion's passes
     @ Work on free registers and the frame that leaves the results alone.
-    add     r0, sp, #0
+    mov     r0, sp
     ldr_lit r1, 0x080138f8          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -480,10 +485,10 @@ join:
     bl      0x080160c4              @ copy in chunks
     ldr_lit r1, 0x0801391c          @ the second seed
     movs    r2, #1                  @ one pass
-    movs    r0, #101                @ the source offset
+    movs    r0, #32                 @ the source offset
     bl      0x0801251c
     movs    r0, #17
-    strb    r0, [r6, #8]            @ record 0's row: below the copied rows
+    strb    r0, [r4, #8]            @ record 0's row: below the copied rows
     ldr_lit r1, 0x08013904          @ source
     ldr_lit r2, 0x080138fc          @ destination
     ldr_lit r3, 0x08013900          @ byte count
@@ -521,12 +526,12 @@ second_jump:
     at      0x080138f8
     .word   0x020224d0              @ source: the first row buffer
     .word   0x06000800              @ destination: a row of the background map
-    .word   0x0000006c              @ byte count: 27 words
+    .word   0x00000024              @ byte count: 9 words
     .word   0x02022540              @ source: the second row buffer
     .word   0x02022458              @ the text record: the window's record 2
     .word   0x020224c2              @ the halfword
     .word   0x020224bc              @ the pass word
-    .word   0x02022464              @ the window's record 3
+    .word   0x02022494              @ the window's record 3
     .word   0x00005a17              @ the first seed
     .word   0x0000c3a5              @ the second seed
     .word   0x08013924              @ the second jump table
@@ -547,7 +552,7 @@ second_jump:
     @ The first tile is record 0's column (the pass counter as the head
     @ noted it, 24 past it once the first text block ran) while that lies
     @ from 1 to 34, else 1.
-    ldr     r3, [r6, #4]            @ record 0's column
+    ldr     r2, [r4, #4]            @ record 0's column
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #1
@@ -555,11 +560,11 @@ second_jump:
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
     movs    r0, #1
-    cmp     r3, #0
+    cmp     r2, #0
     beq     2f
-    cmp     r3, #34
+    cmp     r2, #34
     bhi     2f
-    adds    r0, r3, #0
+    adds    r0, r2, #0
 2:
     movs    r1, #0
     at      0x08013968
@@ -568,7 +573,7 @@ second_jump:
 
     @ The second tile is 2, or twice the index (record 1's column) for an
     @ index above 7 other than 9.
-    ldr     r3, [r6, #16]           @ record 1's column: the index
+    ldr     r3, [r4, #16]           @ record 1's column: the index
     ldr_lit r0, 0x080139b0          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #2
@@ -589,11 +594,11 @@ second_jump:
 
     @ r10 = 5, or 3 when record 1's row is no longer 16 or bit 5 is clear.
     @ Work on free registers and the frame that leaves the results alone.
-    add     r2, sp, #0
+    mov     r2, sp
     adds    r1, r2, #0
     movs    r1, #2
     ldr_lit r3, 0x080139b4          @ record 1's row
-    ldrb    r3, [r3, #0]
+    ldrh    r3, [r3, #0]
     movs    r0, #5
     mov     r10, r0                 @ r10 = 5
     cmp     r3, #16
@@ -630,7 +635,7 @@ second_jump:
     @ Work on free registers and the frame that leaves the results alone.
     movs    r3, #71
     movs    r0, #71
-    ldrh    r1, [r6, #4]
+    adds    r1, r4, #0
     movs    r3, #145
     movs    r0, #0
     at      0x080139ce
@@ -657,7 +662,7 @@ second_jump:
     at      0x080139ec
 
     @ Work on free registers and the frame that leaves the results alone.
-    subs    r1, #3
+    movs    r1, #3
     movs    r0, #71
     movs    r0, #4
     mov     r10, r0                 @ r10 = 4
@@ -668,8 +673,8 @@ second_jump:
     at      0x080139f6
 
     @ Work on free registers and the frame that leaves the results alone.
-    ldr     r0, [r6, #0]
-    adds    r1, #5
+    ldr_lit r0, 0x08013a70
+    movs    r1, #5
     movs    r2, #145
     movs    r0, #1
     mov     r10, r0                 @ r10 = 1
@@ -702,7 +707,7 @@ second_jump:
     at      0x08013a1e
     bl      0x0801604c
 1:
-    ldrb    r3, [r6, #16]           @ record 1's column: the index
+    ldrb    r3, [r4, #16]           @ record 1's column: the index
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #8
@@ -716,7 +721,7 @@ second_jump:
 2:
     movs    r1, #3
     @ Work on free registers and the frame that leaves the results alone.
-    ldrh    r2, [r6, #4]
+    ldrh    r2, [r4, #4]
     movs    r2, #19
     at      0x08013a3e
     bl      0x0801604c
@@ -731,16 +736,16 @@ second_jump:
 1:
 
     @ The last tile is the index plus 2 (record 1's column is the index).
-    ldr_lit r3, 0x08013a70          @ record 1's column
-    ldr     r3, [r3, #0]            @ the index
-    adds    r3, #2
+    ldr_lit r2, 0x08013a70          @ record 1's column
+    ldr     r2, [r2, #0]            @ the index
+    adds    r2, #2
     ldr_lit r0, 0x08013a6c          @ the bits halfword
     ldrh    r0, [r0, #0]
     movs    r1, #16
     ands    r1, r0
     cmp     r1, #0
     beq     1f                      @ bit clear: no call
-    adds    r0, r3, #0              @ the tile: the index plus 2
+    adds    r0, r2, #0              @ the tile: the index plus 2
     movs    r1, #4
     at      0x08013a66
     bl      0x0801604c
@@ -839,24 +844,24 @@ tail:
     at      0x08013ae8
 
     @ Work on free registers and the frame that leaves the results alone;
-    @ the frame words, unused from here on, take the window's halfword at +2
-    @ (word 0) and a window word's address plus 6, times 64, plus 4 (word 1).
+    @ the frame words, unused from here on, take the frame's halfword at +2
+    @ (word 0) and a window word's address plus 52, times 64, plus 4 (word 1).
     ldr_lit r2, 0x08013b28
     ldr_lit r3, 0x08013b2c
     ldr_lit r0, 0x08013b34
     movs    r1, #4
     movs    r2, #167
     ldr_lit r3, 0x08013b30
-    adds    r3, #6
+    adds    r3, #52
     movs    r2, #2
     ldrsh   r0, [r6, r2]
     mov     r2, sp
     lsls    r1, r3, #6
-    add     r3, sp, #0
+    mov     r3, sp
     adds    r1, #4
     ldrh    r2, [r6, #8]
     str     r1, [sp, #4]
-    movs    r3, #2
+    movs    r2, #7
     str     r0, [sp, #0]
     at      0x08013b0a
     bl      0x08015e20              @ wait for the frame
