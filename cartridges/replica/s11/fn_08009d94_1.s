@@ -1,11 +1,12 @@
 @ Four passes (the counter r9 from 4 to 7). A pass goes on only when the
 @ counter's halfword is set and the distance (a word less another, made
-@ positive, at most 200) is in range; then the row block gets the distance,
-@ the halfword and the record for fn_080164d0_1, which draws rows 0 and 1; the
-@ entry (at the clamped pointer) gets eight halfwords; the twelve range tests
-@ of fn_080095e4_1 decide whether it is shown; if so the entry gets a flip bit
-@ from the byte table and eight bytes, and the record's status word decides
-@ the slot (the stretch shared with fn_080095e4_1): a zero slot word sends
+@ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
+@ each after three words of the row block: for row 0 the distance, the
+@ halfword and the record's folded halfwords, for row 1 the first two doubled
+@ and the record; the entry (at the clamped pointer) gets eight halfwords; the
+@ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
+@ entry gets a flip bit from the byte table and eight bytes, and the record's
+@ status word decides the slot (the stretch shared with fn_080095e4_1): a zero slot word sends
 @ the result to the row block, any other to the byte table's block.
 
     .include "replica.inc"
@@ -84,11 +85,11 @@
     at      0x08009e02
 .Lnear:
 
-@ the row block for fn_080164d0_1: the distance, the halfword and the record;
-@ rows 0 and 1; first the record's signed halfwords 2 to 4 are added up and
-@ doubled (each offset in a register); halfwords 5, 6 and 2 are read as
-@ well, but not used (the stretch's forms hold three more signed loads than
-@ its sum can use)
+@ the row block for fn_080164d0_1, three words before each row: row 0 gets
+@ the distance, the halfword and (at +12) the record's signed halfwords 2 to 4
+@ added up and doubled (each offset in a register); halfwords 5, 6 and 2 are
+@ read as well, but not used (the stretch's forms hold three more signed
+@ loads than its sum can use)
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -114,16 +115,16 @@
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
-    str     r7, [r4, #8]            @ the record (row 0 does without it)
-    lsls    r3, r5, #1
+    movs    r3, #88                 @ constants the stretch's forms hold
+    movs    r3, #125
+    movs    r3, #51
+    ldr     r3, [r4, #0]            @ row 1: the distance as row 0 has it,
+    lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
-    lsls    r3, r6, #1
+    ldr     r3, [r4, #4]            @ the halfword, doubled
+    lsls    r3, r3, #1
     str     r3, [r4, #4]
-    str     r7, [r4, #8]
-    ldr     r3, [r4, #12]
-    str     r3, [r4, #12]
-    ldr     r3, [r4, #12]
-    strb    r3, [r4, #12]
+    str     r7, [r4, #8]            @ and the record (row 0 does without it)
     movs    r0, #1
     at      0x08009e48
     bl      0x080164d0
@@ -205,8 +206,8 @@
     blt     .Lnext
     cmp     r6, #0xa0
     bgt     .Lnext
-    movs    r3, #51                 @ a constant the stretch's forms hold
-                                    @ beyond what its work reads
+    strb    r5, [r7, #28]           @ shown by the last group: the distance's
+                                    @ low byte noted
     at      0x08009ed8
 .Lshown:
 
@@ -249,8 +250,8 @@
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    movs    r3, #88
-    movs    r3, #125
+    str     r3, [r7, #32]           @ the flip bit noted
+    str     r2, [r7, #40]           @ and the entry
     movs    r3, #162
     movs    r3, #199
     movs    r3, #236
