@@ -1,11 +1,12 @@
 @ Seven entities, one pass each (the counter r8 from 0 to 6), unless the busy
 @ halfword is set or the frame word is above 3 and below the limit word. A
 @ guest switch on the counter picks the entity's block, which works out its
-@ position (x in r6, y in r5) from its own data; then the row block gets x,
-@ y and the record for fn_080164d0_1, which draws rows 0 and 1; the entry
-@ (at the clamped pointer) gets eight halfwords; four groups of range tests
-@ decide whether the entity is on screen; if so the entry gets eight bytes
-@ and the status word's slot decides where the result goes.
+@ position (x in r6, y in r5) from its own data; then fn_080164d0_1 draws
+@ rows 0 and 1, each after three words of the row block: x, y and the value
+@ carried from the last entity for row 0, x, y and the record for row 1; the
+@ entry (at the clamped pointer) gets eight halfwords; four groups of range
+@ tests decide whether the entity is on screen; if so the entry gets eight
+@ bytes and the status word's slot decides where the result goes.
 
     .include "replica.inc"
     routine fn_080095e4_1
@@ -248,27 +249,28 @@
     at      0x08009780
 .Le6_clamp:
 
-@ x and y as nine- and eight-bit signed values
+@ x as a nine-bit signed value (y becomes an eight-bit one at the join)
     lsls    r6, r6, #23
     asrs    r6, r6, #23
-    lsls    r5, r5, #24
-    asrs    r5, r5, #24
-    str     r3, [r7, #8]
+    str     r6, [r7, #12]           @ noted in the record: x
+    ldr     r6, [r7, #12]
+    str     r3, [r7, #8]            @ and the value carried here
     ldr     r3, [r7, #8]
     at      0x0800978c
 .Ldrawn_pos:
 
-@ the row block for fn_080164d0_1: x, y and the record; rows 0 and 1
+@ the row block for fn_080164d0_1, three words before each row: row 0 gets
+@ x, y (as an eight-bit signed value) and the carried value (at +12)
     ldr_lit r4, 0x080098a8          @ the row block
     str     r6, [r4, #0]
+    lsls    r5, r5, #24
+    asrs    r5, r5, #24
     str     r5, [r4, #4]
-    str     r7, [r4, #8]
-    str     r3, [r4, #12]
-    ldr     r3, [r4, #12]
-    str     r3, [r4, #12]
+    ldr     r5, [r4, #4]
+    str     r3, [r4, #12]           @ the carried value
     movs    r0, #0
     bl      0x080164d0
-    adds    r3, r6, #0              @ row 1: the same x and y
+    adds    r3, r6, #0              @ row 1: the same x and y, and the record
     str     r3, [r4, #0]
     adds    r3, r5, #0
     str     r3, [r4, #4]
@@ -381,7 +383,7 @@
     strb    r3, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    ldr     r3, [r7, #8]
+    str     r1, [r4, #12]           @ the check value to the row block as well
     ldr     r3, [r7, #12]
     str     r3, [r7, #8]
     ldr     r3, [r7, #8]
