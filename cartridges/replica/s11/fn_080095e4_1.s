@@ -120,25 +120,28 @@
     at      0x080096a4
 .Le2:
 
-@ entity 2: x and y from its sources plus two offsets and
-@ its record's two words
+@ entity 2: x from its source, doubled, plus offset 1 and its record's
+@ first word; y from its source plus offset 2. The value carried in goes to
+@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
+@ word there is carried on (entity 4 is the same but for its record, its
+@ scale and where the carried value goes)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
-    adds    r7, #32                 @ its record
     ldr     r6, [r0, #0]
-    ldr     r5, [r1, #0]
+    adds    r7, #32                 @ its record
     lsls    r6, r6, #1
     strh    r3, [r7, #8]
+    strh    r3, [r7, #10]
     ldr_lit r2, 0x080096d0          @ offset 1
+    ldr     r5, [r1, #0]
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
-    strh    r3, [r7, #10]
     strh    r3, [r7, #12]
     strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    strh    r3, [r7, #8]
+    ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -160,25 +163,25 @@
     at      0x080096e8
 .Le4:
 
-@ entity 4: x and y from its sources plus two offsets and
-@ its record's two words
+@ entity 4: as entity 2 with its own record, x quadrupled and the value
+@ carried in going to halfwords 6 and 7 (x's addend then takes them)
     ldr_lit r0, 0x0800970c          @ x source
     ldr_lit r1, 0x08009710          @ y source
-    adds    r7, #64                 @ its record
     ldr     r6, [r0, #0]
-    ldr     r5, [r1, #0]
+    adds    r7, #64                 @ its record
     lsls    r6, r6, #2
     strh    r3, [r7, #12]
+    strh    r3, [r7, #14]
     ldr_lit r2, 0x08009714          @ offset 1
+    ldr     r5, [r1, #0]
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
+    strh    r3, [r7, #12]
     strh    r3, [r7, #14]
-    strh    r3, [r7, #8]
-    str     r3, [r7, #8]
     ldr_lit r2, 0x08009718          @ offset 2
     adds    r5, r5, r2
-    ldr     r3, [r7, #8]
+    ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -385,8 +388,8 @@
     strb    r3, [r2, #27]
     str     r1, [r4, #12]           @ the check value to the row block as well
     ldr     r3, [r7, #12]
-    str     r3, [r7, #8]
-    ldr     r3, [r7, #8]
+    str     r3, [r7, #8]            @ and to the record's +8; y takes +12
+    str     r5, [r7, #12]
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e
