@@ -75,14 +75,15 @@
     at      0x08009654
 .Le0:
 
-@ entity 0: like the start of entity 6, from its own sources, then joins it
+@ entity 0: the start of entity 6 in other registers, from its own sources and
+@ its own record, then joins it
     ldr_lit r3, 0x08009664          @ its x source
     ldr_lit r2, 0x08009668          @ its y source
     adds    r7, #0
-    ldr     r6, [r3, #4]
-    ldr     r5, [r2, #4]
+    ldr     r6, [r3, #0]
+    ldr     r5, [r2, #0]
     lsls    r6, r6, #1
-    adds    r6, #2
+    adds    r6, #4
     b       .Le6_scale
     at      0x08009664
     .word   0x02014a10              @ entity 0: x source
