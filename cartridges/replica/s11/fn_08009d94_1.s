@@ -6,8 +6,9 @@
 @ and the record; the entry (at the clamped pointer) gets eight halfwords; the
 @ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
 @ entry gets a flip bit from the byte table and eight bytes, and the record's
-@ status word decides the slot (the stretch shared with fn_080095e4_1): a zero slot word sends
-@ the result to the row block, any other to the byte table's block.
+@ status word decides the slot (the stretch shared with fn_080095e4_1): a
+@ zero slot word sends the result to the row block, any other to the byte
+@ table's block.
 
     .include "replica.inc"
     routine fn_08009d94_1
