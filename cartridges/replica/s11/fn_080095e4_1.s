@@ -315,11 +315,11 @@
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
 @ the entry
-    cmp     r6, #0xf0
+    movs    r0, #0xf0
+    cmp     r6, r0
     bhi     .Lg2                    @ x above 240 (unsigned)
     cmp     r5, #0
     blt     .Lg2
-    ands    r3, r1
     ands    r3, r1
     lsls    r3, r3, #2
     adds    r3, r3, r1

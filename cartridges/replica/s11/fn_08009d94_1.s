@@ -168,8 +168,8 @@
     bhi     .Lg2
     cmp     r6, #0
     blt     .Lg2
-    movs    r0, #0x90
-    cmp     r6, r0
+    ands    r2, r2                  @ the entry, as the stretch's forms hold it
+    cmp     r6, #0x90
     ble     .Lshown
 .Lg2:
     ldr     r3, [r7, #40]
