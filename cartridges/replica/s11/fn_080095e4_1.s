@@ -3,7 +3,7 @@
 @ guest switch on the counter picks the entity's block, which works out its
 @ position (x in r6, y in r5) from its own data; then fn_080164d0_1 draws
 @ rows 0 and 1, each after three words of the row block: x, y and the value
-@ carried from the last entity for row 0, x, y and the record for row 1; the
+@ the block leaves in r3 for row 0, x, y and the record for row 1; the
 @ entry (at the clamped pointer) gets eight halfwords; four groups of range
 @ tests decide whether the entity is on screen; if so the entry gets eight
 @ bytes and the status word's slot decides where the result goes.
@@ -124,8 +124,8 @@
 @ entity 2: x from its source, doubled, plus offset 1 and its record's
 @ first word; y from its source plus offset 2. The value carried in goes to
 @ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
-@ word there is carried on (entity 4 is the same but for its record, its
-@ scale and where the carried value goes)
+@ word there is carried on (entity 4 is the same but for its registers, its
+@ record, its scale and where the carried value goes)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -164,24 +164,26 @@
     at      0x080096e8
 .Le4:
 
-@ entity 4: as entity 2 with its own record, x quadrupled and the value
-@ carried in going to halfwords 6 and 7 (x's addend then takes them)
-    ldr_lit r0, 0x0800970c          @ x source
-    ldr_lit r1, 0x08009710          @ y source
-    ldr     r6, [r0, #0]
+@ entity 4: as entity 2 in other registers (the sources in r1 and r0, the
+@ offsets in r1 and r0, the addend in r2), with its own record, x quadrupled
+@ and the value carried in going to halfwords 6 and 7 (x's addend then takes
+@ them)
+    ldr_lit r1, 0x0800970c          @ x source
+    ldr_lit r0, 0x08009710          @ y source
+    ldr     r6, [r1, #0]
     adds    r7, #64                 @ its record
     lsls    r6, r6, #2
     strh    r3, [r7, #12]
     strh    r3, [r7, #14]
-    ldr_lit r2, 0x08009714          @ offset 1
-    ldr     r5, [r1, #0]
-    ldr     r3, [r7, #0]
-    adds    r3, r3, r2
-    adds    r6, r6, r3
-    strh    r3, [r7, #12]
-    strh    r3, [r7, #14]
-    ldr_lit r2, 0x08009718          @ offset 2
-    adds    r5, r5, r2
+    ldr_lit r1, 0x08009714          @ offset 1
+    ldr     r5, [r0, #0]
+    ldr     r2, [r7, #0]
+    adds    r2, r2, r1
+    adds    r6, r6, r2
+    strh    r2, [r7, #12]
+    strh    r2, [r7, #14]
+    ldr_lit r0, 0x08009718          @ offset 2
+    adds    r5, r5, r0
     ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x0800970c
@@ -264,14 +266,14 @@
 .Ldrawn_pos:
 
 @ the row block for fn_080164d0_1, three words before each row: row 0 gets
-@ x, y (as an eight-bit signed value) and the carried value (at +12)
+@ x, y (as an eight-bit signed value) and the value in r3 (at +12)
     ldr_lit r4, 0x080098a8          @ the row block
     str     r6, [r4, #0]
     lsls    r5, r5, #24
     asrs    r5, r5, #24
     str     r5, [r4, #4]
     ldr     r5, [r4, #4]
-    str     r3, [r4, #12]           @ the carried value
+    str     r3, [r4, #12]           @ the value in r3
     movs    r0, #0
     bl      0x080164d0
     adds    r3, r6, #0              @ row 1: the same x and y, and the record

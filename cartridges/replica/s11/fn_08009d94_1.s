@@ -1,8 +1,8 @@
 @ Four passes (the counter r9 from 4 to 7). A pass goes on only when the
 @ counter's halfword is set and the distance (a word less another, made
 @ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
-@ each after three words of the row block: for row 0 the distance, the
-@ halfword and the record's folded halfwords, for row 1 the first two doubled
+@ each after three words of the row block: for row 0 the halfword, the
+@ distance and the record's folded halfwords, for row 1 the first two doubled
 @ and the record; the entry (at the clamped pointer) gets eight halfwords; the
 @ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
 @ entry gets a flip bit from the byte table and eight bytes, and the record's
@@ -86,11 +86,12 @@
     at      0x08009e02
 .Lnear:
 
-@ the row block for fn_080164d0_1, three words before each row: row 0 gets
-@ the distance, the halfword and (at +12) the record's signed halfwords 2 to 4
-@ added up and doubled (each offset in a register); halfwords 5, 6 and 2 are
-@ read as well, but not used (the stretch's forms hold three more signed
-@ loads than its sum can use)
+@ the row block for fn_080164d0_1, three words before each row, stored as
+@ fn_080095e4_1 stores its own: row 0 gets the halfword, the distance and
+@ (at +12) the record's signed halfwords 2 to 4 added up and doubled (each
+@ offset in a register); halfwords 5, 6 and 2 are read as well, but not
+@ used (the stretch's forms hold three more signed loads than its sum can
+@ use)
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -104,25 +105,25 @@
     movs    r2, #12
     ldrsh   r3, [r7, r2]
     ldrsh   r3, [r7, r1]
-    adds    r3, r0, #0
-    lsls    r3, r3, #1              @ the sum, doubled
-    adds    r1, r3, #0
-    movs    r3, #159                @ a constant the stretch's forms hold
+    adds    r1, r0, #0
+    lsls    r1, r1, #1              @ the sum, doubled
+    adds    r3, r1, #0
+    movs    r1, #159                @ a constant the stretch's forms hold
     at      0x08009e24
     ldr_lit r4, 0x08009f50          @ the row block
-    str     r5, [r4, #0]
-    str     r6, [r4, #4]
-    str     r1, [r4, #12]           @ and the folded halfwords
+    str     r6, [r4, #0]
+    str     r5, [r4, #4]
+    str     r3, [r4, #12]           @ and the folded halfwords
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
     movs    r3, #88                 @ constants the stretch's forms hold
     movs    r3, #125
     movs    r3, #51
-    ldr     r3, [r4, #0]            @ row 1: the distance as row 0 has it,
+    ldr     r3, [r4, #0]            @ row 1: the halfword as row 0 has it,
     lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
-    ldr     r3, [r4, #4]            @ the halfword, doubled
+    ldr     r3, [r4, #4]            @ the distance, doubled
     lsls    r3, r3, #1
     str     r3, [r4, #4]
     str     r7, [r4, #8]            @ and the record (row 0 does without it)
