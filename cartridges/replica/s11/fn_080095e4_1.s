@@ -295,10 +295,10 @@
     lsls    r2, r2, #25
     asrs    r2, r2, #25
     adds    r2, r2, r3
-    strh    r6, [r2, #0]
-    strh    r5, [r2, #2]
-    strh    r6, [r2, #4]
-    strh    r5, [r2, #6]
+    strh    r5, [r2, #0]            @ y and x, twice
+    strh    r6, [r2, #2]
+    strh    r5, [r2, #4]
+    strh    r6, [r2, #6]
     movs    r3, #0
     strh    r3, [r2, #8]
     mov     r3, r8
@@ -375,11 +375,11 @@
     adds    r1, r3, #0
     lsls    r1, r1, #2
     str     r1, [r7, #12]
-    strb    r6, [r2, #20]
-    strb    r5, [r2, #21]
-    asrs    r3, r6, #8
-    strb    r3, [r2, #22]
+    strb    r5, [r2, #20]           @ y and x, low bytes then high
+    strb    r6, [r2, #21]
     asrs    r3, r5, #8
+    strb    r3, [r2, #22]
+    asrs    r3, r6, #8
     strb    r3, [r2, #23]
     mov     r3, r8
     strb    r3, [r2, #24]

@@ -159,7 +159,7 @@
     str     r3, [r7, #32]
     ldr     r3, [r7, #32]
     str     r3, [r7, #36]
-    ldr     r3, [r7, #36]
+    movs    r3, #162                @ a constant, noted at +40
     str     r3, [r7, #40]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
@@ -234,27 +234,29 @@
     at      0x08009ef8
 .Lnoflip:
 
-@ eight attribute bytes into the entry, then the record's status word
+@ the flip bit noted; eight attribute bytes into the entry (each through r3
+@ after the first two, as fn_080095e4_1 stores them), then the record's
+@ status word
+    str     r3, [r7, #32]
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
-    asrs    r0, r5, #8
-    strb    r0, [r2, #22]
-    asrs    r0, r6, #8
-    strb    r0, [r2, #23]
-    mov     r0, r12                 @ the counter, as noted at +36
-    strb    r0, [r2, #24]
+    asrs    r3, r5, #8
+    strb    r3, [r2, #22]
+    asrs    r3, r6, #8
+    strb    r3, [r2, #23]
+    mov     r3, r12                 @ the counter, as noted at +36
+    strb    r3, [r2, #24]
     mov     r1, r8
-    ldrb    r0, [r1, #8]
-    strb    r0, [r2, #25]
+    ldrb    r3, [r1, #8]
+    strb    r3, [r2, #25]
+    ldr     r3, [r7, #32]           @ the flip bit
     strb    r3, [r2, #26]
-    movs    r0, #0x40
-    strb    r0, [r2, #27]
+    movs    r3, #0x40
+    strb    r3, [r2, #27]
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    str     r3, [r7, #32]           @ the flip bit noted
-    str     r2, [r7, #40]           @ and the entry
-    movs    r3, #162
+    str     r2, [r7, #40]           @ the entry noted
     movs    r3, #199
     movs    r3, #236
     movs    r3, #17
