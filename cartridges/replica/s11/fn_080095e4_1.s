@@ -1,11 +1,12 @@
 @ Seven entities, one pass each (the counter r8 from 0 to 6), unless the busy
 @ halfword is set or the frame word is above 3 and below the limit word. A
 @ guest switch on the counter picks the entity's block, which works out its
-@ position (x in r6, y in r5) from its own data; then the row block gets x,
-@ y and the record for fn_080164d0_1, which draws rows 0 and 1; the entry
-@ (at the clamped pointer) gets eight halfwords; four groups of range tests
-@ decide whether the entity is on screen; if so the entry gets eight bytes
-@ and the status word's slot decides where the result goes.
+@ position (x in r6, y in r5) from its own data; then fn_080164d0_1 draws
+@ rows 0 and 1, each after three words of the row block: x, y and the value
+@ the block leaves in r3 for row 0, x, y and the record for row 1; the
+@ entry (at the clamped pointer) gets eight halfwords; four groups of range
+@ tests decide whether the entity is on screen; if so the entry gets eight
+@ bytes and the status word's slot decides where the result goes.
 
     .include "replica.inc"
     routine fn_080095e4_1
@@ -74,14 +75,15 @@
     at      0x08009654
 .Le0:
 
-@ entity 0: like the start of entity 6, from its own sources, then joins it
+@ entity 0: the start of entity 6 in other registers, from its own sources and
+@ its own record, then joins it
     ldr_lit r3, 0x08009664          @ its x source
     ldr_lit r2, 0x08009668          @ its y source
     adds    r7, #0
-    ldr     r6, [r3, #4]
-    ldr     r5, [r2, #4]
+    ldr     r6, [r3, #0]
+    ldr     r5, [r2, #0]
     lsls    r6, r6, #1
-    adds    r6, #2
+    adds    r6, #4
     b       .Le6_scale
     at      0x08009664
     .word   0x02014a10              @ entity 0: x source
@@ -119,25 +121,28 @@
     at      0x080096a4
 .Le2:
 
-@ entity 2: x and y from its sources plus two offsets and
-@ its record's two words
+@ entity 2: x from its source, doubled, plus offset 1 and its record's
+@ first word; y from its source plus offset 2. The value carried in goes to
+@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
+@ word there is carried on (entity 4 is the same but for its registers, its
+@ record, its scale and where the carried value goes)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
-    adds    r7, #32                 @ its record
     ldr     r6, [r0, #0]
-    ldr     r5, [r1, #0]
+    adds    r7, #32                 @ its record
     lsls    r6, r6, #1
     strh    r3, [r7, #8]
+    strh    r3, [r7, #10]
     ldr_lit r2, 0x080096d0          @ offset 1
+    ldr     r5, [r1, #0]
     ldr     r3, [r7, #0]
     adds    r3, r3, r2
     adds    r6, r6, r3
-    strh    r3, [r7, #10]
     strh    r3, [r7, #12]
     strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    strh    r3, [r7, #8]
+    ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -159,25 +164,27 @@
     at      0x080096e8
 .Le4:
 
-@ entity 4: x and y from its sources plus two offsets and
-@ its record's two words
-    ldr_lit r0, 0x0800970c          @ x source
-    ldr_lit r1, 0x08009710          @ y source
+@ entity 4: as entity 2 in other registers (the sources in r1 and r0, the
+@ offsets in r1 and r0, the addend in r2), with its own record, x quadrupled
+@ and the value carried in going to halfwords 6 and 7 (x's addend then takes
+@ them)
+    ldr_lit r1, 0x0800970c          @ x source
+    ldr_lit r0, 0x08009710          @ y source
+    ldr     r6, [r1, #0]
     adds    r7, #64                 @ its record
-    ldr     r6, [r0, #0]
-    ldr     r5, [r1, #0]
     lsls    r6, r6, #2
     strh    r3, [r7, #12]
-    ldr_lit r2, 0x08009714          @ offset 1
-    ldr     r3, [r7, #0]
-    adds    r3, r3, r2
-    adds    r6, r6, r3
     strh    r3, [r7, #14]
-    strh    r3, [r7, #8]
-    str     r3, [r7, #8]
-    ldr_lit r2, 0x08009718          @ offset 2
-    adds    r5, r5, r2
-    ldr     r3, [r7, #8]
+    ldr_lit r1, 0x08009714          @ offset 1
+    ldr     r5, [r0, #0]
+    ldr     r2, [r7, #0]
+    adds    r2, r2, r1
+    adds    r6, r6, r2
+    strh    r2, [r7, #12]
+    strh    r2, [r7, #14]
+    ldr_lit r0, 0x08009718          @ offset 2
+    adds    r5, r5, r0
+    ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -248,27 +255,28 @@
     at      0x08009780
 .Le6_clamp:
 
-@ x and y as nine- and eight-bit signed values
+@ x as a nine-bit signed value (y becomes an eight-bit one at the join)
     lsls    r6, r6, #23
     asrs    r6, r6, #23
-    lsls    r5, r5, #24
-    asrs    r5, r5, #24
-    str     r3, [r7, #8]
+    str     r6, [r7, #12]           @ noted in the record: x
+    ldr     r6, [r7, #12]
+    str     r3, [r7, #8]            @ and the value carried here
     ldr     r3, [r7, #8]
     at      0x0800978c
 .Ldrawn_pos:
 
-@ the row block for fn_080164d0_1: x, y and the record; rows 0 and 1
+@ the row block for fn_080164d0_1, three words before each row: row 0 gets
+@ x, y (as an eight-bit signed value) and the value in r3 (at +12)
     ldr_lit r4, 0x080098a8          @ the row block
     str     r6, [r4, #0]
+    lsls    r5, r5, #24
+    asrs    r5, r5, #24
     str     r5, [r4, #4]
-    str     r7, [r4, #8]
-    str     r3, [r4, #12]
-    ldr     r3, [r4, #12]
-    str     r3, [r4, #12]
+    ldr     r5, [r4, #4]
+    str     r3, [r4, #12]           @ the value in r3
     movs    r0, #0
     bl      0x080164d0
-    adds    r3, r6, #0              @ row 1: the same x and y
+    adds    r3, r6, #0              @ row 1: the same x and y, and the record
     str     r3, [r4, #0]
     adds    r3, r5, #0
     str     r3, [r4, #4]
@@ -287,10 +295,10 @@
     lsls    r2, r2, #25
     asrs    r2, r2, #25
     adds    r2, r2, r3
-    strh    r6, [r2, #0]
-    strh    r5, [r2, #2]
-    strh    r6, [r2, #4]
-    strh    r5, [r2, #6]
+    strh    r5, [r2, #0]            @ y and x, twice
+    strh    r6, [r2, #2]
+    strh    r5, [r2, #4]
+    strh    r6, [r2, #6]
     movs    r3, #0
     strh    r3, [r2, #8]
     mov     r3, r8
@@ -309,11 +317,11 @@
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
 @ the entry
-    cmp     r6, #0xf0
+    movs    r0, #0xf0
+    cmp     r6, r0
     bhi     .Lg2                    @ x above 240 (unsigned)
     cmp     r5, #0
     blt     .Lg2
-    ands    r3, r1
     ands    r3, r1
     lsls    r3, r3, #2
     adds    r3, r3, r1
@@ -367,11 +375,11 @@
     adds    r1, r3, #0
     lsls    r1, r1, #2
     str     r1, [r7, #12]
-    strb    r6, [r2, #20]
-    strb    r5, [r2, #21]
-    asrs    r3, r6, #8
-    strb    r3, [r2, #22]
+    strb    r5, [r2, #20]           @ y and x, low bytes then high
+    strb    r6, [r2, #21]
     asrs    r3, r5, #8
+    strb    r3, [r2, #22]
+    asrs    r3, r6, #8
     strb    r3, [r2, #23]
     mov     r3, r8
     strb    r3, [r2, #24]
@@ -381,10 +389,10 @@
     strb    r3, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    ldr     r3, [r7, #8]
+    str     r1, [r4, #12]           @ the check value to the row block as well
     ldr     r3, [r7, #12]
-    str     r3, [r7, #8]
-    ldr     r3, [r7, #8]
+    str     r3, [r7, #8]            @ and to the record's +8; y takes +12
+    str     r5, [r7, #12]
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e

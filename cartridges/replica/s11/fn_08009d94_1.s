@@ -1,12 +1,14 @@
 @ Four passes (the counter r9 from 4 to 7). A pass goes on only when the
 @ counter's halfword is set and the distance (a word less another, made
-@ positive, at most 200) is in range; then the row block gets the distance,
-@ the halfword and the record for fn_080164d0_1, which draws rows 0 and 1; the
-@ entry (at the clamped pointer) gets eight halfwords; the twelve range tests
-@ of fn_080095e4_1 decide whether it is shown; if so the entry gets a flip bit
-@ from the byte table and eight bytes, and the record's status word decides
-@ the slot (the stretch shared with fn_080095e4_1): a zero slot word sends
-@ the result to the row block, any other to the byte table's block.
+@ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
+@ each after three words of the row block: for row 0 the halfword, the
+@ distance and the record's folded halfwords, for row 1 the first two doubled
+@ and the record; the entry (at the clamped pointer) gets eight halfwords; the
+@ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
+@ entry gets a flip bit from the byte table and eight bytes, and the record's
+@ status word decides the slot (the stretch shared with fn_080095e4_1): a
+@ zero slot word sends the result to the row block, any other to the byte
+@ table's block.
 
     .include "replica.inc"
     routine fn_08009d94_1
@@ -84,11 +86,12 @@
     at      0x08009e02
 .Lnear:
 
-@ the row block for fn_080164d0_1: the distance, the halfword and the record;
-@ rows 0 and 1; first the record's signed halfwords 2 to 4 are added up and
-@ doubled (each offset in a register); halfwords 5, 6 and 2 are read as
-@ well, but not used (the stretch's forms hold three more signed loads than
-@ its sum can use)
+@ the row block for fn_080164d0_1, three words before each row, stored as
+@ fn_080095e4_1 stores its own: row 0 gets the halfword, the distance and
+@ (at +12) the record's signed halfwords 2 to 4 added up and doubled (each
+@ offset in a register); halfwords 5, 6 and 2 are read as well, but not
+@ used (the stretch's forms hold three more signed loads than its sum can
+@ use)
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -102,28 +105,28 @@
     movs    r2, #12
     ldrsh   r3, [r7, r2]
     ldrsh   r3, [r7, r1]
-    adds    r3, r0, #0
-    lsls    r3, r3, #1              @ the sum, doubled
-    adds    r1, r3, #0
-    movs    r3, #159                @ a constant the stretch's forms hold
+    adds    r1, r0, #0
+    lsls    r1, r1, #1              @ the sum, doubled
+    adds    r3, r1, #0
+    movs    r1, #159                @ a constant the stretch's forms hold
     at      0x08009e24
     ldr_lit r4, 0x08009f50          @ the row block
-    str     r5, [r4, #0]
-    str     r6, [r4, #4]
-    str     r1, [r4, #12]           @ and the folded halfwords
+    str     r6, [r4, #0]
+    str     r5, [r4, #4]
+    str     r3, [r4, #12]           @ and the folded halfwords
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
-    str     r7, [r4, #8]            @ the record (row 0 does without it)
-    lsls    r3, r5, #1
+    movs    r3, #88                 @ constants the stretch's forms hold
+    movs    r3, #125
+    movs    r3, #51
+    ldr     r3, [r4, #0]            @ row 1: the halfword as row 0 has it,
+    lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
-    lsls    r3, r6, #1
+    ldr     r3, [r4, #4]            @ the distance, doubled
+    lsls    r3, r3, #1
     str     r3, [r4, #4]
-    str     r7, [r4, #8]
-    ldr     r3, [r4, #12]
-    str     r3, [r4, #12]
-    ldr     r3, [r4, #12]
-    strb    r3, [r4, #12]
+    str     r7, [r4, #8]            @ and the record (row 0 does without it)
     movs    r0, #1
     at      0x08009e48
     bl      0x080164d0
@@ -156,7 +159,7 @@
     str     r3, [r7, #32]
     ldr     r3, [r7, #32]
     str     r3, [r7, #36]
-    ldr     r3, [r7, #36]
+    movs    r3, #162                @ a constant, noted at +40
     str     r3, [r7, #40]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
@@ -166,8 +169,8 @@
     bhi     .Lg2
     cmp     r6, #0
     blt     .Lg2
-    movs    r0, #0x90
-    cmp     r6, r0
+    ands    r2, r2                  @ the entry, as the stretch's forms hold it
+    cmp     r6, #0x90
     ble     .Lshown
 .Lg2:
     ldr     r3, [r7, #40]
@@ -205,8 +208,8 @@
     blt     .Lnext
     cmp     r6, #0xa0
     bgt     .Lnext
-    movs    r3, #51                 @ a constant the stretch's forms hold
-                                    @ beyond what its work reads
+    strb    r5, [r7, #28]           @ shown by the last group: the distance's
+                                    @ low byte noted
     at      0x08009ed8
 .Lshown:
 
@@ -231,27 +234,29 @@
     at      0x08009ef8
 .Lnoflip:
 
-@ eight attribute bytes into the entry, then the record's status word
+@ the flip bit noted; eight attribute bytes into the entry (each through r3
+@ after the first two, as fn_080095e4_1 stores them), then the record's
+@ status word
+    str     r3, [r7, #32]
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
-    asrs    r0, r5, #8
-    strb    r0, [r2, #22]
-    asrs    r0, r6, #8
-    strb    r0, [r2, #23]
-    mov     r0, r12                 @ the counter, as noted at +36
-    strb    r0, [r2, #24]
+    asrs    r3, r5, #8
+    strb    r3, [r2, #22]
+    asrs    r3, r6, #8
+    strb    r3, [r2, #23]
+    mov     r3, r12                 @ the counter, as noted at +36
+    strb    r3, [r2, #24]
     mov     r1, r8
-    ldrb    r0, [r1, #8]
-    strb    r0, [r2, #25]
+    ldrb    r3, [r1, #8]
+    strb    r3, [r2, #25]
+    ldr     r3, [r7, #32]           @ the flip bit
     strb    r3, [r2, #26]
-    movs    r0, #0x40
-    strb    r0, [r2, #27]
+    movs    r3, #0x40
+    strb    r3, [r2, #27]
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    movs    r3, #88
-    movs    r3, #125
-    movs    r3, #162
+    str     r2, [r7, #40]           @ the entry noted
     movs    r3, #199
     movs    r3, #236
     movs    r3, #17
