@@ -7,9 +7,9 @@
    motion; the control area gets the right wall 100, the gravity 3 and the
    speed cap 50. It calls the routine with r0 = 5 (the routine keeps r0 & 3).
    Worked out by hand from its code:
-     - moving (vx not 0): the ticks go to 3; x = 10 + 16 = 26, left where it
-       is (the wall 100 is past it); y = 0 + 0 + 1 = 1, off the floor, so vy
-       takes the gravity: 3;
+     - rolling (vx not 0, vy 0): the ticks go to 3; x = 10 + 16 = 26;
+       y = 0 + 0 + 1 = 1, off the floor, so vy takes the gravity, 3, and x
+       meets the wall: left where it is (the wall 100 is past it);
      - friction: vx = 16 - (16 >> 3) = 14; the energy 14 * 14 + 12 * 3 = 232
        goes to mover 1's word (+36) and to the energy of all moves (+20); the
        moves (+16) and mover 1's moves (+100) count 1, the ticks of all moves
@@ -72,8 +72,8 @@ REPLICA_ENTRY(s12_mover_drift) = {
    area gets the right wall 1000, the gravity 3 and the cap 50. It calls the
    routine with r0 = 2. Worked out by hand from its code and from the
    placement routine at 0x08014614:
-     - at rest: the ticks stay 0; x stays 200; y = 1, so vy takes the gravity:
-       3; friction leaves vx 0; the energy 0 + 12 * 3 = 36; the moves and
+     - at rest: the ticks stay 0; x stays 200; y = 1, so vy takes the gravity,
+       3, and the wall 1000 is past x; friction leaves vx 0; the energy 0 + 12 * 3 = 36; the moves and
        mover 2's moves (+104) count 1;
      - mode 2: the pace 2 * 24 + 16 = 64, the limit (0x3000 + 0) * 2 + 32;
        36 + 1 is below the first tier (0x400 + 2): tier 0, state 2; mode 2's

@@ -148,7 +148,10 @@
     at      0x0800be80
     ldr_lit r2, 0x0800bf28
     at      0x0800be82
-    @ the tests before the call, most on window fields (r5 is free until the first loop)
+    @ the tests before the call, most on window fields (r5 is free until the first loop);
+    @ the tests go by pairs: a failing one skips the rest of its pair (the fields at
+    @ +20 and +24, then the field at +16 and the sum); the last three fail straight
+    @ to the call's set-up, past the r2 that only the road passing them all gives
     cmp     r3, r2
     beq 0x0800be88
     ldr_lit r4, 0x0800bf28
@@ -157,7 +160,7 @@
     movs    r5, #20
     ldrsh   r5, [r7, r5]
     cmp     r5, #5
-    bne 0x0800be98
+    bne 0x0800bea6
     subs    r0, #233
     ldr_lit r1, 0x0800bf30
     movs    r5, #24
@@ -168,7 +171,7 @@
     ldr     r5, [r7, #16]
     adds    r5, #3
     cmp     r5, #8
-    ble 0x0800beb2
+    ble 0x0800beb8
     adds    r1, r1, r4
     cmp     r1, #3
     bne 0x0800beb8
@@ -177,13 +180,13 @@
     movs    r5, #28
     ldrsh   r5, [r7, r5]
     cmp     r5, r2
-    bgt 0x0800bec6
+    bgt 0x0800bed4
     mov     r4, r12
     ldr     r5, [r7, #44]
     adds    r5, #1
     movs    r3, #16
     cmp     r5, r3
-    bne 0x0800bed2
+    bne 0x0800bed4
     movs    r1, #75
     adds    r5, r6, #0
     movs    r3, #7

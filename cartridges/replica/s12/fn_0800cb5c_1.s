@@ -32,7 +32,8 @@
     at      0x0800cb66
     sub sp, #8
 
-    @ the mover moves: x and y by the velocity, held at the right wall
+    @ the mover moves: x and y by the velocity; a rolling mover counts a tick,
+    @ one off the floor falls and is held at the right wall
     movs    r3, #3
     at      0x0800cb6a
     ldr_lit r7, 0x0800cc84            @ the window
@@ -51,13 +52,13 @@
     ldrsh   r2, [r6, r1]              @ y
     movs    r1, #14
     ldrsh   r1, [r6, r1]              @ the ticks in motion
-    cmp     r4, #0
-    at      0x0800cb8c
-    bne     0x0800cb92
     cmp     r5, #0
+    at      0x0800cb8c
+    bne     0x0800cb94                @ falling: no tick
+    cmp     r4, #0
     at      0x0800cb90
-    beq     0x0800cb94
-    adds    r1, #1                    @ moving: one tick more
+    beq     0x0800cb94                @ at rest: none either
+    adds    r1, #1                    @ rolling (vx, no vy): one tick more
     at      0x0800cb94
     strh    r1, [r6, #14]
     adds    r0, r0, r4
@@ -65,17 +66,17 @@
     adds    r2, #1                    @ and sinks by one
     at      0x0800cb9c
     ldr_lit r3, 0x0800cc88            @ the control area
-    ldr     r1, [r3, #0]              @ the right wall
-    cmp     r1, r0
-    at      0x0800cba2
-    bgt     0x0800cba6
-    subs    r0, #8                    @ pushed back by eight
-    at      0x0800cba6
     ldr     r1, [r3, #4]              @ the gravity
     cmp     r2, #0
+    at      0x0800cba2
+    beq     0x0800cbae                @ on the floor (y 0): held, no wall either
+    adds    r5, r5, r1                @ off the floor: gravity
+    at      0x0800cba6
+    ldr     r1, [r3, #0]              @ the right wall
+    cmp     r1, r0
     at      0x0800cbaa
-    beq     0x0800cbae
-    adds    r5, r5, r1                @ off the floor (y 0): gravity
+    bgt     0x0800cbae
+    subs    r0, #8                    @ at the wall: pushed back by eight
 
     @ friction, the energy, the mode
     at      0x0800cbae
@@ -504,15 +505,15 @@
     movs    r2, #15
     ands    r3, r2                    @ the low four bits of all three
     ldr     r2, [r1, #60]             @ the report
-    cmp     r3, #7
-    at      0x0800ce7e
-    ble     0x0800ce82
-    adds    r2, #16                   @ a high nibble counts 16
-    adds    r2, r2, r3                @ and the nibble itself
+    adds    r2, r2, r3                @ the nibble counts itself
     cmp     r3, #3
+    at      0x0800ce80
+    ble     0x0800ce8a
+    adds    r2, #1                    @ one above 3 one more
+    cmp     r3, #7
     at      0x0800ce86
     ble     0x0800ce8a
-    adds    r2, #1                    @ a middle one one more
+    adds    r2, #16                   @ and one above 7 16 more
     movs    r3, #255
     ands    r3, r0                    @ the score's low byte
     adds    r2, r2, r3
