@@ -461,11 +461,11 @@
     ldrb    r2, [r7, #30]
     adds    r2, #51
     str     r2, [r7, #76]
-    movs    r0, #38
-    adds    r0, #64
+    adds    r3, #64
     movs    r5, #172
     movs    r2, #0
     str     r7, [r7, #40]
+    ldr     r0, [r7, #40]          @ the record, as just noted at +40, as the source
     adds    r3, #24
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
@@ -475,7 +475,7 @@
     str     r4, [r7, #16]
     ldrb    r4, [r7, #3]
     adds    r2, r7, r4
-    ldr     r3, [r7, #4]
+    movs    r3, #38
     lsls    r0, r7, #22
     str     r6, [r7, #80]
     ldr     r4, [r7, #116]
@@ -490,7 +490,7 @@
     @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
     subs    r4, r6, #3
     ldr     r3, [sp, #232]
-    movs    r0, #14
+    movs    r5, #14
     ldr_lit r1, 0x08003b50
     adds    r4, #31
     movs    r2, #235
@@ -498,8 +498,8 @@
     str     r1, [r7, #36]
     ldr_lit r1, 0x08003b48
     mov     r9, r3
-    ldr     r5, [r1, #44]
-    adds    r0, #65
+    ldr     r0, [r7, #96]          @ the record, as just noted at +96, as the source
+    adds    r5, #65
     movs    r3, #10
     adds    r3, #45
     str     r4, [sp, #0]
@@ -708,7 +708,7 @@
     movs    r3, #48
     adds    r3, #179
     adds    r4, r7, r5
-    ldr     r0, [sp, #232]
+    ldr     r0, [sp, #0]           @ the control block, the last call's fifth value, as the source
     str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -725,8 +725,8 @@
     add     r10, r0
     adds    r1, r6, #0
     ldr     r2, [sp, #192]
-    ldr     r3, [sp, #148]
-    lsls    r0, r6, #3
+    ldr     r0, [sp, #0]           @ the record passed as the last call's fifth value, as the source
+    lsls    r3, r6, #3
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 5 record addresses and 1 constant from the pool, reads and updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -820,7 +820,7 @@
     movs    r0, #8
     str     r6, [sp, #148]
     mov     r10, r0
-    ldr     r0, [sp, #68]
+    ldr     r0, [sp, #148]         @ the control block, as just noted, as the source
     lsls    r2, r0, #25
     ldr     r1, [sp, #96]
     str     r6, [r7, #80]
@@ -878,7 +878,7 @@
     str     r6, [r7, #36]
     str     r6, [r7, #88]
     str     r3, [r7, #48]
-    ldr     r0, [sp, #244]
+    ldr     r0, [sp, #148]         @ the control block noted two calls ago, as the source
     movs    r2, #96
     mov     r1, r10
     str     r4, [r7, #88]
@@ -989,28 +989,28 @@
     movs    r0, #160
     str     r6, [r7, #84]
     str     r5, [r7, #36]
-    ldr     r5, [r7, #72]
+    movs    r5, #180
     str     r0, [r7, #44]
     ldr_lit r1, 0x08003f60
     str     r5, [r7, #60]
     subs    r4, #139
     ldr     r5, [sp, #44]
     add     r10, r4
-    movs    r0, #180
+    ldr     r0, [r7, #84]          @ the control block, as noted at +84, as the source
     movs    r2, #60
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r7, #112]
-    movs    r0, #32
+    ldr     r0, [r7, #112]         @ the record, as just noted at +112: the source and the fifth value
     ldr     r5, [sp, #0]
     adds    r1, r7, #0
-    ldr     r2, [r7, #108]
+    movs    r2, #32
     add     r10, r2
     ldr     r2, [sp, #80]
     adds    r5, #131
     ldr     r4, [sp, #88]
-    adds    r0, #133
+    adds    r2, #133
     mov     r9, r4
     movs    r3, #183
     adds    r3, #15
@@ -1047,7 +1047,7 @@
     str     r6, [r7, #124]
     ldr     r2, [sp, #56]
     str     r6, [r7, #52]
-    ldr     r0, [sp, #204]
+    ldr     r0, [sp, #0]           @ the record, the last call's fifth value, as the source
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r2, [r7, #4]
@@ -1270,7 +1270,7 @@
     strh    r5, [r7, #0]
     movs    r0, #195
     adds    r1, #237
-    ldr     r2, [sp, #176]
+    movs    r2, #44
     add     r8, r0
     ldr_lit r5, 0x08004180
     str     r2, [r5, #20]
@@ -1284,7 +1284,7 @@
     strh    r0, [r5, #12]
     movs    r4, #8
     str     r1, [r5, #88]
-    movs    r0, #44
+    ldr     r0, [sp, #64]          @ the control block, as just noted at sp + 64, as the source
     adds    r1, r5, #0
     str     r4, [sp, #0]
     bl      0x08005f48
