@@ -22,8 +22,10 @@
 @ by the second pass, which starts with the values of r0, r2, r4, r5 and
 @ r8-r10 that the first one left (the first pass starts with what the routine
 @ at 0x08002854 left there). Every call gets all four of r0-r3 from the
-@ block right before it: the destination triple in r1, always a record or
-@ the control block, and in most calls a record as the source in r0 too.
+@ block right before it: the destination triple in r1 and the source triple
+@ in r0, each always a record or the control block (the source taken from
+@ the pool, from r6/r7, or read back from a record word or frame word that
+@ holds one: a word just stored, or the fifth value of the call before).
 
     .include "replica.inc"
     .include "s09/literal.inc"
@@ -487,7 +489,7 @@
     str     r7, [sp, #148]
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     subs    r4, r6, #3
     ldr     r3, [sp, #232]
     movs    r5, #14
@@ -1158,7 +1160,7 @@
     add     r3, r8
     str     r6, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 record addresses from the pool, reads and updates the records at r1/r7, uses its stack slots, mixes the values.
+    @ Takes 2 record addresses from the pool, updates the records at r1/r7, uses its stack slots, mixes the values.
     adds    r5, r6, r7
     ldr_lit r0, 0x08004180
     str     r4, [r7, #116]
@@ -1167,7 +1169,7 @@
     ldr_lit r1, 0x08004180
     lsls    r3, r5, #17
     adds    r4, #142
-    ldr     r5, [r1, #88]
+    ldr     r5, [sp, #88]
     str     r3, [r7, #112]
     movs    r3, #194
     strh    r4, [r1, #26]
@@ -1175,17 +1177,17 @@
     adds    r2, r3, r5
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Uses its stack slots, parks values in high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #52
     movs    r0, #218
     add     r10, r0
-    movs    r2, #103
+    movs    r2, #0
     add     r10, r4
     mov     r9, r10
     ldr     r1, [sp, #72]
     movs    r5, #60
-    ldr     r3, [sp, #264]
-    adds    r0, r2, r3
+    ldr     r3, [r7, #104]
+    adds    r0, r2, r3             @ the record, as noted at +104, as the source
     movs    r3, #32
     ldr     r2, [sp, #236]
     adds    r4, r1, #0
@@ -1219,7 +1221,7 @@
     ldr_lit r2, 0x08004184
     lsls    r5, r7, #4
     adds    r2, #244
-    ldr     r0, [r0, #120]
+    ldr     r0, [r7, #104]         @ the record, as noted at +104, as the source
     add     r9, r1
     movs    r4, #34
     mov     r8, r5
