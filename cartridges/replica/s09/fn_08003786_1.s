@@ -24,8 +24,10 @@
 @ at 0x08002854 left there). Every call gets all four of r0-r3 from the
 @ block right before it: the destination triple in r1 and the source triple
 @ in r0, each always a record or the control block (the source taken from
-@ the pool, from r6/r7, or read back from a record word or frame word that
-@ holds one: a word just stored, or the fifth value of the call before).
+@ the pool or from r6/r7, directly or through a register holding a copy, or
+@ read back from a record word or frame word that holds one: a word stored
+@ earlier on the same straight stretch of calls, or the fifth value of the
+@ call before).
 
     .include "replica.inc"
     .include "s09/literal.inc"
