@@ -22,8 +22,12 @@
 @ by the second pass, which starts with the values of r0, r2, r4, r5 and
 @ r8-r10 that the first one left (the first pass starts with what the routine
 @ at 0x08002854 left there). Every call gets all four of r0-r3 from the
-@ block right before it: the destination triple in r1, always a record or
-@ the control block, and in most calls a record as the source in r0 too.
+@ block right before it: the destination triple in r1 and the source triple
+@ in r0, each always a record or the control block (the source taken from
+@ the pool or from r6/r7, directly or through a register holding a copy, or
+@ read back from a record word or frame word that holds one: a word stored
+@ earlier on the same straight stretch of calls, or the fifth value of the
+@ call before).
 
     .include "replica.inc"
     .include "s09/literal.inc"
@@ -461,11 +465,11 @@
     ldrb    r2, [r7, #30]
     adds    r2, #51
     str     r2, [r7, #76]
-    movs    r0, #38
-    adds    r0, #64
+    adds    r3, #64
     movs    r5, #172
     movs    r2, #0
     str     r7, [r7, #40]
+    ldr     r0, [r7, #40]          @ the record, as just noted at +40, as the source
     adds    r3, #24
     bl      0x08005dd4
     @ Reads and updates the record at r7, uses its stack slots, mixes the values.
@@ -475,7 +479,7 @@
     str     r4, [r7, #16]
     ldrb    r4, [r7, #3]
     adds    r2, r7, r4
-    ldr     r3, [r7, #4]
+    movs    r3, #38
     lsls    r0, r7, #22
     str     r6, [r7, #80]
     ldr     r4, [r7, #116]
@@ -487,10 +491,10 @@
     str     r7, [sp, #148]
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the records at r1/r7, uses its stack slots, parks values in high registers, mixes the values.
+    @ Takes 1 record address from the pool, takes 1 constant, reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     subs    r4, r6, #3
     ldr     r3, [sp, #232]
-    movs    r0, #14
+    movs    r5, #14
     ldr_lit r1, 0x08003b50
     adds    r4, #31
     movs    r2, #235
@@ -498,8 +502,8 @@
     str     r1, [r7, #36]
     ldr_lit r1, 0x08003b48
     mov     r9, r3
-    ldr     r5, [r1, #44]
-    adds    r0, #65
+    ldr     r0, [r7, #96]          @ the record, as just noted at +96, as the source
+    adds    r5, #65
     movs    r3, #10
     adds    r3, #45
     str     r4, [sp, #0]
@@ -708,7 +712,7 @@
     movs    r3, #48
     adds    r3, #179
     adds    r4, r7, r5
-    ldr     r0, [sp, #232]
+    ldr     r0, [sp, #0]           @ the control block, the last call's fifth value, as the source
     str     r1, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -725,8 +729,8 @@
     add     r10, r0
     adds    r1, r6, #0
     ldr     r2, [sp, #192]
-    ldr     r3, [sp, #148]
-    lsls    r0, r6, #3
+    ldr     r0, [sp, #0]           @ the record passed as the last call's fifth value, as the source
+    lsls    r3, r6, #3
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Takes 5 record addresses and 1 constant from the pool, reads and updates the records at r1/r3/r5/r7, uses its stack slots, parks values in high registers, mixes the values.
@@ -820,7 +824,7 @@
     movs    r0, #8
     str     r6, [sp, #148]
     mov     r10, r0
-    ldr     r0, [sp, #68]
+    ldr     r0, [sp, #148]         @ the control block, as just noted, as the source
     lsls    r2, r0, #25
     ldr     r1, [sp, #96]
     str     r6, [r7, #80]
@@ -878,7 +882,7 @@
     str     r6, [r7, #36]
     str     r6, [r7, #88]
     str     r3, [r7, #48]
-    ldr     r0, [sp, #244]
+    ldr     r0, [sp, #148]         @ the control block noted two calls ago, as the source
     movs    r2, #96
     mov     r1, r10
     str     r4, [r7, #88]
@@ -989,28 +993,28 @@
     movs    r0, #160
     str     r6, [r7, #84]
     str     r5, [r7, #36]
-    ldr     r5, [r7, #72]
+    movs    r5, #180
     str     r0, [r7, #44]
     ldr_lit r1, 0x08003f60
     str     r5, [r7, #60]
     subs    r4, #139
     ldr     r5, [sp, #44]
     add     r10, r4
-    movs    r0, #180
+    ldr     r0, [r7, #84]          @ the control block, as noted at +84, as the source
     movs    r2, #60
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     str     r7, [r7, #112]
-    movs    r0, #32
+    ldr     r0, [r7, #112]         @ the record, as just noted at +112: the source and the fifth value
     ldr     r5, [sp, #0]
     adds    r1, r7, #0
-    ldr     r2, [r7, #108]
+    movs    r2, #32
     add     r10, r2
     ldr     r2, [sp, #80]
     adds    r5, #131
     ldr     r4, [sp, #88]
-    adds    r0, #133
+    adds    r2, #133
     mov     r9, r4
     movs    r3, #183
     adds    r3, #15
@@ -1047,7 +1051,7 @@
     str     r6, [r7, #124]
     ldr     r2, [sp, #56]
     str     r6, [r7, #52]
-    ldr     r0, [sp, #204]
+    ldr     r0, [sp, #0]           @ the record, the last call's fifth value, as the source
     bl      0x08005dd4
     @ Takes 2 record addresses from the pool, reads and updates the record at r7, parks values in high registers, mixes the values.
     ldr     r2, [r7, #4]
@@ -1158,7 +1162,7 @@
     add     r3, r8
     str     r6, [sp, #0]
     bl      0x08005f48
-    @ Takes 2 record addresses from the pool, reads and updates the records at r1/r7, uses its stack slots, mixes the values.
+    @ Takes 2 record addresses from the pool, updates the records at r1/r7, uses its stack slots, mixes the values.
     adds    r5, r6, r7
     ldr_lit r0, 0x08004180
     str     r4, [r7, #116]
@@ -1167,7 +1171,7 @@
     ldr_lit r1, 0x08004180
     lsls    r3, r5, #17
     adds    r4, #142
-    ldr     r5, [r1, #88]
+    ldr     r5, [sp, #88]
     str     r3, [r7, #112]
     movs    r3, #194
     strh    r4, [r1, #26]
@@ -1175,17 +1179,17 @@
     adds    r2, r3, r5
     str     r4, [sp, #0]
     bl      0x08005f48
-    @ Uses its stack slots, parks values in high registers, mixes the values.
+    @ Reads the record at r7, uses its stack slots, parks values in high registers, mixes the values.
     movs    r4, #52
     movs    r0, #218
     add     r10, r0
-    movs    r2, #103
+    movs    r2, #0
     add     r10, r4
     mov     r9, r10
     ldr     r1, [sp, #72]
     movs    r5, #60
-    ldr     r3, [sp, #264]
-    adds    r0, r2, r3
+    ldr     r3, [r7, #104]
+    adds    r0, r2, r3             @ the record, as noted at +104, as the source
     movs    r3, #32
     ldr     r2, [sp, #236]
     adds    r4, r1, #0
@@ -1219,7 +1223,7 @@
     ldr_lit r2, 0x08004184
     lsls    r5, r7, #4
     adds    r2, #244
-    ldr     r0, [r0, #120]
+    ldr     r0, [r7, #104]         @ the record, as noted at +104, as the source
     add     r9, r1
     movs    r4, #34
     mov     r8, r5
@@ -1270,7 +1274,7 @@
     strh    r5, [r7, #0]
     movs    r0, #195
     adds    r1, #237
-    ldr     r2, [sp, #176]
+    movs    r2, #44
     add     r8, r0
     ldr_lit r5, 0x08004180
     str     r2, [r5, #20]
@@ -1284,7 +1288,7 @@
     strh    r0, [r5, #12]
     movs    r4, #8
     str     r1, [r5, #88]
-    movs    r0, #44
+    ldr     r0, [sp, #64]          @ the control block, as just noted at sp + 64, as the source
     adds    r1, r5, #0
     str     r4, [sp, #0]
     bl      0x08005f48
