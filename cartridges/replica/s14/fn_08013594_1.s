@@ -20,7 +20,8 @@
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
-@ 9 to the join) to one of six text blocks (each calls 0x080154ac), calls
+@ 9 to the join) to one of six text blocks (each sets a word of the record
+@ it draws through its pool address and calls 0x080154ac), calls
 @ 0x0801251c / 0x080160c4 twice on the first pass, tests a halfword (0 here:
 @ the pass goes on), and jumps through the second table to one of six blocks
 @ that set r10: index 0 gives 1, 1 gives 4, 2 gives 5, and so on (the bit
@@ -28,10 +29,10 @@
 @ called by two of them). The end of the pass updates the pass word and r9;
 @ while the index equals r10 the loop goes on. Otherwise r10 = 1, 3, 8 or 9
 @ becomes the index and the routine starts again at its set-up; any other
-@ value ends it: the tail calls the frame wait and 0x08016078 (r0 = 2) and
-@ returns r10 in r0 by pop {r1}; bx r1. A restart to 3, 8 or 9 first writes
-@ the new index's digit as the first character of the text string (0x020224c8,
-@ the string of every record), so the texts show it from then on.
+@ value ends it: the tail writes the result's digit as the first character
+@ of the text string (0x020224c8, the string of every record) and clears the
+@ bits' low byte, calls the frame wait and 0x08016078 (r0 = 2) and returns
+@ r10 in r0 by pop {r1}; bx r1.
 
     .include "replica.inc"
     routine fn_08013594_1
@@ -469,7 +470,7 @@ join:
     @ a copy of a row buffer to the map. The expansions hand nothing back
     @ (only r4-r11 survive them), so what the pass notes is what it chose
     @ before them: frame word 0 the first expansion's pass count and frame
-    @ word 1's low byte the second's (both words are cleared first); once
+    @ word 1 the second's (both words are cleared first); once
     @ both rows are out, record 0's text moves to the row below them, 17.
     ldr_lit r1, 0x08013918          @ the first seed
     movs    r2, #2                  @ two passes
