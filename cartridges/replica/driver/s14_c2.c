@@ -14,8 +14,9 @@
      record 2 at +24/+28 (string, 8) in its third step and +32 (16) in its
      fourth; record 1's column then becomes the index. So records 1-4 keep
      what the last set-up wrote: string 0x020224c8, column 8 and row 16,
-     except record 1's column, the last set-up's index (the text block that
-     draws record 1 or 2 writes the same string and row 16 again). The call
+     except record 1's column, the last set-up's index (the text blocks
+     write into records 1-4 only what is there already: row 16, and column
+     8 into record 2 or 3). The call
      with index 0 sets r10 = 1 and restarts with index 1, which ends with 4:
      the last index is 1; the call with index 2 ends at once with 5: the
      last index is 2.
