@@ -14,8 +14,9 @@
      record 2 at +24/+28 (string, 8) in its third step and +32 (16) in its
      fourth; record 1's column then becomes the index. So records 1-4 keep
      what the last set-up wrote: string 0x020224c8, column 8 and row 16,
-     except record 1's column, the last set-up's index (the text block that
-     draws record 1 or 2 writes the same string and row 16 again). The call
+     except record 1's column, the last set-up's index (the text blocks
+     write into records 1-4 only what is there already: row 16, and column
+     8 into record 2 or 3). The call
      with index 0 sets r10 = 1 and restarts with index 1, which ends with 4:
      the last index is 1; the call with index 2 ends at once with 5: the
      last index is 2.
@@ -28,7 +29,13 @@
      pool word), 0x3002 (read back from +4, where that step stored it), two
      blank words (r5 = 0), 0x3001 again (read back from the row's word 0),
      two blank words, 0x3002 again (from word 1) and 0x3003 (the fourth
-     step's pool word). */
+     step's pool word).
+     The tail writes the result's digit as the text string's first byte and
+     clears the bits halfword's low byte (0x020224c0; the head of each pass
+     stored the word 255 there, so the halfword reads 0). The call with index
+     0 restarts with 1 and ends with r10 = 4 (the second table's block for
+     index 1): '4'; the call with index 2 ends with r10 = 5 (record 1's row
+     is 16 and the head set bit 5): '5'. Nothing else writes that byte. */
 #include "replica.h"
 
 #define ID(n) (0x0e0c20u + (n))
@@ -37,6 +44,7 @@
 #define ROW_1 0x020224d0u
 #define ROW_2 0x02022540u
 #define TEXT_STRING 0x020224c8u
+#define BITS 0x020224c0u
 
 /* Lays 0xee over the first row buffer and the word after it right before
    the entry that calls the loop (same first pass and period; this name
@@ -71,6 +79,8 @@ static void index_loop_check(const struct replica_call *c, const struct replica_
     check(ID(32), W32(ROW_1 + 64), 0xeeeeeeeeu); /* the word after the row: not cleared */
     static const u32 row_2[9] = {0x3001u, 0x3002u, 0, 0, 0x3001u, 0, 0, 0x3002u, 0x3003u};
     for (u32 word = 0; word < 9; ++word) check(ID(48 + word), W32(ROW_2 + 4 * word), row_2[word]);
+    check(ID(57), W8(TEXT_STRING), last_index == 1 ? '4' : '5');
+    check(ID(58), W16(BITS), 0);
 }
 REPLICA_ENTRY(s14_a_index_loop_records) = {
     .target = 0, .via = 14, .set = 14, .first = 37, .period = 64, .check = index_loop_check,

@@ -20,7 +20,8 @@
 @
 @ Each pass calls 0x08015d78, 0x08015e20, 0x080161e8, 0x08013cf4, 0x08015e34,
 @ 0x08015200 and 0x08016134, jumps through the first table (index 0-9; above
-@ 9 to the join) to one of six text blocks (each calls 0x080154ac), calls
+@ 9 to the join) to one of six text blocks (each sets a word of the record
+@ it draws through its pool address and calls 0x080154ac), calls
 @ 0x0801251c / 0x080160c4 twice on the first pass, tests a halfword (0 here:
 @ the pass goes on), and jumps through the second table to one of six blocks
 @ that set r10: index 0 gives 1, 1 gives 4, 2 gives 5, and so on (the bit
@@ -28,10 +29,10 @@
 @ called by two of them). The end of the pass updates the pass word and r9;
 @ while the index equals r10 the loop goes on. Otherwise r10 = 1, 3, 8 or 9
 @ becomes the index and the routine starts again at its set-up; any other
-@ value ends it: the tail calls the frame wait and 0x08016078 (r0 = 2) and
-@ returns r10 in r0 by pop {r1}; bx r1. A restart to 3, 8 or 9 first writes
-@ the new index's digit as the first character of the text string (0x020224c8,
-@ the string of every record), so the texts show it from then on.
+@ value ends it: the tail writes the result's digit as the first character
+@ of the text string (0x020224c8, the string of every record) and clears the
+@ bits' low byte, calls the frame wait and 0x08016078 (r0 = 2) and returns
+@ r10 in r0 by pop {r1}; bx r1.
 
     .include "replica.inc"
     routine fn_08013594_1
@@ -256,17 +257,19 @@ main:
     .word   0x080137c4              @ index 8: the text block at 0x080137c4
     .word   0x080137f0              @ index 9: the text block at 0x080137f0
 
-    @ Text block 1: record 0 gets the text string and the column 24 plus
-    @ the pass counter, then into block 5 at its first call.
+    @ Text block 1: record 0 (whose string the head of the pass set) gets
+    @ the column 24 plus the pass counter, then into block 5 at its first
+    @ call.
     at      0x08013744
-    ldr_lit r0, 0x08013768          @ the text string
-    ldr_lit r2, 0x0801375c          @ record 0
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r0, 0x08013768
+    ldr_lit r2, 0x0801375c
     ldr_lit r1, 0x08013760          @ column 24
     add     r1, r9                  @ plus the pass counter
     ldr_lit r3, 0x08013764          @ record 0's column
-    str     r0, [r2, #0]
     str     r1, [r3, #0]
     @ Work on free registers and the frame that leaves the results alone.
+    movs    r3, #90
     ldr_lit r2, 0x08013764
     movs    r3, #101
     ldr_lit r0, 0x0801375c          @ the text record
@@ -280,8 +283,8 @@ main:
     .word   0x020224c8              @ the text string
 
     @ Text block 2: record 1, or record 2 on the pass that takes the pass
-    @ counter to 2. The record is placed again (the text string, row 16)
-    @ before it is drawn (the text routine reads only the record).
+    @ counter to 2. The record's row is set again (16) before it is drawn
+    @ (the text routine reads only the record).
     at      0x0801376c
     ldr_lit r0, 0x08013788          @ the text record
     mov     r3, r9                  @ the pass counter
@@ -290,8 +293,9 @@ main:
     bne     1f
     ldr_lit r0, 0x0801378c          @ record 2
 1:
-    ldr_lit r1, 0x08013790          @ the text string
-    str     r1, [r0, #0]
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x08013790
+    movs    r3, #49
     ldr_lit r7, 0x08013794          @ row 16
     str     r7, [r0, #8]
     at      0x08013780
@@ -305,7 +309,7 @@ main:
     .word   0x00000010              @ row 16
 
     @ Text block 3: record 2 on passes whose pass word is odd, record 3 on
-    @ the others.
+    @ the others; the record's row is set to 16 before it is drawn.
     at      0x08013798
     ldr_lit r0, 0x080137b4          @ the text record
     ldr_lit r3, 0x080137b8          @ the pass word
@@ -316,8 +320,9 @@ main:
 1:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x080137b8
-    mov     r1, r9
-    movs    r2, #16
+    movs    r2, #16                 @ row 16
+    strb    r2, [r0, #8]            @ the record's row (its upper bytes are 0)
+    @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x080137c0
     at      0x080137ac
     bl      0x080154ac              @ draw the text
@@ -329,7 +334,8 @@ main:
     .word   0x02022494              @ the window's record 3
     .word   0x00000001              @ colour 1
 
-    @ Text block 4: record 3, or record 4 while the bits are all clear.
+    @ Text block 4: record 3, or record 4 while the bits are all clear; the
+    @ record's row is set to 16 before it is drawn.
     at      0x080137c4
     ldr_lit r0, 0x080137e0          @ the text record
     ldr_lit r3, 0x080137e4          @ the bits
@@ -340,8 +346,9 @@ main:
 1:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x080137e4
-    mov     r1, r9
-    movs    r2, #24
+    movs    r2, #16                 @ row 16
+    strb    r2, [r0, #8]            @ the record's row (its upper bytes are 0)
+    @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x080137ec
     at      0x080137d8
     bl      0x080154ac              @ draw the text
@@ -355,7 +362,8 @@ main:
 
     @ Text block 5: record 4 on passes whose pass word is odd, record 0 on
     @ the others, record 2 on the first pass; then up to two more texts after
-    @ bit tests: record 0, or record 3 for an index other than 4 (bit 6);
+    @ bit tests: record 0, or record 3 for an index other than 4, its row
+    @ set to 16 first (bit 6);
     @ record 4 when the pass counter is a multiple of 4, else record 1 when
     @ it is odd and record 3 when it is not (bit 7).
     at      0x080137f0
@@ -388,9 +396,9 @@ text_5_call:
     beq     2f
     adds    r0, r3, #0
 2:
+    movs    r2, #16                 @ row 16
+    str     r2, [r0, #8]            @ the record's row
     @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #6
-    movs    r3, #90
     adds    r1, r0, #0
     lsls    r2, r1, #21
     at      0x0801382a
@@ -435,7 +443,7 @@ text_5_call:
     .word   0x02022494              @ the window's record 3
 
     @ Text block 6: record 2 on passes whose pass word is odd, record 3 on
-    @ the others; then the join.
+    @ the others, its column set to 8 before it is drawn; then the join.
     at      0x0801387c
     ldr_lit r0, 0x08013908          @ record 2
     ldr_lit r3, 0x08013910          @ the pass word
@@ -447,8 +455,8 @@ text_5_call:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x08013910
     ldr_lit r2, 0x08013914
-    movs    r1, #4
-    movs    r3, #49
+    movs    r1, #8                  @ column 8
+    str     r1, [r0, #4]            @ the record's column
     at      0x08013890
     bl      0x080154ac              @ draw the text
 join:
@@ -462,7 +470,7 @@ join:
     @ a copy of a row buffer to the map. The expansions hand nothing back
     @ (only r4-r11 survive them), so what the pass notes is what it chose
     @ before them: frame word 0 the first expansion's pass count and frame
-    @ word 1's low byte the second's (both words are cleared first); once
+    @ word 1 the second's (both words are cleared first); once
     @ both rows are out, record 0's text moves to the row below them, 17.
     ldr_lit r1, 0x08013918          @ the first seed
     movs    r2, #2                  @ two passes
@@ -475,7 +483,7 @@ join:
     str     r0, [sp, #0]            @ frame word 0: the first expansion's passes
     mov     r3, sp
     movs    r1, #1
-    strb    r1, [r3, #4]            @ frame word 1: the second expansion's passes
+    str     r1, [sp, #4]            @ frame word 1: the second expansion's passes
     @ Work on free registers and the frame that leaves the results alone.
     mov     r0, sp
     ldr_lit r1, 0x080138f8          @ source
@@ -802,11 +810,10 @@ end_of_pass:
     b       main
 restart_chain:
 
-    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again;
-    @ a restart to 3, 8 or 9 also writes the new index's digit as the text
-    @ string's first character (12 bytes after the pass word; the set-up
-    @ clears the pass word itself).
-    ldr_lit r1, 0x08013ac0          @ the pass word's place
+    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again
+    @ (for 3, 8 and 9 the index and r10 take the constant compared with).
+    @ Work on free registers and the frame that leaves the results alone.
+    ldr_lit r1, 0x08013ac0
     mov     r0, r10
     cmp     r0, r2                  @ r2 is 1, left by the pass word's update
     bne     1f
@@ -819,48 +826,50 @@ restart_chain:
 1:
     cmp     r0, #3
     bne     1f
-    movs    r3, #0x33                @ '3'
-    strb    r3, [r1, #12]           @ the text string's first character
-    str     r0, [sp, #8]
+    movs    r3, #3
+    mov     r10, r3                 @ r10 and the index: 3
+    str     r3, [sp, #8]
     at      0x08013ace
     b       setup
 1:
     cmp     r0, #8
     bne     1f
-    movs    r3, #0x38                @ '8'
-    strb    r3, [r1, #12]           @ the text string's first character
-    str     r0, [sp, #8]
+    movs    r3, #8
+    mov     r10, r3                 @ r10 and the index: 8
+    str     r3, [sp, #8]
     at      0x08013ada
     b       setup
 1:
     cmp     r0, #9
     bne     tail
-    movs    r3, #0x39                @ '9'
-    strb    r3, [r1, #12]           @ the text string's first character
-    str     r0, [sp, #8]
+    movs    r3, #9
+    mov     r10, r3                 @ r10 and the index: 9
+    str     r3, [sp, #8]
     at      0x08013ae6
     b       setup
 tail:
     at      0x08013ae8
 
-    @ Work on free registers and the frame that leaves the results alone;
-    @ the frame words, unused from here on, take the frame's halfword at +2
-    @ (word 0) and a window word's address plus 52, times 64, plus 4 (word 1).
-    ldr_lit r2, 0x08013b28
+    @ The result's digit becomes the text string's first character (12
+    @ bytes after the pass word) and the bits' low byte is cleared.
+    ldr_lit r2, 0x08013b28          @ the pass word's place
+    @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r3, 0x08013b2c
-    ldr_lit r0, 0x08013b34
-    movs    r1, #4
-    movs    r2, #167
+    ldr_lit r0, 0x08013b34          @ the bits halfword
+    movs    r1, #2
+    mov     r1, r10                 @ the result
+    adds    r1, #48                 @ its digit ('4' to '7')
+    strb    r1, [r2, #12]           @ the text string's first character
+    movs    r1, #0
+    strb    r1, [r0, #0]            @ the bits' low byte
+    @ Work on free registers and the frame that leaves the results alone;
+    @ frame word 0, unused from here on, takes the frame's halfword at +2.
     ldr_lit r3, 0x08013b30
     adds    r3, #52
     movs    r2, #2
     ldrsh   r0, [r6, r2]
-    mov     r2, sp
     lsls    r1, r3, #6
-    mov     r3, sp
-    adds    r1, #4
     ldrh    r2, [r6, #8]
-    str     r1, [sp, #4]
     movs    r2, #7
     str     r0, [sp, #0]
     at      0x08013b0a
@@ -883,6 +892,6 @@ tail:
     .word   0x020224bc              @ the pass word
     .word   0x02022454              @ a word of the window
     .word   0x02022458              @ a word of the window
-    .word   0x0202245c              @ a word of the window
+    .word   0x020224c0              @ the bits halfword
 
     ends_at 0x08013b38
