@@ -895,6 +895,7 @@ TEST(Facts, LiteralWordsAndTheirLoadsArm) {
 // loads 0x114; 0x106 only takes 0x110's address, 0x108 loads it through a
 // register and fn_080000f0_1's load of it is another function's, so none of
 // those three count.
+// reread states how many words of a range are read by more than one load.
 TEST(Facts, LiteralPoolsThumb) {
     struct pool_case {
         const char* what;
@@ -932,6 +933,16 @@ TEST(Facts, LiteralPoolsThumb) {
         {"no load at all", {}, "pool=0x08000118-0x08000120:0/0@0x08000100-0x08000100",
          {"d.txt:2: fn_08000100_1: pool 0x08000118-0x08000120: expected 0 words, 0 loads, 0x08000100-0x08000100, "
           "found 0 words, 0 loads, none"}},
+        // reread: 0x110 is read by two loads, 0x114 by one.
+        {"one word read again, twice at most", {}, "reread=0x08000110-0x08000114:1/2", {}},
+        {"one word read again, no limit", {}, "reread=0x08000110-0x08000114:1", {}},
+        {"a word read once", {}, "reread=0x08000114-0x08000118:0/1", {}},
+        {"wrong number of words read again", {}, "reread=0x08000110-0x08000114:2/2",
+         {"d.txt:2: fn_08000100_1: reread 0x08000110-0x08000114: expected 2 read more than once, none more than 2 "
+          "times, found 1 read more than once, the most 2 times"}},
+        {"a third load passes the limit", {{A + 10, t_ldr_pc(1, 4)}}, "reread=0x08000110-0x08000114:1/2",
+         {"d.txt:2: fn_08000100_1: reread 0x08000110-0x08000114: expected 1 read more than once, none more than 2 "
+          "times, found 1 read more than once, the most 3 times"}},
     };
     for (const pool_case& c : cases) {
         image_builder b;

@@ -15,7 +15,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, like, lit, pool };
+enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, like, lit, pool, reread };
 
 struct key_info {
     vtype type;
@@ -163,6 +163,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
         {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
+        {"reread", {vtype::reread, true}},
     };
     return keys;
 }
@@ -256,6 +257,7 @@ const char* expected_form(vtype t) {
     case vtype::like: return "FIRST-LAST:OTHER or FIRST-LAST:OTHER/N";
     case vtype::lit: return "WORD:LOADER+LOADER+...";
     case vtype::pool: return "A-B:N/K or A-B:N/K@X-Y";
+    case vtype::reread: return "A-B:M or A-B:M/R";
     }
     return "";
 }
@@ -314,6 +316,21 @@ bool parse_value(vtype t, fact& f) {
             if (!parse_u32(a, n)) return false;
             f.addresses.push_back(n);
         }
+        return true;
+    }
+    case vtype::reread: {
+        // A-B:M[/R]; A-B is kept in first and second, M (and R) in addresses.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        const std::string rest = v.substr(colon + 1);
+        uint32_t words, most;
+        if (rest.find('/') == std::string::npos) {
+            if (!parse_u32(rest, words)) return false;
+            f.addresses = {words};
+            return true;
+        }
+        if (!parse_pair(rest, '/', words, most)) return false;
+        f.addresses = {words, most};
         return true;
     }
     case vtype::pool: {
@@ -383,10 +400,10 @@ std::string hex(uint32_t v) {
     return s;
 }
 
-// What is wrong with the shape of a lit, pool, same or like fact, as the end
-// of its error line ("" when nothing is): a lit lists each loader once; a
-// pool has word-aligned bounds in order and its first load no later than its
-// last; the two stretches of a same are in order and do not overlap; the
+// What is wrong with the shape of a lit, pool, reread, same or like fact, as
+// the end of its error line ("" when nothing is): a lit lists each loader
+// once; a pool or reread has word-aligned bounds in order, and a pool its
+// first load no later than its last; the two stretches of a same are in order and do not overlap; the
 // stretch of a like is in order and OTHER does not lie in it.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
@@ -396,7 +413,7 @@ std::string shape_fault(const fact& x) {
         return "";
     }
     std::string wrong;
-    if (x.key == "pool") {
+    if (x.key == "pool" || x.key == "reread") {
         if (x.first > x.second)
             wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
         else if ((x.first | x.second) & 3u)

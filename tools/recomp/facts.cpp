@@ -723,6 +723,27 @@ struct checker {
                  show(words, loads, first, last, loads != 0));
     }
 
+    // reread=A-B:M[/R]: of the words in A..B that the function's PC-relative
+    // word loads read, M are read by more than one load, and (with /R) none
+    // by more than R.
+    void reread(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found) {
+        uint32_t again = 0, most = 0;
+        for (auto w = found.lower_bound(x.first); w != found.end() && w->first <= x.second; ++w) {
+            const uint32_t n = static_cast<uint32_t>(w->second.size());
+            if (n > 1) ++again;
+            most = std::max(most, n);
+        }
+        const bool limit = x.addresses.size() == 2;
+        if (again == x.addresses[0] && (!limit || most <= x.addresses[1])) return;
+        auto show = [limit](uint32_t m, uint32_t r, const char* bound) {
+            std::string s = std::to_string(m) + " read more than once";
+            if (limit) s += std::string(", ") + bound + " " + std::to_string(r) + " times";
+            return s;
+        };
+        mismatch(x, who, "reread " + hex(x.first) + "-" + hex(x.second),
+                 show(x.addresses[0], limit ? x.addresses[1] : 0, "none more than"), show(again, most, "the most"));
+    }
+
     // call_order: the callee of each direct call in site order; the first
     // site that differs, numbered from 1.
     void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
@@ -845,6 +866,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.literal(x, d.name, f.literals);
             else if (k == "pool")
                 c.pool(x, d.name, f.literals);
+            else if (k == "reread")
+                c.reread(x, d.name, f.literals);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
