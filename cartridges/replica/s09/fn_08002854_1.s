@@ -454,8 +454,8 @@
     ldr     r2, [sp, #0]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r6, #60]
-    lsls    r0, r1, #22
-    str     r0, [r7, #0]
+    lsls    r0, r7, #0              @ r0: the record, the source of the next call
+    str     r1, [r7, #0]
     ldr     r3, [sp, #140]
     str     r5, [r7, #72]
     adds    r2, #125
@@ -465,27 +465,27 @@
 
     @ Skip the next stretch when the control block says so.
     at      0x08002b3c
-    ldrb    r0, [r6, #9]
-    cmp     r0, #0
+    ldrb    r5, [r6, #9]
+    cmp     r5, #0
     bne     0x08002b74
     @ Takes 1 constant, updates the record, mixes the values.
     str     r6, [r7, #36]
-    str     r0, [r7, #76]
+    str     r5, [r7, #76]
     ldr_lit r1, 0x08002c14
     lsls    r5, r4, #8
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, r7, r7
-    adds    r0, r3, r5
+    adds    r3, r7, r5
+    movs    r0, #0
     strh    r3, [r1, #22]
     ldrb    r5, [r7, #12]
     movs    r4, #125
     strh    r3, [r1, #6]
-    str     r0, [r1, #124]
+    str     r3, [r1, #124]
     ldr     r3, [sp, #52]
     adds    r4, r4, r5
-    movs    r0, #14
+    adds    r0, r0, r7              @ r0: the record, the source
     movs    r2, #2
     @ Reads and updates the record, uses its stack slots, mixes the values.
     str     r2, [sp, #72]
@@ -1337,10 +1337,10 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r1, [sp, #88]
     str     r0, [sp, #36]
-    adds    r1, r1, r4
     str     r2, [r7, #12]
-    lsls    r2, r1, #16
-    lsls    r0, r2, #30
+    lsls    r2, r4, #16
+    lsls    r0, r2, #30             @ 0: the low bits of a halfword-shifted value
+    adds    r0, r0, r7              @ r0: the record, the source of the next call
     ldr     r5, [sp, #180]
     adds    r5, #107
     adds    r1, r7, #0
