@@ -1328,7 +1328,6 @@
     str     r4, [r7, #100]
     lsls    r1, r1, #23
     movs    r0, #216
-    mov     r4, r9
     str     r0, [sp, #196]
     adds    r0, r5, r3
     lsls    r2, r2, #7
@@ -1336,6 +1335,7 @@
     adds    r2, r5, r2
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r1, [sp, #88]
+    subs    r4, r1, r3
     str     r0, [sp, #36]
     str     r2, [r7, #12]
     lsls    r2, r4, #16
@@ -1740,9 +1740,9 @@
     adds    r3, r2, r3
     str     r4, [r7, #112]
     add     r8, r0
-    ldr     r4, [sp, #172]
     lsls    r2, r3, #9
     adds    r3, r6, #0
+    mov     r12, r3                 @ the control block, for the call at 0x080034b0 on both ways
 
     @ Skip the next stretch when the control block says so.
     at      0x080033fc
@@ -1771,7 +1771,7 @@
     ldr     r4, [sp, #228]
     ldr     r5, [sp, #104]
     ldr     r1, [r6, #56]
-    mov     r12, r3
+    ldr     r3, [sp, #172]
     lsls    r3, r0, #13
     ldr     r0, [r2, #100]
     mov     r8, r0
@@ -1842,10 +1842,10 @@
     bge     0x080034e2
     @ Updates the record, mixes the values.
     adds    r3, r3, r2
-    subs    r0, r5, r3
+    mov     r0, r12                 @ the source: the control block, parked in r12
     adds    r2, #28
     strh    r1, [r7, #50]
-    str     r0, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
     ldr     r4, [r7, #108]
@@ -1933,7 +1933,7 @@
     lsls    r4, r3, #19
     ldr     r1, [sp, #36]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r3, r12
+    mov     r3, r10             @ a record again: r12 does not live through the calls above
     str     r5, [sp, #176]
     adds    r1, #61
     adds    r5, r4, r0
@@ -2070,7 +2070,7 @@
     movs    r3, #14
     str     r4, [r7, #104]
     ldr_lit r4, 0x080036ec
-    mov     r0, r12
+    mov     r0, r10             @ the record at r10, not r12, which the calls above leave undefined
     adds    r5, #126
     ldr     r2, [sp, #128]
     mov     r1, r10
@@ -2189,7 +2189,7 @@
     lsls    r2, r2, #10
     ldr_lit r5, 0x08003a40
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    mov     r0, r12
+    mov     r0, r8              @ the source: the record parked in r8
     ldr     r5, [r5, #120]
     str     r2, [r1, #0]
     lsls    r5, r5, #23
