@@ -2203,13 +2203,13 @@
     adds    r4, #155
     ldr_lit r1, 0x08003a44
     @ Reads the record, parks values in high registers, mixes the values.
-    ldrb    r0, [r1, #25]
     subs    r5, #156
-    lsls    r0, r0, #22
     lsls    r2, r5, #14
+    ldrb    r5, [r1, #25]           @ the fifth value: a control byte
+    lsls    r0, r1, #0              @ the source: the control block
     mov     r1, r8
     adds    r3, r2, r1
-    str     r0, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Mixes the values.
     adds    r0, r1, r4
