@@ -454,7 +454,7 @@
     ldr     r2, [sp, #0]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r6, #60]
-    lsls    r0, r7, #0              @ r0: the record, the source of the next call
+    str     r6, [r7, #36]
     str     r1, [r7, #0]
     ldr     r3, [sp, #140]
     str     r5, [r7, #72]
@@ -465,12 +465,12 @@
 
     @ Skip the next stretch when the control block says so.
     at      0x08002b3c
-    ldrb    r5, [r6, #9]
-    cmp     r5, #0
+    ldrb    r0, [r6, #9]
+    cmp     r0, #0
     bne     0x08002b74
     @ Takes 1 constant, updates the record, mixes the values.
-    str     r6, [r7, #36]
-    str     r5, [r7, #76]
+    str     r0, [r7, #76]
+    lsls    r0, r7, #0              @ the source: the record, on both ways in
     ldr_lit r1, 0x08002c14
     lsls    r5, r4, #8
     str     r4, [sp, #0]
