@@ -346,12 +346,12 @@
     adds    r2, r0, r4
     add     r9, r3
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    lsls    r0, r2, #12
+    lsls    r3, r2, #12
     movs    r2, #34
     lsls    r4, r2, #15
-    ldr     r3, [sp, #56]
+    ldr     r0, [sp, #220]          @ the source: the record that the frame keeps at +220
     str     r4, [r1, #48]
-    subs    r0, #214
+    subs    r3, #214                @ the index, from the mixed values
     ldr     r4, [sp, #232]
     movs    r2, #66
     movs    r5, #16
