@@ -1181,12 +1181,12 @@
     @ Mixes the values.
     lsls    r3, r5, #6
     ldr     r5, [sp, #116]
-    lsls    r5, r5, #17
+    lsls    r0, r7, #0              @ the source of the next call: the record, on both ways in
 
     @ Skip the next stretch when the control block says so.
     at      0x0800300c
-    ldrb    r0, [r6, #16]
-    cmp     r0, #0
+    ldrb    r2, [r6, #16]
+    cmp     r2, #0
     beq     0x0800304c
     @ Reads and updates the record, parks values in high registers, mixes the values.
     adds    r2, r7, r3
@@ -1200,12 +1200,12 @@
     adds    r5, r5, r2
     add     r9, r5
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r0, [sp, #40]
+    ldr     r5, [sp, #40]
     adds    r4, #237
     adds    r2, r2, r7
+    add     r9, r5
     ldr     r5, [r7, #36]
     adds    r5, #38
-    add     r9, r0
     str     r1, [r1, #76]
     adds    r5, #201
     adds    r2, r2, r1
@@ -1217,7 +1217,7 @@
     str     r3, [sp, #112]
     str     r2, [r1, #108]
     adds    r4, r4, r5
-    add     r0, r10
+    add     r4, r10
     ldrb    r3, [r1, #22]
     lsls    r5, r2, #28
     lsls    r2, r4, #26
