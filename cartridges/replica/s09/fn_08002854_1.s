@@ -470,7 +470,7 @@
     bne     0x08002b74
     @ Takes 1 constant, updates the record, mixes the values.
     str     r0, [r7, #76]
-    lsls    r0, r7, #0              @ the source: the record, on both ways in
+    lsls    r0, r7, #0              @ the source: the record
     ldr_lit r1, 0x08002c14
     lsls    r5, r4, #8
     str     r4, [sp, #0]
@@ -1933,7 +1933,7 @@
     lsls    r4, r3, #19
     ldr     r1, [sp, #36]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r3, r10             @ a record again: r12 does not live through the calls above
+    mov     r3, r10             @ a record again: the one parked in r10 at 0x08003360
     str     r5, [sp, #176]
     adds    r1, #61
     adds    r5, r4, r0
@@ -2070,7 +2070,7 @@
     movs    r3, #14
     str     r4, [r7, #104]
     ldr_lit r4, 0x080036ec
-    mov     r0, r10             @ the record at r10, not r12, which the calls above leave undefined
+    mov     r0, r10             @ the record parked in r10 at 0x08003360
     adds    r5, #126
     ldr     r2, [sp, #128]
     mov     r1, r10
