@@ -346,12 +346,12 @@
     adds    r2, r0, r4
     add     r9, r3
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    lsls    r0, r2, #12
+    lsls    r3, r2, #12
     movs    r2, #34
     lsls    r4, r2, #15
-    ldr     r3, [sp, #56]
+    ldr     r0, [sp, #220]          @ the source: the record that the frame keeps at +220
     str     r4, [r1, #48]
-    subs    r0, #214
+    subs    r3, #214                @ the index, from the mixed values
     ldr     r4, [sp, #232]
     movs    r2, #66
     movs    r5, #16
@@ -454,8 +454,8 @@
     ldr     r2, [sp, #0]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r4, [r6, #60]
-    lsls    r0, r1, #22
-    str     r0, [r7, #0]
+    str     r6, [r7, #36]
+    str     r1, [r7, #0]
     ldr     r3, [sp, #140]
     str     r5, [r7, #72]
     adds    r2, #125
@@ -469,23 +469,23 @@
     cmp     r0, #0
     bne     0x08002b74
     @ Takes 1 constant, updates the record, mixes the values.
-    str     r6, [r7, #36]
     str     r0, [r7, #76]
+    lsls    r0, r7, #0              @ the source: the record
     ldr_lit r1, 0x08002c14
     lsls    r5, r4, #8
     str     r4, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    adds    r3, r7, r7
-    adds    r0, r3, r5
+    adds    r3, r7, r5
+    movs    r0, #0
     strh    r3, [r1, #22]
     ldrb    r5, [r7, #12]
     movs    r4, #125
     strh    r3, [r1, #6]
-    str     r0, [r1, #124]
+    str     r3, [r1, #124]
     ldr     r3, [sp, #52]
     adds    r4, r4, r5
-    movs    r0, #14
+    adds    r0, r0, r7              @ r0: the record, the source
     movs    r2, #2
     @ Reads and updates the record, uses its stack slots, mixes the values.
     str     r2, [sp, #72]
@@ -1181,12 +1181,12 @@
     @ Mixes the values.
     lsls    r3, r5, #6
     ldr     r5, [sp, #116]
-    lsls    r5, r5, #17
+    lsls    r0, r7, #0              @ the source of the next call: the record, on both ways in
 
     @ Skip the next stretch when the control block says so.
     at      0x0800300c
-    ldrb    r0, [r6, #16]
-    cmp     r0, #0
+    ldrb    r2, [r6, #16]
+    cmp     r2, #0
     beq     0x0800304c
     @ Reads and updates the record, parks values in high registers, mixes the values.
     adds    r2, r7, r3
@@ -1200,12 +1200,12 @@
     adds    r5, r5, r2
     add     r9, r5
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    ldr     r0, [sp, #40]
+    ldr     r5, [sp, #40]
     adds    r4, #237
     adds    r2, r2, r7
+    add     r9, r5
     ldr     r5, [r7, #36]
     adds    r5, #38
-    add     r9, r0
     str     r1, [r1, #76]
     adds    r5, #201
     adds    r2, r2, r1
@@ -1217,7 +1217,7 @@
     str     r3, [sp, #112]
     str     r2, [r1, #108]
     adds    r4, r4, r5
-    add     r0, r10
+    add     r4, r10
     ldrb    r3, [r1, #22]
     lsls    r5, r2, #28
     lsls    r2, r4, #26
@@ -1328,7 +1328,6 @@
     str     r4, [r7, #100]
     lsls    r1, r1, #23
     movs    r0, #216
-    mov     r4, r9
     str     r0, [sp, #196]
     adds    r0, r5, r3
     lsls    r2, r2, #7
@@ -1336,11 +1335,12 @@
     adds    r2, r5, r2
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r1, [sp, #88]
+    subs    r4, r1, r3
     str     r0, [sp, #36]
-    adds    r1, r1, r4
     str     r2, [r7, #12]
-    lsls    r2, r1, #16
-    lsls    r0, r2, #30
+    lsls    r2, r4, #16
+    lsls    r0, r2, #30             @ 0: the low bits of a halfword-shifted value
+    adds    r0, r0, r7              @ r0: the record, the source of the next call
     ldr     r5, [sp, #180]
     adds    r5, #107
     adds    r1, r7, #0
@@ -1740,9 +1740,9 @@
     adds    r3, r2, r3
     str     r4, [r7, #112]
     add     r8, r0
-    ldr     r4, [sp, #172]
     lsls    r2, r3, #9
     adds    r3, r6, #0
+    mov     r12, r3                 @ the control block, for the call at 0x080034b0 on both ways
 
     @ Skip the next stretch when the control block says so.
     at      0x080033fc
@@ -1771,7 +1771,7 @@
     ldr     r4, [sp, #228]
     ldr     r5, [sp, #104]
     ldr     r1, [r6, #56]
-    mov     r12, r3
+    ldr     r3, [sp, #172]
     lsls    r3, r0, #13
     ldr     r0, [r2, #100]
     mov     r8, r0
@@ -1842,10 +1842,10 @@
     bge     0x080034e2
     @ Updates the record, mixes the values.
     adds    r3, r3, r2
-    subs    r0, r5, r3
+    mov     r0, r12                 @ the source: the control block, parked in r12
     adds    r2, #28
     strh    r1, [r7, #50]
-    str     r0, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 2 constants, reads and updates the record, uses its stack slots, mixes the values.
     ldr     r4, [r7, #108]
@@ -1933,7 +1933,7 @@
     lsls    r4, r3, #19
     ldr     r1, [sp, #36]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    mov     r3, r12
+    mov     r3, r10             @ a record again: the one parked in r10 at 0x08003360
     str     r5, [sp, #176]
     adds    r1, #61
     adds    r5, r4, r0
@@ -2070,7 +2070,7 @@
     movs    r3, #14
     str     r4, [r7, #104]
     ldr_lit r4, 0x080036ec
-    mov     r0, r12
+    mov     r0, r10             @ the record parked in r10 at 0x08003360
     adds    r5, #126
     ldr     r2, [sp, #128]
     mov     r1, r10
@@ -2189,7 +2189,7 @@
     lsls    r2, r2, #10
     ldr_lit r5, 0x08003a40
     @ Reads and updates the record, parks values in high registers, mixes the values.
-    mov     r0, r12
+    mov     r0, r8              @ the source: the record parked in r8
     ldr     r5, [r5, #120]
     str     r2, [r1, #0]
     lsls    r5, r5, #23
@@ -2203,13 +2203,13 @@
     adds    r4, #155
     ldr_lit r1, 0x08003a44
     @ Reads the record, parks values in high registers, mixes the values.
-    ldrb    r0, [r1, #25]
     subs    r5, #156
-    lsls    r0, r0, #22
     lsls    r2, r5, #14
+    ldrb    r5, [r1, #25]           @ the fifth value: a control byte
+    lsls    r0, r1, #0              @ the source: the control block
     mov     r1, r8
     adds    r3, r2, r1
-    str     r0, [sp, #0]
+    str     r5, [sp, #0]
     bl      0x08005f48
     @ Mixes the values.
     adds    r0, r1, r4
