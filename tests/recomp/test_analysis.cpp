@@ -955,6 +955,35 @@ TEST(Facts, LiteralPoolsThumb) {
     }
 }
 
+// ldr_pc.further counts the loads that read past the first pool after them.
+// 0x100 ldr r0,[pc,#4] reads 0x108 in the hole 0x106-0x10b that the B at 0x104
+// jumps over; 0x102 ldr r1,[pc,#12] reads 0x110, after the function, past
+// that hole; 0x10c movs r2,#1 (or a load of 0x110, in the first pool after
+// it); 0x10e bx lr.
+TEST(Facts, LiteralLoadsReadTheFirstPoolAfterThem) {
+    struct further_case {
+        const char* what;
+        uint16_t at_10c;
+        std::string facts;
+        std::vector<std::string> expected;
+    };
+    const std::vector<further_case> cases = {
+        {"one load reads further on", t_movs(2, 1), "ldr_pc.further=1", {}},
+        {"stated as none", t_movs(2, 1), "ldr_pc.further=0",
+         {"d.txt:1: fn_08000100_1: ldr_pc.further: expected 0, found 1"}},
+        {"a load after the last hole reads the words after the function", t_ldr_pc(2, 0), "ldr_pc.further=1", {}},
+    };
+    for (const further_case& c : cases) {
+        image_builder b;
+        b.thumb(A, {t_ldr_pc(0, 4), t_ldr_pc(1, 12), t_b(A + 4, A + 12), t_undefined});
+        b.word(A + 8, 0x11111111);
+        b.thumb(A + 12, {c.at_10c, t_bx(14)});
+        b.word(A + 16, 0x22222222);
+        ASSERT_EQ(b.analyse("fn_08000100_1 " + c.facts + "\n"), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
 // The ARM form, on the image of the ARM lit test: 0x400, 0x404 (ldrne) and
 // 0x414 (a negative offset) load the word at 0x410; the LDRB at 0x418 reads
 // a byte of it and does not count.

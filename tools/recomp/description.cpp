@@ -143,7 +143,8 @@ std::vector<std::string> make_thumb_keys() {
         k.push_back("t3.bx.r" + std::to_string(r));
         k.push_back("t3.movpc.r" + std::to_string(r));
     }
-    for (const char* f : {"ldr_pc.hole", "ldr_pc.after", "ldr_pc.before", "ldr_pc.on_code", "ldr_pc.max_offset"})
+    for (const char* f : {"ldr_pc.hole", "ldr_pc.after", "ldr_pc.before", "ldr_pc.on_code", "ldr_pc.max_offset",
+                          "ldr_pc.further"})
         k.push_back(f);
     add_common_keys(k);
     return k;

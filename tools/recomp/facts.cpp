@@ -415,6 +415,17 @@ found_function function_found(const description& desc, const analysis& a, size_t
         if (ins.table) f.tables.emplace_back(ins.pc, ins.table_entries);
     }
     if (!targets.empty()) f.census["jump.targets"] = targets.size();
+    // ldr_pc.further: Thumb literal loads whose word does not lie in the
+    // first pool after them (the first hole that starts above the load, or
+    // the bytes after the last translated instruction when no hole does).
+    for (const instruction& ins : r.code) {
+        uint32_t at;
+        if (!ins.thumb || !word_literal(ins, at)) continue;
+        auto hole = std::upper_bound(f.holes.begin(), f.holes.end(), ins.pc,
+                                     [](uint32_t pc, const std::pair<uint32_t, uint32_t>& h) { return pc < h.first; });
+        const bool next = hole != f.holes.end() ? at >= hole->first && at - hole->first < hole->second : at > f.last;
+        if (!next) f.census["ldr_pc.further"] += 1;
+    }
     return f;
 }
 
