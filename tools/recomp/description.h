@@ -18,10 +18,11 @@ struct fact {
     int line = 0;
     uint64_t number = 0;                                // counts, addresses, keys
     uint32_t first = 0, second = 0;                     // run FIRST-LAST, hole START+BYTES, jumptable SITE:N
-                                                        // (same FIRST-LAST, with OTHER in number;
-                                                        // lit WORD; pool A-B)
+                                                        // (same and like FIRST-LAST, with OTHER in
+                                                        // number; lit WORD; pool and reread A-B)
     std::vector<uint32_t> addresses;                    // bl_direct, bl_plain, lit's loaders,
-                                                        // pool's N, K and, if given, X, Y
+                                                        // pool's N, K and, if given, X, Y;
+                                                        // reread's M and, if given, R
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
     uint32_t immediates = 0;                            // like's /N

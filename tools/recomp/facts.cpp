@@ -90,9 +90,12 @@ bool word_literal(const instruction& ins, uint32_t& at) {
 }
 
 // The census keys that depend on the function around an instruction: where
-// a branch goes, what a BL that calls nothing is, where a literal lies.
-std::vector<std::string> context_census(const instruction& ins, const std::set<uint32_t>& own,
-                                        uint32_t first, uint32_t last) {
+// a branch goes, what a BL that calls nothing is, where a literal lies (and
+// whether it lies past the first pool after its load: the first hole that
+// starts above the load, or the bytes after the last translated instruction
+// when no hole does).
+std::vector<std::string> context_census(const instruction& ins, const std::set<uint32_t>& own, uint32_t first,
+                                        uint32_t last, const std::vector<std::pair<uint32_t, uint32_t>>& holes) {
     std::vector<std::string> k;
     if (ins.bl && ins.callee < 0 && ins.named_callee.empty())
         k.push_back(ins.bl_local ? "bl.local" : "bl.none");
@@ -111,6 +114,10 @@ std::vector<std::string> context_census(const instruction& ins, const std::set<u
             k.push_back("ldr_pc.after");
         else
             k.push_back("ldr_pc.hole");
+        auto hole = std::upper_bound(holes.begin(), holes.end(), ins.pc,
+                                     [](uint32_t pc, const std::pair<uint32_t, uint32_t>& h) { return pc < h.first; });
+        if (hole != holes.end() ? at < hole->first || at - hole->first >= hole->second : at <= last)
+            k.push_back("ldr_pc.further");
     }
     return k;
 }
@@ -386,7 +393,7 @@ found_function function_found(const description& desc, const analysis& a, size_t
     for (const instruction& ins : r.code) own.insert(ins.pc);
     for (const instruction& ins : r.code) {
         for (const std::string& k : census_of(ins)) f.census[k] += 1;
-        for (const std::string& k : context_census(ins, own, f.first, f.last)) f.census[k] += 1;
+        for (const std::string& k : context_census(ins, own, f.first, f.last, f.holes)) f.census[k] += 1;
         if (ins.thumb && ins.th.form == thumb_form::pc_load) {
             uint64_t& most = f.census["ldr_pc.max_offset"];
             most = std::max<uint64_t>(most, ins.th.args[1]);
@@ -415,17 +422,6 @@ found_function function_found(const description& desc, const analysis& a, size_t
         if (ins.table) f.tables.emplace_back(ins.pc, ins.table_entries);
     }
     if (!targets.empty()) f.census["jump.targets"] = targets.size();
-    // ldr_pc.further: Thumb literal loads whose word does not lie in the
-    // first pool after them (the first hole that starts above the load, or
-    // the bytes after the last translated instruction when no hole does).
-    for (const instruction& ins : r.code) {
-        uint32_t at;
-        if (!ins.thumb || !word_literal(ins, at)) continue;
-        auto hole = std::upper_bound(f.holes.begin(), f.holes.end(), ins.pc,
-                                     [](uint32_t pc, const std::pair<uint32_t, uint32_t>& h) { return pc < h.first; });
-        const bool next = hole != f.holes.end() ? at >= hole->first && at - hole->first < hole->second : at > f.last;
-        if (!next) f.census["ldr_pc.further"] += 1;
-    }
     return f;
 }
 
