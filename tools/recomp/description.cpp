@@ -15,7 +15,10 @@ namespace {
 // ---------------------------------------------------------------------------
 // Keys
 
-enum class vtype { count, address, addresses, calls, range, extent, site, names, from, code, kind, order, branch, join, same, like, lit, pool, reread };
+enum class vtype {
+    count, address, addresses, calls, range, extent, site, names, from, code,
+    kind, order, branch, join, same, like, lit, pool, reread
+};
 
 struct key_info {
     vtype type;
@@ -32,7 +35,8 @@ const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
 
 // Keys of both instruction sets.
 void add_common_keys(std::vector<std::string>& k) {
-    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets"}) k.push_back(f);
+    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets"})
+        k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
         std::snprintf(s, sizeof s, "swi.%02x", n);
@@ -294,19 +298,19 @@ bool parse_value(vtype t, fact& f) {
     case vtype::code:
     case vtype::branch:
     case vtype::join: return parse_pair(v, ':', f.first, f.second);
-    case vtype::same: {
-        // FIRST-LAST:OTHER; OTHER is kept in number.
+    case vtype::same:
+    case vtype::like: {
+        // FIRST-LAST:OTHER, and for like an optional /N; OTHER is kept in
+        // number, N in immediates.
         const size_t colon = v.find(':');
         if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
-        return parse_number(v.substr(colon + 1), f.number);
-    }
-    case vtype::like: {
-        // FIRST-LAST:OTHER[/N]; OTHER is kept in number, N in immediates.
-        const size_t colon = v.find(':'), slash = v.find('/');
-        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
-        if (slash != std::string::npos && !parse_u32(v.substr(slash + 1), f.immediates)) return false;
-        return parse_number(v.substr(colon + 1, slash == std::string::npos ? std::string::npos : slash - colon - 1),
-                            f.number);
+        std::string other = v.substr(colon + 1);
+        const size_t slash = other.find('/');
+        if (slash != std::string::npos) {
+            if (t != vtype::like || !parse_u32(other.substr(slash + 1), f.immediates)) return false;
+            other.resize(slash);
+        }
+        return parse_number(other, f.number);
     }
     case vtype::lit: {
         // WORD:L1+L2+...; WORD is kept in first, the loaders in addresses.
@@ -404,8 +408,9 @@ std::string hex(uint32_t v) {
 // What is wrong with the shape of a lit, pool, reread, same or like fact, as
 // the end of its error line ("" when nothing is): a lit lists each loader
 // once; a pool or reread has word-aligned bounds in order, and a pool its
-// first load no later than its last; the two stretches of a same are in order and do not overlap; the
-// stretch of a like is in order and OTHER does not lie in it.
+// first load no later than its last; the two stretches of a same are in
+// order and do not overlap; the stretch of a like is in order and OTHER does
+// not lie in it.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
         std::set<uint32_t> loaders;
