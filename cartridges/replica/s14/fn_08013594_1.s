@@ -671,7 +671,7 @@ second_jump:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r1, #3
-    movs    r0, #71
+    ldr_lit r0, 0x08013a6c
     movs    r0, #4
     mov     r10, r0                 @ r10 = 4
     at      0x080139f4
@@ -810,41 +810,42 @@ end_of_pass:
     b       main
 restart_chain:
 
-    @ r10 = 1, 3, 8 or 9: it becomes the index and the set-up runs again
-    @ (for 3, 8 and 9 the index and r10 take the constant compared with).
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x08013ac0
-    mov     r0, r10
-    cmp     r0, r2                  @ r2 is 1, left by the pass word's update
+    @ r10 = 1, 3, 8 or 9: the index takes the value compared with (r10's
+    @ own, which it keeps) and the set-up runs again. Only r4 and r5 are
+    @ used: the set-up sets both again, and the tail reads neither. Each
+    @ test reads r10 afresh.
+    mov     r4, r10                 @ the new value
+    movs    r5, #1
+    cmp     r4, r5
     bne     1f
-    str     r0, [sp, #8]
+    str     r5, [sp, #8]            @ the index: 1
     at      0x08013abc
     b       setup
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08013ac0
     .word   0x020224bc              @ the pass word
 1:
-    cmp     r0, #3
+    mov     r4, r10
+    cmp     r4, #3
     bne     1f
-    movs    r3, #3
-    mov     r10, r3                 @ r10 and the index: 3
-    str     r3, [sp, #8]
+    movs    r5, #3
+    str     r5, [sp, #8]            @ the index: 3
     at      0x08013ace
     b       setup
 1:
-    cmp     r0, #8
+    mov     r4, r10
+    cmp     r4, #8
     bne     1f
-    movs    r3, #8
-    mov     r10, r3                 @ r10 and the index: 8
-    str     r3, [sp, #8]
+    movs    r5, #8
+    str     r5, [sp, #8]            @ the index: 8
     at      0x08013ada
     b       setup
 1:
-    cmp     r0, #9
+    mov     r4, r10
+    cmp     r4, #9
     bne     tail
-    movs    r3, #9
-    mov     r10, r3                 @ r10 and the index: 9
-    str     r3, [sp, #8]
+    movs    r5, #9
+    str     r5, [sp, #8]            @ the index: 9
     at      0x08013ae6
     b       setup
 tail:
