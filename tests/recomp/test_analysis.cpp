@@ -1003,6 +1003,118 @@ TEST(Facts, LiteralPoolsArm) {
               }));
 }
 
+// Twin routines paired by operation kind. fn_08000100_1 is movs r0,#1;
+// ldr r1,[pc,#60] (reads 0x140: (0x104 & ~3) + 60); adds r2,r1,r0; cmp r2,#0;
+// beq over the BL; a BL to F; bx lr: eight instructions. fn_08000120_1 is the
+// same stream, its halfwords given by each case: in the base case its load
+// reads 0x140 too (ldr r1,[pc,#28] at 0x122: 0x124 + 28), its beq has the
+// same offset and its BL another encoding for the same target, so every
+// halfword pairs with its counterpart and agrees: 8 pairs, 8 agreeing.
+TEST(Facts, AlignTwinsByOperationKind) {
+    const uint32_t Q = 0x08000120, F = 0x08000200, G = 0x08000210;
+    const std::vector<uint16_t> base = {t_movs(0, 1), t_ldr_pc(1, 28), t_add(2, 1, 0), t_cmp(2, 0),
+                                        t_bcond(cond_eq, Q + 8, Q + 14), t_bl_high(Q + 10, F),
+                                        t_bl_low(Q + 10, F), t_bx(14)};
+    auto with = [&base](std::vector<std::pair<size_t, uint16_t>> changes) {
+        std::vector<uint16_t> q = base;
+        for (const auto& [i, half] : changes) q[i] = half;
+        return q;
+    };
+    struct align_case {
+        const char* what;
+        std::vector<uint16_t> q;  // fn_08000120_1's halfwords
+        std::string facts;        // of fn_08000100_1
+        std::vector<std::string> expected;
+    };
+    const std::vector<align_case> cases = {
+        {"twins, a literal of the same word and BLs to the same place", base,
+         "align=0x08000120:8/8", {}},
+        {"the pair count alone", base, "align=0x08000120:8", {}},
+        {"a wrong pair count", base, "align=0x08000120:7",
+         {"d.txt:1: fn_08000100_1: align 0x08000120: expected 7 pairs, found 8 pairs"}},
+        {"a wrong agreeing count", base, "align=0x08000120:8/7",
+         {"d.txt:1: fn_08000100_1: align 0x08000120: expected 8 pairs, 7 agreeing, found 8 pairs, 8 agreeing"}},
+        {"another register pairs and does not agree", with({{0, t_movs(1, 1)}}), "align=0x08000120:8/7", {}},
+        {"ADD of an immediate against ADD of a register: one kind, no agreement",
+         with({{2, t_add_imm(2, 1, 1)}}), "align=0x08000120:8/7", {}},
+        // P: mov ldr ADD cmp beq bl1 bl2 bx; Q: mov ldr SUB cmp beq bl1 bl2 bx.
+        {"ADD against SUB: two kinds", with({{2, t_sub(2, 1, 0)}}), "align=0x08000120:8/8",
+         {"d.txt:1: fn_08000100_1: align 0x08000120: expected 8 pairs, 8 agreeing, found 7 pairs, 7 agreeing"}},
+        {"a conditional branch with another condition is another kind",
+         with({{4, t_bcond(cond_ne, Q + 8, Q + 14)}}), "align=0x08000120:7/7", {}},
+        {"a literal load of another word", with({{1, t_ldr_pc(1, 32)}}),  // 0x124 + 32 = 0x144
+         "align=0x08000120:8/7", {}},
+        {"a literal load of the same word into another register", with({{1, t_ldr_pc(3, 28)}}),
+         "align=0x08000120:8/7", {}},
+        {"a BL to another place: both halves disagree",
+         with({{5, t_bl_high(Q + 10, G)}, {6, t_bl_low(Q + 10, G)}}), "align=0x08000120:8/6", {}},
+        // movs r1,#1 inserted first: P's movs r0,#1 pairs with Q's second
+        // movs (agreeing) rather than with the first (another register); the
+        // load at 0x124 reads (0x128 & ~3) + 24 = 0x140, the beq at 0x12a
+        // jumps over the BL at 0x12c to 0x130.
+        {"an insertion shifts the alignment",
+         {t_movs(1, 1), t_movs(0, 1), t_ldr_pc(1, 24), t_add(2, 1, 0), t_cmp(2, 0),
+          t_bcond(cond_eq, Q + 10, Q + 16), t_bl_high(Q + 12, F), t_bl_low(Q + 12, F), t_bx(14)},
+         "align=0x08000120:8/8", {}},
+        {"OTHER is not where a function starts", base, "align=0x08000122:8/8",
+         {"d.txt:1: fn_08000100_1: align 0x08000122: expected a described Thumb function at 0x08000122, found "
+          "none"}},
+        {"OTHER is an ARM function", base, "align=0x08000300:1",
+         {"d.txt:1: fn_08000100_1: align 0x08000300: expected a described Thumb function at 0x08000300, found an "
+          "ARM function"}},
+    };
+    for (const align_case& c : cases) {
+        image_builder b;
+        b.thumb(A, {t_movs(0, 1), t_ldr_pc(1, 60), t_add(2, 1, 0), t_cmp(2, 0), t_bcond(cond_eq, A + 8, A + 14),
+                    t_bl_high(A + 10, F), t_bl_low(A + 10, F), t_bx(14)});
+        for (size_t i = 0; i < c.q.size(); ++i) b.thumb(Q + 2 * static_cast<uint32_t>(i), {c.q[i]});
+        b.word(0x08000140, 0x11111111);
+        b.word(0x08000144, 0x22222222);
+        b.thumb(F, {t_bx(14)});
+        b.thumb(G, {t_bx(14)});
+        b.arm(0x08000300, {a_bx(14)});
+        ASSERT_EQ(b.analyse("fn_08000100_1 " + c.facts +
+                            "\nfn_08000120_1\nfn_08000200_1\nfn_08000210_1\nfn_08000300_0\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+// The most pairs come first, then the most agreeing pairs. fn_08000100_1 is
+// movs r1,#1; cmp r2,#0; movs r0,#1; bx lr and fn_08000110_1 movs r0,#1;
+// cmp r3,#0; bx lr. Pairing the two movs r0,#1 agrees but leaves the cmps
+// unpaired (2 pairs, 2 agreeing); pairing movs r1 with movs r0 and the two
+// cmps gives 3 pairs of which only the bx lr agree. The measure is the same
+// from either side. A function left out, an ARM function with the key,
+// and a Thumb function compared with an ARM one fail.
+TEST(Facts, AlignPrefersMorePairsToMoreAgreement) {
+    image_builder b;
+    b.thumb(A, {t_movs(1, 1), t_cmp(2, 0), t_movs(0, 1), t_bx(14)});
+    b.thumb(A + 0x10, {t_movs(0, 1), t_cmp(3, 0), t_bx(14)});
+    b.arm(0x08000300, {a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1 align=0x08000110:3/1\nfn_08000110_1 align=0x08000100:3/1\n"
+                        "fn_08000300_0 align=0x08000100:3\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{
+                  "d.txt:3: fn_08000300_0: align 0x08000100: expected Thumb code, found ARM code"});
+    ASSERT_EQ(b.analyse("fn_08000100_1 align=0x08000110:2/2\nfn_08000110_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: align 0x08000110: expected 2 pairs, 2 agreeing, found 3 pairs, 1 agreeing"});
+
+    // fn_08000120_1 holds nothing translatable: left out, it has no stream.
+    std::vector<std::string> errors, left_out;
+    ASSERT_TRUE(recomp::description_parse_text("d.txt", "fn_08000100_1 align=0x08000120:3/1\nfn_08000120_1\n",
+                                               b.desc, errors));
+    ASSERT_TRUE(recomp::analyse(b.img, b.desc, b.a, errors, &left_out));
+    ASSERT_EQ(left_out.size(), 1u);
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:1: fn_08000100_1: align 0x08000120: expected a described Thumb "
+                                       "function at 0x08000120, found fn_08000120_1, left out"});
+}
+
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {
     image_builder b;
     b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 8), t_b(A + 4, A + 10), t_undefined, t_movs(0, 1),

@@ -264,6 +264,28 @@ TEST(Description, EachBadInputHasItsMessage) {
          "lies after last 0x08000002"},
         {"pool on a set line", "set 6 pool=0x08000010-0x08000018:2/3\n", "d.txt:1: set 6: unknown key 'pool'"},
         {"pool on the build line", "build pool=0x08000010-0x08000018:2/3\n", "d.txt:1: build: unknown key 'pool'"},
+        {"align without a pair count", "fn_08000000_1 align=0x08000100\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100'"},
+        {"align with an empty pair count", "fn_08000000_1 align=0x08000100:\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:'"},
+        {"align with an empty agreeing count", "fn_08000000_1 align=0x08000100:12/\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:12/'"},
+        {"align with counts in words", "fn_08000000_1 align=0x08000100:twelve\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:twelve'"},
+        {"align with three counts", "fn_08000000_1 align=0x08000100:12/10/8\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:12/10/8'"},
+        {"align naming a function", "fn_08000000_1 align=fn_08000100_1:12\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found 'fn_08000100_1:12'"},
+        {"align with a range", "fn_08000000_1 align=0x08000100-0x08000140:12\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100-0x08000140:12'"},
+        {"more agreeing pairs than pairs", "fn_08000000_1 align=0x08000100:12/13\n",
+         "d.txt:1: fn_08000000_1: align 0x08000100:12/13: 13 agreeing pairs exceed 12 pairs"},
+        {"align with the function itself", "fn_08000100_1 align=0x08000100:12/10\n",
+         "d.txt:1: fn_08000100_1: align 0x08000100:12/10: OTHER 0x08000100 is the function itself"},
+        {"one other function, two align facts", "fn_08000000_1 align=0x08000100:12\n    align=0x8000100:12/10\n",
+         "d.txt:2: fn_08000000_1: align 0x08000100 given twice"},
+        {"align on a set line", "set 6 align=0x08000100:12\n", "d.txt:1: set 6: unknown key 'align'"},
+        {"align on the build line", "build align=0x08000100:12\n", "d.txt:1: build: unknown key 'align'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -397,6 +419,26 @@ TEST(Description, PoolFacts) {
         EXPECT_EQ(facts[i].first, std::get<0>(want[i])) << i;
         EXPECT_EQ(facts[i].second, std::get<1>(want[i])) << i;
         EXPECT_EQ(facts[i].addresses, std::get<2>(want[i])) << i;
+        EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
+    }
+}
+
+// An align fact keeps OTHER in first and P and, when given, A in addresses;
+// it may be repeated for other functions, and A may equal P.
+TEST(Description, AlignFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt", "fn_08000100_1 align=0x08000200:324/226\n    align=0x8000300:12 align=0x08000400:0/0\n", d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    const std::pair<uint32_t, std::vector<uint32_t>> want[] = {
+        {0x08000200, {324, 226}}, {0x08000300, {12}}, {0x08000400, {0, 0}}};
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].key, "align") << i;
+        EXPECT_EQ(facts[i].first, want[i].first) << i;
+        EXPECT_EQ(facts[i].addresses, want[i].second) << i;
         EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
     }
 }
