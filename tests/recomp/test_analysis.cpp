@@ -955,6 +955,61 @@ TEST(Facts, LiteralPoolsThumb) {
     }
 }
 
+// Set and build lines count the literal loads of their functions together.
+// The image of the lit tests, with fn_080000f0_1 (ldr r0,[pc,#28] reads 0x110)
+// and fn_08000100_1 (0x100 and 0x102 read 0x110, 0x104 reads 0x114) in set 6,
+// and fn_08000080_1 in set 7: ldr r0,[pc,#144] reads 0x114 ((0x84 & ~3) +
+// 144); bx lr. With the load at 0x102 made a movs, each function of set 6
+// reads 0x110 once: neither function reads it more than once, the set does.
+// Function facts are reported before set facts, set facts before the build's.
+TEST(Facts, LiteralPoolsOfSetsAndTheBuild) {
+    struct total_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> changes;
+        std::string build, set, f0, f100;  // the facts of each line
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::pair<uint32_t, uint16_t>> once = {{A + 2, t_movs(1, 0)}};
+    const std::vector<total_case> cases = {
+        {"a word read once by each function of a set", once, "", "reread=0x08000110-0x08000114:1/2",
+         "reread=0x08000110-0x08000114:0", "reread=0x08000110-0x08000114:0/1", {}},
+        {"the set's words read again are not the functions'", once, "", "reread=0x08000110-0x08000114:0",
+         "reread=0x08000110-0x08000114:1", "reread=0x08000110-0x08000114:1",
+         {"d.txt:3: fn_080000f0_1: reread 0x08000110-0x08000114: expected 1 read more than once, found 0 read "
+          "more than once",
+          "d.txt:4: fn_08000100_1: reread 0x08000110-0x08000114: expected 1 read more than once, found 0 read "
+          "more than once",
+          "d.txt:2: set 6: reread 0x08000110-0x08000114: expected 0 read more than once, found 1 read more than "
+          "once"}},
+        {"a set's pool: 0x110 read three times, 0x114 once", {}, "",
+         "pool=0x08000110-0x08000114:2/4@0x080000f0-0x08000104 reread=0x08000110-0x08000114:1/3", "", "", {}},
+        {"a set's pool counts every function's loads", {}, "", "pool=0x08000110-0x08000114:2/3", "",
+         "pool=0x08000110-0x08000114:2/3",
+         {"d.txt:2: set 6: pool 0x08000110-0x08000114: expected 2 words, 3 loads, found 2 words, 4 loads"}},
+        {"another set's loads do not count", {}, "", "pool=0x08000114-0x08000114:1/1@0x08000104-0x08000104", "",
+         "", {}},
+        {"the build counts every function", {}, "pool=0x08000110-0x08000114:2/5@0x08000080-0x08000104 "
+         "reread=0x08000110-0x08000114:2/3", "", "", "", {}},
+        {"the build's pool is not a set's", {}, "pool=0x08000110-0x08000114:2/4@0x080000f0-0x08000104", "", "", "",
+         {"d.txt:1: build: pool 0x08000110-0x08000114: expected 2 words, 4 loads, 0x080000f0-0x08000104, found 2 "
+          "words, 5 loads, 0x08000080-0x08000104"}},
+        {"the build's reread limit", {}, "reread=0x08000110-0x08000114:2/2", "", "", "",
+         {"d.txt:1: build: reread 0x08000110-0x08000114: expected 2 read more than once, none more than 2 times, "
+          "found 2 read more than once, the most 3 times"}},
+        {"build facts wait for their sets", {}, "sets=6,8 pool=0x08000110-0x08000114:2/4", "", "", "", {}},
+    };
+    for (const total_case& c : cases) {
+        image_builder b;
+        literal_image(b, c.changes);
+        b.thumb(0x08000080, {t_ldr_pc(0, 144), t_bx(14)});
+        ASSERT_EQ(b.analyse("build " + c.build + "\nset 6 " + c.set + "\nfn_080000f0_1 " + c.f0 +
+                            "\nfn_08000100_1 " + c.f100 + "\nset 7\nfn_08000080_1\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
 // ldr_pc.further counts the loads that read past the first pool after them.
 // 0x100 ldr r0,[pc,#4] reads 0x108 in the hole 0x106-0x10b that the B at 0x104
 // jumps over; 0x102 ldr r1,[pc,#12] reads 0x110, after the function, past

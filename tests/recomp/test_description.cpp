@@ -234,7 +234,12 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: fn_08000000_1: reread: expected A-B:M or A-B:M/R, found '0x08000010-0x08000018:2/five'"},
         {"reread backwards", "fn_08000000_1 reread=0x08000018-0x08000010:1\n",
          "d.txt:1: fn_08000000_1: reread 0x08000018-0x08000010:1: A 0x08000018 lies after B 0x08000010"},
-        {"reread on a set line", "set 6 reread=0x08000010-0x08000018:1\n", "d.txt:1: set 6: unknown key 'reread'"},
+        {"reread on a set line without a count", "set 6 reread=0x08000010-0x08000018\n",
+         "d.txt:1: set 6: reread: expected A-B:M or A-B:M/R, found '0x08000010-0x08000018'"},
+        {"reread on a set line, backwards", "set 6 reread=0x08000018-0x08000010:1\n",
+         "d.txt:1: set 6: reread 0x08000018-0x08000010:1: A 0x08000018 lies after B 0x08000010"},
+        {"reread on the build line, off a word", "build reread=0x08000010-0x0800001a:1/2\n",
+         "d.txt:1: build: reread 0x08000010-0x0800001a:1/2: 0x0800001a is not word-aligned"},
         {"pool without counts", "fn_08000000_1 pool=0x08000010-0x08000018\n",
          "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018'"},
         {"pool without a range", "fn_08000000_1 pool=0x08000010:2/3\n",
@@ -262,8 +267,16 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"pool loads out of order", "fn_08000000_1 pool=0x08000010-0x08000018:2/3@0x08000006-0x08000002\n",
          "d.txt:1: fn_08000000_1: pool 0x08000010-0x08000018:2/3@0x08000006-0x08000002: first load 0x08000006 "
          "lies after last 0x08000002"},
-        {"pool on a set line", "set 6 pool=0x08000010-0x08000018:2/3\n", "d.txt:1: set 6: unknown key 'pool'"},
-        {"pool on the build line", "build pool=0x08000010-0x08000018:2/3\n", "d.txt:1: build: unknown key 'pool'"},
+        {"pool on a set line without a load count", "set 6 pool=0x08000010-0x08000018:2\n",
+         "d.txt:1: set 6: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2'"},
+        {"pool on a set line, off a word", "set 6 pool=0x08000012-0x08000018:2/3\n",
+         "d.txt:1: set 6: pool 0x08000012-0x08000018:2/3: 0x08000012 is not word-aligned"},
+        {"pool on the build line, loads out of order",
+         "build pool=0x08000010-0x08000018:2/3@0x08000006-0x08000002\n",
+         "d.txt:1: build: pool 0x08000010-0x08000018:2/3@0x08000006-0x08000002: first load 0x08000006 lies after "
+         "last 0x08000002"},
+        {"pool on the build line, bounds out of order", "build functions=2\n    pool=0x08000018-0x08000010:2/3\n",
+         "d.txt:2: build: pool 0x08000018-0x08000010:2/3: A 0x08000018 lies after B 0x08000010"},
         {"align without a pair count", "fn_08000000_1 align=0x08000100\n",
          "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100'"},
         {"align with an empty pair count", "fn_08000000_1 align=0x08000100:\n",
@@ -425,6 +438,44 @@ TEST(Description, PoolFacts) {
 
 // An align fact keeps OTHER in first and P and, when given, A in addresses;
 // it may be repeated for other functions, and A may equal P.
+// Set and build lines take pool and reread facts too, repeatable and parsed
+// as on function lines, beside their totals.
+TEST(Description, PoolAndRereadOnSetAndBuildLines) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "build functions=1 pool=0x08000110-0x08000118:2/3 reread=0x08000110-0x08000118:1/2\n"
+        "set 6 pool=0x08000110-0x08000118:2/3@0x08000100-0x08000104 instructions=4\n"
+        "    pool=0x08000120-0x08000120:0/0 reread=0x08000110-0x08000118:1 reread=0x08000120-0x08000124:0\n"
+        "fn_08000100_1\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& build = d.build.facts;
+    ASSERT_EQ(build.size(), 3u);
+    EXPECT_EQ(build[1].key, "pool");
+    EXPECT_EQ(build[1].first, 0x08000110u);
+    EXPECT_EQ(build[1].second, 0x08000118u);
+    EXPECT_EQ(build[1].addresses, (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(build[2].key, "reread");
+    EXPECT_EQ(build[2].addresses, (std::vector<uint32_t>{1, 2}));
+    const std::vector<recomp::fact>& set = d.sets.at(1).facts;
+    ASSERT_EQ(set.size(), 5u);
+    const std::tuple<const char*, uint32_t, uint32_t, std::vector<uint32_t>> want[] = {
+        {"pool", 0x08000110, 0x08000118, {2, 3, 0x08000100, 0x08000104}},
+        {"instructions", 0, 0, {}},
+        {"pool", 0x08000120, 0x08000120, {0, 0}},
+        {"reread", 0x08000110, 0x08000118, {1}},
+        {"reread", 0x08000120, 0x08000124, {0}}};
+    for (size_t i = 0; i < set.size(); ++i) {
+        EXPECT_EQ(set[i].key, std::get<0>(want[i])) << i;
+        EXPECT_EQ(set[i].first, std::get<1>(want[i])) << i;
+        EXPECT_EQ(set[i].second, std::get<2>(want[i])) << i;
+        EXPECT_EQ(set[i].addresses, std::get<3>(want[i])) << i;
+        EXPECT_EQ(set[i].line, i < 2 ? 2 : 3) << i;
+    }
+}
+
 TEST(Description, AlignFacts) {
     description d;
     std::vector<std::string> errors;

@@ -581,6 +581,28 @@ struct parser {
         return facts;
     }
 
+    // The literal keys that set and build lines take as well as function
+    // lines: pool and reread, counting the loads of all their functions.
+    static bool literal_total_key(const std::string& k, key_info& i) {
+        if (k != "pool" && k != "reread") return false;
+        i = function_keys().at(k);
+        return true;
+    }
+
+    // Reports and drops the facts of a set or build line whose shape is
+    // wrong (shape_fault).
+    void drop_misshapen(const std::string& file, const std::string& who, std::vector<fact>& facts) {
+        for (size_t i = 0; i < facts.size();) {
+            const std::string wrong = shape_fault(facts[i]);
+            if (wrong.empty()) {
+                ++i;
+                continue;
+            }
+            error(file, facts[i].line, who + ": " + wrong);
+            facts.erase(facts.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
     void parse_entry(const std::string& file, const std::vector<token>& tokens) {
         const std::string& head = tokens[0].text;
         const int line = tokens[0].line;
@@ -616,9 +638,11 @@ struct parser {
             s.file = file;
             s.line = line;
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
+                if (literal_total_key(k, i)) return true;
                 i = {vtype::count, false};
                 return total_keys().count(k) != 0 || census_key_known(k, 2);
             });
+            drop_misshapen(file, "set " + name, s.facts);
             set_index[name] = out.sets.size();
             current_set = out.sets.size();
             out.sets.push_back(std::move(s));
@@ -635,6 +659,7 @@ struct parser {
             out.build.file = file;
             out.build.line = line;
             out.build.facts = parse_facts(file, tokens, 1, "build", [](const std::string& k, key_info& i) {
+                if (literal_total_key(k, i)) return true;
                 if (k == "lowest" || k == "highest")
                     i = {vtype::address, false};
                 else if (k == "sets")
@@ -644,6 +669,7 @@ struct parser {
                 return total_keys().count(k) != 0 || build_only_keys().count(k) != 0 ||
                        census_key_known(k, 2);
             });
+            drop_misshapen(file, "build", out.build.facts);
             return;
         }
         if (head == "data") {

@@ -929,6 +929,24 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
     return t;
 }
 
+// The PC-relative word loads of a group of functions together, by the
+// literal address they read (as found_function::literals), for the pool and
+// reread facts of set and build lines; empty when the line states none.
+std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& facts, const analysis& a,
+                                                      const std::vector<size_t>& members) {
+    std::map<uint32_t, std::vector<uint32_t>> out;
+    if (std::none_of(facts.begin(), facts.end(),
+                     [](const fact& x) { return x.key == "pool" || x.key == "reread"; }))
+        return out;
+    for (size_t i : members) {
+        for (const instruction& ins : a.functions[i].code) {  // none when left out
+            uint32_t at;
+            if (word_literal(ins, at)) out[at].push_back(ins.pc);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> verify(const description& desc, const analysis& a) {
@@ -1003,7 +1021,16 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (size_t i = 0; i < desc.functions.size(); ++i)
             if (desc.functions[i].set == s) members.push_back(i);
         const std::map<std::string, uint64_t> t = totals(desc, a, members);
+        const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
+            if (x.key == "pool") {
+                c.pool(x, "set " + sd.name, literals);
+                continue;
+            }
+            if (x.key == "reread") {
+                c.reread(x, "set " + sd.name, literals);
+                continue;
+            }
             auto n = t.find(x.key);
             c.number(x, "set " + sd.name, n == t.end() ? 0 : n->second);
         }
@@ -1019,12 +1046,21 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             std::vector<size_t> all(desc.functions.size());
             for (size_t i = 0; i < all.size(); ++i) all[i] = i;
             std::map<std::string, uint64_t> t = totals(desc, a, all);
+            const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(desc.build.facts, a, all);
             for (const entry& e : a.rows) {
                 t[(e.key & 1) ? "thumb_keys" : "arm_keys"] += 1;
                 t[e.key >= cartridge_base ? "rom_keys" : "ram_keys"] += 1;
             }
             for (const fact& x : desc.build.facts) {
                 if (x.key == "sets") continue;
+                if (x.key == "pool") {
+                    c.pool(x, "build", literals);
+                    continue;
+                }
+                if (x.key == "reread") {
+                    c.reread(x, "build", literals);
+                    continue;
+                }
                 if (x.key == "lowest" || x.key == "highest") {
                     const uint64_t v = a.rows.empty() ? 0
                                        : x.key == "lowest" ? a.rows.front().key
