@@ -1058,23 +1058,46 @@ TEST(Facts, LiteralPoolsArm) {
               }));
 }
 
-// Twin routines paired by operation kind. fn_08000100_1 is movs r0,#1;
+// The images of the twin tests. fn_08000100_1 is movs r0,#1;
 // ldr r1,[pc,#60] (reads 0x140: (0x104 & ~3) + 60); adds r2,r1,r0; cmp r2,#0;
 // beq over the BL; a BL to F; bx lr: eight instructions. fn_08000120_1 is the
-// same stream, its halfwords given by each case: in the base case its load
+// same stream, its halfwords given by each case: in the base one its load
 // reads 0x140 too (ldr r1,[pc,#28] at 0x122: 0x124 + 28), its beq has the
-// same offset and its BL another encoding for the same target, so every
-// halfword pairs with its counterpart and agrees: 8 pairs, 8 agreeing.
+// same offset and its BL another encoding for the same target. Words at 0x140
+// and 0x144, a bx lr at F and G, an ARM bx lr at 0x08000300.
+constexpr uint32_t twin_q = 0x08000120, twin_f = 0x08000200, twin_g = 0x08000210;
+
+std::vector<uint16_t> twin_base() {
+    const uint32_t Q = twin_q;
+    return {t_movs(0, 1), t_ldr_pc(1, 28), t_add(2, 1, 0), t_cmp(2, 0), t_bcond(cond_eq, Q + 8, Q + 14),
+            t_bl_high(Q + 10, twin_f), t_bl_low(Q + 10, twin_f), t_bx(14)};
+}
+
+std::vector<uint16_t> twin_with(std::vector<std::pair<size_t, uint16_t>> changes) {
+    std::vector<uint16_t> q = twin_base();
+    for (const auto& [i, half] : changes) q[i] = half;
+    return q;
+}
+
+std::vector<std::string> twin_image(image_builder& b, const std::vector<uint16_t>& q, const std::string& facts) {
+    const uint32_t F = twin_f;
+    b.thumb(A, {t_movs(0, 1), t_ldr_pc(1, 60), t_add(2, 1, 0), t_cmp(2, 0), t_bcond(cond_eq, A + 8, A + 14),
+                t_bl_high(A + 10, F), t_bl_low(A + 10, F), t_bx(14)});
+    for (size_t i = 0; i < q.size(); ++i) b.thumb(twin_q + 2 * static_cast<uint32_t>(i), {q[i]});
+    b.word(0x08000140, 0x11111111);
+    b.word(0x08000144, 0x22222222);
+    b.thumb(twin_f, {t_bx(14)});
+    b.thumb(twin_g, {t_bx(14)});
+    b.arm(0x08000300, {a_bx(14)});
+    return b.analyse("fn_08000100_1 " + facts + "\nfn_08000120_1\nfn_08000200_1\nfn_08000210_1\nfn_08000300_0\n");
+}
+
+// Twin routines paired by operation kind. In the base image every halfword
+// pairs with its counterpart and agrees: 8 pairs, 8 agreeing.
 TEST(Facts, AlignTwinsByOperationKind) {
-    const uint32_t Q = 0x08000120, F = 0x08000200, G = 0x08000210;
-    const std::vector<uint16_t> base = {t_movs(0, 1), t_ldr_pc(1, 28), t_add(2, 1, 0), t_cmp(2, 0),
-                                        t_bcond(cond_eq, Q + 8, Q + 14), t_bl_high(Q + 10, F),
-                                        t_bl_low(Q + 10, F), t_bx(14)};
-    auto with = [&base](std::vector<std::pair<size_t, uint16_t>> changes) {
-        std::vector<uint16_t> q = base;
-        for (const auto& [i, half] : changes) q[i] = half;
-        return q;
-    };
+    const uint32_t Q = twin_q, F = twin_f, G = twin_g;
+    const std::vector<uint16_t> base = twin_base();
+    auto with = twin_with;
     struct align_case {
         const char* what;
         std::vector<uint16_t> q;  // fn_08000120_1's halfwords
@@ -1120,20 +1143,71 @@ TEST(Facts, AlignTwinsByOperationKind) {
     };
     for (const align_case& c : cases) {
         image_builder b;
-        b.thumb(A, {t_movs(0, 1), t_ldr_pc(1, 60), t_add(2, 1, 0), t_cmp(2, 0), t_bcond(cond_eq, A + 8, A + 14),
-                    t_bl_high(A + 10, F), t_bl_low(A + 10, F), t_bx(14)});
-        for (size_t i = 0; i < c.q.size(); ++i) b.thumb(Q + 2 * static_cast<uint32_t>(i), {c.q[i]});
-        b.word(0x08000140, 0x11111111);
-        b.word(0x08000144, 0x22222222);
-        b.thumb(F, {t_bx(14)});
-        b.thumb(G, {t_bx(14)});
-        b.arm(0x08000300, {a_bx(14)});
-        ASSERT_EQ(b.analyse("fn_08000100_1 " + c.facts +
-                            "\nfn_08000120_1\nfn_08000200_1\nfn_08000210_1\nfn_08000300_0\n"),
-                  std::vector<std::string>{})
-            << c.what;
+        ASSERT_EQ(twin_image(b, c.q, c.facts), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
     }
+}
+
+// Twin routines matched instruction for instruction, on the images of the
+// align test: equal halfwords, literal loads into the same register whatever
+// word they read, BL halves whose pairs go to the same place. In the base
+// image all eight instructions match.
+TEST(Facts, MatchTwinsInstructionForInstruction) {
+    const uint32_t Q = twin_q, F = twin_f, G = twin_g;
+    struct match_case {
+        const char* what;
+        std::vector<uint16_t> q;
+        std::string facts;
+        std::vector<std::string> expected;
+    };
+    const std::vector<match_case> cases = {
+        {"twins", twin_base(), "match=0x08000120:8", {}},
+        {"a wrong count", twin_base(), "match=0x08000120:7",
+         {"d.txt:1: fn_08000100_1: match 0x08000120: expected 7 matching, found 8"}},
+        {"a literal load of another word into the same register", twin_with({{1, t_ldr_pc(1, 32)}}),
+         "match=0x08000120:8", {}},
+        {"a literal load of the same word into another register", twin_with({{1, t_ldr_pc(3, 28)}}),
+         "match=0x08000120:7", {}},
+        {"another register", twin_with({{0, t_movs(1, 1)}}), "match=0x08000120:7", {}},
+        {"ADD of an immediate against ADD of a register", twin_with({{2, t_add_imm(2, 1, 1)}}),
+         "match=0x08000120:7", {}},
+        {"ADD against SUB", twin_with({{2, t_sub(2, 1, 0)}}), "match=0x08000120:7", {}},
+        {"a conditional branch with another condition", twin_with({{4, t_bcond(cond_ne, Q + 8, Q + 14)}}),
+         "match=0x08000120:7", {}},
+        // beq to the BL's first half at 0x12a: 0xd0ff, against P's 0xd001.
+        {"a conditional branch with another offset", twin_with({{4, t_bcond(cond_eq, Q + 8, Q + 10)}}),
+         "match=0x08000120:7", {}},
+        {"a BL to another place", twin_with({{5, t_bl_high(Q + 10, G)}, {6, t_bl_low(Q + 10, G)}}),
+         "match=0x08000120:6", {}},
+        // movs r1,#1 inserted first; the rest as in the align test's
+        // insertion: the load at 0x124 reads 0x140, the beq at 0x12a goes
+        // to 0x130 with P's offset, the BL at 0x12c reaches F.
+        {"an insertion", {t_movs(1, 1), t_movs(0, 1), t_ldr_pc(1, 24), t_add(2, 1, 0), t_cmp(2, 0),
+                          t_bcond(cond_eq, Q + 10, Q + 16), t_bl_high(Q + 12, F), t_bl_low(Q + 12, F), t_bx(14)},
+         "match=0x08000120:8", {}},
+        // movs r0,#1 moved from the front to after the cmp: either it or
+        // the load, adds and cmp match in order, not both.
+        {"a moved instruction", {t_ldr_pc(1, 28), t_add(2, 1, 0), t_cmp(2, 0), t_movs(0, 1),
+                                 t_bcond(cond_eq, Q + 8, Q + 14), t_bl_high(Q + 10, F), t_bl_low(Q + 10, F), t_bx(14)},
+         "match=0x08000120:7", {}},
+        {"OTHER is not where a function starts", twin_base(), "match=0x08000122:8",
+         {"d.txt:1: fn_08000100_1: match 0x08000122: expected a described Thumb function at 0x08000122, found "
+          "none"}},
+        {"OTHER is an ARM function", twin_base(), "match=0x08000300:1",
+         {"d.txt:1: fn_08000100_1: match 0x08000300: expected a described Thumb function at 0x08000300, found an "
+          "ARM function"}},
+    };
+    for (const match_case& c : cases) {
+        image_builder b;
+        ASSERT_EQ(twin_image(b, c.q, c.facts), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+    // An ARM function with the key.
+    image_builder b;
+    ASSERT_EQ(twin_image(b, twin_base(), ""), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000300_0 match=0x08000100:8\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:2: fn_08000300_0: match 0x08000100: expected Thumb code, found ARM code"});
 }
 
 // The most pairs come first, then the most agreeing pairs. fn_08000100_1 is

@@ -299,6 +299,22 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:2: fn_08000000_1: align 0x08000100 given twice"},
         {"align on a set line", "set 6 align=0x08000100:12\n", "d.txt:1: set 6: unknown key 'align'"},
         {"align on the build line", "build align=0x08000100:12\n", "d.txt:1: build: unknown key 'align'"},
+        {"match without a count", "fn_08000000_1 match=0x08000100\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found '0x08000100'"},
+        {"match with an empty count", "fn_08000000_1 match=0x08000100:\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found '0x08000100:'"},
+        {"match with two counts", "fn_08000000_1 match=0x08000100:12/10\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found '0x08000100:12/10'"},
+        {"match naming a function", "fn_08000000_1 match=fn_08000100_1:12\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found 'fn_08000100_1:12'"},
+        {"match without OTHER", "fn_08000000_1 match=:12\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found ':12'"},
+        {"match with the function itself", "fn_08000100_1 match=0x08000100:12\n",
+         "d.txt:1: fn_08000100_1: match 0x08000100:12: OTHER 0x08000100 is the function itself"},
+        {"one other function, two match facts", "fn_08000000_1 match=0x08000100:12 match=0x08000100:11\n",
+         "d.txt:1: fn_08000000_1: match 0x08000100 given twice"},
+        {"match on a set line", "set 6 match=0x08000100:12\n", "d.txt:1: set 6: unknown key 'match'"},
+        {"match on the build line", "build match=0x08000100:12\n", "d.txt:1: build: unknown key 'match'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -492,6 +508,25 @@ TEST(Description, AlignFacts) {
         EXPECT_EQ(facts[i].addresses, want[i].second) << i;
         EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
     }
+}
+
+// A match fact keeps OTHER in first and N in addresses; align and match
+// facts about one other function stand side by side.
+TEST(Description, MatchFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt", "fn_08000100_1 match=0x08000200:209 align=0x08000200:296/132 match=0x8000300:0\n", d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_EQ(facts[0].key, "match");
+    EXPECT_EQ(facts[0].first, 0x08000200u);
+    EXPECT_EQ(facts[0].addresses, std::vector<uint32_t>{209});
+    EXPECT_EQ(facts[1].key, "align");
+    EXPECT_EQ(facts[2].key, "match");
+    EXPECT_EQ(facts[2].first, 0x08000300u);
+    EXPECT_EQ(facts[2].addresses, std::vector<uint32_t>{0});
 }
 
 TEST(Description, IncludesReadRelativeToTheIncludingFile) {

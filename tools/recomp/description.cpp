@@ -17,7 +17,7 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread, align
+    kind, order, branch, join, same, like, lit, pool, reread, align, match
 };
 
 struct key_info {
@@ -169,6 +169,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
+        {"match", {vtype::match, true}},
     };
     return keys;
 }
@@ -264,6 +265,7 @@ const char* expected_form(vtype t) {
     case vtype::pool: return "A-B:N/K or A-B:N/K@X-Y";
     case vtype::reread: return "A-B:M or A-B:M/R";
     case vtype::align: return "OTHER:P or OTHER:P/A";
+    case vtype::match: return "OTHER:N";
     }
     return "";
 }
@@ -369,6 +371,16 @@ bool parse_value(vtype t, fact& f) {
         }
         if (!parse_pair(rest, '/', pairs, agreeing)) return false;
         f.addresses = {pairs, agreeing};
+        return true;
+    }
+    case vtype::match: {
+        // OTHER:N; OTHER is kept in first, N in addresses.
+        const size_t colon = v.find(':');
+        uint32_t n;
+        if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first) ||
+            !parse_u32(v.substr(colon + 1), n))
+            return false;
+        f.addresses = {n};
         return true;
     }
     case vtype::kind: {
@@ -790,17 +802,18 @@ struct parser {
             break;
         }
         // One branch fact per site, one join fact of each kind per address,
-        // one lit fact per literal word and one align fact per other
-        // function: a second one could only repeat or contradict the first.
-        // An align compares the function with another one, not with itself.
+        // one lit fact per literal word and one align and one match fact per
+        // other function: a second one could only repeat or contradict the
+        // first. Align and match compare the function with another one, not
+        // with itself.
         std::set<std::pair<std::string, uint32_t>> places;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
             std::string wrong = shape_fault(x);
-            if (wrong.empty() && x.key == "align" && x.first == f.first)
-                wrong = "align " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
-            if (wrong.empty() &&
-                (x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit" || x.key == "align") &&
+            const bool twin = x.key == "align" || x.key == "match";
+            if (wrong.empty() && twin && x.first == f.first)
+                wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
+            if (wrong.empty() && (x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit" || twin) &&
                 !places.insert({x.key, x.first}).second)
                 wrong = x.key + " " + hex(x.first) + " given twice";
             if (!wrong.empty()) {

@@ -495,11 +495,12 @@ bool immediate_only(uint32_t x, uint32_t y, bool thumb) {
 }
 
 // One translated Thumb instruction as the twin measures see it: its
-// operation kind, and what two instructions of that kind must share to
-// agree.
+// operation kind, what two instructions of that kind must share to agree
+// (align), and what they must share to be equal (match).
 struct twin_op {
     uint32_t kind = 0;
     uint64_t agree = 0;
+    uint64_t same = 0;
 };
 
 // The operation kind of a Thumb instruction: its form, and for the format
@@ -521,7 +522,9 @@ uint32_t thumb_kind(const thumb_decoded& d) {
 // destination register and the word it reads; a BL half by where its pair
 // goes (a first half pairs with the second half translated right after it,
 // a second half with the first half before it), or by its own halfword when
-// it has no partner; anything else by its halfword.
+// it has no partner; anything else by its halfword. It is equal to another
+// by the same, except that a literal load is equal to one into the same
+// register whatever word it reads.
 std::vector<twin_op> twin_stream(const function_result& r) {
     std::vector<twin_op> s;
     s.reserve(r.code.size());
@@ -529,16 +532,17 @@ std::vector<twin_op> twin_stream(const function_result& r) {
         const instruction& ins = r.code[i];
         twin_op t;
         t.kind = thumb_kind(ins.th);
-        t.agree = ins.code;
+        t.agree = t.same = ins.code;
         uint32_t at;
         if (word_literal(ins, at)) {
-            t.agree = uint64_t{1} << 40 | uint64_t{ins.th.args[0]} << 32 | at;
+            t.same = uint64_t{1} << 40 | uint64_t{ins.th.args[0]} << 32;
+            t.agree = t.same | at;
         } else if (ins.th.form == thumb_form::bl_low && ins.bl_static) {
-            t.agree = uint64_t{2} << 40 | ins.bl_target;
+            t.agree = t.same = uint64_t{2} << 40 | ins.bl_target;
         } else if (ins.th.form == thumb_form::bl_high && i + 1 < r.code.size()) {
             const instruction& low = r.code[i + 1];
             if (low.pc == ins.pc + 2 && low.th.form == thumb_form::bl_low && low.bl_static)
-                t.agree = uint64_t{2} << 40 | low.bl_target;
+                t.agree = t.same = uint64_t{2} << 40 | low.bl_target;
         }
         s.push_back(t);
     }
@@ -559,6 +563,20 @@ uint64_t twin_alignment(const std::vector<twin_op>& p, const std::vector<twin_op
                 best = std::max(best, previous[j] + (uint64_t{1} << 32) + (x.agree == q[j].agree ? 1 : 0));
             current[j + 1] = best;
         }
+        std::swap(previous, current);
+    }
+    return previous[q.size()];
+}
+
+// The twin match of two streams: the most instructions an order-preserving
+// pairing of equal instructions (the same kind and the same `same`) pairs.
+uint32_t twin_match(const std::vector<twin_op>& p, const std::vector<twin_op>& q) {
+    std::vector<uint32_t> previous(q.size() + 1, 0), current(q.size() + 1, 0);
+    for (const twin_op& x : p) {
+        current[0] = 0;
+        for (size_t j = 0; j < q.size(); ++j)
+            current[j + 1] = x.kind == q[j].kind && x.same == q[j].same ? previous[j] + 1
+                                                                          : std::max(previous[j + 1], current[j]);
         std::swap(previous, current);
     }
     return previous[q.size()];
@@ -757,8 +775,10 @@ struct checker {
     // the Thumb function that starts at OTHER, each in address order, paired
     // by operation kind (twin_alignment): P pairs at most, and among the
     // pairings with P pairs, A agreeing pairs at most.
-    void align(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
-        const std::string what = "align " + hex(x.first);
+    // match=OTHER:N: the same streams; N instructions of each are paired with
+    // equal ones, at most, in order (twin_match).
+    void twins(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
+        const std::string what = x.key + " " + hex(x.first);
         if (!desc.functions[own].thumb) {
             mismatch(x, who, what, "Thumb code", "ARM code");
             return;
@@ -780,7 +800,14 @@ struct checker {
             mismatch(x, who, what, "a described Thumb function at " + hex(x.first), found);
             return;
         }
-        const uint64_t best = twin_alignment(twin_stream(a.functions[own]), twin_stream(*other));
+        const std::vector<twin_op> p = twin_stream(a.functions[own]), q = twin_stream(*other);
+        if (x.key == "match") {
+            const uint32_t n = twin_match(p, q);
+            if (n != x.addresses[0])
+                mismatch(x, who, what, std::to_string(x.addresses[0]) + " matching", std::to_string(n));
+            return;
+        }
+        const uint64_t best = twin_alignment(p, q);
         const uint32_t pairs = static_cast<uint32_t>(best >> 32), agreeing = static_cast<uint32_t>(best);
         const bool both = x.addresses.size() == 2;
         if (pairs == x.addresses[0] && (!both || agreeing == x.addresses[1])) return;
@@ -1000,8 +1027,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.pool(x, d.name, f.literals);
             else if (k == "reread")
                 c.reread(x, d.name, f.literals);
-            else if (k == "align")
-                c.align(x, d.name, desc, a, i);
+            else if (k == "align" || k == "match")
+                c.twins(x, d.name, desc, a, i);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
