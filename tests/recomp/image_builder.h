@@ -33,6 +33,12 @@ inline uint16_t t_ldr_pc(uint32_t rd, uint32_t offset) { return static_cast<uint
 inline uint16_t t_add(uint32_t rd, uint32_t rn, uint32_t rm) {
     return static_cast<uint16_t>(0x1800 | rm << 6 | rn << 3 | rd);
 }
+inline uint16_t t_sub(uint32_t rd, uint32_t rn, uint32_t rm) {
+    return static_cast<uint16_t>(0x1A00 | rm << 6 | rn << 3 | rd);
+}
+inline uint16_t t_add_imm(uint32_t rd, uint32_t rn, uint32_t imm3) {
+    return static_cast<uint16_t>(0x1C00 | imm3 << 6 | rn << 3 | rd);
+}
 inline uint16_t t_ldr(uint32_t rd, uint32_t rb, uint32_t offset) {
     return static_cast<uint16_t>(0x6800 | (offset / 4) << 6 | rb << 3 | rd);
 }

@@ -955,6 +955,61 @@ TEST(Facts, LiteralPoolsThumb) {
     }
 }
 
+// Set and build lines count the literal loads of their functions together.
+// The image of the lit tests, with fn_080000f0_1 (ldr r0,[pc,#28] reads 0x110)
+// and fn_08000100_1 (0x100 and 0x102 read 0x110, 0x104 reads 0x114) in set 6,
+// and fn_08000080_1 in set 7: ldr r0,[pc,#144] reads 0x114 ((0x84 & ~3) +
+// 144); bx lr. With the load at 0x102 made a movs, each function of set 6
+// reads 0x110 once: neither function reads it more than once, the set does.
+// Function facts are reported before set facts, set facts before the build's.
+TEST(Facts, LiteralPoolsOfSetsAndTheBuild) {
+    struct total_case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint16_t>> changes;
+        std::string build, set, f0, f100;  // the facts of each line
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::pair<uint32_t, uint16_t>> once = {{A + 2, t_movs(1, 0)}};
+    const std::vector<total_case> cases = {
+        {"a word read once by each function of a set", once, "", "reread=0x08000110-0x08000114:1/2",
+         "reread=0x08000110-0x08000114:0", "reread=0x08000110-0x08000114:0/1", {}},
+        {"the set's words read again are not the functions'", once, "", "reread=0x08000110-0x08000114:0",
+         "reread=0x08000110-0x08000114:1", "reread=0x08000110-0x08000114:1",
+         {"d.txt:3: fn_080000f0_1: reread 0x08000110-0x08000114: expected 1 read more than once, found 0 read "
+          "more than once",
+          "d.txt:4: fn_08000100_1: reread 0x08000110-0x08000114: expected 1 read more than once, found 0 read "
+          "more than once",
+          "d.txt:2: set 6: reread 0x08000110-0x08000114: expected 0 read more than once, found 1 read more than "
+          "once"}},
+        {"a set's pool: 0x110 read three times, 0x114 once", {}, "",
+         "pool=0x08000110-0x08000114:2/4@0x080000f0-0x08000104 reread=0x08000110-0x08000114:1/3", "", "", {}},
+        {"a set's pool counts every function's loads", {}, "", "pool=0x08000110-0x08000114:2/3", "",
+         "pool=0x08000110-0x08000114:2/3",
+         {"d.txt:2: set 6: pool 0x08000110-0x08000114: expected 2 words, 3 loads, found 2 words, 4 loads"}},
+        {"another set's loads do not count", {}, "", "pool=0x08000114-0x08000114:1/1@0x08000104-0x08000104", "",
+         "", {}},
+        {"the build counts every function", {}, "pool=0x08000110-0x08000114:2/5@0x08000080-0x08000104 "
+         "reread=0x08000110-0x08000114:2/3", "", "", "", {}},
+        {"the build's pool is not a set's", {}, "pool=0x08000110-0x08000114:2/4@0x080000f0-0x08000104", "", "", "",
+         {"d.txt:1: build: pool 0x08000110-0x08000114: expected 2 words, 4 loads, 0x080000f0-0x08000104, found 2 "
+          "words, 5 loads, 0x08000080-0x08000104"}},
+        {"the build's reread limit", {}, "reread=0x08000110-0x08000114:2/2", "", "", "",
+         {"d.txt:1: build: reread 0x08000110-0x08000114: expected 2 read more than once, none more than 2 times, "
+          "found 2 read more than once, the most 3 times"}},
+        {"build facts wait for their sets", {}, "sets=6,8 pool=0x08000110-0x08000114:2/4", "", "", "", {}},
+    };
+    for (const total_case& c : cases) {
+        image_builder b;
+        literal_image(b, c.changes);
+        b.thumb(0x08000080, {t_ldr_pc(0, 144), t_bx(14)});
+        ASSERT_EQ(b.analyse("build " + c.build + "\nset 6 " + c.set + "\nfn_080000f0_1 " + c.f0 +
+                            "\nfn_08000100_1 " + c.f100 + "\nset 7\nfn_08000080_1\n"),
+                  std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
 // ldr_pc.further counts the loads that read past the first pool after them.
 // 0x100 ldr r0,[pc,#4] reads 0x108 in the hole 0x106-0x10b that the B at 0x104
 // jumps over; 0x102 ldr r1,[pc,#12] reads 0x110, after the function, past
@@ -1001,6 +1056,192 @@ TEST(Facts, LiteralPoolsArm) {
                   "d.txt:1: fn_08000400_0: pool 0x08000410-0x08000410: expected 1 words, 4 loads, "
                   "0x08000400-0x08000418, found 1 words, 3 loads, 0x08000400-0x08000414",
               }));
+}
+
+// The images of the twin tests. fn_08000100_1 is movs r0,#1;
+// ldr r1,[pc,#60] (reads 0x140: (0x104 & ~3) + 60); adds r2,r1,r0; cmp r2,#0;
+// beq over the BL; a BL to F; bx lr: eight instructions. fn_08000120_1 is the
+// same stream, its halfwords given by each case: in the base one its load
+// reads 0x140 too (ldr r1,[pc,#28] at 0x122: 0x124 + 28), its beq has the
+// same offset and its BL another encoding for the same target. Words at 0x140
+// and 0x144, a bx lr at F and G, an ARM bx lr at 0x08000300.
+constexpr uint32_t twin_q = 0x08000120, twin_f = 0x08000200, twin_g = 0x08000210;
+
+std::vector<uint16_t> twin_base() {
+    const uint32_t Q = twin_q;
+    return {t_movs(0, 1), t_ldr_pc(1, 28), t_add(2, 1, 0), t_cmp(2, 0), t_bcond(cond_eq, Q + 8, Q + 14),
+            t_bl_high(Q + 10, twin_f), t_bl_low(Q + 10, twin_f), t_bx(14)};
+}
+
+std::vector<uint16_t> twin_with(std::vector<std::pair<size_t, uint16_t>> changes) {
+    std::vector<uint16_t> q = twin_base();
+    for (const auto& [i, half] : changes) q[i] = half;
+    return q;
+}
+
+std::vector<std::string> twin_image(image_builder& b, const std::vector<uint16_t>& q, const std::string& facts) {
+    const uint32_t F = twin_f;
+    b.thumb(A, {t_movs(0, 1), t_ldr_pc(1, 60), t_add(2, 1, 0), t_cmp(2, 0), t_bcond(cond_eq, A + 8, A + 14),
+                t_bl_high(A + 10, F), t_bl_low(A + 10, F), t_bx(14)});
+    for (size_t i = 0; i < q.size(); ++i) b.thumb(twin_q + 2 * static_cast<uint32_t>(i), {q[i]});
+    b.word(0x08000140, 0x11111111);
+    b.word(0x08000144, 0x22222222);
+    b.thumb(twin_f, {t_bx(14)});
+    b.thumb(twin_g, {t_bx(14)});
+    b.arm(0x08000300, {a_bx(14)});
+    return b.analyse("fn_08000100_1 " + facts + "\nfn_08000120_1\nfn_08000200_1\nfn_08000210_1\nfn_08000300_0\n");
+}
+
+// Twin routines paired by operation kind. In the base image every halfword
+// pairs with its counterpart and agrees: 8 pairs, 8 agreeing.
+TEST(Facts, AlignTwinsByOperationKind) {
+    const uint32_t Q = twin_q, F = twin_f, G = twin_g;
+    const std::vector<uint16_t> base = twin_base();
+    auto with = twin_with;
+    struct align_case {
+        const char* what;
+        std::vector<uint16_t> q;  // fn_08000120_1's halfwords
+        std::string facts;        // of fn_08000100_1
+        std::vector<std::string> expected;
+    };
+    const std::vector<align_case> cases = {
+        {"twins, a literal of the same word and BLs to the same place", base,
+         "align=0x08000120:8/8", {}},
+        {"the pair count alone", base, "align=0x08000120:8", {}},
+        {"a wrong pair count", base, "align=0x08000120:7",
+         {"d.txt:1: fn_08000100_1: align 0x08000120: expected 7 pairs, found 8 pairs"}},
+        {"a wrong agreeing count", base, "align=0x08000120:8/7",
+         {"d.txt:1: fn_08000100_1: align 0x08000120: expected 8 pairs, 7 agreeing, found 8 pairs, 8 agreeing"}},
+        {"another register pairs and does not agree", with({{0, t_movs(1, 1)}}), "align=0x08000120:8/7", {}},
+        {"ADD of an immediate against ADD of a register: one kind, no agreement",
+         with({{2, t_add_imm(2, 1, 1)}}), "align=0x08000120:8/7", {}},
+        // P: mov ldr ADD cmp beq bl1 bl2 bx; Q: mov ldr SUB cmp beq bl1 bl2 bx.
+        {"ADD against SUB: two kinds", with({{2, t_sub(2, 1, 0)}}), "align=0x08000120:8/8",
+         {"d.txt:1: fn_08000100_1: align 0x08000120: expected 8 pairs, 8 agreeing, found 7 pairs, 7 agreeing"}},
+        {"a conditional branch with another condition is another kind",
+         with({{4, t_bcond(cond_ne, Q + 8, Q + 14)}}), "align=0x08000120:7/7", {}},
+        {"a literal load of another word", with({{1, t_ldr_pc(1, 32)}}),  // 0x124 + 32 = 0x144
+         "align=0x08000120:8/7", {}},
+        {"a literal load of the same word into another register", with({{1, t_ldr_pc(3, 28)}}),
+         "align=0x08000120:8/7", {}},
+        {"a BL to another place: both halves disagree",
+         with({{5, t_bl_high(Q + 10, G)}, {6, t_bl_low(Q + 10, G)}}), "align=0x08000120:8/6", {}},
+        // movs r1,#1 inserted first: P's movs r0,#1 pairs with Q's second
+        // movs (agreeing) rather than with the first (another register); the
+        // load at 0x124 reads (0x128 & ~3) + 24 = 0x140, the beq at 0x12a
+        // jumps over the BL at 0x12c to 0x130.
+        {"an insertion shifts the alignment",
+         {t_movs(1, 1), t_movs(0, 1), t_ldr_pc(1, 24), t_add(2, 1, 0), t_cmp(2, 0),
+          t_bcond(cond_eq, Q + 10, Q + 16), t_bl_high(Q + 12, F), t_bl_low(Q + 12, F), t_bx(14)},
+         "align=0x08000120:8/8", {}},
+        {"OTHER is not where a function starts", base, "align=0x08000122:8/8",
+         {"d.txt:1: fn_08000100_1: align 0x08000122: expected a described Thumb function at 0x08000122, found "
+          "none"}},
+        {"OTHER is an ARM function", base, "align=0x08000300:1",
+         {"d.txt:1: fn_08000100_1: align 0x08000300: expected a described Thumb function at 0x08000300, found an "
+          "ARM function"}},
+    };
+    for (const align_case& c : cases) {
+        image_builder b;
+        ASSERT_EQ(twin_image(b, c.q, c.facts), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+// Twin routines matched instruction for instruction, on the images of the
+// align test: equal halfwords, literal loads into the same register whatever
+// word they read, BL halves whose pairs go to the same place. In the base
+// image all eight instructions match.
+TEST(Facts, MatchTwinsInstructionForInstruction) {
+    const uint32_t Q = twin_q, F = twin_f, G = twin_g;
+    struct match_case {
+        const char* what;
+        std::vector<uint16_t> q;
+        std::string facts;
+        std::vector<std::string> expected;
+    };
+    const std::vector<match_case> cases = {
+        {"twins", twin_base(), "match=0x08000120:8", {}},
+        {"a wrong count", twin_base(), "match=0x08000120:7",
+         {"d.txt:1: fn_08000100_1: match 0x08000120: expected 7 matching, found 8"}},
+        {"a literal load of another word into the same register", twin_with({{1, t_ldr_pc(1, 32)}}),
+         "match=0x08000120:8", {}},
+        {"a literal load of the same word into another register", twin_with({{1, t_ldr_pc(3, 28)}}),
+         "match=0x08000120:7", {}},
+        {"another register", twin_with({{0, t_movs(1, 1)}}), "match=0x08000120:7", {}},
+        {"ADD of an immediate against ADD of a register", twin_with({{2, t_add_imm(2, 1, 1)}}),
+         "match=0x08000120:7", {}},
+        {"ADD against SUB", twin_with({{2, t_sub(2, 1, 0)}}), "match=0x08000120:7", {}},
+        {"a conditional branch with another condition", twin_with({{4, t_bcond(cond_ne, Q + 8, Q + 14)}}),
+         "match=0x08000120:7", {}},
+        // beq to the BL's first half at 0x12a: 0xd0ff, against P's 0xd001.
+        {"a conditional branch with another offset", twin_with({{4, t_bcond(cond_eq, Q + 8, Q + 10)}}),
+         "match=0x08000120:7", {}},
+        {"a BL to another place", twin_with({{5, t_bl_high(Q + 10, G)}, {6, t_bl_low(Q + 10, G)}}),
+         "match=0x08000120:6", {}},
+        // movs r1,#1 inserted first; the rest as in the align test's
+        // insertion: the load at 0x124 reads 0x140, the beq at 0x12a goes
+        // to 0x130 with P's offset, the BL at 0x12c reaches F.
+        {"an insertion", {t_movs(1, 1), t_movs(0, 1), t_ldr_pc(1, 24), t_add(2, 1, 0), t_cmp(2, 0),
+                          t_bcond(cond_eq, Q + 10, Q + 16), t_bl_high(Q + 12, F), t_bl_low(Q + 12, F), t_bx(14)},
+         "match=0x08000120:8", {}},
+        // movs r0,#1 moved from the front to after the cmp: either it or
+        // the load, adds and cmp match in order, not both.
+        {"a moved instruction", {t_ldr_pc(1, 28), t_add(2, 1, 0), t_cmp(2, 0), t_movs(0, 1),
+                                 t_bcond(cond_eq, Q + 8, Q + 14), t_bl_high(Q + 10, F), t_bl_low(Q + 10, F), t_bx(14)},
+         "match=0x08000120:7", {}},
+        {"OTHER is not where a function starts", twin_base(), "match=0x08000122:8",
+         {"d.txt:1: fn_08000100_1: match 0x08000122: expected a described Thumb function at 0x08000122, found "
+          "none"}},
+        {"OTHER is an ARM function", twin_base(), "match=0x08000300:1",
+         {"d.txt:1: fn_08000100_1: match 0x08000300: expected a described Thumb function at 0x08000300, found an "
+          "ARM function"}},
+    };
+    for (const match_case& c : cases) {
+        image_builder b;
+        ASSERT_EQ(twin_image(b, c.q, c.facts), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+    // An ARM function with the key.
+    image_builder b;
+    ASSERT_EQ(twin_image(b, twin_base(), ""), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000300_0 match=0x08000100:8\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:2: fn_08000300_0: match 0x08000100: expected Thumb code, found ARM code"});
+}
+
+// The most pairs come first, then the most agreeing pairs. fn_08000100_1 is
+// movs r1,#1; cmp r2,#0; movs r0,#1; bx lr and fn_08000110_1 movs r0,#1;
+// cmp r3,#0; bx lr. Pairing the two movs r0,#1 agrees but leaves the cmps
+// unpaired (2 pairs, 2 agreeing); pairing movs r1 with movs r0 and the two
+// cmps gives 3 pairs of which only the bx lr agree. The measure is the same
+// from either side. A function left out, an ARM function with the key,
+// and a Thumb function compared with an ARM one fail.
+TEST(Facts, AlignPrefersMorePairsToMoreAgreement) {
+    image_builder b;
+    b.thumb(A, {t_movs(1, 1), t_cmp(2, 0), t_movs(0, 1), t_bx(14)});
+    b.thumb(A + 0x10, {t_movs(0, 1), t_cmp(3, 0), t_bx(14)});
+    b.arm(0x08000300, {a_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1 align=0x08000110:3/1\nfn_08000110_1 align=0x08000100:3/1\n"
+                        "fn_08000300_0 align=0x08000100:3\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{
+                  "d.txt:3: fn_08000300_0: align 0x08000100: expected Thumb code, found ARM code"});
+    ASSERT_EQ(b.analyse("fn_08000100_1 align=0x08000110:2/2\nfn_08000110_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: align 0x08000110: expected 2 pairs, 2 agreeing, found 3 pairs, 1 agreeing"});
+
+    // fn_08000120_1 holds nothing translatable: left out, it has no stream.
+    std::vector<std::string> errors, left_out;
+    ASSERT_TRUE(recomp::description_parse_text("d.txt", "fn_08000100_1 align=0x08000120:3/1\nfn_08000120_1\n",
+                                               b.desc, errors));
+    ASSERT_TRUE(recomp::analyse(b.img, b.desc, b.a, errors, &left_out));
+    ASSERT_EQ(left_out.size(), 1u);
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:1: fn_08000100_1: align 0x08000120: expected a described Thumb "
+                                       "function at 0x08000120, found fn_08000120_1, left out"});
 }
 
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {

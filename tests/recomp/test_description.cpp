@@ -234,7 +234,12 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: fn_08000000_1: reread: expected A-B:M or A-B:M/R, found '0x08000010-0x08000018:2/five'"},
         {"reread backwards", "fn_08000000_1 reread=0x08000018-0x08000010:1\n",
          "d.txt:1: fn_08000000_1: reread 0x08000018-0x08000010:1: A 0x08000018 lies after B 0x08000010"},
-        {"reread on a set line", "set 6 reread=0x08000010-0x08000018:1\n", "d.txt:1: set 6: unknown key 'reread'"},
+        {"reread on a set line without a count", "set 6 reread=0x08000010-0x08000018\n",
+         "d.txt:1: set 6: reread: expected A-B:M or A-B:M/R, found '0x08000010-0x08000018'"},
+        {"reread on a set line, backwards", "set 6 reread=0x08000018-0x08000010:1\n",
+         "d.txt:1: set 6: reread 0x08000018-0x08000010:1: A 0x08000018 lies after B 0x08000010"},
+        {"reread on the build line, off a word", "build reread=0x08000010-0x0800001a:1/2\n",
+         "d.txt:1: build: reread 0x08000010-0x0800001a:1/2: 0x0800001a is not word-aligned"},
         {"pool without counts", "fn_08000000_1 pool=0x08000010-0x08000018\n",
          "d.txt:1: fn_08000000_1: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018'"},
         {"pool without a range", "fn_08000000_1 pool=0x08000010:2/3\n",
@@ -262,8 +267,54 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"pool loads out of order", "fn_08000000_1 pool=0x08000010-0x08000018:2/3@0x08000006-0x08000002\n",
          "d.txt:1: fn_08000000_1: pool 0x08000010-0x08000018:2/3@0x08000006-0x08000002: first load 0x08000006 "
          "lies after last 0x08000002"},
-        {"pool on a set line", "set 6 pool=0x08000010-0x08000018:2/3\n", "d.txt:1: set 6: unknown key 'pool'"},
-        {"pool on the build line", "build pool=0x08000010-0x08000018:2/3\n", "d.txt:1: build: unknown key 'pool'"},
+        {"pool on a set line without a load count", "set 6 pool=0x08000010-0x08000018:2\n",
+         "d.txt:1: set 6: pool: expected A-B:N/K or A-B:N/K@X-Y, found '0x08000010-0x08000018:2'"},
+        {"pool on a set line, off a word", "set 6 pool=0x08000012-0x08000018:2/3\n",
+         "d.txt:1: set 6: pool 0x08000012-0x08000018:2/3: 0x08000012 is not word-aligned"},
+        {"pool on the build line, loads out of order",
+         "build pool=0x08000010-0x08000018:2/3@0x08000006-0x08000002\n",
+         "d.txt:1: build: pool 0x08000010-0x08000018:2/3@0x08000006-0x08000002: first load 0x08000006 lies after "
+         "last 0x08000002"},
+        {"pool on the build line, bounds out of order", "build functions=2\n    pool=0x08000018-0x08000010:2/3\n",
+         "d.txt:2: build: pool 0x08000018-0x08000010:2/3: A 0x08000018 lies after B 0x08000010"},
+        {"align without a pair count", "fn_08000000_1 align=0x08000100\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100'"},
+        {"align with an empty pair count", "fn_08000000_1 align=0x08000100:\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:'"},
+        {"align with an empty agreeing count", "fn_08000000_1 align=0x08000100:12/\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:12/'"},
+        {"align with counts in words", "fn_08000000_1 align=0x08000100:twelve\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:twelve'"},
+        {"align with three counts", "fn_08000000_1 align=0x08000100:12/10/8\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100:12/10/8'"},
+        {"align naming a function", "fn_08000000_1 align=fn_08000100_1:12\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found 'fn_08000100_1:12'"},
+        {"align with a range", "fn_08000000_1 align=0x08000100-0x08000140:12\n",
+         "d.txt:1: fn_08000000_1: align: expected OTHER:P or OTHER:P/A, found '0x08000100-0x08000140:12'"},
+        {"more agreeing pairs than pairs", "fn_08000000_1 align=0x08000100:12/13\n",
+         "d.txt:1: fn_08000000_1: align 0x08000100:12/13: 13 agreeing pairs exceed 12 pairs"},
+        {"align with the function itself", "fn_08000100_1 align=0x08000100:12/10\n",
+         "d.txt:1: fn_08000100_1: align 0x08000100:12/10: OTHER 0x08000100 is the function itself"},
+        {"one other function, two align facts", "fn_08000000_1 align=0x08000100:12\n    align=0x8000100:12/10\n",
+         "d.txt:2: fn_08000000_1: align 0x08000100 given twice"},
+        {"align on a set line", "set 6 align=0x08000100:12\n", "d.txt:1: set 6: unknown key 'align'"},
+        {"align on the build line", "build align=0x08000100:12\n", "d.txt:1: build: unknown key 'align'"},
+        {"match without a count", "fn_08000000_1 match=0x08000100\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found '0x08000100'"},
+        {"match with an empty count", "fn_08000000_1 match=0x08000100:\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found '0x08000100:'"},
+        {"match with two counts", "fn_08000000_1 match=0x08000100:12/10\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found '0x08000100:12/10'"},
+        {"match naming a function", "fn_08000000_1 match=fn_08000100_1:12\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found 'fn_08000100_1:12'"},
+        {"match without OTHER", "fn_08000000_1 match=:12\n",
+         "d.txt:1: fn_08000000_1: match: expected OTHER:N, found ':12'"},
+        {"match with the function itself", "fn_08000100_1 match=0x08000100:12\n",
+         "d.txt:1: fn_08000100_1: match 0x08000100:12: OTHER 0x08000100 is the function itself"},
+        {"one other function, two match facts", "fn_08000000_1 match=0x08000100:12 match=0x08000100:11\n",
+         "d.txt:1: fn_08000000_1: match 0x08000100 given twice"},
+        {"match on a set line", "set 6 match=0x08000100:12\n", "d.txt:1: set 6: unknown key 'match'"},
+        {"match on the build line", "build match=0x08000100:12\n", "d.txt:1: build: unknown key 'match'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -399,6 +450,83 @@ TEST(Description, PoolFacts) {
         EXPECT_EQ(facts[i].addresses, std::get<2>(want[i])) << i;
         EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
     }
+}
+
+// An align fact keeps OTHER in first and P and, when given, A in addresses;
+// it may be repeated for other functions, and A may equal P.
+// Set and build lines take pool and reread facts too, repeatable and parsed
+// as on function lines, beside their totals.
+TEST(Description, PoolAndRereadOnSetAndBuildLines) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "build functions=1 pool=0x08000110-0x08000118:2/3 reread=0x08000110-0x08000118:1/2\n"
+        "set 6 pool=0x08000110-0x08000118:2/3@0x08000100-0x08000104 instructions=4\n"
+        "    pool=0x08000120-0x08000120:0/0 reread=0x08000110-0x08000118:1 reread=0x08000120-0x08000124:0\n"
+        "fn_08000100_1\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& build = d.build.facts;
+    ASSERT_EQ(build.size(), 3u);
+    EXPECT_EQ(build[1].key, "pool");
+    EXPECT_EQ(build[1].first, 0x08000110u);
+    EXPECT_EQ(build[1].second, 0x08000118u);
+    EXPECT_EQ(build[1].addresses, (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(build[2].key, "reread");
+    EXPECT_EQ(build[2].addresses, (std::vector<uint32_t>{1, 2}));
+    const std::vector<recomp::fact>& set = d.sets.at(1).facts;
+    ASSERT_EQ(set.size(), 5u);
+    const std::tuple<const char*, uint32_t, uint32_t, std::vector<uint32_t>> want[] = {
+        {"pool", 0x08000110, 0x08000118, {2, 3, 0x08000100, 0x08000104}},
+        {"instructions", 0, 0, {}},
+        {"pool", 0x08000120, 0x08000120, {0, 0}},
+        {"reread", 0x08000110, 0x08000118, {1}},
+        {"reread", 0x08000120, 0x08000124, {0}}};
+    for (size_t i = 0; i < set.size(); ++i) {
+        EXPECT_EQ(set[i].key, std::get<0>(want[i])) << i;
+        EXPECT_EQ(set[i].first, std::get<1>(want[i])) << i;
+        EXPECT_EQ(set[i].second, std::get<2>(want[i])) << i;
+        EXPECT_EQ(set[i].addresses, std::get<3>(want[i])) << i;
+        EXPECT_EQ(set[i].line, i < 2 ? 2 : 3) << i;
+    }
+}
+
+TEST(Description, AlignFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt", "fn_08000100_1 align=0x08000200:324/226\n    align=0x8000300:12 align=0x08000400:0/0\n", d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    const std::pair<uint32_t, std::vector<uint32_t>> want[] = {
+        {0x08000200, {324, 226}}, {0x08000300, {12}}, {0x08000400, {0, 0}}};
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].key, "align") << i;
+        EXPECT_EQ(facts[i].first, want[i].first) << i;
+        EXPECT_EQ(facts[i].addresses, want[i].second) << i;
+        EXPECT_EQ(facts[i].line, i == 0 ? 1 : 2) << i;
+    }
+}
+
+// A match fact keeps OTHER in first and N in addresses; align and match
+// facts about one other function stand side by side.
+TEST(Description, MatchFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt", "fn_08000100_1 match=0x08000200:209 align=0x08000200:296/132 match=0x8000300:0\n", d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_EQ(facts[0].key, "match");
+    EXPECT_EQ(facts[0].first, 0x08000200u);
+    EXPECT_EQ(facts[0].addresses, std::vector<uint32_t>{209});
+    EXPECT_EQ(facts[1].key, "align");
+    EXPECT_EQ(facts[2].key, "match");
+    EXPECT_EQ(facts[2].first, 0x08000300u);
+    EXPECT_EQ(facts[2].addresses, std::vector<uint32_t>{0});
 }
 
 TEST(Description, IncludesReadRelativeToTheIncludingFile) {

@@ -17,7 +17,7 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread
+    kind, order, branch, join, same, like, lit, pool, reread, align, match
 };
 
 struct key_info {
@@ -168,7 +168,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
         {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
-        {"reread", {vtype::reread, true}},
+        {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
+        {"match", {vtype::match, true}},
     };
     return keys;
 }
@@ -263,6 +264,8 @@ const char* expected_form(vtype t) {
     case vtype::lit: return "WORD:LOADER+LOADER+...";
     case vtype::pool: return "A-B:N/K or A-B:N/K@X-Y";
     case vtype::reread: return "A-B:M or A-B:M/R";
+    case vtype::align: return "OTHER:P or OTHER:P/A";
+    case vtype::match: return "OTHER:N";
     }
     return "";
 }
@@ -355,6 +358,31 @@ bool parse_value(vtype t, fact& f) {
         f.addresses.push_back(last);
         return true;
     }
+    case vtype::align: {
+        // OTHER:P[/A]; OTHER is kept in first, P (and A) in addresses.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first)) return false;
+        const std::string rest = v.substr(colon + 1);
+        uint32_t pairs, agreeing;
+        if (rest.find('/') == std::string::npos) {
+            if (!parse_u32(rest, pairs)) return false;
+            f.addresses = {pairs};
+            return true;
+        }
+        if (!parse_pair(rest, '/', pairs, agreeing)) return false;
+        f.addresses = {pairs, agreeing};
+        return true;
+    }
+    case vtype::match: {
+        // OTHER:N; OTHER is kept in first, N in addresses.
+        const size_t colon = v.find(':');
+        uint32_t n;
+        if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first) ||
+            !parse_u32(v.substr(colon + 1), n))
+            return false;
+        f.addresses = {n};
+        return true;
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -405,12 +433,12 @@ std::string hex(uint32_t v) {
     return s;
 }
 
-// What is wrong with the shape of a lit, pool, reread, same or like fact, as
-// the end of its error line ("" when nothing is): a lit lists each loader
-// once; a pool or reread has word-aligned bounds in order, and a pool its
-// first load no later than its last; the two stretches of a same are in
+// What is wrong with the shape of a lit, pool, reread, same, like or align
+// fact, as the end of its error line ("" when nothing is): a lit lists each
+// loader once; a pool or reread has word-aligned bounds in order, and a pool
+// its first load no later than its last; the two stretches of a same are in
 // order and do not overlap; the stretch of a like is in order and OTHER does
-// not lie in it.
+// not lie in it; an align has no more agreeing pairs than pairs.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
         std::set<uint32_t> loaders;
@@ -441,6 +469,10 @@ std::string shape_fault(const fact& x) {
             wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
         else if (x.first <= x.number && x.number <= x.second)
             wrong = "OTHER " + hex(static_cast<uint32_t>(x.number)) + " lies in " + hex(x.first) + "-" + hex(x.second);
+    } else if (x.key == "align") {
+        if (x.addresses.size() == 2 && x.addresses[1] > x.addresses[0])
+            wrong = std::to_string(x.addresses[1]) + " agreeing pairs exceed " + std::to_string(x.addresses[0]) +
+                    " pairs";
     }
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }
@@ -561,6 +593,28 @@ struct parser {
         return facts;
     }
 
+    // The literal keys that set and build lines take as well as function
+    // lines: pool and reread, counting the loads of all their functions.
+    static bool literal_total_key(const std::string& k, key_info& i) {
+        if (k != "pool" && k != "reread") return false;
+        i = function_keys().at(k);
+        return true;
+    }
+
+    // Reports and drops the facts of a set or build line whose shape is
+    // wrong (shape_fault).
+    void drop_misshapen(const std::string& file, const std::string& who, std::vector<fact>& facts) {
+        for (size_t i = 0; i < facts.size();) {
+            const std::string wrong = shape_fault(facts[i]);
+            if (wrong.empty()) {
+                ++i;
+                continue;
+            }
+            error(file, facts[i].line, who + ": " + wrong);
+            facts.erase(facts.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
     void parse_entry(const std::string& file, const std::vector<token>& tokens) {
         const std::string& head = tokens[0].text;
         const int line = tokens[0].line;
@@ -596,9 +650,11 @@ struct parser {
             s.file = file;
             s.line = line;
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
+                if (literal_total_key(k, i)) return true;
                 i = {vtype::count, false};
                 return total_keys().count(k) != 0 || census_key_known(k, 2);
             });
+            drop_misshapen(file, "set " + name, s.facts);
             set_index[name] = out.sets.size();
             current_set = out.sets.size();
             out.sets.push_back(std::move(s));
@@ -615,6 +671,7 @@ struct parser {
             out.build.file = file;
             out.build.line = line;
             out.build.facts = parse_facts(file, tokens, 1, "build", [](const std::string& k, key_info& i) {
+                if (literal_total_key(k, i)) return true;
                 if (k == "lowest" || k == "highest")
                     i = {vtype::address, false};
                 else if (k == "sets")
@@ -624,6 +681,7 @@ struct parser {
                 return total_keys().count(k) != 0 || build_only_keys().count(k) != 0 ||
                        census_key_known(k, 2);
             });
+            drop_misshapen(file, "build", out.build.facts);
             return;
         }
         if (head == "data") {
@@ -743,14 +801,19 @@ struct parser {
             f.facts.erase(f.facts.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-        // One branch fact per site, one join fact of each kind per address and
-        // one lit fact per literal word: a second one could only repeat or
-        // contradict the first.
+        // One branch fact per site, one join fact of each kind per address,
+        // one lit fact per literal word and one align and one match fact per
+        // other function: a second one could only repeat or contradict the
+        // first. Align and match compare the function with another one, not
+        // with itself.
         std::set<std::pair<std::string, uint32_t>> places;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
             std::string wrong = shape_fault(x);
-            if (wrong.empty() && (x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit") &&
+            const bool twin = x.key == "align" || x.key == "match";
+            if (wrong.empty() && twin && x.first == f.first)
+                wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
+            if (wrong.empty() && (x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit" || twin) &&
                 !places.insert({x.key, x.first}).second)
                 wrong = x.key + " " + hex(x.first) + " given twice";
             if (!wrong.empty()) {

@@ -19,10 +19,13 @@ struct fact {
     uint64_t number = 0;                                // counts, addresses, keys
     uint32_t first = 0, second = 0;                     // run FIRST-LAST, hole START+BYTES, jumptable SITE:N
                                                         // (same and like FIRST-LAST, with OTHER in
-                                                        // number; lit WORD; pool and reread A-B)
+                                                        // number; lit WORD; pool and reread A-B;
+                                                        // align and match OTHER)
     std::vector<uint32_t> addresses;                    // bl_direct, bl_plain, lit's loaders,
                                                         // pool's N, K and, if given, X, Y;
-                                                        // reread's M and, if given, R
+                                                        // reread's M and, if given, R;
+                                                        // align's P and, if given, A;
+                                                        // match's N
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
     uint32_t immediates = 0;                            // like's /N

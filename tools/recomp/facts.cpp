@@ -494,6 +494,94 @@ bool immediate_only(uint32_t x, uint32_t y, bool thumb) {
     return m && m == immediate_bits(y, thumb) && (x & ~m) == (y & ~m);
 }
 
+// One translated Thumb instruction as the twin measures see it: its
+// operation kind, what two instructions of that kind must share to agree
+// (align), and what they must share to be equal (match).
+struct twin_op {
+    uint32_t kind = 0;
+    uint64_t agree = 0;
+    uint64_t same = 0;
+};
+
+// The operation kind of a Thumb instruction: its form, and for the format
+// classes the class with its operation field (the ADD/SUB of the 3-operand
+// form by its SUB bit, not by whether it takes a register or an immediate;
+// PUSH/POP by L, not by R); a conditional branch by its condition.
+uint32_t thumb_kind(const thumb_decoded& d) {
+    const uint32_t* a = d.args;
+    uint32_t op = 0;
+    if (d.form == thumb_form::format)
+        op = a[0] << 8 | (a[0] == 0 && a[1] == 3 ? 3 + ((a[2] >> 3) & 1) : a[1]);
+    else if (d.form == thumb_form::bcond)
+        op = a[0];
+    return static_cast<uint32_t>(d.form) << 16 | op;
+}
+
+// A function's translated Thumb instructions in address order, each with
+// its kind and what it agrees by: a PC-relative literal load by its
+// destination register and the word it reads; a BL half by where its pair
+// goes (a first half pairs with the second half translated right after it,
+// a second half with the first half before it), or by its own halfword when
+// it has no partner; anything else by its halfword. It is equal to another
+// by the same, except that a literal load is equal to one into the same
+// register whatever word it reads.
+std::vector<twin_op> twin_stream(const function_result& r) {
+    std::vector<twin_op> s;
+    s.reserve(r.code.size());
+    for (size_t i = 0; i < r.code.size(); ++i) {
+        const instruction& ins = r.code[i];
+        twin_op t;
+        t.kind = thumb_kind(ins.th);
+        t.agree = t.same = ins.code;
+        uint32_t at;
+        if (word_literal(ins, at)) {
+            t.same = uint64_t{1} << 40 | uint64_t{ins.th.args[0]} << 32;
+            t.agree = t.same | at;
+        } else if (ins.th.form == thumb_form::bl_low && ins.bl_static) {
+            t.agree = t.same = uint64_t{2} << 40 | ins.bl_target;
+        } else if (ins.th.form == thumb_form::bl_high && i + 1 < r.code.size()) {
+            const instruction& low = r.code[i + 1];
+            if (low.pc == ins.pc + 2 && low.th.form == thumb_form::bl_low && low.bl_static)
+                t.agree = t.same = uint64_t{2} << 40 | low.bl_target;
+        }
+        s.push_back(t);
+    }
+    return s;
+}
+
+// The twin alignment of two streams: an order-preserving pairing of
+// instructions of the same kind with the most pairs and, among those, the
+// most agreeing pairs. Returns the pairs in the upper half and the agreeing
+// pairs in the lower half, so that the larger value is the better pairing.
+uint64_t twin_alignment(const std::vector<twin_op>& p, const std::vector<twin_op>& q) {
+    std::vector<uint64_t> previous(q.size() + 1, 0), current(q.size() + 1, 0);
+    for (const twin_op& x : p) {
+        current[0] = 0;
+        for (size_t j = 0; j < q.size(); ++j) {
+            uint64_t best = std::max(previous[j + 1], current[j]);
+            if (x.kind == q[j].kind)
+                best = std::max(best, previous[j] + (uint64_t{1} << 32) + (x.agree == q[j].agree ? 1 : 0));
+            current[j + 1] = best;
+        }
+        std::swap(previous, current);
+    }
+    return previous[q.size()];
+}
+
+// The twin match of two streams: the most instructions an order-preserving
+// pairing of equal instructions (the same kind and the same `same`) pairs.
+uint32_t twin_match(const std::vector<twin_op>& p, const std::vector<twin_op>& q) {
+    std::vector<uint32_t> previous(q.size() + 1, 0), current(q.size() + 1, 0);
+    for (const twin_op& x : p) {
+        current[0] = 0;
+        for (size_t j = 0; j < q.size(); ++j)
+            current[j + 1] = x.kind == q[j].kind && x.same == q[j].same ? previous[j] + 1
+                                                                          : std::max(previous[j + 1], current[j]);
+        std::swap(previous, current);
+    }
+    return previous[q.size()];
+}
+
 struct checker {
     std::vector<std::string> out;
 
@@ -683,6 +771,52 @@ struct checker {
                  std::to_string(immediates.size()) + at);
     }
 
+    // align=OTHER:P[/A]: the function's translated instructions and those of
+    // the Thumb function that starts at OTHER, each in address order, paired
+    // by operation kind (twin_alignment): P pairs at most, and among the
+    // pairings with P pairs, A agreeing pairs at most.
+    // match=OTHER:N: the same streams; N instructions of each are paired with
+    // equal ones, at most, in order (twin_match).
+    void twins(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
+        const std::string what = x.key + " " + hex(x.first);
+        if (!desc.functions[own].thumb) {
+            mismatch(x, who, what, "Thumb code", "ARM code");
+            return;
+        }
+        const function_result* other = nullptr;
+        std::string found = "none";
+        for (size_t i = 0; i < desc.functions.size(); ++i) {
+            if (desc.functions[i].first != x.first) continue;
+            if (!desc.functions[i].thumb) {
+                found = "an ARM function";
+            } else if (a.functions[i].left_out) {
+                found = desc.functions[i].name + ", left out";
+            } else {
+                other = &a.functions[i];
+                break;
+            }
+        }
+        if (!other) {
+            mismatch(x, who, what, "a described Thumb function at " + hex(x.first), found);
+            return;
+        }
+        const std::vector<twin_op> p = twin_stream(a.functions[own]), q = twin_stream(*other);
+        if (x.key == "match") {
+            const uint32_t n = twin_match(p, q);
+            if (n != x.addresses[0])
+                mismatch(x, who, what, std::to_string(x.addresses[0]) + " matching", std::to_string(n));
+            return;
+        }
+        const uint64_t best = twin_alignment(p, q);
+        const uint32_t pairs = static_cast<uint32_t>(best >> 32), agreeing = static_cast<uint32_t>(best);
+        const bool both = x.addresses.size() == 2;
+        if (pairs == x.addresses[0] && (!both || agreeing == x.addresses[1])) return;
+        auto show = [both](uint32_t p, uint32_t g) {
+            return std::to_string(p) + " pairs" + (both ? ", " + std::to_string(g) + " agreeing" : "");
+        };
+        mismatch(x, who, what, show(x.addresses[0], both ? x.addresses[1] : 0), show(pairs, agreeing));
+    }
+
     // lit=WORD:L1+L2+...: the function's PC-relative word loads that read
     // WORD are exactly the loaders listed (in any order); both lists are
     // shown in ascending order.
@@ -822,6 +956,24 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
     return t;
 }
 
+// The PC-relative word loads of a group of functions together, by the
+// literal address they read (as found_function::literals), for the pool and
+// reread facts of set and build lines; empty when the line states none.
+std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& facts, const analysis& a,
+                                                      const std::vector<size_t>& members) {
+    std::map<uint32_t, std::vector<uint32_t>> out;
+    if (std::none_of(facts.begin(), facts.end(),
+                     [](const fact& x) { return x.key == "pool" || x.key == "reread"; }))
+        return out;
+    for (size_t i : members) {
+        for (const instruction& ins : a.functions[i].code) {  // none when left out
+            uint32_t at;
+            if (word_literal(ins, at)) out[at].push_back(ins.pc);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> verify(const description& desc, const analysis& a) {
@@ -875,6 +1027,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.pool(x, d.name, f.literals);
             else if (k == "reread")
                 c.reread(x, d.name, f.literals);
+            else if (k == "align" || k == "match")
+                c.twins(x, d.name, desc, a, i);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
@@ -894,7 +1048,16 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (size_t i = 0; i < desc.functions.size(); ++i)
             if (desc.functions[i].set == s) members.push_back(i);
         const std::map<std::string, uint64_t> t = totals(desc, a, members);
+        const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
+            if (x.key == "pool") {
+                c.pool(x, "set " + sd.name, literals);
+                continue;
+            }
+            if (x.key == "reread") {
+                c.reread(x, "set " + sd.name, literals);
+                continue;
+            }
             auto n = t.find(x.key);
             c.number(x, "set " + sd.name, n == t.end() ? 0 : n->second);
         }
@@ -910,12 +1073,21 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             std::vector<size_t> all(desc.functions.size());
             for (size_t i = 0; i < all.size(); ++i) all[i] = i;
             std::map<std::string, uint64_t> t = totals(desc, a, all);
+            const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(desc.build.facts, a, all);
             for (const entry& e : a.rows) {
                 t[(e.key & 1) ? "thumb_keys" : "arm_keys"] += 1;
                 t[e.key >= cartridge_base ? "rom_keys" : "ram_keys"] += 1;
             }
             for (const fact& x : desc.build.facts) {
                 if (x.key == "sets") continue;
+                if (x.key == "pool") {
+                    c.pool(x, "build", literals);
+                    continue;
+                }
+                if (x.key == "reread") {
+                    c.reread(x, "build", literals);
+                    continue;
+                }
                 if (x.key == "lowest" || x.key == "highest") {
                     const uint64_t v = a.rows.empty() ? 0
                                        : x.key == "lowest" ? a.rows.front().key
