@@ -349,7 +349,7 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                                                          {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
                                                          {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
                                                          {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1},
-                                                         {"jump.targets", 1}}));
+                                                         {"jump.targets", 1}, {"jump.longest", 6}}));
     // pop {r4, pc} ends the run before the bx.
     EXPECT_EQ(t.instructions, 6u);
     const recomp::found_function a = recomp::function_found(b.desc, b.a, 1);
@@ -358,8 +358,8 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                             {"dp.reg", 1}, {"dp.plain", 1}, {"dp.cond", 1}, {"dp.cond.ne", 1}, {"arm_mem", 1},
                             {"mem.ldr", 1}, {"literal", 1}, {"mem.ldr.imm", 1}, {"mem.ldr.imm.off", 1},
                             {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1}, {"b", 1}, {"bcc", 1},
-                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.targets", 1}, {"bx", 1},
-                            {"bx.r14", 1}}));
+                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.targets", 1},
+                            {"jump.longest", 12}, {"bx", 1}, {"bx.r14", 1}}));
     EXPECT_EQ(t.ends, "pop_pc");
     EXPECT_EQ(a.ends, "bx_lr");
     // Set lines sum both instruction sets under one name, or one of them.
@@ -1242,6 +1242,56 @@ TEST(Facts, AlignPrefersMorePairsToMoreAgreement) {
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               std::vector<std::string>{"d.txt:1: fn_08000100_1: align 0x08000120: expected a described Thumb "
                                        "function at 0x08000120, found fn_08000120_1, left out"});
+}
+
+// A Thumb and an ARM function with branches of several lengths and
+// directions, a literal load and a BL, for the facts about single
+// instructions, ranges and branch lengths. Thumb, at 0x100:
+// 0x100 cmp r0,#0; 0x102 beq 0x10c (0xd003, 10 bytes on); 0x104 ldr r1,[pc,#0]
+// (reads (0x108 & ~3) + 0 = 0x108, in the hole); 0x106 b 0x10c (6 bytes on);
+// 0x108 a literal word (the hole); 0x10c movs r0,#1; 0x10e bne 0x100 (0xd1f7,
+// 14 bytes back); 0x110 bx lr. ARM, at 0x200: 0x200 cmp r0,#0; 0x204 beq
+// 0x214 (0x0a000002, 16 bytes on); 0x208 addne r0,r1,r2; 0x20c bl 0x300
+// (0xeb00003b, a call 0xf4 bytes on); 0x210 b 0x208 (8 bytes back); 0x214
+// bx lr. At 0x300 an ARM bx lr.
+void mixed_image(image_builder& b) {
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 12), t_ldr_pc(1, 0), t_b(A + 6, A + 12)});
+    b.word(A + 8, 0x11111111);
+    b.thumb(A + 12, {t_movs(0, 1), t_bcond(cond_ne, A + 14, A), t_bx(14)});
+    const uint32_t R = 0x08000200;
+    b.arm(R, {0xe3500000 /* cmp r0, #0 */, a_b(R + 4, R + 20, cond_eq), 0x10810002 /* addne r0, r1, r2 */,
+              a_b(R + 12, 0x08000300, 14, true), a_b(R + 16, R + 8), a_bx(14)});
+    b.arm(0x08000300, {a_bx(14)});
+}
+
+// jump.longest: the largest distance from a B or conditional B (not a BL) to
+// its target. Thumb: 10, 6 and 14 bytes, so 14 (the bne going back). ARM:
+// 16 and 8 bytes, so 16; the BL, 0xf4 bytes on, is no branch. The function at
+// 0x300 has no branch: 0. Set and build lines take the largest over their
+// functions (16), not the sum (30), also for one instruction set.
+TEST(Facts, TheLongestJump) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("build sets=6 jump.longest=16 thumb:jump.longest=14 arm:jump.longest=16\n"
+                        "set 6 jump.longest=16 thumb:jump.longest=14 arm:jump.longest=16\n"
+                        "fn_08000100_1 jump.longest=14\nfn_08000200_0 jump.longest=16\nfn_08000300_0 jump.longest=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("build sets=6 jump.longest=30 arm:jump.longest=244\n"
+                        "set 6 jump.longest=30 thumb:jump.longest=16\n"
+                        "fn_08000100_1 jump.longest=10\nfn_08000200_0 jump.longest=244\nfn_08000300_0 jump.longest=4\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:3: fn_08000100_1: jump.longest: expected 10, found 14",
+                  "d.txt:4: fn_08000200_0: jump.longest: expected 244, found 16",
+                  "d.txt:5: fn_08000300_0: jump.longest: expected 4, found 0",
+                  "d.txt:2: set 6: jump.longest: expected 30, found 16",
+                  "d.txt:2: set 6: thumb:jump.longest: expected 16, found 14",
+                  "d.txt:1: build: jump.longest: expected 30, found 16",
+                  "d.txt:1: build: arm:jump.longest: expected 244, found 16",
+              }));
 }
 
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {

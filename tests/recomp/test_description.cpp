@@ -315,6 +315,8 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: fn_08000000_1: match 0x08000100 given twice"},
         {"match on a set line", "set 6 match=0x08000100:12\n", "d.txt:1: set 6: unknown key 'match'"},
         {"match on the build line", "build match=0x08000100:12\n", "d.txt:1: build: unknown key 'match'"},
+        {"the longest jump of ARM code on a set line", "set 6 arm:jump.longest=x\n",
+         "d.txt:1: set 6: arm:jump.longest: expected a number, found 'x'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",

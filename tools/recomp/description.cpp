@@ -35,7 +35,8 @@ const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
 
 // Keys of both instruction sets.
 void add_common_keys(std::vector<std::string>& k) {
-    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets"})
+    for (const char* f :
+         {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets", "jump.longest"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
@@ -889,6 +890,10 @@ bool census_key_known(const std::string& key, int isa) {
     static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
     static const std::set<std::string> thumb(census_keys_thumb().begin(), census_keys_thumb().end());
     return (isa != 1 && (arm.count(key) || block_list_key(key))) || (isa != 0 && thumb.count(key));
+}
+
+bool census_key_is_maximum(const std::string& key) {
+    return key == "ldr_pc.max_offset" || key == "jump.longest";
 }
 
 bool description_parse_file(const std::string& path, description& out,

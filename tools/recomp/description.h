@@ -109,4 +109,8 @@ const std::vector<std::string>& census_keys_arm();
 const std::vector<std::string>& census_keys_thumb();
 bool census_key_known(const std::string& key, int isa);  // isa: 0 ARM, 1 Thumb, 2 either
 
+// Whether a census key is a largest value (ldr_pc.max_offset, jump.longest):
+// set and build lines take the largest over their functions, not the sum.
+bool census_key_is_maximum(const std::string& key);
+
 }  // namespace recomp

@@ -405,6 +405,9 @@ found_function function_found(const description& desc, const analysis& a, size_t
         if (branch_of(ins, to)) {
             f.branches[ins.pc] = to;
             targets.insert(to.target);
+            // The distance from the branch's own address to its target.
+            uint64_t& longest = f.census["jump.longest"];
+            longest = std::max<uint64_t>(longest, to.target > ins.pc ? to.target - ins.pc : ins.pc - to.target);
         }
         if (ins.bl) {
             if (ins.callee >= 0) {
@@ -946,7 +949,7 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
         const std::string isa = r.thumb ? "thumb:" : "arm:";
         for (const auto& [k, n] : f.census) {
             for (const std::string& key : {k, isa + k}) {
-                if (k == "ldr_pc.max_offset")
+                if (census_key_is_maximum(k))
                     t[key] = std::max(t[key], n);
                 else
                     t[key] += n;
