@@ -1264,6 +1264,62 @@ void mixed_image(image_builder& b) {
     b.arm(0x08000300, {a_bx(14)});
 }
 
+// op=ADDR:KEY: the instruction at ADDR counts toward KEY, whether the key
+// depends on the instruction alone (bcc, cond.eq, b, t3.bx.r14) or on the
+// function around it (jump.forward, ldr_pc.hole). A mismatch names the
+// halfword or word found and every key it counts toward: first its form and
+// operation (as the census tables give them), then the keys of where it lies.
+TEST(Facts, OpStatesTheKindOfOneInstruction) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("fn_08000100_1 op=0x08000102:bcc op=0x08000102:cond.eq op=0x08000102:jump.forward\n"
+                        "    op=0x08000104:ldr_pc op=0x08000104:ldr_pc.hole op=0x08000106:b op=0x0800010e:jump.backward\n"
+                        "    op=0x08000110:t3.bx.r14 op=0x08000100:t1.cmp\n"
+                        "fn_08000200_0 op=0x08000200:dp.cmp op=0x08000204:b op=0x08000204:bcc op=0x08000204:b.cond.eq\n"
+                        "    op=0x08000208:dp.cond.ne op=0x0800020c:bl op=0x08000210:jump.backward\n"
+                        "fn_08000300_0 op=0x08000300:bx.r14\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("fn_08000100_1 op=0x08000102:b op=0x08000108:class1 op=0x0800010e:cond.eq\n"
+                        "    op=0x08000100:t1.mov op=0x08000104:ldr_pc.further op=0x08000101:t1.cmp\n"
+                        "fn_08000200_0 op=0x08000204:bl op=0x0800020c:b op=0x08000208:cond.eq op=0x08000206:b\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: op 0x08000102: expected an instruction counted by b, found 0xd003 "
+                  "(counted by bcc, cond.eq, jump.forward)",
+                  "d.txt:1: fn_08000100_1: op 0x08000108: expected an instruction counted by class1, found no "
+                  "translated instruction",
+                  "d.txt:1: fn_08000100_1: op 0x0800010e: expected an instruction counted by cond.eq, found 0xd1f7 "
+                  "(counted by bcc, cond.ne, jump.backward)",
+                  "d.txt:2: fn_08000100_1: op 0x08000100: expected an instruction counted by t1.mov, found 0x2800 "
+                  "(counted by class1, t1.cmp)",
+                  "d.txt:2: fn_08000100_1: op 0x08000104: expected an instruction counted by ldr_pc.further, found "
+                  "0x4900 (counted by ldr_pc, ldr_pc.hole)",
+                  "d.txt:2: fn_08000100_1: op 0x08000101: expected an instruction counted by t1.cmp, found no "
+                  "translated instruction",
+                  "d.txt:3: fn_08000200_0: op 0x08000204: expected an instruction counted by bl, found 0x0a000002 "
+                  "(counted by cond.eq, b, bcc, b.cond, b.cond.eq, jump.forward)",
+                  "d.txt:3: fn_08000200_0: op 0x0800020c: expected an instruction counted by b, found 0xeb00003b "
+                  "(counted by bl)",
+                  "d.txt:3: fn_08000200_0: op 0x08000208: expected an instruction counted by cond.eq, found "
+                  "0x10810002 (counted by cond.ne, arm_dp, dp.add, dp.reg, dp.plain, dp.cond, dp.cond.ne)",
+                  "d.txt:3: fn_08000200_0: op 0x08000206: expected an instruction counted by b, found no "
+                  "translated instruction",
+              }));
+    // The instruction at ADDR must be one of this function's own.
+    ASSERT_EQ(b.analyse("fn_08000100_1 op=0x08000200:dp.cmp\nfn_08000200_0\nfn_08000300_0 op=0x08000214:bx\n"),
+              std::vector<std::string>{"d.txt:1: fn_08000100_1: op 0x08000200:dp.cmp: 'dp.cmp' is not a census key "
+                                       "of Thumb code"});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000200_0\nfn_08000300_0 op=0x08000214:bx\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:3: fn_08000300_0: op 0x08000214: expected an instruction counted by "
+                                       "bx, found no translated instruction"});
+}
+
 // jump.longest: the largest distance from a B or conditional B (not a BL) to
 // its target. Thumb: 10, 6 and 14 bytes, so 14 (the bne going back). ARM:
 // 16 and 8 bytes, so 16; the BL, 0xf4 bytes on, is no branch. The function at

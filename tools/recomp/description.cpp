@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace recomp {
 
@@ -17,7 +18,7 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread, align, match
+    kind, order, branch, join, same, like, lit, pool, reread, align, match, op
 };
 
 struct key_info {
@@ -170,7 +171,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
-        {"match", {vtype::match, true}},
+        {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
     };
     return keys;
 }
@@ -267,6 +268,7 @@ const char* expected_form(vtype t) {
     case vtype::reread: return "A-B:M or A-B:M/R";
     case vtype::align: return "OTHER:P or OTHER:P/A";
     case vtype::match: return "OTHER:N";
+    case vtype::op: return "ADDR:KEY";
     }
     return "";
 }
@@ -384,6 +386,14 @@ bool parse_value(vtype t, fact& f) {
         f.addresses = {n};
         return true;
     }
+    case vtype::op: {
+        // ADDR:KEY; ADDR is kept in first, KEY in counted (checked against
+        // the function's instruction set once that is known).
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first)) return false;
+        f.counted = v.substr(colon + 1);
+        return !f.counted.empty() && f.counted.find_first_of(":=") == std::string::npos;
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -475,6 +485,19 @@ std::string shape_fault(const fact& x) {
             wrong = std::to_string(x.addresses[1]) + " agreeing pairs exceed " + std::to_string(x.addresses[0]) +
                     " pairs";
     }
+    return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
+}
+
+// What is wrong with the census key of an op fact on a function of one
+// instruction set ("" when nothing is): it must be a census key of that
+// instruction set that counts single instructions.
+std::string counted_key_fault(const fact& x, bool thumb) {
+    const std::string& k = x.counted;
+    std::string wrong;
+    if (!census_key_known(k, thumb ? 1 : 0))
+        wrong = "'" + k + "' is not a census key of " + (thumb ? "Thumb" : "ARM") + " code";
+    else if (!census_key_counts_instructions(k))
+        wrong = "'" + k + "' does not count instructions";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }
 
@@ -803,14 +826,19 @@ struct parser {
             break;
         }
         // One branch fact per site, one join fact of each kind per address,
-        // one lit fact per literal word and one align and one match fact per
-        // other function: a second one could only repeat or contradict the
-        // first. Align and match compare the function with another one, not
-        // with itself.
+        // one lit fact per literal word, one align and one match fact per
+        // other function and one op fact per address and key: a second one
+        // could only repeat or contradict the first. Align and match compare the function with
+        // another one, not with itself.
         std::set<std::pair<std::string, uint32_t>> places;
+        std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
             std::string wrong = shape_fault(x);
+            if (wrong.empty() && x.key == "op") wrong = counted_key_fault(x, thumb);
+            if (wrong.empty() && x.key == "op" &&
+                !counts.insert({x.key, x.first, x.second, x.counted}).second)
+                wrong = x.key + " " + x.text + " given twice";
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
@@ -894,6 +922,10 @@ bool census_key_known(const std::string& key, int isa) {
 
 bool census_key_is_maximum(const std::string& key) {
     return key == "ldr_pc.max_offset" || key == "jump.longest";
+}
+
+bool census_key_counts_instructions(const std::string& key) {
+    return !census_key_is_maximum(key) && key != "jump.targets";
 }
 
 bool description_parse_file(const std::string& path, description& out,

@@ -29,6 +29,7 @@ struct fact {
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
     uint32_t immediates = 0;                            // like's /N
+    std::string counted;                                // op's census key (ADDR in first)
 };
 
 struct function_desc {
@@ -112,5 +113,10 @@ bool census_key_known(const std::string& key, int isa);  // isa: 0 ARM, 1 Thumb,
 // Whether a census key is a largest value (ldr_pc.max_offset, jump.longest):
 // set and build lines take the largest over their functions, not the sum.
 bool census_key_is_maximum(const std::string& key);
+
+// Whether a census key counts single instructions, each on its own: every
+// key but the largest values and jump.targets (distinct places). These are
+// the keys of op=.
+bool census_key_counts_instructions(const std::string& key);
 
 }  // namespace recomp
