@@ -1320,6 +1320,45 @@ TEST(Facts, OpStatesTheKindOfOneInstruction) {
                                        "bx, found no translated instruction"});
 }
 
+// within=A-B:KEY=N: how many of the function's instructions from A to B
+// (inclusive) count toward KEY, or are translated (instructions). The Thumb
+// function has six instructions from 0x100 to 0x10e (the hole 0x108-0x10b
+// holds none): two conditional branches, two forward jumps, two class 1
+// cases (cmp, movs). The ARM one has six from 0x200 to 0x214: B counts the
+// beq and the b, one NE case (addne), one data processing case from 0x208
+// to 0x20c. Instructions of other functions in the range do not count:
+// 0x08000000-0x08000fff holds the Thumb function's seven for it, none of the
+// function at 0x300 from 0x200 to 0x214.
+TEST(Facts, WithinCountsOverARange) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("fn_08000100_1 within=0x08000100-0x0800010e:instructions=6 within=0x08000100-0x0800010e:bcc=2\n"
+                        "    within=0x08000100-0x0800010e:jump.forward=2 within=0x08000100-0x0800010e:class1=2\n"
+                        "    within=0x08000102-0x08000106:bcc=1 within=0x08000108-0x0800010b:instructions=0\n"
+                        "    within=0x08000000-0x08000fff:instructions=7 within=0x0800010c-0x0800010c:t1.mov=1\n"
+                        "    within=0x08000110-0x08000110:t2.mul=0\n"
+                        "fn_08000200_0 within=0x08000200-0x08000214:instructions=6 within=0x08000204-0x08000210:b=2\n"
+                        "    within=0x08000200-0x08000214:cond.ne=1 within=0x08000208-0x0800020c:arm_dp=1\n"
+                        "    within=0x08000201-0x08000203:instructions=0\n"
+                        "fn_08000300_0 within=0x08000200-0x08000214:instructions=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("fn_08000100_1 within=0x08000100-0x0800010e:instructions=7\n"
+                        "    within=0x08000100-0x08000110:bcc=3 within=0x08000103-0x0800010d:ldr_pc=0\n"
+                        "fn_08000200_0 within=0x08000208-0x0800020c:arm_dp=2 within=0x08000200-0x08000214:bl=0\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: within 0x08000100-0x0800010e: expected 7 instructions, found 6",
+                  "d.txt:2: fn_08000100_1: within 0x08000100-0x08000110: expected 3 counted by bcc, found 2",
+                  "d.txt:2: fn_08000100_1: within 0x08000103-0x0800010d: expected 0 counted by ldr_pc, found 1",
+                  "d.txt:3: fn_08000200_0: within 0x08000208-0x0800020c: expected 2 counted by arm_dp, found 1",
+                  "d.txt:3: fn_08000200_0: within 0x08000200-0x08000214: expected 0 counted by bl, found 1",
+              }));
+}
+
 // jump.longest: the largest distance from a B or conditional B (not a BL) to
 // its target. Thumb: 10, 6 and 14 bytes, so 14 (the bne going back). ARM:
 // 16 and 8 bytes, so 16; the BL, 0xf4 bytes on, is no branch. The function at

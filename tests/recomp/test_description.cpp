@@ -344,6 +344,38 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: fn_08000000_1: op 0x8000010:bcc given twice"},
         {"op on a set line", "set 6 op=0x08000010:bcc\n", "d.txt:1: set 6: unknown key 'op'"},
         {"op on the build line", "build op=0x08000010:bcc\n", "d.txt:1: build: unknown key 'op'"},
+        {"within without a count", "fn_08000000_1 within=0x08000010-0x08000020:bcc\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010-0x08000020:bcc'"},
+        {"within without a key", "fn_08000000_1 within=0x08000010-0x08000020:=3\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010-0x08000020:=3'"},
+        {"within with one end", "fn_08000000_1 within=0x08000010:bcc=3\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010:bcc=3'"},
+        {"within with a word for a count", "fn_08000000_1 within=0x08000010-0x08000020:bcc=three\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010-0x08000020:bcc=three'"},
+        {"within backwards", "fn_08000000_1 within=0x08000020-0x08000010:bcc=3\n",
+         "d.txt:1: fn_08000000_1: within 0x08000020-0x08000010:bcc=3: A 0x08000020 lies after B 0x08000010"},
+        {"within with an unknown key", "fn_08000000_1 within=0x08000010-0x08000020:branches=3\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:branches=3: 'branches' is not a census key of "
+         "Thumb code"},
+        {"within with a Thumb key on ARM", "fn_08000000_0 within=0x08000010-0x08000020:class4=3\n",
+         "d.txt:1: fn_08000000_0: within 0x08000010-0x08000020:class4=3: 'class4' is not a census key of ARM "
+         "code"},
+        {"within with a largest value", "fn_08000000_1 within=0x08000010-0x08000020:ldr_pc.max_offset=8\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:ldr_pc.max_offset=8: 'ldr_pc.max_offset' does not "
+         "count instructions"},
+        {"within with the longest jump", "fn_08000000_1 within=0x08000010-0x08000020:jump.longest=8\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:jump.longest=8: 'jump.longest' does not count "
+         "instructions"},
+        {"within with the distinct targets", "fn_08000000_1 within=0x08000010-0x08000020:jump.targets=1\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:jump.targets=1: 'jump.targets' does not count "
+         "instructions"},
+        {"one within fact twice", "fn_08000000_1 within=0x08000010-0x08000020:bcc=3\n"
+         "    within=0x08000010-0x08000020:bcc=2\n",
+         "d.txt:2: fn_08000000_1: within 0x08000010-0x08000020:bcc=2 given twice"},
+        {"within on a set line", "set 6 within=0x08000010-0x08000020:bcc=3\n",
+         "d.txt:1: set 6: unknown key 'within'"},
+        {"within on the build line", "build within=0x08000010-0x08000020:instructions=3\n",
+         "d.txt:1: build: unknown key 'within'"},
         {"the longest jump of ARM code on a set line", "set 6 arm:jump.longest=x\n",
          "d.txt:1: set 6: arm:jump.longest: expected a number, found 'x'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
@@ -589,6 +621,40 @@ TEST(Description, OpFacts) {
     EXPECT_EQ(a[2].key, "jump.longest");
     EXPECT_EQ(d.sets.back().facts.size(), 2u);
     EXPECT_EQ(d.build.facts.size(), 2u);
+}
+
+// A within fact keeps its range in first and second, its key in counted
+// and N in number. One range may carry within facts of several keys, and a
+// range may hold a single address.
+TEST(Description, WithinFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "fn_08000100_1 within=0x08000100-0x0800010e:instructions=8 within=0x08000100-0x0800010e:bcc=0x2\n"
+        "    within=0x08000110-0x08000110:t2.mul=0\n"
+        "fn_08000200_0 within=0x08000200-0x08000210:mem.ldr.imm.off.up=1\n"
+        "    within=0x08000200-0x08000210:block.stm.db.wb.r13.0x4010=1\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& t = d.functions.at(0).facts;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].key, "within");
+    EXPECT_EQ(t[0].first, 0x08000100u);
+    EXPECT_EQ(t[0].second, 0x0800010eu);
+    EXPECT_EQ(t[0].counted, "instructions");
+    EXPECT_EQ(t[0].number, 8u);
+    EXPECT_EQ(t[1].counted, "bcc");
+    EXPECT_EQ(t[1].number, 2u);
+    EXPECT_EQ(t[2].first, 0x08000110u);
+    EXPECT_EQ(t[2].second, 0x08000110u);
+    EXPECT_EQ(t[2].counted, "t2.mul");
+    EXPECT_EQ(t[2].number, 0u);
+    const std::vector<recomp::fact>& a = d.functions.at(1).facts;
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].counted, "mem.ldr.imm.off.up");
+    EXPECT_EQ(a[1].counted, "block.stm.db.wb.r13.0x4010");
+    EXPECT_EQ(a[1].number, 1u);
 }
 
 TEST(Description, IncludesReadRelativeToTheIncludingFile) {

@@ -18,7 +18,7 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread, align, match, op
+    kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within
 };
 
 struct key_info {
@@ -172,6 +172,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
         {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
+        {"within", {vtype::within, true}},
     };
     return keys;
 }
@@ -269,6 +270,7 @@ const char* expected_form(vtype t) {
     case vtype::align: return "OTHER:P or OTHER:P/A";
     case vtype::match: return "OTHER:N";
     case vtype::op: return "ADDR:KEY";
+    case vtype::within: return "A-B:KEY=N";
     }
     return "";
 }
@@ -394,6 +396,17 @@ bool parse_value(vtype t, fact& f) {
         f.counted = v.substr(colon + 1);
         return !f.counted.empty() && f.counted.find_first_of(":=") == std::string::npos;
     }
+    case vtype::within: {
+        // A-B:KEY=N; A-B is kept in first and second, KEY in counted, N in
+        // number.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        const std::string rest = v.substr(colon + 1);
+        const size_t eq = rest.find('=');
+        if (eq == std::string::npos || eq == 0) return false;
+        f.counted = rest.substr(0, eq);
+        return f.counted.find(':') == std::string::npos && parse_number(rest.substr(eq + 1), f.number);
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -449,7 +462,8 @@ std::string hex(uint32_t v) {
 // loader once; a pool or reread has word-aligned bounds in order, and a pool
 // its first load no later than its last; the two stretches of a same are in
 // order and do not overlap; the stretch of a like is in order and OTHER does
-// not lie in it; an align has no more agreeing pairs than pairs.
+// not lie in it; the range of a within is in order; an align has no more
+// agreeing pairs than pairs.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
         std::set<uint32_t> loaders;
@@ -480,6 +494,8 @@ std::string shape_fault(const fact& x) {
             wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
         else if (x.first <= x.number && x.number <= x.second)
             wrong = "OTHER " + hex(static_cast<uint32_t>(x.number)) + " lies in " + hex(x.first) + "-" + hex(x.second);
+    } else if (x.key == "within") {
+        if (x.first > x.second) wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
     } else if (x.key == "align") {
         if (x.addresses.size() == 2 && x.addresses[1] > x.addresses[0])
             wrong = std::to_string(x.addresses[1]) + " agreeing pairs exceed " + std::to_string(x.addresses[0]) +
@@ -488,11 +504,13 @@ std::string shape_fault(const fact& x) {
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }
 
-// What is wrong with the census key of an op fact on a function of one
-// instruction set ("" when nothing is): it must be a census key of that
-// instruction set that counts single instructions.
+// What is wrong with the census key of an op or within fact on a function
+// of one instruction set ("" when nothing is): it must be a census key of
+// that instruction set that counts single instructions (or, for within,
+// `instructions`).
 std::string counted_key_fault(const fact& x, bool thumb) {
     const std::string& k = x.counted;
+    if (x.key == "within" && k == "instructions") return "";
     std::string wrong;
     if (!census_key_known(k, thumb ? 1 : 0))
         wrong = "'" + k + "' is not a census key of " + (thumb ? "Thumb" : "ARM") + " code";
@@ -827,16 +845,18 @@ struct parser {
         }
         // One branch fact per site, one join fact of each kind per address,
         // one lit fact per literal word, one align and one match fact per
-        // other function and one op fact per address and key: a second one
-        // could only repeat or contradict the first. Align and match compare the function with
+        // other function, one op fact per address and key and one within
+        // fact per range and key: a second one could only repeat or
+        // contradict the first. Align and match compare the function with
         // another one, not with itself.
         std::set<std::pair<std::string, uint32_t>> places;
         std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
             std::string wrong = shape_fault(x);
-            if (wrong.empty() && x.key == "op") wrong = counted_key_fault(x, thumb);
-            if (wrong.empty() && x.key == "op" &&
+            if (wrong.empty() && (x.key == "op" || x.key == "within"))
+                wrong = counted_key_fault(x, thumb);
+            if (wrong.empty() && (x.key == "op" || x.key == "within") &&
                 !counts.insert({x.key, x.first, x.second, x.counted}).second)
                 wrong = x.key + " " + x.text + " given twice";
             const bool twin = x.key == "align" || x.key == "match";

@@ -29,7 +29,9 @@ struct fact {
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
     uint32_t immediates = 0;                            // like's /N
-    std::string counted;                                // op's census key (ADDR in first)
+    std::string counted;                                // op's and within's census key
+                                                        // (op ADDR and within A-B in first
+                                                        // and second; within's N in number)
 };
 
 struct function_desc {
@@ -116,7 +118,7 @@ bool census_key_is_maximum(const std::string& key);
 
 // Whether a census key counts single instructions, each on its own: every
 // key but the largest values and jump.targets (distinct places). These are
-// the keys of op=.
+// the keys of op= and within=.
 bool census_key_counts_instructions(const std::string& key);
 
 }  // namespace recomp

@@ -906,6 +906,20 @@ struct checker {
         mismatch(x, who, "op " + hex(x.first), "an instruction counted by " + x.counted, found);
     }
 
+    // within=A-B:KEY=N: of the function's translated instructions from A to
+    // B, N count toward census key KEY (every one toward `instructions`).
+    void within(const fact& x, const std::string& who, const found_function& f) {
+        uint64_t n = 0;
+        for (auto at = f.counted.lower_bound(x.first); at != f.counted.end() && at->first <= x.second; ++at)
+            if (x.counted == "instructions" ||
+                std::find(at->second.begin(), at->second.end(), x.counted) != at->second.end())
+                ++n;
+        if (n == x.number) return;
+        const std::string unit = x.counted == "instructions" ? " instructions" : " counted by " + x.counted;
+        mismatch(x, who, "within " + hex(x.first) + "-" + hex(x.second), std::to_string(x.number) + unit,
+                 std::to_string(n));
+    }
+
     // call_order: the callee of each direct call in site order; the first
     // site that differs, numbered from 1.
     void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
@@ -1052,6 +1066,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.twins(x, d.name, desc, a, i);
             else if (k == "op")
                 c.op(x, d.name, f, d.thumb);
+            else if (k == "within")
+                c.within(x, d.name, f);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
