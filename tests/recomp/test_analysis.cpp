@@ -349,7 +349,7 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                                                          {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
                                                          {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
                                                          {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1},
-                                                         {"jump.targets", 1}}));
+                                                         {"jump.targets", 1}, {"jump.longest", 6}}));
     // pop {r4, pc} ends the run before the bx.
     EXPECT_EQ(t.instructions, 6u);
     const recomp::found_function a = recomp::function_found(b.desc, b.a, 1);
@@ -358,8 +358,8 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                             {"dp.reg", 1}, {"dp.plain", 1}, {"dp.cond", 1}, {"dp.cond.ne", 1}, {"arm_mem", 1},
                             {"mem.ldr", 1}, {"literal", 1}, {"mem.ldr.imm", 1}, {"mem.ldr.imm.off", 1},
                             {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1}, {"b", 1}, {"bcc", 1},
-                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.targets", 1}, {"bx", 1},
-                            {"bx.r14", 1}}));
+                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.targets", 1},
+                            {"jump.longest", 12}, {"bx", 1}, {"bx.r14", 1}}));
     EXPECT_EQ(t.ends, "pop_pc");
     EXPECT_EQ(a.ends, "bx_lr");
     // Set lines sum both instruction sets under one name, or one of them.
@@ -1242,6 +1242,151 @@ TEST(Facts, AlignPrefersMorePairsToMoreAgreement) {
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               std::vector<std::string>{"d.txt:1: fn_08000100_1: align 0x08000120: expected a described Thumb "
                                        "function at 0x08000120, found fn_08000120_1, left out"});
+}
+
+// A Thumb and an ARM function with branches of several lengths and
+// directions, a literal load and a BL, for the facts about single
+// instructions, ranges and branch lengths. Thumb, at 0x100:
+// 0x100 cmp r0,#0; 0x102 beq 0x10c (0xd003, 10 bytes on); 0x104 ldr r1,[pc,#0]
+// (reads (0x108 & ~3) + 0 = 0x108, in the hole); 0x106 b 0x10c (6 bytes on);
+// 0x108 a literal word (the hole); 0x10c movs r0,#1; 0x10e bne 0x100 (0xd1f7,
+// 14 bytes back); 0x110 bx lr. ARM, at 0x200: 0x200 cmp r0,#0; 0x204 beq
+// 0x214 (0x0a000002, 16 bytes on); 0x208 addne r0,r1,r2; 0x20c bl 0x300
+// (0xeb00003b, a call 0xf4 bytes on); 0x210 b 0x208 (8 bytes back); 0x214
+// bx lr. At 0x300 an ARM bx lr.
+void mixed_image(image_builder& b) {
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 12), t_ldr_pc(1, 0), t_b(A + 6, A + 12)});
+    b.word(A + 8, 0x11111111);
+    b.thumb(A + 12, {t_movs(0, 1), t_bcond(cond_ne, A + 14, A), t_bx(14)});
+    const uint32_t R = 0x08000200;
+    b.arm(R, {0xe3500000 /* cmp r0, #0 */, a_b(R + 4, R + 20, cond_eq), 0x10810002 /* addne r0, r1, r2 */,
+              a_b(R + 12, 0x08000300, 14, true), a_b(R + 16, R + 8), a_bx(14)});
+    b.arm(0x08000300, {a_bx(14)});
+}
+
+// op=ADDR:KEY: the instruction at ADDR counts toward KEY, whether the key
+// depends on the instruction alone (bcc, cond.eq, b, t3.bx.r14) or on the
+// function around it (jump.forward, ldr_pc.hole). A mismatch names the
+// halfword or word found and every key it counts toward: first its form and
+// operation (as the census tables give them), then the keys of where it lies.
+TEST(Facts, OpStatesTheKindOfOneInstruction) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("fn_08000100_1 op=0x08000102:bcc op=0x08000102:cond.eq op=0x08000102:jump.forward\n"
+                        "    op=0x08000104:ldr_pc op=0x08000104:ldr_pc.hole op=0x08000106:b op=0x0800010e:jump.backward\n"
+                        "    op=0x08000110:t3.bx.r14 op=0x08000100:t1.cmp\n"
+                        "fn_08000200_0 op=0x08000200:dp.cmp op=0x08000204:b op=0x08000204:bcc op=0x08000204:b.cond.eq\n"
+                        "    op=0x08000208:dp.cond.ne op=0x0800020c:bl op=0x08000210:jump.backward\n"
+                        "fn_08000300_0 op=0x08000300:bx.r14\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("fn_08000100_1 op=0x08000102:b op=0x08000108:class1 op=0x0800010e:cond.eq\n"
+                        "    op=0x08000100:t1.mov op=0x08000104:ldr_pc.further op=0x08000101:t1.cmp\n"
+                        "fn_08000200_0 op=0x08000204:bl op=0x0800020c:b op=0x08000208:cond.eq op=0x08000206:b\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: op 0x08000102: expected an instruction counted by b, found 0xd003 "
+                  "(counted by bcc, cond.eq, jump.forward)",
+                  "d.txt:1: fn_08000100_1: op 0x08000108: expected an instruction counted by class1, found no "
+                  "translated instruction",
+                  "d.txt:1: fn_08000100_1: op 0x0800010e: expected an instruction counted by cond.eq, found 0xd1f7 "
+                  "(counted by bcc, cond.ne, jump.backward)",
+                  "d.txt:2: fn_08000100_1: op 0x08000100: expected an instruction counted by t1.mov, found 0x2800 "
+                  "(counted by class1, t1.cmp)",
+                  "d.txt:2: fn_08000100_1: op 0x08000104: expected an instruction counted by ldr_pc.further, found "
+                  "0x4900 (counted by ldr_pc, ldr_pc.hole)",
+                  "d.txt:2: fn_08000100_1: op 0x08000101: expected an instruction counted by t1.cmp, found no "
+                  "translated instruction",
+                  "d.txt:3: fn_08000200_0: op 0x08000204: expected an instruction counted by bl, found 0x0a000002 "
+                  "(counted by cond.eq, b, bcc, b.cond, b.cond.eq, jump.forward)",
+                  "d.txt:3: fn_08000200_0: op 0x0800020c: expected an instruction counted by b, found 0xeb00003b "
+                  "(counted by bl)",
+                  "d.txt:3: fn_08000200_0: op 0x08000208: expected an instruction counted by cond.eq, found "
+                  "0x10810002 (counted by cond.ne, arm_dp, dp.add, dp.reg, dp.plain, dp.cond, dp.cond.ne)",
+                  "d.txt:3: fn_08000200_0: op 0x08000206: expected an instruction counted by b, found no "
+                  "translated instruction",
+              }));
+    // The instruction at ADDR must be one of this function's own.
+    ASSERT_EQ(b.analyse("fn_08000100_1 op=0x08000200:dp.cmp\nfn_08000200_0\nfn_08000300_0 op=0x08000214:bx\n"),
+              std::vector<std::string>{"d.txt:1: fn_08000100_1: op 0x08000200:dp.cmp: 'dp.cmp' is not a census key "
+                                       "of Thumb code"});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000200_0\nfn_08000300_0 op=0x08000214:bx\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:3: fn_08000300_0: op 0x08000214: expected an instruction counted by "
+                                       "bx, found no translated instruction"});
+}
+
+// within=A-B:KEY=N: how many of the function's instructions from A to B
+// (inclusive) count toward KEY, or are translated (instructions). The Thumb
+// function has six instructions from 0x100 to 0x10e (the hole 0x108-0x10b
+// holds none): two conditional branches, two forward jumps, two class 1
+// cases (cmp, movs). The ARM one has six from 0x200 to 0x214: B counts the
+// beq and the b, one NE case (addne), one data processing case from 0x208
+// to 0x20c. Instructions of other functions in the range do not count:
+// 0x08000000-0x08000fff holds the Thumb function's seven for it, none of the
+// function at 0x300 from 0x200 to 0x214.
+TEST(Facts, WithinCountsOverARange) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("fn_08000100_1 within=0x08000100-0x0800010e:instructions=6 within=0x08000100-0x0800010e:bcc=2\n"
+                        "    within=0x08000100-0x0800010e:jump.forward=2 within=0x08000100-0x0800010e:class1=2\n"
+                        "    within=0x08000102-0x08000106:bcc=1 within=0x08000108-0x0800010b:instructions=0\n"
+                        "    within=0x08000000-0x08000fff:instructions=7 within=0x0800010c-0x0800010c:t1.mov=1\n"
+                        "    within=0x08000110-0x08000110:t2.mul=0\n"
+                        "fn_08000200_0 within=0x08000200-0x08000214:instructions=6 within=0x08000204-0x08000210:b=2\n"
+                        "    within=0x08000200-0x08000214:cond.ne=1 within=0x08000208-0x0800020c:arm_dp=1\n"
+                        "    within=0x08000201-0x08000203:instructions=0\n"
+                        "fn_08000300_0 within=0x08000200-0x08000214:instructions=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("fn_08000100_1 within=0x08000100-0x0800010e:instructions=7\n"
+                        "    within=0x08000100-0x08000110:bcc=3 within=0x08000103-0x0800010d:ldr_pc=0\n"
+                        "fn_08000200_0 within=0x08000208-0x0800020c:arm_dp=2 within=0x08000200-0x08000214:bl=0\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: within 0x08000100-0x0800010e: expected 7 instructions, found 6",
+                  "d.txt:2: fn_08000100_1: within 0x08000100-0x08000110: expected 3 counted by bcc, found 2",
+                  "d.txt:2: fn_08000100_1: within 0x08000103-0x0800010d: expected 0 counted by ldr_pc, found 1",
+                  "d.txt:3: fn_08000200_0: within 0x08000208-0x0800020c: expected 2 counted by arm_dp, found 1",
+                  "d.txt:3: fn_08000200_0: within 0x08000200-0x08000214: expected 0 counted by bl, found 1",
+              }));
+}
+
+// jump.longest: the largest distance from a B or conditional B (not a BL) to
+// its target. Thumb: 10, 6 and 14 bytes, so 14 (the bne going back). ARM:
+// 16 and 8 bytes, so 16; the BL, 0xf4 bytes on, is no branch. The function at
+// 0x300 has no branch: 0. Set and build lines take the largest over their
+// functions (16), not the sum (30), also for one instruction set.
+TEST(Facts, TheLongestJump) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("build sets=6 jump.longest=16 thumb:jump.longest=14 arm:jump.longest=16\n"
+                        "set 6 jump.longest=16 thumb:jump.longest=14 arm:jump.longest=16\n"
+                        "fn_08000100_1 jump.longest=14\nfn_08000200_0 jump.longest=16\nfn_08000300_0 jump.longest=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("build sets=6 jump.longest=30 arm:jump.longest=244\n"
+                        "set 6 jump.longest=30 thumb:jump.longest=16\n"
+                        "fn_08000100_1 jump.longest=10\nfn_08000200_0 jump.longest=244\nfn_08000300_0 jump.longest=4\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:3: fn_08000100_1: jump.longest: expected 10, found 14",
+                  "d.txt:4: fn_08000200_0: jump.longest: expected 244, found 16",
+                  "d.txt:5: fn_08000300_0: jump.longest: expected 4, found 0",
+                  "d.txt:2: set 6: jump.longest: expected 30, found 16",
+                  "d.txt:2: set 6: thumb:jump.longest: expected 16, found 14",
+                  "d.txt:1: build: jump.longest: expected 30, found 16",
+                  "d.txt:1: build: arm:jump.longest: expected 244, found 16",
+              }));
 }
 
 TEST(Report, OneLinePerFunctionInAddressOrderAndATotal) {

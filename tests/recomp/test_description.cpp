@@ -315,6 +315,69 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:1: fn_08000000_1: match 0x08000100 given twice"},
         {"match on a set line", "set 6 match=0x08000100:12\n", "d.txt:1: set 6: unknown key 'match'"},
         {"match on the build line", "build match=0x08000100:12\n", "d.txt:1: build: unknown key 'match'"},
+        {"op without a key", "fn_08000000_1 op=0x08000010\n",
+         "d.txt:1: fn_08000000_1: op: expected ADDR:KEY, found '0x08000010'"},
+        {"op with an empty key", "fn_08000000_1 op=0x08000010:\n",
+         "d.txt:1: fn_08000000_1: op: expected ADDR:KEY, found '0x08000010:'"},
+        {"op without an address", "fn_08000000_1 op=:bcc\n",
+         "d.txt:1: fn_08000000_1: op: expected ADDR:KEY, found ':bcc'"},
+        {"op with a count", "fn_08000000_1 op=0x08000010:bcc=1\n",
+         "d.txt:1: fn_08000000_1: op: expected ADDR:KEY, found '0x08000010:bcc=1'"},
+        {"op with an unknown key", "fn_08000000_1 op=0x08000010:beq\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:beq: 'beq' is not a census key of Thumb code"},
+        {"op with an ARM key on Thumb", "fn_08000000_1 op=0x08000010:arm_dp\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:arm_dp: 'arm_dp' is not a census key of Thumb code"},
+        {"op with a Thumb key on ARM", "fn_08000000_0 op=0x08000010:bl1\n",
+         "d.txt:1: fn_08000000_0: op 0x08000010:bl1: 'bl1' is not a census key of ARM code"},
+        {"op with a set key", "fn_08000000_1 op=0x08000010:thumb:bcc\n",
+         "d.txt:1: fn_08000000_1: op: expected ADDR:KEY, found '0x08000010:thumb:bcc'"},
+        {"op with instructions", "fn_08000000_1 op=0x08000010:instructions\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:instructions: 'instructions' is not a census key of Thumb code"},
+        {"op with a largest value", "fn_08000000_1 op=0x08000010:ldr_pc.max_offset\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:ldr_pc.max_offset: 'ldr_pc.max_offset' does not count "
+         "instructions"},
+        {"op with the longest jump", "fn_08000000_0 op=0x08000010:jump.longest\n",
+         "d.txt:1: fn_08000000_0: op 0x08000010:jump.longest: 'jump.longest' does not count instructions"},
+        {"op with the distinct targets", "fn_08000000_1 op=0x08000010:jump.targets\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:jump.targets: 'jump.targets' does not count instructions"},
+        {"one op fact twice", "fn_08000000_1 op=0x08000010:bcc op=0x8000010:bcc\n",
+         "d.txt:1: fn_08000000_1: op 0x8000010:bcc given twice"},
+        {"op on a set line", "set 6 op=0x08000010:bcc\n", "d.txt:1: set 6: unknown key 'op'"},
+        {"op on the build line", "build op=0x08000010:bcc\n", "d.txt:1: build: unknown key 'op'"},
+        {"within without a count", "fn_08000000_1 within=0x08000010-0x08000020:bcc\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010-0x08000020:bcc'"},
+        {"within without a key", "fn_08000000_1 within=0x08000010-0x08000020:=3\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010-0x08000020:=3'"},
+        {"within with one end", "fn_08000000_1 within=0x08000010:bcc=3\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010:bcc=3'"},
+        {"within with a word for a count", "fn_08000000_1 within=0x08000010-0x08000020:bcc=three\n",
+         "d.txt:1: fn_08000000_1: within: expected A-B:KEY=N, found '0x08000010-0x08000020:bcc=three'"},
+        {"within backwards", "fn_08000000_1 within=0x08000020-0x08000010:bcc=3\n",
+         "d.txt:1: fn_08000000_1: within 0x08000020-0x08000010:bcc=3: A 0x08000020 lies after B 0x08000010"},
+        {"within with an unknown key", "fn_08000000_1 within=0x08000010-0x08000020:branches=3\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:branches=3: 'branches' is not a census key of "
+         "Thumb code"},
+        {"within with a Thumb key on ARM", "fn_08000000_0 within=0x08000010-0x08000020:class4=3\n",
+         "d.txt:1: fn_08000000_0: within 0x08000010-0x08000020:class4=3: 'class4' is not a census key of ARM "
+         "code"},
+        {"within with a largest value", "fn_08000000_1 within=0x08000010-0x08000020:ldr_pc.max_offset=8\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:ldr_pc.max_offset=8: 'ldr_pc.max_offset' does not "
+         "count instructions"},
+        {"within with the longest jump", "fn_08000000_1 within=0x08000010-0x08000020:jump.longest=8\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:jump.longest=8: 'jump.longest' does not count "
+         "instructions"},
+        {"within with the distinct targets", "fn_08000000_1 within=0x08000010-0x08000020:jump.targets=1\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:jump.targets=1: 'jump.targets' does not count "
+         "instructions"},
+        {"one within fact twice", "fn_08000000_1 within=0x08000010-0x08000020:bcc=3\n"
+         "    within=0x08000010-0x08000020:bcc=2\n",
+         "d.txt:2: fn_08000000_1: within 0x08000010-0x08000020:bcc=2 given twice"},
+        {"within on a set line", "set 6 within=0x08000010-0x08000020:bcc=3\n",
+         "d.txt:1: set 6: unknown key 'within'"},
+        {"within on the build line", "build within=0x08000010-0x08000020:instructions=3\n",
+         "d.txt:1: build: unknown key 'within'"},
+        {"the longest jump of ARM code on a set line", "set 6 arm:jump.longest=x\n",
+         "d.txt:1: set 6: arm:jump.longest: expected a number, found 'x'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",
          "d.txt:1: fn_08000000_0: instructions: expected a number, found 'ten'"},
         {"number too large", "fn_08000000_0 rows=0x100000000\n",
@@ -527,6 +590,71 @@ TEST(Description, MatchFacts) {
     EXPECT_EQ(facts[2].key, "match");
     EXPECT_EQ(facts[2].first, 0x08000300u);
     EXPECT_EQ(facts[2].addresses, std::vector<uint32_t>{0});
+}
+
+// An op fact keeps ADDR in first and its key in counted. One address may
+// carry op facts of several keys; jump.longest is a census key of both
+// instruction sets and of set and build lines.
+TEST(Description, OpFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "build jump.longest=684 thumb:jump.longest=684\n"
+        "set 6 jump.longest=30 arm:jump.longest=8\n"
+        "fn_08000100_1 op=0x08000102:bcc op=0x08000102:cond.ne jump.longest=12\n"
+        "fn_08000200_0 op=0x08000204:dp.cond.ne op=0x08000208:block.stm.db.wb.r13.0x4010 jump.longest=0\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& t = d.functions.at(0).facts;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].key, "op");
+    EXPECT_EQ(t[0].first, 0x08000102u);
+    EXPECT_EQ(t[0].counted, "bcc");
+    EXPECT_EQ(t[1].counted, "cond.ne");
+    EXPECT_EQ(t[2].key, "jump.longest");
+    EXPECT_EQ(t[2].number, 12u);
+    const std::vector<recomp::fact>& a = d.functions.at(1).facts;
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].counted, "dp.cond.ne");
+    EXPECT_EQ(a[1].counted, "block.stm.db.wb.r13.0x4010");
+    EXPECT_EQ(a[2].key, "jump.longest");
+    EXPECT_EQ(d.sets.back().facts.size(), 2u);
+    EXPECT_EQ(d.build.facts.size(), 2u);
+}
+
+// A within fact keeps its range in first and second, its key in counted
+// and N in number. One range may carry within facts of several keys, and a
+// range may hold a single address.
+TEST(Description, WithinFacts) {
+    description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt",
+        "fn_08000100_1 within=0x08000100-0x0800010e:instructions=8 within=0x08000100-0x0800010e:bcc=0x2\n"
+        "    within=0x08000110-0x08000110:t2.mul=0\n"
+        "fn_08000200_0 within=0x08000200-0x08000210:mem.ldr.imm.off.up=1\n"
+        "    within=0x08000200-0x08000210:block.stm.db.wb.r13.0x4010=1\n",
+        d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& t = d.functions.at(0).facts;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].key, "within");
+    EXPECT_EQ(t[0].first, 0x08000100u);
+    EXPECT_EQ(t[0].second, 0x0800010eu);
+    EXPECT_EQ(t[0].counted, "instructions");
+    EXPECT_EQ(t[0].number, 8u);
+    EXPECT_EQ(t[1].counted, "bcc");
+    EXPECT_EQ(t[1].number, 2u);
+    EXPECT_EQ(t[2].first, 0x08000110u);
+    EXPECT_EQ(t[2].second, 0x08000110u);
+    EXPECT_EQ(t[2].counted, "t2.mul");
+    EXPECT_EQ(t[2].number, 0u);
+    const std::vector<recomp::fact>& a = d.functions.at(1).facts;
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].counted, "mem.ldr.imm.off.up");
+    EXPECT_EQ(a[1].counted, "block.stm.db.wb.r13.0x4010");
+    EXPECT_EQ(a[1].number, 1u);
 }
 
 TEST(Description, IncludesReadRelativeToTheIncludingFile) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace recomp {
 
@@ -17,7 +18,7 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread, align, match
+    kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within
 };
 
 struct key_info {
@@ -35,7 +36,8 @@ const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
 
 // Keys of both instruction sets.
 void add_common_keys(std::vector<std::string>& k) {
-    for (const char* f : {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets"})
+    for (const char* f :
+         {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets", "jump.longest"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
@@ -169,7 +171,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
-        {"match", {vtype::match, true}},
+        {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
+        {"within", {vtype::within, true}},
     };
     return keys;
 }
@@ -266,6 +269,8 @@ const char* expected_form(vtype t) {
     case vtype::reread: return "A-B:M or A-B:M/R";
     case vtype::align: return "OTHER:P or OTHER:P/A";
     case vtype::match: return "OTHER:N";
+    case vtype::op: return "ADDR:KEY";
+    case vtype::within: return "A-B:KEY=N";
     }
     return "";
 }
@@ -383,6 +388,25 @@ bool parse_value(vtype t, fact& f) {
         f.addresses = {n};
         return true;
     }
+    case vtype::op: {
+        // ADDR:KEY; ADDR is kept in first, KEY in counted (checked against
+        // the function's instruction set once that is known).
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first)) return false;
+        f.counted = v.substr(colon + 1);
+        return !f.counted.empty() && f.counted.find_first_of(":=") == std::string::npos;
+    }
+    case vtype::within: {
+        // A-B:KEY=N; A-B is kept in first and second, KEY in counted, N in
+        // number.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        const std::string rest = v.substr(colon + 1);
+        const size_t eq = rest.find('=');
+        if (eq == std::string::npos || eq == 0) return false;
+        f.counted = rest.substr(0, eq);
+        return f.counted.find(':') == std::string::npos && parse_number(rest.substr(eq + 1), f.number);
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -438,7 +462,8 @@ std::string hex(uint32_t v) {
 // loader once; a pool or reread has word-aligned bounds in order, and a pool
 // its first load no later than its last; the two stretches of a same are in
 // order and do not overlap; the stretch of a like is in order and OTHER does
-// not lie in it; an align has no more agreeing pairs than pairs.
+// not lie in it; the range of a within is in order; an align has no more
+// agreeing pairs than pairs.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
         std::set<uint32_t> loaders;
@@ -469,11 +494,28 @@ std::string shape_fault(const fact& x) {
             wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
         else if (x.first <= x.number && x.number <= x.second)
             wrong = "OTHER " + hex(static_cast<uint32_t>(x.number)) + " lies in " + hex(x.first) + "-" + hex(x.second);
+    } else if (x.key == "within") {
+        if (x.first > x.second) wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
     } else if (x.key == "align") {
         if (x.addresses.size() == 2 && x.addresses[1] > x.addresses[0])
             wrong = std::to_string(x.addresses[1]) + " agreeing pairs exceed " + std::to_string(x.addresses[0]) +
                     " pairs";
     }
+    return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
+}
+
+// What is wrong with the census key of an op or within fact on a function
+// of one instruction set ("" when nothing is): it must be a census key of
+// that instruction set that counts single instructions (or, for within,
+// `instructions`).
+std::string counted_key_fault(const fact& x, bool thumb) {
+    const std::string& k = x.counted;
+    if (x.key == "within" && k == "instructions") return "";
+    std::string wrong;
+    if (!census_key_known(k, thumb ? 1 : 0))
+        wrong = "'" + k + "' is not a census key of " + (thumb ? "Thumb" : "ARM") + " code";
+    else if (!census_key_counts_instructions(k))
+        wrong = "'" + k + "' does not count instructions";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }
 
@@ -802,14 +844,21 @@ struct parser {
             break;
         }
         // One branch fact per site, one join fact of each kind per address,
-        // one lit fact per literal word and one align and one match fact per
-        // other function: a second one could only repeat or contradict the
-        // first. Align and match compare the function with another one, not
-        // with itself.
+        // one lit fact per literal word, one align and one match fact per
+        // other function, one op fact per address and key and one within
+        // fact per range and key: a second one could only repeat or
+        // contradict the first. Align and match compare the function with
+        // another one, not with itself.
         std::set<std::pair<std::string, uint32_t>> places;
+        std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
             const fact& x = f.facts[i];
             std::string wrong = shape_fault(x);
+            if (wrong.empty() && (x.key == "op" || x.key == "within"))
+                wrong = counted_key_fault(x, thumb);
+            if (wrong.empty() && (x.key == "op" || x.key == "within") &&
+                !counts.insert({x.key, x.first, x.second, x.counted}).second)
+                wrong = x.key + " " + x.text + " given twice";
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
@@ -889,6 +938,14 @@ bool census_key_known(const std::string& key, int isa) {
     static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
     static const std::set<std::string> thumb(census_keys_thumb().begin(), census_keys_thumb().end());
     return (isa != 1 && (arm.count(key) || block_list_key(key))) || (isa != 0 && thumb.count(key));
+}
+
+bool census_key_is_maximum(const std::string& key) {
+    return key == "ldr_pc.max_offset" || key == "jump.longest";
+}
+
+bool census_key_counts_instructions(const std::string& key) {
+    return !census_key_is_maximum(key) && key != "jump.targets";
 }
 
 bool description_parse_file(const std::string& path, description& out,

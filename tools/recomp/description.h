@@ -29,6 +29,9 @@ struct fact {
     std::vector<std::pair<std::string, uint32_t>> calls;  // callee, sites
     std::vector<std::string> names;                     // sets
     uint32_t immediates = 0;                            // like's /N
+    std::string counted;                                // op's and within's census key
+                                                        // (op ADDR and within A-B in first
+                                                        // and second; within's N in number)
 };
 
 struct function_desc {
@@ -108,5 +111,14 @@ bool function_name_parse(const std::string& name, uint32_t& first, bool& thumb);
 const std::vector<std::string>& census_keys_arm();
 const std::vector<std::string>& census_keys_thumb();
 bool census_key_known(const std::string& key, int isa);  // isa: 0 ARM, 1 Thumb, 2 either
+
+// Whether a census key is a largest value (ldr_pc.max_offset, jump.longest):
+// set and build lines take the largest over their functions, not the sum.
+bool census_key_is_maximum(const std::string& key);
+
+// Whether a census key counts single instructions, each on its own: every
+// key but the largest values and jump.targets (distinct places). These are
+// the keys of op= and within=.
+bool census_key_counts_instructions(const std::string& key);
 
 }  // namespace recomp

@@ -392,8 +392,10 @@ found_function function_found(const description& desc, const analysis& a, size_t
     std::set<uint32_t> own, targets;
     for (const instruction& ins : r.code) own.insert(ins.pc);
     for (const instruction& ins : r.code) {
-        for (const std::string& k : census_of(ins)) f.census[k] += 1;
-        for (const std::string& k : context_census(ins, own, f.first, f.last, f.holes)) f.census[k] += 1;
+        std::vector<std::string>& keys = f.counted[ins.pc];
+        keys = census_of(ins);
+        for (std::string& k : context_census(ins, own, f.first, f.last, f.holes)) keys.push_back(std::move(k));
+        for (const std::string& k : keys) f.census[k] += 1;
         if (ins.thumb && ins.th.form == thumb_form::pc_load) {
             uint64_t& most = f.census["ldr_pc.max_offset"];
             most = std::max<uint64_t>(most, ins.th.args[1]);
@@ -405,6 +407,9 @@ found_function function_found(const description& desc, const analysis& a, size_t
         if (branch_of(ins, to)) {
             f.branches[ins.pc] = to;
             targets.insert(to.target);
+            // The distance from the branch's own address to its target.
+            uint64_t& longest = f.census["jump.longest"];
+            longest = std::max<uint64_t>(longest, to.target > ins.pc ? to.target - ins.pc : ins.pc - to.target);
         }
         if (ins.bl) {
             if (ins.callee >= 0) {
@@ -885,6 +890,36 @@ struct checker {
                  show(x.addresses[0], limit ? x.addresses[1] : 0, "none more than"), show(again, most, "the most"));
     }
 
+    // op=ADDR:KEY: the instruction translated at ADDR counts toward census
+    // key KEY. A mismatch shows the instruction found and the keys it does
+    // count toward, in the order of found_function::counted.
+    void op(const fact& x, const std::string& who, const found_function& f, bool thumb) {
+        auto at = f.counted.find(x.first);
+        if (at != f.counted.end() && std::find(at->second.begin(), at->second.end(), x.counted) != at->second.end())
+            return;
+        std::string found = "no translated instruction";
+        if (at != f.counted.end()) {
+            std::string keys;
+            for (const std::string& k : at->second) keys += (keys.empty() ? "" : ", ") + k;
+            found = word(f.codes.at(x.first), thumb) + " (counted by " + (keys.empty() ? "none" : keys) + ")";
+        }
+        mismatch(x, who, "op " + hex(x.first), "an instruction counted by " + x.counted, found);
+    }
+
+    // within=A-B:KEY=N: of the function's translated instructions from A to
+    // B, N count toward census key KEY (every one toward `instructions`).
+    void within(const fact& x, const std::string& who, const found_function& f) {
+        uint64_t n = 0;
+        for (auto at = f.counted.lower_bound(x.first); at != f.counted.end() && at->first <= x.second; ++at)
+            if (x.counted == "instructions" ||
+                std::find(at->second.begin(), at->second.end(), x.counted) != at->second.end())
+                ++n;
+        if (n == x.number) return;
+        const std::string unit = x.counted == "instructions" ? " instructions" : " counted by " + x.counted;
+        mismatch(x, who, "within " + hex(x.first) + "-" + hex(x.second), std::to_string(x.number) + unit,
+                 std::to_string(n));
+    }
+
     // call_order: the callee of each direct call in site order; the first
     // site that differs, numbered from 1.
     void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
@@ -946,7 +981,7 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
         const std::string isa = r.thumb ? "thumb:" : "arm:";
         for (const auto& [k, n] : f.census) {
             for (const std::string& key : {k, isa + k}) {
-                if (k == "ldr_pc.max_offset")
+                if (census_key_is_maximum(k))
                     t[key] = std::max(t[key], n);
                 else
                     t[key] += n;
@@ -1029,6 +1064,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.reread(x, d.name, f.literals);
             else if (k == "align" || k == "match")
                 c.twins(x, d.name, desc, a, i);
+            else if (k == "op")
+                c.op(x, d.name, f, d.thumb);
+            else if (k == "within")
+                c.within(x, d.name, f);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);

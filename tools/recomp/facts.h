@@ -20,7 +20,11 @@ struct found_function {
     std::map<std::string, uint32_t> calls;            // callee, sites
     std::vector<uint32_t> bl_direct, bl_plain;
     std::vector<std::pair<uint32_t, uint32_t>> tables;  // site, entries
-    std::map<std::string, uint64_t> census;  // ldr_pc.max_offset is a largest value, not a count
+    std::map<std::string, uint64_t> census;  // ldr_pc.max_offset and jump.longest are largest
+                                             // values, not counts
+    // The census keys each translated instruction counts toward, by its PC:
+    // those of census_of, then those that depend on the function around it.
+    std::map<uint32_t, std::vector<std::string>> counted;
     std::map<uint32_t, uint32_t> codes;       // translated PC, its word or halfword
     std::vector<std::string> call_order;      // callee of each direct call, by site address
     std::string ends = "none";                // the kind of the last translated instruction
