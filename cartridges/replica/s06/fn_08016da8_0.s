@@ -1151,11 +1151,11 @@
     ldrh    r2, [r7, #0x34]
     strh    r2, [r3, #0x18]         @ texture number
     ldrh    r1, [r7]
+    mov     r2, #0
     cmp     r1, #2
     moveq   r2, #1
-    movne   r2, #0
     ldr     r3, [r10]
-    strh    r2, [r3, #0x1a]         @ mode 1 for kind 2, else 0 ...
+    strh    r2, [r3, #0x1a]         @ mode 0, or 1 for kind 2 ...
     cmp     r1, #4
     ldr_lit_eq r12, 0x08017e0c
     ldreq   r3, [r12]
@@ -1178,10 +1178,11 @@
     ldr     r2, [r1]                @ head
     cmp     r2, #0
     bne     .Lpush_whole
-    @ Empty bucket: next = 0.
+    @ Empty bucket: next = 0 (r2, the empty head; only EQ holds here, so the
+    @ conditional move leaves it as it is).
     ldr_lit r4, 0x08017e0c
     ldr     r3, [r4]
-    mov     r2, #0
+    movgt   r2, #0
     str     r2, [r3, #0x1c]
     add     r2, r3, #32
     str     r2, [r4]                @ quad_cursor + 32
@@ -1208,7 +1209,7 @@
     ldr     r7, [fp, #-0x7c]
     ldrh    r3, [r7]
     cmp     r3, #0
-    bgt     .Lquad
+    bne     .Lquad
 .Lrow_next:
     ldr     r3, [fp, #-0x74]
     and     r2, r3, #31
