@@ -1156,13 +1156,13 @@ g15:                                @ the pass tail
     ldr_lit r3, 0x08005b54
     adds    r1, r1, r3
     adds    r4, r2, #0              @ Y (the pass value is used)
+    movs    r2, #0x80
+    lsls    r2, r2, #3              @ 0x400, the call's r2
     movs    r3, #0x80
     lsls    r3, r3, #2
-    adds    r0, r0, r3
-    lsls    r3, r3, #1
-    orrs    r0, r3
+    adds    r0, r0, r3              @ K + 0x200
+    orrs    r0, r2
     str     r0, [sp, #0xc]
-    adds    r2, r3, #0              @ 0x400
     movs    r0, #2
     str     r0, [sp, #0]
     movs    r0, #0
@@ -1354,7 +1354,7 @@ four:                               @ the four-value block
     ldr_lit r1, 0x08005c70
     adds    r0, r3, r3              @ 2T
     movs    r6, #0x80               @ for the 0x400 of the eighth argument
-    movs    r7, #0x80               @ the counter step, kept across the call
+    adds    r7, r6, #0              @ the counter step 0x80, kept across the call
     ldrsh   r0, [r1, r0]
     cmp     r0, #0
     bne     8f
