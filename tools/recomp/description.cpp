@@ -245,6 +245,19 @@ bool parse_pair(const std::string& s, char sep, uint32_t& a, uint32_t& b) {
     return parse_u32(s.substr(0, at), a) && parse_u32(s.substr(at + 1), b);
 }
 
+// Reads "N" or "N/M" into out (one or two numbers).
+bool parse_one_or_pair(const std::string& s, std::vector<uint32_t>& out) {
+    uint32_t a, b;
+    if (s.find('/') == std::string::npos) {
+        if (!parse_u32(s, a)) return false;
+        out = {a};
+        return true;
+    }
+    if (!parse_pair(s, '/', a, b)) return false;
+    out = {a, b};
+    return true;
+}
+
 // What a value of each type looks like, for messages.
 const char* expected_form(vtype t) {
     switch (t) {
@@ -335,16 +348,7 @@ bool parse_value(vtype t, fact& f) {
         // A-B:M[/R]; A-B is kept in first and second, M (and R) in addresses.
         const size_t colon = v.find(':');
         if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
-        const std::string rest = v.substr(colon + 1);
-        uint32_t words, most;
-        if (rest.find('/') == std::string::npos) {
-            if (!parse_u32(rest, words)) return false;
-            f.addresses = {words};
-            return true;
-        }
-        if (!parse_pair(rest, '/', words, most)) return false;
-        f.addresses = {words, most};
-        return true;
+        return parse_one_or_pair(v.substr(colon + 1), f.addresses);
     }
     case vtype::pool: {
         // A-B:N/K[@X-Y]; A-B is kept in first and second, N, K (and X, Y) in
@@ -367,16 +371,7 @@ bool parse_value(vtype t, fact& f) {
         // OTHER:P[/A]; OTHER is kept in first, P (and A) in addresses.
         const size_t colon = v.find(':');
         if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first)) return false;
-        const std::string rest = v.substr(colon + 1);
-        uint32_t pairs, agreeing;
-        if (rest.find('/') == std::string::npos) {
-            if (!parse_u32(rest, pairs)) return false;
-            f.addresses = {pairs};
-            return true;
-        }
-        if (!parse_pair(rest, '/', pairs, agreeing)) return false;
-        f.addresses = {pairs, agreeing};
-        return true;
+        return parse_one_or_pair(v.substr(colon + 1), f.addresses);
     }
     case vtype::match: {
         // OTHER:N; OTHER is kept in first, N in addresses.
