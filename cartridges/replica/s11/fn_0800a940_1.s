@@ -62,15 +62,15 @@
     subs    r6, #7
     lsls    r6, r6, #1
     movs    r0, #3
+    mov     r3, r10                 @ the parameter block again
     muls    r6, r0
-    lsls    r6, r6, #1
     at      0x0800a988
     ldr_lit r5, 0x0800ac34          @ the source row
+    lsls    r6, r6, #1
     subs    r6, #3
     lsls    r6, r6, #1
 
 @ the first multiplier (r4): the scale times bytes 2 and 3, times 6
-    mov     r3, r10                 @ the parameter block
     ldrb    r0, [r3, #2]
     ldrb    r2, [r3, #3]
     muls    r0, r2
@@ -424,15 +424,15 @@
 @ last quotient, divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r3, r9                  @ the second multiplier
+    muls    r3, r6
+    adds    r3, #9                  @ times the last quotient, plus 9
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1
-    mov     r3, r9                  @ the second multiplier
-    muls    r3, r6
-    adds    r3, #9
     muls    r2, r3
     subs    r2, #1
     muls    r2, r4

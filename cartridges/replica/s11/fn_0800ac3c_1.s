@@ -53,8 +53,8 @@
     lsls    r3, r3, #1
     movs    r1, #9
     adds    r3, r3, r1
-    mov     r0, r10                 @ the argument
     movs    r1, #5
+    mov     r0, r10                 @ the argument
     muls    r0, r1
     adds    r3, r3, r0              @ plus five times the argument
     at      0x0800ac82
@@ -108,14 +108,14 @@
 @ block 2: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code); blocks 2 to 9 take
 @ the first row's halfwords in turn
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     ldr     r7, [sp, #0]            @ the first row
     adds    r7, #2
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -137,13 +137,13 @@
 
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
     mov     r3, r9
@@ -167,13 +167,13 @@
 
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
     mov     r3, r9
@@ -197,13 +197,13 @@
 
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 7 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
     mov     r3, r9
@@ -225,8 +225,8 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the second multiplier (r8): h / 8 toward zero
-    adds    r6, r0, #0              @ the last quotient, kept
+@ the second multiplier (r8): h / 8 toward zero, times the scale
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r0, [r5, r1]            @ h
     cmp     r0, #0
@@ -234,6 +234,7 @@
     adds    r0, #7
 .Lh8:
     asrs    r0, r0, #3
+    muls    r0, r4                  @ times the scale
     mov     r8, r0
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
@@ -243,9 +244,8 @@
     ldrsh   r0, [r5, r1]
     movs    r2, #14
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -267,13 +267,13 @@
 
 @ block 7: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     mov     r3, r8
     muls    r3, r0
@@ -296,13 +296,13 @@
 
 @ block 8: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
     mov     r3, r8
@@ -326,13 +326,13 @@
 
 @ block 9: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 7 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
     mov     r3, r8
@@ -357,19 +357,19 @@
 @ block 10: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 8 (the division routine, in ARM code); it updates the halfword
 @ of block 1 again
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     at      0x0800ae5c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
     mov     r3, r9                  @ the first multiplier
     muls    r3, r2
     adds    r2, r3, #0
-    muls    r2, r4                  @ and the scale again
+    lsls    r2, r2, #1              @ doubled
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -442,14 +442,14 @@
 
 @ block 12: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 11 (the division routine, in ARM code)
+    mov     r3, r10                 @ the argument
     adds    r7, #2
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r3              @ y plus the argument
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r10                 @ the argument
-    adds    r2, r2, r3
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #11                  @ divisor
@@ -468,7 +468,7 @@
     strh    r2, [r7, #0]
 
 @ the fourth multiplier (r4): h / 2 toward zero
-    adds    r6, r0, #0              @ the last quotient, kept
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r4, [r5, r1]            @ h
     cmp     r4, #0
@@ -484,8 +484,8 @@
     ldrsh   r0, [r5, r1]
     movs    r2, #0
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    lsls    r2, r2, #1              @ doubled
+    adds    r2, r2, r3              @ y plus the last quotient
+    muls    r2, r4                  @ times the multiplier
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #13                  @ divisor
