@@ -138,15 +138,15 @@
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
-    adds    r7, #2
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
     mov     r3, r9
+    adds    r7, #2
+    muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
@@ -168,15 +168,15 @@
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
-    adds    r7, #2
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
     mov     r3, r9
+    adds    r7, #2
+    muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
@@ -198,15 +198,15 @@
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 7 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
-    adds    r7, #2
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
     mov     r3, r9
+    adds    r7, #2
+    muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
@@ -305,9 +305,9 @@
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
-    mov     r3, r8
-    muls    r3, r0
-    adds    r0, r3, #0
+    mov     r1, r8
+    muls    r1, r0
+    adds    r0, r1, #0
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
     at      0x0800ae0a
@@ -335,9 +335,9 @@
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
-    mov     r3, r8
-    muls    r3, r0
-    adds    r0, r3, #0
+    mov     r1, r8
+    muls    r1, r0
+    adds    r0, r1, #0
     adds    r0, r0, r2
     movs    r1, #7                  @ divisor
     at      0x0800ae3a
