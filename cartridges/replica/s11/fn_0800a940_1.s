@@ -1,13 +1,15 @@
 @ Thirteen halfwords of two rows of 16 halfwords at 0x02015540 each get
 @ (x * m + y') / d added, rounded toward zero and divided by a power of two,
 @ where x and y are signed halfwords of a source row and y' is y with the
-@ last quotient (and in blocks 1, 11 and 13 the argument r0) worked in. The
-@ divisions run in the ARM division routine through the interworking stub at
-@ 0x08018e7c (so the routine is left and entered again at every one of its 13
-@ calls). The four multipliers are products of bytes of a parameter block,
-@ the first also scaled by the first halfword of the argument's row (its
-@ row index: the argument itself, 16 halfwords a row); a flag byte there
-@ decides whether the row's last halfword is first set.
+@ last quotient worked in (block 1: a bias formed from the argument; blocks
+@ 11 and 13: the argument r0). The divisions run in the ARM division routine
+@ through the interworking stub at 0x08018e7c (so the routine is left and
+@ entered again at every one of its 13 calls). The four multipliers are
+@ products of bytes of a parameter block, the first also times the scale
+@ (twice the first halfword of the argument's row, 16 halfwords a row, plus
+@ one); a flag byte there decides whether the row's last halfword is first
+@ set. Registers: r5 the source row, r8 the rows, r9 the second multiplier,
+@ r10 the parameter block, r6 the last quotient.
 @ Frame: sp+0 the argument, sp+4 the rows (for blocks 11 to 13).
 
     .include "replica.inc"
@@ -375,8 +377,8 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 11: in the second row (the rows formed again); y plus the last
-@ quotient and the argument
+@ block 11: in the second row (the rows formed again); y plus four times the
+@ last quotient less one and the argument, times the second multiplier
     adds    r6, r0, #0              @ the last quotient, kept
     lsls    r6, r6, #2
     subs    r6, #1                  @ four times less one
@@ -420,8 +422,9 @@
     ldrb    r4, [r3, #7]
     muls    r4, r2
 
-@ block 12: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 9 (the division routine, in ARM code)
+@ block 12: x and y from the source row, x times the multiplier plus
+@ ((y + q) * 2 * (the second multiplier * q + 9) - 1) times the multiplier,
+@ q the last quotient, divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
     adds    r6, r0, #0              @ the last quotient, kept
     mov     r3, r9                  @ the second multiplier
@@ -453,13 +456,13 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the fourth multiplier (r4): byte 8 on its own; block 13 updates the second
-@ row's fifth halfword
+@ the fourth multiplier (r4): byte 8 on its own; block 13 updates the first
+@ row's fourteenth halfword
     mov     r3, r10                 @ the parameter block
     ldrb    r4, [r3, #8]
 
-@ block 13: x and y from the source row, x times the multiplier plus y and the
-@ argument, divided by 11 (the division routine, in ARM code)
+@ block 13: x and y from the source row, x plus y and the argument, all
+@ times the multiplier, divided by 11 (the division routine, in ARM code)
     ldr     r7, [sp, #4]            @ the rows
     adds    r7, #26
     movs    r1, #10

@@ -1,11 +1,15 @@
 @ The twin of fn_0800a940_1 on other rows: thirteen halfwords each get
-@ (x * m + y) / d added, rounded toward zero and divided by a power of two,
-@ the divisions run in the ARM division routine through the interworking stub
-@ (so the routine is left and entered again at each of its 14 calls). The
-@ multipliers come from one signed halfword of the source row, divided by 4,
-@ 8 and 2 toward zero, and from a fourteenth division (the extra block
-@ before block 12). The argument (r0) is kept in r10 and added to y in the
-@ first block; the frame word holds the first row.
+@ (x * m + y') / d added, rounded toward zero and divided by a power of two,
+@ with the twin's x and y, divisors and shifts, where y' is y with the last
+@ quotient (block 1: the argument and a bias from it; block 12: the argument)
+@ worked in. The divisions run in the ARM division routine through the
+@ interworking stub (so the routine is left and entered again at each of its
+@ 14 calls). The multipliers come from one signed halfword h of the source
+@ row: h / 4 and h / 8 toward zero times the scale (twice the first halfword
+@ of the row whose index is the argument halved), a fourteenth division
+@ (the extra block before block 12) and h / 2. The argument (r0) is kept in
+@ r10; the frame word holds the first row. Registers: r6 the source row,
+@ r8 and r9 the first two multipliers, r3 the last quotient.
 
     .include "replica.inc"
     routine fn_0800ac3c_1
@@ -27,14 +31,14 @@
 .Lrow:
     asrs    r0, r0, #1
 
-@ the rows of halfwords: the first in the frame and in r6; the first
+@ the rows of halfwords: the first in the frame and in r5; the first
 @ halfword of the row index's row (16 halfwords a row) is the scale
-    ldr_lit r6, 0x0800af40          @ the rows of halfwords
-    str     r6, [sp, #0]
+    ldr_lit r5, 0x0800af40          @ the rows of halfwords
+    str     r5, [sp, #0]
     movs    r1, #16                 @ halfwords a row
     muls    r0, r1
     lsls    r0, r0, #1              @ bytes
-    adds    r3, r6, #0
+    adds    r3, r5, #0
     at      0x0800ac5e
     ldrsh   r2, [r3, r0]            @ the scale
 
@@ -60,37 +64,37 @@
     at      0x0800ac82
 
 @ the source row; its last halfword h gives the multipliers
-    ldr_lit r5, 0x0800af44          @ the source row
+    ldr_lit r6, 0x0800af44          @ the source row
 
-@ the first multiplier (r9): h / 4 toward zero times the scale, also kept in
+@ the first multiplier (r8): h / 4 toward zero times the scale, also kept in
 @ the first row's first halfword
     movs    r1, #14
-    ldrsh   r0, [r5, r1]            @ h
+    ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
     bge     .Lh4
     adds    r0, #3
 .Lh4:
     asrs    r0, r0, #2
     muls    r0, r2                  @ times the scale
-    strh    r0, [r6, #0]
-    mov     r9, r0
+    strh    r0, [r5, #0]
+    mov     r8, r0
 
 @ block 1: x and y from the source row, x times the first multiplier plus y
-@ and the argument, divided by 5 (the division routine, in ARM code)
+@ and the argument, divided by 3 (the division routine, in ARM code)
     movs    r1, #0
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #2
     at      0x0800ac9c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     add     r2, r10                 @ y plus the argument
     adds    r2, r2, r3              @ y plus the bias
     lsls    r2, r2, #1
-    mov     r3, r9
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #5                  @ divisor
+    movs    r1, #3                  @ divisor
     at      0x0800acb0
     bl      0x08018e7c
 
@@ -106,17 +110,17 @@
     strh    r2, [r7, #0]
 
 @ block 2: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 3 (the division routine, in ARM code); blocks 2 to 9 take
-@ the first row's halfwords in turn
+@ last quotient, divided by 3 (the division routine, in ARM code); blocks 2
+@ to 9 take the first row's halfwords in turn
     adds    r3, r0, #0              @ the last quotient, kept
     ldr     r7, [sp, #0]            @ the first row
     adds    r7, #2
     movs    r1, #2
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #4
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
-    mov     r3, r9
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
@@ -124,33 +128,33 @@
     at      0x0800acde
     bl      0x08018e7c
 
-@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
     adds    r1, r0, #0
     cmp     r1, #0
     bge     .Lpos2
-    adds    r1, #3
+    adds    r1, #7
 .Lpos2:
-    asrs    r1, r1, #2
+    asrs    r1, r1, #3
     ldrh    r2, [r7, #0]
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
 @ block 3: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 5 (the division routine, in ARM code)
+@ last quotient, divided by 4 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #6
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9
+    mov     r3, r8
     adds    r7, #2
     muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #5                  @ divisor
+    movs    r1, #4                  @ divisor
     at      0x0800ad0e
     bl      0x08018e7c
 
@@ -166,21 +170,21 @@
     strh    r2, [r7, #0]
 
 @ block 4: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 6 (the division routine, in ARM code)
+@ last quotient, divided by 5 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #6
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #8
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9
+    mov     r3, r8
     adds    r7, #2
     muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #6                  @ divisor
+    movs    r1, #5                  @ divisor
     at      0x0800ad3e
     bl      0x08018e7c
 
@@ -196,21 +200,21 @@
     strh    r2, [r7, #0]
 
 @ block 5: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 7 (the division routine, in ARM code)
+@ last quotient, divided by 6 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #10
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9
+    mov     r3, r8
     adds    r7, #2
     muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #7                  @ divisor
+    movs    r1, #6                  @ divisor
     at      0x0800ad6e
     bl      0x08018e7c
 
@@ -225,32 +229,32 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the second multiplier (r8): h / 8 toward zero, times the scale
+@ the second multiplier (r9): h / 8 toward zero, times the scale
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
-    ldrsh   r0, [r5, r1]            @ h
+    ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
     bge     .Lh8
     adds    r0, #7
 .Lh8:
     asrs    r0, r0, #3
     muls    r0, r4                  @ times the scale
-    mov     r8, r0
+    mov     r9, r0
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 4 (the division routine, in ARM code)
+@ last quotient, divided by 3 (the division routine, in ARM code)
     adds    r7, #2
     movs    r1, #12
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #14
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #4                  @ divisor
+    movs    r1, #3                  @ divisor
     at      0x0800adac
     bl      0x08018e7c
 
@@ -266,20 +270,20 @@
     strh    r2, [r7, #0]
 
 @ block 7: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 5 (the division routine, in ARM code)
+@ last quotient, divided by 4 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #14
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #0
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #5                  @ divisor
+    movs    r1, #4                  @ divisor
     at      0x0800adda
     bl      0x08018e7c
 
@@ -295,21 +299,21 @@
     strh    r2, [r7, #0]
 
 @ block 8: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 6 (the division routine, in ARM code)
+@ last quotient, divided by 5 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #0
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #2
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
-    mov     r1, r8
-    muls    r1, r0
-    adds    r0, r1, #0
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #6                  @ divisor
+    movs    r1, #5                  @ divisor
     at      0x0800ae0a
     bl      0x08018e7c
 
@@ -325,21 +329,21 @@
     strh    r2, [r7, #0]
 
 @ block 9: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 7 (the division routine, in ARM code)
+@ last quotient, divided by 6 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
     movs    r1, #2
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #4
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     muls    r2, r4                  @ times the scale
-    mov     r1, r8
-    muls    r1, r0
-    adds    r0, r1, #0
+    mov     r3, r9
+    muls    r3, r0
+    adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #7                  @ divisor
+    movs    r1, #6                  @ divisor
     at      0x0800ae3a
     bl      0x08018e7c
 
@@ -355,26 +359,26 @@
     strh    r2, [r7, #0]
 
 @ block 10: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 8 (the division routine, in ARM code); it updates the halfword
-@ of block 1 again
+@ last quotient, divided by 7 (the division routine, in ARM code); it
+@ updates the halfword of block 1 again
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #6
-    ldrsh   r2, [r5, r2]
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     at      0x0800ae5c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
-    mov     r3, r9                  @ the first multiplier
+    mov     r3, r8                  @ the first multiplier
     muls    r3, r2
     adds    r2, r3, #0
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #8                  @ divisor
+    movs    r1, #7                  @ divisor
     at      0x0800ae70
     bl      0x08018e7c
 
@@ -390,28 +394,28 @@
     strh    r2, [r7, #0]
 
 @ block 11: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 9 (the division routine, in ARM code); blocks 11 to 13 update
-@ the second row
-    adds    r6, r0, #0              @ the last quotient, kept
-    adds    r3, r6, #0
-    lsls    r6, r6, #1
-    adds    r6, r6, r3              @ tripled
+@ last quotient, divided by 7 (the division routine, in ARM code); blocks 11
+@ to 13 update the second row
+    adds    r5, r0, #0              @ the last quotient, kept
+    adds    r3, r5, #0
+    lsls    r5, r5, #1
+    adds    r5, r5, r3              @ tripled
     at      0x0800ae8c
     ldr_lit r7, 0x0800af40          @ the rows of halfwords
     adds    r7, #36                 @ the second row, its third halfword
-    movs    r1, #4
-    ldrsh   r0, [r5, r1]
-    movs    r2, #6
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    mov     r3, r9                  @ the first multiplier
+    movs    r1, #2
+    ldrsh   r0, [r6, r1]
+    movs    r2, #4
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r5              @ y plus the last quotient
+    mov     r3, r8                  @ the first multiplier
     muls    r3, r2
     adds    r2, r3, #0
-    mov     r3, r8
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #9                  @ divisor
+    movs    r1, #7                  @ divisor
     at      0x0800aeaa
     bl      0x08018e7c
 
@@ -429,8 +433,8 @@
 @ the extra block: h times the second multiplier, divided by 3, gives the
 @ third multiplier
     movs    r1, #14
-    ldrsh   r0, [r5, r1]            @ h
-    mov     r3, r8                  @ the second multiplier
+    ldrsh   r0, [r6, r1]            @ h
+    mov     r3, r9                  @ the second multiplier
     muls    r0, r3
     movs    r1, #3                  @ divisor
     at      0x0800aec8
@@ -440,19 +444,19 @@
     lsls    r4, r0, #16
     asrs    r4, r4, #16
 
-@ block 12: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 11 (the division routine, in ARM code)
+@ block 12: x and y from the source row, x times the multiplier plus twice y
+@ and the argument, divided by 9 (the division routine, in ARM code)
     mov     r3, r10                 @ the argument
     adds    r7, #2
-    movs    r1, #8
-    ldrsh   r0, [r5, r1]
-    movs    r2, #10
-    ldrsh   r2, [r5, r2]
+    movs    r1, #6
+    ldrsh   r0, [r6, r1]
+    movs    r2, #8
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the argument
     lsls    r2, r2, #1              @ doubled
     muls    r0, r4
     adds    r0, r0, r2
-    movs    r1, #11                  @ divisor
+    movs    r1, #9                  @ divisor
     at      0x0800aee6
     bl      0x08018e7c
 
@@ -467,28 +471,28 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the fourth multiplier (r4): h / 2 toward zero
+@ the fourth multiplier (r5): h / 2 toward zero
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
-    ldrsh   r4, [r5, r1]            @ h
-    cmp     r4, #0
+    ldrsh   r5, [r6, r1]            @ h
+    cmp     r5, #0
     bge     .Lh2
-    adds    r4, #1
+    adds    r5, #1
 .Lh2:
-    asrs    r4, r4, #1
+    asrs    r5, r5, #1
 
 @ block 13: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 13 (the division routine, in ARM code)
+@ last quotient, divided by 11 (the division routine, in ARM code)
     adds    r7, #2
-    movs    r1, #12
-    ldrsh   r0, [r5, r1]
-    movs    r2, #0
-    ldrsh   r2, [r5, r2]
+    movs    r1, #10
+    ldrsh   r0, [r6, r1]
+    movs    r2, #12
+    ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
-    muls    r2, r4                  @ times the multiplier
-    muls    r0, r4
+    muls    r2, r5                  @ times the multiplier
+    muls    r0, r5
     adds    r0, r0, r2
-    movs    r1, #13                  @ divisor
+    movs    r1, #11                  @ divisor
     at      0x0800af1c
     bl      0x08018e7c
 
