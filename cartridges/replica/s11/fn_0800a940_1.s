@@ -350,14 +350,14 @@
 @ block 10: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 7 (the division routine, in ARM code)
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
+    adds    r7, #16
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r7, r8                  @ the rows
-    adds    r7, #16
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0

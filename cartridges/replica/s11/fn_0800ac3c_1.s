@@ -45,13 +45,13 @@
 @ the bias of block 1 (r3): (4 * argument * scale + 7) * 12 + 9 plus five
 @ times the argument
     lsls    r2, r2, #1              @ the scale, doubled
-    adds    r4, r2, #0              @ and kept for blocks 3 to 9
     mov     r3, r10                 @ the argument
     lsls    r3, r3, #2
     muls    r3, r2
     movs    r1, #7
     adds    r3, r3, r1
     lsls    r3, r3, #1
+    strh    r2, [r5, #0]            @ the doubled scale, in the first row
     movs    r1, #3
     muls    r3, r1
     lsls    r3, r3, #1
@@ -66,8 +66,7 @@
 @ the source row; its last halfword h gives the multipliers
     ldr_lit r6, 0x0800af44          @ the source row
 
-@ the first multiplier (r8): h / 4 toward zero times the scale, also kept in
-@ the first row's first halfword
+@ the first multiplier (r8): h / 4 toward zero times the scale
     movs    r1, #14
     ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
@@ -76,7 +75,7 @@
 .Lh4:
     asrs    r0, r0, #2
     muls    r0, r2                  @ times the scale
-    strh    r0, [r5, #0]
+    adds    r4, r2, #0              @ the scale, kept for blocks 3 to 9
     mov     r8, r0
 
 @ block 1: x and y from the source row, x times the first multiplier plus y
@@ -149,10 +148,10 @@
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     mov     r3, r8
-    adds    r7, #2
-    muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
+    adds    r7, #2
+    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
     at      0x0800ad0e
@@ -179,10 +178,10 @@
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     mov     r3, r8
-    adds    r7, #2
-    muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
+    adds    r7, #2
+    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
     at      0x0800ad3e
@@ -209,10 +208,10 @@
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
     mov     r3, r8
-    adds    r7, #2
-    muls    r2, r4                  @ times the scale
     muls    r3, r0
     adds    r0, r3, #0
+    adds    r7, #2
+    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
     at      0x0800ad6e
