@@ -140,14 +140,14 @@
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
+    adds    r7, #2
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r7, r8                  @ the rows
-    adds    r7, #2
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
@@ -168,14 +168,14 @@
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
+    adds    r7, #4
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r7, r8                  @ the rows
-    adds    r7, #4
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
@@ -196,14 +196,14 @@
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
+    adds    r7, #6
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r7, r8                  @ the rows
-    adds    r7, #6
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor

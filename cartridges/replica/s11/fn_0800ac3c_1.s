@@ -141,6 +141,7 @@
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
+    adds    r7, #2
     movs    r1, #4
     ldrsh   r0, [r6, r1]
     movs    r2, #6
@@ -150,7 +151,6 @@
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
-    adds    r7, #2
     muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
@@ -171,6 +171,7 @@
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
+    adds    r7, #2
     movs    r1, #6
     ldrsh   r0, [r6, r1]
     movs    r2, #8
@@ -180,7 +181,6 @@
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
-    adds    r7, #2
     muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
@@ -201,6 +201,7 @@
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
     adds    r3, r0, #0              @ the last quotient, kept
+    adds    r7, #2
     movs    r1, #8
     ldrsh   r0, [r6, r1]
     movs    r2, #10
@@ -210,7 +211,6 @@
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
-    adds    r7, #2
     muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
