@@ -79,20 +79,20 @@
     muls    r4, r0
     movs    r2, #3
     muls    r4, r2
-    lsls    r4, r4, #1
 
 @ block 1: x and y from the source row, x times the multiplier plus y and the
 @ bias, times 6, divided by 3 (the division routine, in ARM code)
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
+    movs    r3, #6
     at      0x0800a9a4
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the bias
+    lsls    r4, r4, #1              @ the first multiplier, times 6 in all
     muls    r0, r4
     adds    r0, r0, r2
-    movs    r3, #6
     muls    r0, r3
     movs    r1, #3                  @ divisor
     at      0x0800a9b4
@@ -466,14 +466,14 @@
     ldr     r7, [sp, #4]            @ the rows
     adds    r7, #26
     movs    r1, #10
-    ldrsh   r0, [r5, r1]
+    ldrsh   r1, [r5, r1]            @ x
     movs    r2, #12
     ldrsh   r2, [r5, r2]
     ldr     r3, [sp, #0]            @ the argument
     adds    r2, r2, r3
     muls    r2, r4                  @ y times the multiplier
-    muls    r0, r4
-    adds    r0, r0, r2
+    muls    r1, r4
+    adds    r0, r1, r2
     movs    r1, #11                 @ divisor
     at      0x0800ac08
     bl      0x08018e7c

@@ -112,7 +112,7 @@
 @ last quotient, divided by 3 (the division routine, in ARM code); blocks 2
 @ to 9 take the first row's halfwords in turn
     adds    r3, r0, #0              @ the last quotient, kept
-    ldr     r7, [sp, #0]            @ the first row
+    adds    r7, r5, #0              @ the first row
     adds    r7, #2
     movs    r1, #2
     ldrsh   r0, [r6, r1]
@@ -445,8 +445,8 @@
 
 @ block 12: x and y from the source row, x times the multiplier plus twice y
 @ and the argument, divided by 9 (the division routine, in ARM code)
-    mov     r3, r10                 @ the argument
     adds    r7, #2
+    mov     r3, r10                 @ the argument
     movs    r1, #6
     ldrsh   r0, [r6, r1]
     movs    r2, #8
@@ -470,8 +470,7 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the fourth multiplier (r5): h / 2 toward zero
-    adds    r3, r0, #0              @ the last quotient, kept
+@ the fourth multiplier (r5): h / 2 toward zero; the last quotient stays in r0
     movs    r1, #14
     ldrsh   r5, [r6, r1]            @ h
     cmp     r5, #0
@@ -481,16 +480,18 @@
     asrs    r5, r5, #1
 
 @ block 13: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 11 (the division routine, in ARM code)
-    adds    r7, #2
+@ last quotient, divided by 11 (the division routine, in ARM code); the
+@ second row's fifth halfword, from the first row in the frame
+    ldr     r7, [sp, #0]            @ the first row
+    adds    r7, #40
     movs    r1, #10
-    ldrsh   r0, [r6, r1]
+    ldrsh   r1, [r6, r1]            @ x
     movs    r2, #12
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus the last quotient
+    adds    r2, r2, r0              @ y plus the last quotient
     muls    r2, r5                  @ times the multiplier
-    muls    r0, r5
-    adds    r0, r0, r2
+    muls    r1, r5
+    adds    r0, r1, r2
     movs    r1, #11                  @ divisor
     at      0x0800af1c
     bl      0x08018e7c
