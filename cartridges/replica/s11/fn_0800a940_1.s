@@ -6,9 +6,9 @@
 @ through the interworking stub at 0x08018e7c (so the routine is left and
 @ entered again at every one of its 13 calls). The four multipliers are
 @ products of bytes of a parameter block, the first also times the scale
-@ (twice the first halfword of the argument's row, 16 halfwords a row, plus
-@ one); a flag byte there decides whether the row's last halfword is first
-@ set. Registers: r5 the source row, r8 the rows, r9 the second multiplier,
+@ (twice the first halfword of the row after the argument's, 16 halfwords a
+@ row); a flag byte there decides whether the first row's last halfword is
+@ first set. Registers: r5 the source row, r8 the rows, r9 the second multiplier,
 @ r10 the parameter block, r6 the last quotient.
 @ Frame: sp+0 the argument, sp+4 the rows (for blocks 11 to 13).
 
@@ -24,20 +24,20 @@
     push    {r5-r7}
     sub     sp, #8
 
-@ the argument in the frame; the rows in r8 and in the frame
+@ the argument in the frame; the rows in r8 and in the frame; the row index
+@ is the argument plus one
     str     r0, [sp, #0]            @ the argument
     ldr_lit r1, 0x0800ac2c          @ the rows of halfwords
     mov     r8, r1                  @ the rows, for blocks 2 to 10
+    adds    r0, #1                  @ the row index
     str     r1, [sp, #4]            @ and for blocks 11 to 13
 
-@ the scale (r4): the first halfword of the argument's row, doubled and made
-@ odd so that it is never 0
+@ the scale (r4): the first halfword of the row index's row, doubled
     movs    r2, #16                 @ halfwords a row
     muls    r2, r0
     lsls    r2, r2, #1              @ bytes
     ldrsh   r4, [r1, r2]
-    lsls    r4, r4, #1
-    adds    r4, #1                  @ the scale
+    lsls    r4, r4, #1              @ the scale
 
 @ the parameter block (kept in r10); a set flag byte sets the last halfword
 @ of the first row to (value * 32 * flag - 1) * 2
@@ -423,18 +423,18 @@
     muls    r4, r2
 
 @ block 12: x and y from the source row, x times the multiplier plus
-@ ((y + q) * 2 * (the second multiplier * q + 9) - 1) times the multiplier,
-@ q the last quotient, divided by 9 (the division routine, in ARM code)
+@ ((y + q) * 2 * (the second multiplier * q) - 1) times the multiplier,
+@ q the last quotient plus 9, divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
     adds    r6, r0, #0              @ the last quotient, kept
+    adds    r6, #9                  @ plus 9
     mov     r3, r9                  @ the second multiplier
-    muls    r3, r6
-    adds    r3, #9                  @ times the last quotient, plus 9
+    muls    r3, r6                  @ times it
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    adds    r2, r2, r6              @ y plus the last quotient and 9
     lsls    r2, r2, #1
     muls    r2, r3
     subs    r2, #1
