@@ -1,12 +1,16 @@
 @ Thirteen halfwords of two rows of 16 halfwords at 0x02015540 each get
-@ (x * m + y) / d added, rounded toward zero and divided by a power of two,
-@ where x and y are signed halfwords of a source row (y plus the argument r0
-@ in blocks 1, 11 and 13) and the
-@ divisions run in the ARM division routine through the interworking stub at
-@ 0x08018e7c (so the routine is left and entered again at every one of its 13
-@ calls). The four multipliers are products of bytes of a parameter block; a
-@ flag byte there decides whether the row's last halfword is first set.
-@ Frame: sp+0 the argument, sp+4 the row of block 11.
+@ (x * m + y') / d added, rounded toward zero and divided by a power of two,
+@ where x and y are signed halfwords of a source row and y' is y with the
+@ last quotient worked in (block 1: a bias formed from the argument; blocks
+@ 11 and 13: the argument r0). The divisions run in the ARM division routine
+@ through the interworking stub at 0x08018e7c (so the routine is left and
+@ entered again at every one of its 13 calls). The four multipliers are
+@ products of bytes of a parameter block, the first also times the scale
+@ (twice the first halfword of the row after the argument's, 16 halfwords a
+@ row); a flag byte there decides whether the first row's last halfword is
+@ first set. Registers: r5 the source row, r8 the rows, r9 the second multiplier,
+@ r10 the parameter block, r6 the last quotient.
+@ Frame: sp+0 the argument, sp+4 the rows (for blocks 11 to 13).
 
     .include "replica.inc"
     routine fn_0800a940_1
@@ -20,19 +24,23 @@
     push    {r5-r7}
     sub     sp, #8
 
-@ the argument in the frame; the row of halfwords in r8 and in the frame
+@ the argument in the frame; the rows in r8 and in the frame; the row index
+@ is the argument plus one
     str     r0, [sp, #0]            @ the argument
     ldr_lit r1, 0x0800ac2c          @ the rows of halfwords
-    mov     r8, r1                  @ the row, for blocks 2 to 10
+    mov     r8, r1                  @ the rows, for blocks 2 to 10
+    adds    r0, #1                  @ the row index
     str     r1, [sp, #4]            @ and for blocks 11 to 13
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
+
+@ the scale (r4): the first halfword of the row index's row, doubled
+    movs    r2, #16                 @ halfwords a row
+    muls    r2, r0
+    lsls    r2, r2, #1              @ bytes
+    ldrsh   r4, [r1, r2]
+    lsls    r4, r4, #1              @ the scale
 
 @ the parameter block (kept in r10); a set flag byte sets the last halfword
+@ of the first row to (value * 32 * flag - 1) * 2
     ldr_lit r3, 0x0800ac30          @ the parameter block
     ldrb    r0, [r3, #0]            @ flag
     mov     r10, r3
@@ -41,49 +49,51 @@
     beq     .Lnoflag
     ldrb    r2, [r3, #1]            @ the value
     lsls    r2, r2, #4
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    muls    r0, r2
+    muls    r2, r0
+    lsls    r2, r2, #1
+    subs    r2, #1
+    lsls    r2, r2, #1
     strh    r2, [r1, #30]
     at      0x0800a978
 .Lnoflag:
 
-@ the first multiplier (r4): bytes 2 and 3
-    ldrb    r0, [r3, #2]
-    ldrb    r4, [r3, #3]
-    muls    r4, r0
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-
-@ the source row of signed halfwords
+@ the bias of block 1 (r6): ((4 * argument * scale - 7) * 12 - 3) * 2
+    ldr     r3, [sp, #0]            @ the argument
+    lsls    r6, r3, #2
+    muls    r6, r4
+    subs    r6, #7
+    lsls    r6, r6, #1
+    movs    r0, #3
+    mov     r3, r10                 @ the parameter block again
+    muls    r6, r0
+    at      0x0800a988
     ldr_lit r5, 0x0800ac34          @ the source row
+    lsls    r6, r6, #1
+    subs    r6, #3
+    lsls    r6, r6, #1
+
+@ the first multiplier (r4): the scale times bytes 2 and 3, times 6
+    ldrb    r0, [r3, #2]
+    ldrb    r2, [r3, #3]
+    muls    r0, r2
+    muls    r4, r0
+    movs    r2, #3
+    muls    r4, r2
 
 @ block 1: x and y from the source row, x times the multiplier plus y and the
-@ argument, divided by 3 (the division routine, in ARM code)
+@ bias, times 6, divided by 3 (the division routine, in ARM code)
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
+    movs    r3, #6
+    at      0x0800a9a4
+    ldr_lit r7, 0x0800ac38          @ the halfword of block 1
     ldrsh   r2, [r5, r2]
-    ldr     r3, [sp, #0]            @ the argument
-    adds    r2, r2, r3
+    adds    r2, r2, r6              @ y plus the bias
+    lsls    r4, r4, #1              @ the first multiplier, times 6 in all
     muls    r0, r4
     adds    r0, r0, r2
-    ldrsh   r3, [r5, r1]
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
-    ldr_lit r7, 0x0800ac38          @ the halfword of block 1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
+    muls    r0, r3
     movs    r1, #3                  @ divisor
     at      0x0800a9b4
     bl      0x08018e7c
@@ -99,17 +109,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 2: x and y from the source row, x times the multiplier plus y,
-@ divided by 3 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 2: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 3 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
     adds    r7, #0
-    movs    r3, #11
-    movs    r3, #48
-    movs    r3, #85
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #3                  @ divisor
@@ -127,17 +137,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 3: x and y from the source row, x times the multiplier plus y,
-@ divided by 4 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 3: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 4 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
     adds    r7, #2
-    movs    r3, #122
-    adds    r3, #1
-    adds    r3, #8
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
@@ -155,17 +165,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 4: x and y from the source row, x times the multiplier plus y,
-@ divided by 5 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 4: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 5 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
     adds    r7, #4
-    subs    r2, #2
-    subs    r2, #7
-    subs    r2, #12
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
@@ -183,17 +193,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 5: x and y from the source row, x times the multiplier plus y,
-@ divided by 6 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 5: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 6 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
     adds    r7, #6
-    subs    r2, #17
-    subs    r2, #22
-    lsls    r2, r2, #2
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
@@ -212,22 +222,22 @@
     strh    r2, [r7, #0]
 
 @ the second multiplier (r9): bytes 4 and 5
+    adds    r6, r0, #0              @ the last quotient, kept
     mov     r3, r10                 @ the parameter block
     ldrb    r0, [r3, #4]
     ldrb    r2, [r3, #5]
     muls    r0, r2
     mov     r9, r0
 
-@ block 6: x and y from the source row, x times the multiplier plus y,
-@ divided by 3 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 6: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 3 (the division routine, in ARM code)
+    mov     r7, r8                  @ the rows
     adds    r7, #8
-    lsls    r3, r3, #3
-    lsls    r3, r3, #1
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #14
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -247,17 +257,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 7: x and y from the source row, x times the multiplier plus y,
-@ divided by 4 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 7: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 4 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
     adds    r7, #10
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -277,17 +287,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 8: x and y from the source row, x times the multiplier plus y,
-@ divided by 5 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
+@ block 8: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 5 (the division routine, in ARM code)
+    adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
     adds    r7, #12
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
     ldrsh   r2, [r5, r2]
+    adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -307,17 +317,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 9: x and y from the source row, x times the multiplier plus y,
-@ divided by 6 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
-    adds    r7, #14
-    adds    r3, r0, #0
+@ block 9: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 6 (the division routine, in ARM code)
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
+    adds    r7, #14
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -337,17 +347,17 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 10: x and y from the source row, x times the multiplier plus y,
-@ divided by 7 (the division routine, in ARM code)
-    mov     r7, r8                  @ the row
-    adds    r7, #16
+@ block 10: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 7 (the division routine, in ARM code)
     adds    r6, r0, #0              @ the last quotient, kept
+    mov     r7, r8                  @ the rows
+    adds    r7, #16
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
-    adds    r2, r2, r6              @ plus the last quotient again
+    lsls    r2, r2, #1              @ doubled
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -367,23 +377,26 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 11: in the second row, from the rows again; y plus the argument
-    adds    r3, r0, #0
+@ block 11: in the second row (the rows formed again); y plus four times the
+@ last quotient less one and the argument, times the second multiplier
     adds    r6, r0, #0              @ the last quotient, kept
-    movs    r2, #4
+    lsls    r6, r6, #2
+    subs    r6, #1                  @ four times less one
+    at      0x0800ab76
     ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
     adds    r7, #38                 @ the second row, its fourth halfword
     movs    r1, #2
     ldrsh   r0, [r5, r1]
+    movs    r2, #4
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
-    adds    r3, r2, #0
-    adds    r2, r2, r3              @ doubled
-    ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
-    adds    r3, r2, #0
-    adds    r2, r2, r3              @ doubled
     ldr     r3, [sp, #0]            @ the argument
+    at      0x0800ab86
+    ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
     adds    r2, r2, r3
+    mov     r3, r9                  @ the second multiplier
+    muls    r3, r2
+    adds    r2, r3, #0
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -409,22 +422,23 @@
     ldrb    r4, [r3, #7]
     muls    r4, r2
 
-@ block 12: x and y from the source row, x times the multiplier plus y,
-@ divided by 9 (the division routine, in ARM code)
+@ block 12: x and y from the source row, x times the multiplier plus
+@ ((y + q) * 2 * (the second multiplier * q) - 1) times the multiplier,
+@ q the last quotient plus 9, divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
     adds    r6, r0, #0              @ the last quotient, kept
+    adds    r6, #9                  @ plus 9
+    mov     r3, r9                  @ the second multiplier
+    muls    r3, r6                  @ times it
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r2, r2, r6
+    adds    r2, r2, r6              @ y plus the last quotient and 9
+    lsls    r2, r2, #1
+    muls    r2, r3
+    subs    r2, #1
+    muls    r2, r4
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #9                  @ divisor
@@ -442,24 +456,24 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the fourth multiplier (r4): byte 8 on its own; block 13 updates the row's
-@ fourteenth halfword
+@ the fourth multiplier (r4): byte 8 on its own; block 13 updates the first
+@ row's fourteenth halfword
     mov     r3, r10                 @ the parameter block
     ldrb    r4, [r3, #8]
-    ldr     r7, [sp, #4]            @ the row
 
-@ block 13: x and y from the source row, x times the multiplier plus y,
-@ divided by 11 (the division routine, in ARM code)
+@ block 13: x and y from the source row, x plus y and the argument, all
+@ times the multiplier, divided by 11 (the division routine, in ARM code)
+    ldr     r7, [sp, #4]            @ the rows
     adds    r7, #26
-    adds    r3, r0, #0
     movs    r1, #10
-    ldrsh   r0, [r5, r1]
+    ldrsh   r1, [r5, r1]            @ x
     movs    r2, #12
     ldrsh   r2, [r5, r2]
     ldr     r3, [sp, #0]            @ the argument
     adds    r2, r2, r3
-    muls    r0, r4
-    adds    r0, r0, r2
+    muls    r2, r4                  @ y times the multiplier
+    muls    r1, r4
+    adds    r0, r1, r2
     movs    r1, #11                 @ divisor
     at      0x0800ac08
     bl      0x08018e7c

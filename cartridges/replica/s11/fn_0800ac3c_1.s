@@ -1,91 +1,99 @@
 @ The twin of fn_0800a940_1 on other rows: thirteen halfwords each get
-@ (x * m + y) / d added, rounded toward zero and divided by a power of two,
-@ the divisions run in the ARM division routine through the interworking stub
-@ (so the routine is left and entered again at each of its 14 calls). The
-@ multipliers come from one signed halfword of the source row, divided by 4,
-@ 8 and 2 toward zero, and from a fourteenth division (the extra block
-@ before block 12). The argument (r0) is kept in r10 and added to y in the
-@ first block; the frame word holds the first row.
+@ (x * m + y') / d added, rounded toward zero and divided by a power of two,
+@ with the twin's x and y, divisors and shifts, where y' is y with the last
+@ quotient (block 1: the argument and a bias from it; block 12: the argument)
+@ worked in. The divisions run in the ARM division routine through the
+@ interworking stub (so the routine is left and entered again at each of its
+@ 14 calls). The multipliers come from one signed halfword h of the source
+@ row: h / 4 and h / 8 toward zero times the scale (twice the first halfword
+@ of the row whose index is the argument halved), a fourteenth division
+@ (the extra block before block 12) and h / 2. The argument (r0) is kept in
+@ r10; the frame word holds the first row. Registers: r6 the source row,
+@ r8 and r9 the first two multipliers, r3 the last quotient.
 
     .include "replica.inc"
     routine fn_0800ac3c_1
     .balign 4                       @ the section is word aligned (literal loads)
 
-@ save r4-r7 and r8-r10; one word of frame; the argument in r10
+@ save r4-r7 and r8-r10; one word of frame
     push    {r4-r7, lr}
     mov     r7, r10
     mov     r6, r9
     mov     r5, r8
     push    {r5-r7}
     sub     sp, #4
-    mov     r10, r0                 @ the argument
-    mov     r12, r0
-    mov     r0, r12
-    mov     r12, r0
-    mov     r0, r12
 
-@ the rows of halfwords: the first in the frame and in r6; the first
-@ halfword of the argument's row (32 bytes a row) scales the first multiplier
-    ldr_lit r6, 0x0800af40          @ the rows of halfwords
-    str     r6, [sp, #0]
-    movs    r1, #16
+@ the argument in r10; the row index is the argument halved toward zero
+    mov     r10, r0                 @ the argument
+    cmp     r0, #0
+    bge     .Lrow
+    adds    r0, #1
+.Lrow:
+    asrs    r0, r0, #1
+
+@ the rows of halfwords: the first in the frame and in r5; the first
+@ halfword of the row index's row (16 halfwords a row) is the scale
+    ldr_lit r5, 0x0800af40          @ the rows of halfwords
+    str     r5, [sp, #0]
+    movs    r1, #16                 @ halfwords a row
     muls    r0, r1
-    lsls    r0, r0, #1              @ the argument's row
-    lsls    r3, r6, #0
+    lsls    r0, r0, #1              @ bytes
+    adds    r3, r5, #0
     at      0x0800ac5e
     ldrsh   r2, [r3, r0]            @ the scale
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    muls    r0, r1
-    mov     r0, r10
 
-@ the argument halved toward zero, kept in r10
-    cmp     r0, #0
-    bge     .Larg2
-    adds    r0, #1
-.Larg2:
-    asrs    r0, r0, #1
-    mov     r10, r0
+@ the bias of block 1 (r3): (4 * argument * scale + 7) * 12 + 9 plus five
+@ times the argument
+    lsls    r2, r2, #1              @ the scale, doubled
+    mov     r3, r10                 @ the argument
+    lsls    r3, r3, #2
+    muls    r3, r2
+    movs    r1, #7
+    adds    r3, r3, r1
+    lsls    r3, r3, #1
+    strh    r2, [r5, #0]            @ the doubled scale, in the first row
+    movs    r1, #3
+    muls    r3, r1
+    lsls    r3, r3, #1
+    movs    r1, #9
+    adds    r3, r3, r1
+    movs    r1, #5
+    mov     r0, r10                 @ the argument
     muls    r0, r1
+    adds    r3, r3, r0              @ plus five times the argument
+    at      0x0800ac82
 
 @ the source row; its last halfword h gives the multipliers
-    ldr_lit r5, 0x0800af44          @ the source row
-    movs    r1, #14
-    ldrsh   r0, [r5, r1]            @ h
+    ldr_lit r6, 0x0800af44          @ the source row
 
-@ the first multiplier (r9): h / 4 toward zero times the scale, also kept in
-@ the first row's first halfword
+@ the first multiplier (r8): h / 4 toward zero times the scale
+    movs    r1, #14
+    ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
     bge     .Lh4
     adds    r0, #3
 .Lh4:
     asrs    r0, r0, #2
     muls    r0, r2                  @ times the scale
-    strh    r0, [r6, #0]
-    mov     r9, r0
-    lsls    r3, r3, #1
-    muls    r3, r1
-    muls    r3, r1
-    ldr_lit r7, 0x0800af48          @ the halfword of block 1
+    adds    r4, r2, #0              @ the scale, kept for blocks 3 to 9
+    mov     r8, r0
 
-@ block 1: x and y from the source row, x times the first multiplier plus y,
-@ divided by 5 (the division routine, in ARM code)
+@ block 1: x and y from the source row, x times the first multiplier plus y
+@ and the argument, divided by 3 (the division routine, in ARM code)
     movs    r1, #0
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #2
-    ldrsh   r2, [r5, r2]
-    mov     r3, r9
+    at      0x0800ac9c
+    ldr_lit r7, 0x0800af48          @ the halfword of block 1
+    ldrsh   r2, [r6, r2]
+    add     r2, r10                 @ y plus the argument
+    adds    r2, r2, r3              @ y plus the bias
+    lsls    r2, r2, #1
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #5                  @ divisor
+    movs    r1, #3                  @ divisor
     at      0x0800acb0
     bl      0x08018e7c
 
@@ -100,19 +108,18 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ blocks 2 to 10 take the first row's halfwords in turn
-    ldr     r7, [sp, #0]            @ the first row
+@ block 2: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 3 (the division routine, in ARM code); blocks 2
+@ to 9 take the first row's halfwords in turn
+    adds    r3, r0, #0              @ the last quotient, kept
+    adds    r7, r5, #0              @ the first row
     adds    r7, #2
-
-@ block 2: x and y from the source row, x times the multiplier plus y,
-@ divided by 3 (the division routine, in ARM code)
-    movs    r3, #48
-    movs    r3, #85
     movs    r1, #2
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #4
-    ldrsh   r2, [r5, r2]
-    mov     r3, r9
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
@@ -120,33 +127,33 @@
     at      0x0800acde
     bl      0x08018e7c
 
-@ the quotient (r0), divided by 4 toward zero, added to the halfword at r7
+@ the quotient (r0), divided by 8 toward zero, added to the halfword at r7
     adds    r1, r0, #0
     cmp     r1, #0
     bge     .Lpos2
-    adds    r1, #3
+    adds    r1, #7
 .Lpos2:
-    asrs    r1, r1, #2
+    asrs    r1, r1, #3
     ldrh    r2, [r7, #0]
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 3: x and y from the source row, x times the multiplier plus y,
-@ divided by 5 (the division routine, in ARM code)
+@ block 3: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 4 (the division routine, in ARM code)
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
-    movs    r3, #122
-    movs    r3, #159
-    lsls    r3, r3, #1
-    lsls    r3, r3, #2
     movs    r1, #4
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #6
-    ldrsh   r2, [r5, r2]
-    mov     r3, r9
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
+    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
-    movs    r1, #5                  @ divisor
+    movs    r1, #4                  @ divisor
     at      0x0800ad0e
     bl      0x08018e7c
 
@@ -161,22 +168,22 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 4: x and y from the source row, x times the multiplier plus y,
-@ divided by 6 (the division routine, in ARM code)
+@ block 4: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 5 (the division routine, in ARM code)
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
     movs    r1, #6
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #8
-    ldrsh   r2, [r5, r2]
-    mov     r3, r9
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
+    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
-    movs    r1, #6                  @ divisor
+    movs    r1, #5                  @ divisor
     at      0x0800ad3e
     bl      0x08018e7c
 
@@ -191,22 +198,22 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 5: x and y from the source row, x times the multiplier plus y,
-@ divided by 7 (the division routine, in ARM code)
+@ block 5: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 6 (the division routine, in ARM code)
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
     movs    r1, #8
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #10
-    ldrsh   r2, [r5, r2]
-    mov     r3, r9
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
+    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
-    movs    r1, #7                  @ divisor
+    movs    r1, #6                  @ divisor
     at      0x0800ad6e
     bl      0x08018e7c
 
@@ -221,34 +228,32 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the second multiplier (r8): h / 8 toward zero
+@ the second multiplier (r9): h / 8 toward zero, times the scale
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
-    ldrsh   r0, [r5, r1]            @ h
-
-@ h / 8 toward zero
+    ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
     bge     .Lh8
     adds    r0, #7
 .Lh8:
     asrs    r0, r0, #3
-    mov     r8, r0
+    muls    r0, r4                  @ times the scale
+    mov     r9, r0
 
-@ block 6: x and y from the source row, x times the multiplier plus y,
-@ divided by 4 (the division routine, in ARM code)
+@ block 6: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 3 (the division routine, in ARM code)
     adds    r7, #2
-    lsls    r2, r2, #2
-    lsls    r2, r2, #3
-    lsls    r2, r2, #1
-    lsls    r2, r2, #2
     movs    r1, #12
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #14
-    ldrsh   r2, [r5, r2]
-    mov     r3, r8
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #4                  @ divisor
+    movs    r1, #3                  @ divisor
     at      0x0800adac
     bl      0x08018e7c
 
@@ -263,21 +268,21 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 7: x and y from the source row, x times the multiplier plus y,
-@ divided by 5 (the division routine, in ARM code)
+@ block 7: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 4 (the division routine, in ARM code)
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
-    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #14
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #0
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    adds    r2, r2, r6              @ plus the last quotient again
-    mov     r3, r8
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #5                  @ divisor
+    movs    r1, #4                  @ divisor
     at      0x0800adda
     bl      0x08018e7c
 
@@ -292,22 +297,22 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 8: x and y from the source row, x times the multiplier plus y,
-@ divided by 6 (the division routine, in ARM code)
+@ block 8: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 5 (the division routine, in ARM code)
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
-    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #0
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #2
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    mov     r3, r8
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    muls    r2, r4                  @ times the scale
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #6                  @ divisor
+    movs    r1, #5                  @ divisor
     at      0x0800ae0a
     bl      0x08018e7c
 
@@ -322,22 +327,22 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 9: x and y from the source row, x times the multiplier plus y,
-@ divided by 7 (the division routine, in ARM code)
+@ block 9: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 6 (the division routine, in ARM code)
+    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
-    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #4
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    mov     r3, r8
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    muls    r2, r4                  @ times the scale
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #7                  @ divisor
+    movs    r1, #6                  @ divisor
     at      0x0800ae3a
     bl      0x08018e7c
 
@@ -352,26 +357,27 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 10: x and y from the source row, x times the multiplier plus y,
-@ divided by 8 (the division routine, in ARM code); it updates the halfword
-@ of block 1 again
-    adds    r3, r0, #0
-    adds    r6, r0, #0              @ the last quotient, kept
+@ block 10: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 7 (the division routine, in ARM code); it
+@ updates the halfword of block 1 again
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
-    ldrsh   r0, [r5, r1]
+    ldrsh   r0, [r6, r1]
     movs    r2, #6
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the last quotient
+    lsls    r2, r2, #1              @ doubled
+    at      0x0800ae5c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    mov     r3, r8
+    mov     r3, r8                  @ the first multiplier
+    muls    r3, r2
+    adds    r2, r3, #0
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #8                  @ divisor
+    movs    r1, #7                  @ divisor
     at      0x0800ae70
     bl      0x08018e7c
 
@@ -386,28 +392,29 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 11: x and y from the source row, x times the multiplier plus y,
-@ divided by 9 (the division routine, in ARM code); blocks 11 to 13 update
-@ the second row
-    adds    r6, r0, #0              @ the last quotient, kept
-    movs    r1, #4
-    ldrsh   r0, [r5, r1]
-    movs    r2, #6
+@ block 11: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 7 (the division routine, in ARM code); blocks 11
+@ to 13 update the second row
+    adds    r5, r0, #0              @ the last quotient, kept
+    adds    r3, r5, #0
+    lsls    r5, r5, #1
+    adds    r5, r5, r3              @ tripled
+    at      0x0800ae8c
     ldr_lit r7, 0x0800af40          @ the rows of halfwords
-    adds    r7, #36
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    adds    r6, r2, #0
-    adds    r2, r2, r6              @ doubled
-    mov     r3, r8
+    adds    r7, #36                 @ the second row, its third halfword
+    movs    r1, #2
+    ldrsh   r0, [r6, r1]
+    movs    r2, #4
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r5              @ y plus the last quotient
+    mov     r3, r8                  @ the first multiplier
+    muls    r3, r2
+    adds    r2, r3, #0
+    mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
-    movs    r1, #9                  @ divisor
+    movs    r1, #7                  @ divisor
     at      0x0800aeaa
     bl      0x08018e7c
 
@@ -422,11 +429,12 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the extra block: twice h divided by 3 gives the third multiplier
+@ the extra block: h times the second multiplier, divided by 3, gives the
+@ third multiplier
     movs    r1, #14
-    ldrsh   r0, [r5, r1]            @ h
-    adds    r6, r0, #0
-    adds    r0, r0, r6              @ twice h
+    ldrsh   r0, [r6, r1]            @ h
+    mov     r3, r9                  @ the second multiplier
+    muls    r0, r3
     movs    r1, #3                  @ divisor
     at      0x0800aec8
     bl      0x08018e7c
@@ -435,19 +443,19 @@
     lsls    r4, r0, #16
     asrs    r4, r4, #16
 
-@ block 12: x and y from the source row, x times the multiplier plus y,
-@ divided by 11 (the division routine, in ARM code)
+@ block 12: x and y from the source row, x times the multiplier plus twice y
+@ and the argument, divided by 9 (the division routine, in ARM code)
     adds    r7, #2
-    adds    r6, r0, #0              @ the last quotient, kept
-    movs    r1, #8
-    ldrsh   r0, [r5, r1]
-    movs    r2, #10
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    adds    r2, r2, r6              @ plus the last quotient again
+    mov     r3, r10                 @ the argument
+    movs    r1, #6
+    ldrsh   r0, [r6, r1]
+    movs    r2, #8
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r3              @ y plus the argument
+    lsls    r2, r2, #1              @ doubled
     muls    r0, r4
     adds    r0, r0, r2
-    movs    r1, #11                 @ divisor
+    movs    r1, #9                  @ divisor
     at      0x0800aee6
     bl      0x08018e7c
 
@@ -462,30 +470,29 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the fourth multiplier (r4): h / 2 toward zero
+@ the fourth multiplier (r5): h / 2 toward zero; the last quotient stays in r0
     movs    r1, #14
-    ldrsh   r4, [r5, r1]            @ h
-
-@ h / 2 toward zero
-    cmp     r4, #0
+    ldrsh   r5, [r6, r1]            @ h
+    cmp     r5, #0
     bge     .Lh2
-    adds    r4, #1
+    adds    r5, #1
 .Lh2:
-    asrs    r4, r4, #1
+    asrs    r5, r5, #1
 
-@ block 13: x and y from the source row, x times the multiplier plus y,
-@ divided by 13 (the division routine, in ARM code)
-    adds    r7, #2
-    adds    r6, r0, #0              @ the last quotient, kept
-    movs    r1, #12
-    ldrsh   r0, [r5, r1]
-    movs    r2, #0
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient
-    add     r2, r10                 @ y plus the argument
-    muls    r0, r4
-    adds    r0, r0, r2
-    movs    r1, #13                 @ divisor
+@ block 13: x and y from the source row, x times the multiplier plus y and the
+@ last quotient, divided by 11 (the division routine, in ARM code); the
+@ second row's fifth halfword, from the first row in the frame
+    ldr     r7, [sp, #0]            @ the first row
+    adds    r7, #40
+    movs    r1, #10
+    ldrsh   r1, [r6, r1]            @ x
+    movs    r2, #12
+    ldrsh   r2, [r6, r2]
+    adds    r2, r2, r0              @ y plus the last quotient
+    muls    r2, r5                  @ times the multiplier
+    muls    r1, r5
+    adds    r0, r1, r2
+    movs    r1, #11                  @ divisor
     at      0x0800af1c
     bl      0x08018e7c
 
