@@ -1,16 +1,19 @@
-@ Thirteen halfwords of two rows of 16 halfwords at 0x02015540 each get
-@ (x * m + y') / d added, rounded toward zero and divided by a power of two,
-@ where x and y are signed halfwords of a source row and y' is y with the
-@ last quotient worked in (block 1: a bias formed from the argument; blocks
-@ 11 and 13: the argument r0). The divisions run in the ARM division routine
-@ through the interworking stub at 0x08018e7c (so the routine is left and
-@ entered again at every one of its 13 calls). The four multipliers are
-@ products of bytes of a parameter block, the first also times the scale
-@ (twice the first halfword of the row after the argument's, 16 halfwords a
-@ row); a flag byte there decides whether the first row's last halfword is
-@ first set. Registers: r5 the source row, r8 the rows, r9 the second multiplier,
+@ Twelve halfwords get (x * m + y') / d added, thirteen times in all, rounded
+@ toward zero and divided by a power of two: ten of the first of two rows of
+@ 16 halfwords at 0x02015540 (blocks 2 to 10 and 13), one of the second
+@ (block 11) and the halfword at 0x02015520 (blocks 1 and 12). x and y are
+@ signed halfwords of a source row and y' is y with the last quotient, a
+@ bias formed from the argument (block 1) or the argument r0 (blocks 11 and
+@ 13) worked in. The divisions run in the ARM division routine through the
+@ interworking stub at 0x08018e7c (so the routine is left and entered again
+@ at every one of its 13 calls). The four multipliers come from bytes of a
+@ parameter block: the first three are products of two bytes, the first
+@ also times the scale (twice the first halfword of the row after the
+@ argument's, 16 halfwords a row) and 3, the fourth is one byte; a flag byte
+@ there decides whether the first row's last halfword is first set.
+@ Registers: r5 the source row, r8 the rows, r9 the second multiplier,
 @ r10 the parameter block, r6 the last quotient.
-@ Frame: sp+0 the argument, sp+4 the rows (for blocks 11 to 13).
+@ Frame: sp+0 the argument, sp+4 the rows (for block 13).
 
     .include "replica.inc"
     routine fn_0800a940_1
@@ -30,7 +33,7 @@
     ldr_lit r1, 0x0800ac2c          @ the rows of halfwords
     mov     r8, r1                  @ the rows, for blocks 2 to 10
     adds    r0, #1                  @ the row index
-    str     r1, [sp, #4]            @ and for blocks 11 to 13
+    str     r1, [sp, #4]            @ and for block 13
 
 @ the scale (r4): the first halfword of the row index's row, doubled
     movs    r2, #16                 @ halfwords a row
@@ -72,7 +75,7 @@
     subs    r6, #3
     lsls    r6, r6, #1
 
-@ the first multiplier (r4): the scale times bytes 2 and 3, times 6
+@ the first multiplier (r4): the scale times bytes 2 and 3, times 3
     ldrb    r0, [r3, #2]
     ldrb    r2, [r3, #3]
     muls    r0, r2
@@ -80,8 +83,8 @@
     movs    r2, #3
     muls    r4, r2
 
-@ block 1: x and y from the source row, x times the multiplier plus y and the
-@ bias, times 6, divided by 3 (the division routine, in ARM code)
+@ block 1: x and y from the source row, twice x times the multiplier plus y
+@ and the bias, times 6, divided by 3 (the division routine, in ARM code)
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
@@ -90,7 +93,7 @@
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the bias
-    lsls    r4, r4, #1              @ the first multiplier, times 6 in all
+    lsls    r0, r0, #1              @ x doubled
     muls    r0, r4
     adds    r0, r0, r2
     muls    r0, r3
@@ -111,9 +114,9 @@
 
 @ block 2: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #0
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -139,9 +142,9 @@
 
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #2
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6
@@ -167,9 +170,9 @@
 
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #4
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #6
     ldrsh   r0, [r5, r1]
     movs    r2, #8
@@ -195,9 +198,9 @@
 
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #6
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #8
     ldrsh   r0, [r5, r1]
     movs    r2, #10
@@ -259,9 +262,9 @@
 
 @ block 7: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #10
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r0, [r5, r1]
     movs    r2, #0
@@ -289,9 +292,9 @@
 
 @ block 8: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #12
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #0
     ldrsh   r0, [r5, r1]
     movs    r2, #2
@@ -319,9 +322,9 @@
 
 @ block 9: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #14
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -349,9 +352,9 @@
 
 @ block 10: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 7 (the division routine, in ARM code)
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r7, r8                  @ the rows
     adds    r7, #16
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
     movs    r2, #6

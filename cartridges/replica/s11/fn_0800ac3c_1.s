@@ -1,13 +1,17 @@
-@ The twin of fn_0800a940_1 on other rows: thirteen halfwords each get
-@ (x * m + y') / d added, rounded toward zero and divided by a power of two,
-@ with the twin's x and y, divisors and shifts, where y' is y with the last
-@ quotient (block 1: the argument and a bias from it; block 12: the argument)
+@ The twin of fn_0800a940_1 on other rows: twelve halfwords get
+@ (x * m + y') / d added, thirteen times in all (blocks 1 and 10 both update
+@ the halfword at 0x02015620; blocks 2 to 9 the first row of 16 halfwords
+@ at 0x02015640, blocks 11 to 13 the second), rounded toward zero and
+@ divided by a power of two, with the twin's x and y, divisors and shifts,
+@ where y' is y with the last quotient (block 1: the argument and a bias
+@ from it; block 12: the argument)
 @ worked in. The divisions run in the ARM division routine through the
 @ interworking stub (so the routine is left and entered again at each of its
 @ 14 calls). The multipliers come from one signed halfword h of the source
 @ row: h / 4 and h / 8 toward zero times the scale (twice the first halfword
-@ of the row whose index is the argument halved), a fourteenth division
-@ (the extra block before block 12) and h / 2. The argument (r0) is kept in
+@ of the row whose index is the argument halved), h times the second
+@ divided by 3 (a fourteenth division, the extra block before block 12) and
+@ h / 2. The argument (r0) is kept in
 @ r10; the frame word holds the first row. Registers: r6 the source row,
 @ r8 and r9 the first two multipliers, r3 the last quotient.
 
@@ -111,9 +115,9 @@
 @ block 2: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code); blocks 2
 @ to 9 take the first row's halfwords in turn
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, r5, #0              @ the first row
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r6, r1]
     movs    r2, #4
@@ -140,8 +144,8 @@
 
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r6, r1]
     movs    r2, #6
@@ -170,8 +174,8 @@
 
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #6
     ldrsh   r0, [r6, r1]
     movs    r2, #8
@@ -200,8 +204,8 @@
 
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
     ldrsh   r0, [r6, r1]
     movs    r2, #10
@@ -270,8 +274,8 @@
 
 @ block 7: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r0, [r6, r1]
     movs    r2, #0
@@ -299,8 +303,8 @@
 
 @ block 8: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #0
     ldrsh   r0, [r6, r1]
     movs    r2, #2
@@ -329,8 +333,8 @@
 
 @ block 9: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r3, r0, #0              @ the last quotient, kept
     adds    r7, #2
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r6, r1]
     movs    r2, #4
