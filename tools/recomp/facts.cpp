@@ -554,18 +554,17 @@ std::vector<twin_op> twin_stream(const function_result& r) {
     return s;
 }
 
-// The twin alignment of two streams: an order-preserving pairing of
-// instructions of the same kind with the most pairs and, among those, the
-// most agreeing pairs. Returns the pairs in the upper half and the agreeing
-// pairs in the lower half, so that the larger value is the better pairing.
-uint64_t twin_alignment(const std::vector<twin_op>& p, const std::vector<twin_op>& q) {
+// The best order-preserving pairing of two streams: value(x, y) is what
+// pairing x with y is worth, 0 when they cannot be paired; returns the
+// largest total.
+template <class Value>
+uint64_t best_pairing(const std::vector<twin_op>& p, const std::vector<twin_op>& q, Value value) {
     std::vector<uint64_t> previous(q.size() + 1, 0), current(q.size() + 1, 0);
     for (const twin_op& x : p) {
         current[0] = 0;
         for (size_t j = 0; j < q.size(); ++j) {
             uint64_t best = std::max(previous[j + 1], current[j]);
-            if (x.kind == q[j].kind)
-                best = std::max(best, previous[j] + (uint64_t{1} << 32) + (x.agree == q[j].agree ? 1 : 0));
+            if (const uint64_t v = value(x, q[j])) best = std::max(best, previous[j] + v);
             current[j + 1] = best;
         }
         std::swap(previous, current);
@@ -573,18 +572,23 @@ uint64_t twin_alignment(const std::vector<twin_op>& p, const std::vector<twin_op
     return previous[q.size()];
 }
 
+// The twin alignment of two streams: an order-preserving pairing of
+// instructions of the same kind with the most pairs and, among those, the
+// most agreeing pairs. Returns the pairs in the upper half and the agreeing
+// pairs in the lower half, so that the larger value is the better pairing.
+uint64_t twin_alignment(const std::vector<twin_op>& p, const std::vector<twin_op>& q) {
+    return best_pairing(p, q, [](const twin_op& x, const twin_op& y) -> uint64_t {
+        if (x.kind != y.kind) return 0;
+        return (uint64_t{1} << 32) + (x.agree == y.agree ? 1 : 0);
+    });
+}
+
 // The twin match of two streams: the most instructions an order-preserving
 // pairing of equal instructions (the same kind and the same `same`) pairs.
 uint32_t twin_match(const std::vector<twin_op>& p, const std::vector<twin_op>& q) {
-    std::vector<uint32_t> previous(q.size() + 1, 0), current(q.size() + 1, 0);
-    for (const twin_op& x : p) {
-        current[0] = 0;
-        for (size_t j = 0; j < q.size(); ++j)
-            current[j + 1] = x.kind == q[j].kind && x.same == q[j].same ? previous[j] + 1
-                                                                          : std::max(previous[j + 1], current[j]);
-        std::swap(previous, current);
-    }
-    return previous[q.size()];
+    return static_cast<uint32_t>(best_pairing(p, q, [](const twin_op& x, const twin_op& y) -> uint64_t {
+        return x.kind == y.kind && x.same == y.same ? 1 : 0;
+    }));
 }
 
 struct checker {
