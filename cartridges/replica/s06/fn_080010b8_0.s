@@ -95,11 +95,11 @@
     @ is their sum.
 .Lspan:
     mov     r3, r5, lsr #24         @ texel row v
-    mov     r11, r5, lsl #16
-    mov     r11, r11, lsr #25       @ half the texel column: bits 9-15 of t
-    eor     r11, r11, r3, lsl #7    @ v above it in bits 7-14
-    add     r11, r12, r11, lsl #1   @ texture + 256 v + even texel column
-    ldrh    r3, [r11]               @ texel pair
+    mov     r7, r5, lsl #16
+    mov     r7, r7, lsr #25         @ half the texel column: bits 9-15 of t
+    eor     r7, r7, r3, lsl #7      @ v above it in bits 7-14
+    add     r7, r12, r7, lsl #1     @ texture + 256 v + even texel column
+    ldrh    r3, [r7]                @ texel pair
     add     r5, r5, r1, lsl #1      @ t += 2 S
     orrs    r3, r3, r3
     strhne  r3, [r8]                @ only a pair that is not all zero
@@ -107,11 +107,11 @@
     subs    r10, r10, #1
     ble     .Ladvance
     mov     r3, r5, lsr #24         @ texel row v
-    mov     r11, r5, lsl #16
-    mov     r11, r11, lsr #25       @ half the texel column: bits 9-15 of t
-    eor     r11, r11, r3, lsl #7    @ v above it in bits 7-14
-    add     r11, r12, r11, lsl #1   @ texture + 256 v + even texel column
-    ldrh    r3, [r11]               @ texel pair
+    mov     r7, r5, lsl #16
+    mov     r7, r7, lsr #25         @ half the texel column: bits 9-15 of t
+    eor     r7, r7, r3, lsl #7      @ v above it in bits 7-14
+    add     r7, r12, r7, lsl #1     @ texture + 256 v + even texel column
+    ldrh    r3, [r7]                @ texel pair
     add     r5, r5, r1, lsl #1      @ t += 2 S
     orrs    r3, r3, r3
     strhne  r3, [r8]                @ only a pair that is not all zero
@@ -119,7 +119,7 @@
     subs    r10, r10, #1
     bgt     .Lspan
 
-    @ Row advance: the span used r1, r3 and r7; reload them from the frame.
+    @ Row advance: the span used r1, r3 and r7 as scratch; reload them from the frame.
 .Ladvance:
     ldmia   sp, {r1, r3, r7}
     add     r4, r4, #240
