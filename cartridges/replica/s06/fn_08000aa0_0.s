@@ -91,30 +91,33 @@
     add     r8, r4, r8, lsl #1      @ destination
 
     @ Span: two halfwords per pass, a count test after each store (the
-    @ first store's condition holds, the count being above zero).
+    @ first store's condition holds, the count being above zero). Each texel
+    @ pair is read at offset 0 from one register holding its whole address;
+    @ the row and half-column bits do not overlap, so the EOR that joins them
+    @ is their sum.
 .Lspan:
     mov     r3, r5, lsr #24         @ texel row v
-    mov     r11, r5, lsl #16
-    mov     r11, r11, lsr #25
-    mov     r11, r11, lsl #1        @ even texel column
-    add     r11, r11, r3, lsl #8
-    ldrh    r3, [r12, r11]          @ texel pair
+    mov     r7, r5, lsl #16
+    mov     r7, r7, lsr #25         @ half the texel column: bits 9-15 of t
+    eor     r7, r7, r3, lsl #7      @ v above it in bits 7-14
+    add     r7, r12, r7, lsl #1     @ texture + 256 v + even texel column
+    ldrh    r3, [r7]                @ texel pair
     add     r5, r5, r1, lsl #1      @ t += 2 S
     strhne  r3, [r8], #2
     subs    r10, r10, #1
     ble     .Ladvance
     mov     r3, r5, lsr #24         @ texel row v
-    mov     r11, r5, lsl #16
-    mov     r11, r11, lsr #25
-    mov     r11, r11, lsl #1        @ even texel column
-    add     r11, r11, r3, lsl #8
-    ldrh    r3, [r12, r11]          @ texel pair
+    mov     r7, r5, lsl #16
+    mov     r7, r7, lsr #25         @ half the texel column: bits 9-15 of t
+    eor     r7, r7, r3, lsl #7      @ v above it in bits 7-14
+    add     r7, r12, r7, lsl #1     @ texture + 256 v + even texel column
+    ldrh    r3, [r7]                @ texel pair
     add     r5, r5, r1, lsl #1      @ t += 2 S
     strh    r3, [r8], #2
     subs    r10, r10, #1
     bgt     .Lspan
 
-    @ Row advance: the span used r1, r3 and r7; reload them from the frame.
+    @ Row advance: the span used r1, r3 and r7 as scratch; reload them from the frame.
 .Ladvance:
     ldmia   sp, {r1, r3, r7}
     add     r4, r4, #240

@@ -110,7 +110,7 @@
     ldr     r3, [r10, #-16]
     mov     r9, #2
 .Ls84:
-    ldrh    r6, [r10, #110]
+    ldrh    r6, [r10, r5]
     ldrshgt r2, [r10, r5]
     ldr     r0, [r10, r5]
     add     r0, r9, #123

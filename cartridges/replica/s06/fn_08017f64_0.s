@@ -60,7 +60,7 @@
 .Ls35:
     cmn     r0, r5
     ldr_lit r1, 0x0801816c
-    ldrh    r1, [r10, #54]
+    ldrh    r1, [r10, r4]
     str     r6, [r10, #32]
     andeq   r5, r3, #196
     mov     r8, #243

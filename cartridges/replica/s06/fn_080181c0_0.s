@@ -344,7 +344,7 @@
     cmp     r12, r10, asr #24
     and     r4, r0, #0x7c
     rsb     r12, r2, r4
-    ldrh    r1, [r10, #104]
+    ldrh    r1, [r10, r4]
     add     r8, r9, #164
     ldr     r8, [r10, r4]
     add     r12, r9, r11
