@@ -467,6 +467,26 @@ TEST_F(SetTen, DivisionThroughTheStub) {
     }
 }
 
+// The pass tail takes the offset value from its frame word (sp+0x14), not
+// from a register: the element count at 0x08005c7c keeps only r4, r9, r10
+// and sp, so the pass goes on correctly whatever r7 holds after it. With
+// the flag word 0x1c5 the offset value is 0x1c5 AND 0x3f = 0x05, and the
+// sixth argument of the pass call is ((0x05 + 0x6e) AND 0xff) OR 0x2000 =
+// 0x2073. The argument 0x11 (group 12) calls 0x08005c7c on every pass.
+TEST_F(SetTen, PassTailReadsTheOffsetFromTheFrame) {
+    for (const uint32_t after : {0u, 0xdeadbeefu, 0x12345678u}) {
+        cart::machine_ptr a = replica::boot_replica();
+        w32(a.get(), scratch + 0x1a00, 0x1c5);  // flag word
+        call(a.get(), 0x08005238, {0x11});
+        ASSERT_GE(replica::run_to(a.get(), 0x08005950, cart::mode::dispatch, 1u << 20), 0) << after;
+        a->regs[7] = after;  // what a count routine may leave in r7
+        ASSERT_GE(replica::run_to(a.get(), 0x08005a8a, cart::mode::dispatch, 1u << 20), 0) << after;
+        const uint32_t sp = a->regs[reg_sp];
+        EXPECT_EQ(r32(a.get(), sp + 0x14), 0x05u) << after;
+        EXPECT_EQ(r32(a.get(), sp + 0x04), 0x2073u) << after;
+    }
+}
+
 // 600 frames with coverage: every routine of the set was entered.
 TEST(SetTenRun, EveryRoutineIsEntered) {
     cart::machine_ptr m = replica::boot_replica();
