@@ -145,16 +145,16 @@ setup:
     mov     r10, r2                 @ pass index
     at      0x08005332
     ldr_lit r1, 0x080055e4          @ record table 2
-    ldr     r0, [sp, #0x14]
-    adds    r0, #0x78
-    str     r0, [sp, #0x18]
-    movs    r0, #0x2c
+    ldr     r3, [sp, #0x14]
+    adds    r3, #0x78
+    str     r3, [sp, #0x18]         @ the offset value + 0x78, for the call after the loop
+    movs    r3, #0x2c
     mov     r2, r9
-    muls    r0, r2
-    adds    r0, r0, r1
-    ldrh    r0, [r0, #2]            @ the pass count
-    cmp     r10, r0
-    str     r0, [sp, #0x1c]         @ filler: the slot is set again before it is read
+    muls    r3, r2
+    adds    r3, r3, r1
+    ldrh    r3, [r3, #2]            @ the pass count
+    cmp     r10, r3
+    str     r0, [sp, #0x14]         @ the offset value (r0 still holds it), the word the pass tails read
     blt     4f
     at      0x0800534a
     b       post
