@@ -467,6 +467,38 @@ TEST_F(SetTen, DivisionThroughTheStub) {
     }
 }
 
+// The pass tail takes the offset value from its frame word (sp+0x14), not
+// from a register: the element count at 0x08005c7c keeps only r4, r9, r10
+// and sp, so the pass goes on correctly whatever r7 holds after it. The
+// argument 0x11 (group 12) calls 0x08005c7c on every pass. A nonzero flag
+// word gives its low six bits: 0x1c5 AND 0x3f = 0x05; a zero flag word
+// takes the offset word, here 0x12. At the loop entry sp+0x14 holds the
+// offset value and sp+0x18 the offset value + 0x78 (0x7d, 0x8a); the sixth
+// argument of the pass call is ((offset + 0x6e) AND 0xff) OR 0x2000:
+// (0x05 + 0x6e) = 0x73 gives 0x2073, (0x12 + 0x6e) = 0x80 gives 0x2080.
+TEST_F(SetTen, PassTailReadsTheOffsetFromTheFrame) {
+    struct offset_case {
+        uint32_t flag, offset, plus78, sixth;
+    };
+    for (const offset_case& c : {offset_case{0x1c5, 0x05, 0x7d, 0x2073}, offset_case{0, 0x12, 0x8a, 0x2080}}) {
+        for (const uint32_t after : {0u, 0xdeadbeefu, 0x12345678u}) {
+            cart::machine_ptr a = replica::boot_replica();
+            w32(a.get(), scratch + 0x1a00, c.flag);  // flag word
+            w32(a.get(), scratch + 0x1a08, 0x12);    // offset word
+            call(a.get(), 0x08005238, {0x11});
+            ASSERT_GE(replica::run_to(a.get(), 0x0800534c, cart::mode::dispatch, 1u << 20), 0) << c.flag;
+            const uint32_t sp = a->regs[reg_sp];
+            EXPECT_EQ(r32(a.get(), sp + 0x14), c.offset) << c.flag;
+            EXPECT_EQ(r32(a.get(), sp + 0x18), c.plus78) << c.flag;
+            ASSERT_GE(replica::run_to(a.get(), 0x08005950, cart::mode::dispatch, 1u << 20), 0) << after;
+            a->regs[7] = after;  // what a count routine may leave in r7
+            ASSERT_GE(replica::run_to(a.get(), 0x08005a8a, cart::mode::dispatch, 1u << 20), 0) << after;
+            EXPECT_EQ(r32(a.get(), sp + 0x14), c.offset) << c.flag << " " << after;
+            EXPECT_EQ(r32(a.get(), sp + 0x04), c.sixth) << c.flag << " " << after;
+        }
+    }
+}
+
 // 600 frames with coverage: every routine of the set was entered.
 TEST(SetTenRun, EveryRoutineIsEntered) {
     cart::machine_ptr m = replica::boot_replica();

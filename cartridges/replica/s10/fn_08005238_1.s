@@ -145,16 +145,16 @@ setup:
     mov     r10, r2                 @ pass index
     at      0x08005332
     ldr_lit r1, 0x080055e4          @ record table 2
-    ldr     r0, [sp, #0x14]
-    adds    r0, #0x78
-    str     r0, [sp, #0x18]
-    movs    r0, #0x2c
+    ldr     r3, [sp, #0x14]
+    adds    r3, #0x78
+    str     r3, [sp, #0x18]         @ the offset value + 0x78, for the call after the loop
+    movs    r3, #0x2c
     mov     r2, r9
-    muls    r0, r2
-    adds    r0, r0, r1
-    ldrh    r0, [r0, #2]            @ the pass count
-    cmp     r10, r0
-    str     r0, [sp, #0x1c]         @ filler: the slot is set again before it is read
+    muls    r3, r2
+    adds    r3, r3, r1
+    ldrh    r3, [r3, #2]            @ the pass count
+    cmp     r10, r3
+    str     r0, [sp, #0x14]         @ the offset value (r0 still holds it), the word the pass tails read
     blt     4f
     at      0x0800534a
     b       post
@@ -169,8 +169,8 @@ head:
     adds    r3, r1, r2
     ldr     r0, [sp, #0x1c]
     adds    r3, r3, r0
-    ldrh    r4, [r3, #0]            @ the pass value
-    ldr     r7, [sp, #0x14]         @ the offset value, for the pass tail
+    ldrh    r0, [r3, #0]
+    adds    r4, r0, #0              @ the pass value, kept through the chain
     at      0x08005362
 g1:                                 @ group 1
     mov     r0, r9
@@ -1144,7 +1144,7 @@ g15:                                @ the pass tail
     adds    r1, r1, r3
     ldr     r0, [sp, #0x1c]
     adds    r1, r1, r0
-    ldrh    r2, [r1, #0]            @ Y
+    ldrh    r7, [r1, #0]            @ Y
     at      0x08005a42
     lsls    r1, r4, #10             @ pass value << 10
     ldr_lit r0, 0x08005b4c
@@ -1155,7 +1155,7 @@ g15:                                @ the pass tail
     lsls    r1, r0, #5
     ldr_lit r3, 0x08005b54
     adds    r1, r1, r3
-    adds    r4, r2, #0              @ Y (the pass value is used)
+    ldr     r4, [sp, #0x14]         @ the offset value; r4 is free once the pass value is used
     movs    r2, #0x80
     lsls    r2, r2, #3              @ 0x400, the call's r2
     movs    r3, #0x80
@@ -1169,18 +1169,18 @@ g15:                                @ the pass tail
     str     r0, [sp, #0x10]
     at      0x08005a6c
     ldr_lit r0, 0x08005b58          @ mask
-    adds    r7, #0x6e               @ the offset value + 0x6e
+    adds    r4, #0x6e               @ the offset value + 0x6e
     movs    r3, #0xff
-    ands    r7, r3
+    ands    r4, r3
     movs    r3, #0x80
     lsls    r3, r3, #6
-    orrs    r7, r3
-    str     r7, [sp, #4]            @ sixth
-    ands    r4, r0                  @ Y AND the mask
+    orrs    r4, r3
+    str     r4, [sp, #4]            @ sixth
+    ands    r7, r0                  @ Y AND the mask
     movs    r3, #0x80
     lsls    r3, r3, #8
-    orrs    r4, r3
-    str     r4, [sp, #8]            @ seventh
+    orrs    r7, r3
+    str     r7, [sp, #8]            @ seventh
     movs    r3, #0x60
     mov     r0, r12
     at      0x08005a8a
