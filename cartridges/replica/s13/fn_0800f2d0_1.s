@@ -9,7 +9,7 @@
 @ test: one whose selector does not match is skipped by its BNE (or, when
 @ it is too long for that, by a B) to the next section's test, and no
 @ section lies inside another's body. Where a body goes on after its own
-@ work (the five object sections, the sections for 34 and for 0-3, the
+@ work (the five object sections, the sections for 34 and for 0-2, the
 @ range section, the section for 2), the stretches there are picked by
 @ the call-mask byte (0 or 200), and an object section ends early for a
 @ mask above 200 (above 100 for the third). The calls:
@@ -1772,8 +1772,8 @@ sel_ff74:
     at      0x08010008
 sel_10008:
 
-    @ The index section: arguments 0 to 3.
-    cmp     r6, #3
+    @ The index section: arguments 0 to 2.
+    cmp     r6, #2
     at      0x0801000a
     bls     body_1000e              @ over the B
     b       sel_101f6               @ the next section is out of reach
@@ -1989,10 +1989,10 @@ entry_101bc:
     ldr_lit r2, 0x08010220
 .L168:
 
-    @ The range section: arguments 13 to 16 and 36 to 40 run its body at
+    @ The range section: arguments 15, 16 and 36 to 40 run its body at
     @ 0x08010242, every other one goes on at 0x08010348. Both are reached
     @ with r1 and r2 set: above 32 the value word and the level, below it
-    @ the level and the record's halfword. Arguments above 3 come here from
+    @ the level and the record's halfword. Arguments above 2 come here from
     @ the index section, so the pool's last two words are loaded here too,
     @ before r0 is offset by the first of them.
 sel_101f6:
@@ -2012,7 +2012,7 @@ sel_101f6:
     ble     le_1020c                @ over the B
     b       sec_10348
 le_1020c:
-    cmp     r6, #13
+    cmp     r6, #15
     at      0x0801020e
     bge     ge_10212                @ over the B
     b       sec_10348
