@@ -6,13 +6,15 @@
 @ several sections set (to 1, or to their own selector, never 0) and the
 @ end tests to choose between the two closing stretches.
 @ Sections run in address order, and every call passes every section's
-@ test: one whose selector does not match is skipped by its BNE (or, when
-@ it is too long for that, by a B) to the next section's test, and no
-@ section lies inside another's body. Where a body goes on after its own
-@ work (the five object sections, the sections for 34 and for 0-2, the
-@ range section, the section for 2), the stretches there are picked by
-@ the call-mask byte (0 or 200), and an object section ends early for a
-@ mask above 200 (above 100 for the third). The calls:
+@ test until one sends it to the end (the section for 7 does, and so do
+@ arguments 8 to 13 at the test before the closing stretches): one whose
+@ selector does not match is skipped by its BNE (or, when it is too long
+@ for that, by a B) to the next section's test, and no section lies
+@ inside another's body. Where a body goes on after its own work (the
+@ five object sections, the sections for 34 and for 0-2, the range
+@ section, the section for 2), the stretches there are picked by the
+@ call-mask byte (0 or 200), and an object section ends early for a mask
+@ above 200 (above 100 for the third). The calls:
 @ links "cmp rN, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
 @ at 0x0801084c (79 calls in all) and to 0x080154ac (86), the digit
 @ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
@@ -1156,7 +1158,7 @@ body_fade:
 .L64:
     movs    r1, #15
     strb    r1, [r5, #14]
-    cmp     r7, #19
+    cmp     r7, #0                  @ the call mask, 0 in this stretch
     bne     .L65                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
