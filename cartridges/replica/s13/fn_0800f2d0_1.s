@@ -5,8 +5,16 @@
 @ records, r7 holds the call-mask byte of the first, r10 is a flag that
 @ several sections set (to 1, or to their own selector, never 0) and the
 @ end tests to choose between the two closing stretches.
-@ Sections run in address order; one whose selector does not match is
-@ skipped by its BNE (or, when it is too long for that, by a B). The calls:
+@ Sections run in address order, and every call passes every section's
+@ test until one sends it to the end (the section for 7 does, and so do
+@ arguments 8 to 13 at the test before the closing stretches): one whose
+@ selector does not match is skipped by its BNE (or, when it is too long
+@ for that, by a B) to the next section's test, and no section lies
+@ inside another's body. Where a body goes on after its own work (the
+@ five object sections, the sections for 34 and for 0-2, the range
+@ section, the section for 2), the stretches there are picked by the
+@ call-mask byte (0 or 200), and an object section ends early for a mask
+@ above 200 (above 100 for the third). The calls:
 @ links "cmp rN, #n; bne/bhi over; ldr r0, =id; bl" to the event recorder
 @ at 0x0801084c (79 calls in all) and to 0x080154ac (86), the digit
 @ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
@@ -565,14 +573,14 @@ body_f698:
     adds    r0, r0, r1
     lsls    r1, r0, #6
     at      0x0800f6dc
-    cmp     r6, #200
+    cmp     r7, #200
     at      0x0800f6de
-    bgt     sel_f7d6                @ large arguments leave the section
+    bgt     sel_f7d6                @ a call mask above 200 ends the section
     at      0x0800f6e0
 
-    @ A section.
-    cmp     r6, #8
-    bne     .L29                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L29                    @ only with no call mask
     movs    r2, #196
     adds    r1, r1, r2
     cmp     r1, #36
@@ -631,9 +639,9 @@ body_f698:
     at      0x0800f75a
     at      0x0800f75a
 
-    @ A section.
-    cmp     r6, #9
-    bne     .L33                    @ not this section
+    @ More of the section, with a call mask of 200.
+    cmp     r7, #200
+    bne     .L33                    @ only with a call mask of 200
     ldr_lit r3, 0x0800fa14          @ the record
     ldr     r1, [r3, #60]
     str     r1, [r3, #104]
@@ -742,14 +750,14 @@ body_f7e8:
     adds    r2, r2, r1
     subs    r2, #19
     at      0x0800f82c
-    cmp     r6, #200
+    cmp     r7, #200
     at      0x0800f82e
-    bgt     sel_f926                @ large arguments leave the section
+    bgt     sel_f926                @ a call mask above 200 ends the section
     at      0x0800f830
 
-    @ A section.
-    cmp     r6, #14
-    bne     .L41                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L41                    @ only with no call mask
     movs    r1, #252
     str     r1, [r3, #80]
     movs    r0, #46
@@ -810,9 +818,9 @@ body_f7e8:
     at      0x0800f8aa
     at      0x0800f8aa
 
-    @ A section.
-    cmp     r6, #15
-    bne     .L47                    @ not this section
+    @ More of the section, with a call mask of 200.
+    cmp     r7, #200
+    bne     .L47                    @ only with a call mask of 200
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #112]
     str     r1, [r3, #120]
@@ -921,10 +929,10 @@ body_f938:
     mov     r8, r1
     str     r0, [r4, #44]           @ 124, or 172 with the step
     at      0x0800f97c
-    cmp     r6, #100
+    cmp     r7, #100
     at      0x0800f97e
     ble     le_f982                 @ over the B
-    b       sel_faca                @ large arguments leave the section
+    b       sel_faca                @ a call mask above 100 ends the section
 le_f982:
     at      0x0800f982
     movs    r1, #184
@@ -997,9 +1005,9 @@ flag_fa28:
     ldr_lit r2, 0x0800fd78          @ a second record
     at      0x0800fa2e
 
-    @ A section.
-    cmp     r6, #20
-    bne     .L54                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L54                    @ only with no call mask
     ldr     r2, [r3, #48]
     str     r2, [r3, #88]
     movs    r0, #21
@@ -1119,14 +1127,14 @@ body_fade:
     ldrsh   r0, [r3, r1]
     adds    r0, r0, r2
     at      0x0800fb1c
-    cmp     r6, #200
+    cmp     r7, #200
     at      0x0800fb1e
-    bgt     sel_fc16                @ large arguments leave the section
+    bgt     sel_fc16                @ a call mask above 200 ends the section
     at      0x0800fb20
 
-    @ A section.
-    cmp     r6, #25
-    bne     .L62                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L62                    @ only with no call mask
     movs    r1, #140
     adds    r0, r0, r1
     cmp     r0, #3
@@ -1150,7 +1158,7 @@ body_fade:
 .L64:
     movs    r1, #15
     strb    r1, [r5, #14]
-    cmp     r7, #19
+    cmp     r7, #0                  @ the call mask, 0 in this stretch
     bne     .L65                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -1188,9 +1196,9 @@ body_fade:
     at      0x0800fb9a
     at      0x0800fb9a
 
-    @ A section.
-    cmp     r6, #26
-    bne     .L69                    @ not this section
+    @ More of the section, with a call mask of 200.
+    cmp     r7, #200
+    bne     .L69                    @ only with a call mask of 200
     ldr_lit r3, 0x0800fdac          @ the record
     strb    r1, [r3, #15]
     ldr     r1, [r3, #0]
@@ -1303,14 +1311,14 @@ body_fc28:
     ldrsh   r2, [r5, r1]
 .L163:
     at      0x0800fc6c
-    cmp     r6, #200
+    cmp     r7, #200
     at      0x0800fc6e
-    bgt     sel_fd66                @ large arguments leave the section
+    bgt     sel_fd66                @ a call mask above 200 ends the section
     at      0x0800fc70
 
-    @ A section.
-    cmp     r6, #31
-    bne     .L74                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L74                    @ only with no call mask
     movs    r1, #224
     ldr_lit r3, 0x0800fdac          @ the record
     ldrh    r1, [r3, #42]
@@ -1371,9 +1379,9 @@ body_fc28:
     at      0x0800fcea
     at      0x0800fcea
 
-    @ A section.
-    cmp     r6, #32
-    bne     .L80                    @ not this section
+    @ More of the section, with a call mask of 200.
+    cmp     r7, #200
+    bne     .L80                    @ only with a call mask of 200
     mov     r8, r2
     adds    r2, #214
     mov     r9, r2
@@ -1538,13 +1546,13 @@ sel_fe4a:
     cmp     r6, #34
     at      0x0800fe4c
     beq     body_fe50               @ over the B
-    b       sel_10008               @ the next section is out of reach
+    b       sel_ff74                @ the next section is out of reach
 body_fe50:
     at      0x0800fe50
 
-    @ A section.
-    cmp     r6, #35
-    bne     .L89                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L89                    @ only with no call mask
     ldr_lit r3, 0x08010130          @ the record
     ldr     r1, [r3, #120]
     adds    r1, #39
@@ -1615,9 +1623,9 @@ body_fe50:
     at      0x0800fee2
     at      0x0800fee2
 
-    @ A section.
-    cmp     r6, #36
-    bne     .L94                    @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L94                    @ only with no call mask
     ldr_lit r3, 0x08010174          @ the record
     ldrb    r1, [r3, #1]
     adds    r1, r1, r3
@@ -1688,7 +1696,7 @@ body_fe50:
     adds    r1, r1, r2
 .L94:
     at      0x0800ff74
-    at      0x0800ff74
+sel_ff74:
 
     @ A section.
     cmp     r6, #37
@@ -1765,16 +1773,18 @@ body_fe50:
 .L101:
     at      0x08010008
 sel_10008:
-    cmp     r6, #12
+
+    @ The index section: arguments 0 to 2.
+    cmp     r6, #2
     at      0x0801000a
     bls     body_1000e              @ over the B
     b       sel_101f6               @ the next section is out of reach
 body_1000e:
     at      0x0801000e
 
-    @ A section.
-    cmp     r6, #38
-    bne     .L108                   @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L108                   @ only with no call mask
     subs    r0, #56
     mov     r8, r0
     lsls    r1, r0, #5
@@ -1829,9 +1839,9 @@ body_1000e:
     at      0x0801007a
     at      0x0801007a
 
-    @ A section.
-    cmp     r6, #39
-    bne     .L113                   @ not this section
+    @ More of the section, with a call mask of 200.
+    cmp     r7, #200
+    bne     .L113                   @ only with a call mask of 200
     movs    r1, #47
     ldr_lit r0, 0x080101b8          @ its argument
     bl      0x080154ac
@@ -1981,11 +1991,12 @@ entry_101bc:
     ldr_lit r2, 0x08010220
 .L168:
 
-    @ A range dispatch on the argument. Every way out of it reaches the
-    @ sections with r1 and r2 set: the wide range takes the value word and
-    @ the level, the narrow one the level and the record's halfword. Large
-    @ arguments come here from the index section, so the pool's last two
-    @ words are loaded here too, before r0 is offset by the first of them.
+    @ The range section: arguments 15, 16 and 36 to 40 run its body at
+    @ 0x08010242, every other one goes on at 0x08010348. Both are reached
+    @ with r1 and r2 set: above 32 the value word and the level, below it
+    @ the level and the record's halfword. Arguments above 2 come here from
+    @ the index section, so the pool's last two words are loaded here too,
+    @ before r0 is offset by the first of them.
 sel_101f6:
     at      0x080101f6
     ldr_lit r3, 0x08010224
@@ -2003,7 +2014,7 @@ sel_101f6:
     ble     le_1020c                @ over the B
     b       sec_10348
 le_1020c:
-    cmp     r6, #8
+    cmp     r6, #15
     at      0x0801020e
     bge     ge_10212                @ over the B
     b       sec_10348
@@ -2017,7 +2028,7 @@ ge_10212:
     .word   0x0201d800              @ a record
     at      0x0801022c
 range_1022c:
-    cmp     r6, #48
+    cmp     r6, #34
     at      0x0801022e
     bge     ge_10232                @ over the B
     b       sec_10348
@@ -2037,9 +2048,9 @@ sec_10242:
     ldr_lit r3, 0x080103fc          @ the record
     at      0x08010244
 
-    @ A section.
-    cmp     r6, #40
-    bne     .L117                   @ not this section
+    @ More of the section, with a call mask of 200.
+    cmp     r7, #200
+    bne     .L117                   @ only with a call mask of 200
     ldrb    r2, [r3, #24]
     lsrs    r3, r2, #7
     cmp     r3, #59
@@ -2104,9 +2115,9 @@ sec_10242:
     at      0x080102c6
     at      0x080102c6
 
-    @ A section.
-    cmp     r6, #1
-    bne     .L123                   @ not this section
+    @ More of the section, with no call mask.
+    cmp     r7, #0
+    bne     .L123                   @ only with no call mask
     ldr_lit r0, 0x08010434          @ the record
     ldr     r1, [r0, #12]
     subs    r1, #211
@@ -2272,9 +2283,9 @@ body_103d4:
     adds    r0, #97
 .L176:
     at      0x080103f0
-    cmp     r6, #3
+    cmp     r7, #0
     at      0x080103f2
-    bne     sec_10470               @ not this section
+    bne     sec_10470               @ the call mask is not 0
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r1, [r3, #1]
     adds    r0, r1, r0
@@ -2320,9 +2331,9 @@ join_10476:
     ldr_lit r1, 0x08010494
     ldr_lit r0, 0x08010498
     adds    r2, r2, r0
-    cmp     r6, #4
+    cmp     r7, #200
     at      0x08010484
-    bne     sec_104a0               @ not this section
+    bne     sec_104a0               @ the call mask is not 200
     ldr_lit r3, 0x0801049c          @ the record
     ldrh    r0, [r3, #26]
     ands    r0, r2
@@ -2344,9 +2355,9 @@ join_104a6:
     ands    r1, r2
     adds    r1, #247
     ldr_lit r0, 0x080104c8
-    cmp     r6, #5
+    cmp     r7, #0
     at      0x080104b4
-    bne     sec_104d0               @ not this section
+    bne     sec_104d0               @ the call mask is not 0
     ldr_lit r3, 0x080104cc          @ the record
     ldr     r2, [r3, #8]
     adds    r2, r2, r1
@@ -2491,9 +2502,9 @@ le_1055e:
     ldrh    r1, [r4, #42]
     ands    r0, r1
     at      0x080105c2
-    cmp     r6, #6
+    cmp     r7, #200
     at      0x080105c4
-    bne     sec_10628               @ not this section
+    bne     sec_10628               @ the call mask is not 200
     ldr_lit r1, 0x08010624          @ the record
     ldrb    r3, [r3, #26]
     adds    r0, r0, r3
