@@ -12,9 +12,9 @@
 @ argument's, 16 halfwords a row) and 3, the fourth is one byte; a flag byte
 @ there decides whether the first row's last halfword is first set.
 @ Registers: r5 the source row, r8 the rows, r9 the second multiplier (for
-@ block 12 the third), r10 the parameter block (in r4 too from block 6 to
-@ block 12), r6 the last quotient (from block 11 to block 12 the halfword of
-@ block 1).
+@ block 12 the last quotient), r10 the parameter block (in r4 too from the second
+@ multiplier to the third), r6 the last quotient (from block 11 to block 12
+@ the halfword of block 1).
 @ Frame: sp+0 the argument, sp+4 the rows (for block 13).
 
     .include "replica.inc"
@@ -230,7 +230,7 @@
     strh    r2, [r7, #0]
 
 @ the second multiplier (r9): bytes 4 and 5; the parameter block stays in r4
-@ up to block 12
+@ up to the third
     adds    r6, r0, #0              @ the last quotient, kept
     mov     r4, r10                 @ the parameter block
     ldrb    r0, [r4, #4]
@@ -430,21 +430,21 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the third multiplier (r4, and r9 in place of the second): bytes 6 and 7;
+@ the third multiplier (r4): bytes 6 and 7; the last quotient kept in r9;
 @ block 12 updates block 1's halfword
     ldrb    r2, [r4, #6]
     ldrb    r4, [r4, #7]
     muls    r4, r2
-    mov     r9, r4
+    mov     r9, r0                  @ the last quotient
 
 @ block 12: x and y from the source row, x times the multiplier plus
-@ ((y - 5) * 2 * (the multiplier * q) - 1) times the multiplier,
-@ q the last quotient plus 9, divided by 9 (the division routine, in ARM code)
+@ ((y - 5) * 2 * q * (q + 9) - 1) times the multiplier, q the last quotient,
+@ divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
     adds    r6, r0, #0              @ the last quotient, kept
     adds    r6, #9                  @ plus 9
-    mov     r3, r9                  @ the third multiplier
-    muls    r3, r6                  @ times it
+    mov     r3, r9                  @ the last quotient
+    muls    r3, r6                  @ times it plus 9
     movs    r1, #8
     ldrsh   r2, [r5, r1]            @ y
     subs    r1, #2

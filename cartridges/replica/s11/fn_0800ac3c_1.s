@@ -3,19 +3,20 @@
 @ the halfword at 0x02015620; blocks 2 to 10 step through the rows of 16
 @ halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block 11 updates the
 @ second row's fifth halfword and block 13 the first row's fourteenth),
-@ rounded toward zero and divided by a power of two, with the twin's x and y,
-@ divisors and shifts, where y' is y with the last quotient (block 1: the
-@ argument and a bias from it; blocks 10 and 11: times the argument; block 12:
-@ twice block 11's quotient) worked in. The divisions run in the ARM division
-@ routine through the interworking stub (so the routine is left and entered
-@ again at each of its 14 calls). The multipliers come from one signed
-@ halfword h of the source row: h / 4 and h / 8 toward zero times the scale
-@ (twice the first halfword of the row whose index is the argument halved),
-@ h / 3 as a signed halfword (a fourteenth division, the extra block before
-@ block 12) and h / 2. The argument (r0) is kept in r10; the frame word holds
-@ the first row. Registers: r6 the source row, r8 and r9 the first two
-@ multipliers (r8 then twice block 11's quotient), r3 the last quotient, r5
-@ the rows and, from block 10, the halfword of block 1.
+@ rounded toward zero and divided by a power of two, with the twin's x and y
+@ (except block 12's, 8 and 16 bytes in), divisors and shifts, where y' is y
+@ with the last quotient (block 1: the argument and a bias from it; blocks 10
+@ and 11: times the argument; block 12: block 11's quotient) worked in. The
+@ divisions run in the ARM division routine through the interworking stub
+@ (so the routine is left and entered again at each of its 14 calls). The
+@ multipliers come from one signed halfword h of the source row: h / 4 and
+@ h / 8 toward zero times the scale (twice the first halfword of the row whose
+@ index is the argument halved), h / 3 as a signed halfword (a fourteenth
+@ division, the extra block before block 12) and h / 2. The argument (r0) is
+@ kept in r10; the frame word holds the first row. Registers: r6 the source
+@ row, r8 and r9 the first two multipliers (r8 then block 11's quotient), r3
+@ the last quotient (r4 in block 11), r5 the rows and, from block 10, the
+@ halfword of block 1 (then the fourth multiplier).
 
     .include "replica.inc"
     routine fn_0800ac3c_1
@@ -440,12 +441,12 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ twice the last quotient, kept in r8 for block 12
-    lsls    r0, r0, #1
+@ the last quotient, kept in r8 for block 12
     mov     r8, r0
 
 @ the extra block: h divided by 3 gives the third multiplier
-    movs    r1, #14
+    movs    r1, #7
+    lsls    r1, r1, #1              @ h's offset, 14 bytes
     ldrsh   r0, [r6, r1]            @ h
     movs    r1, #3                  @ divisor
     at      0x0800aec8
@@ -456,15 +457,15 @@
     asrs    r4, r4, #16
 
 @ block 12: the halfword of block 1; x and y from the source row, x plus y
-@ and twice the last quotient of block 11, all times the multiplier, divided
-@ by 9 (the division routine, in ARM code)
+@ and the last quotient of block 11, all times the multiplier, divided by 9
+@ (the division routine, in ARM code)
     adds    r7, r5, #0
-    mov     r3, r8                  @ twice the last quotient
+    mov     r3, r8                  @ the last quotient
     movs    r1, #8
     ldrsh   r0, [r6, r1]
     lsls    r2, r1, #1              @ y at twice x's offset
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus twice the last quotient
+    adds    r2, r2, r3              @ y plus the last quotient
     muls    r2, r4
     muls    r0, r4
     adds    r0, r0, r2
