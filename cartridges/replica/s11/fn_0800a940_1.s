@@ -11,8 +11,10 @@
 @ also times the scale (twice the first halfword of the row after the
 @ argument's, 16 halfwords a row) and 3, the fourth is one byte; a flag byte
 @ there decides whether the first row's last halfword is first set.
-@ Registers: r5 the source row, r8 the rows, r9 the second multiplier,
-@ r10 the parameter block, r6 the last quotient.
+@ Registers: r5 the source row, r8 the rows, r9 the second multiplier (for
+@ block 12 the last quotient), r10 the parameter block (in r4 too from the second
+@ multiplier to the third), r6 the last quotient (from block 11 to block 12
+@ the halfword of block 1).
 @ Frame: sp+0 the argument, sp+4 the rows (for block 13).
 
     .include "replica.inc"
@@ -60,7 +62,7 @@
     at      0x0800a978
 .Lnoflag:
 
-@ the bias of block 1 (r6): ((4 * argument * scale - 7) * 12 - 3) * 2
+@ the bias of block 1 (r6): ((4 * argument * scale - 7) * 12 + 3) * 2
     ldr     r3, [sp, #0]            @ the argument
     lsls    r6, r3, #2
     muls    r6, r4
@@ -72,31 +74,33 @@
     at      0x0800a988
     ldr_lit r5, 0x0800ac34          @ the source row
     lsls    r6, r6, #1
-    subs    r6, #3
-    lsls    r6, r6, #1
 
-@ the first multiplier (r4): the scale times bytes 2 and 3, times 3
+@ the first multiplier (r4): the scale times bytes 2 and 3, times 3; the
+@ bias finished in between
     ldrb    r0, [r3, #2]
     ldrb    r2, [r3, #3]
     muls    r0, r2
     muls    r4, r0
     movs    r2, #3
+    adds    r6, #3
+    lsls    r6, r6, #1
     muls    r4, r2
 
-@ block 1: x and y from the source row, twice x times the multiplier plus y
-@ and the bias, times 6, divided by 3 (the division routine, in ARM code)
+@ block 1: the halfword at 0x02015520; x and y from the source row, twice x
+@ times the multiplier plus y and six times the bias, divided by 3 (the
+@ division routine, in ARM code)
     movs    r1, #0
-    ldrsh   r0, [r5, r1]
     movs    r2, #2
     movs    r3, #6
+    muls    r6, r3                  @ the bias, times 6
     at      0x0800a9a4
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
+    ldrsh   r0, [r5, r1]
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the bias
     lsls    r0, r0, #1              @ x doubled
     muls    r0, r4
     adds    r0, r0, r2
-    muls    r0, r3
     movs    r1, #3                  @ divisor
     at      0x0800a9b4
     bl      0x08018e7c
@@ -113,9 +117,10 @@
     strh    r2, [r7, #0]
 
 @ block 2: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 3 (the division routine, in ARM code)
+@ last quotient, divided by 3 (the division routine, in ARM code); block k of
+@ 2 to 10 updates the first row's halfword k - 1, 2 * (k - 1) bytes in
     mov     r7, r8                  @ the rows
-    adds    r7, #0
+    adds    r7, #2
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
@@ -143,7 +148,7 @@
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #2
+    adds    r7, #4
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
@@ -171,7 +176,7 @@
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #4
+    adds    r7, #6
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #6
     ldrsh   r0, [r5, r1]
@@ -199,7 +204,7 @@
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #6
+    adds    r7, #8
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #8
     ldrsh   r0, [r5, r1]
@@ -224,18 +229,19 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the second multiplier (r9): bytes 4 and 5
+@ the second multiplier (r9): bytes 4 and 5; the parameter block stays in r4
+@ up to the third
     adds    r6, r0, #0              @ the last quotient, kept
-    mov     r3, r10                 @ the parameter block
-    ldrb    r0, [r3, #4]
-    ldrb    r2, [r3, #5]
+    mov     r4, r10                 @ the parameter block
+    ldrb    r0, [r4, #4]
+    ldrb    r2, [r4, #5]
     muls    r0, r2
     mov     r9, r0
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #8
+    adds    r7, #10
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #14
@@ -263,7 +269,7 @@
 @ block 7: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #10
+    adds    r7, #12
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r0, [r5, r1]
@@ -271,9 +277,9 @@
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9
-    muls    r3, r0
-    adds    r0, r3, #0
+    mov     r1, r9
+    muls    r1, r0
+    adds    r0, r1, #0
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
     at      0x0800aacc
@@ -293,7 +299,7 @@
 @ block 8: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #12
+    adds    r7, #14
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #0
     ldrsh   r0, [r5, r1]
@@ -301,9 +307,9 @@
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9
-    muls    r3, r0
-    adds    r0, r3, #0
+    mov     r1, r9
+    muls    r1, r0
+    adds    r0, r1, #0
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
     at      0x0800aafc
@@ -323,7 +329,7 @@
 @ block 9: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #14
+    adds    r7, #16
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r5, r1]
@@ -331,9 +337,9 @@
     ldrsh   r2, [r5, r2]
     adds    r2, r2, r6              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9
-    muls    r3, r0
-    adds    r0, r3, #0
+    mov     r1, r9
+    muls    r1, r0
+    adds    r0, r1, #0
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
     at      0x0800ab2c
@@ -353,7 +359,7 @@
 @ block 10: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 7 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
-    adds    r7, #16
+    adds    r7, #18
     adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r5, r1]
@@ -380,14 +386,19 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 11: in the second row (the rows formed again); y plus four times the
-@ last quotient less one and the argument, times the second multiplier
+@ the rows formed again: the offset of the second row's fourth halfword; the
+@ last quotient kept in r6
+    movs    r3, #19                 @ 16 halfwords a row, and 3
+    lsls    r3, r3, #1              @ bytes
     adds    r6, r0, #0              @ the last quotient, kept
-    lsls    r6, r6, #2
-    subs    r6, #1                  @ four times less one
     at      0x0800ab76
     ldr_lit r7, 0x0800ac2c          @ the rows of halfwords
-    adds    r7, #38                 @ the second row, its fourth halfword
+
+@ block 11: x and y from the source row, x times the multiplier plus y, the
+@ last quotient and the argument times the multiplier, divided by 7 (the
+@ division routine, in ARM code); the halfword of block 1 is fetched here for
+@ block 12
+    adds    r7, r7, r3
     movs    r1, #2
     ldrsh   r0, [r5, r1]
     movs    r2, #4
@@ -397,9 +408,9 @@
     at      0x0800ab86
     ldr_lit r6, 0x0800ac38          @ the halfword of block 1, for block 12
     adds    r2, r2, r3
-    mov     r3, r9                  @ the second multiplier
-    muls    r3, r2
-    adds    r2, r3, #0
+    mov     r1, r9                  @ the second multiplier
+    muls    r1, r2
+    adds    r2, r1, #0
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -419,25 +430,26 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the third multiplier (r4): bytes 6 and 7; block 12 updates block 1's halfword
-    mov     r3, r10                 @ the parameter block
-    ldrb    r2, [r3, #6]
-    ldrb    r4, [r3, #7]
+@ the third multiplier (r4): bytes 6 and 7; the last quotient kept in r9;
+@ block 12 updates block 1's halfword
+    ldrb    r2, [r4, #6]
+    ldrb    r4, [r4, #7]
     muls    r4, r2
+    mov     r9, r0                  @ the last quotient
 
 @ block 12: x and y from the source row, x times the multiplier plus
-@ ((y + q) * 2 * (the second multiplier * q) - 1) times the multiplier,
-@ q the last quotient plus 9, divided by 9 (the division routine, in ARM code)
+@ ((y - 5) * 2 * q * (q + 9) - 1) times the multiplier, q the last quotient,
+@ divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
     adds    r6, r0, #0              @ the last quotient, kept
     adds    r6, #9                  @ plus 9
-    mov     r3, r9                  @ the second multiplier
-    muls    r3, r6                  @ times it
-    movs    r1, #6
-    ldrsh   r0, [r5, r1]
-    movs    r2, #8
-    ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the last quotient and 9
+    mov     r3, r9                  @ the last quotient
+    muls    r3, r6                  @ times it plus 9
+    movs    r1, #8
+    ldrsh   r2, [r5, r1]            @ y
+    subs    r1, #2
+    ldrsh   r0, [r5, r1]            @ x, the halfword before
+    subs    r2, #5
     lsls    r2, r2, #1
     muls    r2, r3
     subs    r2, #1
@@ -467,12 +479,12 @@
 @ block 13: x and y from the source row, x plus y and the argument, all
 @ times the multiplier, divided by 11 (the division routine, in ARM code)
     ldr     r7, [sp, #4]            @ the rows
+    ldr     r3, [sp, #0]            @ the argument
     adds    r7, #26
     movs    r1, #10
     ldrsh   r1, [r5, r1]            @ x
     movs    r2, #12
     ldrsh   r2, [r5, r2]
-    ldr     r3, [sp, #0]            @ the argument
     adds    r2, r2, r3
     muls    r2, r4                  @ y times the multiplier
     muls    r1, r4

@@ -1,19 +1,22 @@
 @ The twin of fn_0800a940_1 on other rows: twelve halfwords get
-@ (x * m + y') / d added, thirteen times in all (blocks 1 and 10 both update
-@ the halfword at 0x02015620; blocks 2 to 9 the first row of 16 halfwords
-@ at 0x02015640, blocks 11 to 13 the second), rounded toward zero and
-@ divided by a power of two, with the twin's x and y, divisors and shifts,
-@ where y' is y with the last quotient (block 1: the argument and a bias
-@ from it; block 12: the argument)
-@ worked in. The divisions run in the ARM division routine through the
-@ interworking stub (so the routine is left and entered again at each of its
-@ 14 calls). The multipliers come from one signed halfword h of the source
-@ row: h / 4 and h / 8 toward zero times the scale (twice the first halfword
-@ of the row whose index is the argument halved), h times the second
-@ divided by 3 (a fourteenth division, the extra block before block 12) and
-@ h / 2. The argument (r0) is kept in
-@ r10; the frame word holds the first row. Registers: r6 the source row,
-@ r8 and r9 the first two multipliers, r3 the last quotient.
+@ (x * m + y') / d added, thirteen times in all (blocks 1 and 12 both update
+@ the halfword at 0x02015620; blocks 2 to 10 step through the rows of 16
+@ halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block 11 updates the
+@ second row's fifth halfword and block 13 the first row's fourteenth),
+@ rounded toward zero and divided by a power of two, with the twin's x and y
+@ (except block 12's, 8 and 16 bytes in), divisors and shifts, where y' is y
+@ with the last quotient (block 1: the argument and a bias from it; blocks 10
+@ and 11: times the argument; block 12: block 11's quotient) worked in. The
+@ divisions run in the ARM division routine through the interworking stub
+@ (so the routine is left and entered again at each of its 14 calls). The
+@ multipliers come from one signed halfword h of the source row: h / 4 and
+@ h / 8 toward zero times the scale (twice the first halfword of the row whose
+@ index is the argument halved), h / 3 as a signed halfword (a fourteenth
+@ division, the extra block before block 12) and h / 2. The argument (r0) is
+@ kept in r10; the frame word holds the first row. Registers: r6 the source
+@ row, r8 and r9 the first two multipliers (r8 then block 11's quotient), r3
+@ the last quotient (r4 in block 11), r5 the rows and, from block 10, the
+@ halfword of block 1 (then the fourth multiplier).
 
     .include "replica.inc"
     routine fn_0800ac3c_1
@@ -82,16 +85,17 @@
     adds    r4, r2, #0              @ the scale, kept for blocks 3 to 9
     mov     r8, r0
 
-@ block 1: x and y from the source row, x times the first multiplier plus y
-@ and the argument, divided by 3 (the division routine, in ARM code)
+@ block 1: the halfword at 0x02015620; x and y from the source row, x times
+@ the first multiplier plus twice y, the bias and the argument, divided by 3
+@ (the division routine, in ARM code)
     movs    r1, #0
-    ldrsh   r0, [r6, r1]
     movs    r2, #2
+    add     r3, r10                 @ the bias plus the argument
     at      0x0800ac9c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
+    ldrsh   r0, [r6, r1]
     ldrsh   r2, [r6, r2]
-    add     r2, r10                 @ y plus the argument
-    adds    r2, r2, r3              @ y plus the bias
+    adds    r2, r2, r3              @ y plus the bias and the argument
     lsls    r2, r2, #1
     mov     r3, r8
     muls    r3, r0
@@ -114,7 +118,7 @@
 
 @ block 2: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code); blocks 2
-@ to 9 take the first row's halfwords in turn
+@ to 10 step through the rows, block k by 2 * (k - 1) bytes
     adds    r7, r5, #0              @ the first row
     adds    r7, #2
     adds    r3, r0, #0              @ the last quotient, kept
@@ -144,7 +148,7 @@
 
 @ block 3: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #4
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r6, r1]
@@ -174,7 +178,7 @@
 
 @ block 4: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #6
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #6
     ldrsh   r0, [r6, r1]
@@ -204,7 +208,7 @@
 
 @ block 5: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #8
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
     ldrsh   r0, [r6, r1]
@@ -246,7 +250,7 @@
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #10
     movs    r1, #12
     ldrsh   r0, [r6, r1]
     movs    r2, #14
@@ -274,7 +278,7 @@
 
 @ block 7: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 4 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #12
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
     ldrsh   r0, [r6, r1]
@@ -303,7 +307,7 @@
 
 @ block 8: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 5 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #14
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #0
     ldrsh   r0, [r6, r1]
@@ -333,7 +337,7 @@
 
 @ block 9: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 6 (the division routine, in ARM code)
-    adds    r7, #2
+    adds    r7, #16
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #2
     ldrsh   r0, [r6, r1]
@@ -361,22 +365,23 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 10: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 7 (the division routine, in ARM code); it
-@ updates the halfword of block 1 again
+@ block 10: the address stepped on by 18 bytes; x and y from the source row,
+@ x times the multiplier plus twice (y and the last quotient) times the
+@ argument, divided by 7 (the division routine, in ARM code); the halfword
+@ of block 1 is fetched here for block 12
+    adds    r7, #18
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
     ldrsh   r0, [r6, r1]
     movs    r2, #6
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
-    lsls    r2, r2, #1              @ doubled
     at      0x0800ae5c
-    ldr_lit r7, 0x0800af48          @ the halfword of block 1
-    mov     r3, r8                  @ the first multiplier
+    ldr_lit r5, 0x0800af48          @ the halfword of block 1, for block 12
+    lsls    r2, r2, #1              @ doubled
+    mov     r3, r10                 @ the argument
     muls    r3, r2
     adds    r2, r3, #0
-    lsls    r2, r2, #1              @ doubled
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -396,22 +401,25 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 11: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 7 (the division routine, in ARM code); blocks 11
-@ to 13 update the second row
-    adds    r5, r0, #0              @ the last quotient, kept
-    adds    r3, r5, #0
-    lsls    r5, r5, #1
-    adds    r5, r5, r3              @ tripled
+@ the rows formed again: the offset of the second row's fifth halfword; the
+@ last quotient kept in r4
+    movs    r3, #19                 @ 16 halfwords a row, and 3
+    lsls    r3, r3, #1              @ bytes
+    adds    r3, #2                  @ the second row's fifth halfword
+    adds    r4, r0, #0              @ the last quotient, kept
     at      0x0800ae8c
     ldr_lit r7, 0x0800af40          @ the rows of halfwords
-    adds    r7, #36                 @ the second row, its third halfword
+
+@ block 11: x and y from the source row, x times the multiplier plus y and the
+@ last quotient times the argument, divided by 7 (the division routine, in
+@ ARM code)
+    adds    r7, r7, r3
     movs    r1, #2
     ldrsh   r0, [r6, r1]
     movs    r2, #4
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r5              @ y plus the last quotient
-    mov     r3, r8                  @ the first multiplier
+    adds    r2, r2, r4              @ y plus the last quotient
+    mov     r3, r10                 @ the argument
     muls    r3, r2
     adds    r2, r3, #0
     mov     r3, r9
@@ -433,12 +441,13 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the extra block: h times the second multiplier, divided by 3, gives the
-@ third multiplier
-    movs    r1, #14
+@ the last quotient, kept in r8 for block 12
+    mov     r8, r0
+
+@ the extra block: h divided by 3 gives the third multiplier
+    movs    r1, #7
+    lsls    r1, r1, #1              @ h's offset, 14 bytes
     ldrsh   r0, [r6, r1]            @ h
-    mov     r3, r9                  @ the second multiplier
-    muls    r0, r3
     movs    r1, #3                  @ divisor
     at      0x0800aec8
     bl      0x08018e7c
@@ -447,16 +456,17 @@
     lsls    r4, r0, #16
     asrs    r4, r4, #16
 
-@ block 12: x and y from the source row, x times the multiplier plus twice y
-@ and the argument, divided by 9 (the division routine, in ARM code)
-    adds    r7, #2
-    mov     r3, r10                 @ the argument
-    movs    r1, #6
+@ block 12: the halfword of block 1; x and y from the source row, x plus y
+@ and the last quotient of block 11, all times the multiplier, divided by 9
+@ (the division routine, in ARM code)
+    adds    r7, r5, #0
+    mov     r3, r8                  @ the last quotient
+    movs    r1, #8
     ldrsh   r0, [r6, r1]
-    movs    r2, #8
+    lsls    r2, r1, #1              @ y at twice x's offset
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus the argument
-    lsls    r2, r2, #1              @ doubled
+    adds    r2, r2, r3              @ y plus the last quotient
+    muls    r2, r4
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #9                  @ divisor
@@ -485,9 +495,9 @@
 
 @ block 13: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 11 (the division routine, in ARM code); the
-@ second row's fifth halfword, from the first row in the frame
+@ first row's fourteenth halfword, from the first row in the frame
     ldr     r7, [sp, #0]            @ the first row
-    adds    r7, #40
+    adds    r7, #26
     movs    r1, #10
     ldrsh   r1, [r6, r1]            @ x
     movs    r2, #12
