@@ -4,6 +4,13 @@
 @ Every call runs through all 27 selectors in address order; a section whose
 @ selector matches runs its body and then goes on with the next selector.
 @ A call that matches no selector runs 179 instructions and calls nothing.
+@ As only one body runs in a call, r8 is still 0 when a body begins, and a
+@ test inside a body looks at what can differ from call to call: where the
+@ section takes four selectors, one of them or a bound between them; else a
+@ field of a record, or a value worked out from the selector and fields.
+@ Where a section takes one selector and has read no field yet, its tests
+@ look at that selector, at r8 before the section sets it, or at values
+@ the section has worked out from them.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero.
@@ -315,7 +322,7 @@ s3_body:
     ldr_lit r2, 0x08010c94
     adds    r2, r2, r1
     str     r7, [r0, #76]
-    cmp     r3, #233
+    cmp     r3, #0
     bne     .L17
     strb    r1, [r0, #13]
     adds    r2, r6, r6
@@ -622,7 +629,7 @@ s5_body:
     movs    r0, #34
     ldr_lit r3, 0x08010ecc
     mov     r1, r8
-    cmp     r1, #236
+    cmp     r1, #0
     bne     .L40
     mov     r8, r0
     adds    r2, #7
@@ -1241,7 +1248,7 @@ s8_body:
     ldr_lit r0, 0x08011308
     eors    r3, r1
     mov     r1, r12
-    cmp     r2, #6
+    cmp     r2, #0
     bne     .L87
     ldr     r3, [r0, #80]
     cmp     r3, #193
@@ -2604,7 +2611,8 @@ s14_r3:
     adds    r3, #160
     at      0x08011c6a
 
-    @ Section 15: sets a result in r6 from four fields of its record.
+    @ Section 15: sets a result in r6 from bit 7 of the selector and three
+    @ fields of its record.
 section15:
     cmp     r7, #78
     beq     s15_body
