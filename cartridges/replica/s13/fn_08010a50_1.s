@@ -4,13 +4,11 @@
 @ Every call runs through all 27 selectors in address order; a section whose
 @ selector matches runs its body and then goes on with the next selector.
 @ A call that matches no selector runs 179 instructions and calls nothing.
-@ As only one body runs in a call, r8 is still 0 when a body begins, and a
-@ test inside a body looks at what can differ from call to call: where the
-@ section takes four selectors, one of them or a bound between them; else a
-@ field of a record, or a value worked out from the selector and fields.
-@ Where a section takes one selector and has read no field yet, its tests
-@ look at that selector, at r8 before the section sets it, or at values
-@ the section has worked out from them.
+@ As only one body runs in a call, r8 is still 0 when a body begins. Inside
+@ a body, a section that takes four selectors tests the selector against
+@ one of them or a bound between them, and one that takes a single selector
+@ against that one; the other tests look at fields of the records, at r8,
+@ or at values worked out from those and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero.
@@ -3357,10 +3355,10 @@ section24:
     strb    r2, [r0, #25]
     ldr     r2, [r3, #96]
     mov     r12, r2
+    adds    r0, r2, #0
     movs    r2, #238
     movs    r2, #19
     movs    r1, #208
-    adds    r0, r6, #0
     cmp     r0, #252
     beq     .L209
     ldr     r2, [r3, #0]
