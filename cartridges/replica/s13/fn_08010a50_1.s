@@ -7,8 +7,10 @@
 @ As only one body runs in a call, r8 is still 0 when a body begins. Inside
 @ a body, a section that takes four selectors tests the selector against
 @ one of them or a bound between them, and one that takes a single selector
-@ against that one; the other tests look at fields of the records, at r8,
-@ or at values worked out from those and the selector.
+@ against that one, except for three tests that always go the same way
+@ (section 1 against 79, section 18 against 1, section 27 against 219);
+@ the other tests look at fields of the records, at r8, or at values
+@ worked out from those and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero.
@@ -2548,7 +2550,7 @@ s13_body:
     lsls    r1, r0, #4
     at      0x08011c06
 
-    @ Section 14: sets a result in r6 from four fields of its record.
+    @ Section 14: sets a result in r6 from fields of four records.
 section14:
     cmp     r7, #5
     beq     s14_body
@@ -2609,8 +2611,8 @@ s14_r3:
     adds    r3, #160
     at      0x08011c6a
 
-    @ Section 15: sets a result in r6 from bit 7 of the selector and three
-    @ fields of its record.
+    @ Section 15: sets a result in r6 from bit 7 of the selector and two
+    @ fields of its record (word 84, tested twice, and word 76).
 section15:
     cmp     r7, #78
     beq     s15_body
@@ -2671,7 +2673,8 @@ s15_r3:
     lsls    r3, r3, #5
     at      0x08011cce
 
-    @ Section 16: sets a result in r6 from four fields of its record.
+    @ Section 16: sets a result in r6 from three fields of its record
+    @ (byte 8, tested twice, word 56 and word 100).
 section16:
     cmp     r7, #247
     beq     s16_body
