@@ -4,6 +4,13 @@
 @ Every call runs through all 27 selectors in address order; a section whose
 @ selector matches runs its body and then goes on with the next selector.
 @ A call that matches no selector runs 179 instructions and calls nothing.
+@ As only one body runs in a call, r8 is still 0 when a body begins. Inside
+@ a body, a section that takes four selectors tests the selector against
+@ one of them or a bound between them, and one that takes a single selector
+@ against that one, except for three tests that always go the same way
+@ (section 1 against 79, section 18 against 1, section 27 against 219);
+@ the other tests look at fields of the records, at r8, or at values
+@ worked out from those and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero.
@@ -75,7 +82,7 @@
     movs    r2, #64
     strb    r7, [r0, #28]
     orrs    r1, r7
-    cmp     r6, #249
+    cmp     r1, #249
     ble     .L2
     adds    r3, r1, r2
     mov     r0, r8
@@ -101,7 +108,7 @@ s1_store_done:
     bl      0x0800edf4              @ with r0, r1 = its first two halfwords
     ldr_lit r0, 0x08010b78
     ldr     r0, [r0, #52]
-    cmp     r6, #89
+    cmp     r0, #89
     ble     .L3
     mov     r0, r9
     ldrb    r0, [r0, #30]
@@ -138,7 +145,7 @@ section2:
 s2_body:
     @ header: the section's record
     ldr_lit r3, 0x08010b78          @ a record
-    cmp     r6, #17
+    cmp     r6, #38
     beq     .L4
     strb    r3, [r3, #21]
     strh    r7, [r3, #26]
@@ -196,7 +203,7 @@ s2_body:
 .L10:
     adds    r0, r2, #0
     adds    r2, r7, #0
-    cmp     r2, #16
+    cmp     r2, #100
     bgt     s2_alt1                 @ the alternate path
     b       s2_main2
     .word   0x0201e000              @ a record
@@ -315,7 +322,7 @@ s3_body:
     ldr_lit r2, 0x08010c94
     adds    r2, r2, r1
     str     r7, [r0, #76]
-    cmp     r3, #233
+    cmp     r3, #0
     bne     .L17
     strb    r1, [r0, #13]
     adds    r2, r6, r6
@@ -326,7 +333,7 @@ s3_body:
     ldr     r2, [r0, #96]
     ldr     r1, [r0, #92]
 .L18:
-    cmp     r3, r7
+    cmp     r2, r7
     beq     .L19
     adds    r2, #100
     movs    r1, #73
@@ -507,7 +514,7 @@ s4_body:
     ldrb    r2, [r0, #23]
     strh    r2, [r1, #60]
 .L33:
-    cmp     r6, #146
+    cmp     r6, #193
     bne     .L34
     movs    r2, #141
     adds    r3, r1, #0
@@ -622,7 +629,7 @@ s5_body:
     movs    r0, #34
     ldr_lit r3, 0x08010ecc
     mov     r1, r8
-    cmp     r1, #236
+    cmp     r1, #0
     bne     .L40
     mov     r8, r0
     adds    r2, #7
@@ -638,7 +645,7 @@ s5_body:
     adds    r1, r1, r0
     strh    r1, [r3, #34]
     mov     r9, r3
-    cmp     r6, #106
+    cmp     r6, #121
     beq     .L42
     cmp     r1, #31
     beq     .L43
@@ -653,7 +660,7 @@ s5_body:
     mov     r1, r9
     ldr_lit r2, 0x08010ecc
     ldr     r1, [r1, #48]
-    cmp     r7, #52
+    cmp     r7, #191
     bne     .L45
     adds    r3, #111
     ldr_lit r1, 0x08010ecc
@@ -666,12 +673,12 @@ s5_body:
     strb    r0, [r2, #6]
     movs    r0, #2
     ands    r0, r6
-    cmp     r6, #62
+    cmp     r6, #218
     bne     .L46
     subs    r0, #252
     strb    r3, [r2, #1]
 .L46:
-    cmp     r7, #16
+    cmp     r7, #150
     bgt     s5_alt1                 @ the alternate path
     b       s5_main2
     .word   0x0201ee00              @ a record
@@ -708,7 +715,7 @@ s5_main2:
     mov     r3, r12
     strh    r0, [r3, #54]
     mov     r12, r0
-    cmp     r6, #58
+    cmp     r6, #26
     bne     .L48
     str     r6, [r0, #96]
     movs    r2, #12
@@ -716,11 +723,11 @@ s5_main2:
 .L48:
     cmp     r7, #74
     blt     .L49
-    cmp     r7, #4
+    cmp     r7, #191
     bne     .L50
 .L49:
     mov     r0, r12
-    cmp     r7, #100
+    cmp     r7, #26
     bne     .L51
 .L50:
     mov     r0, r12
@@ -771,8 +778,8 @@ section6:
 s6_body:
     @ header: the section's record
     ldr_lit r2, 0x08010fe8
-    movs    r1, #23
-    subs    r1, #203
+    movs    r1, #226
+    subs    r1, #103
     movs    r3, #138
     cmp     r1, r6
     bne     .L52
@@ -811,7 +818,7 @@ s6_body:
     cmp     r2, #58
     blt     .L55
 .L54:
-    cmp     r6, r7
+    cmp     r6, r2
     beq     .L56
 .L55:
     cmp     r2, #106
@@ -866,7 +873,7 @@ s6_main2:
     strb    r1, [r3, #15]
     cmp     r0, #241
     beq     .L60
-    cmp     r7, #41
+    cmp     r7, #123
     bne     .L61
 .L60:
     subs    r2, #197
@@ -884,7 +891,7 @@ s6_main2:
     movs    r1, #119
     adds    r0, r1, r1
 .L62:
-    cmp     r3, r7
+    cmp     r0, r7
     ble     .L63
     str     r2, [r3, #48]
     ldr     r0, [r3, #64]
@@ -945,14 +952,14 @@ s7_body:
     movs    r1, #236
     @ stage 1: main path
     ldr_lit r3, 0x08011104          @ a record
-    cmp     r7, #8
+    cmp     r7, #134
     bne     .L65
     subs    r3, r6, r0
     ands    r2, r1
 .L65:
     lsls    r0, r6, #5
     ldr_lit r1, 0x08011104
-    cmp     r6, #0
+    cmp     r6, #65
     beq     .L66
     mov     r1, r8
     ldr     r0, [r1, #32]
@@ -975,7 +982,7 @@ s7_body:
     strb    r0, [r3, #7]
 .L68:
     movs    r0, #100
-    cmp     r6, #82
+    cmp     r6, #131
     bne     .L69
     ldr     r0, [r3, #32]
     str     r2, [r3, #4]
@@ -1036,7 +1043,7 @@ s7_main2:
 .L72:
     cmp     r2, #44
     beq     .L73
-    cmp     r7, #50
+    cmp     r7, #140
     blt     .L74
 .L73:
     cmp     r0, #26
@@ -1106,7 +1113,7 @@ s7_main3:
     cmp     r1, #41
     bne     .L79
     ldr_lit r1, 0x080111ec
-    cmp     r7, #36
+    cmp     r7, #140
     blt     .L80
 .L79:
     mov     r1, r12
@@ -1138,7 +1145,7 @@ s7_main4:
     @ stage 4: main path
     ldr_lit r1, 0x08011260
     ands    r2, r0
-    cmp     r6, #139
+    cmp     r6, #163
     bne     .L81
     cmp     r2, r3
     beq     .L82
@@ -1241,7 +1248,7 @@ s8_body:
     ldr_lit r0, 0x08011308
     eors    r3, r1
     mov     r1, r12
-    cmp     r2, #6
+    cmp     r2, #0
     bne     .L87
     ldr     r3, [r0, #80]
     cmp     r3, #193
@@ -1249,7 +1256,7 @@ s8_body:
 .L87:
     str     r3, [r1, #40]
     movs    r3, #159
-    cmp     r6, #243
+    cmp     r6, #45
     beq     .L89
 .L88:
     movs    r3, #222
@@ -1261,7 +1268,7 @@ s8_body:
     movs    r3, #32
     ldrsh   r1, [r1, r3]
 .L90:
-    cmp     r6, #6
+    cmp     r6, #67
     bne     .L91
     ldrb    r2, [r0, #2]
     cmp     r2, #43
@@ -1295,7 +1302,7 @@ s8_alt1:
 s8_main2:
     @ stage 2: main path
     ldr_lit r2, 0x0801137c
-    cmp     r6, #102
+    cmp     r6, #101
     bne     .L93
     ldr     r3, [r2, #60]
     ldr_lit r2, 0x0801137c
@@ -1326,7 +1333,7 @@ s8_main2:
     ldrh    r3, [r1, #2]
     subs    r0, #192
     movs    r2, #29
-    cmp     r7, #69
+    cmp     r7, #29
     bne     .L97
     ldr     r2, [r1, #120]
     movs    r0, #175
@@ -1424,7 +1431,7 @@ s8_main4:
     movs    r2, #78
     cmp     r0, #14
     bne     .L103
-    cmp     r6, #247
+    cmp     r6, #45
     bne     .L104
     str     r2, [r1, #120]
 .L103:
@@ -1533,8 +1540,8 @@ s9_body:
     strh    r6, [r0, #0]
     ands    r1, r2
 .L111:
-    movs    r2, #119
-    cmp     r7, #199
+    movs    r2, #200
+    cmp     r7, #100
     blt     .L112
     cmp     r2, r6
     blt     .L113
@@ -1737,7 +1744,7 @@ s9_main4:
     ldr     r2, [r3, #60]
     ands    r2, r1
 .L128:
-    cmp     r7, #164
+    cmp     r7, #187
     bne     .L129
     ldrb    r0, [r3, #10]
     strb    r0, [r3, #14]
@@ -1789,7 +1796,7 @@ s10_body:
     movs    r0, #142
     movs    r3, #193
     ldr_lit r1, 0x08011710
-    cmp     r1, r6
+    cmp     r2, r6
     blt     .L130
     mov     r2, r8
     adds    r0, r6, #0
@@ -1802,7 +1809,7 @@ s10_body:
     mov     r8, r0
     movs    r1, #126
     ands    r3, r2
-    cmp     r3, #41
+    cmp     r3, #64
     bne     .L131
     movs    r3, #36
     ldrsh   r2, [r0, r1]
@@ -1830,7 +1837,7 @@ s10_body:
     movs    r3, #116
     cmp     r1, #116
     ble     .L134
-    cmp     r6, #55
+    cmp     r6, #160
     beq     .L135
 .L134:
     movs    r3, #5
@@ -1875,7 +1882,7 @@ s10_main2:
     ldr_lit r0, 0x08011784
     ands    r1, r7
 .L136:
-    cmp     r1, #245
+    cmp     r1, #196
     bne     .L137
     mov     r0, r8
     cmp     r0, r2
@@ -1933,15 +1940,15 @@ s10_main3:
     adds    r3, r3, r0
     adds    r2, r0, #0
     adds    r0, r6, #0
-    cmp     r0, #169
+    cmp     r0, #198
     beq     .L141
     subs    r1, #160
     adds    r3, r7, #0
     ldr_lit r2, 0x080117f8
 .L141:
-    cmp     r3, #231
+    cmp     r3, #240
     bne     .L142
-    cmp     r7, #54
+    cmp     r1, #77
     bne     .L143
     strb    r2, [r2, #18]
 .L142:
@@ -1999,7 +2006,7 @@ s10_main4:
     ldr     r2, [r1, #64]
     ldr_lit r1, 0x0801186c
     strb    r2, [r1, #11]
-    cmp     r6, #2
+    cmp     r6, #97
     bne     .L145
     ldrb    r2, [r1, #20]
     movs    r0, #123
@@ -2062,7 +2069,7 @@ s11_body:
     @ header: the section's record
     ldr_lit r1, 0x08011914
     movs    r2, #186
-    cmp     r6, #35
+    cmp     r6, #42
     bne     .L148
     ldr_lit r1, 0x08011914
     movs    r2, #231
@@ -2077,7 +2084,7 @@ s11_body:
     mov     r3, r12
     @ stage 1: main path
     ldr_lit r0, 0x08011914
-    cmp     r7, #214
+    cmp     r7, #166
     bne     .L149
     mov     r9, r0
     ldr_lit r1, 0x08011914
@@ -2146,7 +2153,7 @@ s11_main2:
     ldrsh   r3, [r1, r3]
     mov     r9, r2
     movs    r2, #105
-    cmp     r6, #65
+    cmp     r6, #190
     beq     .L154
     cmp     r6, #198
     blt     .L155
@@ -2170,7 +2177,7 @@ s11_main2:
     movs    r0, #236
     ldrb    r1, [r2, #21]
     mov     r9, r1
-    cmp     r7, r6
+    cmp     r7, r1
     bne     .L157
     movs    r0, #28
     ldr_lit r2, 0x08011988
@@ -2205,12 +2212,12 @@ s11_main3:
     @ stage 3: main path
     ldr_lit r1, 0x080119fc
     ldr     r2, [r1, #80]
-    cmp     r6, r7
+    cmp     r6, r2
     bne     .L158
     ldr_lit r2, 0x080119fc
     strb    r0, [r2, #12]
 .L158:
-    cmp     r7, #14
+    cmp     r7, #245
     bne     .L159
     ldrb    r0, [r1, #16]
     ldrb    r3, [r1, #13]
@@ -2235,7 +2242,7 @@ s11_main3:
     lsls    r0, r0, #1
     mov     r8, r2
     mov     r2, r9
-    cmp     r7, r6
+    cmp     r7, r2
     bne     .L161
     mov     r3, r9
     ldr_lit r0, 0x080119fc
@@ -2357,7 +2364,7 @@ s12_body:
     adds    r1, r3, #0
     @ stage 1: main path
     ldr_lit r2, 0x08011b18
-    adds    r1, #48
+    adds    r1, #26
     adds    r3, r0, #0
     cmp     r7, r1
     bne     .L167
@@ -2382,7 +2389,7 @@ s12_body:
     mov     r9, r1
     cmp     r3, #10
     bne     .L169
-    cmp     r7, #138
+    cmp     r7, #100
     beq     .L170
 .L169:
     strb    r0, [r2, #29]
@@ -2495,19 +2502,19 @@ section13:
     bne     section14
 s13_body:
     ldr_lit r3, 0x08011eec          @ a record
-    cmp     r6, #82
-    bne     .L176
+    cmp     r6, #120
+    ble     .L176
     ldr_lit r0, 0x08011ef0
-    cmp     r7, #216
-    ble     .L177
+    cmp     r7, #174
+    bne     .L177
 .L176:
     strh    r7, [r3, #46]
     movs    r0, #233
 .L177:
-    cmp     r7, #35
+    cmp     r7, #68
     beq     .L178
     movs    r0, #206
-    cmp     r6, #203
+    cmp     r6, #146
     beq     .L179
 .L178:
     cmp     r6, r7
@@ -2543,7 +2550,7 @@ s13_body:
     lsls    r1, r0, #4
     at      0x08011c06
 
-    @ Section 14: sets a result in r6 from four fields of its record.
+    @ Section 14: sets a result in r6 from fields of four records.
 section14:
     cmp     r7, #5
     beq     s14_body
@@ -2559,7 +2566,7 @@ s14_body:
     ldr_lit r3, 0x08011efc
     mov     r9, r3
     ldr     r0, [r0, #16]
-    cmp     r6, #1
+    cmp     r0, #1
     bne     s14_r0                  @ over one result
     movs    r6, #17
 s14_r0:
@@ -2571,9 +2578,9 @@ s14_r0:
     movs    r6, #18
 s14_r1:
     ldr_lit r0, 0x08011f0c
-    lsls    r3, r6, #6
     ldrb    r0, [r0, #7]
-    cmp     r3, #3
+    lsls    r3, r0, #6
+    cmp     r3, #192
     bne     s14_r2                  @ over one result
     movs    r6, #19
 s14_r2:
@@ -2604,7 +2611,8 @@ s14_r3:
     adds    r3, #160
     at      0x08011c6a
 
-    @ Section 15: sets a result in r6 from four fields of its record.
+    @ Section 15: sets a result in r6 from bit 7 of the selector and two
+    @ fields of its record (word 84, tested twice, and word 76).
 section15:
     cmp     r7, #78
     beq     s15_body
@@ -2620,7 +2628,7 @@ s15_body:
     ldr_lit r2, 0x08011f10
     ands    r3, r6
     ldr     r0, [r2, #84]
-    cmp     r3, #1
+    cmp     r3, #128
     bne     s15_r0                  @ over one result
     movs    r6, #21
 s15_r0:
@@ -2641,7 +2649,7 @@ s15_r2:
     ldr_lit r3, 0x08011f10          @ a record
     strh    r3, [r1, #0]
     ldr     r3, [r2, #84]
-    cmp     r6, #4
+    cmp     r3, #4
     bne     s15_r3                  @ over one result
     movs    r6, #24
 s15_r3:
@@ -2665,7 +2673,8 @@ s15_r3:
     lsls    r3, r3, #5
     at      0x08011cce
 
-    @ Section 16: sets a result in r6 from four fields of its record.
+    @ Section 16: sets a result in r6 from three fields of its record
+    @ (byte 8, tested twice, word 56 and word 100).
 section16:
     cmp     r7, #247
     beq     s16_body
@@ -2710,7 +2719,7 @@ s16_r3:
     movs    r3, #28
     adds    r2, r1, #0
     mov     r1, r8
-    cmp     r6, #76
+    cmp     r6, #84
     beq     .L185
     movs    r1, #42
     ldrsh   r3, [r0, r3]
@@ -2734,7 +2743,7 @@ section17:
     ldr_lit r1, 0x08011f10
     mov     r0, r8
     adds    r0, #60
-    cmp     r7, #77
+    cmp     r7, #136
     bne     .L186
     mov     r8, r1
     movs    r0, #107
@@ -2742,7 +2751,7 @@ section17:
 .L186:
     movs    r2, #118
     subs    r3, r2, #7
-    cmp     r0, #174
+    cmp     r0, #107
     bne     .L187
     strh    r3, [r1, #6]
     ldr_lit r3, 0x08011f10
@@ -2781,7 +2790,7 @@ section17:
     ldr_lit r3, 0x08011f10
     movs    r2, #50
     movs    r1, #143
-    cmp     r6, #104
+    cmp     r0, #104
     bne     .L188
     ldr     r2, [r3, #112]
     ldr_lit r3, 0x08011f10
@@ -2800,7 +2809,7 @@ section18:
     str     r7, [r2, #16]
     movs    r1, #85
 .L189:
-    cmp     r7, #147
+    cmp     r7, #86
     bne     .L190
     ldr_lit r1, 0x08011f10
     ldr_lit r2, 0x08011f08
@@ -2838,7 +2847,7 @@ section18:
     ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
     mov     r0, r9
-    cmp     r7, #110
+    cmp     r7, #86
     bne     .L191
     str     r2, [r0, #36]
     ldr     r1, [r2, #28]
@@ -3027,7 +3036,7 @@ section21:
     ldr_lit r1, 0x08012260
     ldr_lit r2, 0x08012264
     adds    r3, r1, #0
-    movs    r1, #130
+    movs    r1, #203
     mov     r8, r3
     ands    r3, r0
     cmp     r7, r1
@@ -3112,7 +3121,7 @@ section22:
     ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c
     subs    r2, r0, #1
-    cmp     r6, #2
+    cmp     r6, #9
     bne     .L199
     ldr_lit r3, 0x0801226c
     movs    r0, #28
@@ -3124,8 +3133,8 @@ section22:
     lsls    r1, r1, #7
     mov     r0, r8
     mov     r12, r3
-    orrs    r0, r6
-    cmp     r0, #224
+    orrs    r0, r2
+    cmp     r0, #254
     bne     .L200
     str     r1, [r3, #44]
     mov     r0, r12
@@ -3176,7 +3185,7 @@ section22:
     ldr_lit r3, 0x0801226c          @ a record
     movs    r1, #123
     movs    r2, #134
-    cmp     r7, #169
+    cmp     r7, #9
     bne     .L201
     strh    r2, [r0, #52]
     ands    r1, r0
@@ -3224,7 +3233,7 @@ section23:
     movs    r3, #177
     ldr_lit r2, 0x0801226c
     adds    r3, #121
-    cmp     r7, #22
+    cmp     r7, #197
     bne     .L203
     adds    r3, r7, #0
     ldrh    r2, [r0, #16]
@@ -3289,7 +3298,7 @@ section24:
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c
     ldr_lit r1, 0x0801226c
-    cmp     r7, #206
+    cmp     r7, #8
     bne     .L206
     movs    r2, #140
     adds    r3, r2, r6
@@ -3349,10 +3358,10 @@ section24:
     strb    r2, [r0, #25]
     ldr     r2, [r3, #96]
     mov     r12, r2
+    adds    r0, r2, #0
     movs    r2, #238
     movs    r2, #19
     movs    r1, #208
-    adds    r0, r6, #0
     cmp     r0, #252
     beq     .L209
     ldr     r2, [r3, #0]
@@ -3451,7 +3460,7 @@ s25_after_pool:
     ldr_lit r0, 0x08012310
     ldr_lit r1, 0x08012314
     adds    r3, r6, #0
-    cmp     r3, #209
+    cmp     r3, #129
     bne     .L213
     movs    r3, #231
     adds    r0, r3, #0
@@ -3479,7 +3488,7 @@ section26:
 s26_body:
     ldr_lit r2, 0x08012318
     lsls    r3, r7, #6
-    lsls    r1, r7, #7
+    lsls    r1, r7, #24
     adds    r0, r1, r2
     mov     r2, r8
     lsls    r2, r2, #4
