@@ -123,9 +123,9 @@
 
 @ entity 2: x from its source, doubled, plus offset 1 and its record's
 @ first word; y from its source plus offset 2. The value carried in goes to
-@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
-@ word there is carried on (entity 4 is the same but for its registers, its
-@ record, its scale and where the carried value goes)
+@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7; r3 is
+@ noted in the record's last word and carried on (entity 4 is the same but
+@ for its registers, its record, its scale and where the carried value goes)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -142,7 +142,7 @@
     strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #12]           @ x's addend noted, and carried on
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -184,7 +184,7 @@
     strh    r2, [r7, #14]
     ldr_lit r0, 0x08009718          @ offset 2
     adds    r5, r5, r0
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #12]           @ the value carried in, noted and carried on
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -247,8 +247,8 @@
     ldr_lit r2, 0x080098a4          @ the scroll word
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
-    str     r3, [r7, #12]
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #12]           @ the y factor and the scroll word noted
+    str     r2, [r7, #8]
     at      0x0800977e
 .Le6_near:
     adds    r6, #8                  @ near entities sit 8 further right
@@ -258,10 +258,10 @@
 @ x as a nine-bit signed value (y becomes an eight-bit one at the join)
     lsls    r6, r6, #23
     asrs    r6, r6, #23
-    str     r6, [r7, #12]           @ noted in the record: x
-    ldr     r6, [r7, #12]
-    str     r3, [r7, #8]            @ and the value carried here
-    ldr     r3, [r7, #8]
+    str     r6, [r7, #12]           @ noted in the record: x and y, then the
+    str     r5, [r7, #8]            @ value carried here over y, and over x
+    str     r3, [r7, #8]
+    str     r3, [r7, #12]
     at      0x0800978c
 .Ldrawn_pos:
 
@@ -370,29 +370,30 @@
     at      0x08009840
 .Lshown:
 
-@ shown: the check value, times 4, into the record; eight attribute bytes
-@ into the entry, then the status word
+@ shown: eight attribute bytes into the entry (y and x, low bytes, then
+@ their high bytes as the row block holds them; the counter, the record's
+@ second word, the check value times 4 and 0x40), then the status word
     adds    r1, r3, #0
-    lsls    r1, r1, #2
-    str     r1, [r7, #12]
-    strb    r5, [r2, #20]           @ y and x, low bytes then high
+    lsls    r1, r1, #2              @ the check value, times 4
+    ldr     r3, [r4, #4]            @ y in the row block
+    strb    r5, [r2, #20]
     strb    r6, [r2, #21]
-    asrs    r3, r5, #8
+    asrs    r3, r3, #8
     strb    r3, [r2, #22]
-    asrs    r3, r6, #8
+    ldr     r3, [r4, #0]            @ x in the row block
+    asrs    r3, r3, #8
     strb    r3, [r2, #23]
     mov     r3, r8
     strb    r3, [r2, #24]
     ldr     r3, [r7, #4]
     strb    r3, [r2, #25]
-    ldr     r3, [r7, #8]
-    strb    r3, [r2, #26]
+    strb    r1, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    str     r1, [r4, #12]           @ the check value to the row block as well
-    ldr     r3, [r7, #12]
-    str     r3, [r7, #8]            @ and to the record's +8; y takes +12
-    str     r5, [r7, #12]
+    ldr     r3, [r7, #8]            @ the record's notes and the row block's
+    ldr     r3, [r7, #12]           @ last word are read as well, but not used
+    ldr     r3, [r4, #8]            @ (the stretch's forms hold four more word
+    ldr     r3, [r4, #12]           @ loads than its bytes can use)
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e

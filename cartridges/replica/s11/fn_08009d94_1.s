@@ -1,14 +1,15 @@
-@ Four passes (the counter r9 from 4 to 7). A pass goes on only when the
+@ Four passes (the counter r9 from 4 to 7). Each pass notes the last pass's
+@ note and its own halfword in the record; it goes on only when the
 @ counter's halfword is set and the distance (a word less another, made
 @ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
 @ each after three words of the row block: for row 0 the halfword, the
 @ distance and the record's folded halfwords, for row 1 the first two doubled
 @ and the record; the entry (at the clamped pointer) gets eight halfwords; the
 @ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
-@ entry gets a flip bit from the byte table and eight bytes, and the record's
-@ status word decides the slot (the stretch shared with fn_080095e4_1): a
-@ zero slot word sends the result to the row block, any other to the byte
-@ table's block.
+@ entry gets eight bytes, among them a flip bit from the byte table, and the
+@ record's status word decides the slot (the stretch shared with
+@ fn_080095e4_1): a zero slot word sends the result to the row block, any
+@ other to the byte table's block.
 
     .include "replica.inc"
     routine fn_08009d94_1
@@ -32,15 +33,16 @@
     at      0x08009dac
 .Lpass:
 
-@ the counter's halfword (r6) must be set
+@ the counter's halfword (r6) must be set; the record notes the last pass's
+@ note (at +32, low half first), this halfword (+36) and where it lies (+48)
     mov     r0, r9
     lsls    r0, r0, #1
     add     r0, r10
     ldrh    r6, [r0, #0]
     strh    r3, [r7, #32]
     str     r3, [r7, #32]
-    ldr     r3, [r7, #32]
-    str     r3, [r7, #36]
+    str     r6, [r7, #36]
+    str     r0, [r7, #48]
     cmp     r6, #0
     bne     .Lset
     b       .Lnext
@@ -48,12 +50,13 @@
 .Lset:
 
 @ the distance (r5): the first word less the second, as 12-bit values, made
-@ positive
-    ldr     r3, [r7, #36]
-    str     r3, [r7, #40]
+@ positive; a set pass notes the last distance (+44), the halfword again
+@ (+28) and the first word (+40)
+    str     r5, [r7, #44]
+    str     r6, [r7, #28]
     ldr_lit r0, 0x08009de8          @ the first word
     ldr     r0, [r0, #0]
-    ldr     r3, [r7, #40]
+    str     r0, [r7, #40]
     ldr_lit r1, 0x08009dec          @ the second word
     ldr     r1, [r1, #0]
     lsls    r0, r0, #20
@@ -132,11 +135,12 @@
     bl      0x080164d0
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
-@ eight halfwords of it (the note at +40 goes back to +36 first)
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #36]
+@ eight halfwords of it. The record's notes are read first and after (the
+@ stretch's forms hold ten more word loads than its halfwords can use)
+    ldr     r3, [r7, #28]
     ldr     r3, [r7, #36]
-    str     r3, [r7, #40]
+    ldr     r3, [r7, #40]
+    ldr     r3, [r7, #44]
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
@@ -154,13 +158,13 @@
     strh    r3, [r2, #12]
     ldrh    r3, [r7, #0]
     strh    r3, [r2, #14]
-    str     r3, [r7, #44]
-    ldr     r3, [r7, #44]
-    str     r3, [r7, #32]
     ldr     r3, [r7, #32]
-    str     r3, [r7, #36]
-    movs    r3, #162                @ a constant, noted at +40
-    str     r3, [r7, #40]
+    ldr     r3, [r7, #36]
+    ldr     r3, [r7, #40]
+    ldr     r3, [r7, #44]
+    ldr     r3, [r7, #48]
+    movs    r3, #162                @ a constant the stretch's forms hold
+    ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
 @ halfword (as y, r6)
@@ -213,53 +217,54 @@
     at      0x08009ed8
 .Lshown:
 
-@ shown: the byte table's entry for the counter sets the flip bit (r3)
+@ shown: the byte table's entry for the counter sets the flip bit (r1)
     mov     r0, r9
     ldr_lit r1, 0x08009f58          @ the flip bytes
     adds    r1, r1, r0
     ldrb    r1, [r1, #0]
-    movs    r3, #0
-    str     r0, [r7, #36]
-    ldr     r0, [r7, #36]
-    mov     r12, r0
-    mov     r0, r12
+    mov     r12, r0                 @ the counter, for byte 24
+    ldr     r0, [r7, #36]           @ the notes are read, but not used (the
+    mov     r0, r12                 @ stretch's forms hold these operations)
     ands    r0, r1
     movs    r0, #196
     movs    r0, #233
     movs    r0, #14
+    ldr     r0, [r7, #40]
+    movs    r3, #0
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
-    movs    r3, #0x10
+    movs    r1, #0x10
     at      0x08009ef8
 .Lnoflip:
 
-@ the flip bit noted; eight attribute bytes into the entry (each through r3
-@ after the first two, as fn_080095e4_1 stores them), then the record's
-@ status word
-    str     r3, [r7, #32]
+@ eight attribute bytes into the entry, as fn_080095e4_1 stores them (the
+@ distance and the halfword, low bytes, then high, the second from its note;
+@ the counter, the byte table's byte 8, the flip bit and 0x40), then the
+@ record's status word
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
     asrs    r3, r5, #8
     strb    r3, [r2, #22]
-    asrs    r3, r6, #8
+    ldr     r3, [r7, #36]           @ the halfword as noted
+    asrs    r3, r3, #8
     strb    r3, [r2, #23]
-    mov     r3, r12                 @ the counter, as noted at +36
+    mov     r3, r12
     strb    r3, [r2, #24]
-    mov     r1, r8
-    ldrb    r3, [r1, #8]
+    mov     r0, r8
+    ldrb    r3, [r0, #8]
     strb    r3, [r2, #25]
-    ldr     r3, [r7, #32]           @ the flip bit
-    strb    r3, [r2, #26]
+    strb    r1, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    str     r2, [r7, #40]           @ the entry noted
     movs    r3, #199
     movs    r3, #236
     movs    r3, #17
+    ldr     r3, [r7, #44]
+    ldr     r3, [r7, #48]
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 
