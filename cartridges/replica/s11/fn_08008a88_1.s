@@ -642,7 +642,7 @@
     at      0x08008edc
 .Ltail2:
     ldr_lit r6, 0x08008ef4
-    ldr     r2, [r6, #8]
+    str     r0, [r6, #8]            @ the value as it comes, noted in the record
     movs    r3, #131
     adds    r0, #169                @ r0: the block's value
     movs    r3, #7

@@ -91,8 +91,9 @@
     at      0x0800966c
 .Le1:
 
-@ entity 1: x and y from its sources plus two offsets and
-@ its record's two words
+@ entity 1: x from its source, doubled, plus offset 1 and its record's first
+@ word; y from its source plus that addend and offset 2 (the source value
+@ is noted in the record's second word)
     ldr_lit r0, 0x08009694          @ x source
     ldr_lit r1, 0x08009698          @ y source
     adds    r7, #16                 @ its record
@@ -108,7 +109,7 @@
     str     r3, [r7, #12]
     str     r3, [r7, #8]
     ldr_lit r2, 0x080096a0          @ offset 2
-    ldr     r3, [r7, #4]
+    str     r5, [r7, #4]            @ y's source value noted in the second word
     adds    r3, r3, r2
     adds    r5, r5, r3
     b       .Le6_clamp
@@ -210,7 +211,7 @@
     str     r3, [r7, #12]
     str     r3, [r7, #8]
     ldr_lit r2, 0x08009750          @ offset 2
-    ldr     r3, [r7, #4]
+    str     r5, [r7, #4]            @ y's source value noted in the second word
     adds    r3, r3, r2
     adds    r5, r5, r3
     b       .Le6_clamp
@@ -316,17 +317,18 @@
     adds    r1, r3, #0
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
-@ the entry
+@ the entry. Along the way the record's notes are read into r3 and r1 (the
+@ second masked by the check value) for the bytes below
     movs    r0, #0xf0
     cmp     r6, r0
     bhi     .Lg2                    @ x above 240 (unsigned)
     cmp     r5, #0
     blt     .Lg2
-    ands    r3, r1
-    lsls    r3, r3, #2
-    adds    r3, r3, r1
-    adds    r1, r3, #0
-    lsls    r3, r3, #3
+    adds    r0, r1, #0              @ the check value aside
+    ldr     r3, [r7, #8]
+    ldr     r1, [r7, #12]
+    ands    r1, r0
+    adds    r0, r3, #0
     cmp     r5, #0x90
     ble     .Lshown
     at      0x08009800
@@ -342,7 +344,7 @@
     blt     .Lg3
     cmp     r5, #0xa0
     ble     .Lshown
-    adds    r3, r3, r1
+    ldr     r3, [r7, #0]            @ the record's first word instead
     at      0x08009818
 .Lg3:
     subs    r0, r6, #7
@@ -352,9 +354,9 @@
     blt     .Lg4
     cmp     r5, #0x98
     ble     .Lshown
-    adds    r1, r3, #0
-    lsls    r3, r3, #1
-    adds    r3, r3, r1
+    ldr     r0, [r7, #0]
+    ldr     r1, [r7, #4]            @ its two words
+    ldr     r3, [r7, #12]           @ and the last note
     at      0x0800982c
 .Lg4:
     movs    r0, #16
@@ -370,18 +372,22 @@
     at      0x08009840
 .Lshown:
 
-@ shown: eight attribute bytes into the entry (y and x, low bytes, then
-@ their high bytes as the row block holds them; the counter, the record's
-@ second word, the check value times 4 and 0x40), then the status word
+@ shown: the check byte folded from r3 and r1; eight attribute bytes into
+@ the entry (y and x, low bytes then high, the counter, the record's second
+@ word, the check byte and 0x40), then the status word
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
     adds    r1, r3, #0
-    lsls    r1, r1, #2              @ the check value, times 4
-    ldr     r3, [r4, #4]            @ y in the row block
+    lsls    r1, r1, #2              @ the check byte
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
-    asrs    r3, r3, #8
+    asrs    r3, r5, #8
     strb    r3, [r2, #22]
-    ldr     r3, [r4, #0]            @ x in the row block
-    asrs    r3, r3, #8
+    asrs    r3, r6, #8
     strb    r3, [r2, #23]
     mov     r3, r8
     strb    r3, [r2, #24]
@@ -390,10 +396,6 @@
     strb    r1, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    ldr     r3, [r7, #8]            @ the record's notes and the row block's
-    ldr     r3, [r7, #12]           @ last word are read as well, but not used
-    ldr     r3, [r4, #8]            @ (the stretch's forms hold four more word
-    ldr     r3, [r4, #12]           @ loads than its bytes can use)
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e

@@ -50,10 +50,10 @@
 .Lset:
 
 @ the distance (r5): the first word less the second, as 12-bit values, made
-@ positive; a set pass notes the last distance (+44), the halfword again
-@ (+28) and the first word (+40)
+@ positive; a set pass notes the last distance (+44), the halfword's low
+@ byte (+28) and the first word (+40)
     str     r5, [r7, #44]
-    str     r6, [r7, #28]
+    strb    r6, [r7, #28]
     ldr_lit r0, 0x08009de8          @ the first word
     ldr     r0, [r0, #0]
     str     r0, [r7, #40]
@@ -167,18 +167,19 @@
     ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
-@ halfword (as y, r6)
+@ halfword (as y, r6), with the record's notes read along the way as it
+@ reads its own; r3 carries the last one read to the next pass
     movs    r0, #0xf0
     cmp     r5, r0
     bhi     .Lg2
     cmp     r6, #0
     blt     .Lg2
-    ands    r2, r2                  @ the entry, as the stretch's forms hold it
+    ldr     r3, [r7, #40]           @ the first word's note, masked by the
+    ldr     r1, [r7, #44]           @ last distance's
+    ands    r3, r1
     cmp     r6, #0x90
     ble     .Lshown
 .Lg2:
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #44]
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
@@ -190,6 +191,7 @@
     blt     .Lg3
     cmp     r6, #0xa0
     ble     .Lshown
+    ldr     r3, [r7, #32]           @ the last pass's note instead
 .Lg3:
     subs    r0, r5, #7
     cmp     r0, #0xef
@@ -198,10 +200,10 @@
     blt     .Lg4
     cmp     r6, #0x98
     ble     .Lshown
+    ldr     r0, [r7, #28]
+    ldr     r1, [r7, #36]           @ the halfword's notes
+    ldr     r3, [r7, #48]           @ and where it lies
 .Lg4:
-    ldr     r3, [r7, #44]
-    str     r3, [r7, #32]
-    ldr     r3, [r7, #32]
     movs    r0, #16
     adds    r0, r0, r5
     cmp     r0, #0xff
@@ -212,8 +214,6 @@
     blt     .Lnext
     cmp     r6, #0xa0
     bgt     .Lnext
-    strb    r5, [r7, #28]           @ shown by the last group: the distance's
-                                    @ low byte noted
     at      0x08009ed8
 .Lshown:
 
