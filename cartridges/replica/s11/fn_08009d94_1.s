@@ -135,12 +135,14 @@
     bl      0x080164d0
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
-@ eight halfwords of it. The record's notes are read first and after (the
-@ stretch's forms hold ten more word loads than its halfwords can use)
+@ eight halfwords of it: the distance and the halfword, twice, then the last
+@ pass's note, the counter, the first word and the last distance as the
+@ record notes them. The other notes and the record's first halfword are
+@ read as well, but not used (the stretch's forms hold these operations)
     ldr     r3, [r7, #28]
     ldr     r3, [r7, #36]
-    ldr     r3, [r7, #40]
-    ldr     r3, [r7, #44]
+    ldrh    r3, [r7, #0]
+    movs    r3, #0
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
@@ -150,20 +152,20 @@
     strh    r6, [r2, #2]
     strh    r5, [r2, #4]
     strh    r6, [r2, #6]
-    movs    r3, #0
+    ldr     r3, [r7, #32]
     strh    r3, [r2, #8]
     mov     r3, r9
     strh    r3, [r2, #10]
-    adds    r3, #1
+    ldr     r3, [r7, #40]
     strh    r3, [r2, #12]
-    ldrh    r3, [r7, #0]
+    ldr     r3, [r7, #44]
     strh    r3, [r2, #14]
+    adds    r3, #1
     ldr     r3, [r7, #32]
     ldr     r3, [r7, #36]
     ldr     r3, [r7, #40]
-    ldr     r3, [r7, #44]
     ldr     r3, [r7, #48]
-    movs    r3, #162                @ a constant the stretch's forms hold
+    movs    r3, #162
     ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
@@ -224,12 +226,12 @@
     ldrb    r1, [r1, #0]
     mov     r12, r0                 @ the counter, for byte 24
     ldr     r0, [r7, #36]           @ the notes are read, but not used (the
-    mov     r0, r12                 @ stretch's forms hold these operations)
+    ldr     r0, [r7, #40]           @ stretch's forms hold these operations)
+    ldr     r0, [r7, #44]
+    ldr     r0, [r7, #48]
+    mov     r0, r12
     ands    r0, r1
     movs    r0, #196
-    movs    r0, #233
-    movs    r0, #14
-    ldr     r0, [r7, #40]
     movs    r3, #0
     cmp     r1, #0
     at      0x08009ef4
@@ -260,11 +262,11 @@
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
+    movs    r3, #233                @ constants the stretch's forms hold
+    movs    r3, #14
     movs    r3, #199
     movs    r3, #236
     movs    r3, #17
-    ldr     r3, [r7, #44]
-    ldr     r3, [r7, #48]
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 
