@@ -317,8 +317,8 @@
     adds    r1, r3, #0
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
-@ the entry. Along the way the record's notes are read into r3 and r1 (the
-@ second masked by the check value) for the bytes below
+@ the entry. Along the way the record's notes are read into r1 (masked by
+@ the check value) and r3 for the bytes below
     movs    r0, #0xf0
     cmp     r6, r0
     bhi     .Lg2                    @ x above 240 (unsigned)
@@ -326,9 +326,9 @@
     blt     .Lg2
     adds    r0, r1, #0              @ the check value aside
     ldr     r3, [r7, #8]
-    ldr     r1, [r7, #12]
+    adds    r1, r3, #0
+    ldr     r3, [r7, #12]
     ands    r1, r0
-    adds    r0, r3, #0
     cmp     r5, #0x90
     ble     .Lshown
     at      0x08009800
