@@ -124,9 +124,9 @@
 
 @ entity 2: x from its source, doubled, plus offset 1 and its record's
 @ first word; y from its source plus offset 2. The value carried in goes to
-@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7; r3 is
-@ noted in the record's last word and carried on (entity 4 is the same but
-@ for its registers, its record, its scale and where the carried value goes)
+@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
+@ word there is carried on (entity 4 is the same but for its registers, its
+@ record, its scale and where the carried value goes)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -143,7 +143,7 @@
     strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    str     r3, [r7, #12]           @ x's addend noted, and carried on
+    ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -185,7 +185,7 @@
     strh    r2, [r7, #14]
     ldr_lit r0, 0x08009718          @ offset 2
     adds    r5, r5, r0
-    str     r3, [r7, #12]           @ the value carried in, noted and carried on
+    ldr     r3, [r7, #12]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -248,8 +248,8 @@
     ldr_lit r2, 0x080098a4          @ the scroll word
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
-    str     r3, [r7, #12]           @ the y factor and the scroll word noted
-    str     r2, [r7, #8]
+    str     r3, [r7, #12]           @ the y factor noted, and carried on
+    ldr     r3, [r7, #12]
     at      0x0800977e
 .Le6_near:
     adds    r6, #8                  @ near entities sit 8 further right
@@ -285,8 +285,8 @@
     movs    r0, #1
     bl      0x080164d0
 
-@ the entry: the pointer word, its low seven bits (even) above the status
-@ word; eight halfwords of it
+@ the entry: the pointer word, its low seven bits (even) above the entity's
+@ record (the test chain forms it again the same way); eight halfwords of it
     ldr_lit r0, 0x080098ac          @ the status word
     mov     r12, r0
     mov     r3, r12
@@ -295,11 +295,12 @@
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
     asrs    r2, r2, #25
-    adds    r2, r2, r3
+    adds    r2, r2, r7
     strh    r5, [r2, #0]            @ y and x, twice
     strh    r6, [r2, #2]
     strh    r5, [r2, #4]
     strh    r6, [r2, #6]
+    adds    r1, r3, #0              @ the status address kept in r1
     movs    r3, #0
     strh    r3, [r2, #8]
     mov     r3, r8
@@ -308,13 +309,12 @@
     strh    r3, [r2, #12]
     ldrh    r3, [r7, #0]
     strh    r3, [r2, #14]
-    movs    r1, #6
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
+    movs    r0, #6
+    ldrsh   r3, [r7, r0]
+    ldrsh   r3, [r7, r0]
+    ldrsh   r3, [r7, r0]
     lsls    r3, r3, #1
-    adds    r3, r3, r0              @ the check value: the record's halfword 3, twice, plus the status address
-    adds    r1, r3, #0
+    adds    r1, r1, r3              @ the check value: the record's halfword 3, twice, plus the status address
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
 @ the entry. Along the way the record's notes are read into r1 (masked by
@@ -333,11 +333,11 @@
     ble     .Lshown
     at      0x08009800
 .Lg2:
-    ldr_lit r2, 0x080098b0          @ the entry pointer
+    ldr_lit r2, 0x080098b0          @ the entry pointer, the same entry again
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
     asrs    r2, r2, #25
-    adds    r2, r2, r4
+    adds    r2, r2, r7
     cmp     r6, #0xff
     bhi     .Lg3
     cmp     r5, #8

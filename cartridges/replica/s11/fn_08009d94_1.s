@@ -92,9 +92,8 @@
 @ the row block for fn_080164d0_1, three words before each row, stored as
 @ fn_080095e4_1 stores its own: row 0 gets the halfword, the distance and
 @ (at +12) the record's signed halfwords 2 to 4 added up and doubled (each
-@ offset in a register); halfwords 5, 6 and 2 are read as well, but not
-@ used (the stretch's forms hold three more signed loads than its sum can
-@ use)
+@ offset in a register); halfwords 5, 6 and 7 are noted in the record's
+@ words +56, +60 and +16
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -104,14 +103,14 @@
     ldrsh   r3, [r7, r3]            @ halfword 4
     adds    r0, r0, r3
     movs    r3, #10
-    ldrsh   r3, [r7, r3]
+    ldrsh   r3, [r7, r3]            @ halfword 5
     movs    r2, #12
-    ldrsh   r3, [r7, r2]
-    ldrsh   r3, [r7, r1]
+    ldrsh   r2, [r7, r2]            @ halfword 6
+    str     r3, [r7, #56]
+    str     r2, [r7, #60]
     adds    r1, r0, #0
     lsls    r1, r1, #1              @ the sum, doubled
     adds    r3, r1, #0
-    movs    r1, #159                @ a constant the stretch's forms hold
     at      0x08009e24
     ldr_lit r4, 0x08009f50          @ the row block
     str     r6, [r4, #0]
@@ -120,9 +119,9 @@
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
-    movs    r3, #88                 @ constants the stretch's forms hold
-    movs    r3, #125
-    movs    r3, #51
+    movs    r2, #14
+    ldrsh   r3, [r7, r2]            @ halfword 7
+    str     r3, [r7, #16]
     ldr     r3, [r4, #0]            @ row 1: the halfword as row 0 has it,
     lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
@@ -136,11 +135,11 @@
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
 @ eight halfwords of it: the distance and the halfword, twice, then the last
-@ pass's note, the counter, the first word and the last distance as the
-@ record notes them. The other notes and the record's first halfword are
-@ read as well, but not used (the stretch's forms hold these operations)
+@ pass's note, the counter, the first word and the last distance plus one,
+@ as the record notes them. The other values formed here are not used (the
+@ stretch's forms hold these operations)
     ldr     r3, [r7, #28]
-    ldr     r3, [r7, #36]
+    movs    r3, #159
     ldrh    r3, [r7, #0]
     movs    r3, #0
     ldr_lit r2, 0x08009f54          @ the entry pointer
@@ -159,13 +158,13 @@
     ldr     r3, [r7, #40]
     strh    r3, [r2, #12]
     ldr     r3, [r7, #44]
-    strh    r3, [r2, #14]
     adds    r3, #1
-    ldr     r3, [r7, #32]
+    strh    r3, [r2, #14]
     ldr     r3, [r7, #36]
-    ldr     r3, [r7, #40]
+    movs    r3, #125
     ldr     r3, [r7, #48]
     movs    r3, #162
+    movs    r3, #51
     ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
