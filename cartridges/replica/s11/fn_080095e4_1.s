@@ -91,9 +91,8 @@
     at      0x0800966c
 .Le1:
 
-@ entity 1: x from its source, doubled, plus offset 1 and its record's first
-@ word; y from its source plus that addend and offset 2 (the source value
-@ is noted in the record's second word)
+@ entity 1: x and y from its sources plus two offsets and
+@ its record's two words
     ldr_lit r0, 0x08009694          @ x source
     ldr_lit r1, 0x08009698          @ y source
     adds    r7, #16                 @ its record
@@ -109,7 +108,7 @@
     str     r3, [r7, #12]
     str     r3, [r7, #8]
     ldr_lit r2, 0x080096a0          @ offset 2
-    str     r5, [r7, #4]            @ y's source value noted in the second word
+    ldr     r3, [r7, #4]
     adds    r3, r3, r2
     adds    r5, r5, r3
     b       .Le6_clamp
@@ -211,7 +210,7 @@
     str     r3, [r7, #12]
     str     r3, [r7, #8]
     ldr_lit r2, 0x08009750          @ offset 2
-    str     r5, [r7, #4]            @ y's source value noted in the second word
+    ldr     r3, [r7, #4]
     adds    r3, r3, r2
     adds    r5, r5, r3
     b       .Le6_clamp
@@ -259,10 +258,10 @@
 @ x as a nine-bit signed value (y becomes an eight-bit one at the join)
     lsls    r6, r6, #23
     asrs    r6, r6, #23
-    str     r6, [r7, #12]           @ noted in the record: x and y, then the
-    str     r5, [r7, #8]            @ value carried here over y, and over x
-    str     r3, [r7, #8]
-    str     r3, [r7, #12]
+    str     r6, [r7, #12]           @ noted in the record: x
+    ldr     r6, [r7, #12]
+    str     r3, [r7, #8]            @ and the value carried here
+    ldr     r3, [r7, #8]
     at      0x0800978c
 .Ldrawn_pos:
 
@@ -317,8 +316,8 @@
     adds    r1, r1, r3              @ the check value: the record's halfword 3, twice, plus the status address
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
-@ the entry. Along the way the record's notes are read into r1 (masked by
-@ the check value) and r3 for the bytes below
+@ the entry. Along the way the record's words are read into r1 (masked by
+@ the check value) and r3 for the check byte below
     movs    r0, #0xf0
     cmp     r6, r0
     bhi     .Lg2                    @ x above 240 (unsigned)
@@ -354,9 +353,9 @@
     blt     .Lg4
     cmp     r5, #0x98
     ble     .Lshown
-    ldr     r0, [r7, #0]
-    ldr     r1, [r7, #4]            @ its two words
-    ldr     r3, [r7, #12]           @ and the last note
+    str     r6, [r7, #8]            @ x and y noted for the last group
+    str     r5, [r7, #12]
+    ldr     r3, [r7, #4]            @ and the record's second word read
     at      0x0800982c
 .Lg4:
     movs    r0, #16

@@ -168,8 +168,8 @@
     ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
-@ halfword (as y, r6), with the record's notes read along the way as it
-@ reads its own; r3 carries the last one read to the next pass
+@ halfword (as y, r6), with the record's notes read and written along the
+@ way as it does with its own; r3 carries the last one read to the next pass
     movs    r0, #0xf0
     cmp     r5, r0
     bhi     .Lg2
@@ -201,9 +201,9 @@
     blt     .Lg4
     cmp     r6, #0x98
     ble     .Lshown
-    ldr     r0, [r7, #28]
-    ldr     r1, [r7, #36]           @ the halfword's notes
-    ldr     r3, [r7, #48]           @ and where it lies
+    str     r5, [r7, #20]           @ the distance and the halfword noted
+    str     r6, [r7, #24]           @ for the last group
+    ldr     r3, [r7, #48]           @ and where the halfword lies read
 .Lg4:
     movs    r0, #16
     adds    r0, r0, r5
@@ -224,14 +224,14 @@
     adds    r1, r1, r0
     ldrb    r1, [r1, #0]
     mov     r12, r0                 @ the counter, for byte 24
-    ldr     r0, [r7, #36]           @ the notes are read, but not used (the
-    ldr     r0, [r7, #40]           @ stretch's forms hold these operations)
-    ldr     r0, [r7, #44]
-    ldr     r0, [r7, #48]
+    ldr     r0, [r7, #36]           @ two notes are read, but not used (the
+    ldr     r0, [r7, #48]           @ stretch's forms hold these operations)
     mov     r0, r12
-    ands    r0, r1
     movs    r0, #196
     movs    r3, #0
+    movs    r3, #0x40
+    movs    r3, #233
+    movs    r3, #14
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
@@ -241,8 +241,9 @@
 
 @ eight attribute bytes into the entry, as fn_080095e4_1 stores them (the
 @ distance and the halfword, low bytes, then high, the second from its note;
-@ the counter, the byte table's byte 8, the flip bit and 0x40), then the
-@ record's status word
+@ the counter, the byte table's byte 8, the flip bit, and the notes of the
+@ first word and the last distance masked by each other), then the record's
+@ status word
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
     asrs    r3, r5, #8
@@ -256,14 +257,14 @@
     ldrb    r3, [r0, #8]
     strb    r3, [r2, #25]
     strb    r1, [r2, #26]
-    movs    r3, #0x40
+    ldr     r3, [r7, #40]
+    ldr     r0, [r7, #44]
+    ands    r3, r0
     strb    r3, [r2, #27]
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    movs    r3, #233                @ constants the stretch's forms hold
-    movs    r3, #14
-    movs    r3, #199
+    movs    r3, #199                @ constants the stretch's forms hold
     movs    r3, #236
     movs    r3, #17
     ldr     r0, [r7, #4]            @ the status word
