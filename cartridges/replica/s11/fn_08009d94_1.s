@@ -224,9 +224,9 @@
     adds    r1, r1, r0
     ldrb    r1, [r1, #0]
     mov     r12, r0                 @ the counter, for byte 24
-    ldr     r0, [r7, #36]           @ two notes are read, but not used (the
-    ldr     r0, [r7, #48]           @ stretch's forms hold these operations)
-    mov     r0, r12
+    ldr     r0, [r7, #36]           @ a note read, and values formed, but not
+    movs    r3, #17                 @ used (the stretch's forms hold these
+    mov     r0, r12                 @ operations)
     movs    r0, #196
     movs    r3, #0
     movs    r3, #0x40
@@ -266,7 +266,7 @@
                                     @ second arm's store
     movs    r3, #199                @ constants the stretch's forms hold
     movs    r3, #236
-    movs    r3, #17
+    ldr     r3, [r7, #48]           @ where the halfword lies, carried in r3
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 
