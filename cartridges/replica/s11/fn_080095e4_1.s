@@ -123,9 +123,10 @@
 
 @ entity 2: x from its source, doubled, plus offset 1 and its record's
 @ first word; y from its source plus offset 2. The value carried in goes to
-@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
-@ word there is carried on (entity 4 is the same but for its registers, its
-@ record, its scale and where the carried value goes)
+@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7 and
+@ the second word, and r3 is carried on (entity 4 is the same but for its
+@ registers, its record, its scale and where the carried value goes: its
+@ second word gets the value carried in)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -142,7 +143,7 @@
     strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #4]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -184,7 +185,7 @@
     strh    r2, [r7, #14]
     ldr_lit r0, 0x08009718          @ offset 2
     adds    r5, r5, r0
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #4]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -248,7 +249,7 @@
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
     str     r3, [r7, #12]           @ the y factor noted, and carried on
-    ldr     r3, [r7, #12]
+    str     r2, [r7, #4]            @ the scroll word in the second word
     at      0x0800977e
 .Le6_near:
     adds    r6, #8                  @ near entities sit 8 further right

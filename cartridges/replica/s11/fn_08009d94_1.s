@@ -3,8 +3,8 @@
 @ counter's halfword is set and the distance (a word less another, made
 @ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
 @ each after three words of the row block: for row 0 the halfword, the
-@ distance and the record's folded halfwords, for row 1 the first two doubled
-@ and the record; the entry (at the clamped pointer) gets eight halfwords; the
+@ distance and the record's folded halfwords, for row 1 two more of its
+@ halfwords doubled and the record; the entry (at the clamped pointer) gets eight halfwords; the
 @ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
 @ entry gets eight bytes, among them a flip bit from the byte table, and the
 @ record's status word decides the slot (the stretch shared with
@@ -50,8 +50,8 @@
 .Lset:
 
 @ the distance (r5): the first word less the second, as 12-bit values, made
-@ positive; a set pass notes the last distance (+44), the halfword's low
-@ byte (+28) and the first word (+40)
+@ positive; a set pass notes r5 as the last pass left it (+44), the
+@ halfword's low byte (+28) and the first word (+40)
     str     r5, [r7, #44]
     strb    r6, [r7, #28]
     ldr_lit r0, 0x08009de8          @ the first word
@@ -92,8 +92,10 @@
 @ the row block for fn_080164d0_1, three words before each row, stored as
 @ fn_080095e4_1 stores its own: row 0 gets the halfword, the distance and
 @ (at +12) the record's signed halfwords 2 to 4 added up and doubled (each
-@ offset in a register); halfwords 5, 6 and 7 are noted in the record's
-@ words +56, +60 and +16
+@ offset in a register), row 1 the record's halfwords 5 and 6, doubled, and
+@ the record. Halfword 7 and five of the record's words are read as well,
+@ but not used (the pair stores its six words and nothing else, and its
+@ forms hold these operations)
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -102,12 +104,12 @@
     movs    r3, #8
     ldrsh   r3, [r7, r3]            @ halfword 4
     adds    r0, r0, r3
-    movs    r3, #10
-    ldrsh   r3, [r7, r3]            @ halfword 5
-    movs    r2, #12
-    ldrsh   r2, [r7, r2]            @ halfword 6
-    str     r3, [r7, #56]
-    str     r2, [r7, #60]
+    movs    r2, #14
+    ldrsh   r2, [r7, r2]
+    ldr     r1, [r7, #28]
+    ldr     r1, [r7, #32]
+    ldr     r1, [r7, #36]
+    ldr     r1, [r7, #40]
     adds    r1, r0, #0
     lsls    r1, r1, #1              @ the sum, doubled
     adds    r3, r1, #0
@@ -119,13 +121,13 @@
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
-    movs    r2, #14
-    ldrsh   r3, [r7, r2]            @ halfword 7
-    str     r3, [r7, #16]
-    ldr     r3, [r4, #0]            @ row 1: the halfword as row 0 has it,
+    movs    r3, #10
+    ldrsh   r3, [r7, r3]            @ row 1: halfword 5,
     lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
-    ldr     r3, [r4, #4]            @ the distance, doubled
+    ldr     r3, [r7, #44]
+    movs    r3, #12
+    ldrsh   r3, [r7, r3]            @ halfword 6, doubled
     lsls    r3, r3, #1
     str     r3, [r4, #4]
     str     r7, [r4, #8]            @ and the record (row 0 does without it)
