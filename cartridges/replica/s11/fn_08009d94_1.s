@@ -4,12 +4,12 @@
 @ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
 @ each after three words of the row block: for row 0 the halfword, the
 @ distance and the record's folded halfwords, for row 1 two more of its
-@ halfwords doubled and the record; the entry (at the clamped pointer) gets eight halfwords; the
-@ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
-@ entry gets eight bytes, among them a flip bit from the byte table, and the
-@ record's status word decides the slot (the stretch shared with
-@ fn_080095e4_1): a zero slot word sends the result to the row block, any
-@ other to the byte table's block.
+@ halfwords doubled and the record; the entry (at the clamped pointer) gets
+@ eight halfwords; the twelve range tests of fn_080095e4_1 decide whether it
+@ is shown; if so the entry gets eight bytes, among them a flip bit from the
+@ byte table, and the record's status word decides the slot (the stretch
+@ shared with fn_080095e4_1): a zero slot word sends the result to the row
+@ block, any other to the byte table's block.
 
     .include "replica.inc"
     routine fn_08009d94_1
@@ -137,8 +137,8 @@
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
 @ eight halfwords of it: the distance and the halfword, twice, then the last
-@ pass's note, the counter, the first word and the last distance plus one,
-@ as the record notes them. The other values formed here are not used (the
+@ pass's note, the counter, the first word and the +44 note (r5 as the last
+@ pass left it) plus one, as the record notes them. The other values formed here are not used (the
 @ stretch's forms hold these operations)
     ldr     r3, [r7, #28]
     movs    r3, #159
@@ -178,7 +178,7 @@
     cmp     r6, #0
     blt     .Lg2
     ldr     r3, [r7, #40]           @ the first word's note, masked by the
-    ldr     r1, [r7, #44]           @ last distance's
+    ldr     r1, [r7, #44]           @ +44 note
     ands    r3, r1
     cmp     r6, #0x90
     ble     .Lshown
@@ -243,8 +243,8 @@
 
 @ eight attribute bytes into the entry, as fn_080095e4_1 stores them (the
 @ distance and the halfword, low bytes, then high, the second from its note;
-@ the counter, the byte table's byte 8, the flip bit, and the notes of the
-@ first word and the last distance masked by each other), then the record's
+@ the counter, the byte table's byte 8, the flip bit, and the first word's
+@ note and the +44 note masked by each other), then the record's
 @ status word
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
