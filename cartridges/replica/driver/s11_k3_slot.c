@@ -16,7 +16,8 @@
    entry's first two halfwords: 0x00300010, not zero, so the second arm
    runs: ((0x00300010 + 16) << 4) + 1 - 16 = 0x030001f1, stored at
    0x02014d60 + 12. (Earlier in the pass the record's word +44, the same
-   address, got the distance 16.) */
+   address, got r5 as the pass began: on this first pass the r8 the routine
+   was entered with, which its prologue moved to r5 to save it.) */
 #include "replica.h"
 
 #define ID(n) (0x0a7000u + (n))

@@ -642,7 +642,7 @@
     at      0x08008edc
 .Ltail2:
     ldr_lit r6, 0x08008ef4
-    ldr     r2, [r6, #8]
+    str     r0, [r6, #8]            @ the value as it comes, noted in the record
     movs    r3, #131
     adds    r0, #169                @ r0: the block's value
     movs    r3, #7
@@ -932,7 +932,7 @@
 .Lsk80090ee:
     ldr_lit r3, 0x08009124
     adds    r1, #239
-    ldr     r4, [r3, #8]
+    str     r1, [r3, #8]            @ the halfword, 239 on, noted
     movs    r0, #26
     adds    r1, #246
     ldr_lit r6, 0x08009138
@@ -1176,7 +1176,7 @@
     movs    r3, #109
     movs    r3, #180
     ldr_lit r6, 0x08009310
-    ldr     r2, [r6, #4]
+    str     r3, [r6, #4]            @ 180 into the second record's word 1
     movs    r3, #8
     ldr_lit r4, 0x08009314
     ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
@@ -1291,7 +1291,7 @@
     adds    r2, #172
     str     r2, [r6, #4]            @ the first word, 325 on
     ldr_lit r4, 0x080093ec
-    ldr     r2, [r4, #8]
+    str     r2, [r4, #8]            @ and into the third record's word 2
     movs    r0, #7
     ldr_lit r0, 0x080093f0          @ the text drawn
     bl      0x080154ac
@@ -1402,7 +1402,7 @@
     subs    r2, #37
     strh    r2, [r6, #8]            @ its halfword at 14, 324 on
     ldr_lit r4, 0x080094cc
-    ldr     r2, [r4, #12]
+    str     r2, [r4, #12]           @ and the whole word into another record
     cmp     r2, #42
     movs    r3, #112
     cmp     r6, #29
@@ -1537,7 +1537,7 @@
     str     r2, [r6, #4]
     adds    r0, r3, #0
     ldr_lit r4, 0x080095dc
-    ldr     r2, [r4, #8]
+    str     r2, [r4, #8]            @ the word copied to a third record too
     subs    r3, r2, #2
     ldr_lit r0, 0x080095e0          @ the text drawn
     bl      0x080154ac

@@ -123,9 +123,10 @@
 
 @ entity 2: x from its source, doubled, plus offset 1 and its record's
 @ first word; y from its source plus offset 2. The value carried in goes to
-@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7, and the
-@ word there is carried on (entity 4 is the same but for its registers, its
-@ record, its scale and where the carried value goes)
+@ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7 and
+@ the second word, and r3 is carried on (entity 4 is the same but for its
+@ registers, its record, its scale and where the carried value goes: its
+@ second word gets the value carried in)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -142,7 +143,7 @@
     strh    r3, [r7, #14]
     ldr_lit r2, 0x080096d4          @ offset 2
     adds    r5, r5, r2
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #4]
     b       .Le6_near
     at      0x080096c8
     .word   0x02014a20              @ entity 2: x source
@@ -184,7 +185,7 @@
     strh    r2, [r7, #14]
     ldr_lit r0, 0x08009718          @ offset 2
     adds    r5, r5, r0
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #4]
     b       .Le6_near
     at      0x0800970c
     .word   0x02014a2c              @ entity 4: x source
@@ -247,8 +248,8 @@
     ldr_lit r2, 0x080098a4          @ the scroll word
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
-    str     r3, [r7, #12]
-    ldr     r3, [r7, #12]
+    str     r3, [r7, #12]           @ the y factor noted, and carried on
+    str     r2, [r7, #4]            @ the scroll word in the second word
     at      0x0800977e
 .Le6_near:
     adds    r6, #8                  @ near entities sit 8 further right
@@ -284,8 +285,8 @@
     movs    r0, #1
     bl      0x080164d0
 
-@ the entry: the pointer word, its low seven bits (even) above the status
-@ word; eight halfwords of it
+@ the entry: the pointer word, its low seven bits (even) above the entity's
+@ record (the test chain forms it again the same way); eight halfwords of it
     ldr_lit r0, 0x080098ac          @ the status word
     mov     r12, r0
     mov     r3, r12
@@ -294,11 +295,12 @@
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
     asrs    r2, r2, #25
-    adds    r2, r2, r3
+    adds    r2, r2, r7
     strh    r5, [r2, #0]            @ y and x, twice
     strh    r6, [r2, #2]
     strh    r5, [r2, #4]
     strh    r6, [r2, #6]
+    adds    r1, r3, #0              @ the status address kept in r1
     movs    r3, #0
     strh    r3, [r2, #8]
     mov     r3, r8
@@ -307,42 +309,42 @@
     strh    r3, [r2, #12]
     ldrh    r3, [r7, #0]
     strh    r3, [r2, #14]
-    movs    r1, #6
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
-    ldrsh   r3, [r7, r1]
+    movs    r0, #6
+    ldrsh   r3, [r7, r0]
+    ldrsh   r3, [r7, r0]
+    ldrsh   r3, [r7, r0]
     lsls    r3, r3, #1
-    adds    r3, r3, r0              @ the check value: the record's halfword 3, twice, plus the status address
-    adds    r1, r3, #0
+    adds    r1, r1, r3              @ the check value: the record's halfword 3, twice, plus the status address
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
-@ the entry
+@ the entry. Along the way the record's words are read into r1 (masked by
+@ the check value) and r3 for the check byte below
     movs    r0, #0xf0
     cmp     r6, r0
     bhi     .Lg2                    @ x above 240 (unsigned)
     cmp     r5, #0
     blt     .Lg2
-    ands    r3, r1
-    lsls    r3, r3, #2
-    adds    r3, r3, r1
+    adds    r0, r1, #0              @ the check value aside
+    ldr     r3, [r7, #8]
     adds    r1, r3, #0
-    lsls    r3, r3, #3
+    ldr     r3, [r7, #12]
+    ands    r1, r0
     cmp     r5, #0x90
     ble     .Lshown
     at      0x08009800
 .Lg2:
-    ldr_lit r2, 0x080098b0          @ the entry pointer
+    ldr_lit r2, 0x080098b0          @ the entry pointer, the same entry again
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
     asrs    r2, r2, #25
-    adds    r2, r2, r4
+    adds    r2, r2, r7
     cmp     r6, #0xff
     bhi     .Lg3
     cmp     r5, #8
     blt     .Lg3
     cmp     r5, #0xa0
     ble     .Lshown
-    adds    r3, r3, r1
+    ldr     r3, [r7, #0]            @ the record's first word instead
     at      0x08009818
 .Lg3:
     subs    r0, r6, #7
@@ -352,9 +354,9 @@
     blt     .Lg4
     cmp     r5, #0x98
     ble     .Lshown
-    adds    r1, r3, #0
-    lsls    r3, r3, #1
-    adds    r3, r3, r1
+    str     r6, [r7, #8]            @ x and y noted for the last group
+    str     r5, [r7, #12]
+    ldr     r3, [r7, #4]            @ and the record's second word read
     at      0x0800982c
 .Lg4:
     movs    r0, #16
@@ -370,12 +372,18 @@
     at      0x08009840
 .Lshown:
 
-@ shown: the check value, times 4, into the record; eight attribute bytes
-@ into the entry, then the status word
+@ shown: the check byte folded from r3 and r1; eight attribute bytes into
+@ the entry (y and x, low bytes then high, the counter, the record's second
+@ word, the check byte and 0x40), then the status word
+    lsls    r3, r3, #2
+    adds    r3, r3, r1
+    lsls    r3, r3, #3
+    adds    r3, r3, r1
+    lsls    r3, r3, #1
+    adds    r3, r3, r1
     adds    r1, r3, #0
-    lsls    r1, r1, #2
-    str     r1, [r7, #12]
-    strb    r5, [r2, #20]           @ y and x, low bytes then high
+    lsls    r1, r1, #2              @ the check byte
+    strb    r5, [r2, #20]
     strb    r6, [r2, #21]
     asrs    r3, r5, #8
     strb    r3, [r2, #22]
@@ -385,14 +393,9 @@
     strb    r3, [r2, #24]
     ldr     r3, [r7, #4]
     strb    r3, [r2, #25]
-    ldr     r3, [r7, #8]
-    strb    r3, [r2, #26]
+    strb    r1, [r2, #26]
     movs    r3, #0x40
     strb    r3, [r2, #27]
-    str     r1, [r4, #12]           @ the check value to the row block as well
-    ldr     r3, [r7, #12]
-    str     r3, [r7, #8]            @ and to the record's +8; y takes +12
-    str     r5, [r7, #12]
     ldr_lit r0, 0x080098ac          @ the status word
     ldr     r0, [r0, #0]
     at      0x0800986e

@@ -1,14 +1,15 @@
-@ Four passes (the counter r9 from 4 to 7). A pass goes on only when the
+@ Four passes (the counter r9 from 4 to 7). Each pass notes the last pass's
+@ note and its own halfword in the record; it goes on only when the
 @ counter's halfword is set and the distance (a word less another, made
 @ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
 @ each after three words of the row block: for row 0 the halfword, the
-@ distance and the record's folded halfwords, for row 1 the first two doubled
-@ and the record; the entry (at the clamped pointer) gets eight halfwords; the
-@ twelve range tests of fn_080095e4_1 decide whether it is shown; if so the
-@ entry gets a flip bit from the byte table and eight bytes, and the record's
-@ status word decides the slot (the stretch shared with fn_080095e4_1): a
-@ zero slot word sends the result to the row block, any other to the byte
-@ table's block.
+@ distance and the record's folded halfwords, for row 1 two more of its
+@ halfwords doubled and the record; the entry (at the clamped pointer) gets
+@ eight halfwords; the twelve range tests of fn_080095e4_1 decide whether it
+@ is shown; if so the entry gets eight bytes, among them a flip bit from the
+@ byte table, and the record's status word decides the slot (the stretch
+@ shared with fn_080095e4_1): a zero slot word sends the result to the row
+@ block, any other to the byte table's block.
 
     .include "replica.inc"
     routine fn_08009d94_1
@@ -32,15 +33,16 @@
     at      0x08009dac
 .Lpass:
 
-@ the counter's halfword (r6) must be set
+@ the counter's halfword (r6) must be set; the record notes the last pass's
+@ note (at +32, low half first), this halfword (+36) and where it lies (+48)
     mov     r0, r9
     lsls    r0, r0, #1
     add     r0, r10
     ldrh    r6, [r0, #0]
     strh    r3, [r7, #32]
     str     r3, [r7, #32]
-    ldr     r3, [r7, #32]
-    str     r3, [r7, #36]
+    str     r6, [r7, #36]
+    str     r0, [r7, #48]
     cmp     r6, #0
     bne     .Lset
     b       .Lnext
@@ -48,12 +50,13 @@
 .Lset:
 
 @ the distance (r5): the first word less the second, as 12-bit values, made
-@ positive
-    ldr     r3, [r7, #36]
-    str     r3, [r7, #40]
+@ positive; a set pass notes r5 as the last pass left it (+44), the
+@ halfword's low byte (+28) and the first word (+40)
+    str     r5, [r7, #44]
+    strb    r6, [r7, #28]
     ldr_lit r0, 0x08009de8          @ the first word
     ldr     r0, [r0, #0]
-    ldr     r3, [r7, #40]
+    str     r0, [r7, #40]
     ldr_lit r1, 0x08009dec          @ the second word
     ldr     r1, [r1, #0]
     lsls    r0, r0, #20
@@ -89,9 +92,10 @@
 @ the row block for fn_080164d0_1, three words before each row, stored as
 @ fn_080095e4_1 stores its own: row 0 gets the halfword, the distance and
 @ (at +12) the record's signed halfwords 2 to 4 added up and doubled (each
-@ offset in a register); halfwords 5, 6 and 2 are read as well, but not
-@ used (the stretch's forms hold three more signed loads than its sum can
-@ use)
+@ offset in a register), row 1 the record's halfwords 5 and 6, doubled, and
+@ the record. Halfword 7 and five of the record's words are read as well,
+@ but not used (the pair stores its six words and nothing else, and its
+@ forms hold these operations)
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -100,15 +104,15 @@
     movs    r3, #8
     ldrsh   r3, [r7, r3]            @ halfword 4
     adds    r0, r0, r3
-    movs    r3, #10
-    ldrsh   r3, [r7, r3]
-    movs    r2, #12
-    ldrsh   r3, [r7, r2]
-    ldrsh   r3, [r7, r1]
+    movs    r2, #14
+    ldrsh   r2, [r7, r2]
+    ldr     r1, [r7, #28]
+    ldr     r1, [r7, #32]
+    ldr     r1, [r7, #36]
+    ldr     r1, [r7, #40]
     adds    r1, r0, #0
     lsls    r1, r1, #1              @ the sum, doubled
     adds    r3, r1, #0
-    movs    r1, #159                @ a constant the stretch's forms hold
     at      0x08009e24
     ldr_lit r4, 0x08009f50          @ the row block
     str     r6, [r4, #0]
@@ -117,13 +121,13 @@
     movs    r0, #0
     at      0x08009e2e
     bl      0x080164d0
-    movs    r3, #88                 @ constants the stretch's forms hold
-    movs    r3, #125
-    movs    r3, #51
-    ldr     r3, [r4, #0]            @ row 1: the halfword as row 0 has it,
+    movs    r3, #10
+    ldrsh   r3, [r7, r3]            @ row 1: halfword 5,
     lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
-    ldr     r3, [r4, #4]            @ the distance, doubled
+    ldr     r3, [r7, #44]
+    movs    r3, #12
+    ldrsh   r3, [r7, r3]            @ halfword 6, doubled
     lsls    r3, r3, #1
     str     r3, [r4, #4]
     str     r7, [r4, #8]            @ and the record (row 0 does without it)
@@ -132,11 +136,14 @@
     bl      0x080164d0
 
 @ the entry: the pointer word, its low seven bits (even) above the record;
-@ eight halfwords of it (the note at +40 goes back to +36 first)
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #36]
-    ldr     r3, [r7, #36]
-    str     r3, [r7, #40]
+@ eight halfwords of it: the distance and the halfword, twice, then the last
+@ pass's note, the counter, the first word and the +44 note (r5 as the last
+@ pass left it) plus one, as the record notes them. The other values formed here are not used (the
+@ stretch's forms hold these operations)
+    ldr     r3, [r7, #28]
+    movs    r3, #159
+    ldrh    r3, [r7, #0]
+    movs    r3, #0
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
@@ -146,35 +153,36 @@
     strh    r6, [r2, #2]
     strh    r5, [r2, #4]
     strh    r6, [r2, #6]
-    movs    r3, #0
+    ldr     r3, [r7, #32]
     strh    r3, [r2, #8]
     mov     r3, r9
     strh    r3, [r2, #10]
-    adds    r3, #1
+    ldr     r3, [r7, #40]
     strh    r3, [r2, #12]
-    ldrh    r3, [r7, #0]
-    strh    r3, [r2, #14]
-    str     r3, [r7, #44]
     ldr     r3, [r7, #44]
-    str     r3, [r7, #32]
-    ldr     r3, [r7, #32]
-    str     r3, [r7, #36]
-    movs    r3, #162                @ a constant, noted at +40
-    str     r3, [r7, #40]
+    adds    r3, #1
+    strh    r3, [r2, #14]
+    ldr     r3, [r7, #36]
+    movs    r3, #125
+    ldr     r3, [r7, #48]
+    movs    r3, #162
+    movs    r3, #51
+    ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
-@ halfword (as y, r6)
+@ halfword (as y, r6), with the record's notes read and written along the
+@ way as it does with its own; r3 carries the last one read to the next pass
     movs    r0, #0xf0
     cmp     r5, r0
     bhi     .Lg2
     cmp     r6, #0
     blt     .Lg2
-    ands    r2, r2                  @ the entry, as the stretch's forms hold it
+    ldr     r3, [r7, #40]           @ the first word's note, masked by the
+    ldr     r1, [r7, #44]           @ +44 note
+    ands    r3, r1
     cmp     r6, #0x90
     ble     .Lshown
 .Lg2:
-    ldr     r3, [r7, #40]
-    str     r3, [r7, #44]
     ldr_lit r2, 0x08009f54          @ the entry pointer
     ldr     r2, [r2, #0]
     lsls    r2, r2, #25
@@ -186,6 +194,7 @@
     blt     .Lg3
     cmp     r6, #0xa0
     ble     .Lshown
+    ldr     r3, [r7, #32]           @ the last pass's note instead
 .Lg3:
     subs    r0, r5, #7
     cmp     r0, #0xef
@@ -194,10 +203,10 @@
     blt     .Lg4
     cmp     r6, #0x98
     ble     .Lshown
+    str     r5, [r7, #20]           @ the distance and the halfword noted
+    str     r6, [r7, #24]           @ for the last group
+    ldr     r3, [r7, #48]           @ and where the halfword lies read
 .Lg4:
-    ldr     r3, [r7, #44]
-    str     r3, [r7, #32]
-    ldr     r3, [r7, #32]
     movs    r0, #16
     adds    r0, r0, r5
     cmp     r0, #0xff
@@ -208,58 +217,58 @@
     blt     .Lnext
     cmp     r6, #0xa0
     bgt     .Lnext
-    strb    r5, [r7, #28]           @ shown by the last group: the distance's
-                                    @ low byte noted
     at      0x08009ed8
 .Lshown:
 
-@ shown: the byte table's entry for the counter sets the flip bit (r3)
+@ shown: the byte table's entry for the counter sets the flip bit (r1)
     mov     r0, r9
     ldr_lit r1, 0x08009f58          @ the flip bytes
     adds    r1, r1, r0
     ldrb    r1, [r1, #0]
-    movs    r3, #0
-    str     r0, [r7, #36]
-    ldr     r0, [r7, #36]
-    mov     r12, r0
-    mov     r0, r12
-    ands    r0, r1
+    mov     r12, r0                 @ the counter, for byte 24
+    ldr     r0, [r7, #36]           @ a note read, and values formed, but not
+    movs    r3, #17                 @ used (the stretch's forms hold these
+    mov     r0, r12                 @ operations)
     movs    r0, #196
-    movs    r0, #233
-    movs    r0, #14
+    movs    r3, #0
+    movs    r3, #0x40
+    movs    r3, #233
+    movs    r3, #14
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
-    movs    r3, #0x10
+    movs    r1, #0x10
     at      0x08009ef8
 .Lnoflip:
 
-@ the flip bit noted; eight attribute bytes into the entry (each through r3
-@ after the first two, as fn_080095e4_1 stores them), then the record's
+@ eight attribute bytes into the entry, as fn_080095e4_1 stores them (the
+@ distance and the halfword, low bytes, then high, the second from its note;
+@ the counter, the byte table's byte 8, the flip bit, and the first word's
+@ note and the +44 note masked by each other), then the record's
 @ status word
-    str     r3, [r7, #32]
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
     asrs    r3, r5, #8
     strb    r3, [r2, #22]
-    asrs    r3, r6, #8
+    ldr     r3, [r7, #36]           @ the halfword as noted
+    asrs    r3, r3, #8
     strb    r3, [r2, #23]
-    mov     r3, r12                 @ the counter, as noted at +36
+    mov     r3, r12
     strb    r3, [r2, #24]
-    mov     r1, r8
-    ldrb    r3, [r1, #8]
+    mov     r0, r8
+    ldrb    r3, [r0, #8]
     strb    r3, [r2, #25]
-    ldr     r3, [r7, #32]           @ the flip bit
-    strb    r3, [r2, #26]
-    movs    r3, #0x40
+    strb    r1, [r2, #26]
+    ldr     r3, [r7, #40]
+    ldr     r0, [r7, #44]
+    ands    r3, r0
     strb    r3, [r2, #27]
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    str     r2, [r7, #40]           @ the entry noted
-    movs    r3, #199
+    movs    r3, #199                @ constants the stretch's forms hold
     movs    r3, #236
-    movs    r3, #17
+    ldr     r3, [r7, #48]           @ where the halfword lies, carried in r3
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
 
