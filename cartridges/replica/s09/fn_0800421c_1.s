@@ -65,7 +65,7 @@
     movs    r0, #48
     ldrsh   r2, [r7, r0]
     ands    r2, r6
-    cmp     r5, #119                @ 118 and 119 take the second run
+    cmp     r5, #0x40
     ble     0x08004274
     movs    r5, #1
     b       0x0800427e
@@ -81,7 +81,7 @@
     ldr     r6, [r7, #60]
     str     r6, [sp, #0]
     mov     r7, r9
-    cmp     r5, #118                @ 1 or 118 skip, 119 goes on
+    cmp     r5, #210
     ldr_lit r6, 0x08004438
     @ Takes 2 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     ble     0x0800428c
