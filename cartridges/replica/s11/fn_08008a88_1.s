@@ -1432,7 +1432,7 @@
 .Lsk80094d8:
     ldr_lit r0, 0x0800958c
     str     r2, [r1, #0]
-    cmp     r2, #1
+    cmp     r2, #3                  @ 3 or 29 here
     bne     .Lie80094e4
     str     r2, [r1, #52]
     b       .Lij80094e4

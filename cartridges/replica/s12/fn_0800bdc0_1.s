@@ -306,7 +306,7 @@
     movs    r1, #180
     adds    r2, r1, r3
     at      0x0800bf8e
-    cmp     r4, #0
+    cmp     r4, #3                  @ above 2 here: only 3 runs on
     at      0x0800bf90
     bne 0x0800bfa8
     adds    r1, r7, r2

@@ -110,7 +110,7 @@
     at      0x0800c464
     bl 0x0801604c
     adds r6, #92
-    lsls r1, r5, #20                @ low twelve bits of r5
+    lsls r1, r6, #31                @ bit 0 of the sum in r6, clear for an odd r2 (r5 is 4 here)
     movs r0, #104                   @ r0: the bound of the folded sum
     adds r7, r4, r6                 @ r7 is free until the record is loaded again
     at      0x0800c470

@@ -1091,11 +1091,11 @@
     at      0x0800dd20
     .word   0x00000011              @ the step of C
 
-    @ step 3
+    @ step 3: a mark of 0 leaves at once, and so does any mark but 7
     at      0x0800dd24
     mov r0, r8
     at      0x0800dd26
-    cmp r0, #7
+    cmp r0, #0
     at      0x0800dd28
     bne 0x0800dd2c
     at      0x0800dd2a
