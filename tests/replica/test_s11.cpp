@@ -101,6 +101,10 @@ std::function<void(machine*)> mode_halfword(int16_t v) {
     return [v](machine* m) { set_ewram16(m, rom32(m, 0x0800a684) + 0x20, static_cast<uint16_t>(v)); };
 }
 
+// The table of fn_08009f84_1: its address word (literal word 0x08009fe8)
+// names the table at 0x02014e40.
+void table_09f84(machine* m) { set_ewram32(m, rom32(m, 0x08009fe8), 0x02014e40); }
+
 // The countdown halfword of fn_0800a68c_1 (its literal word at 0x0800a750).
 std::function<void(machine*)> countdown(int16_t v) {
     return [v](machine* m) { set_ewram16(m, rom32(m, 0x0800a750), static_cast<uint16_t>(v)); };
@@ -251,7 +255,7 @@ std::vector<call_case> whole_routines() {
         {"0x0800b3a0: twelve entries, mode 3", 0x0800b3a1, {}, b3a0_table(12, 3), -1},
         {"0x0800b3a0: the largest bound", 0x0800b3a1, {}, b3a0_table(128, 5), -1},
         {"0x0800a68c, countdown 2: nine fades", 0x0800a68d, {}, countdown(2), -1},
-        {"0x08009f84", 0x08009f85, {}, no_setup, -1},
+        {"0x08009f84", 0x08009f85, {}, table_09f84, -1},
     };
 }
 

@@ -47,6 +47,7 @@ static void flag_marks(const struct replica_call *c, const struct replica_regs *
     const u32 set = pass & 64;
     W32(word(0x08009fdc)) = pass;      /* the position word */
     W32(word(0x08009fe0)) = 3;         /* the limit word */
+    W32(word(0x08009fe8)) = 0x02014e40; /* the table's address word: the table */
     W32(flag) = set ? 0x37 : 0;
     W32(first) = 0x0f0f;
     W32(second) = 0x1234;

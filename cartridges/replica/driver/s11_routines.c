@@ -186,6 +186,7 @@ static void position_09f84(const struct replica_call *c, struct replica_regs *r,
     (void)r;
     put32(word(0x08009fdc), pass);
     put32(word(0x08009fe0), 3);
+    put32(word(0x08009fe8), 0x02014e40);   /* the table's address word: the table */
     put32(word(0x08009fec), pass & 16);
 }
 

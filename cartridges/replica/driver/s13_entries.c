@@ -131,6 +131,24 @@ REPLICA_ENTRY(s13_sections1) = {
     .prepare = sections1_args,
 };
 
+/* The same routine with argument 1 and the call-mask byte 225, which its
+   first section tests for; the byte is put back after the call. */
+static u8 sections1_mask_before;
+static void sections1_mask_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c, (void)pass;
+    r->r[0] = 1;
+    sections1_mask_before = SECTIONS_RECORD[0];
+    SECTIONS_RECORD[0] = 225;
+}
+static void sections1_mask_restore(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r, (void)pass;
+    SECTIONS_RECORD[0] = sections1_mask_before;
+}
+REPLICA_ENTRY(s13_sections1_mask) = {
+    .target = 0x0800f2d1, .via = VIA_R3, .set = 13, .first = 3, .period = 64,
+    .prepare = sections1_mask_args, .check = sections1_mask_restore,
+};
+
 /* The 27-section routine at 0x08010a50: a selector no section takes (every
    value is an 8-bit constant above zero) comes back unchanged in r0. */
 static void sections2_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {

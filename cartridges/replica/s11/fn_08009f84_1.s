@@ -1,8 +1,9 @@
 @ Selects an entry of a table of 12-byte entries by a position (a word's low
-@ three bits as a signed value, less a limit word once it reaches it), copies its three words into the
-@ row block of fn_080164d0_1 and has it process row 0. Then, when a flag word
-@ is clear, copies a first word into a third; and marks the first or the
-@ second word depending on the flag.
+@ three bits as a signed value, less a limit word once it reaches it); the
+@ table's address is read from its address word. Copies the entry's three
+@ words into the row block of fn_080164d0_1 and has it process row 0. Then,
+@ when a flag word is clear, copies a first word into a third; and marks the
+@ first or the second word depending on the flag.
 
     .include "replica.inc"
     routine fn_08009f84_1
@@ -25,7 +26,8 @@
 
 @ three words of the entry (12 bytes) into the row block
     ldr_lit r2, 0x08009fe4          @ the row block
-    ldr_lit r3, 0x08009fe8          @ the table
+    ldr_lit r3, 0x08009fe8          @ the table's address word
+    ldr     r3, [r3, #0]            @ the table
     lsls    r1, r0, #1
     adds    r1, r1, r0
     lsls    r1, r1, #2
@@ -36,7 +38,6 @@
     str     r1, [r2, #4]
     ldr     r1, [r3, #8]
     str     r1, [r2, #8]
-    ldr     r1, [r3, #0]
     at      0x08009fb2
     movs    r0, #0                  @ row 0
     bl      0x080164d0
@@ -72,7 +73,7 @@
     .word   0x02014e00              @ the position word
     .word   0x02014e04              @ the limit word
     .word   0x02014d80              @ the row block of fn_080164d0_1
-    .word   0x02014e40              @ the table
+    .word   0x02014e18              @ the table's address word (the table at 0x02014e40)
     .word   0x02014e08              @ the flag word
     .word   0x02014e0c              @ the first word
     .word   0x02014e10              @ the second word

@@ -73,11 +73,11 @@
     at      0x0800f300
     bl      0x0801084c              @ event recorder
     ldr_lit r2, 0x0800f63c          @ the default: 256, which no test below takes
-    cmp     r7, #225
+    cmp     r7, #225                @ a mask of 225
     bne     .L135
-    cmp     r7, #5
+    cmp     r6, #1                  @ and this section's argument
     bne     .L135
-    cmp     r7, r6
+    cmp     r7, r6                  @ the mask against the argument
     bne     .L136
 .L135:
     cmp     r2, r7

@@ -1,6 +1,9 @@
-@ The same outline with r4 only: a group of values through the in-span pool
-@ when the switch word is 0, else one block converted with 0x0800a8a0 (the
-@ stack word written from r0). Out: r4 kept.
+@ The same outline with r4 only: when the switch word is 0, the group of
+@ four values after it from the in-span pool (the fourth scaled down by 4);
+@ otherwise one block converted with 0x0800a8a0 (16 bytes to 32 bytes on,
+@ the stack word written from r0, the switch value plus 4), after which the
+@ group's fourth word gets the conversion mark. Both ways end in that store.
+@ Out: r4 kept.
 
     .include "replica.inc"
     routine fn_080145b8_1
@@ -20,34 +23,30 @@
     ldr_lit r3, 0x080145e4          @ group value 3
     str     r3, [r4, #12]
     ldr_lit r1, 0x080145e8          @ group value 4
-    str     r1, [r4, #16]
-    cmp     r2, #25
+    asrs    r1, r1, #2              @ in quarters
+    cmp     r2, #25                 @ flags left for no one: the B goes on regardless
     at      0x080145d6
-    b       done
+    b       fourth
     at      0x080145d8
     .word   0x020217a0              @ switch word
     .word   0x020217a4              @ group value 1
     .word   0x020217a8              @ group value 2
     .word   0x020217ac              @ group value 3
-    .word   0x020217b0              @ group value 4
+    .word   0x00000400              @ group value 4
 convert:
     ldr_lit r1, 0x0801460c          @ the block
     adds    r2, r1, #0
     adds    r2, #32
     movs    r3, #16
-    str     r0, [sp, #0]
-
-    @ Work on free registers and the frame that leaves the results alone.
     adds    r0, #4
-    cmp     r0, #49
+    str     r0, [sp, #0]            @ the switch value plus 4
+    cmp     r0, #49                 @ flags the call does not read
     at      0x080145fa
     bl      0x0800a8a0
-done:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r2, 0x08014610
-    asrs    r3, r4, #21
-    movs    r0, #123
+    ldr_lit r1, 0x08014610          @ the conversion mark
+    movs    r0, #123                @ r0 is popped below: nothing reads it
+fourth:
+    str     r1, [r4, #16]           @ the group's fourth word
     add     sp, #4
     pop     {r4}
     pop     {r0}
@@ -55,6 +54,6 @@ done:
     bx      r0
     at      0x0801460c
     .word   0x020217c0              @ block
-    .word   0x020217f8              @ (spare)
+    .word   0x00000001              @ conversion mark
 
     ends_at 0x08014614
