@@ -34,12 +34,13 @@
 .Lpass:
 
 @ the counter's halfword (r6) must be set; the record notes the last pass's
-@ note (at +32, low half first), this halfword (+36) and where it lies (+48)
+@ note (at +32, its low half also at +30, the top of the word whose low byte
+@ a set pass notes below), this halfword (+36) and where it lies (+48)
     mov     r0, r9
     lsls    r0, r0, #1
     add     r0, r10
     ldrh    r6, [r0, #0]
-    strh    r3, [r7, #32]
+    strh    r3, [r7, #30]
     str     r3, [r7, #32]
     str     r6, [r7, #36]
     str     r0, [r7, #48]
