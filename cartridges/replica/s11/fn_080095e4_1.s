@@ -1,9 +1,12 @@
 @ Seven entities, one pass each (the counter r8 from 0 to 6), unless the busy
 @ halfword is set or the frame word is above 3 and below the limit word. A
 @ guest switch on the counter picks the entity's block, which works out its
-@ position (x in r6, y in r5) from its own data; then fn_080164d0_1 draws
-@ rows 0 and 1, each after three words of the row block: x, y and the value
-@ the block leaves in r3 for row 0, x, y and the record for row 1; the
+@ position (x in r6, y in r5) from its own data and notes in its record;
+@ then fn_080164d0_1 draws rows 0 and 1, each after three words of the row
+@ block: x, y and the record's note at +12 for row 0 (the value carried in
+@ for blocks 1 and 5, x's addend for 2 and 4, the y factor for 0 and 6;
+@ block 3 and an index out of range pass on the value carried in), x, y and
+@ the record for row 1; the
 @ entry (at the clamped pointer) gets eight halfwords; four groups of range
 @ tests decide whether the entity is on screen; if so the entry gets eight
 @ bytes and the status word's slot decides where the result goes.
@@ -91,26 +94,27 @@
     at      0x0800966c
 .Le1:
 
-@ entity 1: x and y from its sources plus two offsets and
-@ its record's two words
+@ entity 1: x and y from its sources plus its record's two words, which move
+@ on by two offsets each time; the value carried in and x as worked out are
+@ noted at +12 and +8
     ldr_lit r0, 0x08009694          @ x source
     ldr_lit r1, 0x08009698          @ y source
     adds    r7, #16                 @ its record
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #1
-    str     r3, [r7, #12]
+    str     r3, [r7, #12]           @ the value carried in, for row 0
     ldr_lit r2, 0x0800969c          @ offset 1
     ldr     r3, [r7, #0]
-    adds    r3, r3, r2
+    adds    r3, r3, r2              @ the first word moves on by offset 1
     adds    r6, r6, r3
-    str     r3, [r7, #8]
-    str     r3, [r7, #12]
-    str     r3, [r7, #8]
-    ldr_lit r2, 0x080096a0          @ offset 2
+    str     r3, [r7, #0]
+    str     r6, [r7, #8]            @ x as worked out
     ldr     r3, [r7, #4]
-    adds    r3, r3, r2
+    ldr_lit r2, 0x080096a0          @ offset 2
+    adds    r3, r3, r2              @ the second word moves on by offset 2
     adds    r5, r5, r3
+    str     r3, [r7, #4]
     b       .Le6_clamp
     .hword  0x0000                  @ alignment
     at      0x08009694
@@ -195,25 +199,25 @@
     at      0x0800971c
 .Le5:
 
-@ entity 5: as entity 1 with its own record and doubling
+@ entity 5: as entity 1 with its own record, x quadrupled
     ldr_lit r0, 0x08009744          @ x source
     ldr_lit r1, 0x08009748          @ y source
     adds    r7, #80                 @ its record
     ldr     r6, [r0, #0]
     ldr     r5, [r1, #0]
     lsls    r6, r6, #2
-    str     r3, [r7, #12]
+    str     r3, [r7, #12]           @ the value carried in, for row 0
     ldr_lit r2, 0x0800974c          @ offset 1
     ldr     r3, [r7, #0]
-    adds    r3, r3, r2
+    adds    r3, r3, r2              @ the first word moves on by offset 1
     adds    r6, r6, r3
-    str     r3, [r7, #8]
-    str     r3, [r7, #12]
-    str     r3, [r7, #8]
-    ldr_lit r2, 0x08009750          @ offset 2
+    str     r3, [r7, #0]
+    str     r6, [r7, #8]            @ x as worked out
     ldr     r3, [r7, #4]
-    adds    r3, r3, r2
+    ldr_lit r2, 0x08009750          @ offset 2
+    adds    r3, r3, r2              @ the second word moves on by offset 2
     adds    r5, r5, r3
+    str     r3, [r7, #4]
     b       .Le6_clamp
     .hword  0x0000                  @ alignment
     at      0x08009744
@@ -243,12 +247,12 @@
     muls    r5, r3
     asrs    r6, r6, #2
     asrs    r5, r5, #2
-    str     r6, [r7, #8]
-    str     r5, [r7, #12]
+    str     r6, [r7, #8]            @ x scaled
+    str     r5, [r7, #0]            @ y scaled, in the first word
     ldr_lit r2, 0x080098a4          @ the scroll word
     ldr     r2, [r2, #0]
     subs    r6, r6, r2
-    str     r3, [r7, #12]           @ the y factor noted, and carried on
+    str     r3, [r7, #12]           @ the y factor, for row 0
     str     r2, [r7, #4]            @ the scroll word in the second word
     at      0x0800977e
 .Le6_near:
@@ -256,13 +260,15 @@
     at      0x08009780
 .Le6_clamp:
 
-@ x as a nine-bit signed value (y becomes an eight-bit one at the join)
+@ x as a nine-bit signed value (y becomes an eight-bit one at the join);
+@ the block's note at +12 is row 0's value, its note at +8 moves to +12 and
+@ x takes its place
     lsls    r6, r6, #23
     asrs    r6, r6, #23
-    str     r6, [r7, #12]           @ noted in the record: x
-    ldr     r6, [r7, #12]
-    str     r3, [r7, #8]            @ and the value carried here
-    ldr     r3, [r7, #8]
+    ldr     r3, [r7, #12]           @ row 0's value
+    ldr     r2, [r7, #8]
+    str     r2, [r7, #12]
+    str     r6, [r7, #8]            @ x
     at      0x0800978c
 .Ldrawn_pos:
 
