@@ -307,20 +307,20 @@
     strh    r5, [r2, #4]
     strh    r6, [r2, #6]
     adds    r1, r3, #0              @ the status address kept in r1
-    movs    r3, #0
+    movs    r0, #4
+    ldrsh   r3, [r7, r0]            @ then the record's halfword 2,
     strh    r3, [r2, #8]
-    mov     r3, r8
+    mov     r3, r8                  @ the counter,
     strh    r3, [r2, #10]
-    adds    r3, #1
+    adds    r3, #1                  @ the counter plus one
     strh    r3, [r2, #12]
-    ldrh    r3, [r7, #0]
+    ldrh    r3, [r7, #0]            @ and the record's first halfword
     strh    r3, [r2, #14]
     movs    r0, #6
     ldrsh   r3, [r7, r0]
-    ldrsh   r3, [r7, r0]
-    ldrsh   r3, [r7, r0]
     lsls    r3, r3, #1
-    adds    r1, r1, r3              @ the check value: the record's halfword 3, twice, plus the status address
+    adds    r1, r1, r3              @ the check value: the record's halfword 3, doubled, plus the status address
+    ldrsh   r3, [r7, r0]            @ the halfword itself is r3 for the check byte if group 1 is passed by
 
 @ on screen? Three chances, each a box test, then a last one; r2 keeps
 @ the entry. Along the way the record's words are read into r1 (masked by
