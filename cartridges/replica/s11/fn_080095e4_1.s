@@ -4,7 +4,8 @@
 @ position (x in r6, y in r5) from its own data and notes in its record;
 @ then fn_080164d0_1 draws rows 0 and 1, each after three words of the row
 @ block: x, y and the record's note at +12 for row 0 (the value carried in
-@ for blocks 1 and 5, x's addend for 2 and 4, the y factor for 0 and 6;
+@ for blocks 1 and 5, the low half of x's addend, twice, for 2 and 4, the y
+@ factor for 0 and 6;
 @ block 3 and an index out of range pass on the value carried in), x, y and
 @ the record for row 1; the
 @ entry (at the clamped pointer) gets eight halfwords; four groups of range
