@@ -5,12 +5,11 @@
 @ then fn_080164d0_1 draws rows 0 and 1, each after three words of the row
 @ block: x, y and the record's note at +12 for row 0 (the value carried in
 @ for blocks 1 and 5, the low half of x's addend, twice, for 2 and 4, the y
-@ factor for 0 and 6;
-@ block 3 and an index out of range pass on the value carried in), x, y and
-@ the record for row 1; the
-@ entry (at the clamped pointer) gets eight halfwords; four groups of range
-@ tests decide whether the entity is on screen; if so the entry gets eight
-@ bytes and the status word's slot decides where the result goes.
+@ factor for 0 and 6; block 3 and an index out of range pass on the value
+@ carried in), x, y and the record for row 1; the entry (at the clamped
+@ pointer) gets eight halfwords; four groups of range tests decide whether
+@ the entity is on screen; if so the entry gets eight bytes and the status
+@ word's slot decides where the result goes.
 
     .include "replica.inc"
     routine fn_080095e4_1
