@@ -894,6 +894,19 @@ struct checker {
                  show(x.addresses[0], limit ? x.addresses[1] : 0, "none more than"), show(again, most, "the most"));
     }
 
+    // The pool and reread facts of a set or build line, over the literal
+    // loads of its functions together; false for any other key.
+    bool group_literals(const fact& x, const std::string& who,
+                        const std::map<uint32_t, std::vector<uint32_t>>& found) {
+        if (x.key == "pool")
+            pool(x, who, found);
+        else if (x.key == "reread")
+            reread(x, who, found);
+        else
+            return false;
+        return true;
+    }
+
     // op=ADDR:KEY: the instruction translated at ADDR counts toward census
     // key KEY. A mismatch shows the instruction found and the keys it does
     // count toward, in the order of found_function::counted.
@@ -1093,14 +1106,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const std::map<std::string, uint64_t> t = totals(desc, a, members);
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
-            if (x.key == "pool") {
-                c.pool(x, "set " + sd.name, literals);
-                continue;
-            }
-            if (x.key == "reread") {
-                c.reread(x, "set " + sd.name, literals);
-                continue;
-            }
+            if (c.group_literals(x, "set " + sd.name, literals)) continue;
             auto n = t.find(x.key);
             c.number(x, "set " + sd.name, n == t.end() ? 0 : n->second);
         }
@@ -1123,14 +1129,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             }
             for (const fact& x : desc.build.facts) {
                 if (x.key == "sets") continue;
-                if (x.key == "pool") {
-                    c.pool(x, "build", literals);
-                    continue;
-                }
-                if (x.key == "reread") {
-                    c.reread(x, "build", literals);
-                    continue;
-                }
+                if (c.group_literals(x, "build", literals)) continue;
                 if (x.key == "lowest" || x.key == "highest") {
                     const uint64_t v = a.rows.empty() ? 0
                                        : x.key == "lowest" ? a.rows.front().key
