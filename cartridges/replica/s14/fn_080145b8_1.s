@@ -1,8 +1,10 @@
 @ The same outline with r4 only: when the switch word is 0, the group of
-@ four values after it from the in-span pool (the fourth scaled down by 4);
-@ otherwise one block converted with 0x0800a8a0 (16 bytes to 32 bytes on,
-@ the stack word written from r0, the switch value plus 4), after which the
-@ group's fourth word gets the conversion mark. Both ways end in that store.
+@ four values after it from the in-span pool (the fourth in quarters,
+@ rounded up); otherwise one block converted with 0x0800a8a0 (16 bytes to
+@ 32 bytes on, the stack word written from r0, which holds 32 for it),
+@ after which the group's fourth word gets the conversion mark. Both ways
+@ end in that store. The routine's one conditional branch is the switch
+@ test; the other two compares leave flags that nothing reads.
 @ Out: r4 kept.
 
     .include "replica.inc"
@@ -23,8 +25,8 @@
     ldr_lit r3, 0x080145e4          @ group value 3
     str     r3, [r4, #12]
     ldr_lit r1, 0x080145e8          @ group value 4
+    adds    r1, #3                  @ rounded up
     asrs    r1, r1, #2              @ in quarters
-    cmp     r2, #25                 @ flags left for no one: the B goes on regardless
     at      0x080145d6
     b       fourth
     at      0x080145d8
@@ -38,13 +40,13 @@ convert:
     adds    r2, r1, #0
     adds    r2, #32
     movs    r3, #16
-    adds    r0, #4
-    str     r0, [sp, #0]            @ the switch value plus 4
-    cmp     r0, #49                 @ flags the call does not read
+    movs    r0, #32
+    str     r0, [sp, #0]            @ the stack word, from r0
+    cmp     r2, #25                 @ flags the call does not read
     at      0x080145fa
     bl      0x0800a8a0
     ldr_lit r1, 0x08014610          @ the conversion mark
-    movs    r0, #123                @ r0 is popped below: nothing reads it
+    cmp     r1, #49                 @ flags left for no one: the store goes on regardless
 fourth:
     str     r1, [r4, #16]           @ the group's fourth word
     add     sp, #4
