@@ -414,10 +414,11 @@
     strh    r1, [r2, #16]
     lsls    r3, r1, #3
     strh    r3, [r2, #18]
-    movs    r3, #4
+    movs    r0, #4                  @ less four, in either arm
     lsls    r1, r1, #2
 
-@ the slot's word in the table: zero writes the result to the row block
+@ the slot's word in the table: the result is the word plus the slot, times
+@ 16, plus one, less four; a zero word writes it to the row block
     at      0x08009880
     ldr_lit r3, 0x080098b4          @ the slot table
     adds    r3, r3, r1
@@ -429,7 +430,7 @@
     adds    r3, r3, r1
     lsls    r3, r3, #4
     adds    r3, #1
-    subs    r3, r3, r1
+    subs    r3, r3, r0
     str     r3, [r4, #12]
     b       .Lnext
     at      0x08009898
@@ -446,7 +447,7 @@
     adds    r3, r3, r1
     lsls    r3, r3, #4
     adds    r3, #1
-    subs    r3, r3, r1
+    subs    r3, r3, r0
     str     r3, [r7, #12]
     at      0x080098c2
 .Lnext:
