@@ -129,8 +129,8 @@
 @ first word; y from its source plus offset 2. The value carried in goes to
 @ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7 and
 @ the second word, and r3 is carried on (entity 4 is the same but for its
-@ registers, its record, its scale and where the carried value goes: its
-@ second word gets the value carried in)
+@ registers, its record, its scale, halfwords 4 and 5, which note its x,
+@ and where the carried value goes: its second word gets it)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -171,15 +171,14 @@
 
 @ entity 4: as entity 2 in other registers (the sources in r1 and r0, the
 @ offsets in r1 and r0, the addend in r2), with its own record, x quadrupled
-@ and the value carried in going to halfwords 6 and 7 (x's addend then takes
-@ them)
+@ and noted in halfwords 4 and 5 where entity 2 notes the value carried in
     ldr_lit r1, 0x0800970c          @ x source
     ldr_lit r0, 0x08009710          @ y source
     ldr     r6, [r1, #0]
     adds    r7, #64                 @ its record
     lsls    r6, r6, #2
-    strh    r3, [r7, #12]
-    strh    r3, [r7, #14]
+    strh    r6, [r7, #8]            @ x, quadrupled, in halfwords 4 and 5
+    strh    r6, [r7, #10]
     ldr_lit r1, 0x08009714          @ offset 1
     ldr     r5, [r0, #0]
     ldr     r2, [r7, #0]
