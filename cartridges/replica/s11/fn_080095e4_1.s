@@ -171,14 +171,15 @@
 
 @ entity 4: as entity 2 in other registers (the sources in r1 and r0, the
 @ offsets in r1 and r0, the addend in r2), with its own record, x quadrupled
-@ and noted in halfwords 4 and 5 where entity 2 notes the value carried in
+@ and noted in halfwords 5 and 4 (in that order) where entity 2 notes the
+@ value carried in
     ldr_lit r1, 0x0800970c          @ x source
     ldr_lit r0, 0x08009710          @ y source
     ldr     r6, [r1, #0]
     adds    r7, #64                 @ its record
     lsls    r6, r6, #2
-    strh    r6, [r7, #8]            @ x, quadrupled, in halfwords 4 and 5
-    strh    r6, [r7, #10]
+    strh    r6, [r7, #10]           @ x, quadrupled, in halfwords 5 and 4
+    strh    r6, [r7, #8]
     ldr_lit r1, 0x08009714          @ offset 1
     ldr     r5, [r0, #0]
     ldr     r2, [r7, #0]

@@ -1,6 +1,7 @@
 @ Four passes (the counter r9 from 4 to 7). Each pass notes in the record
 @ the last pass's note, the last pass's halfword (or the mark 199 when that
-@ pass's entry got its bytes) and where its own halfword lies; it goes on
+@ pass's entry got its bytes; on the first pass the r9 the routine was
+@ entered with) and where its own halfword lies; it goes on
 @ only when the counter's halfword is set and the distance (a word less
 @ another, made positive, at most 200) is in range; then fn_080164d0_1 draws
 @ rows 0 and 1, each after three words of the row block: for row 0 the
@@ -36,7 +37,8 @@
 .Lpass:
 
 @ the counter's halfword (r6) must be set; the record notes r6 as the last
-@ pass left it (+36: its halfword, or 199 once its entry got its bytes),
+@ pass left it (+36: its halfword, or 199 once its entry got its bytes; on
+@ the first pass the entry r9 the prologue moved to r6),
 @ the last pass's note (at +32, its low half also at +30, the top of the
 @ word whose low byte a set pass notes below) and where this halfword lies
 @ (+48)
