@@ -14,7 +14,9 @@
    0 <= 48 <= 144). The slot is the status word's low byte, 16 (not above
    31); the slot table (0x02014d00) word 16 is the word at 0x02014d40, the
    entry's first two halfwords: 0x00300010, not zero, so the second arm
-   runs: ((0x00300010 + 16) << 4) + 1 - 16 = 0x030001f1, stored at
+   runs: the word plus the slot, times 16, plus one, less four (the
+   constant 4 the slot test leaves in r0): ((0x00300010 + 16) << 4) + 1 - 4
+   = 0x03000200 + 1 - 4 = 0x030001fd, stored at
    0x02014d60 + 12. (Earlier in the pass the record's word +44, the same
    address, got r5 as the pass began: on this first pass the r8 the routine
    was entered with, which its prologue moved to r5 to save it.) */
@@ -33,7 +35,7 @@ static void slot_prepare(const struct replica_call *c, struct replica_regs *r, u
 static void slot_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
     check(ID(0), W32(0x02014d44), 0x00300010);
-    check(ID(1), W32(0x02014d6c), 0x030001f1);
+    check(ID(1), W32(0x02014d6c), 0x030001fd);
 }
 
 REPLICA_ENTRY(s11_k3_slot) = {

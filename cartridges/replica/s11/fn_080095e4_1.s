@@ -129,8 +129,8 @@
 @ first word; y from its source plus offset 2. The value carried in goes to
 @ the record's halfwords 4 and 5, x's addend to halfwords 6 and 7 and
 @ the second word, and r3 is carried on (entity 4 is the same but for its
-@ registers, its record, its scale and where the carried value goes: its
-@ second word gets the value carried in)
+@ registers, its record, its scale, halfwords 4 and 5, which note its x,
+@ and where the carried value goes: its second word gets it)
     ldr_lit r0, 0x080096c8          @ x source
     ldr_lit r1, 0x080096cc          @ y source
     ldr     r6, [r0, #0]
@@ -171,15 +171,15 @@
 
 @ entity 4: as entity 2 in other registers (the sources in r1 and r0, the
 @ offsets in r1 and r0, the addend in r2), with its own record, x quadrupled
-@ and the value carried in going to halfwords 6 and 7 (x's addend then takes
-@ them)
+@ and noted in halfwords 5 and 4 (in that order) where entity 2 notes the
+@ value carried in
     ldr_lit r1, 0x0800970c          @ x source
     ldr_lit r0, 0x08009710          @ y source
     ldr     r6, [r1, #0]
     adds    r7, #64                 @ its record
     lsls    r6, r6, #2
-    strh    r3, [r7, #12]
-    strh    r3, [r7, #14]
+    strh    r6, [r7, #10]           @ x, quadrupled, in halfwords 5 and 4
+    strh    r6, [r7, #8]
     ldr_lit r1, 0x08009714          @ offset 1
     ldr     r5, [r0, #0]
     ldr     r2, [r7, #0]
@@ -414,10 +414,11 @@
     strh    r1, [r2, #16]
     lsls    r3, r1, #3
     strh    r3, [r2, #18]
-    movs    r3, #4
+    movs    r0, #4                  @ less four, in either arm
     lsls    r1, r1, #2
 
-@ the slot's word in the table: zero writes the result to the row block
+@ the slot's word in the table: the result is the word plus the slot, times
+@ 16, plus one, less four; a zero word writes it to the row block
     at      0x08009880
     ldr_lit r3, 0x080098b4          @ the slot table
     adds    r3, r3, r1
@@ -429,7 +430,7 @@
     adds    r3, r3, r1
     lsls    r3, r3, #4
     adds    r3, #1
-    subs    r3, r3, r1
+    subs    r3, r3, r0
     str     r3, [r4, #12]
     b       .Lnext
     at      0x08009898
@@ -446,7 +447,7 @@
     adds    r3, r3, r1
     lsls    r3, r3, #4
     adds    r3, #1
-    subs    r3, r3, r1
+    subs    r3, r3, r0
     str     r3, [r7, #12]
     at      0x080098c2
 .Lnext:

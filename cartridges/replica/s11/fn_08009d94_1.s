@@ -1,14 +1,17 @@
-@ Four passes (the counter r9 from 4 to 7). Each pass notes the last pass's
-@ note and its own halfword in the record; it goes on only when the
-@ counter's halfword is set and the distance (a word less another, made
-@ positive, at most 200) is in range; then fn_080164d0_1 draws rows 0 and 1,
-@ each after three words of the row block: for row 0 the halfword, the
-@ distance and the record's folded halfwords, for row 1 two more of its
-@ halfwords doubled and the record; the entry (at the clamped pointer) gets
-@ eight halfwords; the twelve range tests of fn_080095e4_1 decide whether it
-@ is shown; if so the entry gets eight bytes, among them a flip bit from the
-@ byte table, and the record's status word decides the slot (the stretch
-@ shared with fn_080095e4_1): a zero slot word sends the result to the row
+@ Four passes (the counter r9 from 4 to 7). Each pass notes in the record
+@ the last pass's note, the last pass's halfword (or the mark 199 when that
+@ pass's entry got its bytes; on the first pass the r9 the routine was
+@ entered with) and where its own halfword lies; it goes on
+@ only when the counter's halfword is set and the distance (a word less
+@ another, made positive, at most 200) is in range; then fn_080164d0_1 draws
+@ rows 0 and 1, each after three words of the row block: for row 0 the
+@ halfword, the distance and the record's folded halfwords, for row 1 two
+@ more of its halfwords doubled and the record; the entry (at the clamped
+@ pointer) gets eight halfwords; the twelve range tests of fn_080095e4_1
+@ decide whether it is shown; if so the entry gets eight bytes, among them a
+@ flip bit from the byte table, and the record's status word decides the
+@ slot (the stretch shared with fn_080095e4_1): a zero slot word sends the
+@ result (the word plus the slot, times 16, plus one, less four) to the row
 @ block, any other to the byte table's block.
 
     .include "replica.inc"
@@ -33,16 +36,19 @@
     at      0x08009dac
 .Lpass:
 
-@ the counter's halfword (r6) must be set; the record notes the last pass's
-@ note (at +32, its low half also at +30, the top of the word whose low byte
-@ a set pass notes below), this halfword (+36) and where it lies (+48)
+@ the counter's halfword (r6) must be set; the record notes r6 as the last
+@ pass left it (+36: its halfword, or 199 once its entry got its bytes; on
+@ the first pass the entry r9 the prologue moved to r6),
+@ the last pass's note (at +32, its low half also at +30, the top of the
+@ word whose low byte a set pass notes below) and where this halfword lies
+@ (+48)
+    str     r6, [r7, #36]
     mov     r0, r9
     lsls    r0, r0, #1
     add     r0, r10
     ldrh    r6, [r0, #0]
     strh    r3, [r7, #30]
     str     r3, [r7, #32]
-    str     r6, [r7, #36]
     str     r0, [r7, #48]
     cmp     r6, #0
     bne     .Lset
@@ -139,7 +145,8 @@
 @ the entry: the pointer word, its low seven bits (even) above the record;
 @ eight halfwords of it: the distance and the halfword, twice, then the last
 @ pass's note, the counter, the first word and the +44 note (r5 as the last
-@ pass left it) plus one, as the record notes them. The other values formed here are not used (the
+@ pass left it) plus one, as the record notes them; the +36 note goes to r1
+@ for the third test group. The other values formed here are not used (the
 @ stretch's forms hold these operations)
     ldr     r3, [r7, #28]
     movs    r3, #159
@@ -163,7 +170,7 @@
     ldr     r3, [r7, #44]
     adds    r3, #1
     strh    r3, [r2, #14]
-    ldr     r3, [r7, #36]
+    ldr     r1, [r7, #36]           @ the +36 note, which group 3 passes on
     movs    r3, #125
     ldr     r3, [r7, #48]
     movs    r3, #162
@@ -172,15 +179,17 @@
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
 @ halfword (as y, r6), with the record's notes read and written along the
-@ way as it does with its own; r3 carries the last one read to the next pass
+@ way as it does with its own; r3 carries the last one read to the next pass,
+@ and the third group notes the distance and the +36 note (r1, which no
+@ group writes) at +20 and +24
     movs    r0, #0xf0
     cmp     r5, r0
     bhi     .Lg2
     cmp     r6, #0
     blt     .Lg2
     ldr     r3, [r7, #40]           @ the first word's note, masked by the
-    ldr     r1, [r7, #44]           @ +44 note
-    ands    r3, r1
+    ldr     r0, [r7, #44]           @ +44 note
+    ands    r3, r0
     cmp     r6, #0x90
     ble     .Lshown
 .Lg2:
@@ -204,8 +213,8 @@
     blt     .Lg4
     cmp     r6, #0x98
     ble     .Lshown
-    str     r5, [r7, #20]           @ the distance and the halfword noted
-    str     r6, [r7, #24]           @ for the last group
+    str     r5, [r7, #20]           @ the distance and the +36 note noted
+    str     r1, [r7, #24]           @ for the last group
     ldr     r3, [r7, #48]           @ and where the halfword lies read
 .Lg4:
     movs    r0, #16
@@ -227,10 +236,10 @@
     adds    r1, r1, r0
     ldrb    r1, [r1, #0]
     mov     r12, r0                 @ the counter, for byte 24
-    ldr     r0, [r7, #36]           @ a note read, and values formed, but not
-    movs    r3, #17                 @ used (the stretch's forms hold these
-    mov     r0, r12                 @ operations)
-    movs    r0, #196
+    ldr     r0, [r7, #20]           @ the distance group 3 noted, for byte 22;
+    movs    r3, #17                 @ values formed but not used (the
+    mov     r3, r12                 @ stretch's forms hold these operations)
+    movs    r3, #196
     movs    r3, #0
     movs    r3, #0x40
     movs    r3, #233
@@ -243,15 +252,15 @@
 .Lnoflip:
 
 @ eight attribute bytes into the entry, as fn_080095e4_1 stores them (the
-@ distance and the halfword, low bytes, then high, the second from its note;
-@ the counter, the byte table's byte 8, the flip bit, and the first word's
-@ note and the +44 note masked by each other), then the record's
-@ status word
+@ distance and the halfword, low bytes; then high bytes of the two notes the
+@ third group last wrote, at +20 and +24; the counter, the byte table's
+@ byte 8, the flip bit, and the first word's note and the +44 note masked by
+@ each other), then r6 takes the mark 199 and the record's status word is read
     strb    r5, [r2, #20]
     strb    r6, [r2, #21]
-    asrs    r3, r5, #8
+    asrs    r3, r0, #8              @ high bytes: the distance group 3 noted
     strb    r3, [r2, #22]
-    ldr     r3, [r7, #36]           @ the halfword as noted
+    ldr     r3, [r7, #24]           @ and the note it passed on
     asrs    r3, r3, #8
     strb    r3, [r2, #23]
     mov     r3, r12
@@ -267,8 +276,8 @@
     mov     r5, r8                  @ the distance is stored: r5 now points at
                                     @ the byte table's block, the base of the
                                     @ second arm's store
-    movs    r3, #199                @ constants the stretch's forms hold
-    movs    r3, #236
+    movs    r6, #199                @ the mark the next pass notes at +36
+    movs    r3, #236                @ a constant the stretch's forms hold
     ldr     r3, [r7, #48]           @ where the halfword lies, carried in r3
     ldr     r0, [r7, #4]            @ the status word
     at      0x08009f24
@@ -281,10 +290,11 @@
     strh    r1, [r2, #16]
     lsls    r3, r1, #3
     strh    r3, [r2, #18]
-    movs    r3, #4
+    movs    r0, #4                  @ less four, in either arm
     lsls    r1, r1, #2
 
-@ the slot's word in the table: zero writes the result to the row block
+@ the slot's word in the table: the result is the word plus the slot, times
+@ 16, plus one, less four; a zero word writes it to the row block
     at      0x08009f36
     ldr_lit r3, 0x08009f5c          @ the slot table
     adds    r3, r3, r1
@@ -296,7 +306,7 @@
     adds    r3, r3, r1
     lsls    r3, r3, #4
     adds    r3, #1
-    subs    r3, r3, r1
+    subs    r3, r3, r0
     str     r3, [r4, #12]
     b       .Lnext
     .hword  0x0000                  @ alignment
@@ -310,7 +320,7 @@
     adds    r3, r3, r1
     lsls    r3, r3, #4
     adds    r3, #1
-    subs    r3, r3, r1
+    subs    r3, r3, r0
     str     r3, [r5, #12]
     at      0x08009f6a
 .Lnext:
