@@ -1036,15 +1036,17 @@
     at      0x0800dcc2
     bl 0x08015200
 
-    @ step 2 or, by the mode, the long step 3
+    @ step 2 or, by the mode, the long step 3. The test leaves the arms their
+    @ inputs for a step 3 that leaves at once: r2 the state words, r3 the mode
+    @ and r1 its low three bits at the top
     at      0x0800dcc6
-    ldr_lit r0, 0x0800dcf0
+    ldr_lit r2, 0x0800dcf0
     at      0x0800dcc8
-    ldrh r0, [r0, #4]
+    ldrh r3, [r2, #4]
     at      0x0800dcca
-    lsls r0, r0, #29
+    lsls r1, r3, #29
     at      0x0800dccc
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800dcce
     bne 0x0800dd24
     at      0x0800dcd0
@@ -1178,20 +1180,20 @@
     adds r0, r0, r6
     at      0x0800dd98
     bl 0x08002500
-    mov r0, r8                      @ a mark of 7 adds C to F; F 122 more
+    mov r0, r8                      @ a mark of 7 adds C to F; F 125 more
     cmp r0, #7
     bne 0x0800dda4
     adds r6, r6, r5
     at      0x0800dda4
-    adds r6, #122
+    adds r6, #125
     movs r4, #83                    @ D: 83 for a positive C, else 166
     cmp r5, #0
     bgt 0x0800ddae
     movs r4, #166
     at      0x0800ddae
     bl 0x08005ef8
-    adds r6, #3                     @ F 3 more; r0: the source, D plus F
-    adds r0, r4, r6
+    adds r1, r7, r4                 @ r1: the first copy's source, D bytes into
+    adds r0, r4, r6                 @ the working words; r0: the source, D plus F
     at      0x0800ddb6
     bl 0x08015250
     cmp r5, #0                      @ a negative C becomes 106
@@ -1217,7 +1219,7 @@
     movs r1, #8
     at      0x0800ddd8
     ands r0, r1
-    adds r5, r1, r5                 @ C: 8 more, plus A
+    adds r5, #8                     @ C: 8 more, plus A
     add r5, r9
     at      0x0800ddde
     cmp r0, #0
