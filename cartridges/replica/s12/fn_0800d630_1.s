@@ -6,9 +6,10 @@
 @   +0 the selection counter: raised by one (mod 8) at every pass of the main
 @      loop; the selection chain reads it: 1 calls this routine again from its
 @      start, 2 calls fn_0800d570_1 (which runs on into here again), 3 leaves
-@      through the exit sequence, 4 and 5 make calls and start again, any
-@      other value goes back to the main loop. Every road reaches 3 within
-@      eight passes.
+@      through the exit sequence, 4 and 5 make calls and start again (4 hands
+@      0x08013594 index 0, whose answer 4 goes back to the start by the long
+@      BL to 0x0800d960; 5 hands it index 2), any other value goes back to the
+@      main loop. Every road reaches 3 within eight passes.
 @   +4 the mode halfword: which call sequence the join section makes, whether
 @      the long third step of the main loop runs; +6 which arm of the main loop
 @      runs (0, 1, 2, none).
@@ -2115,7 +2116,7 @@
     at      0x0800e3d0
     beq 0x0800e3e0
     at      0x0800e3d2
-    movs r5, #4
+    movs r0, #0                     @ 0x08013594 on index 0
     at      0x0800e3d4
     bl 0x08013594
     at      0x0800e3d8
@@ -2145,7 +2146,7 @@
     at      0x0800e400
     b 0x0800dc24
     at      0x0800e402
-    movs r5, #5
+    movs r0, #2                     @ 0x08013594 on index 2
     at      0x0800e404
     bl 0x08013594
     at      0x0800e408
