@@ -895,9 +895,9 @@
     beq 0x0800dbe4
     movs r4, #144                   @ otherwise D is 144
     mov r8, r4                      @ r8: D, the mark from here on
-    cmp r5, #7                      @ C up to 7 becomes D,
+    cmp r5, #7                      @ a C up to 7 makes D 7,
     bgt 0x0800dbec
-    adds r4, r5, #0
+    movs r4, #7
     cmp r2, #1                      @ and a B other than 1 makes D 176
     beq 0x0800dbf2
     movs r4, #176
@@ -1018,20 +1018,21 @@
     ble 0x0800dca6
     movs r4, #3
     at      0x0800dca6
-    cmp r6, #0                      @ F: the pool's when it ran out, else 255
-    ldr_lit r6, 0x0800dd10
-    beq 0x0800dcae
-    movs r6, #255
+    cmp r6, #0                      @ F: the pool's when it ran out, else 64
+    ldr_lit r6, 0x0800dd10          @ (a record number of 0x08005238, which
+    beq 0x0800dcae                  @ takes F as its argument)
+    movs r6, #64
     at      0x0800dcae
     cmp r5, #0                      @ C: the pool's step when negative, else 90
     ldr_lit r5, 0x0800dd20
     blt 0x0800dcb6
     movs r5, #90
     at      0x0800dcb6
-    cmp r4, #3                      @ a D of 3 makes C 17 and F 40
-    bne 0x0800dcbe
+    cmp r4, #3                      @ a D of 3 makes C 17
+    bne 0x0800dcbc
     movs r5, #17
-    movs r6, #40
+    at      0x0800dcbc
+    adds r0, r6, #0                 @ r0: F, the argument of 0x08005238
     at      0x0800dcbe
     bl 0x08005238
     at      0x0800dcc2
@@ -1084,7 +1085,7 @@
     at      0x0800dd0c
     .word   0x00000180              @ F of the next pass
     at      0x0800dd10
-    .word   0x000000f0              @ the pool's bound of the first step's end
+    .word   0x0000003c              @ the pool's F of the first step's end
     at      0x0800dd14
     .word   0x23000008
     at      0x0800dd18
