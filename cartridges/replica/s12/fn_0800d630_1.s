@@ -6,9 +6,10 @@
 @   +0 the selection counter: raised by one (mod 8) at every pass of the main
 @      loop; the selection chain reads it: 1 calls this routine again from its
 @      start, 2 calls fn_0800d570_1 (which runs on into here again), 3 leaves
-@      through the exit sequence, 4 and 5 make calls and start again, any
-@      other value goes back to the main loop. Every road reaches 3 within
-@      eight passes.
+@      through the exit sequence, 4 and 5 make calls and start again (4 hands
+@      0x08013594 index 0, whose answer 4 goes back to the start by the long
+@      BL to 0x0800d960; 5 hands it index 2), any other value goes back to the
+@      main loop. Every road reaches 3 within eight passes.
 @   +4 the mode halfword: which call sequence the join section makes, whether
 @      the long third step of the main loop runs; +6 which arm of the main loop
 @      runs (0, 1, 2, none).
@@ -894,9 +895,9 @@
     beq 0x0800dbe4
     movs r4, #144                   @ otherwise D is 144
     mov r8, r4                      @ r8: D, the mark from here on
-    cmp r5, #7                      @ C up to 7 becomes D,
+    cmp r5, #7                      @ a C up to 7 makes D 7,
     bgt 0x0800dbec
-    adds r4, r5, #0
+    movs r4, #7
     cmp r2, #1                      @ and a B other than 1 makes D 176
     beq 0x0800dbf2
     movs r4, #176
@@ -1017,34 +1018,37 @@
     ble 0x0800dca6
     movs r4, #3
     at      0x0800dca6
-    cmp r6, #0                      @ F: the pool's when it ran out, else 255
-    ldr_lit r6, 0x0800dd10
-    beq 0x0800dcae
-    movs r6, #255
+    cmp r6, #0                      @ F: the pool's when it ran out, else 64
+    ldr_lit r6, 0x0800dd10          @ (a record number of 0x08005238, which
+    beq 0x0800dcae                  @ takes F as its argument)
+    movs r6, #64
     at      0x0800dcae
     cmp r5, #0                      @ C: the pool's step when negative, else 90
     ldr_lit r5, 0x0800dd20
     blt 0x0800dcb6
     movs r5, #90
     at      0x0800dcb6
-    cmp r4, #3                      @ a D of 3 makes C 17 and F 40
-    bne 0x0800dcbe
+    cmp r4, #3                      @ a D of 3 makes C 17
+    bne 0x0800dcbc
     movs r5, #17
-    movs r6, #40
+    at      0x0800dcbc
+    adds r0, r6, #0                 @ r0: F, the argument of 0x08005238
     at      0x0800dcbe
     bl 0x08005238
     at      0x0800dcc2
     bl 0x08015200
 
-    @ step 2 or, by the mode, the long step 3
+    @ step 2 or, by the mode, the long step 3. The test leaves the arms their
+    @ inputs for a step 3 that leaves at once: r2 the state words, r3 the mode
+    @ and r1 its low three bits at the top
     at      0x0800dcc6
-    ldr_lit r0, 0x0800dcf0
+    ldr_lit r2, 0x0800dcf0
     at      0x0800dcc8
-    ldrh r0, [r0, #4]
+    ldrh r3, [r2, #4]
     at      0x0800dcca
-    lsls r0, r0, #29
+    lsls r1, r3, #29
     at      0x0800dccc
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800dcce
     bne 0x0800dd24
     at      0x0800dcd0
@@ -1081,7 +1085,7 @@
     at      0x0800dd0c
     .word   0x00000180              @ F of the next pass
     at      0x0800dd10
-    .word   0x000000f0              @ the pool's bound of the first step's end
+    .word   0x0000003c              @ the pool's F of the first step's end
     at      0x0800dd14
     .word   0x23000008
     at      0x0800dd18
@@ -1178,20 +1182,20 @@
     adds r0, r0, r6
     at      0x0800dd98
     bl 0x08002500
-    mov r0, r8                      @ a mark of 7 adds C to F; F 122 more
+    mov r0, r8                      @ a mark of 7 adds C to F; F 125 more
     cmp r0, #7
     bne 0x0800dda4
     adds r6, r6, r5
     at      0x0800dda4
-    adds r6, #122
+    adds r6, #125
     movs r4, #83                    @ D: 83 for a positive C, else 166
     cmp r5, #0
     bgt 0x0800ddae
     movs r4, #166
     at      0x0800ddae
     bl 0x08005ef8
-    adds r6, #3                     @ F 3 more; r0: the source, D plus F
-    adds r0, r4, r6
+    adds r1, r7, r4                 @ r1: the first copy's source, D bytes into
+    adds r0, r4, r6                 @ the working words; r0: the source, D plus F
     at      0x0800ddb6
     bl 0x08015250
     cmp r5, #0                      @ a negative C becomes 106
@@ -1217,7 +1221,7 @@
     movs r1, #8
     at      0x0800ddd8
     ands r0, r1
-    adds r5, r1, r5                 @ C: 8 more, plus A
+    adds r5, #8                     @ C: 8 more, plus A
     add r5, r9
     at      0x0800ddde
     cmp r0, #0
@@ -2113,7 +2117,7 @@
     at      0x0800e3d0
     beq 0x0800e3e0
     at      0x0800e3d2
-    movs r5, #4
+    movs r0, #0                     @ 0x08013594 on index 0
     at      0x0800e3d4
     bl 0x08013594
     at      0x0800e3d8
@@ -2143,7 +2147,7 @@
     at      0x0800e400
     b 0x0800dc24
     at      0x0800e402
-    movs r5, #5
+    movs r0, #2                     @ 0x08013594 on index 2
     at      0x0800e404
     bl 0x08013594
     at      0x0800e408
