@@ -293,18 +293,18 @@
     .word   0x00000008              @ state
     .word   0x00000009              @ state
     .word   0x0000000a              @ state
-    .word   0x0000000b              @ state
     .word   0x02015a80              @ the first buffer
+    .word   0x0000000b              @ state
     .word   0x0000000c              @ state
     .word   0x0000000d              @ state
     .word   0x0000000e              @ state
     .word   0x0000000f              @ state
     .word   0x00000010              @ state
     .word   0x00000011              @ state
-    .word   0x00000012              @ state
     .word   0x02015a40              @ the flag word
     .word   0x02015ac0              @ the second buffer
     .word   0x55aa55aa              @ the pattern
+    .word   0x00000012              @ state
     .word   0x00000013              @ state
     .word   0x00000014              @ state
     .word   0x00000015              @ state
@@ -313,9 +313,9 @@
     .word   0x00000018              @ state
     .word   0x00000019              @ state
     .word   0x0000001a              @ state
-    .word   0x0000001b              @ state
     .word   0x02015a20              @ the halfword record
     .word   0x02015a90              @ the byte record
+    .word   0x0000001b              @ state
     .word   0x0000001c              @ state
     .word   0x0000001d              @ state
     .word   0x0000001e              @ state
