@@ -75,8 +75,8 @@
     ldr_lit r5, 0x0800ac34          @ the source row
     lsls    r6, r6, #1
 
-@ the first multiplier (r4): the scale times bytes 2 and 3, times 3; the
-@ bias finished in between
+@ the first multiplier (r4): the scale times bytes 2 and 3, times 3, plus
+@ six times the bias, all doubled; the bias finished in between
     ldrb    r0, [r3, #2]
     ldrb    r2, [r3, #3]
     muls    r0, r2
@@ -85,20 +85,19 @@
     adds    r6, #3
     lsls    r6, r6, #1
     muls    r4, r2
-
-@ block 1: the halfword at 0x02015520; x and y from the source row, twice x
-@ times the multiplier plus y and six times the bias, divided by 3 (the
-@ division routine, in ARM code)
-    movs    r1, #0
-    movs    r2, #2
     movs    r3, #6
     muls    r6, r3                  @ the bias, times 6
+    adds    r4, r4, r6
+    lsls    r4, r4, #1              @ the first multiplier
+
+@ block 1: the halfword at 0x02015520; x and y from the source row, x times
+@ the multiplier plus y, divided by 3 (the division routine, in ARM code)
     at      0x0800a9a4
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
+    movs    r1, #0
+    movs    r2, #2
     ldrsh   r0, [r5, r1]
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the bias
-    lsls    r0, r0, #1              @ x doubled
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #3                  @ divisor

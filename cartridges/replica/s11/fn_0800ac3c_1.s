@@ -73,7 +73,8 @@
 @ the source row; its last halfword h gives the multipliers
     ldr_lit r6, 0x0800af44          @ the source row
 
-@ the first multiplier (r8): h / 4 toward zero times the scale
+@ the first multiplier (r8): h / 4 toward zero times the scale, plus the
+@ bias and the argument, doubled
     movs    r1, #14
     ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
@@ -83,20 +84,20 @@
     asrs    r0, r0, #2
     muls    r0, r2                  @ times the scale
     adds    r4, r2, #0              @ the scale, kept for blocks 3 to 9
+    add     r3, r10                 @ the bias plus the argument
+    adds    r0, r0, r3
+    lsls    r0, r0, #1
     mov     r8, r0
 
 @ block 1: the halfword at 0x02015620; x and y from the source row, x times
-@ the first multiplier plus twice y, the bias and the argument, divided by 3
-@ (the division routine, in ARM code)
-    movs    r1, #0
-    movs    r2, #2
-    add     r3, r10                 @ the bias plus the argument
+@ the first multiplier plus y, divided by 3 (the division routine, in ARM
+@ code)
     at      0x0800ac9c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
+    movs    r1, #0
+    movs    r2, #2
     ldrsh   r0, [r6, r1]
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus the bias and the argument
-    lsls    r2, r2, #1
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
