@@ -230,17 +230,17 @@
 
 @ the second multiplier (r9): bytes 4 and 5; the parameter block stays in r4
 @ up to the third
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r4, r10                 @ the parameter block
-    ldrb    r0, [r4, #4]
+    ldrb    r1, [r4, #4]
     ldrb    r2, [r4, #5]
-    muls    r0, r2
-    mov     r9, r0
+    muls    r1, r2
+    mov     r9, r1
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
     adds    r7, #10
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #14

@@ -238,20 +238,20 @@
     strh    r2, [r7, #0]
 
 @ the second multiplier (r9): h / 8 toward zero, times the scale
-    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
-    ldrsh   r0, [r6, r1]            @ h
-    cmp     r0, #0
+    ldrsh   r1, [r6, r1]            @ h
+    cmp     r1, #0
     bge     .Lh8
-    adds    r0, #7
+    adds    r1, #7
 .Lh8:
-    asrs    r0, r0, #3
-    muls    r0, r4                  @ times the scale
-    mov     r9, r0
+    asrs    r1, r1, #3
+    muls    r1, r4                  @ times the scale
+    mov     r9, r1
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
     adds    r7, #10
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #12
     ldrsh   r0, [r6, r1]
     movs    r2, #14
