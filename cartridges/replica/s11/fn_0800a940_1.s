@@ -429,20 +429,20 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the third multiplier (r4): bytes 6 and 7; the last quotient kept in r9;
-@ block 12 updates block 1's halfword
+@ the third multiplier (r4): bytes 6 and 7; block 12 updates block 1's
+@ halfword
     ldrb    r2, [r4, #6]
     ldrb    r4, [r4, #7]
     muls    r4, r2
-    mov     r9, r0                  @ the last quotient
 
 @ block 12: x and y from the source row, x times the multiplier plus
-@ ((y - 5) * 2 * q * (q + 9) - 1) times the multiplier, q the last quotient,
-@ divided by 9 (the division routine, in ARM code)
+@ ((y - 5) * 2 * q * (q + 9) - 1) times the multiplier, q the last quotient
+@ (kept in r9 and r6), divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
-    adds    r6, r0, #0              @ the last quotient, kept
-    adds    r6, #9                  @ plus 9
+    mov     r9, r0                  @ the last quotient, kept
     mov     r3, r9                  @ the last quotient
+    adds    r6, r0, #0              @ and again
+    adds    r6, #9                  @ plus 9
     muls    r3, r6                  @ times it plus 9
     movs    r1, #8
     ldrsh   r2, [r5, r1]            @ y

@@ -442,8 +442,8 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the last quotient, kept in r8 for block 12
-    mov     r8, r0
+@ block 12's address formed again: the halfword of block 1, in r8
+    mov     r8, r5
 
 @ the extra block: h divided by 3 gives the third multiplier
     movs    r1, #7
@@ -458,10 +458,10 @@
     asrs    r4, r4, #16
 
 @ block 12: the halfword of block 1; x and y from the source row, x plus y
-@ and the last quotient of block 11, all times the multiplier, divided by 9
-@ (the division routine, in ARM code)
-    adds    r7, r5, #0
-    mov     r3, r8                  @ the last quotient
+@ and the last quotient (h / 3, before it was narrowed), all times the
+@ multiplier, divided by 9 (the division routine, in ARM code)
+    mov     r7, r8
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
     ldrsh   r0, [r6, r1]
     lsls    r2, r1, #1              @ y at twice x's offset
