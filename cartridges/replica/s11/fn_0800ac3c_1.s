@@ -83,7 +83,7 @@
 .Lh4:
     asrs    r0, r0, #2
     muls    r0, r2                  @ times the scale
-    adds    r4, r2, #0              @ the scale, kept for blocks 3 to 9
+    adds    r4, r2, #0              @ the scale, kept for the second multiplier
     add     r3, r10                 @ the bias plus the argument
     adds    r0, r0, r3
     lsls    r0, r0, #1
@@ -147,8 +147,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 3: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 4 (the division routine, in ARM code)
+@ block 3: x and y from the source row, x plus twice (y and the last
+@ quotient), all times the multiplier, divided by 4 (the division routine, in
+@ ARM code)
     adds    r7, #4
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
@@ -157,10 +158,10 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8
-    muls    r3, r0
+    mov     r3, r8                  @ the multiplier
+    muls    r2, r3                  @ times y'
+    muls    r3, r0                  @ and times x
     adds    r0, r3, #0
-    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
     at      0x0800ad0e
@@ -177,8 +178,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 4: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 5 (the division routine, in ARM code)
+@ block 4: x and y from the source row, x plus twice (y and the last
+@ quotient), all times the multiplier, divided by 5 (the division routine, in
+@ ARM code)
     adds    r7, #6
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #6
@@ -187,10 +189,10 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8
-    muls    r3, r0
+    mov     r3, r8                  @ the multiplier
+    muls    r2, r3                  @ times y'
+    muls    r3, r0                  @ and times x
     adds    r0, r3, #0
-    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
     at      0x0800ad3e
@@ -207,8 +209,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 5: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 6 (the division routine, in ARM code)
+@ block 5: x and y from the source row, x plus twice (y and the last
+@ quotient), all times the multiplier, divided by 6 (the division routine, in
+@ ARM code)
     adds    r7, #8
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
@@ -217,10 +220,10 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8
-    muls    r3, r0
+    mov     r3, r8                  @ the multiplier
+    muls    r2, r3                  @ times y'
+    muls    r3, r0                  @ and times x
     adds    r0, r3, #0
-    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
     at      0x0800ad6e
@@ -306,8 +309,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 8: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 5 (the division routine, in ARM code)
+@ block 8: x and y from the source row, x plus twice (y and the last
+@ quotient), all times the multiplier, divided by 5 (the division routine, in
+@ ARM code)
     adds    r7, #14
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #0
@@ -316,9 +320,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
-    mov     r3, r9
-    muls    r3, r0
+    mov     r3, r9                  @ the multiplier
+    muls    r2, r3                  @ times y'
+    muls    r3, r0                  @ and times x
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
@@ -336,8 +340,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 9: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 6 (the division routine, in ARM code)
+@ block 9: x and y from the source row, x plus twice (y and the last
+@ quotient), all times the multiplier, divided by 6 (the division routine, in
+@ ARM code)
     adds    r7, #16
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #2
@@ -346,9 +351,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
-    mov     r3, r9
-    muls    r3, r0
+    mov     r3, r9                  @ the multiplier
+    muls    r2, r3                  @ times y'
+    muls    r3, r0                  @ and times x
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
