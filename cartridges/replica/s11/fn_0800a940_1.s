@@ -1,20 +1,21 @@
 @ Twelve halfwords get (x * m + y') / d added, thirteen times in all, rounded
 @ toward zero and divided by a power of two: ten of the first of two rows of
-@ 16 halfwords at 0x02015540 (blocks 2 to 10 and 13), one of the second
-@ (block 11) and the halfword at 0x02015520 (blocks 1 and 12). x and y are
-@ signed halfwords of a source row and y' is y with the last quotient, a
-@ bias formed from the argument (block 1) or the argument r0 (blocks 11 and
-@ 13) worked in. The divisions run in the ARM division routine through the
-@ interworking stub at 0x08018e7c (so the routine is left and entered again
-@ at every one of its 13 calls). The four multipliers come from bytes of a
-@ parameter block: the first three are products of two bytes, the first
-@ also times the scale (twice the first halfword of the row after the
-@ argument's, 16 halfwords a row) and 3, the fourth is one byte; a flag byte
-@ there decides whether the first row's last halfword is first set.
+@ 16 halfwords at 0x02015540 (blocks 2 to 10 and 13), one of the second (block
+@ 11) and the halfword at 0x02015520 (blocks 1 and 12). x and y are signed
+@ halfwords of a source row and y' is y (block 1) or y with the last quotient
+@ (blocks 2 to 12) and the argument r0 (blocks 11 and 13) worked in. The
+@ divisions run in the ARM division routine through the interworking stub at
+@ 0x08018e7c (so the routine is left and entered again at every one of its 13
+@ calls). The four multipliers come from bytes of a parameter block: the first
+@ three are products of two bytes, the first also times the scale (twice the
+@ first halfword of the row after the argument's, 16 halfwords a row) and 3,
+@ plus six times a bias formed from the argument and the scale, all doubled;
+@ the fourth is one byte; a flag byte there decides whether the first row's
+@ last halfword is first set.
 @ Registers: r5 the source row, r8 the rows, r9 the second multiplier (for
-@ block 12 the last quotient), r10 the parameter block (in r4 too from the second
-@ multiplier to the third), r6 the last quotient (from block 11 to block 12
-@ the halfword of block 1).
+@ block 12 the last quotient), r10 the parameter block (in r4 too from the
+@ second multiplier to the third), r6 the last quotient (from block 11 to
+@ block 12 the halfword of block 1).
 @ Frame: sp+0 the argument, sp+4 the rows (for block 13).
 
     .include "replica.inc"
@@ -62,7 +63,7 @@
     at      0x0800a978
 .Lnoflag:
 
-@ the bias of block 1 (r6): ((4 * argument * scale - 7) * 12 + 3) * 2
+@ the bias (r6), for the first multiplier: ((4 * argument * scale - 7) * 12 + 3) * 2
     ldr     r3, [sp, #0]            @ the argument
     lsls    r6, r3, #2
     muls    r6, r4

@@ -1,22 +1,24 @@
-@ The twin of fn_0800a940_1 on other rows: twelve halfwords get
-@ (x * m + y') / d added, thirteen times in all (blocks 1 and 12 both update
-@ the halfword at 0x02015620; blocks 2 to 10 step through the rows of 16
-@ halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block 11 updates the
-@ second row's fifth halfword and block 13 the first row's fourteenth),
-@ rounded toward zero and divided by a power of two, with the twin's x and y
-@ (except block 12's, 8 and 16 bytes in), divisors and shifts, where y' is y
-@ with the last quotient (block 1: the argument and a bias from it; blocks 10
-@ and 11: times the argument; block 12: block 11's quotient) worked in. The
-@ divisions run in the ARM division routine through the interworking stub
+@ The twin of fn_0800a940_1 on other rows: twelve halfwords get (x * m + y') /
+@ d added ((x + y') * m / d in blocks 3 to 5, 8 and 9), thirteen times in all
+@ (blocks 1 and 12 both update the halfword at 0x02015620; blocks 2 to 10 step
+@ through the rows of 16 halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block
+@ 11 updates the second row's fifth halfword and block 13 the first row's
+@ fourteenth), rounded toward zero and divided by a power of two, with the
+@ twin's x and y (except block 12's, 8 and 16 bytes in), divisors and shifts,
+@ where y' is y with the last quotient (block 1: y alone; blocks 10 and 11:
+@ times the argument; block 12: h / 3, the extra block's quotient) worked in.
+@ The divisions run in the ARM division routine through the interworking stub
 @ (so the routine is left and entered again at each of its 14 calls). The
-@ multipliers come from one signed halfword h of the source row: h / 4 and
-@ h / 8 toward zero times the scale (twice the first halfword of the row whose
-@ index is the argument halved), h / 3 as a signed halfword (a fourteenth
-@ division, the extra block before block 12) and h / 2. The argument (r0) is
-@ kept in r10; the frame word holds the first row. Registers: r6 the source
-@ row, r8 and r9 the first two multipliers (r8 then block 11's quotient), r3
-@ the last quotient (r4 in block 11), r5 the rows and, from block 10, the
-@ halfword of block 1 (then the fourth multiplier).
+@ multipliers come from one signed halfword h of the source row: h / 4 and h /
+@ 8 toward zero times the scale (twice the first halfword of the row whose
+@ index is the argument halved), the first plus a bias from the argument and
+@ the scale and the argument itself, doubled; h / 3 as a signed halfword (a
+@ fourteenth division, the extra block before block 12) and h / 2. The
+@ argument (r0) is kept in r10; the frame word holds the first row. Registers:
+@ r6 the source row, r8 and r9 the first two multipliers (r8 then the halfword
+@ of block 1, for block 12), r4 the scale up to the second multiplier (then
+@ the third), r3 the last quotient (r4 in block 11), r5 the rows and, from
+@ block 10, the halfword of block 1 (then the fourth multiplier).
 
     .include "replica.inc"
     routine fn_0800ac3c_1
@@ -49,7 +51,7 @@
     at      0x0800ac5e
     ldrsh   r2, [r3, r0]            @ the scale
 
-@ the bias of block 1 (r3): (4 * argument * scale + 7) * 12 + 9 plus five
+@ the bias (r3), for the first multiplier: (4 * argument * scale + 7) * 12 + 9 plus five
 @ times the argument
     lsls    r2, r2, #1              @ the scale, doubled
     mov     r3, r10                 @ the argument
