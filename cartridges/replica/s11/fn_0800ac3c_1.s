@@ -1,12 +1,13 @@
 @ The twin of fn_0800a940_1 on other rows: twelve halfwords get (x * m + y') /
-@ d added ((x + y') * m / d in blocks 3 to 5, 8 and 9), thirteen times in all
+@ d added ((x + y') * m / d in blocks 12 and 13), thirteen times in all
 @ (blocks 1 and 12 both update the halfword at 0x02015620; blocks 2 to 10 step
 @ through the rows of 16 halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block
 @ 11 updates the second row's fifth halfword and block 13 the first row's
 @ fourteenth), rounded toward zero and divided by a power of two, with the
 @ twin's x and y (except block 12's, 8 and 16 bytes in), divisors and shifts,
-@ where y' is y with the last quotient (block 1: y alone; blocks 10 and 11:
-@ times the argument; block 12: h / 3, the extra block's quotient) worked in.
+@ where y' is y with the last quotient (block 1: y alone; blocks 3 to 5, 8 and
+@ 9: times the last quotient again; blocks 10 and 11: times the argument; block
+@ 12: the third multiplier instead of a quotient) worked in.
 @ The divisions run in the ARM division routine through the interworking stub
 @ (so the routine is left and entered again at each of its 14 calls). The
 @ multipliers come from one signed halfword h of the source row: h / 4 and h /
@@ -149,9 +150,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 3: x and y from the source row, x plus twice (y and the last
-@ quotient), all times the multiplier, divided by 4 (the division routine, in
-@ ARM code)
+@ block 3: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 4 (the
+@ division routine, in ARM code)
     adds    r7, #4
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
@@ -160,9 +161,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8                  @ the multiplier
-    muls    r2, r3                  @ times y'
-    muls    r3, r0                  @ and times x
+    muls    r2, r3                  @ times the last quotient
+    mov     r3, r8
+    muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
@@ -180,9 +181,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 4: x and y from the source row, x plus twice (y and the last
-@ quotient), all times the multiplier, divided by 5 (the division routine, in
-@ ARM code)
+@ block 4: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 5 (the
+@ division routine, in ARM code)
     adds    r7, #6
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #6
@@ -191,9 +192,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8                  @ the multiplier
-    muls    r2, r3                  @ times y'
-    muls    r3, r0                  @ and times x
+    muls    r2, r3                  @ times the last quotient
+    mov     r3, r8
+    muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
@@ -211,9 +212,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 5: x and y from the source row, x plus twice (y and the last
-@ quotient), all times the multiplier, divided by 6 (the division routine, in
-@ ARM code)
+@ block 5: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 6 (the
+@ division routine, in ARM code)
     adds    r7, #8
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
@@ -222,9 +223,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r8                  @ the multiplier
-    muls    r2, r3                  @ times y'
-    muls    r3, r0                  @ and times x
+    muls    r2, r3                  @ times the last quotient
+    mov     r3, r8
+    muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
@@ -311,9 +312,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 8: x and y from the source row, x plus twice (y and the last
-@ quotient), all times the multiplier, divided by 5 (the division routine, in
-@ ARM code)
+@ block 8: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 5 (the
+@ division routine, in ARM code)
     adds    r7, #14
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #0
@@ -322,9 +323,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9                  @ the multiplier
-    muls    r2, r3                  @ times y'
-    muls    r3, r0                  @ and times x
+    muls    r2, r3                  @ times the last quotient
+    mov     r3, r9
+    muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
@@ -342,9 +343,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 9: x and y from the source row, x plus twice (y and the last
-@ quotient), all times the multiplier, divided by 6 (the division routine, in
-@ ARM code)
+@ block 9: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 6 (the
+@ division routine, in ARM code)
     adds    r7, #16
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #2
@@ -353,9 +354,9 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    mov     r3, r9                  @ the multiplier
-    muls    r2, r3                  @ times y'
-    muls    r3, r0                  @ and times x
+    muls    r2, r3                  @ times the last quotient
+    mov     r3, r9
+    muls    r3, r0
     adds    r0, r3, #0
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
@@ -449,7 +450,7 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 12's address formed again: the halfword of block 1, in r8
+@ block 12's address: the halfword of block 1 (fetched in block 10), into r8
     mov     r8, r5
 
 @ the extra block: h divided by 3 gives the third multiplier
@@ -465,15 +466,15 @@
     asrs    r4, r4, #16
 
 @ block 12: the halfword of block 1; x and y from the source row, x plus y
-@ and the last quotient (h / 3, before it was narrowed), all times the
-@ multiplier, divided by 9 (the division routine, in ARM code)
+@ and the multiplier, all times the multiplier, divided by 9 (the division
+@ routine, in ARM code)
     mov     r7, r8
-    adds    r3, r0, #0              @ the last quotient, kept
+    adds    r3, r4, #0              @ the third multiplier
     movs    r1, #8
     ldrsh   r0, [r6, r1]
     lsls    r2, r1, #1              @ y at twice x's offset
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the multiplier
     muls    r2, r4
     muls    r0, r4
     adds    r0, r0, r2
