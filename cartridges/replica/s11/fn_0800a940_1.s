@@ -1,20 +1,21 @@
 @ Twelve halfwords get (x * m + y') / d added, thirteen times in all, rounded
 @ toward zero and divided by a power of two: ten of the first of two rows of
-@ 16 halfwords at 0x02015540 (blocks 2 to 10 and 13), one of the second
-@ (block 11) and the halfword at 0x02015520 (blocks 1 and 12). x and y are
-@ signed halfwords of a source row and y' is y with the last quotient, a
-@ bias formed from the argument (block 1) or the argument r0 (blocks 11 and
-@ 13) worked in. The divisions run in the ARM division routine through the
-@ interworking stub at 0x08018e7c (so the routine is left and entered again
-@ at every one of its 13 calls). The four multipliers come from bytes of a
-@ parameter block: the first three are products of two bytes, the first
-@ also times the scale (twice the first halfword of the row after the
-@ argument's, 16 halfwords a row) and 3, the fourth is one byte; a flag byte
-@ there decides whether the first row's last halfword is first set.
+@ 16 halfwords at 0x02015540 (blocks 2 to 10 and 13), one of the second (block
+@ 11) and the halfword at 0x02015520 (blocks 1 and 12). x and y are signed
+@ halfwords of a source row and y' is y (block 1) or y with the last quotient
+@ (blocks 2 to 12) and the argument r0 (blocks 11 and 13) worked in. The
+@ divisions run in the ARM division routine through the interworking stub at
+@ 0x08018e7c (so the routine is left and entered again at every one of its 13
+@ calls). The four multipliers come from bytes of a parameter block: the first
+@ three are products of two bytes, the first also times the scale (twice the
+@ first halfword of the row after the argument's, 16 halfwords a row) and 3,
+@ plus six times a bias formed from the argument and the scale, all doubled;
+@ the fourth is one byte; a flag byte there decides whether the first row's
+@ last halfword is first set.
 @ Registers: r5 the source row, r8 the rows, r9 the second multiplier (for
-@ block 12 the last quotient), r10 the parameter block (in r4 too from the second
-@ multiplier to the third), r6 the last quotient (from block 11 to block 12
-@ the halfword of block 1).
+@ block 12 the last quotient), r10 the parameter block (in r4 too from the
+@ second multiplier to the third), r6 the last quotient (from block 11 to
+@ block 12 the halfword of block 1).
 @ Frame: sp+0 the argument, sp+4 the rows (for block 13).
 
     .include "replica.inc"
@@ -62,7 +63,7 @@
     at      0x0800a978
 .Lnoflag:
 
-@ the bias of block 1 (r6): ((4 * argument * scale - 7) * 12 + 3) * 2
+@ the bias (r6), for the first multiplier: ((4 * argument * scale - 7) * 12 + 3) * 2
     ldr     r3, [sp, #0]            @ the argument
     lsls    r6, r3, #2
     muls    r6, r4
@@ -75,8 +76,8 @@
     ldr_lit r5, 0x0800ac34          @ the source row
     lsls    r6, r6, #1
 
-@ the first multiplier (r4): the scale times bytes 2 and 3, times 3; the
-@ bias finished in between
+@ the first multiplier (r4): the scale times bytes 2 and 3, times 3, plus
+@ six times the bias, all doubled; the bias finished in between
     ldrb    r0, [r3, #2]
     ldrb    r2, [r3, #3]
     muls    r0, r2
@@ -85,20 +86,19 @@
     adds    r6, #3
     lsls    r6, r6, #1
     muls    r4, r2
-
-@ block 1: the halfword at 0x02015520; x and y from the source row, twice x
-@ times the multiplier plus y and six times the bias, divided by 3 (the
-@ division routine, in ARM code)
-    movs    r1, #0
-    movs    r2, #2
     movs    r3, #6
     muls    r6, r3                  @ the bias, times 6
+    adds    r4, r4, r6
+    lsls    r4, r4, #1              @ the first multiplier
+
+@ block 1: the halfword at 0x02015520; x and y from the source row, x times
+@ the multiplier plus y, divided by 3 (the division routine, in ARM code)
     at      0x0800a9a4
     ldr_lit r7, 0x0800ac38          @ the halfword of block 1
+    movs    r1, #0
+    movs    r2, #2
     ldrsh   r0, [r5, r1]
     ldrsh   r2, [r5, r2]
-    adds    r2, r2, r6              @ y plus the bias
-    lsls    r0, r0, #1              @ x doubled
     muls    r0, r4
     adds    r0, r0, r2
     movs    r1, #3                  @ divisor
@@ -231,17 +231,17 @@
 
 @ the second multiplier (r9): bytes 4 and 5; the parameter block stays in r4
 @ up to the third
-    adds    r6, r0, #0              @ the last quotient, kept
     mov     r4, r10                 @ the parameter block
-    ldrb    r0, [r4, #4]
+    ldrb    r1, [r4, #4]
     ldrb    r2, [r4, #5]
-    muls    r0, r2
-    mov     r9, r0
+    muls    r1, r2
+    mov     r9, r1
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
     mov     r7, r8                  @ the rows
     adds    r7, #10
+    adds    r6, r0, #0              @ the last quotient, kept
     movs    r1, #12
     ldrsh   r0, [r5, r1]
     movs    r2, #14
@@ -430,20 +430,20 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the third multiplier (r4): bytes 6 and 7; the last quotient kept in r9;
-@ block 12 updates block 1's halfword
+@ the third multiplier (r4): bytes 6 and 7; block 12 updates block 1's
+@ halfword
     ldrb    r2, [r4, #6]
     ldrb    r4, [r4, #7]
     muls    r4, r2
-    mov     r9, r0                  @ the last quotient
 
 @ block 12: x and y from the source row, x times the multiplier plus
-@ ((y - 5) * 2 * q * (q + 9) - 1) times the multiplier, q the last quotient,
-@ divided by 9 (the division routine, in ARM code)
+@ ((y - 5) * 2 * q * (q + 9) - 1) times the multiplier, q the last quotient
+@ (kept in r9 and r6), divided by 9 (the division routine, in ARM code)
     adds    r7, r6, #0
-    adds    r6, r0, #0              @ the last quotient, kept
-    adds    r6, #9                  @ plus 9
+    mov     r9, r0                  @ the last quotient, kept
     mov     r3, r9                  @ the last quotient
+    adds    r6, r0, #0              @ and again
+    adds    r6, #9                  @ plus 9
     muls    r3, r6                  @ times it plus 9
     movs    r1, #8
     ldrsh   r2, [r5, r1]            @ y

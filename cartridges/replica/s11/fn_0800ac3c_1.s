@@ -1,22 +1,25 @@
-@ The twin of fn_0800a940_1 on other rows: twelve halfwords get
-@ (x * m + y') / d added, thirteen times in all (blocks 1 and 12 both update
-@ the halfword at 0x02015620; blocks 2 to 10 step through the rows of 16
-@ halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block 11 updates the
-@ second row's fifth halfword and block 13 the first row's fourteenth),
-@ rounded toward zero and divided by a power of two, with the twin's x and y
-@ (except block 12's, 8 and 16 bytes in), divisors and shifts, where y' is y
-@ with the last quotient (block 1: the argument and a bias from it; blocks 10
-@ and 11: times the argument; block 12: block 11's quotient) worked in. The
-@ divisions run in the ARM division routine through the interworking stub
+@ The twin of fn_0800a940_1 on other rows: twelve halfwords get (x * m + y') /
+@ d added ((x + y') * m / d in blocks 12 and 13), thirteen times in all
+@ (blocks 1 and 12 both update the halfword at 0x02015620; blocks 2 to 10 step
+@ through the rows of 16 halfwords at 0x02015640 by 2, 4, ..., 18 bytes, block
+@ 11 updates the second row's fifth halfword and block 13 the first row's
+@ fourteenth), rounded toward zero and divided by a power of two, with the
+@ twin's x and y (except block 12's, 8 and 16 bytes in), divisors and shifts,
+@ where y' is y with the last quotient (block 1: y alone; blocks 3 to 5, 8 and
+@ 9: times the last quotient again; blocks 10 and 11: times the argument; block
+@ 12: the third multiplier instead of a quotient) worked in.
+@ The divisions run in the ARM division routine through the interworking stub
 @ (so the routine is left and entered again at each of its 14 calls). The
-@ multipliers come from one signed halfword h of the source row: h / 4 and
-@ h / 8 toward zero times the scale (twice the first halfword of the row whose
-@ index is the argument halved), h / 3 as a signed halfword (a fourteenth
-@ division, the extra block before block 12) and h / 2. The argument (r0) is
-@ kept in r10; the frame word holds the first row. Registers: r6 the source
-@ row, r8 and r9 the first two multipliers (r8 then block 11's quotient), r3
-@ the last quotient (r4 in block 11), r5 the rows and, from block 10, the
-@ halfword of block 1 (then the fourth multiplier).
+@ multipliers come from one signed halfword h of the source row: h / 4 and h /
+@ 8 toward zero times the scale (twice the first halfword of the row whose
+@ index is the argument halved), the first plus a bias from the argument and
+@ the scale and the argument itself, doubled; h / 3 as a signed halfword (a
+@ fourteenth division, the extra block before block 12) and h / 2. The
+@ argument (r0) is kept in r10; the frame word holds the first row. Registers:
+@ r6 the source row, r8 and r9 the first two multipliers (r8 then the halfword
+@ of block 1, for block 12), r4 the scale up to the second multiplier (then
+@ the third), r3 the last quotient (r4 in block 11), r5 the rows and, from
+@ block 10, the halfword of block 1 (then the fourth multiplier).
 
     .include "replica.inc"
     routine fn_0800ac3c_1
@@ -49,7 +52,7 @@
     at      0x0800ac5e
     ldrsh   r2, [r3, r0]            @ the scale
 
-@ the bias of block 1 (r3): (4 * argument * scale + 7) * 12 + 9 plus five
+@ the bias (r3), for the first multiplier: (4 * argument * scale + 7) * 12 + 9 plus five
 @ times the argument
     lsls    r2, r2, #1              @ the scale, doubled
     mov     r3, r10                 @ the argument
@@ -73,7 +76,8 @@
 @ the source row; its last halfword h gives the multipliers
     ldr_lit r6, 0x0800af44          @ the source row
 
-@ the first multiplier (r8): h / 4 toward zero times the scale
+@ the first multiplier (r8): h / 4 toward zero times the scale, plus the
+@ bias and the argument, doubled
     movs    r1, #14
     ldrsh   r0, [r6, r1]            @ h
     cmp     r0, #0
@@ -82,21 +86,21 @@
 .Lh4:
     asrs    r0, r0, #2
     muls    r0, r2                  @ times the scale
-    adds    r4, r2, #0              @ the scale, kept for blocks 3 to 9
+    adds    r4, r2, #0              @ the scale, kept for the second multiplier
+    add     r3, r10                 @ the bias plus the argument
+    adds    r0, r0, r3
+    lsls    r0, r0, #1
     mov     r8, r0
 
 @ block 1: the halfword at 0x02015620; x and y from the source row, x times
-@ the first multiplier plus twice y, the bias and the argument, divided by 3
-@ (the division routine, in ARM code)
-    movs    r1, #0
-    movs    r2, #2
-    add     r3, r10                 @ the bias plus the argument
+@ the first multiplier plus y, divided by 3 (the division routine, in ARM
+@ code)
     at      0x0800ac9c
     ldr_lit r7, 0x0800af48          @ the halfword of block 1
+    movs    r1, #0
+    movs    r2, #2
     ldrsh   r0, [r6, r1]
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus the bias and the argument
-    lsls    r2, r2, #1
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
@@ -146,8 +150,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 3: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 4 (the division routine, in ARM code)
+@ block 3: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 4 (the
+@ division routine, in ARM code)
     adds    r7, #4
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #4
@@ -156,10 +161,10 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
+    muls    r2, r3                  @ times the last quotient
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
-    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #4                  @ divisor
     at      0x0800ad0e
@@ -176,8 +181,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 4: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 5 (the division routine, in ARM code)
+@ block 4: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 5 (the
+@ division routine, in ARM code)
     adds    r7, #6
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #6
@@ -186,10 +192,10 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
+    muls    r2, r3                  @ times the last quotient
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
-    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #5                  @ divisor
     at      0x0800ad3e
@@ -206,8 +212,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 5: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 6 (the division routine, in ARM code)
+@ block 5: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 6 (the
+@ division routine, in ARM code)
     adds    r7, #8
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #8
@@ -216,10 +223,10 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
+    muls    r2, r3                  @ times the last quotient
     mov     r3, r8
     muls    r3, r0
     adds    r0, r3, #0
-    muls    r2, r4                  @ times the scale
     adds    r0, r0, r2
     movs    r1, #6                  @ divisor
     at      0x0800ad6e
@@ -237,20 +244,20 @@
     strh    r2, [r7, #0]
 
 @ the second multiplier (r9): h / 8 toward zero, times the scale
-    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #14
-    ldrsh   r0, [r6, r1]            @ h
-    cmp     r0, #0
+    ldrsh   r1, [r6, r1]            @ h
+    cmp     r1, #0
     bge     .Lh8
-    adds    r0, #7
+    adds    r1, #7
 .Lh8:
-    asrs    r0, r0, #3
-    muls    r0, r4                  @ times the scale
-    mov     r9, r0
+    asrs    r1, r1, #3
+    muls    r1, r4                  @ times the scale
+    mov     r9, r1
 
 @ block 6: x and y from the source row, x times the multiplier plus y and the
 @ last quotient, divided by 3 (the division routine, in ARM code)
     adds    r7, #10
+    adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #12
     ldrsh   r0, [r6, r1]
     movs    r2, #14
@@ -305,8 +312,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 8: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 5 (the division routine, in ARM code)
+@ block 8: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 5 (the
+@ division routine, in ARM code)
     adds    r7, #14
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #0
@@ -315,7 +323,7 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
+    muls    r2, r3                  @ times the last quotient
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -335,8 +343,9 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ block 9: x and y from the source row, x times the multiplier plus y and the
-@ last quotient, divided by 6 (the division routine, in ARM code)
+@ block 9: x and y from the source row, x times the multiplier plus
+@ twice (y and the last quotient) times the last quotient, divided by 6 (the
+@ division routine, in ARM code)
     adds    r7, #16
     adds    r3, r0, #0              @ the last quotient, kept
     movs    r1, #2
@@ -345,7 +354,7 @@
     ldrsh   r2, [r6, r2]
     adds    r2, r2, r3              @ y plus the last quotient
     lsls    r2, r2, #1              @ doubled
-    muls    r2, r4                  @ times the scale
+    muls    r2, r3                  @ times the last quotient
     mov     r3, r9
     muls    r3, r0
     adds    r0, r3, #0
@@ -441,8 +450,8 @@
     adds    r2, r2, r1
     strh    r2, [r7, #0]
 
-@ the last quotient, kept in r8 for block 12
-    mov     r8, r0
+@ block 12's address: the halfword of block 1 (fetched in block 10), into r8
+    mov     r8, r5
 
 @ the extra block: h divided by 3 gives the third multiplier
     movs    r1, #7
@@ -457,15 +466,15 @@
     asrs    r4, r4, #16
 
 @ block 12: the halfword of block 1; x and y from the source row, x plus y
-@ and the last quotient of block 11, all times the multiplier, divided by 9
-@ (the division routine, in ARM code)
-    adds    r7, r5, #0
-    mov     r3, r8                  @ the last quotient
+@ and the multiplier, all times the multiplier, divided by 9 (the division
+@ routine, in ARM code)
+    mov     r7, r8
+    adds    r3, r4, #0              @ the third multiplier
     movs    r1, #8
     ldrsh   r0, [r6, r1]
     lsls    r2, r1, #1              @ y at twice x's offset
     ldrsh   r2, [r6, r2]
-    adds    r2, r2, r3              @ y plus the last quotient
+    adds    r2, r2, r3              @ y plus the multiplier
     muls    r2, r4
     muls    r0, r4
     adds    r0, r0, r2
