@@ -2,8 +2,8 @@
 @ fn_0800d630_1: saves r4-r7, lr and r8-r10 and reserves 16 bytes of locals
 @ (fn_0800d630_1 takes this frame down), records its one argument (r0, the
 @ selection counter) and calls 0x08015e20. The mode and arm halfwords (+4, +6)
-@ and the index halfword (+12) of the chain's state words are set before the
-@ call and left as they are. The state words and the routine's own record
+@ and the index halfword (+12) of the chain's state words are the caller's to
+@ set before the call; the routine leaves them as they are. The state words and the routine's own record
 @ point at each other: +16 of the state words holds the record's address,
 @ +4 of the record the state words'; +0 of the record keeps the counter's
 @ start, while +0 of the state words moves on with the main loop.
@@ -64,7 +64,7 @@
     at      0x0800d548
     str r3, [r1, #8]
     at      0x0800d54a
-    ldr r0, [r6, #8]
+    ldr r0, [r6, #12]
     at      0x0800d54c
     movs r2, #1
     at      0x0800d54e
