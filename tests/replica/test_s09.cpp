@@ -3,12 +3,15 @@
 // calls resumed through the dispatcher, the guest jump table, the run-on from
 // 0x08003784 into 0x08003786 and the routine's call of itself, the BL whose
 // target lies in its own epilogue, the calls through the register veneer
-// and the Thumb-to-ARM stub, and where the quotients of the divisions that
-// go through the stub end up. Every scenario runs through the dispatcher and
-// through the interpreter alone and must leave the same machine.
+// and the Thumb-to-ARM stub, where the quotients of the divisions that go
+// through the stub end up, the stretches that the way out picks after the
+// first call of 0x0800421c and the compare before its BGT at 0x08004f32.
+// Every scenario runs through the dispatcher and through the interpreter
+// alone and must leave the same machine.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "generated/generated.h"
 #include "runtime/bus.h"
@@ -294,6 +297,100 @@ TEST(Set9MainRoutine, DivisionQuotientsAreStoredOrTested) {
             EXPECT_EQ(rd32(m, sp + 20), 0x005ddc00u);  // the pool word
             EXPECT_EQ(m->regs[6], r.bits);
             EXPECT_EQ(m->regs[1], r.r1);
+        }
+    }
+}
+
+// The way out in r1, plus 1, chooses the stretches that follow the first
+// call (the routine's header): below 118 it is raised to 120; up to 240 the
+// stretch at 0x08004274 runs (r4 := 12, r7 := word +124 of the record at
+// 0x0200d400), and then above 210 the one at 0x08004284 as well (r5 grows by
+// 12 and goes to sp + 16, r4 takes the pool word at 0x0800446c); above 240
+// r5 drops to 1 and neither runs. Each row is worked out by hand from those
+// rules, up to the BLE at 0x08004282 and its target 0x0800428c.
+TEST(Set9MainRoutine, WayOutChoosesTheStretchesAfterTheFirstCall) {
+    struct row {
+        uint32_t way;
+        bool raised, first, second;
+        uint32_t r5;
+    };
+    const row rows[] = {
+        {0, true, true, false, 120},           // 1 is raised to 120
+        {116, true, true, false, 120},         // 117 too
+        {117, false, true, false, 118},        // 118 is kept
+        {209, false, true, false, 210},        // 210 is not above 210
+        {210, false, true, true, 211 + 12},    // 211: both stretches
+        {239, false, true, true, 240 + 12},    // 240 is not above 240
+        {240, false, false, false, 1},         // 241: neither
+        {0xffffffff, true, true, false, 120},  // 0 is raised as well
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " way " + std::to_string(r.way));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            wr32(m, 0x0200d400 + 124, 0x12345);
+            thumb_call(m, 0x0800421c, {0, r.way});
+            bool raised = false, first = false, second = false;
+            for (int i = 0; i < 2000 && m->regs[reg_pc] != 0x0800428c; ++i) {
+                raised |= m->regs[reg_pc] == 0x0800425c;
+                first |= m->regs[reg_pc] == 0x08004274;
+                second |= m->regs[reg_pc] == 0x08004284;
+                replica::step(m, how);
+            }
+            ASSERT_EQ(m->regs[reg_pc], 0x0800428cu);
+            EXPECT_EQ(raised, r.raised);
+            EXPECT_EQ(first, r.first);
+            EXPECT_EQ(second, r.second);
+            EXPECT_EQ(m->regs[5], r.r5);
+            EXPECT_EQ(m->regs[7], r.first ? 0x12345u : 0x0200d400u);
+            EXPECT_EQ(m->regs[4], r.second ? replica::rom32(m, 0x0800446c) : r.first ? 12u : 0x0200d400u);
+            if (r.second) {
+                EXPECT_EQ(rd32(m, m->regs[reg_sp] + 16), r.r5);
+            }
+        }
+    }
+    // Both new ways run on to the routine's end and come back with sp and
+    // r4-r11 as they were, the same through the dispatcher and the
+    // interpreter.
+    for (uint32_t way : {220u, 250u}) {
+        cart::machine_ptr results[2];
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " way " + std::to_string(way));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x0800421c, {0, way});
+            const uint32_t sp = m->regs[reg_sp];
+            ASSERT_GE(replica::run_to(m, sentinel, how, 200000), 0);
+            expect_returned(m, sp);
+            results[how == mode::dispatch ? 0 : 1] = std::move(p);
+        }
+        EXPECT_EQ(cart::state_differences(results[0].get(), results[1].get()), "");
+    }
+}
+
+// After the call at 0x08004f28 the BGT at 0x08004f32 tests r5 (word +92 of
+// the record, which the call keeps) against 0x80, signed: above it sp + 0
+// keeps what it held (four instructions to 0x08004f36), otherwise it gets
+// the record address 0x0200d480 (five).
+TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
+    struct row {
+        uint32_t r5;
+        bool above;
+    };
+    for (const row& r : {row{0x80, false}, row{0x81, true}, row{0xffffff00, false}, row{0x0200d4c0, true}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004f2c, {});
+            m->regs[5] = r.r5;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, 0x08004f36, how, 10), r.above ? 4 : 5);
+            EXPECT_EQ(rd32(m, sp), r.above ? 0x5a5a5a5au : 0x0200d480u);
+            EXPECT_EQ(m->regs[1], 0x0200d480u);
+            EXPECT_EQ(m->regs[2], 0x0200d480u);
         }
     }
 }
