@@ -268,16 +268,17 @@
     mov     r8, r2
     movs    r0, #20
     ldr     r5, [r4, #4]
-    ldr     r6, [r1, #84]
-    adds    r6, #88
-    ldr_lit r2, 0x0800443c
-    str     r6, [sp, #12]
     adds    r6, r0, #1
     mov     r9, r5
+    movs    r5, #1                  @ two passes, counted in r5
+    ldr_lit r2, 0x0800443c
+    ldr     r3, [r1, #84]
+    adds    r3, #88                 @ word +84 + 88 below 0 (signed): r6 grows by 248
+    str     r3, [sp, #12]
 
-    @ Two passes, counted in r5, with a call each.
-    at      0x080043de
-    movs    r5, #1
+    @ Two passes, with a call each; the first decides on the word above,
+    @ the second always skips.
+    at      0x080043e0
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     ldr_lit r3, 0x0800443c
     bge     0x080043e8
@@ -1458,13 +1459,15 @@
     ldr_lit r3, 0x08004f74
     str     r7, [r7, #12]
     asrs    r1, r3, #2              @ x for the second call (y below)
-    subs    r5, #1
     ldr_lit r2, 0x08004f74
-    cmp     r5, #0
+    subs    r5, #1
     bne     0x08004c20
     @ Takes 2 constants, reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
+    @ The masked word left in r4 (word +76 & word +32 >> 23 & 0x1dbc) puts
+    @ 0x76f0 at sp + 16 when it is 60 or 188, and leaves it alone otherwise.
+    cmp     r4, #60
     ble     0x08004c46
-    cmp     r5, #186
+    cmp     r4, #188
     bne     0x08004c4a
     str     r3, [sp, #16]
     ldr_lit r4, 0x08004f74
@@ -1938,7 +1941,7 @@
     ldr     r0, [r4, #8]
     ldr_lit r1, 0x0800507c
     @ Takes 2 constants, mixes the values, 1 short forward branch.
-    cmp     r6, #52
+    cmp     r6, #53             @ word +56 | 21 is 53: r0 := 32 << 16
     bne     0x08004fa4
     lsls    r0, r2, #16
     ldr_lit r6, 0x0800509c
