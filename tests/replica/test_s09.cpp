@@ -5,7 +5,9 @@
 // target lies in its own epilogue, the calls through the register veneer
 // and the Thumb-to-ARM stub, where the quotients of the divisions that go
 // through the stub end up, the stretches that the way out picks after the
-// first call of 0x0800421c and the compare before its BGT at 0x08004f32.
+// first call of 0x0800421c, the compare before its BGT at 0x08004f32 and
+// the words that decide its branches at 0x080043e2, 0x08004c42, 0x08004c46
+// and 0x08004fa0.
 // Every scenario runs through the dispatcher and through the interpreter
 // alone and must leave the same machine.
 #include <gtest/gtest.h>
@@ -391,6 +393,104 @@ TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
             EXPECT_EQ(rd32(m, sp), r.above ? 0x5a5a5a5au : 0x0200d480u);
             EXPECT_EQ(m->regs[1], 0x0200d480u);
             EXPECT_EQ(m->regs[2], 0x0200d480u);
+        }
+    }
+}
+
+// The first pass of the loop at 0x080043e0: its BGE at 0x080043e2 tests
+// word +84 of the record in r1 plus 88 (the ADDS at 0x080043dc, signed, V
+// included). 0 or above skips to 0x080043e8 (12 instructions from 0x080043ce)
+// and r0 becomes 21 << 8; below 0 the two instructions in between run (14)
+// and r6 grows by 248 first: r0 = (21 + 248) << 8 = 269 << 8 = 0x10d00. The
+// sum goes to sp + 12 either way.
+TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
+    struct row {
+        uint32_t word;
+        bool skips;
+    };
+    const row rows[] = {
+        {0xffffffa8, true},   // -88 + 88 = 0
+        {0xffffffa7, false},  // -89 + 88 = -1
+        {0x7fffffff, true},   // the sum overflows: N and V both set
+        {0x80000000, false},  // 0x80000058, negative without overflow
+        {0x00000010, true},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080043ce, {0, 0x0200d400});
+            m->regs[4] = 0x0200d480;
+            wr32(m, 0x0200d400 + 84, r.word);
+            wr32(m, 0x0200d480 + 4, 0x777);
+            const uint32_t sp = m->regs[reg_sp];
+            EXPECT_EQ(replica::run_to(m, 0x080043ea, how, 20), r.skips ? 12 : 14);
+            EXPECT_EQ(m->regs[0], r.skips ? 21u << 8 : 0x10d00u);
+            EXPECT_EQ(m->regs[5], 1u);
+            EXPECT_EQ(m->regs[9], 0x777u);
+            EXPECT_EQ(rd32(m, sp + 12), r.word + 88);
+        }
+    }
+}
+
+// After the loop at 0x08004c20 (entered here on its second pass, after the
+// call, with r5 = 1) the masked word in r4 decides: the BLE at 0x08004c42
+// takes 60 or below to the BNE at 0x08004c46, which stores sp + 16 only for
+// 60 itself; above 60 the compare at 0x08004c44 lets the store through for
+// 188 alone. sp + 16 gets the pool word at 0x08004f74. Steps from 0x08004c32
+// to 0x08004c4a: seven up to the loop's BNE, then cmp, ble, bne, str (11),
+// cmp, ble, bne (10), cmp, ble, cmp, bne, str (12), cmp, ble, cmp, bne (11).
+TEST(Set9MainRoutine, MaskedWordAfterTheLoopAt0x08004c20) {
+    struct row {
+        uint32_t r4;
+        int steps;
+        bool stores;
+    };
+    const row rows[] = {
+        {60, 11, true}, {59, 10, false}, {0xffffffc4, 10, false}, {188, 12, true}, {124, 11, false}, {189, 11, false},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r4 " + std::to_string(r.r4));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004c32, {});
+            m->regs[4] = r.r4;
+            m->regs[5] = 1;
+            m->regs[7] = 0x0200d400;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 16, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, 0x08004c4a, how, 20), r.steps);
+            EXPECT_EQ(m->regs[5], 0u);
+            EXPECT_EQ(rd32(m, sp + 16), r.stores ? replica::rom32(m, 0x08004f74) : 0x5a5a5a5au);
+            EXPECT_EQ(rd32(m, 0x0200d400 + 12), 0x0200d400u);
+        }
+    }
+}
+
+// The BNE at 0x08004fa0 tests word +56 of the record at 0x0200d480, ORed with
+// 21, against 53: the words whose bits outside 0, 2 and 4 are those of 53
+// (32, 33, 36, 37, 48, 49, 52, 53) fall through and r0 becomes 32 << 16;
+// any other keeps word +8 of the record in r0. From 0x08004f54: the load
+// and the B, then 13 instructions to the BNE, 16 with the shift.
+TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
+    struct row {
+        uint32_t word;
+        bool equal;
+    };
+    for (const row& r : {row{32, true}, row{53, true}, row{52, true}, row{0, false}, row{0x135, false}, row{34, false}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004f54, {0, 0x0200d480});
+            m->regs[4] = 0x0200d480;
+            wr32(m, 0x0200d480 + 56, r.word);
+            wr32(m, 0x0200d480 + 8, 0x1234567);
+            EXPECT_EQ(replica::run_to(m, 0x08004fa4, how, 20), r.equal ? 16 : 15);
+            EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 0x1234567u);
+            EXPECT_EQ(m->regs[6], r.word | 21u);
         }
     }
 }
