@@ -398,22 +398,23 @@ TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
 }
 
 // The first pass of the loop at 0x080043e0: its BGE at 0x080043e2 tests
-// word +84 of the record in r1 plus 88 (the ADDS at 0x080043dc, signed, V
-// included). 0 or above skips to 0x080043e8 (12 instructions from 0x080043ce)
-// and r0 becomes 21 << 8; below 0 the two instructions in between run (14)
-// and r6 grows by 248 first: r0 = (21 + 248) << 8 = 269 << 8 = 0x10d00. The
-// sum goes to sp + 12 either way.
+// word +84 of the record in r1 against 88 (the CMP at 0x080043dc, signed).
+// 88 or above skips to 0x080043e8 (12 instructions from 0x080043ce) and r0
+// becomes 21 << 8; below 88 the two instructions in between run (14) and r6
+// grows by 248 first: r0 = (21 + 248) << 8 = 269 << 8 = 0x10d00. The word
+// goes to sp + 12 either way.
 TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
     struct row {
         uint32_t word;
         bool skips;
     };
     const row rows[] = {
-        {0xffffffa8, true},   // -88 + 88 = 0
-        {0xffffffa7, false},  // -89 + 88 = -1
-        {0x7fffffff, true},   // the sum overflows: N and V both set
-        {0x80000000, false},  // 0x80000058, negative without overflow
-        {0x00000010, true},
+        {88, true},
+        {87, false},
+        {0xffffffa8, false},  // -88
+        {0x7fffffff, true},
+        {0x80000000, false},  // negative: 0x80000000 - 88 overflows, N clear and V set
+        {0x1000, true},
     };
     for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
@@ -429,7 +430,75 @@ TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
             EXPECT_EQ(m->regs[0], r.skips ? 21u << 8 : 0x10d00u);
             EXPECT_EQ(m->regs[5], 1u);
             EXPECT_EQ(m->regs[9], 0x777u);
-            EXPECT_EQ(rd32(m, sp + 12), r.word + 88);
+            EXPECT_EQ(rd32(m, sp + 12), r.word);
+        }
+    }
+}
+
+// Word +52 of the record in r4 goes to word +116 of the record in r7 raised
+// by 80 (0x080044ae to 0x080044b6, five instructions), modulo 2^32.
+TEST(Set9MainRoutine, WordRaisedBy80GoesToWord116) {
+    for (uint32_t word : {0u, 0xffffffb0u, 0xffffffffu, 0x7fffffc0u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080044ae, {});
+            m->regs[4] = 0x0200d400;
+            m->regs[7] = 0x0200d480;
+            wr32(m, 0x0200d400 + 52, word);
+            EXPECT_EQ(replica::run_to(m, 0x080044b8, how, 10), 5);
+            const uint32_t expected = word == 0u ? 80u : word == 0xffffffb0u ? 0u : word == 0xffffffffu ? 79u : 0x80000010u;
+            EXPECT_EQ(rd32(m, 0x0200d480 + 116), expected);
+        }
+    }
+}
+
+// After the call at 0x08004942 the BEQ at 0x08004948 tests the word in r6
+// (word +116 of the record, copied from r4) against 161: equal, nothing is
+// stored (two instructions to 0x08004950); otherwise r4 goes to sp + 12, r5
+// becomes r7 << 9 and the word itself goes to sp + 8 (five).
+TEST(Set9MainRoutine, Word161StoresNothing) {
+    for (uint32_t word : {161u, 160u, 0xffffff5fu, 0u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004946, {});
+            m->regs[4] = 0xabc;
+            m->regs[6] = word;
+            m->regs[7] = 0x0200d400;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 8, 0x5a5a5a5a);
+            wr32(m, sp + 12, 0x5a5a5a5a);
+            const bool equal = word == 161;
+            EXPECT_EQ(replica::run_to(m, 0x08004950, how, 10), equal ? 2 : 5);
+            EXPECT_EQ(rd32(m, sp + 8), equal ? 0x5a5a5a5au : word);
+            EXPECT_EQ(rd32(m, sp + 12), equal ? 0x5a5a5a5au : 0xabcu);
+            EXPECT_EQ(m->regs[5], equal ? pattern(5) : 0x0200d400u << 9);
+        }
+    }
+}
+
+// In the last loop r6 := (38 | r0) + 21 before the call at 0x08005178
+// (nine instructions from the MOVS of 38 at 0x08005164), modulo 2^32: r0 0
+// gives 59, 1 gives 60 (39 + 21), 0xffffffff gives 20.
+TEST(Set9MainRoutine, LastLoopRaisesTheOrBy21) {
+    struct row {
+        uint32_t r0, r6;
+    };
+    for (const row& r : {row{0, 59}, row{1, 60}, row{0xffffffff, 20}, row{0x40, 0x66 + 21}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r0 " + std::to_string(r.r0));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08005164, {r.r0});
+            m->regs[7] = 0x0200d400;
+            wr32(m, 0x0200d400 + 64, 0x4321);
+            EXPECT_EQ(replica::run_to(m, 0x08005176, how, 20), 9);
+            EXPECT_EQ(m->regs[6], r.r6);
+            EXPECT_EQ(m->regs[0], 0x4321u);
+            EXPECT_EQ(m->regs[3], 133u);
         }
     }
 }

@@ -273,7 +273,7 @@
     movs    r5, #1                  @ two passes, counted in r5
     ldr_lit r2, 0x0800443c
     ldr     r3, [r1, #84]
-    adds    r3, #88                 @ word +84 + 88 below 0 (signed): r6 grows by 248
+    cmp     r3, #88                 @ word +84 below 88 (signed): r6 grows by 248
     str     r3, [sp, #12]
 
     @ Two passes, with a call each; the first decides on the word above,
@@ -391,7 +391,7 @@
     ldr     r5, [r4, #56]
     str     r5, [sp, #0]
     ldr     r5, [r4, #52]
-    cmp     r5, #80
+    adds    r5, #80                 @ word +52 + 80 goes to +116
     movs    r0, #16
     ldrsh   r3, [r7, r0]
     str     r5, [r7, #116]
@@ -1035,7 +1035,7 @@
     ldr_lit r3, 0x08004a30
     bl      0x0801533c
     @ Updates a record, reads signed table entries, uses its stack slots, mixes the values, 1 short forward branch.
-    adds    r6, #161                @ the word plus 161: none, nothing to store
+    cmp     r6, #161                @ the word 161: nothing to store
     beq     0x08004950
     str     r4, [sp, #12]
     lsls    r5, r7, #9
@@ -2205,7 +2205,7 @@
     movs    r1, #16
     movs    r0, #12
     ldr     r0, [r7, #64]
-    cmp     r6, #21
+    adds    r6, #21                 @ (38 | r0) + 21 goes on to sp + 16 and its shifts
     str     r3, [sp, #0]
     bl      0x08005cf4
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
