@@ -6,8 +6,8 @@
 // and the Thumb-to-ARM stub, where the quotients of the divisions that go
 // through the stub end up, the stretches that the way out picks after the
 // first call of 0x0800421c, the compare before its BGT at 0x08004f32 and
-// the words that decide its branches at 0x080043e2, 0x08004c42, 0x08004c46
-// and 0x08004fa0.
+// the values that decide its branches at 0x080043e2, 0x080048fa,
+// 0x08004948, 0x08004c42, 0x08004c46 and 0x08004fa0.
 // Every scenario runs through the dispatcher and through the interpreter
 // alone and must leave the same machine.
 #include <gtest/gtest.h>
@@ -450,6 +450,35 @@ TEST(Set9MainRoutine, WordRaisedBy80GoesToWord116) {
             EXPECT_EQ(replica::run_to(m, 0x080044b8, how, 10), 5);
             const uint32_t expected = word == 0u ? 80u : word == 0xffffffb0u ? 0u : word == 0xffffffffu ? 79u : 0x80000010u;
             EXPECT_EQ(rd32(m, 0x0200d480 + 116), expected);
+        }
+    }
+}
+
+// The loop closed by the BGE at 0x08004900 counts its two passes in r5 (1,
+// then 0): after the call the BLE at 0x080048fa tests the count before it is
+// lowered, so the first pass sets r6 to 33 (cmp, ble, movs, subs: four
+// instructions to the BGE) and the last keeps r6 (three); the SUBS leaves
+// GE after the first (0) and LT after the last (-1).
+TEST(Set9MainRoutine, FirstPassAfterTheCallSets33) {
+    struct row {
+        uint32_t r5;
+        int steps;
+        uint32_t r6, after;
+        uint32_t next;
+    };
+    for (const row& r : {row{1, 4, 33, 0, 0x080048e0}, row{0, 3, 178, 0xffffffff, 0x08004902}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080048f8, {});
+            m->regs[5] = r.r5;
+            m->regs[6] = 178;
+            EXPECT_EQ(replica::run_to(m, 0x08004900, how, 10), r.steps);
+            EXPECT_EQ(m->regs[6], r.r6);
+            EXPECT_EQ(m->regs[5], r.after);
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], r.next);
         }
     }
 }

@@ -993,10 +993,10 @@
     str     r6, [sp, #8]
     bl      0x0801533c
     @ Mixes the values, 1 short forward branch.
-    subs    r5, #1                  @ count the pass; the last keeps r6
+    cmp     r5, #0                  @ the last pass keeps r6
     ble     0x080048fe
     movs    r6, #33
-    cmp     r5, #0
+    subs    r5, #1                  @ count the pass
     bge     0x080048e0
     @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values, 1 short forward branch.
     ldr     r1, [r7, #84]
