@@ -214,6 +214,38 @@ TEST(Set12Steps, FortyEightPassesOfTheTableLoop) {
     }
 }
 
+// 0x0800bdc0's five tests before the join at 0x0800c066: when the first
+// four pass, the fifth (the halfword at record + 112, signed) decides the
+// value that the test at 0x0800c068 compares: the halfword at +46 when it
+// is above 0, otherwise the one at +54 that the third test compared. Entered
+// at 0x0800c034 (the third test's loads) and run to 0x0800c068.
+TEST(Set12Branches, FifthTestPicksTheJoinsValue) {
+    struct {
+        uint16_t at112;
+        uint32_t r0;
+    } rows[] = {{1, 0x0046}, {0x7fff, 0x0046}, {0, 0x0300}, {0x8000, 0x0300}, {0xffff, 0x0300}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.at112);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            replica::set_ewram16(m, record + 54, 0x0300);  // the third test: +68 (word) below it
+            replica::set_ewram32(m, record + 68, 5);
+            replica::set_ewram32(m, record + 20, 0x1234);  // the fourth: +84 equal to +20
+            replica::set_ewram32(m, record + 84, 0x1234);
+            replica::set_ewram16(m, record + 46, 0x0046);
+            replica::set_ewram16(m, record + 112, row.at112);
+            enter_thumb(m, 0x0800c034, std::vector<uint32_t>(8, 0));
+            m->regs[7] = record;
+            ASSERT_GE(replica::run_to(m, 0x0800c068, how, 100), 0);
+            EXPECT_EQ(m->regs[0], row.r0);
+            EXPECT_EQ(m->regs[6], static_cast<uint32_t>(static_cast<int16_t>(row.at112)));
+        }
+    }
+}
+
 // The run-on chain: 0x0800d51c runs its 42 instructions (and its callee) and
 // goes on at 0x0800d570 without a branch; 0x0800d570 runs 12 instructions of
 // its own up to the interworking stub, which leaves Thumb state at
