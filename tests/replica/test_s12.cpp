@@ -246,6 +246,35 @@ TEST(Set12Branches, FifthTestPicksTheJoinsValue) {
     }
 }
 
+// 0x0800c850's second call, entered where the first call returns
+// (0x0800c918): r5 below 6 and r6 not 1 lead to 0x0800c97c with r0 the word
+// at 0x0800c960; there r4 becomes r0 + r4 and r5 that plus r5. The call is
+// made when r0 equals r6 and that r5 equals the word at 0x0800c9b8; the
+// steps 0x0800c918-0x0800c920 and 0x0800c97c-0x0800c98c are 14, and the
+// call takes 4 more (two instructions, the BL's two halves) to 0x08002854.
+TEST(Set12Branches, SecondCallWantsTheSumAtThePoolsWord) {
+    for (const bool call : {true, false}) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(call);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t r0 = rd32(m, 0x0800c960), key = rd32(m, 0x0800c9b8);
+            const uint32_t r5 = 2, r4 = key - r0 - r5 + (call ? 0u : 1u);
+            enter_thumb(m, 0x0800c918, {0, 0, 0, 0, r4, r5, r0, rd32(m, 0x0800c938)});
+            if (call) {
+                EXPECT_EQ(replica::run_to(m, 0x0800c98e, how, 100), 14);
+                EXPECT_EQ(replica::run_to(m, 0x08002854, how, 100), 4);
+                EXPECT_EQ(m->regs[0], 2u);
+                EXPECT_EQ(m->regs[5], key);
+            } else {
+                EXPECT_EQ(replica::run_to(m, 0x0800c996, how, 100), 14);
+                EXPECT_EQ(m->regs[5], key + 1u);
+            }
+        }
+    }
+}
+
 // The run-on chain: 0x0800d51c runs its 42 instructions (and its callee) and
 // goes on at 0x0800d570 without a branch; 0x0800d570 runs 12 instructions of
 // its own up to the interworking stub, which leaves Thumb state at

@@ -199,8 +199,8 @@
     movs r1, #0
     adds r4, r1, #0
     at      0x0800c97c
-    adds r4, r0, r4                 @ the guards of the second call: r0 equal to r6
-    adds r5, r4, r5                 @ and to the pool's word
+    adds r4, r0, r4                 @ the guards of the second call: r0 equal to r6,
+    adds r5, r4, r5                 @ and r5 (r4 and r5 plus r0) equal to the pool's word
     at      0x0800c980
     cmp r0, r6
     at      0x0800c982
@@ -210,7 +210,7 @@
     muls r4, r0
     mov r2, r9                      @ r2 of the second call: the value kept in r9
     at      0x0800c98a
-    cmp r0, r1
+    cmp r5, r1
     at      0x0800c98c
     bne 0x0800c996
     at      0x0800c98e
