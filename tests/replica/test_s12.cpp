@@ -275,6 +275,51 @@ TEST(Set12Branches, SecondCallWantsTheSumAtThePoolsWord) {
     }
 }
 
+// 0x0800c850's test of the halfword at +26 (r1) against the key (r4), both
+// signed: below it, the two instructions behind the GE at 0x0800c8ba run (r6
+// becomes r5 plus r3, r4 becomes 106); otherwise the GE jumps over both. Both
+// ways go on with r9 taking r12. Entered at the compare, run to 0x0800c8c2.
+TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
+    struct {
+        uint32_t r1, r4;
+        bool below;
+    } rows[] = {{5, 7, true}, {0xffffffffu, 1, true}, {7, 7, false}, {1, 0xffffffffu, false}, {0x7fff, 0, false}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.r1);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            enter_thumb(m, 0x0800c8b8, {0, row.r1, 0, 0x300, row.r4, 0x45, 0x1111, rd32(m, 0x0800c938)});
+            m->regs[12] = 0x2222;
+            EXPECT_EQ(replica::run_to(m, 0x0800c8c2, how, 100), row.below ? 5 : 3);
+            EXPECT_EQ(m->regs[6], row.below ? 0x345u : 0x1111u);
+            EXPECT_EQ(m->regs[4], row.below ? 106u : row.r4);
+            EXPECT_EQ(m->regs[9], 0x2222u);
+        }
+    }
+}
+
+// No conditional branch of 0x0800c850 goes to the instruction right after it
+// (offset field -1), and only the LT at 0x0800c87e goes to the instruction
+// after next (offset field 0). The pool hole 0x0800c938-0x0800c963 holds no
+// instruction.
+TEST(Set12Branches, OnlyTheLtOf0800c850SkipsOneInstruction) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    std::vector<uint32_t> skip_one, to_next;
+    for (uint32_t a = 0x0800c850; a <= 0x0800c9ae; a += 2) {
+        if (a >= 0x0800c938 && a < 0x0800c964) continue;
+        const uint32_t h = rd16(m, a);
+        if ((h & 0xf000) != 0xd000 || ((h >> 8) & 0xf) >= 0xe) continue;  // Bcc only
+        if ((h & 0xff) == 0x00) skip_one.push_back(a);
+        if ((h & 0xff) == 0xff) to_next.push_back(a);
+    }
+    EXPECT_EQ(skip_one, std::vector<uint32_t>{0x0800c87e});
+    EXPECT_TRUE(to_next.empty());
+}
+
 // The run-on chain: 0x0800d51c runs its 42 instructions (and its callee) and
 // goes on at 0x0800d570 without a branch; 0x0800d570 runs 12 instructions of
 // its own up to the interworking stub, which leaves Thumb state at
