@@ -221,6 +221,112 @@ TEST(Set12Steps, FortyEightPassesOfTheTableLoop) {
     }
 }
 
+// 0x0800bdc0's five tests before the join at 0x0800c066: when the first
+// four pass, the fifth (the halfword at record + 112, signed) decides the
+// value that the test at 0x0800c068 compares: the halfword at +46 when it
+// is above 0, otherwise the one at +54 that the third test compared. Entered
+// at 0x0800c034 (the third test's loads) and run to 0x0800c068.
+TEST(Set12Branches, FifthTestPicksTheJoinsValue) {
+    struct {
+        uint16_t at112;
+        uint32_t r0;
+    } rows[] = {{1, 0x0046}, {0x7fff, 0x0046}, {0, 0x0300}, {0x8000, 0x0300}, {0xffff, 0x0300}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.at112);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            replica::set_ewram16(m, record + 54, 0x0300);  // the third test: +68 (word) below it
+            replica::set_ewram32(m, record + 68, 5);
+            replica::set_ewram32(m, record + 20, 0x1234);  // the fourth: +84 equal to +20
+            replica::set_ewram32(m, record + 84, 0x1234);
+            replica::set_ewram16(m, record + 46, 0x0046);
+            replica::set_ewram16(m, record + 112, row.at112);
+            enter_thumb(m, 0x0800c034, std::vector<uint32_t>(8, 0));
+            m->regs[7] = record;
+            ASSERT_GE(replica::run_to(m, 0x0800c068, how, 100), 0);
+            EXPECT_EQ(m->regs[0], row.r0);
+            EXPECT_EQ(m->regs[6], static_cast<uint32_t>(static_cast<int16_t>(row.at112)));
+        }
+    }
+}
+
+// 0x0800c850's second call, entered where the first call returns
+// (0x0800c918): r5 below 6 and r6 not 1 lead to 0x0800c97c with r0 the word
+// at 0x0800c960; there r4 becomes r0 + r4 and r5 that plus r5. The call is
+// made when r0 equals r6 and that r5 equals the word at 0x0800c9b8; the
+// steps 0x0800c918-0x0800c920 and 0x0800c97c-0x0800c98c are 14, and the
+// call takes 4 more (two instructions, the BL's two halves) to 0x08002854.
+TEST(Set12Branches, SecondCallWantsTheSumAtThePoolsWord) {
+    for (const bool call : {true, false}) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(call);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t r0 = rd32(m, 0x0800c960), key = rd32(m, 0x0800c9b8);
+            const uint32_t r5 = 2, r4 = key - r0 - r5 + (call ? 0u : 1u);
+            enter_thumb(m, 0x0800c918, {0, 0, 0, 0, r4, r5, r0, rd32(m, 0x0800c938)});
+            if (call) {
+                EXPECT_EQ(replica::run_to(m, 0x0800c98e, how, 100), 14);
+                EXPECT_EQ(replica::run_to(m, 0x08002854, how, 100), 4);
+                EXPECT_EQ(m->regs[0], 2u);
+                EXPECT_EQ(m->regs[5], key);
+            } else {
+                EXPECT_EQ(replica::run_to(m, 0x0800c996, how, 100), 14);
+                EXPECT_EQ(m->regs[5], key + 1u);
+            }
+        }
+    }
+}
+
+// 0x0800c850's test of the halfword at +26 (r1) against the key (r4), both
+// signed: below it, the two instructions behind the GE at 0x0800c8ba run (r6
+// becomes r5 plus r3, r4 becomes 106); otherwise the GE jumps over both. Both
+// ways go on with r9 taking r12. Entered at the compare, run to 0x0800c8c2.
+TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
+    struct {
+        uint32_t r1, r4;
+        bool below;
+    } rows[] = {{5, 7, true}, {0xffffffffu, 1, true}, {7, 7, false}, {1, 0xffffffffu, false}, {0x7fff, 0, false}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.r1);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            enter_thumb(m, 0x0800c8b8, {0, row.r1, 0, 0x300, row.r4, 0x45, 0x1111, rd32(m, 0x0800c938)});
+            m->regs[12] = 0x2222;
+            EXPECT_EQ(replica::run_to(m, 0x0800c8c2, how, 100), row.below ? 5 : 3);
+            EXPECT_EQ(m->regs[6], row.below ? 0x345u : 0x1111u);
+            EXPECT_EQ(m->regs[4], row.below ? 106u : row.r4);
+            EXPECT_EQ(m->regs[9], 0x2222u);
+        }
+    }
+}
+
+// No conditional branch of 0x0800c850 goes to the instruction right after it
+// (offset field -1), and only the LT at 0x0800c87e goes to the instruction
+// after next (offset field 0). The pool hole 0x0800c938-0x0800c963 holds no
+// instruction.
+TEST(Set12Branches, OnlyTheLtOf0800c850SkipsOneInstruction) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    std::vector<uint32_t> skip_one, to_next;
+    for (uint32_t a = 0x0800c850; a <= 0x0800c9ae; a += 2) {
+        if (a >= 0x0800c938 && a < 0x0800c964) continue;
+        const uint32_t h = rd16(m, a);
+        if ((h & 0xf000) != 0xd000 || ((h >> 8) & 0xf) >= 0xe) continue;  // Bcc only
+        if ((h & 0xff) == 0x00) skip_one.push_back(a);
+        if ((h & 0xff) == 0xff) to_next.push_back(a);
+    }
+    EXPECT_EQ(skip_one, std::vector<uint32_t>{0x0800c87e});
+    EXPECT_TRUE(to_next.empty());
+}
+
 // The run-on chain: 0x0800d51c runs its 42 instructions (and its callee) and
 // goes on at 0x0800d570 without a branch; 0x0800d570 runs 12 instructions of
 // its own up to the interworking stub, which leaves Thumb state at
