@@ -168,11 +168,11 @@
     at      0x0800c944
     .word   0xc93c0008
     at      0x0800c948
-    .word   0xc93c000c
+    .word   0x02018380              @ the record's second half
     at      0x0800c94c
-    .word   0xc93c0010
+    .word   0x00000040              @ the key's offset in the record
     at      0x0800c950
-    .word   0xc93c0014
+    .word   0x02018300              @ the record, through the pool again
     at      0x0800c954
     .word   0xc93c0018
     at      0x0800c958
