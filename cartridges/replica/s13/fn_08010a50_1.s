@@ -13,7 +13,10 @@
 @ worked out from those and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
-@ routine at 0x0801604c when a section has left r8 non-zero.
+@ routine at 0x0801604c when a section has left r8 non-zero; it builds the
+@ arguments from nothing but r8, the selector and its own literal words
+@ (r0 a record; r1 r8 ORed into another record's address, plus r6), since
+@ the first section's last call leaves r1-r3 undefined on the way there.
 @
 @ Sections 2-12 share one shape: a selector of four values, a header, and
 @ two or four stages; a stage's main path ends in a B over its literal pool
@@ -3375,7 +3378,10 @@ section24:
     at      0x080121ce
 
     @ Section 25: the routines at 0x08005c7c, 0x080142ac (r0 = 2),
-    @ 0x08014408 and 0x08005c7c again.
+    @ 0x08014408 and 0x08005c7c again. Before the second call, word 28 of
+    @ the record takes 254 when its word 92 has none of the record address's
+    @ bits set; byte 2 takes the selector less byte 5 in that case, less 80
+    @ otherwise.
 section25:
     cmp     r7, #129
     bne     section26
@@ -3383,19 +3389,19 @@ section25:
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c
     ldr_lit r1, 0x0801226c
-    ands    r1, r0
+    ldr     r0, [r0, #92]
+    ands    r1, r0                  @ the record's address bits set in word 92
     ldr_lit r2, 0x0801226c
     movs    r0, #254
     movs    r3, #80
     orrs    r1, r6
-    cmp     r1, #161
+    cmp     r1, #129                @ none: word 92 shares no bit with it
     bne     .L210
     str     r0, [r2, #28]
     ldrb    r3, [r2, #5]
 .L210:
     subs    r3, r7, r3
     strb    r3, [r2, #2]
-    ldr     r2, [r2, #92]
     movs    r0, #42
     movs    r0, #2
     at      0x080121f6
@@ -3580,14 +3586,15 @@ s27_after_pool:
     at      0x0801235c
 tail:
 
-    @ Tail: the routine at 0x0801604c when r8 is set; return the result.
-    mov     r0, r8
-    cmp     r0, #0
+    @ Tail: the routine at 0x0801604c when r8 is set, with r0 = a record
+    @ and r1 = (r8 | another record) + r6; return the result.
+    mov     r2, r8
+    cmp     r2, #0
     beq     epilogue
-    ldr_lit r0, 0x08012384
+    ldr_lit r3, 0x08012384          @ a record
     orrs    r2, r3
-    ldr_lit r0, 0x08012388
-    adds    r1, r2, r1
+    ldr_lit r0, 0x08012388          @ a record
+    adds    r1, r2, r6
     at      0x0801236a
     bl      0x0801604c
 epilogue:
