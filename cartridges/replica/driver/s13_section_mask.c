@@ -11,12 +11,22 @@
      - then stores 254 into word 28 and takes byte 5 as the value to subtract,
        otherwise it leaves word 28 alone and subtracts 80;
      - stores the low byte of 129 less that value into byte 2.
-   Nothing later in the call writes word 28 or bytes 2 and 5 of this record:
-   the section's other stores go to word 8 of it and to the records at
-   0x0201e380 and 0x0201e500, its callees (0x08005c7c, 0x080142ac,
-   0x08014408) and the tail's 0x0801604c (guard word 0) write outside set
-   13's records, and no later section takes 129. The section leaves r6 as it
-   was, so the routine returns 129. */
+   After its second call (0x080142ac, which writes only its own slots at
+   0x020215f0) it works out the value it passes to 0x08014408:
+     - r1 = 194 and r2 = byte 13, unless the signed halfword 34 is 111, when
+       r1 = word 80 and r2 = the signed halfword 52;
+     - r0 = 81, unless r2 << 7 is 128 (r2 is 1), when r1 = r8 = 17 + 212 =
+       229 and r0 = 96;
+     - r0 = ((r0 + 56) | r1) - 252: (137 | 194) - 252 = 203 - 252 = -49,
+       (152 | 229) - 252 = 253 - 252 = 1, or (137 | word 80) - 252.
+   0x08014408 stores that value, 0 when it is negative, into the word at
+   0x020216a0 and 101 less it into the word after.
+   Nothing later in the call writes word 28 or bytes 2 and 5 of this record,
+   nor those two words: the section's other stores go to word 8 of it and to
+   the records at 0x0201e380 and 0x0201e500, 0x08005c7c writes its counters
+   at 0x02010000, the tail's 0x0801604c (guard word 0) stores nothing, and
+   no later section takes 129. The section leaves r6 as it was, so the
+   routine returns 129. */
 #include "replica.h"
 
 #define ID(n) (0x0d8000u + (n))
@@ -24,6 +34,7 @@
 
 #define RECORD 0x0201e300u
 #define SELECTOR 129u
+#define VALUE_4408 0x020216a0u
 
 /* Word 92 of the record, and whether it clears the address's bits. */
 struct mask_case {
@@ -42,6 +53,24 @@ static const struct mask_case mask_cases[] = {
 };
 #define MASK_CASES (sizeof mask_cases / sizeof mask_cases[0])
 
+/* The fields that decide the value passed to 0x08014408, and that value as
+   stored (the word at 0x020216a0) with the word after it (101 less it). */
+struct value_case {
+    u8 byte13;
+    s16 half34, half52;
+    u32 word80;
+    u32 value, steps;
+};
+
+static const struct value_case value_cases[] = {
+    {1, 0, 0, 0, 1, 100},                     /* byte 13 is 1: 253 - 252 */
+    {0, 0, 0, 0, 0, 101},                     /* 203 - 252 < 0: stored as 0 */
+    {129, 0, 0, 0, 0, 101},                   /* 129 << 7 is not 128 */
+    {0, 111, 1, 0x100, 1, 100},               /* halfword 52 is 1 */
+    {1, 111, 0, 0x100, 141, 0xffffffd8u},     /* (137 | 256) - 252, 101 - 141 */
+};
+#define VALUE_CASES (sizeof value_cases / sizeof value_cases[0])
+
 static u32 mask_word28(u32 pass) { return replica_mix(pass * 5u + 2u); }
 static u8 mask_byte5(u32 pass) { return (u8)replica_mix(pass * 5u + 3u); }
 
@@ -52,6 +81,13 @@ static void mask_args(const struct replica_call *c, struct replica_regs *r, u32 
     W32(RECORD + 28) = mask_word28(pass);
     W8(RECORD + 5) = mask_byte5(pass);
     W8(RECORD + 2) = (u8)~mask_byte5(pass);
+    const struct value_case *v = &value_cases[(pass / 8u) % VALUE_CASES];
+    W8(RECORD + 13) = v->byte13;
+    W16(RECORD + 34) = (u16)v->half34;
+    W16(RECORD + 52) = (u16)v->half52;
+    W32(RECORD + 80) = v->word80;
+    W32(VALUE_4408) = ~v->value;
+    W32(VALUE_4408 + 4) = ~v->steps;
     r->r[0] = SELECTOR;
 }
 
@@ -64,6 +100,9 @@ static void mask_check(const struct replica_call *c, const struct replica_regs *
     check(ID(3), W8(RECORD + 2), (SELECTOR - subtrahend) & 0xffu);
     check(ID(4), W8(RECORD + 5), mask_byte5(pass));
     check(ID(5), W32(RECORD + 92), k->word92);
+    const struct value_case *v = &value_cases[(pass / 8u) % VALUE_CASES];
+    check(ID(6), W32(VALUE_4408), v->value);
+    check(ID(7), W32(VALUE_4408 + 4), v->steps);
 }
 
 REPLICA_ENTRY(s13_section_mask) = {

@@ -3426,7 +3426,7 @@ section25:
     ldr_lit r3, 0x0801226c
     lsls    r2, r2, #7
     movs    r0, #81
-    cmp     r2, #214
+    cmp     r2, #128                @ the halfword or byte is 1
     bne     .L212
     mov     r1, r8
     movs    r0, #96
