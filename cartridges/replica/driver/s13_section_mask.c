@@ -109,3 +109,44 @@ REPLICA_ENTRY(s13_section_mask) = {
     .target = 0x08010a51, .via = VIA_R3, .set = 13, .first = 7, .period = 8,
     .prepare = mask_args, .check = mask_check,
 };
+
+/* The same routine with a selector of its ninth section (60, 50, 187 or
+   210). Worked out by hand from the section's code: its record is the
+   literal word at 0x0801150c, 0x0201ea00. At the end of the first stage's
+   main path the section stores the low half of the record's word 88 into
+   halfword 40, and when word 68 shifted left by 3 is 96 (word 68 is 12 in
+   its low 29 bits) the low byte of word 88 into byte 25. Its other stores
+   into this record are halfword 0 and byte 15; the rest go to other
+   records (0x0201ec00 to 0x0201ef00, 0x0201e000 and 0x0201e080), the
+   section makes no call, no later section takes these selectors, and the
+   tail's 0x0801604c (guard word 0) stores nothing. */
+#define RECORD9 0x0201ea00u
+
+static const u32 word68_cases[] = {12u, 0x2000000cu, 13u, 0x2cu, 0xe000000cu, 0u};
+#define WORD68_CASES (sizeof word68_cases / sizeof word68_cases[0])
+static const u32 section9_selectors[4] = {60, 50, 187, 210};
+
+static u32 s9_word88(u32 pass) { return replica_mix(pass * 7u + 1u); }
+static u8 s9_byte25(u32 pass) { return (u8)replica_mix(pass * 7u + 2u); }
+
+static void s9_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
+    (void)c;
+    W32(RECORD9 + 68) = word68_cases[(pass / 8u) % WORD68_CASES];
+    W32(RECORD9 + 88) = s9_word88(pass);
+    W8(RECORD9 + 25) = s9_byte25(pass);
+    r->r[0] = section9_selectors[(pass / 8u) % 4u];
+}
+
+static void s9_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
+    (void)c, (void)r;
+    const u32 word68 = word68_cases[(pass / 8u) % WORD68_CASES];
+    const int stores = (word68 & 0x1fffffffu) == 12u;
+    check(ID(16), W8(RECORD9 + 25), stores ? (s9_word88(pass) & 0xffu) : s9_byte25(pass));
+    check(ID(17), W16(RECORD9 + 40), s9_word88(pass) & 0xffffu);
+    check(ID(18), W32(RECORD9 + 68), word68);
+}
+
+REPLICA_ENTRY(s13_section9_store) = {
+    .target = 0x08010a51, .via = VIA_R3, .set = 13, .first = 6, .period = 8,
+    .prepare = s9_args, .check = s9_check,
+};

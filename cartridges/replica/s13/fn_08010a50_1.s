@@ -816,7 +816,7 @@ s6_body:
     ldr_lit r0, 0x08010fe8
     mov     r3, r9
     lsls    r2, r2, #3
-    cmp     r3, #72
+    cmp     r3, #17                 @ byte 9 is 239
     bne     .L54
     cmp     r2, #58
     blt     .L55
@@ -824,7 +824,7 @@ s6_body:
     cmp     r6, r2
     beq     .L56
 .L55:
-    cmp     r2, #106
+    cmp     r2, #104                @ the word is 13
     bne     .L57
     ldrb    r2, [r0, #31]
 .L56:
@@ -864,7 +864,7 @@ s6_main2:
     @ stage 2: main path
     ldr_lit r3, 0x0801105c          @ a record
     movs    r0, #14
-    cmp     r1, #24
+    cmp     r1, #16
     bne     .L59
     ldr_lit r0, 0x0801105c
     ldr_lit r2, 0x0801105c
@@ -889,7 +889,7 @@ s6_main2:
     orrs    r0, r2
     lsls    r0, r0, #1
     adds    r2, r1, #0
-    cmp     r0, #23
+    cmp     r0, #30                 @ word 124 | r2 is 15
     bne     .L62
     movs    r1, #119
     adds    r0, r1, r1
@@ -1560,7 +1560,7 @@ s9_body:
     lsls    r0, r2, #3
     ldr_lit r1, 0x0801150c
     strh    r3, [r1, #40]
-    cmp     r0, #97
+    cmp     r0, #96                 @ word 68 is 12
     bne     .L114
     movs    r2, #14
     strb    r3, [r1, #25]
@@ -1589,7 +1589,7 @@ s9_alt1:
 s9_main2:
     @ stage 2: main path
     ldr_lit r0, 0x08011580
-    cmp     r1, #165
+    cmp     r1, #96                 @ byte 12 & (187 << 5)
     bne     .L115
     cmp     r6, r1
     bne     .L116
