@@ -185,7 +185,7 @@ s2_body:
     movs    r1, #123
     subs    r2, #188
     subs    r2, #5
-    subs    r2, #229
+    subs    r2, #1
     movs    r1, #5
     ldrb    r1, [r3, #31]
     movs    r0, #147
@@ -196,7 +196,7 @@ s2_body:
     mov     r9, r0
 .L8:
     lsls    r0, r2, #7
-    cmp     r0, #128
+    cmp     r0, #128                @ r2 was 195
     bne     .L9
     cmp     r1, #254
     bne     .L10
@@ -482,7 +482,7 @@ s4_body:
     @ stage 1: main path
     ldr_lit r0, 0x08010db0
     ands    r1, r3
-    cmp     r3, #82
+    cmp     r3, #84                 @ the selector is 111 or above
     bne     .L29
     movs    r1, #30
     ldrsh   r1, [r0, r1]
@@ -497,8 +497,8 @@ s4_body:
     lsls    r1, r1, #2
     movs    r0, #62
     ldrsh   r0, [r2, r0]
-    ands    r1, r3
-    cmp     r1, #118
+    ands    r1, r0
+    cmp     r1, #176                @ 236 << 2 masked by the halfword
     bne     .L31
     subs    r3, #108
     cmp     r1, #204
