@@ -13,10 +13,10 @@
 @ worked out from those and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
-@ routine at 0x0801604c when a section has left r8 non-zero; it builds the
-@ arguments from nothing but r8, the selector and its own literal words
-@ (r0 a record; r1 r8 ORed into another record's address, plus r6), since
-@ the first section's last call leaves r1-r3 undefined on the way there.
+@ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
+@ record and r1 = (r2 | r3) + r1 as the section that ran left them. The
+@ first section ends in its second call of 0x0800edf4, so after it r3 is
+@ the r8 that routine restores and r1, r2 are whatever it leaves.
 @
 @ Sections 2-12 share one shape: a selector of four values, a header, and
 @ two or four stages; a stage's main path ends in a B over its literal pool
@@ -3587,14 +3587,14 @@ s27_after_pool:
 tail:
 
     @ Tail: the routine at 0x0801604c when r8 is set, with r0 = a record
-    @ and r1 = (r8 | another record) + r6; return the result.
-    mov     r2, r8
-    cmp     r2, #0
+    @ and r1 = (r2 | r3) + r1 from the section that ran; return the result.
+    mov     r0, r8
+    cmp     r0, #0
     beq     epilogue
-    ldr_lit r3, 0x08012384          @ a record
+    ldr_lit r0, 0x08012384
     orrs    r2, r3
     ldr_lit r0, 0x08012388          @ a record
-    adds    r1, r2, r6
+    adds    r1, r2, r1
     at      0x0801236a
     bl      0x0801604c
 epilogue:
