@@ -683,6 +683,19 @@ TEST(SetFourteen, RequestWordsKeepTheLastGroup) {
     EXPECT_EQ(rd32(m.get(), words), replica::rom32(m.get(), 0x08013d4c));
     EXPECT_EQ(rd32(m.get(), words + 4), replica::rom32(m.get(), 0x08013d50));
     EXPECT_EQ(rd32(m.get(), words + 8), replica::rom32(m.get(), 0x08013d54));
+
+    // The chunk copy writes its three words elsewhere: after a request of
+    // 0x08014420 (0x84000000 | 64 / 4 = 0x84000010) a copy of 0x100 bytes
+    // ends, and the block still holds that request.
+    m = fresh();
+    call(m.get(), 0x08014420, {buf_a, buf_b, 64});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_NE(replica::rom32(m.get(), 0x08016130), words);
+    call(m.get(), 0x080160c4, {3, buf_c, buf_a, 0x100});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_EQ(rd32(m.get(), words), buf_a);
+    EXPECT_EQ(rd32(m.get(), words + 4), buf_b);
+    EXPECT_EQ(rd32(m.get(), words + 8), 0x84000010u);
 }
 
 // The guarded store: only a guard word of exactly 1 stores

@@ -18,13 +18,18 @@
    build that is always so.
 
    This set's scratch area, 0x02020000-0x02023fff: the routines' windows lie
-   in 0x02020000-0x020224cf as their literal pools give them (one window per
-   routine, in the order of the routine files' generator: see the pools);
-   0x02023000-0x02023fff belongs to these entries (buffers for the copy
-   routines, the text record, the EEPROM blocks). The routines that write
-   request groups (source, destination, control word) share one block of
-   request words at 0x02022800-0x0202280b, clear of every window; the chunk
-   copy at 0x080160c4 does not use it (its wait would never end in RAM). */
+   in 0x02020000-0x02022fff as their literal pools give them: one window per
+   routine in 0x02020000-0x020224cf (in the order of the routine files'
+   generator: see the pools), and past it the two row buffers of 0x08013594
+   (0x020224d0-0x0202250f, then a word that its check lays and expects
+   untouched, and 0x02022540-0x02022563) and the areas of 0x08014988
+   (0x02022bc0-0x02022c5f), 0x080147d0 (0x02022e40-0x02022eff) and 0x0801466c
+   (0x02022f00-0x02022f73); 0x02023000-0x02023fff belongs to these entries
+   (buffers for the copy routines, the text record, the EEPROM blocks). The
+   routines that write request groups (source, destination, control word)
+   share one block of request words at 0x02022800-0x0202280b, clear of every
+   window; the chunk copy at 0x080160c4 does not use it (in RAM its control
+   word reads back with bit 31 set, and nothing would clear it). */
 #include "replica.h"
 
 #define ID(n) (0x0e0000u + (n))

@@ -10,7 +10,7 @@
 @ RAM that the other request routines write: stores there are dropped and
 @ loads give 0, so no memory is copied and the wait ends at once. In RAM the
 @ control word reads back as stored, with bit 31 set (the 0x84 high byte),
-@ and the wait would never end.
+@ and with nothing there to clear that bit the wait would never end.
 @ The limit word is all ones: callers hand over whatever r3 holds (a stack
 @ address, a previous control word), and with 0x800-byte chunks such a count
 @ would take up to two million passes; with no count above the limit every
