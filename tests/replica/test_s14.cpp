@@ -624,6 +624,80 @@ TEST(SetFourteen, ChunkWaitSpinsUntilTheBitClears) {
     EXPECT_EQ(rd32(m.get(), words + 4), buf_a);
 }
 
+// The request groups land in one block of request words in the set's
+// scratch area, shared by every routine that writes them: the last group's
+// words stay there and a read-back gives the control word as stored. (The
+// chunk copy at 0x080160c4 is not among them: its wait needs bit 31 to clear.)
+TEST(SetFourteen, RequestWordsKeepTheLastGroup) {
+    cart::machine_ptr m = fresh();
+    ASSERT_TRUE(m);
+    // The pool words that give the request words' address, one per load.
+    constexpr uint32_t pools[] = {0x08013d38, 0x08013dfc, 0x08013fd8, 0x08014038, 0x08014438,
+                                  0x08014454, 0x08014510, 0x08014e6c, 0x08015d4c, 0x08015ddc,
+                                  0x08015e80, 0x08015ec4, 0x08015f04, 0x08015f48, 0x08015f6c,
+                                  0x08015f90, 0x08015fbc, 0x08015ff8, 0x08016040, 0x08016260};
+    const uint32_t words = replica::rom32(m.get(), pools[0]);
+    EXPECT_EQ(words % 16, 0u);
+    EXPECT_GE(words, 0x02020000u);
+    EXPECT_LE(words + 12, 0x02024000u);
+    for (uint32_t p : pools) EXPECT_EQ(replica::rom32(m.get(), p), words) << std::hex << p;
+
+    // 0x08014420: source r0, destination r1, control 0x84000000 | r2 / 4
+    // (0x1234 / 4 = 0x48d); r0 the control word read back.
+    call(m.get(), 0x08014420, {buf_a, buf_b, 0x1234});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_EQ(rd32(m.get(), words), buf_a);
+    EXPECT_EQ(rd32(m.get(), words + 4), buf_b);
+    EXPECT_EQ(rd32(m.get(), words + 8), 0x8400048du);
+    EXPECT_EQ(m->regs[0], 0x8400048du);
+
+    // 0x0801443c, the mirror: r1 the source, r0 the destination; 64 / 4 = 0x10.
+    m = fresh();
+    call(m.get(), 0x0801443c, {buf_c, buf_a, 64});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_EQ(rd32(m.get(), words), buf_a);
+    EXPECT_EQ(rd32(m.get(), words + 4), buf_c);
+    EXPECT_EQ(rd32(m.get(), words + 8), 0x84000010u);
+    EXPECT_EQ(m->regs[0], 0x84000010u);
+
+    // 0x08016210 with 0x900 bytes, below the all-ones limit: one pass. The
+    // stack word lies 24 bytes below the entry sp (five registers pushed,
+    // then 4 bytes of frame) and holds r1; its address is the source word;
+    // the control word is 0x85000000 | 0x900 / 4 = 0x85000240.
+    m = fresh();
+    call(m.get(), 0x08016210, {3, 0x5555, buf_c, 0x900});
+    const uint32_t sp = m->regs[reg_sp];
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_EQ(rd32(m.get(), words), sp - 24);
+    EXPECT_EQ(rd32(m.get(), sp - 24), 0x5555u);
+    EXPECT_EQ(rd32(m.get(), words + 4), buf_c);
+    EXPECT_EQ(rd32(m.get(), words + 8), 0x85000240u);
+
+    // The family's request arm (0x08013cf4 with its counter at 0): three
+    // groups with one control word; the third group's source and destination
+    // (the pool words at 0x08013d4c and 0x08013d50) and the control word (at
+    // 0x08013d54) remain.
+    m = fresh();
+    call(m.get(), 0x08013cf4, {});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_EQ(rd32(m.get(), words), replica::rom32(m.get(), 0x08013d4c));
+    EXPECT_EQ(rd32(m.get(), words + 4), replica::rom32(m.get(), 0x08013d50));
+    EXPECT_EQ(rd32(m.get(), words + 8), replica::rom32(m.get(), 0x08013d54));
+
+    // The chunk copy writes its three words elsewhere: after a request of
+    // 0x08014420 (0x84000000 | 64 / 4 = 0x84000010) a copy of 0x100 bytes
+    // ends, and the block still holds that request.
+    m = fresh();
+    call(m.get(), 0x08014420, {buf_a, buf_b, 64});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_NE(replica::rom32(m.get(), 0x08016130), words);
+    call(m.get(), 0x080160c4, {3, buf_c, buf_a, 0x100});
+    ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
+    EXPECT_EQ(rd32(m.get(), words), buf_a);
+    EXPECT_EQ(rd32(m.get(), words + 4), buf_b);
+    EXPECT_EQ(rd32(m.get(), words + 8), 0x84000010u);
+}
+
 // The guarded store: only a guard word of exactly 1 stores
 // the halfword and calls 0x0800761c.
 TEST(SetFourteen, GuardedStoreOnlyAtOne) {

@@ -18,10 +18,18 @@
    build that is always so.
 
    This set's scratch area, 0x02020000-0x02023fff: the routines' windows lie
-   in 0x02020000-0x020224cf as their literal pools give them (one window per
-   routine, in the order of the routine files' generator: see the pools);
-   0x02023000-0x02023fff belongs to these entries (buffers for the copy
-   routines, the text record, the EEPROM blocks). */
+   in 0x02020000-0x02022fff as their literal pools give them: one window per
+   routine in 0x02020000-0x020224cf (in the order of the routine files'
+   generator: see the pools), and past it the two row buffers of 0x08013594
+   (0x020224d0-0x0202250f, then a word that its check lays and expects
+   untouched, and 0x02022540-0x02022563) and the areas of 0x08014988
+   (0x02022bc0-0x02022c5f), 0x080147d0 (0x02022e40-0x02022eff) and 0x0801466c
+   (0x02022f00-0x02022f73); 0x02023000-0x02023fff belongs to these entries
+   (buffers for the copy routines, the text record, the EEPROM blocks). The
+   routines that write request groups (source, destination, control word)
+   share one block of request words at 0x02022800-0x0202280b, clear of every
+   window; the chunk copy at 0x080160c4 does not use it (in RAM its control
+   word reads back with bit 31 set, and nothing would clear it). */
 #include "replica.h"
 
 #define ID(n) (0x0e0000u + (n))
@@ -51,6 +59,7 @@
 #define COUNTER_3DB4 0x02022000u
 #define COUNTER_3FAC 0x02022070u
 #define STORES_8A5C 0x02020000u /* fn_08018a5c_1: three words */
+#define REQUEST_WORDS 0x02022800u /* source, destination, control word */
 
 /* A call made from a check, through the bx r3 veneer (no routine called
    this way reads r3). Entries go through the veneers of r4-r12, which are
@@ -258,10 +267,17 @@ REPLICA_ENTRY(s14_d_nonneg) = {
     .target = 0x08014409, .via = 6, .set = 14, .first = 1, .period = 2, .prepare = nonneg_prepare, .check = nonneg_check,
 };
 
-/* Transfer requests: the control word reads back 0 from the stand-in. */
+/* Transfer requests, with BUF_A and BUF_B in r0 and r1 (0x08014420) or in
+   r1 and r0 (0x0801443c) and 64 bytes in r2: the source word takes BUF_A
+   and the destination word BUF_B either way. The control word is
+   132 << 24 = 0x84000000 OR 64 >> 2 = 0x10, so 0x84000010; the request
+   words are RAM, so r0 reads it back as stored. */
 static void transfer_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)pass;
-    check(ID(12), r->r[0], 0);
+    check(ID(12), r->r[0], 0x84000010u);
+    check(ID(36), W32(REQUEST_WORDS), BUF_A);
+    check(ID(37), W32(REQUEST_WORDS + 4), BUF_B);
+    check(ID(38), W32(REQUEST_WORDS + 8), 0x84000010u);
 }
 REPLICA_ENTRY(s14_d_transfer_in) = {
     .target = 0x08014421, .via = 7, .set = 14, .first = 0, .period = 4, .args = {BUF_A, BUF_B, 64}, .check = transfer_check,

@@ -1,6 +1,6 @@
 @ Uploads a plane: when the halfword counter (through the first pool word) is
 @ 0, three request groups are written (source, destination and control words
-@ at 0, 4 and 8 of the disconnected DMA stand-in, each group read back at 8);
+@ at 0, 4 and 8 of the request words, each group read back at 8);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 128, 48, r0 = 3 and 32 in the
 @ stack word) and the counter is decremented. Nothing is returned: the values
@@ -52,7 +52,7 @@
     b       done
     at      0x08013df8
     .word   0x02022000              @ counter
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x08000000              @ group 1 source
     .word   0x02021de0              @ group 1 destination
     .word   0x08000100              @ group 2 source

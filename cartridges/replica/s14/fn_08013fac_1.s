@@ -2,7 +2,7 @@
 @ when it is 45, the other first word of the second request group and the
 @ other source of the second conversion. With the halfword counter (through
 @ the first pool word) at 0: five request groups, two on the first base and
-@ three on the second (both the disconnected DMA stand-in). Otherwise five
+@ three on the second (both the request words). Otherwise five
 @ conversions with 0x0800a8a0 (r3 = 384, 80, 48, 256, 256; r0 = 3 and 32 in
 @ the stack word), the second one from one of two call sites, and the counter
 @ decremented through the last pool word. Nothing is returned: the values
@@ -38,7 +38,7 @@
     b       second
     at      0x08013fd4
     .word   0x02022070              @ counter
-    .word   0x010000d4              @ first base (disconnected DMA stand-in)
+    .word   0x02022800              @ first base: the request words
     .word   0x08000000              @ group 1 source
     .word   0x02021de0              @ group 1 destination
     .word   0x84000040              @ control word
@@ -87,7 +87,7 @@ second:
     at      0x08014030
     .word   0x08000180              @ group 2 source (other arguments)
     .word   0x02021e20              @ group 2 destination
-    .word   0x010000d4              @ second base (disconnected DMA stand-in)
+    .word   0x02022800              @ second base: the request words
     .word   0x08000200              @ group 3 source
     .word   0x02021e60              @ group 3 destination
     .word   0x08000280              @ group 4 source

@@ -1,6 +1,6 @@
 @ Block transfer request: r0 the source, r1 the destination, r2 the length in
-@ bytes; the request words (the disconnected DMA stand-in) get the source, the
-@ destination and 0x84000000 | r2 / 4. r0 = the control word read back.
+@ bytes; the request words get the source, the destination and 0x84000000 |
+@ r2 / 4. r0 = the control word read back, the one just stored.
 
     .include "replica.inc"
     routine fn_08014420_1
@@ -18,6 +18,6 @@
     ldr     r0, [r3, #8]            @ read back
     bx      lr
     at      0x08014438
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
 
     ends_at 0x0801443c

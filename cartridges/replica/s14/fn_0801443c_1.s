@@ -17,6 +17,6 @@
     ldr     r0, [r3, #8]            @ read back
     bx      lr
     at      0x08014454
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
 
     ends_at 0x08014458

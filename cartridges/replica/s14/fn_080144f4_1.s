@@ -22,7 +22,7 @@
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014510
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02021710              @ session word
 
     ends_at 0x08014518

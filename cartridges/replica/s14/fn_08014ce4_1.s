@@ -1,5 +1,5 @@
 @ Two counted request loops and a final request (three words each to the
-@ request words, the disconnected DMA stand-in, with the third read back).
+@ request words, with the third read back).
 @
 @ In: r0, zero-extended to 16 bits and kept in the frame. The selector word
 @ (0-3) picks the source among four pool words; a fifth replaces it when bit
@@ -255,7 +255,7 @@ final_done:
     .word   0x08014e5c              @ source 2
     .word   0x08014e60              @ source 3
     .word   0x08014e64              @ the odd source
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02021584              @ count 1
     .word   0x02021588              @ guard 1
     .word   0x0202158c              @ destination 1

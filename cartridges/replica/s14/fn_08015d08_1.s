@@ -1,9 +1,8 @@
-@ Two DMA-style requests (three words to the pool's request address, each
-@ group followed by a read-back of the control word: the same disconnected
-@ stand-in for the DMA registers as the chunk routines), then the request
-@ queue is flushed by 0x08015da8 when the pool's queue word is non-zero (the
-@ word is cleared afterwards), and 0x080064a4 is called when the pool's
-@ second switch word is zero.
+@ Two DMA-style requests (three words to the request words, each group
+@ followed by a read-back of the control word), then the request queue is
+@ flushed by 0x08015da8 when the pool's queue word is non-zero (the word is
+@ cleared afterwards), and 0x080064a4 is called when the pool's second switch
+@ word is zero.
 
     .include "replica.inc"
     routine fn_08015d08_1
@@ -48,7 +47,7 @@ done:
     bx      r0
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015d4c
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x08015d4c              @ source: this pool
     .word   0x02020840              @ first destination
     .word   0x84000004              @ control word

@@ -1,10 +1,9 @@
 @ Flushes the request queue: up to 97 records of three words (a source offset
 @ from the first record, a destination offset in halfwords from the queue
-@ word, the count and mode), each written to the request words (the
-@ disconnected DMA stand-in) as addresses with the control word read back,
-@ stopping early at a record whose first word is 0; each pass also looks at
-@ the next record's words. Then the first record's first word and the queue
-@ word are cleared. Out: r4-r9 kept.
+@ word, the count and mode), each written to the request words as addresses
+@ with the control word read back, stopping early at a record whose first
+@ word is 0; each pass also looks at the next record's words. Then the first
+@ record's first word and the queue word are cleared. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08015da8_1
@@ -37,7 +36,7 @@ record:
     at      0x08015dd4
     .word   0x02020860              @ first record
     .word   0x0202085c              @ queue word
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
 send:
     lsls    r1, r1, #1
     add     r1, r9

@@ -1,6 +1,6 @@
 @ Two fill requests on either path: r0 goes to the 4-byte stack slot, and each
 @ request writes the slot's address (the fill source), a destination and a
-@ control word to the request words (the disconnected DMA stand-in), then reads
+@ control word to the request words, then reads
 @ the control word back. r0 = 0 uses the in-span pool, anything else the
 @ trailing one.
 
@@ -33,7 +33,7 @@
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015e80
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020cd0              @ destination 1
     .word   0x85000002              @ control word 1
     .word   0x02020cd8              @ destination 2
@@ -67,7 +67,7 @@ done:
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015ec4
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020ce0              @ destination 1
     .word   0x02020ce8              @ destination 2
     .word   0x85000002              @ control word

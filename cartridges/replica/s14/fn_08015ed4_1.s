@@ -1,6 +1,6 @@
 @ Two fill requests on either path: r0 goes to the 4-byte stack slot, and each
 @ request writes the slot's address (the fill source), a destination and a
-@ control word to the request words (the disconnected DMA stand-in), then reads
+@ control word to the request words, then reads
 @ the control word back. r0 = 0 uses the in-span pool, anything else the
 @ trailing one.
 @ The same code as the routine at 0x08015e50, 0x84 bytes further on, with its
@@ -35,7 +35,7 @@
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015f04
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020cf0              @ destination 1
     .word   0x85000002              @ control word 1
     .word   0x02020cf8              @ destination 2
@@ -69,7 +69,7 @@ done:
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015f48
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020d00              @ destination 1
     .word   0x02020d08              @ destination 2
     .word   0x85000002              @ control word

@@ -1,7 +1,7 @@
 @ One fill request on either path (r0 = 0: the in-span pool; otherwise the
 @ trailing pool and a control word built from immediates); the zero path joins
-@ the other one for the last two stores. The request words are the
-@ disconnected DMA stand-in. Out: r0 the filled word (the destination).
+@ the other one for the last two stores (destination and control word) and the
+@ read-back. Out: r0 the filled word (the destination).
 
     .include "replica.inc"
     routine fn_08015f58_1
@@ -18,7 +18,7 @@
     at      0x08015f6a
     b       shared
     at      0x08015f6c
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020d10              @ destination
     .word   0x85000001              @ control word
 other:
@@ -38,7 +38,7 @@ shared:
     at      0x08015f8e
     bx      lr
     at      0x08015f90
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020d18              @ destination
 
     ends_at 0x08015f98

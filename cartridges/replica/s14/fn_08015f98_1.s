@@ -1,7 +1,7 @@
 @ Two fill requests on either path (r0 = 0: the in-span pool; otherwise the
 @ trailing pool); the zero path joins the other one for the last three
-@ instructions of its second request. The request words are the disconnected
-@ DMA stand-in. Out: r0 the last filled word (its destination).
+@ instructions of its second request. Out: r0 the last filled word (its
+@ destination).
 
     .include "replica.inc"
     routine fn_08015f98_1
@@ -26,7 +26,7 @@
     at      0x08015fba
     b       shared
     at      0x08015fbc
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020d20              @ destination 1
     .word   0x85000001              @ control word
     .word   0x02020d28              @ destination 2
@@ -57,7 +57,7 @@ shared:
     bx      lr
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08015ff8
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020d30              @ destination 1
     .word   0x85000001              @ control word
     .word   0x02020d38              @ destination 2

@@ -6,8 +6,8 @@
 @ writes three words at the pool's request address: the address of that zero
 @ word, the pool's destination and the pool's control word, and reads the
 @ third back (into r0, which the return overwrites). The request address is
-@ the same disconnected stand-in for the DMA registers that the chunk routine
-@ uses, so the fill goes nowhere.
+@ the request words, where the three words land and nothing more happens: no
+@ memory is filled.
 
     .include "replica.inc"
     routine fn_08016008_1
@@ -42,7 +42,7 @@
     at      0x08016038
     .word   0x08016038              @ source: this pool
     .word   0x02020010              @ destination
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
     .word   0x02020030              @ fill destination
     .word   0x85000008              @ fill control word
 

@@ -6,9 +6,11 @@
 @ the source, the destination and 0x84000000 | chunk / 4 (rounded toward zero),
 @ and the control word is read back twice; done, source and destination move
 @ on by the chunk; while the second read-back has bit 31 set, it is read again.
-@ The request words are a disconnected stand-in for the DMA registers (an
-@ unmapped address: stores are dropped, loads give 0), so no memory is copied
-@ and the wait ends at once; pointing the pool word at RAM makes it wait.
+@ The pool word points at an unmapped address, not at the request words in
+@ RAM that the other request routines write: stores there are dropped and
+@ loads give 0, so no memory is copied and the wait ends at once. In RAM the
+@ control word reads back as stored, with bit 31 set (the 0x84 high byte),
+@ and with nothing there to clear that bit the wait would never end.
 @ The limit word is all ones: callers hand over whatever r3 holds (a stack
 @ address, a previous control word), and with 0x800-byte chunks such a count
 @ would take up to two million passes; with no count above the limit every

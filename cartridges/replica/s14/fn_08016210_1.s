@@ -4,8 +4,9 @@
 @ In: r1 the fill value, r2 destination, r3 byte count (r0 not read). Each
 @ chunk writes the stack word's address, the destination and 0x85000000 |
 @ chunk / 4 (fixed source, 32-bit units) to the request words and reads the
-@ control word back once; there is no wait. The request words are the same
-@ disconnected stand-in as the copy routine's.
+@ control word back once; there is no wait. The request words are the block
+@ that the other request routines write (not the copy routine's: see there),
+@ where the words land and no memory is filled.
 @
 @ The limit word is all ones, as in the copy routine: callers pass whatever r3
 @ holds (a stack address, or 0x85000000 left by an earlier call of this
@@ -63,6 +64,6 @@ exit:
     bx      r0
     at      0x0801625c
     .word   0xffffffff              @ limit: no count exceeds it, so one pass
-    .word   0x010000d4              @ request words (disconnected DMA stand-in)
+    .word   0x02022800              @ the request words
 
     ends_at 0x08016264
