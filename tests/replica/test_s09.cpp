@@ -3,12 +3,17 @@
 // calls resumed through the dispatcher, the guest jump table, the run-on from
 // 0x08003784 into 0x08003786 and the routine's call of itself, the BL whose
 // target lies in its own epilogue, the calls through the register veneer
-// and the Thumb-to-ARM stub, and where the quotients of the divisions that
-// go through the stub end up. Every scenario runs through the dispatcher and
-// through the interpreter alone and must leave the same machine.
+// and the Thumb-to-ARM stub, where the quotients of the divisions that go
+// through the stub end up, the stretches that the way out picks after the
+// first call of 0x0800421c, the compare before its BGT at 0x08004f32 and
+// the values that decide its branches at 0x080043e2, 0x080048fa,
+// 0x08004948, 0x08004c42, 0x08004c46 and 0x08004fa0.
+// Every scenario runs through the dispatcher and through the interpreter
+// alone and must leave the same machine.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "generated/generated.h"
 #include "runtime/bus.h"
@@ -294,6 +299,296 @@ TEST(Set9MainRoutine, DivisionQuotientsAreStoredOrTested) {
             EXPECT_EQ(rd32(m, sp + 20), 0x005ddc00u);  // the pool word
             EXPECT_EQ(m->regs[6], r.bits);
             EXPECT_EQ(m->regs[1], r.r1);
+        }
+    }
+}
+
+// The way out in r1, plus 1, chooses the stretches that follow the first
+// call (the routine's header): below 118 it is raised to 120; up to 240 the
+// stretch at 0x08004274 runs (r4 := 12, r7 := word +124 of the record at
+// 0x0200d400), and then above 210 the one at 0x08004284 as well (r5 grows by
+// 12 and goes to sp + 16, r4 takes the pool word at 0x0800446c); above 240
+// r5 drops to 1 and neither runs. Each row is worked out by hand from those
+// rules, up to the BLE at 0x08004282 and its target 0x0800428c.
+TEST(Set9MainRoutine, WayOutChoosesTheStretchesAfterTheFirstCall) {
+    struct row {
+        uint32_t way;
+        bool raised, first, second;
+        uint32_t r5;
+    };
+    const row rows[] = {
+        {0, true, true, false, 120},           // 1 is raised to 120
+        {116, true, true, false, 120},         // 117 too
+        {117, false, true, false, 118},        // 118 is kept
+        {209, false, true, false, 210},        // 210 is not above 210
+        {210, false, true, true, 211 + 12},    // 211: both stretches
+        {239, false, true, true, 240 + 12},    // 240 is not above 240
+        {240, false, false, false, 1},         // 241: neither
+        {0xffffffff, true, true, false, 120},  // 0 is raised as well
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " way " + std::to_string(r.way));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            wr32(m, 0x0200d400 + 124, 0x12345);
+            thumb_call(m, 0x0800421c, {0, r.way});
+            bool raised = false, first = false, second = false;
+            for (int i = 0; i < 2000 && m->regs[reg_pc] != 0x0800428c; ++i) {
+                raised |= m->regs[reg_pc] == 0x0800425c;
+                first |= m->regs[reg_pc] == 0x08004274;
+                second |= m->regs[reg_pc] == 0x08004284;
+                replica::step(m, how);
+            }
+            ASSERT_EQ(m->regs[reg_pc], 0x0800428cu);
+            EXPECT_EQ(raised, r.raised);
+            EXPECT_EQ(first, r.first);
+            EXPECT_EQ(second, r.second);
+            EXPECT_EQ(m->regs[5], r.r5);
+            EXPECT_EQ(m->regs[7], r.first ? 0x12345u : 0x0200d400u);
+            EXPECT_EQ(m->regs[4], r.second ? replica::rom32(m, 0x0800446c) : r.first ? 12u : 0x0200d400u);
+            if (r.second) {
+                EXPECT_EQ(rd32(m, m->regs[reg_sp] + 16), r.r5);
+            }
+        }
+    }
+    // Both new ways run on to the routine's end and come back with sp and
+    // r4-r11 as they were, the same through the dispatcher and the
+    // interpreter.
+    for (uint32_t way : {220u, 250u}) {
+        cart::machine_ptr results[2];
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " way " + std::to_string(way));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x0800421c, {0, way});
+            const uint32_t sp = m->regs[reg_sp];
+            ASSERT_GE(replica::run_to(m, sentinel, how, 200000), 0);
+            expect_returned(m, sp);
+            results[how == mode::dispatch ? 0 : 1] = std::move(p);
+        }
+        EXPECT_EQ(cart::state_differences(results[0].get(), results[1].get()), "");
+    }
+}
+
+// After the call at 0x08004f28 the BGT at 0x08004f32 tests r5 (word +92 of
+// the record, which the call keeps) against 0x80, signed: above it sp + 0
+// keeps what it held (four instructions to 0x08004f36), otherwise it gets
+// the record address 0x0200d480 (five).
+TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
+    struct row {
+        uint32_t r5;
+        bool above;
+    };
+    for (const row& r : {row{0x80, false}, row{0x81, true}, row{0xffffff00, false}, row{0x0200d4c0, true}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004f2c, {});
+            m->regs[5] = r.r5;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, 0x08004f36, how, 10), r.above ? 4 : 5);
+            EXPECT_EQ(rd32(m, sp), r.above ? 0x5a5a5a5au : 0x0200d480u);
+            EXPECT_EQ(m->regs[1], 0x0200d480u);
+            EXPECT_EQ(m->regs[2], 0x0200d480u);
+        }
+    }
+}
+
+// The first pass of the loop at 0x080043e0: its BGE at 0x080043e2 tests
+// word +84 of the record in r1 against 88 (the CMP at 0x080043dc, signed).
+// 88 or above skips to 0x080043e8 (12 instructions from 0x080043ce) and r0
+// becomes 21 << 8; below 88 the two instructions in between run (14) and r6
+// grows by 248 first: r0 = (21 + 248) << 8 = 269 << 8 = 0x10d00. The word
+// goes to sp + 12 either way.
+TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
+    struct row {
+        uint32_t word;
+        bool skips;
+    };
+    const row rows[] = {
+        {88, true},
+        {87, false},
+        {0xffffffa8, false},  // -88
+        {0x7fffffff, true},
+        {0x80000000, false},  // negative: 0x80000000 - 88 overflows, N clear and V set
+        {0x1000, true},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080043ce, {0, 0x0200d400});
+            m->regs[4] = 0x0200d480;
+            wr32(m, 0x0200d400 + 84, r.word);
+            wr32(m, 0x0200d480 + 4, 0x777);
+            const uint32_t sp = m->regs[reg_sp];
+            EXPECT_EQ(replica::run_to(m, 0x080043ea, how, 20), r.skips ? 12 : 14);
+            EXPECT_EQ(m->regs[0], r.skips ? 21u << 8 : 0x10d00u);
+            EXPECT_EQ(m->regs[5], 1u);
+            EXPECT_EQ(m->regs[9], 0x777u);
+            EXPECT_EQ(rd32(m, sp + 12), r.word);
+        }
+    }
+}
+
+// Word +52 of the record in r4 goes to word +116 of the record in r7 raised
+// by 80 (0x080044ae to 0x080044b6, five instructions), modulo 2^32.
+TEST(Set9MainRoutine, WordRaisedBy80GoesToWord116) {
+    for (uint32_t word : {0u, 0xffffffb0u, 0xffffffffu, 0x7fffffc0u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080044ae, {});
+            m->regs[4] = 0x0200d400;
+            m->regs[7] = 0x0200d480;
+            wr32(m, 0x0200d400 + 52, word);
+            EXPECT_EQ(replica::run_to(m, 0x080044b8, how, 10), 5);
+            const uint32_t expected = word == 0u ? 80u : word == 0xffffffb0u ? 0u : word == 0xffffffffu ? 79u : 0x80000010u;
+            EXPECT_EQ(rd32(m, 0x0200d480 + 116), expected);
+        }
+    }
+}
+
+// The loop closed by the BGE at 0x08004900 counts its two passes in r5 (1,
+// then 0): after the call the BLE at 0x080048fa tests the count before it is
+// lowered, so the first pass sets r6 to 33 (cmp, ble, movs, subs: four
+// instructions to the BGE) and the last keeps r6 (three); the SUBS leaves
+// GE after the first (0) and LT after the last (-1).
+TEST(Set9MainRoutine, FirstPassAfterTheCallSets33) {
+    struct row {
+        uint32_t r5;
+        int steps;
+        uint32_t r6, after;
+        uint32_t next;
+    };
+    for (const row& r : {row{1, 4, 33, 0, 0x080048e0}, row{0, 3, 178, 0xffffffff, 0x08004902}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080048f8, {});
+            m->regs[5] = r.r5;
+            m->regs[6] = 178;
+            EXPECT_EQ(replica::run_to(m, 0x08004900, how, 10), r.steps);
+            EXPECT_EQ(m->regs[6], r.r6);
+            EXPECT_EQ(m->regs[5], r.after);
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], r.next);
+        }
+    }
+}
+
+// After the call at 0x08004942 the BEQ at 0x08004948 tests the word in r6
+// (word +116 of the record, copied from r4) against 161: equal, nothing is
+// stored (two instructions to 0x08004950); otherwise r4 goes to sp + 12, r5
+// becomes r7 << 9 and the word itself goes to sp + 8 (five).
+TEST(Set9MainRoutine, Word161StoresNothing) {
+    for (uint32_t word : {161u, 160u, 0xffffff5fu, 0u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004946, {});
+            m->regs[4] = 0xabc;
+            m->regs[6] = word;
+            m->regs[7] = 0x0200d400;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 8, 0x5a5a5a5a);
+            wr32(m, sp + 12, 0x5a5a5a5a);
+            const bool equal = word == 161;
+            EXPECT_EQ(replica::run_to(m, 0x08004950, how, 10), equal ? 2 : 5);
+            EXPECT_EQ(rd32(m, sp + 8), equal ? 0x5a5a5a5au : word);
+            EXPECT_EQ(rd32(m, sp + 12), equal ? 0x5a5a5a5au : 0xabcu);
+            EXPECT_EQ(m->regs[5], equal ? pattern(5) : 0x0200d400u << 9);
+        }
+    }
+}
+
+// In the last loop r6 := (38 | r0) + 21 before the call at 0x08005178
+// (nine instructions from the MOVS of 38 at 0x08005164), modulo 2^32: r0 0
+// gives 59, 1 gives 60 (39 + 21), 0xffffffff gives 20.
+TEST(Set9MainRoutine, LastLoopRaisesTheOrBy21) {
+    struct row {
+        uint32_t r0, r6;
+    };
+    for (const row& r : {row{0, 59}, row{1, 60}, row{0xffffffff, 20}, row{0x40, 0x66 + 21}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r0 " + std::to_string(r.r0));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08005164, {r.r0});
+            m->regs[7] = 0x0200d400;
+            wr32(m, 0x0200d400 + 64, 0x4321);
+            EXPECT_EQ(replica::run_to(m, 0x08005176, how, 20), 9);
+            EXPECT_EQ(m->regs[6], r.r6);
+            EXPECT_EQ(m->regs[0], 0x4321u);
+            EXPECT_EQ(m->regs[3], 133u);
+        }
+    }
+}
+
+// After the loop at 0x08004c20 (entered here on its second pass, after the
+// call, with r5 = 1) the masked word in r4 decides: the BLE at 0x08004c42
+// takes 60 or below to the BNE at 0x08004c46, which stores sp + 16 only for
+// 60 itself; above 60 the compare at 0x08004c44 lets the store through for
+// 188 alone. sp + 16 gets the pool word at 0x08004f74. Steps from 0x08004c32
+// to 0x08004c4a: seven up to the loop's BNE, then cmp, ble, bne, str (11),
+// cmp, ble, bne (10), cmp, ble, cmp, bne, str (12), cmp, ble, cmp, bne (11).
+TEST(Set9MainRoutine, MaskedWordAfterTheLoopAt0x08004c20) {
+    struct row {
+        uint32_t r4;
+        int steps;
+        bool stores;
+    };
+    const row rows[] = {
+        {60, 11, true}, {59, 10, false}, {0xffffffc4, 10, false}, {188, 12, true}, {124, 11, false}, {189, 11, false},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r4 " + std::to_string(r.r4));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004c32, {});
+            m->regs[4] = r.r4;
+            m->regs[5] = 1;
+            m->regs[7] = 0x0200d400;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 16, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, 0x08004c4a, how, 20), r.steps);
+            EXPECT_EQ(m->regs[5], 0u);
+            EXPECT_EQ(rd32(m, sp + 16), r.stores ? replica::rom32(m, 0x08004f74) : 0x5a5a5a5au);
+            EXPECT_EQ(rd32(m, 0x0200d400 + 12), 0x0200d400u);
+        }
+    }
+}
+
+// The BNE at 0x08004fa0 tests word +56 of the record at 0x0200d480, ORed with
+// 21, against 53: the words whose bits outside 0, 2 and 4 are those of 53
+// (32, 33, 36, 37, 48, 49, 52, 53) fall through and r0 becomes 32 << 16;
+// any other keeps word +8 of the record in r0. From 0x08004f54: the load
+// and the B, then 13 instructions to the BNE, 16 with the shift.
+TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
+    struct row {
+        uint32_t word;
+        bool equal;
+    };
+    for (const row& r : {row{32, true}, row{53, true}, row{52, true}, row{0, false}, row{0x135, false}, row{34, false}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004f54, {0, 0x0200d480});
+            m->regs[4] = 0x0200d480;
+            wr32(m, 0x0200d480 + 56, r.word);
+            wr32(m, 0x0200d480 + 8, 0x1234567);
+            EXPECT_EQ(replica::run_to(m, 0x08004fa4, how, 20), r.equal ? 16 : 15);
+            EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 0x1234567u);
+            EXPECT_EQ(m->regs[6], r.word | 21u);
         }
     }
 }

@@ -327,6 +327,40 @@ TEST(Set11, WordCopyLoopTakes280Steps) {
     }
 }
 
+// fn_0800a17c_1's channel set-up tests the mode (0 to 2 on that path) twice:
+// a mode below 1 puts 125 at channels + 40, a mode above 1 puts 162 at
+// channels + 44; mode 1 leaves both halfwords as they were. Run from the
+// entry to the B at 0x0800a242 that ends the set-up.
+TEST(Set11, ChannelSetUpTestsTheModeTwice) {
+    constexpr uint16_t untouched = 0xbeef;
+    struct mode_case {
+        uint16_t mode, at40, at44;
+    };
+    const mode_case cases[] = {{0, 125, untouched}, {1, untouched, untouched}, {2, untouched, 162}};
+    for (const mode_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.mode);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            control_a17c(c.mode)(m);
+            set_ewram16(m, rom32(m, 0x0800a248), 0);  // the lock clear
+            set_ewram16(m, rom32(m, 0x0800a24c), 0);  // not ready: the set-up runs
+            const uint32_t channels = rom32(m, 0x0800a250);
+            set_ewram16(m, channels + 40, untouched);
+            set_ewram16(m, channels + 44, untouched);
+            replica::prepare_call(m, 0x0800a17c, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[reg_lr] = sentinel | 1;
+            ASSERT_GE(replica::run_to(m, 0x0800a242, how, 1000), 0);
+            EXPECT_EQ(replica::ewram16(m, channels + 36), c.mode);
+            EXPECT_EQ(replica::ewram16(m, channels + 40), c.at40);
+            EXPECT_EQ(replica::ewram16(m, channels + 44), c.at44);
+        }
+    }
+}
+
 // Every call ends with the same guest state whatever the slices' budgets
 // (stops inside loops, between BL halves, inside callees, all resumed
 // through the dispatcher) and whether translated or interpreted.

@@ -28,6 +28,12 @@ constexpr uint32_t scratch = 0x02018000;  // set 12's scratch area
 
 uint32_t area(int index) { return scratch + 0x100u * static_cast<uint32_t>(index); }
 
+// The state words of the routine that runs from 0x0800d51c into 0x0800d630,
+// the control words of 0x0800d630's scratch, and the word at +4 of them that
+// holds the mode and arm halfwords.
+const uint32_t chain_state = area(21) + 0x80;
+const uint32_t chain_mode = chain_state + 4;
+
 // The machine after the reset path, ready for calls: interrupts masked so
 // that a call runs alone.
 cart::machine_ptr ready_machine() {
@@ -137,12 +143,13 @@ std::vector<call_case> cases() {
         {"f008_3", 0x0800f008, {3}, {}},
         // The loop over six routines: pass r4 = 5 makes the calls.
         {"bbd4", 0x0800bbd4, {0}, {{area(0) + 0x90, 0}, {area(0) + 0x94, 0}, {area(0) + 0x98, 1}, {area(0) + 0x9c, 0}}},
-        // The routine from 0x0800d51c to 0x0800d630: counter start, mode, arm;
-        // the state halfword at +12, plus 30, picks the target of 0x0800e498's table.
-        {"d51c_exit", 0x0800d51c, {2, 0}, {}},
-        {"d51c_arm0", 0x0800d51c, {0, 0x00000021u}, {{area(21) + 0x8c, 93}}},
-        {"d51c_arm2", 0x0800d51c, {0, 0x00020002u}, {{area(21) + 0x8c, 20}}},
-        {"d51c_all", 0x0800d51c, {3, 0x00010005u}, {}},
+        // The routine from 0x0800d51c to 0x0800d630: the counter's start in r0;
+        // the mode (low half) and arm (high half) in the state word at +4; the
+        // state halfword at +12, plus 30, picks the target of 0x0800e498's table.
+        {"d51c_exit", 0x0800d51c, {2}, {{chain_mode, 0}}},
+        {"d51c_arm0", 0x0800d51c, {0}, {{chain_mode, 0x00000021u}, {area(21) + 0x8c, 93}}},
+        {"d51c_arm2", 0x0800d51c, {0}, {{chain_mode, 0x00020002u}, {area(21) + 0x8c, 20}}},
+        {"d51c_all", 0x0800d51c, {3}, {{chain_mode, 0x00010005u}}},
     };
     return c;
 }
@@ -214,19 +221,127 @@ TEST(Set12Steps, FortyEightPassesOfTheTableLoop) {
     }
 }
 
+// 0x0800bdc0's five tests before the join at 0x0800c066: when the first
+// four pass, the fifth (the halfword at record + 112, signed) decides the
+// value that the test at 0x0800c068 compares: the halfword at +46 when it
+// is above 0, otherwise the one at +54 that the third test compared. Entered
+// at 0x0800c034 (the third test's loads) and run to 0x0800c068.
+TEST(Set12Branches, FifthTestPicksTheJoinsValue) {
+    struct {
+        uint16_t at112;
+        uint32_t r0;
+    } rows[] = {{1, 0x0046}, {0x7fff, 0x0046}, {0, 0x0300}, {0x8000, 0x0300}, {0xffff, 0x0300}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.at112);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            replica::set_ewram16(m, record + 54, 0x0300);  // the third test: +68 (word) below it
+            replica::set_ewram32(m, record + 68, 5);
+            replica::set_ewram32(m, record + 20, 0x1234);  // the fourth: +84 equal to +20
+            replica::set_ewram32(m, record + 84, 0x1234);
+            replica::set_ewram16(m, record + 46, 0x0046);
+            replica::set_ewram16(m, record + 112, row.at112);
+            enter_thumb(m, 0x0800c034, std::vector<uint32_t>(8, 0));
+            m->regs[7] = record;
+            ASSERT_GE(replica::run_to(m, 0x0800c068, how, 100), 0);
+            EXPECT_EQ(m->regs[0], row.r0);
+            EXPECT_EQ(m->regs[6], static_cast<uint32_t>(static_cast<int16_t>(row.at112)));
+        }
+    }
+}
+
+// 0x0800c850's second call, entered where the first call returns
+// (0x0800c918): r5 below 6 and r6 not 1 lead to 0x0800c97c with r0 the word
+// at 0x0800c960; there r4 becomes r0 + r4 and r5 that plus r5. The call is
+// made when r0 equals r6 and that r5 equals the word at 0x0800c9b8; the
+// steps 0x0800c918-0x0800c920 and 0x0800c97c-0x0800c98c are 14, and the
+// call takes 4 more (two instructions, the BL's two halves) to 0x08002854.
+TEST(Set12Branches, SecondCallWantsTheSumAtThePoolsWord) {
+    for (const bool call : {true, false}) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(call);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t r0 = rd32(m, 0x0800c960), key = rd32(m, 0x0800c9b8);
+            const uint32_t r5 = 2, r4 = key - r0 - r5 + (call ? 0u : 1u);
+            enter_thumb(m, 0x0800c918, {0, 0, 0, 0, r4, r5, r0, rd32(m, 0x0800c938)});
+            if (call) {
+                EXPECT_EQ(replica::run_to(m, 0x0800c98e, how, 100), 14);
+                EXPECT_EQ(replica::run_to(m, 0x08002854, how, 100), 4);
+                EXPECT_EQ(m->regs[0], 2u);
+                EXPECT_EQ(m->regs[5], key);
+            } else {
+                EXPECT_EQ(replica::run_to(m, 0x0800c996, how, 100), 14);
+                EXPECT_EQ(m->regs[5], key + 1u);
+            }
+        }
+    }
+}
+
+// 0x0800c850's test of the halfword at +26 (r1) against the key (r4), both
+// signed: below it, the two instructions behind the GE at 0x0800c8ba run (r6
+// becomes r5 plus r3, r4 becomes 106); otherwise the GE jumps over both. Both
+// ways go on with r9 taking r12. Entered at the compare, run to 0x0800c8c2.
+TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
+    struct {
+        uint32_t r1, r4;
+        bool below;
+    } rows[] = {{5, 7, true}, {0xffffffffu, 1, true}, {7, 7, false}, {1, 0xffffffffu, false}, {0x7fff, 0, false}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.r1);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            enter_thumb(m, 0x0800c8b8, {0, row.r1, 0, 0x300, row.r4, 0x45, 0x1111, rd32(m, 0x0800c938)});
+            m->regs[12] = 0x2222;
+            EXPECT_EQ(replica::run_to(m, 0x0800c8c2, how, 100), row.below ? 5 : 3);
+            EXPECT_EQ(m->regs[6], row.below ? 0x345u : 0x1111u);
+            EXPECT_EQ(m->regs[4], row.below ? 106u : row.r4);
+            EXPECT_EQ(m->regs[9], 0x2222u);
+        }
+    }
+}
+
+// No conditional branch of 0x0800c850 goes to the instruction right after it
+// (offset field -1), and only the LT at 0x0800c87e goes to the instruction
+// after next (offset field 0). The pool hole 0x0800c938-0x0800c963 holds no
+// instruction.
+TEST(Set12Branches, OnlyTheLtOf0800c850SkipsOneInstruction) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    std::vector<uint32_t> skip_one, to_next;
+    for (uint32_t a = 0x0800c850; a <= 0x0800c9ae; a += 2) {
+        if (a >= 0x0800c938 && a < 0x0800c964) continue;
+        const uint32_t h = rd16(m, a);
+        if ((h & 0xf000) != 0xd000 || ((h >> 8) & 0xf) >= 0xe) continue;  // Bcc only
+        if ((h & 0xff) == 0x00) skip_one.push_back(a);
+        if ((h & 0xff) == 0xff) to_next.push_back(a);
+    }
+    EXPECT_EQ(skip_one, std::vector<uint32_t>{0x0800c87e});
+    EXPECT_TRUE(to_next.empty());
+}
+
 // The run-on chain: 0x0800d51c runs its 42 instructions (and its callee) and
 // goes on at 0x0800d570 without a branch; 0x0800d570 runs 12 instructions of
 // its own up to the interworking stub, which leaves Thumb state at
 // 0x08018e88; the ARM routine returns to 0x0800d588; from there 84
 // instructions of its own run on into 0x0800d630.
 TEST(Set12Chain, RunsOnThroughTheInterworkingStub) {
-    cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {2, 0}, {}});
+    cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {2}, {{chain_mode, 0}}});
     ASSERT_TRUE(p);
     machine* m = p.get();
     walk a = walk_to(m, 0x0800d570, 0x0800d51c, 0x0800d570, 100000);
     ASSERT_TRUE(a.reached);
     EXPECT_EQ(a.own, 42u);
     EXPECT_NE(m->cpsr & thumb_bit, 0u);
+    // The frame: five words pushed, three more, 16 bytes of locals.
+    EXPECT_EQ(m->regs[reg_sp], 0x0203f000u - 4u * 8u - 16u);
     walk b = walk_to(m, 0x08018e88, 0x0800d570, 0x0800d630, 100000);
     ASSERT_TRUE(b.reached);
     EXPECT_EQ(b.own, 12u);
@@ -252,6 +367,51 @@ TEST(Set12Chain, RunsOnThroughTheInterworkingStub) {
     EXPECT_EQ(m->regs[reg_sp], 0x0203f000u);
 }
 
+// 0x0800d51c takes one argument, r0; whatever r1 and r2 hold does not matter.
+// At 0x0800d570 (its 42 instructions and the wait at 0x08015e20 run), by its
+// code: the counter at +0 of the state words; +16 of them the address of the
+// record (the pool word 0x0800d6d0, the scratch of routine 19), whose +0 keeps
+// the counter and +4 the state words' address; +8, +12, +20, +24 and +28 of
+// the record the pool words 0x0800d6d4, 0x0800d6d8, 0x0800d6e4, 0x0800d6e8 and
+// 0x0800d6ec, +16 the 1 of the MOV, halfword +32 the 0 of the last MOV; the
+// locals at sp + 4 to sp + 12: the 4 of the MOV before the call (over
+// 0x0800d6dc), 0x0800d6dc again and 0x0800d6e0. The mode word is untouched.
+// r3 is the counter read back from the record, r2 and r0 the last two pool
+// words, r1 0, r4 the counter, r6 the record.
+TEST(Set12Chain, StartRecordsTheCounterAndLinksTheRecords) {
+    const uint32_t record = area(19);
+    for (uint32_t junk : {0u, 0xdeadbeefu}) {
+        SCOPED_TRACE(junk);
+        cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {6, junk, ~junk}, {{chain_mode, 0x00010005u}, {record, 77}}});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        walk a = walk_to(m, 0x0800d570, 0x0800d51c, 0x0800d570, 100000);
+        ASSERT_TRUE(a.reached);
+        EXPECT_EQ(rd32(m, chain_state), 6u);
+        EXPECT_EQ(rd32(m, chain_mode), 0x00010005u);
+        EXPECT_EQ(rd32(m, chain_state + 16), record);
+        EXPECT_EQ(rd32(m, record), 6u);
+        EXPECT_EQ(rd32(m, record + 4), chain_state);
+        EXPECT_EQ(rd32(m, record + 8), 0x5a0006d4u);
+        EXPECT_EQ(rd32(m, record + 12), 0x5a0006d8u);
+        EXPECT_EQ(rd32(m, record + 16), 1u);
+        EXPECT_EQ(rd32(m, record + 20), 0x5a0006e4u);
+        EXPECT_EQ(rd32(m, record + 24), 0x5a0006e8u);
+        EXPECT_EQ(rd32(m, record + 28), 0x5a0006ecu);
+        EXPECT_EQ(rd16(m, record + 32) & 0xffffu, 0u);
+        const uint32_t sp = m->regs[reg_sp];
+        EXPECT_EQ(rd32(m, sp + 4), 4u);
+        EXPECT_EQ(rd32(m, sp + 8), 0x5a0006dcu);
+        EXPECT_EQ(rd32(m, sp + 12), 0x5a0006e0u);
+        EXPECT_EQ(m->regs[3], 6u);
+        EXPECT_EQ(m->regs[2], 0x5a0006f0u);
+        EXPECT_EQ(m->regs[0], 0x5a0006f4u);
+        EXPECT_EQ(m->regs[1], 0u);
+        EXPECT_EQ(m->regs[4], 6u);
+        EXPECT_EQ(m->regs[6], record);
+    }
+}
+
 // The main loop's three-way choice on the arm halfword: 0, 1 and 2 run the
 // arm at 0x0800def0, 0x0800df40 and 0x0800e028, any other value none of them.
 // The routine passes the table halfword at +12, plus 30, to 0x0800e498.
@@ -262,7 +422,7 @@ TEST(Set12Chain, ArmHalfwordPicksTheArm) {
     } rows[] = {{0, 6}, {1, 50}, {2, 20}, {3, 99}};
     for (auto row : rows) {
         SCOPED_TRACE(row.arm);
-        cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {0, row.arm << 16}, {{area(21) + 0x8c, row.index}}});
+        cart::machine_ptr p = prepared({"d51c", 0x0800d51c, {0}, {{chain_mode, row.arm << 16}, {area(21) + 0x8c, row.index}}});
         ASSERT_TRUE(p);
         machine* m = p.get();
         std::set<uint32_t> seen;

@@ -222,13 +222,21 @@ REPLICA_ENTRY(s09_e_long) = {
 };
 
 /* ---- 0x0800421c: every fourth pass; mode 0 runs it (with one of its early
-   ways out, or to the end), other modes leave at once */
+   ways out, or to the end), other modes leave at once. Where the way out
+   would be 0, one of four ways that run to the end takes its place: its
+   value + 1 (raised to 120 below 118) picks the stretches after the first
+   call. 0 gives 120: the one at 0x08004274 alone; 150 gives 151: the same
+   stretch, not raised; 220 gives 221: above 210, both stretches; 250 gives
+   251: above 240, neither. */
+
+static const u32 long_ways[4] = {0, 150, 220, 250};
 
 static void main_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     high_patterns(r, pass);
     r->r[0] = (pass & 0x1cu) == 0x1cu ? pass : 0;
     r->r[1] = (pass >> 2) & 3u;
+    if (r->r[1] == 0) r->r[1] = long_ways[(pass >> 4) & 3u];
     r->r[2] = replica_mix(pass);
     r->r[3] = replica_mix(pass + 3);
 }

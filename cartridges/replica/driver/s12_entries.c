@@ -21,13 +21,14 @@
 
 /* Routine index by address order, as the scratch layout numbers them. */
 enum {
-    I_BBD4 = 0, I_D188 = 7, I_D1A0 = 8, I_D490 = 16, I_D630 = 21,
+    I_BBD4 = 0, I_D188 = 7, I_D1A0 = 8, I_D490 = 16, I_D51C = 19, I_D630 = 21,
 };
 /* Control words: the flag table that picks which passes of 0x0800bbd4 make
    their six calls, and the state words of the routine that runs from
    0x0800d51c to 0x0800d630. */
 #define BBD4_FLAGS (AREA(I_BBD4) + 0x90u) /* 8 halfwords, by pass counter r4 */
-#define CHAIN_STATE (AREA(I_D630) + 0x80u)   /* +0 selection counter, +4 mode, +8 seed, +12 index */
+#define CHAIN_STATE (AREA(I_D630) + 0x80u)   /* +0 selection counter, +4 mode, +6 arm, +8 seed,
+                                                +12 index, +16 the record of 0x0800d51c */
 
 static u32 mix(u32 x) {
     x ^= x >> 16;
@@ -123,12 +124,13 @@ REPLICA_ENTRY(s12_d4bc) = {.target = 0x0800d4bd, .via = 12, .set = 12, .first = 
 
 /* ---- the routine that runs from 0x0800d51c through 0x0800d570 into 0x0800d630 ----
    r0: the selection counter's start (its passes through the main loop count
-   it up modulo 8 until the selection sees 3); r1: the mode halfword (bits 0-1
-   the join's call sequence, bit 2 the long third step, bit 3 one of its
-   calls, bit 4 the call of 0x0800f2d0, bit 5 the call of 0x08010a50) and,
-   above it, the arm halfword (0, 1 or 2 pick an arm of the main loop, 3
-   none). The state halfword at +12 plus 30 is the argument of 0x0800e498. */
-static u32 chain_seed_before;
+   it up modulo 8 until the selection sees 3). The state words hold the rest,
+   set here before the call: the mode halfword at +4 (bits 0-1 the join's call
+   sequence, bit 2 the long third step, bit 3 one of its calls, bit 4 the call
+   of 0x0800f2d0, bit 5 the call of 0x08010a50) and the arm halfword at +6
+   (0, 1 or 2 pick an arm of the main loop, 3 none); the halfword at +12 plus
+   30 is the argument of 0x0800e498. */
+static u32 chain_seed_before, chain_start, chain_mode;
 static void chain_args(const struct replica_call *c, struct replica_regs *r, u32 pass) {
     (void)c;
     const u32 n = pass >> 3;
@@ -139,8 +141,10 @@ static void chain_args(const struct replica_call *c, struct replica_regs *r, u32
     if ((n & 12) == 12) mode |= 8;
     if (n % 32 == 13) mode |= 16;           /* the long calls, seldom */
     if (n % 32 == 29) mode |= 32;
-    r->r[0] = n * 5;                        /* every start value of the counter */
-    r->r[1] = mode | (arm << 16);
+    chain_start = n * 5;                    /* every start value of the counter */
+    chain_mode = mode | (arm << 16);
+    r->r[0] = chain_start;
+    *(volatile u32 *)(CHAIN_STATE + 4) = chain_mode;
     *(volatile u16 *)(CHAIN_STATE + 12) = (u16)(index + 6);
     chain_seed_before = *(volatile u32 *)(CHAIN_STATE + 8);
 }
@@ -152,6 +156,16 @@ static void chain_check(const struct replica_call *c, const struct replica_regs 
     check(ID(7), *(volatile u32 *)CHAIN_STATE, 3);
     /* Every start at 0x0800d630 lowered the seed. */
     check(ID(8), *(volatile u32 *)(CHAIN_STATE + 8) != chain_seed_before, 1);
+    /* The chain stores to its state words only at +0 (the counter), +8 (the
+       seed) and +16, so the mode and arm halfwords are as set above. */
+    check(ID(40), *(volatile u32 *)(CHAIN_STATE + 4), chain_mode);
+    /* 0x0800d51c links the state words and its record (its pool word
+       0x0800d6d0, the scratch of routine 19): +16 of the state words names
+       the record, +4 of the record the state words, and +0 of the record
+       keeps r0 as it came in; nothing later in the chain writes the record. */
+    check(ID(41), *(volatile u32 *)(CHAIN_STATE + 16), AREA(I_D51C));
+    check(ID(42), *(volatile u32 *)(AREA(I_D51C) + 4), CHAIN_STATE);
+    check(ID(43), *(volatile u32 *)AREA(I_D51C), chain_start);
 }
 REPLICA_ENTRY(s12_d51c) = {
     .target = 0x0800d51d, .via = 12, .set = 12, .first = 0, .period = 8,

@@ -6,7 +6,11 @@
 @ r0 is the mode: any value but 0 leaves at once, by the BL at 0x08004232
 @ into the routine's own epilogue (a branch, not a call). r1 is kept at
 @ sp + 32 and chooses an early way out: 1 leaves at 0x08004cb8, 2 at
-@ 0x08004e46, 3 at 0x08005002; anything else runs to the end.
+@ 0x08004e46, 3 at 0x08005002; anything else runs to the end. r1 + 1,
+@ raised to 120 below 118, also picks what follows the first call: up to
+@ 240 the stretch at 0x08004274 runs (r4 12, r7 word +124 of the record at
+@ 0x0200d400), and above 210 the one at 0x08004284 after it (r5 grows by
+@ 12 and goes to sp + 16); above 240 neither runs and r5 becomes 1.
 @ Eleven counted loops (two passes each, three for the one without calls)
 @ call 0x0801533c, 0x08005cf4 and 0x080162f8 from their bodies; the last
 @ one, closed by the BLE at 0x080051fc, falls into the epilogue. The five
@@ -35,9 +39,9 @@
     push    {r5, r6, r7}
     sub     sp, #36
     ldr_lit r7, 0x0800426c          @ r7: the record
-    adds    r4, r0, #0              @ the mode
+    adds    r6, r1, #0              @ the way out, kept in r6 as well
     str     r1, [sp, #32]           @ the way out
-    cmp     r4, #0
+    cmp     r0, #0                  @ the mode
     beq     0x08004236
     bl      0x080051fe
     ldr_lit r3, 0x08004270
@@ -46,7 +50,7 @@
     str     r4, [r7, #56]
     str     r3, [sp, #20]
     asrs    r3, r7, #15
-    adds    r5, r0, #1
+    adds    r5, r6, #1              @ the way out + 1 chooses the stretches below
     ldr     r0, [r4, #96]
     ldr     r1, [r4, #124]
     mov     r9, r1
@@ -65,7 +69,7 @@
     movs    r0, #48
     ldrsh   r2, [r7, r0]
     ands    r2, r6
-    cmp     r5, #0x40
+    cmp     r5, #240
     ble     0x08004274
     movs    r5, #1
     b       0x0800427e
@@ -264,16 +268,17 @@
     mov     r8, r2
     movs    r0, #20
     ldr     r5, [r4, #4]
-    ldr     r6, [r1, #84]
-    adds    r6, #88
-    ldr_lit r2, 0x0800443c
-    str     r6, [sp, #12]
     adds    r6, r0, #1
     mov     r9, r5
+    movs    r5, #1                  @ two passes, counted in r5
+    ldr_lit r2, 0x0800443c
+    ldr     r3, [r1, #84]
+    cmp     r3, #88                 @ word +84 below 88 (signed): r6 grows by 248
+    str     r3, [sp, #12]
 
-    @ Two passes, counted in r5, with a call each.
-    at      0x080043de
-    movs    r5, #1
+    @ Two passes, with a call each; the first decides on the word above,
+    @ the second always skips.
+    at      0x080043e0
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
     ldr_lit r3, 0x0800443c
     bge     0x080043e8
@@ -386,7 +391,7 @@
     ldr     r5, [r4, #56]
     str     r5, [sp, #0]
     ldr     r5, [r4, #52]
-    cmp     r5, #80
+    adds    r5, #80                 @ word +52 + 80 goes to +116
     movs    r0, #16
     ldrsh   r3, [r7, r0]
     str     r5, [r7, #116]
@@ -549,8 +554,8 @@
     str     r3, [sp, #28]
     adds    r5, #225
     asrs    r3, r7, #11
-    cmp     r5, #72
-    adds    r4, r6, #6
+    adds    r4, r6, #4
+    adds    r4, #2
     mov     r6, r8
     str     r4, [sp, #12]
     movs    r4, #229
@@ -988,10 +993,10 @@
     str     r6, [sp, #8]
     bl      0x0801533c
     @ Mixes the values, 1 short forward branch.
-    subs    r5, #1                  @ count the pass; the last keeps r6
+    cmp     r5, #0                  @ the last pass keeps r6
     ble     0x080048fe
     movs    r6, #33
-    cmp     r5, #0
+    subs    r5, #1                  @ count the pass
     bge     0x080048e0
     @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values, 1 short forward branch.
     ldr     r1, [r7, #84]
@@ -1030,7 +1035,7 @@
     ldr_lit r3, 0x08004a30
     bl      0x0801533c
     @ Updates a record, reads signed table entries, uses its stack slots, mixes the values, 1 short forward branch.
-    adds    r6, #161                @ the word plus 161: none, nothing to store
+    cmp     r6, #161                @ the word 161: nothing to store
     beq     0x08004950
     str     r4, [sp, #12]
     lsls    r5, r7, #9
@@ -1454,13 +1459,15 @@
     ldr_lit r3, 0x08004f74
     str     r7, [r7, #12]
     asrs    r1, r3, #2              @ x for the second call (y below)
-    subs    r5, #1
     ldr_lit r2, 0x08004f74
-    cmp     r5, #0
+    subs    r5, #1
     bne     0x08004c20
     @ Takes 2 constants, reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
+    @ The masked word left in r4 (word +76 & word +32 >> 23 & 0x1dbc) puts
+    @ 0x76f0 at sp + 16 when it is 60 or 188, and leaves it alone otherwise.
+    cmp     r4, #60
     ble     0x08004c46
-    cmp     r5, #186
+    cmp     r4, #188
     bne     0x08004c4a
     str     r3, [sp, #16]
     ldr_lit r4, 0x08004f74
@@ -1868,24 +1875,27 @@
     str     r4, [sp, #12]
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, mixes the values, 1 short forward branch.
+    @ Word +92 of the record in r7 (in r5, which the call keeps) above 0x80
+    @ leaves sp + 0 as the call left it; otherwise it gets the record at
+    @ 0x0200d480.
     ldr_lit r2, 0x08004f58
     ldr_lit r1, 0x08004f58
-    bgt     0x08004f34
+    cmp     r5, #0x80
+    bgt     0x08004f36
     str     r2, [sp, #0]
-    movs    r5, #58
     ldr_lit r3, 0x08004f84
     @ Updates a record, reads signed table entries, uses its stack slots, mixes the values.
+    movs    r5, #58
     adds    r3, #167
     movs    r4, #217
     str     r4, [sp, #24]
     str     r5, [sp, #28]
     movs    r4, #151
-    adds    r5, r4, #1
+    adds    r5, r4, #4
     movs    r0, #42
     ldrsh   r0, [r6, r0]
     adds    r6, r3, #4
     orrs    r0, r6
-    adds    r5, #3
     adds    r4, r1, #0
     lsls    r3, r5, #5
     lsls    r2, r0, #8
@@ -1931,7 +1941,7 @@
     ldr     r0, [r4, #8]
     ldr_lit r1, 0x0800507c
     @ Takes 2 constants, mixes the values, 1 short forward branch.
-    cmp     r6, #52
+    cmp     r6, #53             @ word +56 | 21 is 53: r0 := 32 << 16
     bne     0x08004fa4
     lsls    r0, r2, #16
     ldr_lit r6, 0x0800509c
@@ -2195,7 +2205,7 @@
     movs    r1, #16
     movs    r0, #12
     ldr     r0, [r7, #64]
-    cmp     r6, #21
+    adds    r6, #21                 @ (38 | r0) + 21 goes on to sp + 16 and its shifts
     str     r3, [sp, #0]
     bl      0x08005cf4
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.

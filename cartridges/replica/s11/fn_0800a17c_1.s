@@ -106,7 +106,7 @@
     strh    r2, [r0, #34]
 
 @ the mode at 36 and the count at 38; a mode below 1 puts 125 at 40, a
-@ count above 2 puts 162 at 44
+@ mode above 1 puts 162 at 44 (mode 1 puts neither)
     ldr_lit r3, 0x0800a260          @ the first count
     ldr_lit r4, 0x0800a244          @ the control record
     ldrh    r2, [r4, #2]
@@ -116,7 +116,7 @@
     bge     .Lge1
     strh    r5, [r0, #40]
 .Lge1:
-    cmp     r3, #2
+    cmp     r2, #1
     ble     .Lle2
     strh    r7, [r0, #44]
 .Lle2:

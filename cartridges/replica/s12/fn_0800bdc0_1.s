@@ -418,11 +418,11 @@
     ldrsh   r6, [r7, r3]
     ldrh    r3, [r7, #18]
     strh    r4, [r7, #18]
-    ldrh    r0, [r7, #46]
     movs    r4, #92
     ldrsh   r4, [r7, r4]
     cmp     r6, #0
     ble 0x0800c066
+    ldrh    r0, [r7, #46]           @ the next test's value: +46 when +112 is above 0, else +54
     @ six tests; a failing one ends this stretch at the join 0x0800c0c2
     ldrh    r3, [r7, #28]
     cmp     r3, r0

@@ -71,12 +71,12 @@
     movs r1, #26                    @ r1: the signed halfword at +26
     ldrsh r1, [r7, r1]
     at      0x0800c8b8
-    cmp r1, r4                      @ not below the key: r6 takes the word at +4 and +88
+    cmp r1, r4                      @ below the key: r6 takes the words at +4 and +88,
     at      0x0800c8ba
-    bge 0x0800c8be
+    bge 0x0800c8c0
     adds r6, r5, r3
+    movs r4, #106                   @ and r4 106 (else r4 keeps the key)
     mov r9, r12                     @ r9: r1 plus three
-    movs r4, #106                   @ r4: 106
     ldrh r5, [r7, #14]              @ r3: the word at +24 plus the halfword at +14
     ldr r3, [r7, #24]
     ldr r1, [r7, #100]              @ r1: the word at +100
@@ -87,7 +87,7 @@
     ldr r0, [r7, #72]               @ r0: the word at +72 plus the halfword at +12
     adds r0, r0, r2
     movs r2, #18
-    str r4, [r7, #84]
+    str r4, [r7, #84]               @ +84: 106, or the key when not below it
     subs r0, #175                   @ r0: 175 less: the level of the guards
     ldr r4, [r7, #40]
     adds r4, r4, r6                 @ r4: the word at +40 plus r6
@@ -168,11 +168,11 @@
     at      0x0800c944
     .word   0xc93c0008
     at      0x0800c948
-    .word   0xc93c000c
+    .word   0x02018380              @ the record's second half
     at      0x0800c94c
-    .word   0xc93c0010
+    .word   0x00000040              @ the key's offset in the record
     at      0x0800c950
-    .word   0xc93c0014
+    .word   0x02018300              @ the record, through the pool again
     at      0x0800c954
     .word   0xc93c0018
     at      0x0800c958
@@ -199,8 +199,8 @@
     movs r1, #0
     adds r4, r1, #0
     at      0x0800c97c
-    adds r4, r0, r4                 @ the guards of the second call: r0 equal to r6
-    adds r5, r4, r5                 @ and to the pool's word
+    adds r4, r0, r4                 @ the guards of the second call: r0 equal to r6,
+    adds r5, r4, r5                 @ and r5 (r4 and r5 plus r0) equal to the pool's word
     at      0x0800c980
     cmp r0, r6
     at      0x0800c982
@@ -210,7 +210,7 @@
     muls r4, r0
     mov r2, r9                      @ r2 of the second call: the value kept in r9
     at      0x0800c98a
-    cmp r0, r1
+    cmp r5, r1
     at      0x0800c98c
     bne 0x0800c996
     at      0x0800c98e

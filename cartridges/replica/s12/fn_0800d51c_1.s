@@ -1,7 +1,12 @@
 @ The start of one guest routine that runs on through fn_0800d570_1 into
 @ fn_0800d630_1: saves r4-r7, lr and r8-r10 and reserves 16 bytes of locals
-@ (fn_0800d630_1 takes this frame down), records its arguments in the chain's
-@ state words (r0: the selection counter, r1: the mode) and calls 0x08015e20.
+@ (fn_0800d630_1 takes this frame down), records its one argument (r0, the
+@ selection counter) and calls 0x08015e20. The mode and arm halfwords (+4, +6)
+@ and the index halfword (+12) of the chain's state words are the caller's to
+@ set before the call; the routine leaves them as they are. The state words and the routine's own record
+@ point at each other: +16 of the state words holds the record's address,
+@ +4 of the record the state words'; +0 of the record keeps the counter's
+@ start, while +0 of the state words moves on with the main loop.
 @ Its literal pool lies in the first hole of fn_0800d630_1.
 
     .include "replica.inc"
@@ -21,21 +26,21 @@
     at      0x0800d526
     sub sp, #16
 
-    @ arguments into the state words
+    @ the counter into the state words; the two records linked
     at      0x0800d528
-    adds r4, r0, #0
+    adds r4, r0, #0                 @ r4: the selection counter
     at      0x0800d52a
-    ldr_lit r3, 0x0800d6cc
+    ldr_lit r3, 0x0800d6cc          @ r3: the chain's state words
     at      0x0800d52c
-    str r4, [r3, #0]
+    ldr_lit r6, 0x0800d6d0          @ r6: this routine's record
     at      0x0800d52e
-    str r1, [r3, #4]
+    str r4, [r3, #0]                @ the counter, which the main loop raises
     at      0x0800d530
-    ldr_lit r6, 0x0800d6d0
+    str r6, [r3, #16]               @ where the record lies
     at      0x0800d532
-    str r2, [r6, #0]
+    str r4, [r6, #0]                @ the counter's start, kept (read back last)
     at      0x0800d534
-    str r3, [r6, #4]
+    str r3, [r6, #4]                @ where the state words lie
 
     @ the stretch that fn_0800d570_1 repeats at 0x0800d588
     at      0x0800d536
@@ -59,7 +64,7 @@
     at      0x0800d548
     str r3, [r1, #8]
     at      0x0800d54a
-    ldr r0, [r6, #8]
+    ldr r0, [r6, #12]
     at      0x0800d54c
     movs r2, #1
     at      0x0800d54e
@@ -89,7 +94,7 @@
     at      0x0800d566
     ldr_lit r2, 0x0800d6f0
     at      0x0800d568
-    ldr r3, [r6, #0]
+    ldr r3, [r6, #0]                @ the counter's start again
     at      0x0800d56a
     ldr_lit r0, 0x0800d6f4
     at      0x0800d56c

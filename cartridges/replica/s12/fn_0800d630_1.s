@@ -2,7 +2,9 @@
 @ fn_0800d570_1 into here). Uses the frame that fn_0800d51c_1 opened (16
 @ bytes of locals) and takes it down at its end.
 @
-@ State words at 0x02019580 (written by fn_0800d51c_1 from its arguments):
+@ State words at 0x02019580 (fn_0800d51c_1 writes +0, from its argument r0,
+@ and +16; the halfwords at +4, +6 and +12 are its caller's to set before the
+@ call, and nothing in the routine writes them):
 @   +0 the selection counter: raised by one (mod 8) at every pass of the main
 @      loop; the selection chain reads it: 1 calls this routine again from its
 @      start, 2 calls fn_0800d570_1 (which runs on into here again), 3 leaves
@@ -17,6 +19,7 @@
 @      are the index register r6 (4 values below the table, one above it).
 @   +12 the halfword that picks the target of 0x0800e498's guest jump table
 @      (6 to 99; the routine passes it plus 30).
+@   +16 the address of fn_0800d51c_1's record, whose +4 points back here.
 
     .include "replica.inc"
     routine fn_0800d630_1

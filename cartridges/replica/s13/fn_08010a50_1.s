@@ -13,7 +13,10 @@
 @ worked out from those and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
-@ routine at 0x0801604c when a section has left r8 non-zero.
+@ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
+@ record and r1 = (r2 | r3) + r1 as the section that ran left them. The
+@ first section ends in its second call of 0x0800edf4, so after it r3 is
+@ the r8 that routine restores and r1, r2 are whatever it leaves.
 @
 @ Sections 2-12 share one shape: a selector of four values, a header, and
 @ two or four stages; a stage's main path ends in a B over its literal pool
@@ -182,7 +185,7 @@ s2_body:
     movs    r1, #123
     subs    r2, #188
     subs    r2, #5
-    subs    r2, #229
+    subs    r2, #1
     movs    r1, #5
     ldrb    r1, [r3, #31]
     movs    r0, #147
@@ -193,7 +196,7 @@ s2_body:
     mov     r9, r0
 .L8:
     lsls    r0, r2, #7
-    cmp     r0, #128
+    cmp     r0, #128                @ r2 was 195
     bne     .L9
     cmp     r1, #254
     bne     .L10
@@ -479,7 +482,7 @@ s4_body:
     @ stage 1: main path
     ldr_lit r0, 0x08010db0
     ands    r1, r3
-    cmp     r3, #82
+    cmp     r3, #84                 @ the selector is 111 or above
     bne     .L29
     movs    r1, #30
     ldrsh   r1, [r0, r1]
@@ -494,8 +497,8 @@ s4_body:
     lsls    r1, r1, #2
     movs    r0, #62
     ldrsh   r0, [r2, r0]
-    ands    r1, r3
-    cmp     r1, #118
+    ands    r1, r0
+    cmp     r1, #176                @ 236 << 2 masked by the halfword
     bne     .L31
     subs    r3, #108
     cmp     r1, #204
@@ -813,7 +816,7 @@ s6_body:
     ldr_lit r0, 0x08010fe8
     mov     r3, r9
     lsls    r2, r2, #3
-    cmp     r3, #72
+    cmp     r3, #17                 @ byte 9 is 239
     bne     .L54
     cmp     r2, #58
     blt     .L55
@@ -821,7 +824,7 @@ s6_body:
     cmp     r6, r2
     beq     .L56
 .L55:
-    cmp     r2, #106
+    cmp     r2, #104                @ the word is 13
     bne     .L57
     ldrb    r2, [r0, #31]
 .L56:
@@ -861,7 +864,7 @@ s6_main2:
     @ stage 2: main path
     ldr_lit r3, 0x0801105c          @ a record
     movs    r0, #14
-    cmp     r1, #24
+    cmp     r1, #16
     bne     .L59
     ldr_lit r0, 0x0801105c
     ldr_lit r2, 0x0801105c
@@ -886,7 +889,7 @@ s6_main2:
     orrs    r0, r2
     lsls    r0, r0, #1
     adds    r2, r1, #0
-    cmp     r0, #23
+    cmp     r0, #30                 @ word 124 | r2 is 15
     bne     .L62
     movs    r1, #119
     adds    r0, r1, r1
@@ -1557,7 +1560,7 @@ s9_body:
     lsls    r0, r2, #3
     ldr_lit r1, 0x0801150c
     strh    r3, [r1, #40]
-    cmp     r0, #97
+    cmp     r0, #96                 @ word 68 is 12
     bne     .L114
     movs    r2, #14
     strb    r3, [r1, #25]
@@ -1586,7 +1589,7 @@ s9_alt1:
 s9_main2:
     @ stage 2: main path
     ldr_lit r0, 0x08011580
-    cmp     r1, #165
+    cmp     r1, #96                 @ byte 12 & (187 << 5)
     bne     .L115
     cmp     r6, r1
     bne     .L116
@@ -3375,7 +3378,10 @@ section24:
     at      0x080121ce
 
     @ Section 25: the routines at 0x08005c7c, 0x080142ac (r0 = 2),
-    @ 0x08014408 and 0x08005c7c again.
+    @ 0x08014408 and 0x08005c7c again. Before the second call, word 28 of
+    @ the record takes 254 when its word 92 has none of the record address's
+    @ bits set; byte 2 takes the selector less byte 5 in that case, less 80
+    @ otherwise.
 section25:
     cmp     r7, #129
     bne     section26
@@ -3383,19 +3389,19 @@ section25:
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c
     ldr_lit r1, 0x0801226c
-    ands    r1, r0
+    ldr     r0, [r0, #92]
+    ands    r1, r0                  @ the record's address bits set in word 92
     ldr_lit r2, 0x0801226c
     movs    r0, #254
     movs    r3, #80
     orrs    r1, r6
-    cmp     r1, #161
+    cmp     r1, #129                @ none: word 92 shares no bit with it
     bne     .L210
     str     r0, [r2, #28]
     ldrb    r3, [r2, #5]
 .L210:
     subs    r3, r7, r3
     strb    r3, [r2, #2]
-    ldr     r2, [r2, #92]
     movs    r0, #42
     movs    r0, #2
     at      0x080121f6
@@ -3420,7 +3426,7 @@ section25:
     ldr_lit r3, 0x0801226c
     lsls    r2, r2, #7
     movs    r0, #81
-    cmp     r2, #214
+    cmp     r2, #128                @ the halfword or byte is 1
     bne     .L212
     mov     r1, r8
     movs    r0, #96
@@ -3580,13 +3586,14 @@ s27_after_pool:
     at      0x0801235c
 tail:
 
-    @ Tail: the routine at 0x0801604c when r8 is set; return the result.
+    @ Tail: the routine at 0x0801604c when r8 is set, with r0 = a record
+    @ and r1 = (r2 | r3) + r1 from the section that ran; return the result.
     mov     r0, r8
     cmp     r0, #0
     beq     epilogue
     ldr_lit r0, 0x08012384
     orrs    r2, r3
-    ldr_lit r0, 0x08012388
+    ldr_lit r0, 0x08012388          @ a record
     adds    r1, r2, r1
     at      0x0801236a
     bl      0x0801604c
