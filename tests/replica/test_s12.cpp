@@ -396,7 +396,7 @@ TEST(Set12Chain, StartRecordsTheCounterAndLinksTheRecords) {
         EXPECT_EQ(rd32(m, record + 12), 0x5a0006d8u);
         EXPECT_EQ(rd32(m, record + 16), 1u);
         EXPECT_EQ(rd32(m, record + 20), 0x5a0006e4u);
-        EXPECT_EQ(rd32(m, record + 24), 0x5a0006e8u);
+        EXPECT_EQ(rd32(m, record + 24), 0x7fu);
         EXPECT_EQ(rd32(m, record + 28), 0x5a0006ecu);
         EXPECT_EQ(rd16(m, record + 32) & 0xffffu, 0u);
         const uint32_t sp = m->regs[reg_sp];
@@ -607,6 +607,31 @@ TEST(Set12Chain, JoinHandsTheKindTo12600) {
         EXPECT_EQ(m->regs[reg_pc], 0x08012600u);
         EXPECT_EQ(m->regs[0], 35u);
         EXPECT_EQ(m->regs[reg_lr], at + 7);
+    }
+}
+
+// The guest jump table's index register is the seed's low seven bits plus 3
+// (the pool word 0x0800d6e8 is the mask): r6 runs from 3 to 130, and the table
+// (r6 - 7, 123 words from 0x0800d774) admits 7 to 129. A seed of 0x1234 gives
+// 0x34 + 3 = 55, index 48, the word at 0x0800d834 (0x0800da91): the block at
+// 0x0800da90. Low bits 4 give index 0 (0x0800d96d), 126 index 122 (the word at
+// 0x0800d95c, 0x0800dab1); low bits 3 (r6 6) and 127 (r6 130) miss the table
+// and go on at 0x0800daea.
+TEST(Set12Chain, SeedsLowSevenBitsIndexTheTable) {
+    struct {
+        uint32_t seed, r6, pc;
+    } rows[] = {{0x1234, 55, 0x0800da90},   {0x2104, 7, 0x0800d96c},         {0x7e, 129, 0x0800dab0},
+                {0xffffff83u, 6, 0x0800daea}, {0x57ff, 130, 0x0800daea}};
+    cart::machine_ptr p = ready_machine();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    for (auto row : rows) {
+        SCOPED_TRACE(row.seed);
+        enter_thumb(m, 0x0800d6a4, {});
+        m->regs[6] = row.seed;
+        step_until(m, row.pc, 0, 20);
+        EXPECT_EQ(m->regs[reg_pc], row.pc);
+        EXPECT_EQ(m->regs[6], row.r6);
     }
 }
 

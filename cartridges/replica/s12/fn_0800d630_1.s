@@ -144,7 +144,7 @@
     at      0x0800d6e4
     .word   0x5a0006e4
     at      0x0800d6e8
-    .word   0x5a0006e8
+    .word   0x0000007f              @ the index mask: the seed's low seven bits
     at      0x0800d6ec
     .word   0x5a0006ec
     at      0x0800d6f0
@@ -1127,13 +1127,13 @@
     at      0x0800dd46
     bne 0x0800dd86
     movs r6, #160                   @ the walk runs for a D of 2 (else F is
-    movs r0, #9                     @ 160 and C 9)
+    movs r0, #9                     @ 160 and C 9 plus D)
     at      0x0800dd4c
     cmp r4, #2
     at      0x0800dd4e
     bne 0x0800dd86
-    movs r6, #38                    @ and a C of 78 (else F is 38 and C 12)
-    movs r0, #12
+    movs r6, #38                    @ and a C of 78 (else F is 38 and C 12
+    movs r0, #12                    @ plus D)
     at      0x0800dd54
     cmp r5, #78
     at      0x0800dd56
