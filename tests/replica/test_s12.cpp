@@ -396,7 +396,7 @@ TEST(Set12Chain, StartRecordsTheCounterAndLinksTheRecords) {
         EXPECT_EQ(rd32(m, record + 12), 0x5a0006d8u);
         EXPECT_EQ(rd32(m, record + 16), 1u);
         EXPECT_EQ(rd32(m, record + 20), 0x5a0006e4u);
-        EXPECT_EQ(rd32(m, record + 24), 0x5a0006e8u);
+        EXPECT_EQ(rd32(m, record + 24), 0x7fu);
         EXPECT_EQ(rd32(m, record + 28), 0x5a0006ecu);
         EXPECT_EQ(rd16(m, record + 32) & 0xffffu, 0u);
         const uint32_t sp = m->regs[reg_sp];
@@ -466,6 +466,172 @@ TEST(Set12Chain, BranchingBlPairs) {
         const uint64_t before = m->instructions;
         replica::step(m, cart::mode::dispatch);
         EXPECT_EQ(m->instructions, before + 1);
+    }
+}
+
+// Steps one instruction at a time from the present PC until it is `stop`;
+// returns how often `count` was reached on the way.
+int step_until(machine* m, uint32_t stop, uint32_t count, int limit) {
+    int seen = 0;
+    for (int i = 0; i < limit && m->regs[reg_pc] != stop; ++i) {
+        if (m->regs[reg_pc] == count) ++seen;
+        replica::step(m, cart::mode::dispatch);
+    }
+    return seen;
+}
+
+constexpr uint32_t working_words = 0x02019500;  // r7 of 0x0800d630
+
+// The tests in front of the inner loop of 0x0800d630's long third step: the
+// walk runs for a D (r4) of 2 and a C (r5) of 78. A failed D test leaves F
+// (r6) 160 and r0 9, a failed C test F 38 and r0 12; at 0x0800dd86 C becomes
+// r0 plus r4. The walk: r0 = A - 19 = 21 is neither 2 nor 3, so the walker is
+// the pool's start 0xe1 plus 252 = 477; each of the 72 passes adds the walker
+// to the sum and makes the sum the walker, 2 once it is 3 or less (signed).
+// The sum doubles from 477 to 477 << 23 = 0xee800000 at pass 24, which is
+// negative, so the walker is 2 from then on and passes 25 to 72 add 96:
+// 0xee800060. The counter ends at -1 and F is 172.
+TEST(Set12Chain, TestsInFrontOfTheWalk) {
+    struct {
+        uint32_t d, c;
+        bool walks;
+        uint32_t f, r0, c_after;
+    } rows[] = {{3, 78, false, 160, 9, 9 + 3},
+                {2, 151, false, 38, 12, 12 + 2},
+                {2, 78, true, 172, 0xee800060u, 0xee800060u - 1u}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.d * 1000 + row.c);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_EQ(rd32(m, 0x0800de9c), 0xe1u);
+        enter_thumb(m, 0x0800dd48, {});
+        m->regs[4] = row.d;
+        m->regs[5] = row.c;
+        m->regs[7] = working_words;
+        m->regs[9] = 40;
+        const int passes = step_until(m, 0x0800dd86, 0x0800dd74, 2000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800dd86u);
+        EXPECT_EQ(passes, row.walks ? 72 : 0);
+        EXPECT_EQ(m->regs[6], row.f);
+        EXPECT_EQ(m->regs[0], row.r0);
+        if (row.walks) {
+            EXPECT_EQ(m->regs[4], 0xffffffffu);
+            EXPECT_EQ(m->regs[10], 0xee800060u);
+        }
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[5], row.c_after);
+    }
+}
+
+// Small decisions of 0x0800d630, each entered where its inputs are set:
+// - F moves its low four bits to the top: the pool's bound 240 runs out (0),
+//   255 leaves 0xf0000000; a run-out F takes the pool's word at 0x0800dd10,
+//   any other 64;
+// - step 2 takes the pool's word at 0x0800dd04 for a C of 17, else keeps the
+//   one at 0x0800dd00;
+// - arm 2 notes a D of 4 at +44 when C is above 2;
+// - arm 2's sum: r0 plus D plus a step (the pool's word at 0x0800e0a4, 7, for
+//   a D of 2, else 56), noted at +72 unless it is 0;
+// - after the first search block, an index up to 2 goes on at 0x0800da0e,
+//   the index 3 at 0x0800da0c.
+TEST(Set12Chain, SmallDecisions) {
+    cart::machine_ptr p = ready_machine();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    for (uint32_t f : {240u, 255u}) {
+        enter_thumb(m, 0x0800dc96, {17});
+        m->regs[5] = 5;
+        m->regs[6] = f;
+        replica::step(m, cart::mode::dispatch);
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[5], 22u);
+        EXPECT_EQ(m->regs[6], f == 240 ? 0u : 0xf0000000u);
+        const uint32_t shifted = m->regs[6];
+        enter_thumb(m, 0x0800dca6, {});
+        m->regs[6] = shifted;
+        step_until(m, 0x0800dcae, 0, 10);
+        EXPECT_EQ(m->regs[6], f == 240 ? rd32(m, 0x0800dd10) : 64u) << f;
+    }
+    for (uint32_t c : {17u, 90u}) {
+        enter_thumb(m, 0x0800dce6, {});
+        m->regs[5] = c;
+        step_until(m, 0x0800dcee, 0, 10);
+        EXPECT_EQ(m->regs[reg_pc], 0x0800dceeu);
+        EXPECT_EQ(m->regs[1], rd32(m, c == 17 ? 0x0800dd04 : 0x0800dd00)) << c;
+    }
+    struct {
+        uint32_t d, c, noted;
+    } notes[] = {{4, 3, 4}, {3, 3, 0x1234}, {4, 2, 0x1234}};
+    for (auto row : notes) {
+        wr16(m, working_words + 44, 0x1234);
+        enter_thumb(m, 0x0800e048, {});
+        m->regs[4] = row.d;
+        m->regs[5] = row.c;
+        m->regs[7] = working_words;
+        step_until(m, 0x0800e052, 0, 10);
+        EXPECT_EQ(m->regs[reg_pc], 0x0800e052u);
+        EXPECT_EQ(rd16(m, working_words + 44), row.noted) << row.d << " " << row.c;
+    }
+    ASSERT_EQ(rd32(m, 0x0800e0a4), 7u);
+    struct {
+        uint32_t d, r0, noted;
+    } sums[] = {{2, 10, 19}, {3, 10, 69}, {2, 0xfffffff7u, 0x5555}};
+    for (auto row : sums) {
+        wr32(m, working_words + 72, 0x5555);
+        enter_thumb(m, 0x0800e070, {row.r0});
+        m->regs[4] = row.d;
+        m->regs[7] = working_words;
+        step_until(m, 0x0800e080, 0, 10);
+        EXPECT_EQ(m->regs[reg_pc], 0x0800e080u);
+        EXPECT_EQ(rd32(m, working_words + 72), row.noted) << row.d << " " << row.r0;
+    }
+    for (uint32_t index : {0u, 1u, 2u, 3u}) {
+        enter_thumb(m, 0x0800d9c0, {index});
+        for (int i = 0; i < 3; ++i) replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[reg_pc], index <= 2 ? 0x0800da0eu : 0x0800da0cu) << index;
+    }
+}
+
+// The two call sequences of the join section that end in 0x08012600 hand it
+// r6, the guest jump table's index, as the object kind in r0.
+TEST(Set12Chain, JoinHandsTheKindTo12600) {
+    for (uint32_t at : {0x0800dbc2u, 0x0800dc02u}) {
+        SCOPED_TRACE(at);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        enter_thumb(m, at, {0x77});
+        m->regs[6] = 35;
+        for (int i = 0; i < 3; ++i) replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[reg_pc], 0x08012600u);
+        EXPECT_EQ(m->regs[0], 35u);
+        EXPECT_EQ(m->regs[reg_lr], at + 7);
+    }
+}
+
+// The guest jump table's index register is the seed's low seven bits plus 3
+// (the pool word 0x0800d6e8 is the mask): r6 runs from 3 to 130, and the table
+// (r6 - 7, 123 words from 0x0800d774) admits 7 to 129. A seed of 0x1234 gives
+// 0x34 + 3 = 55, index 48, the word at 0x0800d834 (0x0800da91): the block at
+// 0x0800da90. Low bits 4 give index 0 (0x0800d96d), 126 index 122 (the word at
+// 0x0800d95c, 0x0800dab1); low bits 3 (r6 6) and 127 (r6 130) miss the table
+// and go on at 0x0800daea.
+TEST(Set12Chain, SeedsLowSevenBitsIndexTheTable) {
+    struct {
+        uint32_t seed, r6, pc;
+    } rows[] = {{0x1234, 55, 0x0800da90},   {0x2104, 7, 0x0800d96c},         {0x7e, 129, 0x0800dab0},
+                {0xffffff83u, 6, 0x0800daea}, {0x57ff, 130, 0x0800daea}};
+    cart::machine_ptr p = ready_machine();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    for (auto row : rows) {
+        SCOPED_TRACE(row.seed);
+        enter_thumb(m, 0x0800d6a4, {});
+        m->regs[6] = row.seed;
+        step_until(m, row.pc, 0, 20);
+        EXPECT_EQ(m->regs[reg_pc], row.pc);
+        EXPECT_EQ(m->regs[6], row.r6);
     }
 }
 

@@ -144,7 +144,7 @@
     at      0x0800d6e4
     .word   0x5a0006e4
     at      0x0800d6e8
-    .word   0x5a0006e8
+    .word   0x0000007f              @ the index mask: the seed's low seven bits
     at      0x0800d6ec
     .word   0x5a0006ec
     at      0x0800d6f0
@@ -522,11 +522,11 @@
     @ an index made of A and B; B's default waits in r8 over the search
     mov r8, r2
     movs r0, #1
-    adds r5, r5, r4                 @ C: the default plus word +124
-    add r1, r8                      @ from A plus B
+    ldr_lit r4, 0x0800d9c4          @ r4: the step of the common tail (C keeps
+    add r1, r8                      @ its default); from A plus B
     at      0x0800d9bc
     bl 0x0801418c
-    ldr_lit r4, 0x0800d9c4          @ r4: the step of the common tail
+    cmp r0, #2                      @ the index found, as the third block tests it
     at      0x0800d9c2
     b 0x0800da0a
     at      0x0800d9c4
@@ -876,7 +876,7 @@
     at      0x0800dbbe
     bl 0x08014394
     at      0x0800dbc2
-    movs r0, #0
+    adds r0, r6, #0                 @ the object kind: the table's index
     at      0x0800dbc4
     bl 0x08012600
     at      0x0800dbc8
@@ -915,7 +915,7 @@
     at      0x0800dbfe
     bl 0x08014394
     at      0x0800dc02
-    movs r0, #1
+    adds r0, r6, #0                 @ the object kind: the table's index
     at      0x0800dc04
     bl 0x08012600
 
@@ -1011,9 +1011,9 @@
     bl 0x080141ec
     at      0x0800dc90
     bl 0x08015e20
-    ldr_lit r0, 0x0800dd20          @ C takes the pool's step, F doubles
-    adds r5, r5, r0
-    lsls r6, r6, #1
+    ldr_lit r0, 0x0800dd20          @ C takes the pool's step, F keeps its low
+    adds r5, r5, r0                 @ four bits, at the top (the pool's bound
+    lsls r6, r6, #28                @ runs out there, 255 does not)
     at      0x0800dc9a
     bl 0x08015e34
     cmp r4, #4                      @ D: the pool's D up to 4, else 3
@@ -1026,7 +1026,7 @@
     beq 0x0800dcae                  @ takes F as its argument)
     movs r6, #64
     at      0x0800dcae
-    cmp r5, #0                      @ C: the pool's step when negative, else 90
+    cmp r5, #100                    @ C: the pool's step below 100, else 90
     ldr_lit r5, 0x0800dd20
     blt 0x0800dcb6
     movs r5, #90
@@ -1063,10 +1063,10 @@
     bl 0x08016134
     ldr_lit r6, 0x0800dd0c          @ F and D of the next pass: the pool's
     ldr_lit r4, 0x0800dd08
-    ldr_lit r2, 0x0800dcfc          @ r1, r2, r3: the arms' inputs; a C of 3
+    ldr_lit r2, 0x0800dcfc          @ r1, r2, r3: the arms' inputs; a C of 17
     ldr_lit r3, 0x0800dcf4          @ takes the other r1
     ldr_lit r1, 0x0800dd00
-    cmp r5, #3
+    cmp r5, #17
     bne 0x0800dcee
     ldr_lit r1, 0x0800dd04
     at      0x0800dcee
@@ -1126,16 +1126,16 @@
     cmp r0, #0
     at      0x0800dd46
     bne 0x0800dd86
-    adds r1, r5, r4                 @ the walk runs for a C plus D of 3
-    movs r2, #0                     @ and a C of 1 (r2: no offset);
+    movs r6, #160                   @ the walk runs for a D of 2 (else F is
+    movs r0, #9                     @ 160 and C 9 plus D)
     at      0x0800dd4c
-    cmp r1, #3
+    cmp r4, #2
     at      0x0800dd4e
     bne 0x0800dd86
-    adds r1, r5, r2
-    movs r6, #38                    @ F: 38 once the first test passed
+    movs r6, #38                    @ and a C of 78 (else F is 38 and C 12
+    movs r0, #12                    @ plus D)
     at      0x0800dd54
-    cmp r1, #1
+    cmp r5, #78
     at      0x0800dd56
     bne 0x0800dd86
     ldr_lit r1, 0x0800de9c          @ r1: the walker's start, r2: the pool's step
@@ -1172,9 +1172,10 @@
     cmp r4, #0
     at      0x0800dd84
     bge 0x0800dd74
-    @ C: the sum after the walk, 0 when a test failed, the copy's result when
-    @ it stopped; the mark takes C (step 3 runs again for a C of 7), A takes F
-    adds r5, r0, #0
+    @ C: the sum after the walk, the value a failed test left, the copy's
+    @ result when it stopped, plus r4 (D, or -1 after the walk); the mark
+    @ takes C (step 3 runs again for a C of 7), A takes F
+    adds r5, r0, r4
     mov r8, r5
     mov r9, r6
     at      0x0800dd8c
@@ -1343,9 +1344,9 @@
     at      0x0800de8c
     b 0x0800df40
     ldr_lit r2, 0x0800deac          @ arm 2 and no arm: its inputs r1, r2,
-    ldr_lit r1, 0x0800de9c          @ r3 and the next pass's D and F from the
-    ldr_lit r3, 0x0800deb0          @ pool
-    ldr_lit r4, 0x0800deb8
+    ldr_lit r1, 0x0800de9c          @ r3 and the next pass's C and F from the
+    ldr_lit r3, 0x0800deb0          @ pool (D stays)
+    ldr_lit r5, 0x0800deb8
     ldr_lit r6, 0x0800deb4
     at      0x0800de98
     b 0x0800dee8
@@ -1365,7 +1366,7 @@
     at      0x0800deb4
     .word   0x000000a0              @ F after arm 2
     at      0x0800deb8
-    .word   0x00000003              @ D after arm 2
+    .word   0x00000003              @ C after no arm
     at      0x0800debc
     .word   0x24000004
     at      0x0800dec0
@@ -1492,7 +1493,7 @@
     beq 0x0800df8c
     ldrb r1, [r7, #27]              @ a limit: the second slot byte,
     str r3, [r7, #16]               @ the limit at +16,
-    adds r0, r2, #0                 @ and the level is posted instead
+    adds r0, r2, r3                 @ and the level plus it is posted instead
     at      0x0800df8c
     bl 0x0801604c
     ldrb r1, [r7, #3]               @ r1: the slot of the second post
@@ -1613,8 +1614,8 @@
     at      0x0800e05a
     bl 0x0800e498
     @ then: r0 is the word at +76, r2 C shifted by 5 (for an r0 of 1) or by
-    @ 27, noted at +68 below r0; r0 takes a step (the pool's for a D of 1,
-    @ else 56), a non-zero sum goes to +72; r1, the pool's word plus C (but
+    @ 27, noted at +68 below r0; r0 takes D and a step (the pool's for a D of
+    @ 2, else 56), a non-zero sum goes to +72; r1, the pool's word plus C (but
     @ for a C of 5), becomes A above the pool's bound; F is the pool's for a
     @ non-zero C; D is 2
     ldr r0, [r7, #76]
@@ -1630,12 +1631,12 @@
     str r2, [r7, #68]
     at      0x0800e070
     ldr_lit r3, 0x0800e0a4
-    cmp r4, #1
+    cmp r4, #2
     beq 0x0800e078
     movs r3, #56
     at      0x0800e078
+    adds r0, r0, r4                 @ (and D)
     adds r0, r0, r3
-    cmp r0, #0
     beq 0x0800e080
     str r0, [r7, #72]
     at      0x0800e080
