@@ -758,25 +758,31 @@ TEST(Set9MainRoutine, Halfword40Against38) {
     }
 }
 
-// After the loop the BGE at 0x08004c96 tests word +108 of the record in r6
-// (signed) against 214: 214 or above keeps the word in r3 (ldr, cmp, bge:
-// three instructions to 0x08004ca2); below, r3 becomes halfword +58 of the
-// record in r7 shifted left by 11, 5 << 11 here, and r8 takes r6 (eight).
+// The last pass's tail from 0x08004c80: r3 becomes r4 << 21 (r4 0x0200d500:
+// its bits 0-10, 0x500, go to bits 21-31, 0xa0000000), r1 takes r4, and with
+// r5 1 the loop ends (nine instructions to 0x08004c92). The BGE at 0x08004c96
+// then tests word +108 of the record in r6 (signed, loaded into r2) against
+// 214: 214 or above keeps r2 and r3 (ldr, cmp, bge: three more to
+// 0x08004ca2); below, r2 becomes halfword +58 of the record in r7, 5 here,
+// r3 that shifted left by 11 and r8 takes r6 (eight more).
 TEST(Set9MainRoutine, Word108Against214) {
     for (uint32_t word : {214u, 213u, 0xffffffffu, 0x80000000u, 0x1000u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
             cart::machine_ptr p = replica::boot_replica();
             machine* m = p.get();
-            thumb_call(m, 0x08004c92, {0, 0x0200d500});
+            thumb_call(m, 0x08004c80, {});
             m->regs[4] = 0x0200d500;
+            m->regs[5] = 1;
             m->regs[6] = 0x0200d400;
             m->regs[7] = 0x0200d480;
             wr32(m, 0x0200d400 + 108, word);
             wr16(m, 0x0200d480 + 58, 5);
             const bool keeps = word == 214 || word == 0x1000;
-            EXPECT_EQ(replica::run_to(m, 0x08004ca2, how, 20), keeps ? 3 : 8);
-            EXPECT_EQ(m->regs[3], keeps ? word : 5u << 11);
+            EXPECT_EQ(replica::run_to(m, 0x08004ca2, how, 30), keeps ? 12 : 17);
+            EXPECT_EQ(m->regs[2], keeps ? word : 5u);
+            EXPECT_EQ(m->regs[3], keeps ? 0xa0000000u : 5u << 11);
+            EXPECT_EQ(m->regs[5], keeps ? 0u : 58u);
             EXPECT_EQ(m->regs[8], keeps ? pattern(8) : 0x0200d400u);
             EXPECT_EQ(m->regs[1], 0x0200d500u);
         }

@@ -1504,7 +1504,7 @@
     bl      0x0801533c
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x08004f6c
-    lsls    r2, r4, #21
+    lsls    r3, r4, #21
     ands    r0, r4
     adds    r1, r4, #0
     adds    r0, #111
@@ -1513,8 +1513,8 @@
     cmp     r5, #0
     bgt     0x08004c60
     @ Reads and updates a record, reads signed table entries, parks values in high registers, mixes the values, 1 short forward branch.
-    ldr     r3, [r6, #108]
-    cmp     r3, #214                @ word +108 of the record, signed
+    ldr     r2, [r6, #108]
+    cmp     r2, #214                @ word +108 of the record, signed
     bge     0x08004ca2
     movs    r5, #58
     ldrsh   r2, [r7, r5]
