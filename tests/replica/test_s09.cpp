@@ -6,8 +6,9 @@
 // and the Thumb-to-ARM stub, where the quotients of the divisions that go
 // through the stub end up, the stretches that the way out picks after the
 // first call of 0x0800421c, the compare before its BGT at 0x08004f32 and
-// the values that decide its branches at 0x080043e2, 0x080048fa,
-// 0x08004948, 0x08004c42, 0x08004c46 and 0x08004fa0.
+// the values that decide its branches at 0x080043e2, 0x080046a8,
+// 0x080048fa, 0x08004924, 0x08004948, 0x08004ae4, 0x08004aea, 0x08004c42,
+// 0x08004c46, 0x08004c64, 0x08004c96, 0x08004d8c and 0x08004fa0.
 // Every scenario runs through the dispatcher and through the interpreter
 // alone and must leave the same machine.
 #include <gtest/gtest.h>
@@ -589,6 +590,236 @@ TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
             EXPECT_EQ(replica::run_to(m, 0x08004fa4, how, 20), r.equal ? 16 : 15);
             EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 0x1234567u);
             EXPECT_EQ(m->regs[6], r.word | 21u);
+        }
+    }
+}
+
+// Word +116 of the record in r7 goes to r6 raised by 250 (0x0800469c and
+// 0x0800469e, modulo 2^32), and after the call the BLE at 0x080046a8 tests
+// that sum against 206 (signed): 206 or below keeps it and goes straight to
+// the SUBS (cmp, ble, subs: three instructions), r3 = r6 - r4; above, r10
+// becomes r5 + 7 = 158, r6 78 and r3 78 - 26 = 52 (seven).
+TEST(Set9MainRoutine, Word116Plus250Against206) {
+    struct load_row {
+        uint32_t word, r6;
+    };
+    for (const load_row& r : {load_row{0xffffffd4, 206}, load_row{0, 250}, load_row{0xffffff06, 0},
+                              load_row{0x7fffff06, 0x80000000}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x0800469c, {});
+            m->regs[7] = 0x0200d400;
+            wr32(m, 0x0200d400 + 116, r.word);
+            EXPECT_EQ(replica::run_to(m, 0x080046a0, how, 10), 2);
+            EXPECT_EQ(m->regs[6], r.r6);
+        }
+    }
+    struct row {
+        uint32_t r6;
+        bool keeps;
+    };
+    for (const row& r : {row{206, true}, row{207, false}, row{0, true}, row{0x80000000, true}, row{0x7fffffff, false}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r6 " + std::to_string(r.r6));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x080046a6, {});
+            m->regs[4] = 0x1000;
+            m->regs[5] = 151;
+            m->regs[6] = r.r6;
+            EXPECT_EQ(replica::run_to(m, 0x080046b4, how, 20), r.keeps ? 3 : 7);
+            EXPECT_EQ(m->regs[6], r.keeps ? r.r6 : 78u);
+            EXPECT_EQ(m->regs[3], r.keeps ? r.r6 - 0x1000u : 52u);
+            EXPECT_EQ(m->regs[10], r.keeps ? pattern(10) : 158u);
+        }
+    }
+}
+
+// After the loop closed at 0x08004900 r6 holds 178 unless word +84 of the
+// record in r7 differs from 144, which sets it to 151 (and stores it at +64
+// of the record in r4). After the call at 0x0800491c the BLE at 0x08004924
+// tests r6 against 156: 156 or below skips to 0x0800492c (str, cmp, ble:
+// three instructions); above, r7 goes to sp + 4, r4 becomes word +84 and r5
+// the pool word at 0x08004a34 (six).
+TEST(Set9MainRoutine, R6Against156AfterTheCallAt0x0800491c) {
+    for (uint32_t word : {144u, 145u, 0u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004902, {});
+            m->regs[4] = 0x0200d400;
+            m->regs[5] = 0xffffffff;
+            m->regs[6] = 178;
+            m->regs[7] = 0x0200d480;
+            wr32(m, 0x0200d480 + 84, word);
+            wr32(m, 0x0200d400 + 64, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, 0x08004910, how, 10), word == 144 ? 4 : 7);
+            EXPECT_EQ(m->regs[6], word == 144 ? 178u : 151u);
+            EXPECT_EQ(rd32(m, 0x0200d400 + 64), word == 144 ? 0x5a5a5a5au : 151u);
+        }
+    }
+    for (uint32_t r6 : {151u, 156u, 157u, 178u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r6 " + std::to_string(r6));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004920, {});
+            m->regs[4] = 0x0200d400;
+            m->regs[6] = r6;
+            m->regs[7] = 0x0200d480;
+            wr32(m, 0x0200d480 + 84, 0x77);
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 4, 0x5a5a5a5a);
+            const bool skips = r6 <= 156;
+            EXPECT_EQ(replica::run_to(m, 0x0800492c, how, 10), skips ? 3 : 6);
+            EXPECT_EQ(rd32(m, sp + 16), 0x0200d400u);
+            EXPECT_EQ(rd32(m, sp + 4), skips ? 0x5a5a5a5au : 0x0200d480u);
+            EXPECT_EQ(m->regs[4], skips ? 0x0200d400u : 0x77u);
+            EXPECT_EQ(m->regs[5], skips ? pattern(5) : replica::rom32(m, 0x08004a34));
+        }
+    }
+}
+
+// Word +108 of the record in r7 goes to r0 and, shifted left by 2, to r5
+// (0x08004ad6 and 0x08004ad8). After the call one compare of r5 with 12
+// decides both the BEQ at 0x08004ae4 and the BNE at 0x08004aea: equal (word
+// +108 of 3 modulo 2^30), r9 is kept, r4 goes to sp + 24 and r6 becomes 155
+// (cmp, beq, mov, bne, str, movs: six instructions to 0x08004af0); otherwise
+// r9 takes r6 and nothing is stored (cmp, beq, mov, mov, bne: five). r3
+// takes r10 either way.
+TEST(Set9MainRoutine, Word108ShiftedAgainst12) {
+    struct load_row {
+        uint32_t word, r5;
+    };
+    for (const load_row& r : {load_row{3, 12}, load_row{0x40000003, 12}, load_row{0xc0000003, 12}, load_row{4, 16},
+                              load_row{0x80000001, 4}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004ad6, {});
+            m->regs[7] = 0x0200d400;
+            wr32(m, 0x0200d400 + 108, r.word);
+            EXPECT_EQ(replica::run_to(m, 0x08004ada, how, 10), 2);
+            EXPECT_EQ(m->regs[0], r.word);
+            EXPECT_EQ(m->regs[5], r.r5);
+        }
+    }
+    for (uint32_t r5 : {12u, 16u, 0x8000000cu, 11u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r5));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004ae2, {});
+            m->regs[4] = 0x777;
+            m->regs[5] = r5;
+            m->regs[6] = 0x1234;
+            m->regs[10] = 0xabc;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 24, 0x5a5a5a5a);
+            const bool equal = r5 == 12;
+            EXPECT_EQ(replica::run_to(m, 0x08004af0, how, 10), equal ? 6 : 5);
+            EXPECT_EQ(m->regs[9], equal ? pattern(9) : 0x1234u);
+            EXPECT_EQ(rd32(m, sp + 24), equal ? 0x777u : 0x5a5a5a5au);
+            EXPECT_EQ(m->regs[6], equal ? 155u : 0x1234u);
+            EXPECT_EQ(m->regs[3], 0xabcu);
+        }
+    }
+}
+
+// The first pass of the loop at 0x08004c60: r0 is halfword +40 of the record
+// in r7 (signed) and r1 takes r9. The BGE at 0x08004c64 skips when the
+// halfword is 38 or above, so r0 becomes r9 << 8 (from 0x08004c52, twelve
+// instructions to 0x08004c70); below 38, r1 becomes r10 << 31 first and r0
+// that shifted by 8 more, 0 (fifteen). r3 is word +84 either way.
+TEST(Set9MainRoutine, Halfword40Against38) {
+    for (uint32_t half : {38u, 37u, 0xffffu, 0x7fffu, 0x8000u, 0u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " halfword " + std::to_string(half));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004c52, {});
+            m->regs[7] = 0x0200d400;
+            m->regs[9] = 48;
+            m->regs[10] = 3;
+            wr16(m, 0x0200d400 + 40, half);
+            wr32(m, 0x0200d400 + 84, 0x99);
+            const bool skips = half == 38 || half == 0x7fff;
+            EXPECT_EQ(replica::run_to(m, 0x08004c70, how, 20), skips ? 12 : 15);
+            EXPECT_EQ(m->regs[0], skips ? 48u << 8 : 0u);
+            EXPECT_EQ(m->regs[1], skips ? 48u : 0x80000000u);
+            EXPECT_EQ(m->regs[3], 0x99u);
+            EXPECT_EQ(m->regs[5], 2u);
+            EXPECT_EQ(m->regs[6], 0x0200d400u);
+        }
+    }
+}
+
+// The last pass's tail from 0x08004c80: r3 becomes r4 << 21 (r4 0x0200d500:
+// its bits 0-10, 0x500, go to bits 21-31, 0xa0000000), r1 takes r4, and with
+// r5 1 the loop ends (nine instructions to 0x08004c92). The BGE at 0x08004c96
+// then tests word +108 of the record in r6 (signed, loaded into r2) against
+// 214: 214 or above keeps r2 and r3 (ldr, cmp, bge: three more to
+// 0x08004ca2); below, r2 becomes halfword +58 of the record in r7, 5 here,
+// r3 that shifted left by 11 and r8 takes r6 (eight more).
+TEST(Set9MainRoutine, Word108Against214) {
+    for (uint32_t word : {214u, 213u, 0xffffffffu, 0x80000000u, 0x1000u}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004c80, {});
+            m->regs[4] = 0x0200d500;
+            m->regs[5] = 1;
+            m->regs[6] = 0x0200d400;
+            m->regs[7] = 0x0200d480;
+            wr32(m, 0x0200d400 + 108, word);
+            wr16(m, 0x0200d480 + 58, 5);
+            const bool keeps = word == 214 || word == 0x1000;
+            EXPECT_EQ(replica::run_to(m, 0x08004ca2, how, 30), keeps ? 12 : 17);
+            EXPECT_EQ(m->regs[2], keeps ? word : 5u);
+            EXPECT_EQ(m->regs[3], keeps ? 0xa0000000u : 5u << 11);
+            EXPECT_EQ(m->regs[5], keeps ? 0u : 58u);
+            EXPECT_EQ(m->regs[8], keeps ? pattern(8) : 0x0200d400u);
+            EXPECT_EQ(m->regs[1], 0x0200d500u);
+        }
+    }
+}
+
+// After the call at 0x08004d82 word +108 of the record in r4 goes to r2 and
+// sp + 8; the BGE at 0x08004d8c tests r6 against 144 (signed): below, r2
+// becomes 30. The BLE at 0x08004d94 then keeps the pool word at 0x08004f64
+// in r1 when r2 is 10 or below, else r1 takes r4; r2 goes to word +40.
+// From 0x08004d86 to 0x08004d9a: 144 or above with the word 5, eight
+// instructions; the word 11, nine; below 144, ten with r2 30.
+TEST(Set9MainRoutine, MixAgainst144AfterTheCallAt0x08004d82) {
+    struct row {
+        uint32_t r6, word;
+        int steps;
+        uint32_t stored;
+        bool pool;
+    };
+    const row rows[] = {
+        {144, 5, 8, 5, true},   {143, 5, 10, 30, false},        {144, 11, 9, 11, false},
+        {0xffffffff, 11, 10, 30, false}, {0x7fffffff, 10, 8, 10, true},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r6 " + std::to_string(r.r6));
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08004d86, {});
+            m->regs[4] = 0x0200d400;
+            m->regs[6] = r.r6;
+            wr32(m, 0x0200d400 + 108, r.word);
+            const uint32_t sp = m->regs[reg_sp];
+            EXPECT_EQ(replica::run_to(m, 0x08004d9a, how, 20), r.steps);
+            EXPECT_EQ(rd32(m, sp + 8), r.word);
+            EXPECT_EQ(rd32(m, 0x0200d400 + 40), r.stored);
+            EXPECT_EQ(m->regs[1], r.pool ? replica::rom32(m, 0x08004f64) : 0x0200d400u);
         }
     }
 }

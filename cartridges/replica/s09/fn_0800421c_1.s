@@ -661,18 +661,18 @@
     movs    r6, #205
     ldr_lit r6, 0x08004824
     str     r5, [r3, #36]
-    ldr     r6, [r7, #116]
+    movs    r6, #177
     movs    r5, #34
     ldr_lit r4, 0x08004824
     str     r5, [r7, #120]
     ldr     r3, [r3, #92]
     movs    r5, #151
-    movs    r6, #177
-    adds    r6, #250
+    ldr     r6, [r7, #116]
+    adds    r6, #250                @ word +116 + 250, kept across the call
     movs    r3, #202
     bl      0x0801533c
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    cmp     r7, #206
+    cmp     r6, #206                @ 206 or below (signed) keeps the sum
     ble     0x080046b2
     adds    r6, r5, #7
     mov     r10, r6
@@ -1016,7 +1016,7 @@
     bl      0x08005cf4
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
     str     r4, [sp, #16]
-    cmp     r4, #156
+    cmp     r6, #156                @ 151 (word +84 not 144) skips, 178 runs on
     ble     0x0800492c
     str     r7, [sp, #4]
     ldr     r4, [r7, #84]
@@ -1255,13 +1255,13 @@
     mov     r7, r9
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
     str     r4, [sp, #12]
-    lsls    r5, r7, #11
     ldr     r0, [r7, #108]
+    lsls    r5, r0, #2              @ word +108 << 2, kept across the call
     ldr_lit r4, 0x08004b74
     lsls    r6, r6, #7
     bl      0x0801533c
     @ Takes 2 constants, updates a record, uses its stack slots, parks values in high registers, mixes the values, 2 short forward branches.
-    cmp     r5, #12                 @ one test for both branches
+    cmp     r5, #12                 @ one test for both branches: word +108 of 3 (mod 2^30)
     beq     0x08004ae8
     mov     r9, r6
     mov     r3, r10
@@ -1475,9 +1475,9 @@
     str     r4, [r6, #44]
     ldr     r3, [sp, #20]
     movs    r1, #40
-    ldrsh   r1, [r7, r1]
+    ldrsh   r0, [r7, r1]            @ the first pass tests halfword +40
     ldr_lit r4, 0x08004f70
-    mov     r0, r9
+    mov     r1, r9
     @ Updates a record, uses its stack slots, mixes the values.
     adds    r6, r7, #0
     str     r3, [sp, #8]
@@ -1504,7 +1504,7 @@
     bl      0x0801533c
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x08004f6c
-    lsls    r2, r4, #21
+    lsls    r3, r4, #21
     ands    r0, r4
     adds    r1, r4, #0
     adds    r0, #111
@@ -1513,8 +1513,8 @@
     cmp     r5, #0
     bgt     0x08004c60
     @ Reads and updates a record, reads signed table entries, parks values in high registers, mixes the values, 1 short forward branch.
-    ldr     r3, [r6, #108]
-    cmp     r2, #214
+    ldr     r2, [r6, #108]
+    cmp     r2, #214                @ word +108 of the record, signed
     bge     0x08004ca2
     movs    r5, #58
     ldrsh   r2, [r7, r5]
@@ -1651,7 +1651,7 @@
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values, 2 short forward branches.
     ldr     r2, [r4, #108]
     str     r2, [sp, #8]
-    cmp     r5, #144
+    cmp     r6, #144                @ the mix with word +104: below 144, r2 becomes 30
     bge     0x08004d90
     movs    r2, #30
     ldr_lit r1, 0x08004f64
