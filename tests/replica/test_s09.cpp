@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "generated/generated.h"
 #include "runtime/bus.h"
@@ -59,6 +60,13 @@ void thumb_call(machine* m, uint32_t pc, std::vector<uint32_t> args) {
     replica::prepare_call(m, pc, regs);
     m->cpsr |= thumb_bit;
     m->regs[reg_lr] = sentinel | 1;
+}
+
+// A booted replica about to run `pc` as thumb_call leaves it.
+cart::machine_ptr booted_at(uint32_t pc, std::vector<uint32_t> args) {
+    cart::machine_ptr p = replica::boot_replica();
+    thumb_call(p.get(), pc, std::move(args));
+    return p;
 }
 
 void expect_returned(const machine* m, uint32_t sp) {
@@ -174,9 +182,8 @@ TEST(Set9LongRoutine, TheTailsBlToItself) {
 TEST(Set9MainRoutine, LocalBlIntoTheEpilogue) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
+        cart::machine_ptr p = booted_at(0x0800421c, {1, 3});
         machine* m = p.get();
-        thumb_call(m, 0x0800421c, {1, 3});
         const uint32_t sp = m->regs[reg_sp];
         ASSERT_GE(replica::run_to(m, 0x08004232, how, 100), 0);
         const uint64_t before = m->instructions;
@@ -194,9 +201,8 @@ TEST(Set9MainRoutine, LocalBlIntoTheEpilogue) {
     }
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
+        cart::machine_ptr p = booted_at(0x0800421c, {0, 3});
         machine* m = p.get();
-        thumb_call(m, 0x0800421c, {0, 3});
         ASSERT_GE(replica::run_to(m, 0x08004230, how, 100), 0);
         const uint32_t lr = m->regs[reg_lr];
         replica::step(m, how);
@@ -211,9 +217,8 @@ TEST(Set9MainRoutine, LocalBlIntoTheEpilogue) {
 TEST(Set9MainRoutine, StubCallsReturnThroughTheDispatcher) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
+        cart::machine_ptr p = booted_at(0x0800442e, {100, 7});
         machine* m = p.get();
-        thumb_call(m, 0x0800442e, {100, 7});
         const uint64_t before = m->instructions;
         replica::step(m, how);
         EXPECT_EQ(m->regs[reg_lr], 0x08018432u);
@@ -238,9 +243,8 @@ TEST(Set9MainRoutine, DivisionQuotientsAreStoredOrTested) {
     // goes to word +28 of the record at 0x0200d480.
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
+        cart::machine_ptr p = booted_at(0x08004412, {});
         machine* m = p.get();
-        thumb_call(m, 0x08004412, {});
         m->regs[4] = 0x0200d500;
         m->regs[7] = 5;  // not above 0x80: the division path
         ASSERT_GE(replica::run_to(m, 0x08004436, how, 2000), 0);
@@ -360,9 +364,8 @@ TEST(Set9MainRoutine, WayOutChoosesTheStretchesAfterTheFirstCall) {
         cart::machine_ptr results[2];
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " way " + std::to_string(way));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x0800421c, {0, way});
             machine* m = p.get();
-            thumb_call(m, 0x0800421c, {0, way});
             const uint32_t sp = m->regs[reg_sp];
             ASSERT_GE(replica::run_to(m, sentinel, how, 200000), 0);
             expect_returned(m, sp);
@@ -384,9 +387,8 @@ TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
     for (const row& r : {row{0x80, false}, row{0x81, true}, row{0xffffff00, false}, row{0x0200d4c0, true}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004f2c, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004f2c, {});
             m->regs[5] = r.r5;
             const uint32_t sp = m->regs[reg_sp];
             wr32(m, sp, 0x5a5a5a5a);
@@ -420,9 +422,8 @@ TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
     for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x080043ce, {0, 0x0200d400});
             machine* m = p.get();
-            thumb_call(m, 0x080043ce, {0, 0x0200d400});
             m->regs[4] = 0x0200d480;
             wr32(m, 0x0200d400 + 84, r.word);
             wr32(m, 0x0200d480 + 4, 0x777);
@@ -442,9 +443,8 @@ TEST(Set9MainRoutine, WordRaisedBy80GoesToWord116) {
     for (uint32_t word : {0u, 0xffffffb0u, 0xffffffffu, 0x7fffffc0u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x080044ae, {});
             machine* m = p.get();
-            thumb_call(m, 0x080044ae, {});
             m->regs[4] = 0x0200d400;
             m->regs[7] = 0x0200d480;
             wr32(m, 0x0200d400 + 52, word);
@@ -470,9 +470,8 @@ TEST(Set9MainRoutine, FirstPassAfterTheCallSets33) {
     for (const row& r : {row{1, 4, 33, 0, 0x080048e0}, row{0, 3, 178, 0xffffffff, 0x08004902}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x080048f8, {});
             machine* m = p.get();
-            thumb_call(m, 0x080048f8, {});
             m->regs[5] = r.r5;
             m->regs[6] = 178;
             EXPECT_EQ(replica::run_to(m, 0x08004900, how, 10), r.steps);
@@ -492,9 +491,8 @@ TEST(Set9MainRoutine, Word161StoresNothing) {
     for (uint32_t word : {161u, 160u, 0xffffff5fu, 0u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004946, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004946, {});
             m->regs[4] = 0xabc;
             m->regs[6] = word;
             m->regs[7] = 0x0200d400;
@@ -520,9 +518,8 @@ TEST(Set9MainRoutine, LastLoopRaisesTheOrBy21) {
     for (const row& r : {row{0, 59}, row{1, 60}, row{0xffffffff, 20}, row{0x40, 0x66 + 21}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r0 " + std::to_string(r.r0));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08005164, {r.r0});
             machine* m = p.get();
-            thumb_call(m, 0x08005164, {r.r0});
             m->regs[7] = 0x0200d400;
             wr32(m, 0x0200d400 + 64, 0x4321);
             EXPECT_EQ(replica::run_to(m, 0x08005176, how, 20), 9);
@@ -552,9 +549,8 @@ TEST(Set9MainRoutine, MaskedWordAfterTheLoopAt0x08004c20) {
     for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r4 " + std::to_string(r.r4));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004c32, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004c32, {});
             m->regs[4] = r.r4;
             m->regs[5] = 1;
             m->regs[7] = 0x0200d400;
@@ -581,9 +577,8 @@ TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
     for (const row& r : {row{32, true}, row{53, true}, row{52, true}, row{0, false}, row{0x135, false}, row{34, false}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004f54, {0, 0x0200d480});
             machine* m = p.get();
-            thumb_call(m, 0x08004f54, {0, 0x0200d480});
             m->regs[4] = 0x0200d480;
             wr32(m, 0x0200d480 + 56, r.word);
             wr32(m, 0x0200d480 + 8, 0x1234567);
@@ -607,9 +602,8 @@ TEST(Set9MainRoutine, Word116Plus250Against206) {
                               load_row{0x7fffff06, 0x80000000}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x0800469c, {});
             machine* m = p.get();
-            thumb_call(m, 0x0800469c, {});
             m->regs[7] = 0x0200d400;
             wr32(m, 0x0200d400 + 116, r.word);
             EXPECT_EQ(replica::run_to(m, 0x080046a0, how, 10), 2);
@@ -623,9 +617,8 @@ TEST(Set9MainRoutine, Word116Plus250Against206) {
     for (const row& r : {row{206, true}, row{207, false}, row{0, true}, row{0x80000000, true}, row{0x7fffffff, false}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r6 " + std::to_string(r.r6));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x080046a6, {});
             machine* m = p.get();
-            thumb_call(m, 0x080046a6, {});
             m->regs[4] = 0x1000;
             m->regs[5] = 151;
             m->regs[6] = r.r6;
@@ -647,9 +640,8 @@ TEST(Set9MainRoutine, R6Against156AfterTheCallAt0x0800491c) {
     for (uint32_t word : {144u, 145u, 0u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004902, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004902, {});
             m->regs[4] = 0x0200d400;
             m->regs[5] = 0xffffffff;
             m->regs[6] = 178;
@@ -664,9 +656,8 @@ TEST(Set9MainRoutine, R6Against156AfterTheCallAt0x0800491c) {
     for (uint32_t r6 : {151u, 156u, 157u, 178u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r6 " + std::to_string(r6));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004920, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004920, {});
             m->regs[4] = 0x0200d400;
             m->regs[6] = r6;
             m->regs[7] = 0x0200d480;
@@ -698,9 +689,8 @@ TEST(Set9MainRoutine, Word108ShiftedAgainst12) {
                               load_row{0x80000001, 4}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004ad6, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004ad6, {});
             m->regs[7] = 0x0200d400;
             wr32(m, 0x0200d400 + 108, r.word);
             EXPECT_EQ(replica::run_to(m, 0x08004ada, how, 10), 2);
@@ -711,9 +701,8 @@ TEST(Set9MainRoutine, Word108ShiftedAgainst12) {
     for (uint32_t r5 : {12u, 16u, 0x8000000cu, 11u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r5));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004ae2, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004ae2, {});
             m->regs[4] = 0x777;
             m->regs[5] = r5;
             m->regs[6] = 0x1234;
@@ -739,9 +728,8 @@ TEST(Set9MainRoutine, Halfword40Against38) {
     for (uint32_t half : {38u, 37u, 0xffffu, 0x7fffu, 0x8000u, 0u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " halfword " + std::to_string(half));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004c52, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004c52, {});
             m->regs[7] = 0x0200d400;
             m->regs[9] = 48;
             m->regs[10] = 3;
@@ -769,9 +757,8 @@ TEST(Set9MainRoutine, Word108Against214) {
     for (uint32_t word : {214u, 213u, 0xffffffffu, 0x80000000u, 0x1000u}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004c80, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004c80, {});
             m->regs[4] = 0x0200d500;
             m->regs[5] = 1;
             m->regs[6] = 0x0200d400;
@@ -809,9 +796,8 @@ TEST(Set9MainRoutine, MixAgainst144AfterTheCallAt0x08004d82) {
     for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r6 " + std::to_string(r.r6));
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08004d86, {});
             machine* m = p.get();
-            thumb_call(m, 0x08004d86, {});
             m->regs[4] = 0x0200d400;
             m->regs[6] = r.r6;
             wr32(m, 0x0200d400 + 108, r.word);
@@ -885,9 +871,8 @@ TEST(Set9CommandRoutine, VeneerCalls) {
     }
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
+        cart::machine_ptr p = booted_at(0x08002500, {0x95});
         machine* m = p.get();
-        thumb_call(m, 0x08002500, {0x95});
         const uint32_t sp = m->regs[reg_sp];
         ASSERT_GE(replica::run_to(m, 0x08018de8, how, 100), 0);
         EXPECT_EQ(m->regs[reg_lr], 0x0800276bu);
