@@ -2,7 +2,9 @@
 @ when it is 45, the other first word of the second request group and the
 @ other source of the second conversion. With the halfword counter (through
 @ the first pool word) at 0: five request groups, two on the first base and
-@ three on the second (both the request words). Otherwise five
+@ three on the second (both the request words); groups 2 to 4 take as their
+@ control word the one read back from the group before, group 5 has its
+@ own. Otherwise five
 @ conversions with 0x0800a8a0 (r3 = 384, 80, 48, 256, 256; r0 = 3 and 32 in
 @ the stack word), the second one from one of two call sites, and the counter
 @ decremented through the last pool word. Nothing is returned: the values
@@ -30,7 +32,7 @@
     str     r0, [r4, #4]
     ldr_lit r3, 0x08013fe4          @ control word
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
+    ldr     r3, [r4, #8]            @ read back: the next group's control word
     cmp     r6, #45
     bne     other_source
     ldr_lit r0, 0x08013fe8          @ group 2 source (argument 45)
@@ -50,7 +52,7 @@ second:
     ldr_lit r0, 0x08014034          @ group 2 destination
     str     r0, [r4, #4]
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
+    ldr     r3, [r4, #8]            @ read back: the next group's control word
 
     @ Three on the second base.
     ldr_lit r4, 0x08014038          @ second base
@@ -59,7 +61,7 @@ second:
     ldr_lit r0, 0x08014040          @ group 3 destination
     str     r0, [r4, #4]
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
+    ldr     r3, [r4, #8]            @ read back: the next group's control word
     ldr_lit r0, 0x08014044          @ group 4 source
     str     r0, [r4, #0]
     ldr_lit r0, 0x08014048          @ group 4 destination
@@ -111,11 +113,11 @@ convert:
     bne     other_block
 
     @ Work on free registers and the frame that leaves the results alone.
-    asrs    r0, r4, #5
     subs    r1, r5, #7
     ldr_lit r1, 0x0801408c          @ block 2 source (argument 45)
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #80
+    movs    r3, #160
+    asrs    r3, r3, #1              @ 80 bytes
     movs    r0, #3
     str     r5, [sp, #0]
     at      0x0801407e
@@ -131,9 +133,9 @@ other_block:
 
     @ Work on free registers and the frame that leaves the results alone.
     subs    r0, r5, #7
-    lsls    r2, r6, #15
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #80
+    movs    r3, #5
+    lsls    r3, r3, #4              @ 80 bytes
     movs    r0, #3
     str     r5, [sp, #0]
     at      0x0801409e
