@@ -183,7 +183,7 @@ main:
     bl      0x08015e34
     movs    r1, #0
     ldr_lit r0, 0x080136d0          @ the bits halfword
-    movs    r1, #255
+    adds    r1, #255                @ 0 + 255
     str     r1, [r0, #0]            @ all eight bits set, the halfword after them 0
 
     @ Work on free registers and the frame that leaves the results alone;
@@ -707,7 +707,7 @@ second_jump:
     movs    r0, #3
     cmp     r3, #0
     bne     2f
-    adds    r0, #2
+    movs    r0, #5                  @ none set: 5
 2:
     movs    r1, #2
     @ Work on free registers and the frame that leaves the results alone.
