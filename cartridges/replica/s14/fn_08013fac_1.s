@@ -117,7 +117,7 @@ convert:
     ldr_lit r1, 0x0801408c          @ block 2 source (argument 45)
     adds    r2, r4, #0              @ over the first block's result
     movs    r3, #160
-    asrs    r3, r3, #1              @ 80 bytes
+    asrs    r3, r3, #1              @ 80 bytes (160 halved)
     movs    r0, #3
     str     r5, [sp, #0]
     at      0x0801407e
@@ -135,7 +135,7 @@ other_block:
     subs    r0, r5, #7
     adds    r2, r4, #0              @ over the first block's result
     movs    r3, #5
-    lsls    r3, r3, #4              @ 80 bytes
+    lsls    r3, r3, #4              @ 80 bytes: five 16-byte rows
     movs    r0, #3
     str     r5, [sp, #0]
     at      0x0801409e
