@@ -9,7 +9,7 @@
 @ word) and a pass over four entries (each value with its bias, its limit
 @ and distance, checked against the positions record and drawn through
 @ fn_08016078_1); then the stage halfword (0, 1, 2) runs two twin blocks (the
-@ y into the first entry, the marker one on, a draw at the y) and a set of
+@ y into the first entry, the marker one on, a draw at the y limit) and a set of
 @ tests and stores; five blocks store halfwords by range and bit tests; and
 @ while the pause halfword is 0 five byte fields count down (any of them
 @ reaching 0 ends the routine). Uses r0-r7 only.
@@ -25,7 +25,7 @@
     ldrh    r0, [r4, #0]
     movs    r7, #0x7f               @ r7: the mask of the arms' values, the lock, a guard
     movs    r6, #0xff               @ r6: the mask of the first guard word
-    movs    r1, #0xff
+    movs    r1, #0xff               @ r1: the mask of the count's low byte
     ldr_lit r3, 0x08009914          @ the mode
     cmp     r0, #0
     bne     .Lcount
@@ -34,15 +34,15 @@
 .Lcount:
     subs    r0, #1
     strh    r0, [r4, #0]
-    ands    r1, r0                  @ (the new count's low byte; nothing reads it)
-    ands    r1, r7
+    ands    r1, r0                  @ r1: the new count's low seven bits, 0 when
+    ands    r1, r7                  @ the arms run: the mode's offset
     cmp     r0, #0
     beq     .Larms
     b       .Lsection2
     at      0x080098fe
 .Larms:
     movs    r0, #0
-    ldrsh   r0, [r3, r0]            @ the mode
+    ldrsh   r0, [r3, r1]            @ the mode
     cmp     r0, #1
     beq     .Larm1
     strh    r0, [r4, #2]            @ noted
@@ -342,8 +342,8 @@
     cmp     r0, #0
     bne     .Lstage2
 
-@ the stage's block: position, lock, level byte 3 and a clear marker, then
-@ the marker's value is drawn
+@ the stage's block: position, lock, level byte 3 and a clear value H, then
+@ the y into the first entry, the marker one on and a draw at the y limit
     at      0x08009af6
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
@@ -366,8 +366,8 @@
     cmp     r2, #0
     bne     .Lstage2
     movs    r2, #10
-    ldrsh   r2, [r5, r2]
-    adds    r1, r2, #0
+    ldrsh   r2, [r5, r2]            @ the y limit,
+    adds    r6, r2, #0              @ kept in r6 for the draw
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
     ldrh    r4, [r1, #0]
@@ -379,7 +379,7 @@
     movs    r1, #14
     ldrsh   r1, [r5, r1]
     movs    r4, #16
-    adds    r0, r3, #0              @ drawn at the y
+    adds    r0, r6, #0              @ drawn at the y limit
     bl      0x08016078
     at      0x08009b40
 .Lstage2:
@@ -390,8 +390,8 @@
     cmp     r0, #1
     bne     .Lstage3
 
-@ the stage's block: position, lock, level byte 3 and a clear marker, then
-@ the marker's value is drawn
+@ the stage's block: position, lock, level byte 3 and a clear value H, then
+@ the y into the first entry, the marker one on and a draw at the y limit
     at      0x08009b48
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
@@ -414,8 +414,8 @@
     cmp     r2, #0
     bne     .Lstage3
     movs    r2, #10
-    ldrsh   r2, [r5, r2]
-    adds    r1, r2, #0
+    ldrsh   r2, [r5, r2]            @ the y limit,
+    adds    r6, r2, #0              @ kept in r6 for the draw
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
     ldrh    r4, [r1, #0]
@@ -427,7 +427,7 @@
     movs    r1, #14
     ldrsh   r1, [r5, r1]
     movs    r4, #16
-    adds    r0, r3, #0              @ drawn at the y
+    adds    r0, r6, #0              @ drawn at the y limit
     bl      0x08016078
     at      0x08009b92
 .Lstage3:
