@@ -462,7 +462,7 @@
     ldrh    r0, [r0, #0]
     movs    r3, #66
     movs    r3, #103
-    movs    r3, #140
+    movs    r7, #0                  @ r7: offset 0 until a block stores
     ldr_lit r1, 0x08009c14          @ the second value
     cmp     r0, #0
     bne     .Lblocks
@@ -501,8 +501,8 @@
 
 @ five halfwords of the results (r2), by the stage's range and bits; a block
 @ that stores leaves its number in r4, its halfword's offset in r7 and a
-@ weight in r3 for the countdown's check value (r4 and r7 otherwise hold
-@ what the pass left there)
+@ weight in r3 for the countdown's check value (r4 otherwise holds what
+@ the pass left there, r7 the 0 set above)
     ldrh    r0, [r6, #0]
     ldr_lit r2, 0x08009d1c          @ the results
     lsls    r3, r0, #2
