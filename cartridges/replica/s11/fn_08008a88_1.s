@@ -419,7 +419,7 @@
     str     r2, [r4, #36]
     b       .Lij8008d46
 .Lie8008d46:
-    adds    r2, #4
+    movs    r2, #4
 .Lij8008d46:
     movs    r3, #11
     movs    r1, #1
@@ -660,9 +660,9 @@
 .Lblk8008ef8:
     mov     r4, r8                  @ the state's record first
     movs    r7, #4                  @ the result
-    movs    r3, #176
-    movs    r0, #7
-    movs    r1, #7
+    movs    r1, #3
+    movs    r0, #7                  @ drawn: 7, slot 3 + 4
+    adds    r1, #4
     bl      0x0801604c
 
 @ second join: a result ends the routine
@@ -832,7 +832,7 @@
     ldr_lit r6, 0x08009070
     ldr     r1, [r6, #20]
     movs    r3, #97
-    adds    r3, #211
+    movs    r3, #211
     ldr_lit r4, 0x08009084
     movs    r3, #8
     ldrsh   r2, [r4, r3]
@@ -1174,9 +1174,9 @@
 .Lblk80092f0:
     ldr_lit r5, 0x0800930c
     movs    r3, #109
-    movs    r3, #180
+    adds    r3, #71
     ldr_lit r6, 0x08009310
-    str     r3, [r6, #4]            @ 180 into the second record's word 1
+    str     r3, [r6, #4]            @ 109 + 71 = 180 into the second record's word 1
     movs    r3, #8
     ldr_lit r4, 0x08009314
     ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
