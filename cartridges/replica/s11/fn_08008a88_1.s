@@ -1246,10 +1246,10 @@
     str     r2, [r6, #8]            @ its word, 253 on
     ldr_lit r0, 0x080093b8          @ the text record drawn
     bl      0x080154ac
-    movs    r3, #4                  @ the second record's halfword at 4, or at
-    ldrh    r2, [r6, #18]           @ 2 unless the halfword at 18 of r6 (kept
-    cmp     r2, #10                 @ over the call: the record stored to
-    beq     .Lsk800937a             @ above) reads 10
+    movs    r3, #4                  @ r3: the offset of the second record's
+    ldrh    r2, [r6, #18]           @ halfword, 4 when the halfword at 18 of
+    cmp     r2, #10                 @ r6 (kept over the call: the record
+    beq     .Lsk800937a             @ stored to above) reads 10, else 2
     movs    r3, #2
 .Lsk800937a:
     movs    r1, #35

@@ -1,26 +1,27 @@
-@ A countdown halfword at zero, or reaching zero now, lets the mode halfword
-@ (0, 1 or 2) pick one of three arms: 0 and 1 compare two words by their low
-@ seven bits and draw a value (the low seven bits of the signed halfword at
-@ its address; the shared tail draws the whole halfword and notes those bits
-@ in the draw record) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
-@ answer, draws through fn_08016078_1 and fn_0801604c_1 and copies five
-@ bytes (masked) in reverse order. Otherwise, for mode 0, four guard tests
-@ (bits 0-7 of the first guard word, bits 0-6 of the lock and of the second
-@ word) and a pass over four entries (each value with its bias, its limit
-@ and distance, checked against the positions record and drawn through
-@ fn_08016078_1); then the stage halfword (0, 1, 2) runs two twin blocks (the
-@ y into the first entry, the marker one on, a draw at the y limit) and a set of
-@ tests and stores; five blocks store halfwords by range and bit tests; and
-@ while the pause halfword is 0 five byte fields count down (any of them
-@ reaching 0 ends the routine). Uses r0-r7 only.
+@ A countdown halfword that is not zero counts down by one; reaching zero now
+@ lets the mode halfword (0, 1 or 2) pick one of three arms: 0 and 1 compare
+@ two words by their low seven bits and draw a value (the low seven bits of
+@ the signed halfword at its address; the shared tail draws the whole
+@ halfword and notes those bits in the draw record) through fn_0801604c_1, 2
+@ asks fn_0800d1b8_1 and, after its answer, draws through fn_08016078_1 and
+@ fn_0801604c_1 and, on a yes, copies five bytes (masked) in reverse order.
+@ Otherwise, for mode 0, four guard tests (bits 0-7 of the first guard word,
+@ bits 0-6 of the lock and of the second word) and a pass over four entries
+@ (each value with its bias, its limit and distance, checked against the
+@ positions record and drawn through fn_08016078_1); then the stage halfword
+@ (0, 1, 2) runs two twin blocks (the y into the first entry, the marker one
+@ on, a draw at the y limit) and a set of tests and stores; five blocks store
+@ halfwords by range and bit tests; and while the pause halfword is 0 five
+@ byte fields count down (any of them reaching 0 ends the routine). Uses
+@ r0-r7 only.
 
     .include "replica.inc"
     routine fn_080098dc_1
     .balign 4                       @ the section is word aligned (literal loads)
     push    {r4-r7, lr}
 
-@ the countdown halfword (r4): at zero, or reaching zero now, the mode halfword
-@ (r3) picks an arm
+@ the countdown halfword (r4): not zero, it counts down, and reaching zero now
+@ the mode halfword (r3) picks an arm; at zero the arms are skipped
     ldr_lit r4, 0x08009910          @ the countdown
     ldrh    r0, [r4, #0]
     movs    r7, #0x7f               @ r7: the mask of the arms' values, the lock, a guard
@@ -510,8 +511,7 @@
     bhi     .Lb2
     adds    r3, #1
     strh    r3, [r2, #0]
-    movs    r3, #251                @ a constant this block's forms hold
-                                    @ beyond what its work reads
+    movs    r3, #251
     movs    r3, #32                 @ block 1: weight 32, offset 0
     movs    r4, #1
     movs    r7, #0
