@@ -375,8 +375,8 @@
     muls    r6, r2
     movs    r0, #0
     bl      0x0800bbd4
-    ldr_lit r1, 0x08008d34
-    ldr     r5, [r4, #12]
+    ldr_lit r1, 0x08008d34          @ the fourth record
+    ldr     r5, [r1, #12]           @ r5: its word at 12, kept over the call
     movs    r0, #7
     bl      0x0800d37c
     cmp     r5, #6
@@ -419,7 +419,7 @@
     str     r2, [r4, #36]
     b       .Lij8008d46
 .Lie8008d46:
-    adds    r2, #4
+    movs    r2, #4
 .Lij8008d46:
     movs    r3, #11
     movs    r1, #1
@@ -660,9 +660,9 @@
 .Lblk8008ef8:
     mov     r4, r8                  @ the state's record first
     movs    r7, #4                  @ the result
-    movs    r3, #176
-    movs    r0, #7
-    movs    r1, #7
+    movs    r1, #3
+    movs    r0, #7                  @ drawn: 7, slot 3 + 4
+    adds    r1, #4
     bl      0x0801604c
 
 @ second join: a result ends the routine
@@ -832,7 +832,7 @@
     ldr_lit r6, 0x08009070
     ldr     r1, [r6, #20]
     movs    r3, #97
-    adds    r3, #211
+    movs    r3, #211
     ldr_lit r4, 0x08009084
     movs    r3, #8
     ldrsh   r2, [r4, r3]
@@ -1174,9 +1174,9 @@
 .Lblk80092f0:
     ldr_lit r5, 0x0800930c
     movs    r3, #109
-    movs    r3, #180
+    adds    r3, #71
     ldr_lit r6, 0x08009310
-    str     r3, [r6, #4]            @ 180 into the second record's word 1
+    str     r3, [r6, #4]            @ 109 + 71 = 180 into the second record's word 1
     movs    r3, #8
     ldr_lit r4, 0x08009314
     ldrsh   r2, [r4, r3]            @ the third record's halfword at 8
@@ -1246,17 +1246,17 @@
     str     r2, [r6, #8]            @ its word, 253 on
     ldr_lit r0, 0x080093b8          @ the text record drawn
     bl      0x080154ac
-    ldrh    r2, [r6, #18]           @ r6 (kept over the call): the record stored to above
-    cmp     r2, #10
-    beq     .Lsk800937a
-    movs    r5, #3
+    movs    r3, #4                  @ r3: the offset of the second record's
+    ldrh    r2, [r6, #18]           @ halfword, 4 when the halfword at 18 of
+    cmp     r2, #10                 @ r6 (kept over the call: the record
+    beq     .Lsk800937a             @ stored to above) reads 10, else 2
+    movs    r3, #2
 .Lsk800937a:
-    movs    r3, #35
-    movs    r3, #72
+    movs    r1, #35
     ldr_lit r5, 0x080093a8
-    movs    r3, #4
-    ldrsh   r2, [r5, r3]            @ the second record's halfword at 4,
-    adds    r2, #137                @ 588 on
+    movs    r1, #72
+    ldrsh   r2, [r5, r3]            @ that halfword, 588 on
+    adds    r2, #137
     adds    r2, #144
     ldr_lit r6, 0x080093bc
     adds    r2, #151
@@ -1530,15 +1530,15 @@
 @ third switch, block 10
     at      0x080095ac
 .Lblk80095ac:
-    ldr_lit r5, 0x080095d4
-    ldr     r2, [r5, #0]
-    subs    r3, r5, r2
+    ldr_lit r5, 0x080095d4          @ the first record
+    ldr     r2, [r5, #0]            @ its word
+    adds    r1, r2, #0              @ r1: the word, for the third record
     ldr_lit r6, 0x080095d8
-    str     r2, [r6, #4]
-    adds    r0, r3, #0
-    ldr_lit r4, 0x080095dc
-    str     r2, [r4, #8]            @ the word copied to a third record too
-    subs    r3, r2, #2
+    str     r2, [r6, #4]            @ the word, into the second record
+    subs    r3, r1, #2              @ the word less 2 and less the first
+    ldr_lit r4, 0x080095dc          @ record's address: the third record's
+    subs    r3, r3, r5              @ word 2
+    str     r3, [r4, #8]
     ldr_lit r0, 0x080095e0          @ the text drawn
     bl      0x080154ac
 

@@ -1,31 +1,32 @@
-@ A countdown halfword at zero, or reaching zero now, lets the mode halfword
-@ (0, 1 or 2) pick one of three arms: 0 and 1 compare two words by their low
-@ seven bits and draw a value (the low seven bits of the signed halfword at
-@ its address; the shared tail draws the whole halfword and notes those bits
-@ in the draw record) through fn_0801604c_1, 2 asks fn_0800d1b8_1 and, after its
-@ answer, draws through fn_08016078_1 and fn_0801604c_1 and copies five
-@ bytes (masked) in reverse order. Otherwise, for mode 0, four guard tests
-@ (bits 0-7 of the first guard word, bits 0-6 of the lock and of the second
-@ word) and a pass over four entries (each value with its bias, its limit
-@ and distance, checked against the positions record and drawn through
-@ fn_08016078_1); then the stage halfword (0, 1, 2) runs two twin blocks (the
-@ y into the first entry, the marker one on, a draw at the y) and a set of
-@ tests and stores; five blocks store halfwords by range and bit tests; and
-@ while the pause halfword is 0 five byte fields count down (any of them
-@ reaching 0 ends the routine). Uses r0-r7 only.
+@ A countdown halfword that is not zero counts down by one; reaching zero now
+@ lets the mode halfword (0, 1 or 2) pick one of three arms: 0 and 1 compare
+@ two words by their low seven bits and draw a value (the low seven bits of
+@ the signed halfword at its address; the shared tail draws the whole
+@ halfword and notes those bits in the draw record) through fn_0801604c_1, 2
+@ asks fn_0800d1b8_1 and, after its answer, draws through fn_08016078_1 and
+@ fn_0801604c_1 and, on a yes, copies five bytes (masked) in reverse order.
+@ Otherwise, for mode 0, four guard tests (bits 0-7 of the first guard word,
+@ bits 0-6 of the lock and of the second word) and a pass over four entries
+@ (each value with its bias, its limit and distance, checked against the
+@ positions record and drawn through fn_08016078_1); then the stage halfword
+@ (0, 1, 2) runs two twin blocks (the y into the first entry, the marker one
+@ on, a draw at the y limit) and a set of tests and stores; five blocks store
+@ halfwords by range and bit tests; and while the pause halfword is 0 five
+@ byte fields count down (any of them reaching 0 ends the routine). Uses
+@ r0-r7 only.
 
     .include "replica.inc"
     routine fn_080098dc_1
     .balign 4                       @ the section is word aligned (literal loads)
     push    {r4-r7, lr}
 
-@ the countdown halfword (r4): at zero, or reaching zero now, the mode halfword
-@ (r3) picks an arm
+@ the countdown halfword (r4): not zero, it counts down, and reaching zero now
+@ the mode halfword (r3) picks an arm; at zero the arms are skipped
     ldr_lit r4, 0x08009910          @ the countdown
     ldrh    r0, [r4, #0]
     movs    r7, #0x7f               @ r7: the mask of the arms' values, the lock, a guard
     movs    r6, #0xff               @ r6: the mask of the first guard word
-    movs    r1, #0xff
+    movs    r1, #0xff               @ r1: the mask of the count's low byte
     ldr_lit r3, 0x08009914          @ the mode
     cmp     r0, #0
     bne     .Lcount
@@ -34,15 +35,15 @@
 .Lcount:
     subs    r0, #1
     strh    r0, [r4, #0]
-    ands    r1, r0                  @ (the new count's low byte; nothing reads it)
-    ands    r1, r7
+    ands    r1, r0                  @ r1: the new count's low seven bits, 0 when
+    ands    r1, r7                  @ the arms run: the mode's offset
     cmp     r0, #0
     beq     .Larms
     b       .Lsection2
     at      0x080098fe
 .Larms:
     movs    r0, #0
-    ldrsh   r0, [r3, r0]            @ the mode
+    ldrsh   r0, [r3, r1]            @ the mode
     cmp     r0, #1
     beq     .Larm1
     strh    r0, [r4, #2]            @ noted
@@ -342,8 +343,8 @@
     cmp     r0, #0
     bne     .Lstage2
 
-@ the stage's block: position, lock, level byte 3 and a clear marker, then
-@ the marker's value is drawn
+@ the stage's block: position, lock, level byte 3 and a clear value H, then
+@ the y into the first entry, the marker one on and a draw at the y limit
     at      0x08009af6
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
@@ -366,8 +367,8 @@
     cmp     r2, #0
     bne     .Lstage2
     movs    r2, #10
-    ldrsh   r2, [r5, r2]
-    adds    r1, r2, #0
+    ldrsh   r2, [r5, r2]            @ the y limit,
+    adds    r6, r2, #0              @ kept in r6 for the draw
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
     ldrh    r4, [r1, #0]
@@ -379,7 +380,7 @@
     movs    r1, #14
     ldrsh   r1, [r5, r1]
     movs    r4, #16
-    adds    r0, r3, #0              @ drawn at the y
+    adds    r0, r6, #0              @ drawn at the y limit
     bl      0x08016078
     at      0x08009b40
 .Lstage2:
@@ -390,8 +391,8 @@
     cmp     r0, #1
     bne     .Lstage3
 
-@ the stage's block: position, lock, level byte 3 and a clear marker, then
-@ the marker's value is drawn
+@ the stage's block: position, lock, level byte 3 and a clear value H, then
+@ the y into the first entry, the marker one on and a draw at the y limit
     at      0x08009b48
     ldr_lit r5, 0x08009be8          @ the positions
     movs    r1, #2
@@ -414,8 +415,8 @@
     cmp     r2, #0
     bne     .Lstage3
     movs    r2, #10
-    ldrsh   r2, [r5, r2]
-    adds    r1, r2, #0
+    ldrsh   r2, [r5, r2]            @ the y limit,
+    adds    r6, r2, #0              @ kept in r6 for the draw
     ldr_lit r1, 0x08009c0c          @ the marker
     ldr_lit r2, 0x08009bf0          @ the entries
     ldrh    r4, [r1, #0]
@@ -427,7 +428,7 @@
     movs    r1, #14
     ldrsh   r1, [r5, r1]
     movs    r4, #16
-    adds    r0, r3, #0              @ drawn at the y
+    adds    r0, r6, #0              @ drawn at the y limit
     bl      0x08016078
     at      0x08009b92
 .Lstage3:
@@ -462,7 +463,7 @@
     ldrh    r0, [r0, #0]
     movs    r3, #66
     movs    r3, #103
-    movs    r3, #140
+    movs    r7, #0                  @ r7: offset 0 until a block stores
     ldr_lit r1, 0x08009c14          @ the second value
     cmp     r0, #0
     bne     .Lblocks
@@ -501,8 +502,8 @@
 
 @ five halfwords of the results (r2), by the stage's range and bits; a block
 @ that stores leaves its number in r4, its halfword's offset in r7 and a
-@ weight in r3 for the countdown's check value (r4 and r7 otherwise hold
-@ what the pass left there)
+@ weight in r3 for the countdown's check value (r4 otherwise holds what
+@ the pass left there, r7 the 0 set above)
     ldrh    r0, [r6, #0]
     ldr_lit r2, 0x08009d1c          @ the results
     lsls    r3, r0, #2
@@ -510,8 +511,7 @@
     bhi     .Lb2
     adds    r3, #1
     strh    r3, [r2, #0]
-    movs    r3, #251                @ a constant this block's forms hold
-                                    @ beyond what its work reads
+    movs    r3, #251
     movs    r3, #32                 @ block 1: weight 32, offset 0
     movs    r4, #1
     movs    r7, #0
