@@ -212,7 +212,8 @@
     bne     5b
 
     @ The fixed fields of the records at 0x0200c000, 0x0200c380 and 0x0200c300;
-    @ the word at +40 of the last goes to set 12 in r1.
+    @ r3 and r1 are left holding the word at +76 of the record at 0x0200c280 and
+    @ the word at +40 of the last (the overlay below takes only r0).
     ldr_lit r2, 0x0800229c          @ the record at 0x0200c000
     ldr_lit r3, 0x08002298          @ the mark
     strh    r3, [r2, #26]

@@ -1,6 +1,7 @@
-@ Save-slot check: reads block r0 through the routine at 0x08005e84 (r1 the
-@ pool's buffer); on success (r0 = 0) counts r0 up from 5 while it is at most
-@ the pool's bound (signed), else returns the failure. r0 is the result.
+@ Save-slot check: runs the retry scan at 0x08005e84 (which takes no argument;
+@ r1 holds the pool's buffer word over the call); on success (r0 = 0) counts
+@ r0 up from 5 while it is at most the pool's bound (signed), else returns
+@ the failure. r0 is the result.
 @ Out: r4 kept.
 
     .include "replica.inc"
