@@ -11,8 +11,9 @@
 @ the frame number (the setup counts as frames 1 and 2, so the loop's
 @ frames are 3 to 6 and its even frames 4 and 6), r8 the word the frame
 @ record's +16 takes at the next frame (the second start value, then the target
-@ chosen, after frame 5 that frame's number marked with 0x40), r9 the loader count, then the
-@ stream passes; r10 keeps a value across calls (the object stride, the
+@ chosen, after frame 5 that frame's number marked with 0x40), r9 the loader
+@ count, then the stream passes (the counters word takes one per frame and
+@ four per pass); r10 keeps a value across calls (the object stride, the
 @ object count, the second flag byte, the list's halfword): the callees
 @ may change r12, so nothing is kept there. The stack slot [sp] holds the
 @ step number (written only, for whoever inspects the stack).
@@ -152,11 +153,11 @@ frame:
     bl      0x08016134              @ sprites
     ldr_lit r0, 0x08012c40            @ counters
     ldr     r1, [r0, #0]
-    adds    r1, #1
+    adds    r1, #1                  @ one for the frame
+    mov     r2, r9
+    lsls    r2, r2, #2              @ and four for each pass (r9: the loader
+    adds    r1, r1, r2              @ count until the stream is first expanded)
     str     r1, [r0, #0]
-    lsls    r2, r7, #2
-    adds    r2, r2, r7
-    mov     r12, r2                 @ five times the frame count
     mov     r3, r8
     str     r3, [r5, #16]
     ldr_lit r0, 0x08012c44            @ the first display list
