@@ -184,19 +184,19 @@
     bne 0x0800cb0c
     at      0x0800caec
     ldr_lit r4, 0x0800cb1c          @ r4: the record's address word
-    ldr_lit r3, 0x0800cb54          @ r6: the pool's fifteenth word plus 202,
+    ldr_lit r3, 0x0800cb54          @ r6: the pool's fourteenth word plus 202,
     adds    r3, #202                @ its bits 3-19 (signed), times 8
     lsls    r3, r3, #12
     asrs    r5, r3, #15
     lsls    r6, r5, #3
-    lsls    r1, r4, #14             @ r4: the address word's low bits at the top
+    lsls    r1, r4, #14             @ r4: the address word and the tenth pool
     at      0x0800cafa
-    ldr_lit r3, 0x0800cb44          @ under the eleventh pool word's, the
-    lsls    r3, r3, #14             @ same way up
+    ldr_lit r3, 0x0800cb44          @ word, each shifted up by 14 (their low 18
+    lsls    r3, r3, #14             @ bits), one under the other
     ands    r1, r3
     adds    r4, r1, #0
     at      0x0800cb02
-    cmp     r4, r6
+    cmp     r4, r6                  @ equal: two more pool words are read
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
