@@ -92,13 +92,13 @@
     add r9, r3
     add r10, r4
     str r6, [r7, #36]               @ the word at +0 again at +36
-    ldr r1, [r7, #124]              @ r1: the word at +124 plus the top bits of the
-    ldr_lit r2, 0x0800cb34          @ pool's sixth word
+    ldr r1, [r7, #124]              @ r1: the word at +124
+    ldr_lit r2, 0x0800cb34          @ r3: the top bits of the pool's sixth word
     asrs r3, r2, #13
-    adds r1, r1, r3
-    ldr r4, [r7, #52]               @ the words at +52 and +116 summed, at +100
-    ldr r5, [r7, #116]
+    ldr r4, [r7, #52]               @ the words at +52 and +116 summed, plus r3,
+    ldr r5, [r7, #116]              @ at +100
     adds r6, r4, r5
+    adds r6, r6, r3
     str r6, [r7, #100]
     ldr r0, [r7, #76]               @ r0: the word at +76
     ldrh r4, [r7, #36]              @ r4: the low half of the word at +0, read back
@@ -183,20 +183,20 @@
     at      0x0800caea
     bne 0x0800cb0c
     at      0x0800caec
-    ldr_lit r4, 0x0800cb1c
-    ldr_lit r3, 0x0800cb54
-    ands    r4, r1
-    adds    r3, #202
-    lsls    r0, r4, #26
+    ldr_lit r4, 0x0800cb1c          @ r4: the record's address word
+    ldr_lit r3, 0x0800cb54          @ r6: the pool's fourteenth word plus 202,
+    adds    r3, #202                @ its bits 3-19 (signed), times 8
     lsls    r3, r3, #12
     asrs    r5, r3, #15
+    lsls    r6, r5, #3
+    lsls    r1, r4, #14             @ r4: the address word and the tenth pool
     at      0x0800cafa
-    ldr_lit r3, 0x0800cb44
-    lsls    r1, r7, #14
+    ldr_lit r3, 0x0800cb44          @ word, each shifted up by 14 (their low 18
+    lsls    r3, r3, #14             @ bits), one under the other
+    ands    r1, r3
     adds    r4, r1, #0
-    lsls    r6, r0, #29
     at      0x0800cb02
-    cmp     r4, r6
+    cmp     r4, r6                  @ equal: two more pool words are read
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06

@@ -11,11 +11,13 @@
 @ the frame number (the setup counts as frames 1 and 2, so the loop's
 @ frames are 3 to 6 and its even frames 4 and 6), r8 the word the frame
 @ record's +16 takes at the next frame (the second start value, then the target
-@ chosen, after frame 5 that frame's number marked with 0x40), r9 the loader count, then the
-@ stream passes; r10 keeps a value across calls (the object stride, the
-@ object count, the second flag byte, the list's halfword): the callees
-@ may change r12, so nothing is kept there. The stack slot [sp] holds the
-@ step number (written only, for whoever inspects the stack).
+@ chosen, after frame 5 that frame's number marked with 0x40), r9 the loader
+@ count, then the stream passes (the counters word takes one per frame and
+@ four per pass); r10 keeps a value across calls (the object stride, the
+@ object count, the frame number, the second flag byte, the list's
+@ halfword): the callees may change r12, so nothing is kept there. The
+@ stack slot [sp] holds the step number (written only, for whoever inspects
+@ the stack).
 @ The last redraw goes to slot 0 after a quit, to slot 1 at the end of the
 @ frames, with the start value plus the target chosen or the list's
 @ halfword. The scene result takes the palette word and the frames run.
@@ -23,7 +25,12 @@
 @ scratch; r4-r10 and sp kept.
 @ The guest reaches this routine only through a jump to its first address
 @ (the driver goes through a call veneer).
-@ Records: this set's scratch at 0x0201ca00 (literal pools below).
+@ Records: this set's scratch at 0x0201ca00 (literal pools below). The
+@ frame record: +0 cleared, +4 the frame number, +8 the frames that went
+@ on, +12 the object count, +13 the redraw count, +14 and +15 the flag
+@ bytes, +16 the target word (its first two bytes then the redraw flags).
+@ This routine gives +8 no start value and never writes +13: +8 counts on
+@ from, and +13 keeps, whatever the record held before the scene.
 
     .include "replica.inc"
     routine fn_08012a50_1
@@ -121,8 +128,8 @@ clear:
     ands    r0, r3
     strb    r2, [r4, #22]           @ the second object's first byte
     mov     r10, r0                 @ the object count, kept across the call
-    ldr_lit r0, 0x08012c30            @ the object routine's argument
-    movs    r1, #0
+    ldr_lit r0, 0x08012c30            @ r0 5, r1 0: the objects routine reads
+    movs    r1, #0                  @ neither (its count word is its own)
     at      0x08012b00
     bl      0x08015200              @ objects
     ldr_lit r0, 0x08012c34            @ wait word
@@ -133,7 +140,7 @@ clear:
     adds    r5, r1, #0
     str     r7, [r5, #4]
     mov     r3, r10
-    ldr     r2, [r5, #8]
+    ldr     r2, [r5, #8]            @ the frames that went on (no start value)
     mov     r10, r7
     strb    r3, [r5, #12]           @ the object count, for the redraw limit
 
@@ -152,11 +159,11 @@ frame:
     bl      0x08016134              @ sprites
     ldr_lit r0, 0x08012c40            @ counters
     ldr     r1, [r0, #0]
-    adds    r1, #1
+    adds    r1, #1                  @ one for the frame
+    mov     r2, r9
+    lsls    r2, r2, #2              @ and four for each pass (r9: the loader
+    adds    r1, r1, r2              @ count until the stream is first expanded)
     str     r1, [r0, #0]
-    lsls    r2, r7, #2
-    adds    r2, r2, r7
-    mov     r12, r2                 @ five times the frame count
     mov     r3, r8
     str     r3, [r5, #16]
     ldr_lit r0, 0x08012c44            @ the first display list
@@ -182,7 +189,9 @@ frame:
 keep_target:
     mov     r8, r2
     at      0x08012b74
-    bl      0x08005ef8              @ callback through the veneer bx r0 (r1 0, r2 the target, r3 the flag byte)
+    bl      0x08005ef8              @ callback through the veneer bx r0: r1-r3 (0, the
+                                    @ target, the flag byte) reach the called code
+                                    @ unchanged; the bx lr it calls here reads none
     cmp     r6, #0
     bne     no_stream
 
@@ -209,8 +218,8 @@ no_stream:
     beq     no_redraw1
     ldr_lit r3, 0x08012c68            @ redraw limit
     ldr     r3, [r3, #0]
-    ldrb    r0, [r5, #13]
-    adds    r0, #1
+    ldrb    r0, [r5, #13]           @ the redraw count (never written here),
+    adds    r0, #1                  @ plus one
     cmp     r0, r3
     bls     redraw1
     ldr_lit r0, 0x08012c6c            @ the reset count
@@ -274,7 +283,7 @@ odd_frame:                          @ the frames that go on: counted, and after
     .word   0x0201cac0              @ wait word
     .word   0x0201cad0              @ start table
     .word   0x0201cad8              @ object count
-    .word   0x00000005              @ the object routine's argument
+    .word   0x00000005              @ r0 at the objects call (not read there)
     .word   0x0201cac0              @ wait word
     .word   0x0201ca40              @ frame record
     .word   0x0201cae0              @ sprite table
