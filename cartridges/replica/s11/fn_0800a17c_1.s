@@ -290,12 +290,12 @@
     asrs    r3, r3, #29
     movs    r2, #0
     movs    r1, #4                  @ the running total starts at the table's
-    ldrsh   r1, [r4, r1]            @ halfword 2 masked by its halfword 24
-    movs    r0, #48
+    ldrsh   r1, [r4, r1]            @ halfword 2 masked by its halfwords 24
+    movs    r0, #48                 @ and 0
     ldrsh   r0, [r4, r0]
     ands    r1, r0
-    movs    r0, #159
     ldrsh   r0, [r4, r2]
+    ands    r1, r0
     ldrsh   r0, [r4, r2]
     ldrsh   r0, [r4, r2]
     ldrsh   r0, [r4, r2]
@@ -367,8 +367,8 @@
     adds    r0, r7, #0
     adds    r1, r4, #0
     movs    r2, #55
-    ands    r3, r5                  @ and the last word copied
-    ands    r3, r5
+    ands    r3, r5                  @ and the last word copied, and the
+    ands    r3, r2                  @ copy count (55)
     at      0x0800a3a8
 .Lcopy4_pass:
     ldmia   r1!, {r5}
@@ -378,8 +378,8 @@
     bge     .Lcopy4_pass
 
 @ the state: the frame count at most 200, the pause and the hold clear; the
-@ mask takes the table's halfword 100 (at the bound 200 as offset) and goes
-@ through the two later tests unchanged
+@ mask takes the table's halfword 100 (at the bound 200 as offset), and its
+@ low byte is kept
     ldr_lit r0, 0x0800a584          @ the frame count
     ldr     r0, [r0, #0]
     movs    r1, #200
@@ -393,7 +393,7 @@
 .Lst1:
     ldr_lit r0, 0x0800a588          @ the pause
     ldrh    r0, [r0, #0]
-    ands    r3, r2
+    movs    r2, #255                @ the low byte
     cmp     r0, #0
     beq     .Lst2
     b       .Ldone
