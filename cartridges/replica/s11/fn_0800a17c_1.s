@@ -290,11 +290,11 @@
     asrs    r3, r3, #29
     movs    r2, #0
     movs    r1, #4                  @ the running total starts at the table's
-    ldrsh   r1, [r4, r1]            @ halfword 2 masked by its halfwords 24
-    movs    r0, #48                 @ and 0
+    ldrsh   r1, [r4, r1]            @ halfword 2, masked by its halfword 24
+    movs    r0, #48
     ldrsh   r0, [r4, r0]
     ands    r1, r0
-    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r4, r2]            @ and by its halfword 0
     ands    r1, r0
     ldrsh   r0, [r4, r2]
     ldrsh   r0, [r4, r2]
