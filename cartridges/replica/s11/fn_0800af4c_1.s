@@ -279,41 +279,39 @@
     at      0x0800b130
 .Lblock_c:
 
-@ block C: the value plus 50 over 40 (the division routine, in ARM code);
-@ the dividend and the divisor pass through r12 into r0 and r1
+@ block C: the value over 40 (the division routine, in ARM code)
     ldr_lit r0, 0x0800b248          @ the value
-    ldrh    r3, [r0, #0]
-    movs    r2, #40                 @ the divisor
-    adds    r3, #50                 @ the dividend
-    mov     r12, r3
-    mov     r0, r12
+    ldrh    r0, [r0, #0]
+    movs    r1, #40
+    adds    r0, #50
+    mov     r12, r4                 @ index * 4, through r12 and r2 (unread)
+    mov     r2, r12
     mov     r12, r2
-    mov     r1, r12
-    mov     r12, r4                 @ index * 4, which the call does not keep
+    mov     r2, r12
+    mov     r12, r2
     bl      0x08018e7c
 
-@ the quotient, 1 to 5, sets the offset (r4) that starts the first trailer
-@ word; it is tested in r2, through r12 (r0 keeps it for the copy)
-    mov     r12, r0
+@ the quotient, 1 to 5, sets the offset (r4) that starts the first trailer word
+    mov     r12, r4                 @ index * 4 again, through r12 and r2 (unread)
     mov     r2, r12
-    mov     r12, r4                 @ index * 4, until the copy sets r12
-    cmp     r2, #1
+    mov     r12, r2
+    cmp     r0, #1
     bne     .Lq1
     movs    r4, #2
 .Lq1:
-    cmp     r2, #2
+    cmp     r0, #2
     bne     .Lq2
     movs    r4, #4
 .Lq2:
-    cmp     r2, #3
+    cmp     r0, #3
     bne     .Lq3
     movs    r4, #6
 .Lq3:
-    cmp     r2, #4
+    cmp     r0, #4
     bne     .Lq4
     movs    r4, #8
 .Lq4:
-    cmp     r2, #5
+    cmp     r0, #5
     bne     .Lq5
     movs    r4, #10
 .Lq5:
