@@ -379,7 +379,7 @@
 
 @ the state: the frame count at most 200, the pause and the hold clear; the
 @ mask takes the table's halfword 100 (at the bound 200 as offset), and its
-@ low byte is kept
+@ low four bits are kept
     ldr_lit r0, 0x0800a584          @ the frame count
     ldr     r0, [r0, #0]
     movs    r1, #200
@@ -393,7 +393,7 @@
 .Lst1:
     ldr_lit r0, 0x0800a588          @ the pause
     ldrh    r0, [r0, #0]
-    movs    r2, #255                @ the low byte
+    movs    r2, #15                 @ the low four bits
     cmp     r0, #0
     beq     .Lst2
     b       .Ldone
