@@ -20,9 +20,9 @@
      - the tally: 0 + 7 + (180 + 50 + 57 + 64 + 71 + 78 = 500) = 507; 217 at
        0x02015024 and the mark word 0x6b in the record's halfword 20
        (0x020150d8);
-     - the done halfword is clear: 109 + 85 + 92 + 205 = 491 goes to it, to
-       the record's halfword 0 (0x020150b0), 6 past the far flag
-       (0x02015026) and 8 past the hold (0x0201501c).
+     - the done halfword is clear: 109 + 85 + 92 + 205 = 491 goes to it and
+       to the record's halfword 0 (0x020150b0); then 99 goes 6 past the far
+       flag (0x02015026) and 1 goes 8 past the hold (0x0201501c).
 
    The distance from 0x0800d490 (skip halfword 0x02015028 clear): that
    routine counts 128 passes plus one for each non-zero read and doubles
@@ -83,8 +83,8 @@ static void checks_common(u32 first_id) {
     check(first_id + 5, W16(0x020150d8), 0x6b);
     check(first_id + 6, W16(0x02015034), 491);
     check(first_id + 7, W16(0x020150b0), 491);
-    check(first_id + 8, W16(0x02015026), 491);
-    check(first_id + 9, W16(0x0201501c), 491);
+    check(first_id + 8, W16(0x02015026), 99);
+    check(first_id + 9, W16(0x0201501c), 1);
 }
 
 static void near_prepare(const struct replica_call *c, struct replica_regs *r, u32 pass) {

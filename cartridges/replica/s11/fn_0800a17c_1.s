@@ -290,18 +290,18 @@
     asrs    r3, r3, #29
     movs    r2, #0
     movs    r1, #4                  @ the running total starts at the table's
-    ldrsh   r1, [r4, r1]            @ halfword 2
-    mov     r12, r1
-    movs    r1, #48
-    movs    r1, #159
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
-    ldrsh   r1, [r4, r2]
+    ldrsh   r1, [r4, r1]            @ halfword 2, masked by its halfword 24
+    movs    r0, #48
+    ldrsh   r0, [r4, r0]
+    ands    r1, r0
+    ldrsh   r0, [r4, r2]            @ and by its halfword 0
+    ands    r1, r0
+    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r4, r2]
+    ldrsh   r0, [r4, r2]
     cmp     r2, r3
     bge     .Lin3_done
-    ldrsh   r1, [r4, r2]
+    mov     r12, r1
     at      0x0800a344
 .Lin3:
     ldr_lit r0, 0x0800a580          @ the third buffer
@@ -367,8 +367,8 @@
     adds    r0, r7, #0
     adds    r1, r4, #0
     movs    r2, #55
-    ands    r3, r5                  @ and the last word copied
-    ands    r3, r5
+    ands    r3, r5                  @ and the last word copied, and the
+    ands    r3, r2                  @ copy count (55)
     at      0x0800a3a8
 .Lcopy4_pass:
     ldmia   r1!, {r5}
@@ -377,12 +377,13 @@
     cmp     r2, #0
     bge     .Lcopy4_pass
 
-@ the state: the frame count at most 200, the pause and the hold clear (the
-@ mask goes through them unchanged: r2 is -1 after the copy)
+@ the state: the frame count at most 200, the pause and the hold clear; the
+@ mask takes the table's halfword 100 (at the bound 200 as offset), and its
+@ low four bits are kept
     ldr_lit r0, 0x0800a584          @ the frame count
     ldr     r0, [r0, #0]
     movs    r1, #200
-    ands    r3, r2
+    ldrsh   r2, [r4, r1]
     ands    r3, r2
     cmp     r0, r1
     at      0x0800a3be
@@ -392,7 +393,7 @@
 .Lst1:
     ldr_lit r0, 0x0800a588          @ the pause
     ldrh    r0, [r0, #0]
-    ands    r3, r2
+    movs    r2, #15                 @ the low four bits
     cmp     r0, #0
     beq     .Lst2
     b       .Ldone
@@ -468,11 +469,11 @@
 .Lnodist:
     cmp     r0, #0
     bne     .Ldist
-    ldr_lit r1, 0x0800a5ac          @ the no-distance value
-    adds    r1, r1, r6
+    ldr_lit r1, 0x0800a5ac          @ the no-distance value, masked by the
+    ands    r1, r6                  @ channel bytes' address (r6), plus that
+    adds    r1, r1, r6              @ address, masked again: 0x90, the
+    ands    r1, r6                  @ distance
     adds    r0, r1, #0
-    ands    r1, r6
-    ands    r1, r6
     at      0x0800a444
 .Ldist:
 
@@ -645,9 +646,9 @@
     at      0x0800a54a
 .Llast:
 
-@ a last test: a clear "done" halfword is marked (491), and so are the
-@ record's halfword 0, the halfword 6 past the far flag and the one 8 past
-@ the hold; then the record is drawn
+@ a last test: a clear "done" halfword is marked (491), and so is the
+@ record's halfword 0; the halfword 6 past the far flag gets 99 and the one
+@ 8 past the hold 1; then the record is drawn
     ldr_lit r0, 0x0800a5c0          @ the done halfword
     ldrh    r1, [r0, #0]
     cmp     r1, #0
@@ -661,11 +662,11 @@
     strh    r1, [r0, #0]
     ldr_lit r0, 0x0800a59c          @ the record to draw
     strh    r1, [r3, #0]
-    strh    r1, [r2, #6]
-    ldr_lit r2, 0x0800a58c          @ the hold
-    strh    r1, [r2, #8]
-    movs    r1, #1
     movs    r1, #99
+    ldr_lit r3, 0x0800a58c          @ the hold
+    strh    r1, [r2, #6]
+    movs    r1, #1
+    strh    r1, [r3, #8]
     bl      0x08016078
 
 @ restore r8-r10 and r4-r7 and return

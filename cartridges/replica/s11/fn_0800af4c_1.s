@@ -279,7 +279,7 @@
     at      0x0800b130
 .Lblock_c:
 
-@ block C: the value over 40 (the division routine, in ARM code)
+@ block C: the value plus 50 over 40 (the division routine, in ARM code)
     ldr_lit r0, 0x0800b248          @ the value
     ldrh    r0, [r0, #0]
     movs    r1, #40
