@@ -2,7 +2,8 @@
 @ its eight-word jump table names three blocks. Block A counts its use, copies
 @ a row of eight halfwords, each scaled by a power of two and biased, into
 @ the source row of fn_0800a940_1 with three trailer halfwords (from the
-@ offset in r4 and, twice, r0 as it came in) and calls it with the
+@ offset in r4 and, twice, r0: there the use counts' address; in block C the
+@ quotient) and calls it with the
 @ index; block B updates a record of halfwords from a second one and copies
 @ some of them, scaled, into three more; block C divides a value (ARM
 @ division routine, through the interworking stub), lets the quotient (1 to
@@ -57,7 +58,7 @@
     at      0x0800af98
     ldr_lit r5, 0x0800b078          @ the row to copy
     adds    r1, r4, #0              @ the offset in r4 starts the first trailer word
-    mov     r12, r0                 @ r0 as it came in, for the second
+    mov     r12, r0                 @ r0 as the copy finds it, for the second
     mov     r4, r12                 @ and the third
     movs    r3, #16                  @ the bias of the first halfword
     at      0x0800afa2
@@ -142,8 +143,8 @@
     adds    r2, r0, #0
     strh    r2, [r6, #14]
 
-@ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as it came in)
-@ * 2 + 6, times 4; ((r0 as it came in) * 4 + 7) * 2 + 1
+@ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as the copy
+@ found it) * 2 + 6, times 4; ((that r0) * 4 + 7) * 2 + 1
     lsls    r1, r1, #3
     movs    r3, #5
     adds    r1, r1, r3
@@ -320,7 +321,7 @@
     at      0x0800b16a
     ldr_lit r5, 0x0800b24c          @ the row to copy
     adds    r1, r4, #0              @ the offset in r4 starts the first trailer word
-    mov     r12, r0                 @ r0 as it came in, for the second
+    mov     r12, r0                 @ r0 as the copy finds it, for the second
     mov     r4, r12                 @ and the third
     movs    r3, #16                  @ the bias of the first halfword
     at      0x0800b174
@@ -405,8 +406,8 @@
     adds    r2, r0, #0
     strh    r2, [r6, #14]
 
-@ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as it came in)
-@ * 2 + 6, times 4; ((r0 as it came in) * 4 + 7) * 2 + 1
+@ three trailer halfwords: (((offset << 3) + 5) * 2 + 3) * 2; (r0 as the copy
+@ found it) * 2 + 6, times 4; ((that r0) * 4 + 7) * 2 + 1
     lsls    r1, r1, #3
     movs    r3, #5
     adds    r1, r1, r3
