@@ -860,13 +860,14 @@
     cmp     r3, #0
     at      0x0800c34e
     ble 0x0800c3b4
-    orrs    r2, r3
+    movs    r3, #174
+    orrs    r2, r3                  @ r2: the pool's fifth word with 174's bits, plus 56
     adds    r1, r1, r0
     movs r3, #220
     adds    r4, r6, r3
-    adds    r2, #56
     at      0x0800c35a
     ldr_lit r0, 0x0800c3a4
+    adds    r2, #56
     negs    r3, r1
     ands    r0, r3
     lsls    r6, r2, #9
@@ -874,11 +875,10 @@
     adds r0, #116
     adds    r0, #204
     adds    r0, #131
-    adds    r6, #177
     at      0x0800c36c
     ldr_lit r4, 0x0800c3a4
     orrs    r4, r0
-    movs    r3, #174
+    adds    r6, #177
     subs    r4, #244
     at      0x0800c374
     cmp     r4, #1
