@@ -343,11 +343,11 @@
     adds    r4, #85                 @ r4); r3: a constant nothing reads
     bl      0x08002778
     ldr_lit r0, 0x0800b8d4          @ the skip word
-    ldr_lit r1, 0x0800b8d8          @ a value, chosen when the word is set
+    ldr_lit r2, 0x0800b8d8          @ a value, chosen when the word is set
     ldr     r0, [r0, #0]
     movs    r3, #199                @ (a constant nothing reads)
     adds    r4, #92
-    adds    r2, r1, #0              @ (r2: the first value; the callee reads none)
+    adds    r1, r2, #0              @ r1: that value (r2 keeps it; the callee reads none)
     cmp     r0, #0
     at      0x0800b78e
     bne     .Lnoval
