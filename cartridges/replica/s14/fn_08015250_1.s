@@ -76,23 +76,21 @@ limited:
     cmp     r4, #54
     bgt     done
 
-    @ The second call's arguments: v passes through r1 and r3 into r0 for
-    @ the count, the chosen source through r2 and r6 (r6 comes back with
-    @ the pop) into r1. The first source's word is noted but not passed on,
-    @ the 31 in r0 gives way to v, and the flags of the compare with 157 (v
-    @ is at most 55 here) reach the callee, which does not read them.
+    @ The second call's arguments: v x 15 bytes in r3, the destination in
+    @ r2, the chosen source in r1. On the way r1 takes the word at 0x080152f4
+    @ and v, r3 the chosen source and 31, r2 the chosen source.
     ldr_lit r1, 0x080152f4          @ the first source, noted
+    adds    r1, r4, #0
     cmp     r4, #157
+    adds    r3, r5, #0
     movs    r0, #31
-    adds    r1, r4, #0              @ v
-    adds    r3, r1, #0
-    adds    r0, r3, #0              @ r0: v
-    adds    r2, r5, #0              @ the chosen source
-    adds    r6, r2, #0
-    lsls    r3, r0, #4
-    subs    r3, r3, r0              @ v x 15 bytes
+    adds    r1, r4, #0
+    adds    r2, r3, #0
+    adds    r3, r0, #0
+    lsls    r3, r4, #4
+    subs    r3, r3, r4              @ v x 15 bytes
     ldr_lit r2, 0x080152f0          @ destination, path 1
-    adds    r1, r6, #0              @ the chosen source
+    adds    r1, r5, #0              @ the chosen source
     movs    r0, #32
     str     r0, [sp, #0]
     movs    r0, #3
@@ -119,24 +117,23 @@ second_path:
     cmp     r4, #54
     bgt     done
 
-    @ The second call's arguments: v passes through r1 and r3 into r0 for
-    @ the count (32v less 16v less v), the destination kept in r6 through
-    @ r1 into r2, then the chosen source through r6 into r1. The 199 in r0
-    @ gives way to v, and the flags of the compare with 73 reach the callee,
-    @ which does not read them.
+    @ The second call's arguments: v x 15 bytes in r3, the destination kept
+    @ in r6 in r2, the chosen source in r1. On the way r3 takes v, 199 and
+    @ the destination shifted left by 26, r0 and r1 the destination, r2 199
+    @ less the destination.
+    adds    r3, r4, #0
     movs    r0, #199
-    cmp     r6, #73
-    adds    r1, r4, #0              @ v
-    adds    r3, r1, #0
-    adds    r0, r3, #0              @ r0: v
-    lsls    r3, r0, #5              @ 32v
-    lsls    r2, r0, #4              @ 16v
-    subs    r3, r3, r2
-    subs    r3, r3, r0              @ v x 15 bytes
-    adds    r1, r6, #0              @ destination, path 2
-    adds    r2, r1, #0
-    adds    r6, r5, #0              @ the chosen source
     adds    r1, r6, #0
+    cmp     r6, #73
+    adds    r3, r0, #0
+    adds    r0, r1, #0
+    adds    r1, r6, #0
+    subs    r2, r3, r0
+    lsls    r3, r0, #26
+    lsls    r3, r4, #4
+    subs    r3, r3, r4              @ v x 15 bytes
+    adds    r2, r6, #0              @ destination, path 2
+    adds    r1, r5, #0              @ the chosen source
     movs    r0, #32
     str     r0, [sp, #0]
     movs    r0, #3
