@@ -340,14 +340,14 @@
     ldr_lit r0, 0x0800b8cc          @ a value
     ldr_lit r4, 0x0800b8d0          @ r4: the second value plus 85 and 92,
     movs    r3, #162                @ less the chosen value (kept; calls keep
-    adds    r4, #85                 @ r4); r3: a constant nothing reads
+    adds    r4, #85                 @ r4); r3: 162
     bl      0x08002778
     ldr_lit r0, 0x0800b8d4          @ the skip word
     ldr_lit r1, 0x0800b8d8          @ a value, chosen when the word is set
     ldr     r0, [r0, #0]
-    movs    r3, #199                @ (a constant nothing reads)
+    movs    r3, #199                @ r3: 199
     adds    r4, #92
-    adds    r2, r1, #0              @ (r2: the first value; the callee reads none)
+    adds    r2, r1, #0              @ r2: that value too
     cmp     r0, #0
     at      0x0800b78e
     bne     .Lnoval

@@ -276,7 +276,7 @@
     muls    r1, r2
     movs    r2, #134
     movs    r0, #61
-    muls r2, r1
+    muls r2, r0                     @ r2: 134 x 61, plus the bits of r6: the join's test value
     adds    r2, r2, r6
     at      0x0800bf68
     b 0x0800bfc4
@@ -291,10 +291,10 @@
     cmp     r4, #2
     at      0x0800bf76
     bgt 0x0800bf88
-    adds    r3, #166
-    adds    r2, r7, r3
-    adds    r4, r1, r4
-    adds    r2, r2, r4
+    adds    r3, #166                @ r3: 173 + 166
+    adds    r2, r4, r3              @ plus the sum tested at 0x0800bef2
+    adds    r4, r1, r2              @ plus the class term
+    adds    r1, r1, r4              @ r1: that with the class term twice (stored at +24 on the road to 0x0800c01c)
     at      0x0800bf80
     ldr_lit r4, 0x0800bf84
     at      0x0800bf82
@@ -311,7 +311,7 @@
     bne 0x0800bfa8
     adds    r1, r7, r2
     muls    r1, r0
-    adds    r2, r3, r1
+    adds    r1, r3, r1              @ r1: the product plus r3 (stored at +24 on the road to 0x0800c01c)
     movs    r0, #50
     at      0x0800bf9a
     ldr_lit r4, 0x0800bfa4
@@ -822,14 +822,14 @@
     at      0x0800c314
     adds    r4, #155
     lsls    r2, r4, #7
-    ldr_lit r1, 0x0800c38c
+    ldr_lit r1, 0x0800c38c          @ r1: the pool's first word
     adds    r2, #238
     at      0x0800c31c
     cmp     r2, #4
     at      0x0800c31e
     ble 0x0800c3b4
-    ldr_lit r1, 0x0800c390
-    adds    r3, r2, r1
+    ldr_lit r5, 0x0800c390
+    adds    r3, r5, r1              @ r3: the first two words, plus 231
     ldr_lit r5, 0x0800c394
     adds    r3, #231
     at      0x0800c328
@@ -837,7 +837,7 @@
     at      0x0800c32a
     ble 0x0800c3b4
     ldr_lit r1, 0x0800c398
-    adds    r6, r2, r1
+    adds    r6, r5, r1              @ r6: the next two words, less 56
     subs    r6, #56
     movs    r1, #176
     at      0x0800c334
@@ -852,21 +852,22 @@
     cmp     r6, #1
     at      0x0800c342
     ble 0x0800c3b4
-    ldr_lit r6, 0x0800c3a0
-    adds    r6, r7, #0
+    ldr_lit r7, 0x0800c3a0          @ the record's address is not needed past here
+    adds    r6, r7, #0              @ r6: that word, 220 added below
     adds    r0, r3, #0
     adds    r3, r3, r4
     at      0x0800c34c
     cmp     r3, #0
     at      0x0800c34e
     ble 0x0800c3b4
-    orrs    r2, r3
+    movs    r3, #174
+    orrs    r2, r3                  @ r2: the pool's fifth word with 174's bits, plus 56
     adds    r1, r1, r0
     movs r3, #220
     adds    r4, r6, r3
-    adds    r2, #56
     at      0x0800c35a
     ldr_lit r0, 0x0800c3a4
+    adds    r2, #56
     negs    r3, r1
     ands    r0, r3
     lsls    r6, r2, #9
@@ -874,11 +875,10 @@
     adds r0, #116
     adds    r0, #204
     adds    r0, #131
-    adds    r6, #177
     at      0x0800c36c
     ldr_lit r4, 0x0800c3a4
     orrs    r4, r0
-    movs    r3, #174
+    adds    r6, #177
     subs    r4, #244
     at      0x0800c374
     cmp     r4, #1

@@ -76,7 +76,9 @@ limited:
     cmp     r4, #54
     bgt     done
 
-    @ Work on free registers that leaves the results alone.
+    @ The second call's arguments: v x 15 bytes in r3, the destination in
+    @ r2, the chosen source in r1. On the way r1 takes the word at 0x080152f4
+    @ and v, r3 the chosen source and 31, r2 the chosen source.
     ldr_lit r1, 0x080152f4          @ the first source, noted
     adds    r1, r4, #0
     cmp     r4, #157
@@ -115,7 +117,10 @@ second_path:
     cmp     r4, #54
     bgt     done
 
-    @ Work on free registers (and this object's slot) that leaves the results alone.
+    @ The second call's arguments: v x 15 bytes in r3, the destination kept
+    @ in r6 in r2, the chosen source in r1. On the way r3 takes v, 199 and
+    @ the destination shifted left by 26, r0 and r1 the destination, r2 199
+    @ less the destination.
     adds    r3, r4, #0
     movs    r0, #199
     adds    r1, r6, #0
