@@ -253,13 +253,13 @@
     adds    r0, #170
     lsls    r2, r2, #17
     adds    r0, r0, r2
-    lsls    r4, r0, #2
+    lsls    r4, r4, #2              @ control byte 30, four times, into word 92
     str     r4, [r7, #92]
     ldr     r4, [sp, #172]
     ldr     r3, [sp, #188]
     mov     r1, sp
     @ Reads the record, mixes the values.
-    movs    r0, #8
+    adds    r0, #8                  @ the mixed value plus 8, for the loop
     ldr     r2, [r1, #92]
 
     @ Loop: counted down in r5 from word 0x44 of the control block & 7 to the
@@ -732,7 +732,7 @@
     ldrb    r3, [r0, #25]
     str     r5, [sp, #232]
     add     r10, r3
-    adds    r3, #111
+    movs    r3, #111
     lsls    r2, r2, #5
     ldr     r5, [r0, #108]
     str     r4, [sp, #0]
@@ -814,9 +814,9 @@
     ldr     r1, [sp, #240]
     ldrb    r0, [r6, #3]
     ldr     r4, [r4, #80]
-    movs    r0, #36
+    adds    r0, #36                 @ control byte 3 plus 36
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r1, r3, #21
+    lsls    r1, r0, #21             @ shifted into the record word 16
     ldr     r0, [r6, #100]
     ldr     r3, [sp, #128]
     add     r9, r3
@@ -1843,7 +1843,7 @@
     @ Updates the record, mixes the values.
     adds    r3, r3, r2
     mov     r0, r12                 @ the source: the control block, parked in r12
-    adds    r2, #28
+    movs    r2, #28
     strh    r1, [r7, #50]
     str     r5, [sp, #0]
     bl      0x08005f48
