@@ -79,7 +79,7 @@
     beq     0x080028cc
     @ Reads and updates the record, uses its stack slots, mixes the values.
     lsls    r0, r4, #9
-    movs    r1, #132
+    adds    r1, #132
     str     r1, [r7, #108]
     ldr     r1, [sp, #264]
     str     r4, [r7, #64]           @ the top bits, on both ways
@@ -253,13 +253,13 @@
     adds    r0, #170
     lsls    r2, r2, #17
     adds    r0, r0, r2
-    lsls    r4, r4, #2              @ control byte 30, four times, into word 92
+    lsls    r4, r0, #2
     str     r4, [r7, #92]
     ldr     r4, [sp, #172]
     ldr     r3, [sp, #188]
     mov     r1, sp
     @ Reads the record, mixes the values.
-    adds    r0, #8                  @ the mixed value plus 8, for the loop
+    movs    r0, #8
     ldr     r2, [r1, #92]
 
     @ Loop: counted down in r5 from word 0x44 of the control block & 7 to the
@@ -344,7 +344,7 @@
     strh    r5, [r7, #30]
     ldr     r4, [r7, #72]
     adds    r2, r0, r4
-    mov     r9, r3
+    add     r9, r3
     @ Reads and updates the record, uses its stack slots, mixes the values.
     lsls    r3, r2, #12
     movs    r2, #34
@@ -504,7 +504,7 @@
     cmp     r0, #0
     beq     0x08002b90
     @ Takes 2 constants, reads the record, mixes the values.
-    movs    r2, #152
+    adds    r2, #152
     lsls    r4, r2, #2
     ldr_lit r0, 0x08002c18
     adds    r4, #89
@@ -732,7 +732,7 @@
     ldrb    r3, [r0, #25]
     str     r5, [sp, #232]
     add     r10, r3
-    movs    r3, #111
+    adds    r3, #111
     lsls    r2, r2, #5
     ldr     r5, [r0, #108]
     str     r4, [sp, #0]
@@ -814,9 +814,9 @@
     ldr     r1, [sp, #240]
     ldrb    r0, [r6, #3]
     ldr     r4, [r4, #80]
-    adds    r0, #36                 @ control byte 3 plus 36
+    movs    r0, #36
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r1, r0, #21             @ shifted into the record word 16
+    lsls    r1, r3, #21
     ldr     r0, [r6, #100]
     ldr     r3, [sp, #128]
     add     r9, r3
@@ -839,7 +839,7 @@
     str     r3, [sp, #240]
     ldrb    r5, [r7, #23]
     str     r5, [sp, #0]
-    str     r5, [r7, #12]
+    ldr     r5, [r7, #12]
     ldr_lit r5, 0x08002ea8
     ldr_lit r1, 0x08002ea4
     ldr_lit r0, 0x08002eac
@@ -1472,7 +1472,7 @@
     adds    r5, #49
     str     r5, [r1, #116]
     strh    r2, [r1, #0]
-    add     r2, r8
+    mov     r2, r8                  @ r2: the record parked in r8, into the entry selector
     adds    r5, r0, r3
     ldr     r3, [sp, #116]
     adds    r4, r2, r3
@@ -1843,7 +1843,7 @@
     @ Updates the record, mixes the values.
     adds    r3, r3, r2
     mov     r0, r12                 @ the source: the control block, parked in r12
-    movs    r2, #28
+    adds    r2, #28
     strh    r1, [r7, #50]
     str     r5, [sp, #0]
     bl      0x08005f48
@@ -1985,7 +1985,7 @@
     adds    r2, r1, #0
     add     r2, r9
     lsls    r5, r5, #7
-    ldr     r4, [r7, #76]
+    str     r4, [r7, #76]
     adds    r2, r5, r2
     lsls    r2, r2, #19
     ldr     r0, [sp, #60]
@@ -2056,7 +2056,7 @@
     movs    r5, #2
     ldr     r2, [sp, #12]
     lsls    r2, r2, #3
-    adds    r5, #34
+    movs    r5, #34
     ldr     r4, [sp, #136]
     ldrh    r3, [r6, #50]
 
@@ -2098,7 +2098,7 @@
     str     r3, [sp, #236]
     ldr     r0, [sp, #184]
     ldr     r3, [sp, #152]
-    adds    r5, #155
+    movs    r5, #155
     ldr     r0, [sp, #232]
     ldr     r0, [sp, #196]
     adds    r5, r5, r1
