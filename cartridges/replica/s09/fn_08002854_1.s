@@ -54,7 +54,7 @@
     ldr     r1, [r6, #28]
     str     r1, [r7, #4]
     str     r2, [sp, #256]
-    adds    r4, #209
+    movs    r4, #209
     str     r1, [sp, #12]
     adds    r4, #25
     str     r4, [r7, #8]
@@ -124,7 +124,7 @@
     str     r3, [r7, #0]
     lsls    r0, r0, #18
     ldr     r3, [r6, #80]
-    mov     r9, r3
+    mov     r9, r3                  @ control word 0x50, summed into r9 at 0x08002982
     adds    r0, r4, r0
     adds    r0, r0, r1
     @ Reads the record, uses its stack slots, mixes the values.
@@ -150,7 +150,7 @@
     ldr     r0, [r6, #104]
     ldrb    r1, [r6, #14]
     subs    r3, r2, r3
-    ldr     r2, [r7, #52]
+    str     r2, [r7, #52]
     lsls    r4, r4, #30
     lsls    r0, r0, #21
     adds    r5, #235
@@ -204,7 +204,7 @@
     str     r5, [sp, #92]
     str     r0, [r7, #56]
     adds    r3, #185
-    mov     r9, r4
+    add     r9, r4                  @ r9: control word 0x50 plus record word 40
 
     @ Into the next run at its start (with the second loop), or through the first loop.
     at      0x08002984
@@ -664,7 +664,7 @@
     adds    r4, #92
     ldr     r2, [sp, #196]
     @ Reads and updates the record, uses its stack slots, mixes the values.
-    ldr     r0, [r7, #104]
+    str     r0, [r7, #104]          @ record word 108, copied to word 104
     lsls    r4, r4, #7
     ldrb    r0, [r7, #7]
     lsls    r0, r0, #18
@@ -715,7 +715,7 @@
     ldr     r3, [r0, #100]
     adds    r3, #135
     adds    r4, r5, r3
-    adds    r3, #107
+    movs    r3, #107
     str     r3, [sp, #252]
     strh    r2, [r1, #46]
     add     r4, r8
@@ -1215,7 +1215,7 @@
     ldrb    r2, [r1, #23]
     str     r2, [r1, #16]
     str     r3, [sp, #112]
-    str     r2, [r1, #108]
+    ldr     r2, [r1, #108]
     adds    r4, r4, r5
     add     r4, r10
     ldrb    r3, [r1, #22]
@@ -1314,7 +1314,7 @@
     @ Takes 1 constant, reads and updates the record, uses its stack slots, mixes the values.
     ldr     r2, [r7, #112]
     ldr_lit r5, 0x080033d4
-    movs    r3, #22
+    adds    r3, #22
     str     r5, [r7, #12]
     lsls    r4, r0, #26
     movs    r5, #188
@@ -1419,7 +1419,7 @@
     ldr     r1, [sp, #208]
     lsls    r2, r1, #26
     add     r10, r2
-    movs    r3, #93
+    adds    r3, #93
     ldr_lit r1, 0x080033d0
     str     r3, [r4, #84]
     ldr     r4, [sp, #220]
@@ -1472,7 +1472,7 @@
     adds    r5, #49
     str     r5, [r1, #116]
     strh    r2, [r1, #0]
-    add     r2, r8
+    mov     r2, r8                  @ r2: the record parked in r8, into the entry selector
     adds    r5, r0, r3
     ldr     r3, [sp, #116]
     adds    r4, r2, r3
@@ -1638,7 +1638,7 @@
     @ Updates the record, mixes the values.
     str     r4, [r7, #32]
     subs    r5, r2, r3
-    str     r2, [r0, #52]
+    ldr     r2, [r0, #52]           @ the multiplier: word 52 of the source record
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
