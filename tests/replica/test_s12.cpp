@@ -593,6 +593,57 @@ TEST(Set12Chain, SmallDecisions) {
     }
 }
 
+// The exit sequence of 0x0800d630 asks 0x08016210 for its fills through the
+// request words (+4 destination, +8 0x85000000 | words). Its pool: the fill
+// area 0x02019c00, the first block 8 bytes into it, fill values 0 and
+// 0x11111110, the second block 0x68 - 16 = 88 bytes behind the first. With
+// the word at +16 all ones the mark is 88 plus both values, 0x11111168.
+// - +100 = 5 (not 6, not below 4): the block stays at 0x02019c08; the mark
+//   is replaced by the word at +24. Pass 1 asks for 88 bytes there (22
+//   words), then 16 bytes (4 words) at 0x02019c08 + 88 = 0x02019c60 and
+//   notes 16 at +112; pass 2 asks for those 16 bytes at 0x02019c08, and its
+//   second fill has 16 x 0 bytes, so no request.
+// - +100 = 0 with +96 = 1: the mark stays (its low half 0x1168); the block
+//   moves down 4 bytes on each pass, 0x02019c04 on pass 1 (second block
+//   0x02019c5c), 0x02019c00 on pass 2.
+// - +100 = 6 with +96 = 1: moves down, and the mark is the word at +24.
+TEST(Set12Chain, ExitSequenceFills) {
+    constexpr uint32_t requests = 0x02022800;
+    struct {
+        uint32_t w100, w96;
+        uint32_t second_block, last_block;
+        uint32_t mark;
+    } rows[] = {{5, 0, 0x02019c60, 0x02019c08, 0x4321},
+                {0, 1, 0x02019c5c, 0x02019c00, 0x1168},
+                {6, 1, 0x02019c5c, 0x02019c00, 0x4321}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.w100 * 10 + row.w96);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        wr32(m, working_words + 16, 0xffffffffu);
+        wr32(m, working_words + 24, 0x4321);
+        wr32(m, working_words + 96, row.w96);
+        wr32(m, working_words + 100, row.w100);
+        wr32(m, working_words + 112, 0);
+        enter_thumb(m, 0x0800e40c, {});
+        m->regs[7] = working_words;
+        step_until(m, 0x0800e466, 0, 2000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800e466u);
+        EXPECT_EQ(rd32(m, requests + 4), row.second_block);
+        EXPECT_EQ(rd32(m, requests + 8), 0x85000004u);
+        EXPECT_EQ(rd32(m, working_words + 112), 16u);
+        replica::step(m, cart::mode::dispatch);
+        step_until(m, 0x0800e46c, 0, 2000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800e46cu);
+        EXPECT_EQ(rd32(m, requests + 4), row.last_block);
+        EXPECT_EQ(rd32(m, requests + 8), 0x85000004u);
+        EXPECT_EQ(rd16(m, working_words + 4), row.mark);
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[0], 3u);
+    }
+}
+
 // The two call sequences of the join section that end in 0x08012600 hand it
 // r6, the guest jump table's index, as the object kind in r0.
 TEST(Set12Chain, JoinHandsTheKindTo12600) {

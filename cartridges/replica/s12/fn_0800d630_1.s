@@ -2158,22 +2158,22 @@
     bl 0x0800d630
 
     @ exit sequence: two passes of a loop with three calls, then the frame comes
-    @ down. Each pass waits for the frame and fills two blocks of the working
-    @ words through 0x08016210 (r1 value, r2 destination, r3 byte count): 88
-    @ bytes at +64 with the first fill value, then the block behind it with
-    @ the second plus one; it notes a mark at +4.
+    @ down. Each pass waits for the frame and asks 0x08016210 for two fills of
+    @ the fill area (r1 value, r2 destination, r3 byte count): 88 bytes from
+    @ the first block with the first fill value, then the block right behind
+    @ those 88 bytes with the second value plus one; it notes a mark at +4.
     at      0x0800e40c
-    ldr_lit r0, 0x0800e480          @ r5: the first block, the working words plus 64
+    ldr_lit r0, 0x0800e480          @ r0: the first block's offset in the fill area
     at      0x0800e40e
     ldr_lit r1, 0x0800e484          @ r8, r9: the two fill values
     at      0x0800e410
     ldr_lit r2, 0x0800e488
     mov r8, r1
     mov r9, r2
-    adds r5, r7, r0
+    ldr_lit r3, 0x0800e490          @ r5: the first block, the fill area plus
+    adds r5, r3, r0                 @ its offset
     ldr_lit r6, 0x0800e48c          @ r6: the distance of the second block, the
     subs r6, #16                    @ pool's word less 16
-    ldr_lit r3, 0x0800e490
     movs r4, #1                     @ r4: two passes
     at      0x0800e420
     bl 0x08015e20
@@ -2187,8 +2187,8 @@
     add r0, r9
     add r0, r8
     ldr r1, [r7, #96]
-    cmp r2, #0                      @ a zero at +100, or 1 at +96, keeps the mark;
-    bne 0x0800e440
+    cmp r2, #0                      @ a zero at +100 with 1 at +96 keeps the
+    bne 0x0800e440                  @ mark;
     cmp r1, #1
     beq 0x0800e442
     ldr r0, [r7, #24]               @ otherwise it is the word at +24
@@ -2217,7 +2217,7 @@
     at      0x0800e46a
     bge 0x0800e420
     at      0x0800e46c
-    ldr_lit r0, 0x0800e494
+    ldr_lit r0, 0x0800e494          @ r0: 3, the selection that ends the routine
     at      0x0800e46e
     add sp, #16
     at      0x0800e470
@@ -2236,16 +2236,16 @@
     bx r1
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e480
-    .word   0x40000000
+    .word   0x00000008              @ the first block's offset: 8, room for two moves down
     at      0x0800e484
-    .word   0x40000001
+    .word   0x00000000              @ the first fill value
     at      0x0800e488
-    .word   0x40000002
+    .word   0x11111110              @ the second fill value, less one
     at      0x0800e48c
-    .word   0x40000003
+    .word   0x00000068              @ 88 + 16: the second block starts 88 bytes on
     at      0x0800e490
-    .word   0x40000004
+    .word   0x02019c00              @ the fill area, behind set 12's routine areas
     at      0x0800e494
-    .word   0x40000005
+    .word   0x00000003              @ the value returned
 
     ends_at 0x0800e498
