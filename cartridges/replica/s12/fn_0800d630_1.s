@@ -26,17 +26,14 @@
     .balign 4                       @ PC-relative loads need a word-aligned section
 
 
-    @ entry part: the seed, the start record, four calls, then the guest jump table
+    @ entry part: the seed, the start record, four calls, then the guest jump table.
+    @ The words of the start record are reached through their pool pointers.
     at      0x0800d630
-    ldr_lit r7, 0x0800d738          @ r7: the working words
-    at      0x0800d632
     ldr_lit r0, 0x0800d6cc          @ r0: the state words
-    at      0x0800d634
     ldr r6, [r0, #8]                @ r6: the seed
-    at      0x0800d636
     subs r1, r6, #1
-    at      0x0800d638
-    str r1, [r0, #8]                @ lowered at every start
+    ldr_lit r3, 0x0800d754          @ its word (+8 of the state words, through
+    str r1, [r3, #0]                @ its pool pointer) lowered at every start
     movs r0, #132                   @ r0: the weight of a start with seed 6
     mov r12, r6                     @ r12, r2: the start's mark, the seed itself,
     mov r2, r12
@@ -51,16 +48,16 @@
     movs r3, #81                    @ r3: the bias of the mark
     movs r5, #3                     @ r5: the pass count of the first expansion
     adds r2, r2, r3                 @ r2: the biased mark
-    strh r2, [r7, #8]               @ halfword +8: the biased mark
+    ldr_lit r0, 0x0800d760          @ halfword +8 (through its pool pointer): the
+    strh r2, [r0, #0]               @ biased mark
     mov r8, r12                     @ r8: the mark, kept over the calls
-    ldr_lit r3, 0x0800d744          @ +64 (through its pool pointer): the start
-    ldr r1, [r3, #0]                @ budget, 231 less at every start
-    subs r1, #231
-    str r1, [r3, #0]
-    ldr r1, [r7, #68]               @ +68: the number of starts, one more
-    adds r1, #1
-    str r1, [r7, #68]
-    ldrh r4, [r7, #16]              @ r4: the checksum seed of the expansions (+16),
+    ldr_lit r3, 0x0800d73c          @ +68 (through its pool pointer): the number
+    ldr r0, [r3, #0]                @ of starts, one more
+    movs r1, #1
+    adds r0, r0, r1
+    str r0, [r3, #0]
+    ldr_lit r0, 0x0800d76c          @ r4: the checksum seed of the expansions,
+    ldrh r4, [r0, #0]               @ the halfword +16 (through its pool pointer),
     lsls r4, r4, #1                 @ doubled
     at      0x0800d666
     bl 0x08005ee0                   @ clear the 1 KiB block
@@ -75,39 +72,39 @@
     subs r5, #35                    @ checksum seed
     at      0x0800d67c
     bl 0x0801251c                   @ the first expansion
-    ldr_lit r0, 0x0800d76c          @ the second: offset and seed from the pool,
-    ldr_lit r1, 0x0800d764          @ the seed plus the biased mark less 35
-    adds r1, r1, r5
+    ldr_lit r0, 0x0800d6ec          @ the second: its source offset is the low six
+    ldr_lit r1, 0x0800d764          @ bits of the pool's word (44); its seed the
+    adds r1, r1, r5                 @ pool's seed plus the biased mark less 35
     ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter (C)
     mov r2, r8                      @ the mark as its pass count
     at      0x0800d68a
     bl 0x0801251c
-    ldr_lit r2, 0x0800d75c          @ the third expansion's pass count and seed
-    ldr_lit r1, 0x0800d754
-    ldr_lit r3, 0x0800d758          @ r4: the word at +124 (the table's fourth
-    ldr r4, [r3, #0]                @ parameter), through its pool pointer
+    ldr_lit r3, 0x0800d744          @ +64 (through its pool pointer): the start
+    ldr r1, [r3, #0]                @ budget, 231 less at every start
+    subs r1, #231
+    str r1, [r3, #0]
     at      0x0800d696
-    cmp r0, #0                      @ it runs when the second left r0 zero
+    cmp r0, #0                      @ the third expansion runs when the second
     at      0x0800d698
-    bne 0x0800d6a4
-    ldr_lit r0, 0x0800d760          @ its source offset
-    ldr_lit r3, 0x0800d6f0
-    ldr_lit r3, 0x0800d6f4
+    bne 0x0800d6a4                  @ left r0 zero: source offset, seed and pass
+    ldr_lit r0, 0x0800d6f0          @ count from the pool (offset 48, the pass
+    ldr_lit r1, 0x0800d6f4          @ count's low bits)
+    ldr_lit r2, 0x0800d75c
     at      0x0800d6a0
     bl 0x0801251c
-    @ the defaults of the parameters that the table's blocks and the join
-    @ section choose (A in r1, B in r2), and the table's index from the seed
+    @ the table's index from the seed, and the defaults of the parameters that
+    @ the table's blocks and the join section choose (A in r1, B in r2)
     ldr_lit r0, 0x0800d6e8          @ r0: the index mask
     ands r6, r0
+    ldr_lit r3, 0x0800d758          @ r4: the word at +124 (the table's fourth
+    ldr r4, [r3, #0]                @ parameter), through its pool pointer
     ldr_lit r3, 0x0800d740          @ B: the word at +120, through its pool pointer
     ldr r2, [r3, #0]
     movs r1, #127                   @ A: 127
-    ldr_lit r3, 0x0800d6ec
-    ldr_lit r0, 0x0800d73c
+    ldr_lit r7, 0x0800d738          @ r7: the working words
     movs r3, #213
-    movs r0, #213
     at      0x0800d6b6
-    adds r6, #3
+    adds r6, #3                     @ r6: the index register, seven bits plus 3
 
     @ guest jump table: index r6 - 7, 123 entries
     at      0x0800d6b8
@@ -186,7 +183,7 @@
     at      0x0800d738
     .word   0x02019500
     at      0x0800d73c
-    .word   0x5a00073c
+    .word   0x02019544              @ pointer: the number of starts, +68
     at      0x0800d740
     .word   0x02019578              @ pointer: B's default, +120
     at      0x0800d744
@@ -198,19 +195,19 @@
     at      0x0800d750
     .word   0x02019508              @ pointer: the biased mark, +8
     at      0x0800d754
-    .word   0x5a000754
+    .word   0x02019588              @ pointer: the seed, +8 of the state words
     at      0x0800d758
     .word   0x0201957c              @ pointer: the third source offset, +124
     at      0x0800d75c
     .word   0x5a00075c
     at      0x0800d760
-    .word   0x5a000760
+    .word   0x02019508              @ pointer: the biased mark, +8 (stored)
     at      0x0800d764
     .word   0x5a000764
     at      0x0800d768
     .word   0x5a000768
     at      0x0800d76c
-    .word   0x5a00076c
+    .word   0x02019510              @ pointer: the checksum seed, +16
     at      0x0800d770
     .word   0x0800d774
     at      0x0800d774
@@ -462,9 +459,9 @@
 
     @ the target of the local long BL at 0x0800e3dc: back to the start
     at      0x0800d960
-    ldr_lit r0, 0x0800d968
-    movs r0, #240
-    adds r0, r5, r4
+    ldr_lit r0, 0x0800d968          @ r0: the restart's flag, r3 its weight; the
+    adds r0, #240                   @ start reloads every register it reads
+    movs r3, #240
     at      0x0800d966
     b 0x0800d630
     at      0x0800d968
