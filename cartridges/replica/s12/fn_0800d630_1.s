@@ -102,7 +102,7 @@
     ldr r2, [r3, #0]
     movs r1, #127                   @ A: 127
     ldr_lit r7, 0x0800d738          @ r7: the working words
-    movs r3, #213
+    movs r3, #213                   @ r3: 213
     at      0x0800d6b6
     adds r6, #3                     @ r6: the index register, seven bits plus 3
 
@@ -459,9 +459,9 @@
 
     @ the target of the local long BL at 0x0800e3dc: back to the start
     at      0x0800d960
-    ldr_lit r0, 0x0800d968          @ r0: the restart's flag, r3 its weight; the
-    adds r0, #240                   @ start reloads every register it reads
-    movs r3, #240
+    ldr_lit r0, 0x0800d968          @ r0: the restart's flag plus 240, r3: 240;
+    adds r0, #240                   @ the start sets up every register it reads
+    movs r3, #240                   @ afresh
     at      0x0800d966
     b 0x0800d630
     at      0x0800d968
@@ -469,8 +469,8 @@
 
     @ target blocks of the guest jump table; all end at the join section, 0x0800daea.
     @ They choose the three parameters of the run: r1 (A), r2 (B) and r5 (C),
-    @ from the defaults the entry part leaves in r1, r2, r5, its step in r3 and
-    @ the word at +124 in r4.
+    @ from the defaults the entry part leaves in r1, r2, r5 and the word at +124
+    @ in r4; each block that needs r3 sets it itself.
     @ three blocks of one shape: B = A's default plus the first word and the
     @ block's step, C = the second word plus the block's number, A = the block's offset
     at      0x0800d96c
