@@ -1299,17 +1299,17 @@
     ldr_lit r3, 0x0800ded4
     movs r2, #247
     ldr_lit r3, 0x0800dedc
-    ldr_lit r0, 0x0800dee0
+    ldr_lit r0, 0x0800dee0          @ r0: the argument of 0x0800f2d0, from the pool
     at      0x0800de5e
-    ldr_lit r0, 0x0800dea4
+    ldr_lit r1, 0x0800dea4          @ which it gets when bit 4 of the mode is set
     at      0x0800de60
-    ldrh r0, [r0, #4]
+    ldrh r1, [r1, #4]
     at      0x0800de62
-    movs r1, #16
+    movs r2, #16
     at      0x0800de64
-    ands r0, r1
+    ands r1, r2
     at      0x0800de66
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800de68
     beq 0x0800de6e
     at      0x0800de6a
@@ -1383,7 +1383,7 @@
     at      0x0800dedc
     .word   0x2400000c
     at      0x0800dee0
-    .word   0x2400000d
+    .word   0x00000010              @ the argument of 0x0800f2d0 (its section 16)
     at      0x0800dee4
     .word   0x2400000e
     at      0x0800dee8
