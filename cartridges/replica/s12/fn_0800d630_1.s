@@ -1611,7 +1611,7 @@
     at      0x0800e05a
     bl 0x0800e498
     @ then: r0 is the word at +76, r2 C shifted by 5 (for an r0 of 1) or by
-    @ 27, noted at +68 below r0; r0 takes D and a step (the pool's for a D of
+    @ 27, noted at +68 for a non-zero r0; r0 takes D and a step (the pool's for a D of
     @ 2, else 56), a non-zero sum goes to +72; r1, the pool's word plus C (but
     @ for a C of 5), becomes A above the pool's bound; F is the pool's for a
     @ non-zero C; D is 2
@@ -1623,7 +1623,7 @@
     at      0x0800e068
     lsls r2, r5, #27
     at      0x0800e06a
-    cmp r0, r2
+    cmp r0, #0
     bls 0x0800e070
     str r2, [r7, #68]
     at      0x0800e070
@@ -2072,15 +2072,16 @@
     at      0x0800e39c
     bl 0x0801604c
 
-    @ the loop test: to the selection chain unless the counter is 0
+    @ the loop test: to the selection chain when the counter is above the
+    @ pool's bound (0), else back to the loop head
     at      0x0800e3a0
     ldr_lit r0, 0x0800e3f4
     at      0x0800e3a2
     ldr r0, [r0, #0]
     ldr_lit r3, 0x0800e3ec          @ r3: E of the next pass
-    ldr_lit r1, 0x0800e3e8
+    ldr_lit r1, 0x0800e3e8          @ r1: the loop's bound; a counter above it
     at      0x0800e3a8
-    cmp r0, #0
+    cmp r0, r1                      @ goes to the selection chain
     at      0x0800e3aa
     bgt 0x0800e3ae
     at      0x0800e3ac
@@ -2132,7 +2133,7 @@
     at      0x0800e3e4
     bl 0x0800d630
     at      0x0800e3e8
-    .word   0x31000000
+    .word   0x00000000              @ the main loop's bound
     at      0x0800e3ec
     .word   0x00000030              @ E of the passes after the first
     at      0x0800e3f0
