@@ -644,6 +644,42 @@ TEST(Set12Chain, ExitSequenceFills) {
     }
 }
 
+// The entry part of 0x0800d630 runs its third expansion (0x0801251c at
+// 0x0800d6a0) only for a start whose seed, the state word at +8, is zero; the
+// NE branch at 0x0800d698 skips it for any other seed, 0x80 (whose low seven
+// bits are zero) too. The expander reads its stream at 0x0201c400 plus the low
+// six bits of r0 and writes 0x100 bytes above it. The first expansion's stream
+// (offset: the byte at +26, here 0) and the second's (offset 44) start with
+// the control byte 0x0f, which switches all four blocks off: they write
+// nothing. The third takes offset 48 and two passes from its pool: the stream
+// 0x0e (a literal run of 0x0e & 7 = 6), tag 5, bytes 1-6, read from its start
+// on both passes, gives 1-6 twice at 0x0201c530; the byte after stays 0xee.
+TEST(Set12Chain, ThirdExpansionForAZeroSeed) {
+    constexpr uint32_t source = 0x0201c400;
+    constexpr uint32_t output = source + 0x100;
+    const uint8_t third[8] = {0x0e, 5, 1, 2, 3, 4, 5, 6};
+    for (uint32_t seed : {0u, 1u, 0x80u}) {
+        SCOPED_TRACE(seed);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        wr32(m, chain_state + 8, seed);
+        wr8(m, working_words + 26, 0);
+        wr8(m, source, 0x0f);
+        wr8(m, source + 44, 0x0f);
+        for (uint32_t i = 0; i < 8; ++i) wr8(m, source + 48 + i, third[i]);
+        for (uint32_t i = 0; i < 16; ++i) wr8(m, output + 48 + i, 0xee);
+        enter_thumb(m, 0x0800d630, {});
+        const int third_calls = step_until(m, 0x0800d6a4, 0x0800d6a0, 5000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800d6a4u);
+        EXPECT_EQ(rd32(m, chain_state + 8), seed - 1);
+        EXPECT_EQ(third_calls, seed == 0 ? 1 : 0);
+        for (uint32_t i = 0; i < 12; ++i)
+            EXPECT_EQ(rd8(m, output + 48 + i), seed == 0 ? third[2 + i % 6] : 0xeeu) << i;
+        EXPECT_EQ(rd8(m, output + 60), 0xeeu);
+    }
+}
+
 // The two call sequences of the join section that end in 0x08012600 hand it
 // r6, the guest jump table's index, as the object kind in r0.
 TEST(Set12Chain, JoinHandsTheKindTo12600) {

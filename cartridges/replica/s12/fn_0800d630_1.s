@@ -16,7 +16,8 @@
 @      the long third step of the main loop runs; +6 which arm of the main loop
 @      runs (0, 1, 2, none).
 @   +8 the jump-table seed: lowered by one at every start; its low seven bits, plus 3,
-@      are the index register r6 (4 values below the table, one above it).
+@      are the index register r6 (4 values below the table, one above it). A
+@      start that reads a zero seed runs the third expansion of the entry part.
 @   +12 the halfword that picks the target of 0x0800e498's guest jump table
 @      (6 to 99; the routine passes it plus 30).
 @   +16 the address of fn_0800d51c_1's record, whose +4 points back here.
@@ -63,7 +64,7 @@
     bl 0x08005ee0                   @ clear the 1 KiB block
     ldr_lit r3, 0x0800d748          @ r0: the source offset, the byte at +26
     ldrb r0, [r3, #2]               @ (its pool pointer names +24)
-    ldr_lit r1, 0x0800d74c          @ r1: the word at +76 plus the seed
+    ldr_lit r1, 0x0800d74c          @ r1: the word at +76 plus the checksum seed
     ldr r1, [r1, #0]
     adds r1, r1, r4
     adds r2, r5, #0                 @ r2: the pass count
@@ -84,11 +85,11 @@
     subs r1, #231
     str r1, [r3, #0]
     at      0x0800d696
-    cmp r0, #0                      @ the third expansion runs when the second
+    cmp r6, #0                      @ a start whose seed has run down to zero
     at      0x0800d698
-    bne 0x0800d6a4                  @ left r0 zero: source offset, seed and pass
-    ldr_lit r0, 0x0800d6f0          @ count from the pool (offset 48, the pass
-    ldr_lit r1, 0x0800d6f4          @ count's low bits)
+    bne 0x0800d6a4                  @ expands a third stream: source offset, seed
+    ldr_lit r0, 0x0800d6f0          @ and pass count from the pool (offset 48,
+    ldr_lit r1, 0x0800d6f4          @ two passes)
     ldr_lit r2, 0x0800d75c
     at      0x0800d6a0
     bl 0x0801251c
@@ -199,7 +200,7 @@
     at      0x0800d758
     .word   0x0201957c              @ pointer: the third source offset, +124
     at      0x0800d75c
-    .word   0x5a00075c
+    .word   0x00000002              @ the third expansion's pass count
     at      0x0800d760
     .word   0x02019508              @ pointer: the biased mark, +8 (stored)
     at      0x0800d764
