@@ -2158,9 +2158,11 @@
 
     @ exit sequence: two passes of a loop with three calls, then the frame comes
     @ down. Each pass waits for the frame and asks 0x08016210 for two fills of
-    @ the fill area (r1 value, r2 destination, r3 byte count): 88 bytes from
-    @ the first block with the first fill value, then the block right behind
-    @ those 88 bytes with the second value plus one; it notes a mark at +4.
+    @ the fill area (r1 value, r2 destination, r3 byte count): from the first
+    @ block with the first fill value (88 bytes on the first pass, then the 16
+    @ that it notes at +112), and 16 bytes (none on the second pass) of the
+    @ block right behind those 88 with the second value plus one; it notes a
+    @ mark at +4.
     at      0x0800e40c
     ldr_lit r0, 0x0800e480          @ r0: the first block's offset in the fill area
     at      0x0800e40e
