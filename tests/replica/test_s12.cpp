@@ -593,6 +593,30 @@ TEST(Set12Chain, SmallDecisions) {
     }
 }
 
+// After its call of 0x0800e498, arm 2 shifts C (r5) left by 5 when the word
+// at +76 is 1, else by 27, and notes the result at +68 whenever that word is
+// not zero. With C = 3: 1 notes 96; 5 notes 3 << 27 = 0x18000000; 0 leaves
+// +68 as it was.
+TEST(Set12Chain, ArmTwoNotesTheShiftedC) {
+    cart::machine_ptr p = ready_machine();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    struct {
+        uint32_t w76, noted;
+    } rows[] = {{1, 96}, {5, 0x18000000u}, {0, 0x5555}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.w76);
+        wr32(m, working_words + 68, 0x5555);
+        wr32(m, working_words + 76, row.w76);
+        enter_thumb(m, 0x0800e05e, {});
+        m->regs[5] = 3;
+        m->regs[7] = working_words;
+        step_until(m, 0x0800e070, 0, 10);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800e070u);
+        EXPECT_EQ(rd32(m, working_words + 68), row.noted);
+    }
+}
+
 // The exit sequence of 0x0800d630 asks 0x08016210 for its fills through the
 // request words (+4 destination, +8 0x85000000 | words). Its pool: the fill
 // area 0x02019c00, the first block 8 bytes into it, fill values 0 and
