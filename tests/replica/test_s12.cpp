@@ -593,6 +593,117 @@ TEST(Set12Chain, SmallDecisions) {
     }
 }
 
+// After its call of 0x0800e498, arm 2 shifts C (r5) left by 5 when the word
+// at +76 is 1, else by 27, and notes the result at +68 whenever that word is
+// not zero. With C = 3: 1 notes 96; 5 notes 3 << 27 = 0x18000000; 0 leaves
+// +68 as it was.
+TEST(Set12Chain, ArmTwoNotesTheShiftedC) {
+    cart::machine_ptr p = ready_machine();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    struct {
+        uint32_t w76, noted;
+    } rows[] = {{1, 96}, {5, 0x18000000u}, {0, 0x5555}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.w76);
+        wr32(m, working_words + 68, 0x5555);
+        wr32(m, working_words + 76, row.w76);
+        enter_thumb(m, 0x0800e05e, {});
+        m->regs[5] = 3;
+        m->regs[7] = working_words;
+        step_until(m, 0x0800e070, 0, 10);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800e070u);
+        EXPECT_EQ(rd32(m, working_words + 68), row.noted);
+    }
+}
+
+// The exit sequence of 0x0800d630 asks 0x08016210 for its fills through the
+// request words (+4 destination, +8 0x85000000 | words). Its pool: the fill
+// area 0x02019c00, the first block 8 bytes into it, fill values 0 and
+// 0x11111110, the second block 0x68 - 16 = 88 bytes behind the first. With
+// the word at +16 all ones the mark is 88 plus both values, 0x11111168.
+// - +100 = 5 (not 6, not below 4): the block stays at 0x02019c08; the mark
+//   is replaced by the word at +24. Pass 1 asks for 88 bytes there (22
+//   words), then 16 bytes (4 words) at 0x02019c08 + 88 = 0x02019c60 and
+//   notes 16 at +112; pass 2 asks for those 16 bytes at 0x02019c08, and its
+//   second fill has 16 x 0 bytes, so no request.
+// - +100 = 0 with +96 = 1: the mark stays (its low half 0x1168); the block
+//   moves down 4 bytes on each pass, 0x02019c04 on pass 1 (second block
+//   0x02019c5c), 0x02019c00 on pass 2.
+// - +100 = 6 with +96 = 1: moves down, and the mark is the word at +24.
+TEST(Set12Chain, ExitSequenceFills) {
+    constexpr uint32_t requests = 0x02022800;
+    struct {
+        uint32_t w100, w96;
+        uint32_t second_block, last_block;
+        uint32_t mark;
+    } rows[] = {{5, 0, 0x02019c60, 0x02019c08, 0x4321},
+                {0, 1, 0x02019c5c, 0x02019c00, 0x1168},
+                {6, 1, 0x02019c5c, 0x02019c00, 0x4321}};
+    for (auto row : rows) {
+        SCOPED_TRACE(row.w100 * 10 + row.w96);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        wr32(m, working_words + 16, 0xffffffffu);
+        wr32(m, working_words + 24, 0x4321);
+        wr32(m, working_words + 96, row.w96);
+        wr32(m, working_words + 100, row.w100);
+        wr32(m, working_words + 112, 0);
+        enter_thumb(m, 0x0800e40c, {});
+        m->regs[7] = working_words;
+        step_until(m, 0x0800e466, 0, 2000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800e466u);
+        EXPECT_EQ(rd32(m, requests + 4), row.second_block);
+        EXPECT_EQ(rd32(m, requests + 8), 0x85000004u);
+        EXPECT_EQ(rd32(m, working_words + 112), 16u);
+        replica::step(m, cart::mode::dispatch);
+        step_until(m, 0x0800e46c, 0, 2000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800e46cu);
+        EXPECT_EQ(rd32(m, requests + 4), row.last_block);
+        EXPECT_EQ(rd32(m, requests + 8), 0x85000004u);
+        EXPECT_EQ(rd16(m, working_words + 4), row.mark);
+        replica::step(m, cart::mode::dispatch);
+        EXPECT_EQ(m->regs[0], 3u);
+    }
+}
+
+// The entry part of 0x0800d630 runs its third expansion (0x0801251c at
+// 0x0800d6a0) only for a start whose seed, the state word at +8, is zero; the
+// NE branch at 0x0800d698 skips it for any other seed, 0x80 (whose low seven
+// bits are zero) too. The expander reads its stream at 0x0201c400 plus the low
+// six bits of r0 and writes 0x100 bytes above it. The first expansion's stream
+// (offset: the byte at +26, here 0) and the second's (offset 44) start with
+// the control byte 0x0f, which switches all four blocks off: they write
+// nothing. The third takes offset 48 and two passes from its pool: the stream
+// 0x0e (a literal run of 0x0e & 7 = 6), tag 5, bytes 1-6, read from its start
+// on both passes, gives 1-6 twice at 0x0201c530; the byte after stays 0xee.
+TEST(Set12Chain, ThirdExpansionForAZeroSeed) {
+    constexpr uint32_t source = 0x0201c400;
+    constexpr uint32_t output = source + 0x100;
+    const uint8_t third[8] = {0x0e, 5, 1, 2, 3, 4, 5, 6};
+    for (uint32_t seed : {0u, 1u, 0x80u}) {
+        SCOPED_TRACE(seed);
+        cart::machine_ptr p = ready_machine();
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        wr32(m, chain_state + 8, seed);
+        wr8(m, working_words + 26, 0);
+        wr8(m, source, 0x0f);
+        wr8(m, source + 44, 0x0f);
+        for (uint32_t i = 0; i < 8; ++i) wr8(m, source + 48 + i, third[i]);
+        for (uint32_t i = 0; i < 16; ++i) wr8(m, output + 48 + i, 0xee);
+        enter_thumb(m, 0x0800d630, {});
+        const int third_calls = step_until(m, 0x0800d6a4, 0x0800d6a0, 5000);
+        ASSERT_EQ(m->regs[reg_pc], 0x0800d6a4u);
+        EXPECT_EQ(rd32(m, chain_state + 8), seed - 1);
+        EXPECT_EQ(third_calls, seed == 0 ? 1 : 0);
+        for (uint32_t i = 0; i < 12; ++i)
+            EXPECT_EQ(rd8(m, output + 48 + i), seed == 0 ? third[2 + i % 6] : 0xeeu) << i;
+        EXPECT_EQ(rd8(m, output + 60), 0xeeu);
+    }
+}
+
 // The two call sequences of the join section that end in 0x08012600 hand it
 // r6, the guest jump table's index, as the object kind in r0.
 TEST(Set12Chain, JoinHandsTheKindTo12600) {

@@ -13,7 +13,9 @@
    Scratch of set 12 (0x02018000, 16 KiB): 256 bytes per routine, in address
    order of the routines (0x02018000 for 0x0800bbd4, ... 0x02019b00 for
    0x0800f008); the first 128 bytes of each are its own working words, the
-   rest its control words (listed where the entries use them). */
+   rest its control words (listed where the entries use them). Behind them,
+   0x02019c00-0x02019c6f is the fill area whose blocks the exit sequence of
+   0x0800d630 asks 0x08016210 to fill. */
 #include "replica.h"
 
 #define ID(n) (0x120000u + (n))

@@ -16,7 +16,8 @@
 @      the long third step of the main loop runs; +6 which arm of the main loop
 @      runs (0, 1, 2, none).
 @   +8 the jump-table seed: lowered by one at every start; its low seven bits, plus 3,
-@      are the index register r6 (4 values below the table, one above it).
+@      are the index register r6 (4 values below the table, one above it). A
+@      start that reads a zero seed runs the third expansion of the entry part.
 @   +12 the halfword that picks the target of 0x0800e498's guest jump table
 @      (6 to 99; the routine passes it plus 30).
 @   +16 the address of fn_0800d51c_1's record, whose +4 points back here.
@@ -26,17 +27,14 @@
     .balign 4                       @ PC-relative loads need a word-aligned section
 
 
-    @ entry part: the seed, the start record, four calls, then the guest jump table
+    @ entry part: the seed, the start record, four calls, then the guest jump table.
+    @ The words of the start record are reached through their pool pointers.
     at      0x0800d630
-    ldr_lit r7, 0x0800d738          @ r7: the working words
-    at      0x0800d632
     ldr_lit r0, 0x0800d6cc          @ r0: the state words
-    at      0x0800d634
     ldr r6, [r0, #8]                @ r6: the seed
-    at      0x0800d636
     subs r1, r6, #1
-    at      0x0800d638
-    str r1, [r0, #8]                @ lowered at every start
+    ldr_lit r3, 0x0800d754          @ its word (+8 of the state words, through
+    str r1, [r3, #0]                @ its pool pointer) lowered at every start
     movs r0, #132                   @ r0: the weight of a start with seed 6
     mov r12, r6                     @ r12, r2: the start's mark, the seed itself,
     mov r2, r12
@@ -51,22 +49,22 @@
     movs r3, #81                    @ r3: the bias of the mark
     movs r5, #3                     @ r5: the pass count of the first expansion
     adds r2, r2, r3                 @ r2: the biased mark
-    strh r2, [r7, #8]               @ halfword +8: the biased mark
+    ldr_lit r0, 0x0800d760          @ halfword +8 (through its pool pointer): the
+    strh r2, [r0, #0]               @ biased mark
     mov r8, r12                     @ r8: the mark, kept over the calls
-    ldr_lit r3, 0x0800d744          @ +64 (through its pool pointer): the start
-    ldr r1, [r3, #0]                @ budget, 231 less at every start
-    subs r1, #231
-    str r1, [r3, #0]
-    ldr r1, [r7, #68]               @ +68: the number of starts, one more
-    adds r1, #1
-    str r1, [r7, #68]
-    ldrh r4, [r7, #16]              @ r4: the checksum seed of the expansions (+16),
+    ldr_lit r3, 0x0800d73c          @ +68 (through its pool pointer): the number
+    ldr r0, [r3, #0]                @ of starts, one more
+    movs r1, #1
+    adds r0, r0, r1
+    str r0, [r3, #0]
+    ldr_lit r0, 0x0800d76c          @ r4: the checksum seed of the expansions,
+    ldrh r4, [r0, #0]               @ the halfword +16 (through its pool pointer),
     lsls r4, r4, #1                 @ doubled
     at      0x0800d666
     bl 0x08005ee0                   @ clear the 1 KiB block
     ldr_lit r3, 0x0800d748          @ r0: the source offset, the byte at +26
     ldrb r0, [r3, #2]               @ (its pool pointer names +24)
-    ldr_lit r1, 0x0800d74c          @ r1: the word at +76 plus the seed
+    ldr_lit r1, 0x0800d74c          @ r1: the word at +76 plus the checksum seed
     ldr r1, [r1, #0]
     adds r1, r1, r4
     adds r2, r5, #0                 @ r2: the pass count
@@ -75,39 +73,39 @@
     subs r5, #35                    @ checksum seed
     at      0x0800d67c
     bl 0x0801251c                   @ the first expansion
-    ldr_lit r0, 0x0800d76c          @ the second: offset and seed from the pool,
-    ldr_lit r1, 0x0800d764          @ the seed plus the biased mark less 35
-    adds r1, r1, r5
+    ldr_lit r0, 0x0800d6ec          @ the second: its source offset is the low six
+    ldr_lit r1, 0x0800d764          @ bits of the pool's word (44); its seed the
+    adds r1, r1, r5                 @ pool's seed plus the biased mark less 35
     ldr_lit r5, 0x0800d768          @ r5: the default of the third parameter (C)
     mov r2, r8                      @ the mark as its pass count
     at      0x0800d68a
     bl 0x0801251c
-    ldr_lit r2, 0x0800d75c          @ the third expansion's pass count and seed
-    ldr_lit r1, 0x0800d754
-    ldr_lit r3, 0x0800d758          @ r4: the word at +124 (the table's fourth
-    ldr r4, [r3, #0]                @ parameter), through its pool pointer
+    ldr_lit r3, 0x0800d744          @ +64 (through its pool pointer): the start
+    ldr r1, [r3, #0]                @ budget, 231 less at every start
+    subs r1, #231
+    str r1, [r3, #0]
     at      0x0800d696
-    cmp r0, #0                      @ it runs when the second left r0 zero
+    cmp r6, #0                      @ a start whose seed has run down to zero
     at      0x0800d698
-    bne 0x0800d6a4
-    ldr_lit r0, 0x0800d760          @ its source offset
-    ldr_lit r3, 0x0800d6f0
-    ldr_lit r3, 0x0800d6f4
+    bne 0x0800d6a4                  @ expands a third stream: source offset, seed
+    ldr_lit r0, 0x0800d6f0          @ and pass count from the pool (offset 48,
+    ldr_lit r1, 0x0800d6f4          @ two passes)
+    ldr_lit r2, 0x0800d75c
     at      0x0800d6a0
     bl 0x0801251c
-    @ the defaults of the parameters that the table's blocks and the join
-    @ section choose (A in r1, B in r2), and the table's index from the seed
+    @ the table's index from the seed, and the defaults of the parameters that
+    @ the table's blocks and the join section choose (A in r1, B in r2)
     ldr_lit r0, 0x0800d6e8          @ r0: the index mask
     ands r6, r0
+    ldr_lit r3, 0x0800d758          @ r4: the word at +124 (the table's fourth
+    ldr r4, [r3, #0]                @ parameter), through its pool pointer
     ldr_lit r3, 0x0800d740          @ B: the word at +120, through its pool pointer
     ldr r2, [r3, #0]
     movs r1, #127                   @ A: 127
-    ldr_lit r3, 0x0800d6ec
-    ldr_lit r0, 0x0800d73c
-    movs r3, #213
-    movs r0, #213
+    ldr_lit r7, 0x0800d738          @ r7: the working words
+    movs r3, #213                   @ r3: 213
     at      0x0800d6b6
-    adds r6, #3
+    adds r6, #3                     @ r6: the index register, seven bits plus 3
 
     @ guest jump table: index r6 - 7, 123 entries
     at      0x0800d6b8
@@ -186,7 +184,7 @@
     at      0x0800d738
     .word   0x02019500
     at      0x0800d73c
-    .word   0x5a00073c
+    .word   0x02019544              @ pointer: the number of starts, +68
     at      0x0800d740
     .word   0x02019578              @ pointer: B's default, +120
     at      0x0800d744
@@ -198,19 +196,19 @@
     at      0x0800d750
     .word   0x02019508              @ pointer: the biased mark, +8
     at      0x0800d754
-    .word   0x5a000754
+    .word   0x02019588              @ pointer: the seed, +8 of the state words
     at      0x0800d758
     .word   0x0201957c              @ pointer: the third source offset, +124
     at      0x0800d75c
-    .word   0x5a00075c
+    .word   0x00000002              @ the third expansion's pass count
     at      0x0800d760
-    .word   0x5a000760
+    .word   0x02019508              @ pointer: the biased mark, +8 (stored)
     at      0x0800d764
     .word   0x5a000764
     at      0x0800d768
     .word   0x5a000768
     at      0x0800d76c
-    .word   0x5a00076c
+    .word   0x02019510              @ pointer: the checksum seed, +16
     at      0x0800d770
     .word   0x0800d774
     at      0x0800d774
@@ -462,9 +460,9 @@
 
     @ the target of the local long BL at 0x0800e3dc: back to the start
     at      0x0800d960
-    ldr_lit r0, 0x0800d968
-    movs r0, #240
-    adds r0, r5, r4
+    ldr_lit r0, 0x0800d968          @ r0: the restart's flag plus 240, r3: 240;
+    adds r0, #240                   @ the start sets up every register it reads
+    movs r3, #240                   @ afresh
     at      0x0800d966
     b 0x0800d630
     at      0x0800d968
@@ -472,8 +470,8 @@
 
     @ target blocks of the guest jump table; all end at the join section, 0x0800daea.
     @ They choose the three parameters of the run: r1 (A), r2 (B) and r5 (C),
-    @ from the defaults the entry part leaves in r1, r2, r5, its step in r3 and
-    @ the word at +124 in r4.
+    @ from the defaults the entry part leaves in r1, r2, r5 and the word at +124
+    @ in r4; each block that needs r3 sets it itself.
     @ three blocks of one shape: B = A's default plus the first word and the
     @ block's step, C = the second word plus the block's number, A = the block's offset
     at      0x0800d96c
@@ -1302,17 +1300,17 @@
     ldr_lit r3, 0x0800ded4
     movs r2, #247
     ldr_lit r3, 0x0800dedc
-    ldr_lit r0, 0x0800dee0
+    ldr_lit r0, 0x0800dee0          @ r0: the argument of 0x0800f2d0, from the pool
     at      0x0800de5e
-    ldr_lit r0, 0x0800dea4
+    ldr_lit r1, 0x0800dea4          @ which it gets when bit 4 of the mode is set
     at      0x0800de60
-    ldrh r0, [r0, #4]
+    ldrh r1, [r1, #4]
     at      0x0800de62
-    movs r1, #16
+    movs r2, #16
     at      0x0800de64
-    ands r0, r1
+    ands r1, r2
     at      0x0800de66
-    cmp r0, #0
+    cmp r1, #0
     at      0x0800de68
     beq 0x0800de6e
     at      0x0800de6a
@@ -1386,7 +1384,7 @@
     at      0x0800dedc
     .word   0x2400000c
     at      0x0800dee0
-    .word   0x2400000d
+    .word   0x00000010              @ the argument of 0x0800f2d0 (its section 16)
     at      0x0800dee4
     .word   0x2400000e
     at      0x0800dee8
@@ -1614,7 +1612,7 @@
     at      0x0800e05a
     bl 0x0800e498
     @ then: r0 is the word at +76, r2 C shifted by 5 (for an r0 of 1) or by
-    @ 27, noted at +68 below r0; r0 takes D and a step (the pool's for a D of
+    @ 27, noted at +68 for a non-zero r0; r0 takes D and a step (the pool's for a D of
     @ 2, else 56), a non-zero sum goes to +72; r1, the pool's word plus C (but
     @ for a C of 5), becomes A above the pool's bound; F is the pool's for a
     @ non-zero C; D is 2
@@ -1626,7 +1624,7 @@
     at      0x0800e068
     lsls r2, r5, #27
     at      0x0800e06a
-    cmp r0, r2
+    cmp r0, #0
     bls 0x0800e070
     str r2, [r7, #68]
     at      0x0800e070
@@ -2075,15 +2073,16 @@
     at      0x0800e39c
     bl 0x0801604c
 
-    @ the loop test: to the selection chain unless the counter is 0
+    @ the loop test: to the selection chain when the counter is above the
+    @ pool's bound (0), else back to the loop head
     at      0x0800e3a0
     ldr_lit r0, 0x0800e3f4
     at      0x0800e3a2
     ldr r0, [r0, #0]
     ldr_lit r3, 0x0800e3ec          @ r3: E of the next pass
-    ldr_lit r1, 0x0800e3e8
+    ldr_lit r1, 0x0800e3e8          @ r1: the loop's bound; a counter above it
     at      0x0800e3a8
-    cmp r0, #0
+    cmp r0, r1                      @ goes to the selection chain
     at      0x0800e3aa
     bgt 0x0800e3ae
     at      0x0800e3ac
@@ -2135,7 +2134,7 @@
     at      0x0800e3e4
     bl 0x0800d630
     at      0x0800e3e8
-    .word   0x31000000
+    .word   0x00000000              @ the main loop's bound
     at      0x0800e3ec
     .word   0x00000030              @ E of the passes after the first
     at      0x0800e3f0
@@ -2158,22 +2157,24 @@
     bl 0x0800d630
 
     @ exit sequence: two passes of a loop with three calls, then the frame comes
-    @ down. Each pass waits for the frame and fills two blocks of the working
-    @ words through 0x08016210 (r1 value, r2 destination, r3 byte count): 88
-    @ bytes at +64 with the first fill value, then the block behind it with
-    @ the second plus one; it notes a mark at +4.
+    @ down. Each pass waits for the frame and asks 0x08016210 for two fills of
+    @ the fill area (r1 value, r2 destination, r3 byte count): from the first
+    @ block with the first fill value (88 bytes on the first pass, then the 16
+    @ that it notes at +112), and 16 bytes (none on the second pass) of the
+    @ block right behind those 88 with the second value plus one; it notes a
+    @ mark at +4.
     at      0x0800e40c
-    ldr_lit r0, 0x0800e480          @ r5: the first block, the working words plus 64
+    ldr_lit r0, 0x0800e480          @ r0: the first block's offset in the fill area
     at      0x0800e40e
     ldr_lit r1, 0x0800e484          @ r8, r9: the two fill values
     at      0x0800e410
     ldr_lit r2, 0x0800e488
     mov r8, r1
     mov r9, r2
-    adds r5, r7, r0
+    ldr_lit r3, 0x0800e490          @ r5: the first block, the fill area plus
+    adds r5, r3, r0                 @ its offset
     ldr_lit r6, 0x0800e48c          @ r6: the distance of the second block, the
     subs r6, #16                    @ pool's word less 16
-    ldr_lit r3, 0x0800e490
     movs r4, #1                     @ r4: two passes
     at      0x0800e420
     bl 0x08015e20
@@ -2187,8 +2188,8 @@
     add r0, r9
     add r0, r8
     ldr r1, [r7, #96]
-    cmp r2, #0                      @ a zero at +100, or 1 at +96, keeps the mark;
-    bne 0x0800e440
+    cmp r2, #0                      @ a zero at +100 with 1 at +96 keeps the
+    bne 0x0800e440                  @ mark;
     cmp r1, #1
     beq 0x0800e442
     ldr r0, [r7, #24]               @ otherwise it is the word at +24
@@ -2217,7 +2218,7 @@
     at      0x0800e46a
     bge 0x0800e420
     at      0x0800e46c
-    ldr_lit r0, 0x0800e494
+    ldr_lit r0, 0x0800e494          @ r0: 3, the selection that ends the routine
     at      0x0800e46e
     add sp, #16
     at      0x0800e470
@@ -2236,16 +2237,16 @@
     bx r1
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800e480
-    .word   0x40000000
+    .word   0x00000008              @ the first block's offset: 8, room for two moves down
     at      0x0800e484
-    .word   0x40000001
+    .word   0x00000000              @ the first fill value
     at      0x0800e488
-    .word   0x40000002
+    .word   0x11111110              @ the second fill value, less one
     at      0x0800e48c
-    .word   0x40000003
+    .word   0x00000068              @ 88 + 16: the second block starts 88 bytes on
     at      0x0800e490
-    .word   0x40000004
+    .word   0x02019c00              @ the fill area, behind set 12's routine areas
     at      0x0800e494
-    .word   0x40000005
+    .word   0x00000003              @ the value returned
 
     ends_at 0x0800e498
