@@ -307,6 +307,71 @@ TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
     }
 }
 
+// 0x0800c9c4's two late tests, run from the routine's entry with its pass in
+// r0 and the record at 0x02018400.
+//
+// At 0x0800cae8 r3 is 106 when the word at +44 is at most 3 (signed; the
+// BLE at 0x0800cad8 skips the load) and otherwise the pool word at
+// 0x0800cb48, 0xcb200028. The pool word it is compared with, at 0x0800cb50,
+// is 0xcb200028 too, so the block from 0x0800caec runs exactly when +44 is
+// above 3. (The LSL at 0x0800cae4 that would set r3 from r0 never runs: r1
+// at 0x0800cae0 is a product with r4 << 6, a multiple of 64, and the pool
+// word 0xcb20002c is not.)
+//
+// In the block, r5 = the pool word 0xcb200034 plus 202 = 0xcb2000fe, its
+// bits 3-19 signed, times 8: 0xcb2000fe << 12 = 0x000fe000, asr 15 = 0x1f,
+// << 3 = 248. r4 = (0x02018400 << 14) & (0xcb200424 << 14) plus r6:
+// 0x61000000 & 0x01090000 = 0x01000000; r6 is the local word plus 125, the
+// local word being the word at +20 plus the pool word 0xcb200010, so
+// r4 = +20 + 0x01000000 + 0xcb200010 + 125 = +20 + 0xcc20008d. It equals
+// 248 when +20 = 0x1000000f8 - 0xcc20008d = 0x33e0006b; then the BNE at
+// 0x0800cb04 falls through to the last three instructions before the
+// epilogue.
+//
+// Steps: 0x0800cae8 to the epilogue at 0x0800cb0c is CMP and BNE (2) when
+// the block is skipped; otherwise 13 to reach 0x0800cb02 (CMP, BNE and the
+// 11 instructions 0x0800caec-0x0800cb00), then CMP and BNE (2), plus 3 when
+// it falls through. The epilogue is 8 instructions back to the caller.
+TEST(Set12Branches, LateTestsOf0800c9c4FollowPlus44AndPlus20) {
+    constexpr uint32_t record = 0x02018400;
+    struct {
+        uint32_t pass, at44, at20;
+        bool block, tail;
+    } rows[] = {
+        {3, 0, 0, false, false},
+        {3, 0xffffffffu, 0x33e0006bu, false, false},  // -1: at most 3
+        {5, 3, 0x33e0006bu, false, false},
+        {0, 4, 0, true, false},
+        {7, 4, 0x33e0006bu, true, true},
+        {7, 0x7fffffffu, 0x33e0006bu, true, true},
+        {1, 4, 0x33e0006cu, true, false},  // r4 = 249
+        {1, 4, 0x33e0006au, true, false},  // r4 = 247
+    };
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << std::hex << row.at44 << " " << row.at20 << " " << row.pass);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::set_ewram32(m, record + 44, row.at44);
+            replica::set_ewram32(m, record + 20, row.at20);
+            enter_thumb(m, 0x0800c9c4, {row.pass});
+            ASSERT_GT(replica::run_to(m, 0x0800cae8, how, 400), 0);
+            EXPECT_EQ(m->regs[3], row.block ? 0xcb200028u : 106u);
+            EXPECT_EQ(m->regs[4], 0xcb200028u);
+            if (row.block) {
+                EXPECT_EQ(replica::run_to(m, 0x0800cb02, how, 100), 13);
+                EXPECT_EQ(m->regs[5], 248u);
+                EXPECT_EQ(m->regs[4], row.at20 + 0xcc20008du);
+                EXPECT_EQ(replica::run_to(m, 0x0800cb0c, how, 100), row.tail ? 5 : 2);
+            } else {
+                EXPECT_EQ(replica::run_to(m, 0x0800cb0c, how, 100), 2);
+            }
+            EXPECT_EQ(replica::run_to(m, replica::return_sentinel, how, 100), 8);
+        }
+    }
+}
+
 // No conditional branch of 0x0800c850 goes to the instruction right after it
 // (offset field -1), and only the LT at 0x0800c87e goes to the instruction
 // after next (offset field 0). The pool hole 0x0800c938-0x0800c963 holds no
