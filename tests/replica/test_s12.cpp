@@ -307,6 +307,131 @@ TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
     }
 }
 
+// 0x0800c9c4's three late tests, run from the routine's entry with its pass
+// in r0 and the record at 0x02018400 cleared but for the words each row sets.
+//
+// At 0x0800cae0 r1 is the word at +12 (when the sum at 0x0800cab8 is below
+// 6; the BGE at 0x0800cabc skips the load) or the word at +72 times the
+// distance past the word at +8, under the pool word 0xcb200020 (when it is
+// 6 or more), times K = ((B + C + 84) >> 9) << 6. It is compared with the
+// pool word at 0x0800cb4c, 0: when r1 is zero the BNE at 0x0800cae2 falls
+// through and the LSL at 0x0800cae4 sets r3 to r0 << 16.
+//
+// B + C with the record clear: A starts at 4, B at 128 * pass and C at the
+// two pool words 0xcb200000 + 0xcb200004 = 0x96400004. r1 runs from the pass
+// (the word at +80 is below 3) through + (0xcb200000 asr 12 = 0xfffcb200,
+// low 10 bits 0x200 at the top: 0x80000000) + 245 = 0x800000f5 + pass;
+// r2 = that + 0xcb20000c = 0x4b200101 + pass, << 21 = (0x101 + pass) << 21;
+// r1 + 240 = 0x800001e5 + pass goes to C. B takes (4 + 0xfffcb200) * 245 =
+// 0xfcd65dd4, + 214 + A (4), + the pool word 0xcb200008 + r12 (0 for pass 0,
+// 32 * pass + 4 from pass 1 on, where 32 * pass reaches 6 and takes A), +
+// (0x101 + pass) << 21. So for pass 0, B = 0xe8165eb6, C = 0x164001e9,
+// B + C = 0xfe56609f; from pass 1 on B + C is that plus 4 + 161 * pass +
+// pass * 0x200000 (B that minus the pass): 0xfe766144 (pass 1), 0xfeb66286
+// (3), 0xfef663c8 (5), 0xff36650a (7). Plus 84, asr 9, << 6, K = 0xffcacc00 (pass 0, 2^10 times
+// an odd number), 0xffcecc00 (1), 0xffd6cc40 (3), 0xffdecc80 (5),
+// 0xffe6cc80 (7).
+//
+// The sum at 0x0800cab8 is B + the local word + 125 + the class, the local
+// word being the word at +20 plus 0xcb200010. B lies between 0xe8165eb6
+// (pass 0) and 0xe8f6631a (pass 7); with +20 at 0 the local word plus 125 is
+// 0xcb20008d, with +20 at 0x33e0006a to 0x33e0006c it is 0xff0000f7 to
+// 0xff0000f9, so the sum is negative whatever the class (at most 16) and r1
+// is +12 times K. With
+// pass 0 and +20 = 0x4cc9a0c5 the local word is 0x17e9a0d5; A is by then
+// 0x7c000280, the value 113 (the words at +24 and +76 clear, plus 113), the
+// low end 0xcb20001c + 0x17e9a0d5 * (0x7c000280 + 0xcb200018) = 0xfeb92894,
+// the high end 0xfeb928b1; the value is above it, so the class is 1 and the
+// distance 113 - 0xfeb928b1 = 0x0146d7c0; the sum is 0xe8165eb6 + 0x17e9a0d5
+// + 125 + 1 = 9: r1 is (+72 * (0x0146d7c0 + +8)) & 0xcb200020, times K.
+//
+// At 0x0800cae8 r3 is 106 when the word at +44 is at most 3 (signed; the
+// BLE at 0x0800cad8 skips the load) and otherwise the pool word at
+// 0x0800cb48, 0xcb200028, unless the LSL ran: then it is the pool word
+// 0xcb200424 << 16 = 0x04240000 (+44 at most 3) or 0 (above 3: the MUL at
+// 0x0800cadc multiplied by r4 = r10 = (0xcb200010 << 29 = 0) * r1). The pool
+// word it is compared with, at 0x0800cb50, is 0xcb200028, so the block from
+// 0x0800caec runs exactly when +44 is above 3 and r1 is not zero.
+//
+// In the block, r5 = the pool word 0xcb200034 plus 202 = 0xcb2000fe, its
+// bits 3-19 signed, times 8: 0xcb2000fe << 12 = 0x000fe000, asr 15 = 0x1f,
+// << 3 = 248. r4 = (0x02018400 << 14) & (0xcb200424 << 14) plus r6:
+// 0x61000000 & 0x01090000 = 0x01000000; r6 is the local word plus 125, so
+// r4 = +20 + 0x01000000 + 0xcb200010 + 125 = +20 + 0xcc20008d. It equals
+// 248 when +20 = 0x1000000f8 - 0xcc20008d = 0x33e0006b; then the BNE at
+// 0x0800cb04 falls through to the last three instructions before the
+// epilogue.
+//
+// Steps: 0x0800cae0 to 0x0800cae8 is CMP, BNE and the load (3), 4 with the
+// LSL; 0x0800cae8 to the epilogue at 0x0800cb0c is CMP and BNE (2) when the
+// block is skipped; otherwise 13 to reach 0x0800cb02 (CMP, BNE and the 11
+// instructions 0x0800caec-0x0800cb00), then CMP and BNE (2), plus 3 when it
+// falls through. The epilogue is 8 instructions back to the caller.
+TEST(Set12Branches, LateTestsOf0800c9c4FollowPlus44AndPlus20) {
+    constexpr uint32_t record = 0x02018400;
+    struct {
+        uint32_t pass, at44, at20, at12, at72, at8;
+        uint32_t r1;  // at 0x0800cae0
+        bool lsl, block, tail;
+    } rows[] = {
+        {3, 0, 0, 1, 0, 0, 0xffd6cc40u, false, false, false},
+        {3, 0xffffffffu, 0x33e0006bu, 1, 0, 0, 0xffd6cc40u, false, false, false},  // -1: at most 3
+        {5, 3, 0x33e0006bu, 1, 0, 0, 0xffdecc80u, false, false, false},
+        {0, 4, 0, 1, 0, 0, 0xffcacc00u, false, true, false},
+        {7, 4, 0x33e0006bu, 1, 0, 0, 0xffe6cc80u, false, true, true},
+        {7, 0x7fffffffu, 0x33e0006bu, 1, 0, 0, 0xffe6cc80u, false, true, true},
+        {1, 4, 0x33e0006cu, 1, 0, 0, 0xffcecc00u, false, true, false},  // r4 = 249
+        {1, 4, 0x33e0006au, 1, 0, 0, 0xffcecc00u, false, true, false},  // r4 = 247
+        // +12 = 0: r1 is zero and the LSL runs; the block is skipped whatever
+        // +44 holds.
+        {0, 0, 0, 0, 0, 0, 0, true, false, false},
+        {0, 4, 0, 0, 0, 0, 0, true, false, false},
+        {0, 4, 0x33e0006bu, 0, 0, 0, 0, true, false, false},
+        // 2^22 times K (2^10 times an odd number) is zero; 2^21 times it is
+        // 2^31.
+        {0, 4, 0x33e0006bu, 0x00400000u, 0, 0, 0, true, false, false},
+        {0, 4, 0x33e0006bu, 0x00200000u, 0, 0, 0x80000000u, false, true, true},
+        // The sum at 0x0800cab8 is 9: +12 is not read. +72 = 0 makes r1 zero;
+        // +72 = 1 with +8 = 0x20 - 0x0146d7c0 leaves 0x20, times K.
+        {0, 4, 0x4cc9a0c5u, 1, 0, 0, 0, true, false, false},
+        {0, 0, 0x4cc9a0c5u, 1, 0, 0, 0, true, false, false},
+        {0, 4, 0x4cc9a0c5u, 0, 1, 0xfeb92860u, 0xf9598000u, false, true, false},
+    };
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << std::hex << row.pass << " " << row.at44 << " " << row.at20 << " "
+                                            << row.at12 << " " << row.at72 << " " << row.at8);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            for (uint32_t off = 0; off < 128; off += 4) replica::set_ewram32(m, record + off, 0);
+            replica::set_ewram32(m, record + 44, row.at44);
+            replica::set_ewram32(m, record + 20, row.at20);
+            replica::set_ewram32(m, record + 12, row.at12);
+            replica::set_ewram32(m, record + 72, row.at72);
+            replica::set_ewram32(m, record + 8, row.at8);
+            enter_thumb(m, 0x0800c9c4, {row.pass});
+            ASSERT_GT(replica::run_to(m, 0x0800cae0, how, 400), 0);
+            EXPECT_EQ(m->regs[1], row.r1);
+            EXPECT_EQ(m->regs[4], 0u);
+            EXPECT_EQ(replica::run_to(m, 0x0800cae8, how, 100), row.lsl ? 4 : 3);
+            const uint32_t r3 = row.lsl ? (static_cast<int32_t>(row.at44) > 3 ? 0u : 0x04240000u)
+                                        : (static_cast<int32_t>(row.at44) > 3 ? 0xcb200028u : 106u);
+            EXPECT_EQ(m->regs[3], r3);
+            EXPECT_EQ(m->regs[4], 0xcb200028u);
+            if (row.block) {
+                EXPECT_EQ(replica::run_to(m, 0x0800cb02, how, 100), 13);
+                EXPECT_EQ(m->regs[5], 248u);
+                EXPECT_EQ(m->regs[4], row.at20 + 0xcc20008du);
+                EXPECT_EQ(replica::run_to(m, 0x0800cb0c, how, 100), row.tail ? 5 : 2);
+            } else {
+                EXPECT_EQ(replica::run_to(m, 0x0800cb0c, how, 100), 2);
+            }
+            EXPECT_EQ(replica::run_to(m, replica::return_sentinel, how, 100), 8);
+        }
+    }
+}
+
 // No conditional branch of 0x0800c850 goes to the instruction right after it
 // (offset field -1), and only the LT at 0x0800c87e goes to the instruction
 // after next (offset field 0). The pool hole 0x0800c938-0x0800c963 holds no

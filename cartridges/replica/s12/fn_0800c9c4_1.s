@@ -6,6 +6,16 @@
 @ record and the local word, and places a value (the word at +76 plus
 @ mixes) against a range whose low end is a pool word plus a mix and whose
 @ high end lies 29 above it.
+@ After the call three tests decide whether a last block runs and how far:
+@ r1, the word at +12 (or, when B, the local word plus 125 and the class
+@ come to 6 or more, the word at +72 times the distance past +8, under the
+@ ninth pool word) times (B + C + 84) >> 9 << 6, is set against the twelfth
+@ pool word (0): when it is zero r3 takes r0 << 16, whose low half is 0 and
+@ so never the thirteenth pool word, and the block from 0x0800caec is
+@ skipped; otherwise the block runs when the word at +44 is above 3 (signed). Inside it the local word plus 125,
+@ offset by the record address's bits under the tenth pool word, must equal
+@ a value made from the fourteenth pool word (248) for the last three
+@ instructions to run.
 
     .include "replica.inc"
     routine fn_0800c9c4_1
@@ -137,9 +147,9 @@
     bl 0x08014614                   @ r0: the class, r1: the distance
     ldr     r3, [r7, #8]            @ r2: the distance past the word at +8
     adds    r2, r1, r3
-    ldr_lit r1, 0x0800cb40
-    adds    r6, #125
-    muls    r4, r2
+    ldr_lit r1, 0x0800cb40          @ r1: the word at +72 times that, under
+    adds    r6, #125                @ the ninth pool word; r6: the local word
+    muls    r4, r2                  @ plus 125
     ands    r1, r4
     at      0x0800cab0
     ldr_lit r2, 0x0800cb30
@@ -151,17 +161,17 @@
     cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
-    ldr r1, [r7, #12]
-    adds    r4, r2, r5              @ r4: plus B + C
-    muls    r2, r1
-    adds    r4, #84
+    ldr r1, [r7, #12]               @ below 6, r1 is the word at +12
+    adds    r4, r5, #0              @ r4: B + C
+    muls    r2, r1                  @ r10, r4: r2 (the fifth pool word's low
+    adds    r4, #84                 @ bits at the top: 0) times r1
     asrs    r4, r4, #9
     mov     r10, r2
-    lsls    r0, r4, #6
+    lsls    r0, r4, #6              @ r1: times (B + C + 84) >> 9 << 6
     muls    r1, r0
     mov     r4, r10
-    movs    r3, #106
-    ldr r2, [r7, #44]
+    movs    r3, #106                @ r3: 106 while the word at +44 is at
+    ldr r2, [r7, #44]               @ most 3, else the pool's eleventh word
     at      0x0800cad4
     ldr_lit r0, 0x0800cb44
     at      0x0800cad6
@@ -171,32 +181,32 @@
     muls    r0, r4
     ldr_lit r3, 0x0800cb48
     at      0x0800cade
-    ldr_lit r4, 0x0800cb4c
+    ldr_lit r4, 0x0800cb4c          @ the twelfth pool word, 0: when r1 is
     at      0x0800cae0
-    cmp     r4, r1
+    cmp     r4, r1                  @ zero, r3 takes r0 (the tenth pool word,
     at      0x0800cae2
     bne 0x0800cae6
-    lsls    r3, r0, #16
-    ldr_lit r4, 0x0800cb50
+    lsls    r3, r0, #16             @ or 0 past the MUL) shifted up by 16
+    ldr_lit r4, 0x0800cb50          @ the thirteenth pool word repeats the
     at      0x0800cae8
-    cmp     r3, r4
-    at      0x0800caea
+    cmp     r3, r4                  @ eleventh: the block runs when +44 is above
+    at      0x0800caea              @ 3 and r1 is not zero
     bne 0x0800cb0c
     at      0x0800caec
     ldr_lit r4, 0x0800cb1c          @ r4: the record's address word
-    ldr_lit r3, 0x0800cb54          @ r6: the pool's fourteenth word plus 202,
+    ldr_lit r3, 0x0800cb54          @ r5: the pool's fourteenth word plus 202,
     adds    r3, #202                @ its bits 3-19 (signed), times 8
     lsls    r3, r3, #12
     asrs    r5, r3, #15
-    lsls    r6, r5, #3
-    lsls    r1, r4, #14             @ r4: the address word and the tenth pool
+    lsls    r5, r5, #3
+    lsls    r1, r4, #14             @ r1: the address word and the tenth pool
     at      0x0800cafa
     ldr_lit r3, 0x0800cb44          @ word, each shifted up by 14 (their low 18
     lsls    r3, r3, #14             @ bits), one under the other
     ands    r1, r3
-    adds    r4, r1, #0
+    adds    r4, r1, r6              @ r4: that plus r6 (the local word + 125)
     at      0x0800cb02
-    cmp     r4, r6                  @ equal: two more pool words are read
+    cmp     r4, r5                  @ equal to r5 (248): two more pool words are read
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
@@ -242,13 +252,13 @@
     at      0x0800cb40
     .word   0xcb200020
     at      0x0800cb44
-    .word   0xcb200024
+    .word   0xcb200424
     at      0x0800cb48
     .word   0xcb200028
     at      0x0800cb4c
-    .word   0xcb20002c
+    .word   0x00000000
     at      0x0800cb50
-    .word   0xcb200030
+    .word   0xcb200028
     at      0x0800cb54
     .word   0xcb200034
     at      0x0800cb58
