@@ -2593,27 +2593,27 @@ sec_1067e:
     mov     r9, r3
     ldr_lit r0, 0x08010738          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x0801073c          @ the record
-    ldrb    r2, [r3, #15]
-    cmp     r2, #189
-    bne     .L187
-    lsls    r2, r2, #5
-    lsrs    r2, r2, #5
-    adds    r2, #119
-.L187:
-    ldr_lit r0, 0x08010740
-    ands    r0, r2
-    movs    r2, #219
-    adds    r1, r0, r2
+    ldr_lit r2, 0x08010748
     movs    r0, #79
     movs    r1, #54
     movs    r2, #11
     bl      0x08010910              @ digits
+    ldr_lit r3, 0x0801073c          @ the record
+    ldrb    r2, [r3, #15]           @ its byte 15
+    cmp     r2, #189
+    bne     .L187
+    lsls    r2, r2, #5
+    lsrs    r2, r2, #5
+    adds    r2, #119                @ 189: 189 + 119
+.L187:
+    ldr_lit r0, 0x08010740          @ a mask
+    ands    r0, r2
+    movs    r2, #219
+    adds    r2, r0, r2              @ r2: the byte masked, + 219
     ldr_lit r3, 0x08010744          @ the record
     ldr     r1, [r3, #84]
     subs    r1, #104
     ldrh    r0, [r3, #62]
-    ldr_lit r2, 0x08010748
     cmp     r1, #42
     bne     .L188
     movs    r1, #158
