@@ -1964,13 +1964,13 @@ entry_101bc:
     lsls    r0, r1, #7
     adds    r0, #232
     at      0x080101cc
-    ldr_lit r0, 0x08010214          @ the record
-    ldr_lit r1, 0x08010218
-    subs    r0, #160
+    ldr_lit r1, 0x08010214          @ the record
+    subs    r0, #160                @ r0: (word 84 x 128 + 72) x 4
     lsls    r0, r0, #2
     cmp     r3, #119
     bge     .L164
-    ldrb    r0, [r1, #15]
+    ldrb    r0, [r1, #15]           @ below 119: byte 15 of the record instead
+    ldr_lit r1, 0x08010218          @ the record
     ldr     r1, [r1, #88]
     ldr_lit r2, 0x0801021c
 .L164:
@@ -2182,11 +2182,11 @@ sec_10242:
     at      0x08010348
 sec_10348:
     at      0x08010348
-    ldr_lit r0, 0x0801046c          @ the record
+    ldr_lit r3, 0x0801046c          @ the record
     cmp     r2, #167
     bne     .L169
-    ldrh    r2, [r0, #36]
-    ldrb    r0, [r0, #0]
+    ldrh    r2, [r3, #36]
+    ldrb    r0, [r3, #0]            @ else r0 as it came
     cmp     r2, #218
     bne     .L170
 .L169:
