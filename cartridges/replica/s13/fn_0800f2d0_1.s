@@ -1617,8 +1617,8 @@ body_fe50:
     bl      0x080154ac
     ldr_lit r3, 0x08010170          @ the record
     ldrh    r1, [r3, #44]
-    lsls    r0, r1, #3              @ r0: its halfword 44 x 8 + 171
-    adds    r0, #171
+    lsls    r0, r1, #3              @ r0: its halfword 44 x 8 + 7
+    adds    r0, #7
 .L89:
     at      0x0800fee2
     at      0x0800fee2
@@ -1628,7 +1628,7 @@ body_fe50:
     bne     .L94                    @ only with no call mask
     ldr_lit r3, 0x08010174          @ the record
     ldrb    r1, [r3, #1]
-    adds    r1, r1, r0              @ + the value r0 came with
+    adds    r1, r1, r0              @ + halfword 44 x 8 + 7
     cmp     r1, #57
     bne     .L95                    @ the link
     ldr_lit r0, 0x08010178          @ an event id
@@ -2108,9 +2108,9 @@ sec_10242:
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
-    ldr_lit r3, 0x08010430          @ the record
-    ldrh    r2, [r3, #12]           @ the digits call leaves r1 and r2 unset:
-    lsrs    r1, r2, #4              @ the next section reads both
+    ldr_lit r0, 0x08010430          @ the record
+    ldrh    r2, [r0, #12]           @ the digits call leaves r0-r2 unset:
+    lsrs    r1, r2, #4              @ the next section reads all three
 .L117:
     at      0x080102c6
     at      0x080102c6
@@ -2175,8 +2175,8 @@ sec_10242:
     ldr_lit r0, 0x08010464          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010468          @ the record
-    ldrb    r2, [r3, #1]
-    lsrs    r2, r2, #5
+    ldrb    r0, [r3, #1]            @ r0: its byte 1
+    lsrs    r2, r0, #5
     ldr     r1, [r3, #4]
 .L123:
     at      0x08010348
@@ -2700,7 +2700,8 @@ sec_10750:
     @ record at 0x0201df00 or word 84 of the first record goes on; that value,
     @ plus 12 and masked with 60, picks the record whose byte 6 is the closing
     @ value (44: 0x0201d080, 8: 0x0201d100, 24: 0x0201d180, otherwise the one
-    @ at 0x0201df00). A closing value of 30 or less ends the call at once.
+    @ at 0x0201df00). A closing value of 40 or less (30 or less once 10 is
+    @ taken off) ends the call at once.
     ldr_lit r1, 0x080107c0          @ the record
     cmp     r3, #169
     bne     .L191
@@ -2775,8 +2776,8 @@ close2:
     adds    r2, r1, #0
     cmp     r2, #170
     bne     .L197
-    ldr_lit r0, 0x08010838          @ 170: the other display list
     movs    r1, #156
+    ldr_lit r0, 0x08010838          @ 170: the other display list
 .L197:
     at      0x080107f0
     bl      0x080154ac
