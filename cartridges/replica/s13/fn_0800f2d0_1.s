@@ -2693,61 +2693,53 @@ sec_10750:
     at      0x0801076c
     bne     close2                  @ the second closing stretch
 
-    @ The first closing stretch. It is reached only from the test at
-    @ 0x080106f0, with r2 = the record at 0x0201de80 and r3 the value the
-    @ section before worked out: a value of 169 swaps that record for the one
-    @ at 0x0201df80. The record's halfword 50 decides whether byte 23 of the
-    @ record at 0x0201df00 or word 84 of the first record goes on; that value,
-    @ plus 12 and masked with 60, picks the record whose byte 6 is the closing
-    @ value (44: 0x0201d080, 8: 0x0201d100, 24: 0x0201d180, otherwise the one
-    @ at 0x0201df00). A closing value of 40 or less (30 or less once 10 is
-    @ taken off) ends the call at once.
+    @ The first closing stretch.
     ldr_lit r1, 0x080107c0          @ the record
-    cmp     r3, #169
+    ldrb    r1, [r1, #23]
+    cmp     r1, #169
     bne     .L191
-    ldr_lit r2, 0x080107c4          @ 169: the record
+    ldr     r3, [r2, #84]
+    ldrh    r1, [r2, #50]
 .L191:
-    ldrh    r3, [r2, #50]           @ halfword 50 of the record in r2
-    ldrb    r2, [r1, #23]           @ byte 23 of the record in r1
-    lsls    r3, r3, #3              @ the halfword x 8
-    cmp     r3, #104
+    cmp     r1, #102
     bne     .L192
-    ldr_lit r0, 0x080107c8          @ 13: the first record
-    ldr     r2, [r0, #84]           @ its word 84 instead of byte 23
-.L192:
-    adds    r2, #12
-    movs    r0, #60                 @ a mask
-    ands    r0, r2                  @ the choice of the last record
-    cmp     r0, #44
+    ldr_lit r2, 0x080107c4
+    cmp     r3, #83
     bne     .L193
-    ldr_lit r1, 0x080107cc          @ 44: the record
-.L193:
-    cmp     r0, #8
+.L192:
+    cmp     r1, #43
     bne     .L194
-    ldr_lit r1, 0x080107d0          @ 8: the record
+.L193:
+    ldrb    r2, [r5, #6]
+    ldr_lit r3, 0x080107c8
 .L194:
-    cmp     r0, #24
+    adds    r3, #12
+    cmp     r2, #82
     bne     .L195
-    ldr_lit r1, 0x080107d4          @ 24: the record
+    ldr_lit r1, 0x080107cc
+    ldr_lit r3, 0x080107d0
 .L195:
-    ldrb    r2, [r1, #6]            @ byte 6 of the record picked
-    adds    r0, r2, #0              @ the closing value
-    lsrs    r2, r2, #1
-    cmp     r2, #40
+    mov     r8, r3
+    movs    r3, #27
+    ldr_lit r0, 0x080107d4          @ a value
+    ands    r3, r0
+    cmp     r1, #128
     bne     .L196
-    asrs    r2, r3, #4              @ byte 6 of 80 or 81: half the halfword,
-    adds    r0, r2, #3              @ plus 3, instead
+    movs    r1, #139
+    movs    r3, #103
 .L196:
-    subs    r0, #10
-    cmp     r0, #30
+    subs    r3, #232
+    movs    r0, #241
+    adds    r1, r0, #3
+    cmp     r6, #30
     at      0x080107ae
     ble     epilogue
-    movs    r1, #166                @ above 30: the scratch registers and r8
-    movs    r0, #17                 @ take the closing constants before the
-    movs    r2, #125                @ end
-    movs    r3, #103
-    movs    r1, #139
-    mov     r8, r3
+    movs    r1, #166
+    adds    r3, r1, #0
+    movs    r0, #17
+    lsls    r3, r0, #7
+    lsrs    r0, r3, #2
+    asrs    r0, r0, #5
     b       epilogue
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201df00              @ a record
