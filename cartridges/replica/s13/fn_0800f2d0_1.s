@@ -369,10 +369,7 @@ sec_f396:
     str     r1, [r3, #108]
     ldr_lit r0, 0x0800f684          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x0800f684          @ the record
-    ldr     r2, [r3, #56]
     movs    r1, #195
-    adds    r2, r2, r1
     movs    r0, #88
     movs    r1, #186
     movs    r2, #81
@@ -380,6 +377,9 @@ sec_f396:
     ldr_lit r3, 0x0800f684          @ the record
     ldr     r1, [r3, #100]
     lsls    r1, r1, #7
+    ldr_lit r2, 0x0800f684          @ the record
+    ldr     r2, [r2, #56]
+    adds    r1, r1, r2              @ word 100 x 128 + word 56
     cmp     r1, #31
     bhi     .L19                    @ the link
     ldr_lit r0, 0x0800f684          @ an event id
@@ -746,7 +746,7 @@ body_f7e8:
     ldr     r2, [r3, #80]
     lsls    r2, r2, #7
     adds    r2, r2, r0
-    movs    r1, #235
+    subs    r1, #205                @ 184 - 205
     adds    r2, r2, r1
     subs    r2, #19
     at      0x0800f82c
@@ -849,10 +849,7 @@ body_f7e8:
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
 .L49:
-    ldr_lit r3, 0x0800fa24          @ the record
-    ldr     r2, [r3, #24]
-    mov     r1, r8
-    adds    r1, r1, r2
+    movs    r2, #52
     movs    r0, #10
     movs    r1, #184
     movs    r2, #106
@@ -867,8 +864,11 @@ body_f7e8:
 .L50:
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r1, [r3, #108]
-    movs    r2, #52
-    adds    r1, r1, r2
+    ldr_lit r2, 0x0800fa24          @ the record
+    ldr     r2, [r2, #24]
+    mov     r0, r8                  @ the value kept over the calls
+    adds    r2, r2, r0
+    adds    r1, r1, r2              @ word 108 + word 24 + r8
     cmp     r1, #40
     bhi     .L51                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
@@ -962,18 +962,18 @@ le_f982:
     movs    r2, #40
     bl      0x08010910              @ digits
     movs    r1, #50
-    ldrsh   r2, [r4, r1]
+    ldrsh   r2, [r4, r1]            @ r8: halfword 50 of the first record
     movs    r1, #124
     adds    r2, r2, r1
     subs    r2, #215
-    mov     r8, r2
-    at      0x0800f9c6
-    ldr_lit r0, 0x0800fa24          @ a last value
-    movs    r1, #12
-    ldrsh   r2, [r5, r1]
-    adds    r2, r2, r0
     movs    r1, #157
-    adds    r1, r2, r1
+    at      0x0800f9c6
+    ldr_lit r0, 0x0800fa24          @ the record
+    adds    r2, r2, r1              @ + 124 - 215 + 157
+    movs    r1, #12
+    ldrsh   r1, [r0, r1]            @ + its halfword 12
+    adds    r2, r2, r1
+    mov     r8, r2
     at      0x0800f9d2
     movs    r0, #1                  @ the flag, set after the pool
     b       flag_fa28               @ over the pool
@@ -1319,7 +1319,7 @@ body_fc28:
     @ More of the section, with no call mask.
     cmp     r7, #0
     bne     .L74                    @ only with no call mask
-    movs    r1, #224
+    adds    r2, #224
     ldr_lit r3, 0x0800fdac          @ the record
     ldrh    r1, [r3, #42]
     adds    r2, r2, r1
@@ -1397,15 +1397,10 @@ body_fc28:
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
 .L81:
-    lsls    r3, r6, #4              @ from the argument: nothing else survives the call
-    adds    r3, #182
-    subs    r3, #173
-    adds    r3, #248
+    movs    r3, #207
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    lsls    r2, r6, #4
-    subs    r2, #69
-    adds    r2, #254
+    movs    r2, #28
     movs    r0, #54
     movs    r1, #110
     movs    r2, #57
@@ -1419,7 +1414,9 @@ body_fc28:
     bl      0x0801084c              @ event recorder
 .L82:
     ldr     r1, [r5, #124]
-    movs    r2, #28
+    lsls    r2, r6, #4              @ 16 x the argument
+    subs    r2, #69
+    adds    r2, #254
     adds    r1, r1, r2
     subs    r1, #100
     cmp     r1, #19
@@ -1428,8 +1425,11 @@ body_fc28:
     bl      0x080154ac
 .L83:
     ldrh    r1, [r5, #16]
-    movs    r2, #207
-    adds    r1, r1, r2
+    lsls    r3, r6, #4              @ 16 x the argument
+    adds    r3, #182
+    subs    r3, #173
+    adds    r3, #248
+    adds    r1, r1, r3
     cmp     r1, #31
     bne     .L84                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
@@ -1617,8 +1617,8 @@ body_fe50:
     bl      0x080154ac
     ldr_lit r3, 0x08010170          @ the record
     ldrh    r1, [r3, #44]
-    lsls    r2, r1, #3
-    adds    r2, #171
+    lsls    r0, r1, #3              @ r0: its halfword 44 x 8 + 7
+    adds    r0, #7
 .L89:
     at      0x0800fee2
     at      0x0800fee2
@@ -1628,7 +1628,7 @@ body_fe50:
     bne     .L94                    @ only with no call mask
     ldr_lit r3, 0x08010174          @ the record
     ldrb    r1, [r3, #1]
-    adds    r1, r1, r3
+    adds    r1, r1, r0              @ + halfword 44 x 8 + 7
     cmp     r1, #57
     bne     .L95                    @ the link
     ldr_lit r0, 0x08010178          @ an event id
@@ -1676,14 +1676,14 @@ body_fe50:
     ldr_lit r0, 0x080101a0          @ an event id
     bl      0x0801084c              @ event recorder
 .L99:
-    lsls    r2, r7, #1
     movs    r1, #10
-    adds    r2, r2, r1
     movs    r0, #97
     movs    r1, #32
     movs    r2, #76
     bl      0x08010910              @ digits
     ldr     r1, [r4, #68]
+    lsls    r2, r7, #1              @ + 2 x the call mask
+    adds    r1, r1, r2
     adds    r1, #26
     subs    r1, #141
     cmp     r1, #19
@@ -1721,12 +1721,12 @@ sel_ff74:
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
 .L103:
+    movs    r3, #60
     ldr     r1, [r5, #116]
-    adds    r1, #58                 @ worked out before the link's call
-    movs    r3, #60                 @ a mask
-    ands    r3, r1
+    adds    r1, #58
     movs    r2, #92
     ldrsh   r0, [r5, r2]
+    ands    r0, r1                  @ halfword 92 masked with word 116 + 58
     cmp     r0, #22
     bne     .L104                   @ the link
     ldr_lit r0, 0x080101b4          @ an event id
@@ -1964,13 +1964,13 @@ entry_101bc:
     lsls    r0, r1, #7
     adds    r0, #232
     at      0x080101cc
-    ldr_lit r0, 0x08010214          @ the record
-    ldr_lit r1, 0x08010218
-    subs    r0, #160
+    ldr_lit r1, 0x08010214          @ the record
+    subs    r0, #160                @ r0: (word 84 x 128 + 72) x 4
     lsls    r0, r0, #2
     cmp     r3, #119
     bge     .L164
-    ldrb    r0, [r1, #15]
+    ldrb    r0, [r1, #15]           @ below 119: byte 15 of the record instead
+    ldr_lit r1, 0x08010218          @ the record
     ldr     r1, [r1, #88]
     ldr_lit r2, 0x0801021c
 .L164:
@@ -2068,7 +2068,7 @@ sec_10242:
 .L119:
     ldr_lit r2, 0x0801040c          @ the record
     ldrh    r3, [r2, #56]
-    subs    r3, #94
+    movs    r3, #94
     ldr_lit r0, 0x08010410          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010414          @ the record
@@ -2108,9 +2108,9 @@ sec_10242:
     movs    r1, #137
     movs    r2, #39
     bl      0x08010910              @ digits
-    ldr_lit r3, 0x08010430          @ the record
-    ldrh    r2, [r3, #12]           @ the digits call leaves r1 and r2 unset:
-    lsrs    r1, r2, #4              @ the next section reads both
+    ldr_lit r0, 0x08010430          @ the record
+    ldrh    r2, [r0, #12]           @ the digits call leaves r0-r2 unset:
+    lsrs    r1, r2, #4              @ the next section reads all three
 .L117:
     at      0x080102c6
     at      0x080102c6
@@ -2149,6 +2149,7 @@ sec_10242:
     ldr     r1, [r3, #40]
     adds    r1, #141
     ldrh    r2, [r3, #26]
+    ands    r2, r1                  @ halfword 26 masked with word 40 + 141
     cmp     r2, #52
     bne     .L127                   @ the link
     ldr_lit r0, 0x08010450          @ an event id
@@ -2163,7 +2164,6 @@ sec_10242:
     ldr_lit r3, 0x0801045c          @ the record
     ldr     r2, [r3, #60]
     movs    r1, #61
-    ands    r2, r1
     movs    r0, #6
     movs    r1, #17
     movs    r2, #58
@@ -2175,18 +2175,18 @@ sec_10242:
     ldr_lit r0, 0x08010464          @ its argument
     bl      0x080154ac
     ldr_lit r3, 0x08010468          @ the record
-    ldrb    r2, [r3, #1]
-    lsrs    r2, r2, #5
+    ldrb    r0, [r3, #1]            @ r0: its byte 1
+    lsrs    r2, r0, #5
     ldr     r1, [r3, #4]
 .L123:
     at      0x08010348
 sec_10348:
     at      0x08010348
-    ldr_lit r0, 0x0801046c          @ the record
+    ldr_lit r3, 0x0801046c          @ the record
     cmp     r2, #167
     bne     .L169
-    ldrh    r2, [r0, #36]
-    ldrb    r0, [r0, #0]
+    ldrh    r2, [r3, #36]
+    ldrb    r0, [r3, #0]            @ else r0 as it came
     cmp     r2, #218
     bne     .L170
 .L169:
@@ -2195,9 +2195,9 @@ sec_10348:
 .L170:
     ldr     r1, [r5, #80]
     adds    r1, #99
-    cmp     r1, #129
-    beq     .L172
 .L171:
+    cmp     r1, #129                @ word 80 + 99, or the value r1 came with
+    beq     .L172
     subs    r1, #190
     lsls    r1, r1, #1
 .L172:
@@ -2221,7 +2221,7 @@ sec_10348:
 .L128:
     ldr_lit r3, 0x0801046c          @ the record
     ldrb    r2, [r3, #6]
-    adds    r2, #194
+    movs    r2, #194
     movs    r0, #92
     movs    r1, #109
     movs    r2, #17
@@ -2477,19 +2477,19 @@ le_1055e:
     ldr_lit r0, 0x08010614          @ an event id
     bl      0x080154ac
 .L132:
-    ldr_lit r3, 0x08010618          @ the record
-    ldrb    r2, [r3, #7]
     movs    r0, #56
-    ldrsh   r1, [r3, r0]
-    movs    r0, #104
-    ldrsh   r0, [r3, r0]
-    ldr_lit r1, 0x0801061c
-    adds    r0, r0, r2
-    ands    r0, r1
+    ldrsh   r1, [r4, r0]
     movs    r0, #17
     movs    r1, #74
     movs    r2, #112
     bl      0x08010910              @ digits
+    ldr_lit r3, 0x08010618          @ the record
+    ldrb    r2, [r3, #7]            @ its byte 7
+    movs    r0, #104
+    ldrsh   r0, [r3, r0]            @ + its signed halfword 104
+    adds    r2, r2, r0
+    ldr_lit r1, 0x0801061c          @ a mask
+    ands    r2, r1
     ldr_lit r3, 0x08010620          @ the record
     ldr     r0, [r3, #84]
     lsrs    r0, r0, #7
@@ -2498,7 +2498,7 @@ le_1055e:
     movs    r0, #185
     ldr_lit r3, 0x08010624
 .L185:
-    adds    r0, r0, r3
+    adds    r0, r0, r2              @ + the masked sum
     ldrh    r1, [r4, #42]
     ands    r0, r1
     at      0x080105c2
@@ -2548,22 +2548,22 @@ join_1062e:
     mov     r8, r2                  @ kept over the calls for the next section's test
     ldr_lit r0, 0x08010710          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x08010714          @ the record
-    ldr_lit r1, 0x08010718
-    ldrh    r2, [r3, #20]
-    adds    r2, r2, r1
-    movs    r1, #91
-    ands    r2, r1
-    subs    r2, #147
+    ldr_lit r3, 0x08010714
+    ldr_lit r2, 0x08010720
     movs    r0, #78
     movs    r1, #47
     movs    r2, #105
     bl      0x08010910              @ digits
+    ldr_lit r1, 0x08010718          @ the record
+    ldrh    r2, [r1, #20]           @ its halfword 20
+    movs    r1, #91
+    ands    r2, r1
+    subs    r2, #147
     ldr_lit r3, 0x0801071c          @ the record
-    ldrb    r1, [r3, #5]
-    ldr_lit r2, 0x08010720
+    ldrb    r1, [r3, #5]            @ its byte 5
     movs    r0, #168
     adds    r1, r1, r0
+    adds    r1, r1, r2              @ + (halfword 20 & 91) - 147
     mov     r0, r9
     ands    r0, r1
     cmp     r0, #52
@@ -2593,27 +2593,27 @@ sec_1067e:
     mov     r9, r3
     ldr_lit r0, 0x08010738          @ its argument
     bl      0x080154ac
-    ldr_lit r3, 0x0801073c          @ the record
-    ldrb    r2, [r3, #15]
-    cmp     r2, #189
-    bne     .L187
-    lsls    r2, r2, #5
-    lsrs    r2, r2, #5
-    adds    r2, #119
-.L187:
-    ldr_lit r0, 0x08010740
-    ands    r0, r2
-    movs    r2, #219
-    adds    r1, r0, r2
+    ldr_lit r2, 0x08010748
     movs    r0, #79
     movs    r1, #54
     movs    r2, #11
     bl      0x08010910              @ digits
+    ldr_lit r3, 0x0801073c          @ the record
+    ldrb    r2, [r3, #15]           @ its byte 15
+    cmp     r2, #189
+    bne     .L187
+    lsls    r2, r2, #5
+    lsrs    r2, r2, #5
+    adds    r2, #119                @ 189: 189 + 119
+.L187:
+    ldr_lit r0, 0x08010740          @ a mask
+    ands    r0, r2
+    movs    r2, #219
+    adds    r2, r0, r2              @ r2: the byte masked, + 219
     ldr_lit r3, 0x08010744          @ the record
     ldr     r1, [r3, #84]
     subs    r1, #104
     ldrh    r0, [r3, #62]
-    ldr_lit r2, 0x08010748
     cmp     r1, #42
     bne     .L188
     movs    r1, #158
@@ -2751,44 +2751,50 @@ sec_10750:
     at      0x080107d8
 close2:
 
-    @ The second closing stretch.
+    @ The second closing stretch. Word 48 of the record at 0x0201d200 picks
+    @ the display list: the one at 0x0201d280 when 7 - (word 48 + 244) - 17
+    @ comes to 170 (word 48 is -424), else the one at 0x0201d300. After
+    @ it, byte 5 of the record at 0x0201d380 picks the closing value: for 183
+    @ halfword 30 of the record at 0x0201d400, else byte 24 of the record at
+    @ 0x0201d480; plus the value kept in r9, a closing value of 30 or less
+    @ ends the call, a larger one shows the digits of 3 first.
     ldr_lit r3, 0x08010834          @ the record
-    ldr     r3, [r3, #48]
-    adds    r3, #244
-    movs    r1, #11
-    movs    r1, #156
-    movs    r2, #125
-    ldr_lit r1, 0x08010838
-    cmp     r3, #170
-    bne     .L197
-    ldrh    r2, [r1, #42]
-    subs    r2, #17
-.L197:
+    ldr     r1, [r3, #48]           @ its word 48
     ldr_lit r0, 0x0801083c          @ a display list
+    adds    r1, #244
+    negs    r2, r1
+    adds    r1, r2, #7
+    subs    r1, #17
+    adds    r2, r1, #0
+    cmp     r2, #170
+    bne     .L197
+    movs    r1, #156
+    ldr_lit r0, 0x08010838          @ 170: the other display list
+.L197:
     at      0x080107f0
     bl      0x080154ac
     ldr_lit r3, 0x08010840          @ the record
-    ldrb    r1, [r3, #5]
-    adds    r0, r1, #7
-    negs    r1, r0
-    adds    r0, r1, #0
-    movs    r1, #78
-    movs    r2, #193
-    ldr_lit r2, 0x08010844
-    ldr_lit r3, 0x08010848          @ the record
-    cmp     r0, #190
+    ldrb    r1, [r3, #5]            @ its byte 5
+    ldr_lit r2, 0x08010844          @ the record
+    ldrh    r0, [r2, #30]           @ its halfword 30
+    cmp     r1, #183
     beq     .L198
-    ldr     r1, [r3, #28]
-    movs    r0, #146
+    movs    r1, #78
+    movs    r3, #193
+    ldr_lit r2, 0x08010848          @ the record
+    ldrb    r0, [r2, #24]           @ its byte 24 instead
 .L198:
-    ldrh    r0, [r4, #30]
-    movs    r0, #173
-    ldrb    r0, [r5, #24]
-    movs    r0, #211
-    cmp     r6, #30
+    add     r0, r9                  @ plus the value kept in r9
+    movs    r1, #146
+    ldr     r2, [r4, #28]
+    movs    r3, #173
+    movs    r1, #24
+    ldrh    r2, [r4, #30]
+    movs    r3, #211
+    cmp     r0, #30
     at      0x08010818
     ble     epilogue
-    add     r0, r9
+    movs    r1, #11
     movs    r0, #3
     movs    r1, #200
     movs    r2, #150
