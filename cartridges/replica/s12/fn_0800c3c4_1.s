@@ -505,7 +505,7 @@
     movs r1, #66
     ldrsh r1, [r5, r1]
     at      0x0800c6da
-    cmp r4, #3
+    cmp r4, #0                      @ the masked product's bit 5, moved to bit 29, clear?
     at      0x0800c6dc
     beq 0x0800c6e0
     at      0x0800c6de
