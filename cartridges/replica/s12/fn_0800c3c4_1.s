@@ -142,7 +142,7 @@
     adds r2, r4, r6
     adds r3, r2, r0
     lsls r6, r3, #16
-    mov r9, r6                      @ r9: the sum's low half, kept for the calls below
+    mov r9, r6                      @ r9: the sum's low half, at the top
     at      0x0800c4a2
     cmp r2, #7
     at      0x0800c4a4
