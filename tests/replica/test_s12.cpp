@@ -282,6 +282,42 @@ TEST(Set12Branches, SecondCallWantsTheSumAtThePoolsWord) {
     }
 }
 
+// 0x0800c3c4's second test in front of its two later calls. Entered at
+// 0x0800c6a4 with r0 = 118 (set at 0x0800c69a), r4 and r5 the upper part
+// (the words at 0x0800c74c and 0x0800c72c) and r7 the record (0x0800c720).
+// r6 = (h * 0xa0) & 118 & 0x12c with h the halfword at upper + 12; 118 & 0x12c
+// is 0x24 and h * 0xa0 = (h << 5) + (h << 7) has bit 2 clear and bit 5 equal
+// to bit 0 of h, so r6 is 0x20 for an odd h and 0 for an even one, and r4 =
+// r6 << 24 is 0x20000000 or 0. r1 becomes r1 + 230 + r4; with the halfword at
+// record + 94 at 100 the LE at 0x0800c6c6 is taken (r1 = 3), the EQ at
+// 0x0800c6d0 too (r1 is 3), r1 is stored at record + 64 and reloaded from
+// upper + 66. Then the EQ at 0x0800c6dc goes on to 0x0800c6e0 for an even h
+// (26 steps: 18 from 0x0800c6a4 to 0x0800c6c6, 0x0800c6cc to 0x0800c6d0, and
+// 0x0800c6d4 to 0x0800c6dc) and falls to the branch to 0x0800c7fe for an odd
+// h (27 steps).
+TEST(Set12Branches, LaterCallsWantBitFiveOfTheProductClear) {
+    for (const bool odd : {false, true}) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(odd);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800c720), upper = rd32(m, 0x0800c72c);
+            ASSERT_EQ(rd32(m, 0x0800c74c), upper);
+            const uint32_t r4 = odd ? 0x20000000u : 0u;
+            replica::set_ewram16(m, upper + 12, odd ? 3 : 2);
+            replica::set_ewram16(m, upper + 66, 0x1234);
+            replica::set_ewram16(m, record + 94, 100);
+            replica::set_ewram32(m, record + 64, 0);
+            enter_thumb(m, 0x0800c6a4, {118, 3u - 230u - r4, 0, 0, upper, upper, 0, record});
+            EXPECT_EQ(replica::run_to(m, odd ? 0x0800c7fe : 0x0800c6e0, how, 100), odd ? 27 : 26);
+            EXPECT_EQ(m->regs[4], r4);
+            EXPECT_EQ(m->regs[1], 0x1234u);
+            EXPECT_EQ(rd32(m, record + 64), 3u);
+        }
+    }
+}
+
 // 0x0800c850's test of the halfword at +26 (r1) against the key (r4), both
 // signed: below it, the two instructions behind the GE at 0x0800c8ba run (r6
 // becomes r5 plus r3, r4 becomes 106); otherwise the GE jumps over both. Both

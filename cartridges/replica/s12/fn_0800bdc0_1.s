@@ -172,8 +172,8 @@
     adds    r5, #3
     cmp     r5, #8
     ble 0x0800beb8
-    adds    r1, r1, r4
-    cmp     r1, #3
+    adds    r1, r1, r5              @ r1: the masked bits plus the field just tested
+    cmp     r1, #42
     bne 0x0800beb8
     adds    r6, r1, r0
     ldr_lit r2, 0x0800bf34
@@ -205,7 +205,7 @@
     movs    r0, #82
     movs    r3, #173
     adds    r1, #68
-    adds    r4, r7, r4
+    adds    r4, r5, r4              @ plus the last field the tests read
     adds    r4, #113
     adds    r1, r1, r6
     at      0x0800bef2
@@ -644,7 +644,7 @@
     cmp     r3, r6
     bgt 0x0800c1fa
     adds    r6, r0, r4
-    lsls    r0, r2, #27
+    lsls    r0, r2, #1              @ r0: the start value doubled
     cmp     r6, #2
     ble 0x0800c202
     movs r2, #77

@@ -142,7 +142,7 @@
     adds r2, r4, r6
     adds r3, r2, r0
     lsls r6, r3, #16
-    mov r9, r6                      @ r9: the sum's low half, kept for the calls below
+    mov r9, r6                      @ r9: the sum's low half, at the top
     at      0x0800c4a2
     cmp r2, #7
     at      0x0800c4a4
@@ -202,7 +202,7 @@
     cmp r0, #5
     at      0x0800c4fe
     bne 0x0800c52a
-    mov r1, r9
+    mov r1, r12                     @ the sum kept at 0x0800c4c6
     ands r1, r3                     @ the slot index, at most 109
     at      0x0800c504
     bl 0x0801604c
@@ -254,7 +254,7 @@
     adds r0, r2, r6
     adds r6, r3, r0
     adds r3, r0, #0                 @ r3: the masked sum, kept
-    lsls r4, r4, #24
+    lsls r4, r2, #1                 @ r4: 256 when bit 7 of the masked sum is set, else 0
     at      0x0800c556
     cmp r2, #3
     at      0x0800c558
@@ -265,7 +265,7 @@
     at      0x0800c55e
     ble 0x0800c562
     adds r2, #68
-    subs r4, #63
+    subs r4, #255                   @ 1 exactly when that bit is set
     at      0x0800c564
     cmp r4, #1
     at      0x0800c566
@@ -505,7 +505,7 @@
     movs r1, #66
     ldrsh r1, [r5, r1]
     at      0x0800c6da
-    cmp r4, #3
+    cmp r4, #0                      @ the masked product's bit 5, moved to bit 29, clear?
     at      0x0800c6dc
     beq 0x0800c6e0
     at      0x0800c6de
@@ -567,7 +567,7 @@
     at      0x0800c738
     .word   0x02018280
     at      0x0800c73c
-    .word   0x000001e0
+    .word   0x00000020                 @ the bound the masked word at +4 is held to
     at      0x0800c740
     .word   0x0000012c
     at      0x0800c744
