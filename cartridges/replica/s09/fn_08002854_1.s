@@ -1472,11 +1472,11 @@
     adds    r5, #49
     str     r5, [r1, #116]
     strh    r2, [r1, #0]
-    mov     r2, r8                  @ r2: the record parked in r8, into the entry selector
+    mov     r2, r8                  @ r2: the record at 0x0200c900 parked in r8, into the entry selector
     adds    r5, r0, r3
     ldr     r3, [sp, #116]
     adds    r4, r2, r3
-    lsls    r3, r4, #1              @ r3: entry (r8 + frame word 116) & 7, doubled
+    lsls    r3, r4, #1              @ r3: the entry selector, (r8 + frame word 116) x 2
     ldr     r2, [sp, #128]
     @ Mixes the values.
     movs    r4, #54
@@ -1817,7 +1817,7 @@
     ldr     r3, [r6, #0]
     mov     r8, r5
     ldrb    r1, [r6, #22]
-    str     r1, [r7, #108]          @ control byte 22 for the second call's multiplier
+    str     r1, [r7, #108]          @ control byte 22, added to the multiplier of the call at 0x080034dc
     str     r3, [r7, #88]
     strh    r0, [r7, #6]
     movs    r0, #42
