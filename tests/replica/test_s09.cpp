@@ -8,7 +8,9 @@
 // first call of 0x0800421c, the compare before its BGT at 0x08004f32 and
 // the values that decide its branches at 0x080043e2, 0x080046a8,
 // 0x080048fa, 0x08004924, 0x08004948, 0x08004ae4, 0x08004aea, 0x08004c42,
-// 0x08004c46, 0x08004c64, 0x08004c96, 0x08004d8c and 0x08004fa0.
+// 0x08004c46, 0x08004c64, 0x08004c96, 0x08004d8c and 0x08004fa0, and where
+// four values of 0x08002854 go (the shift chain at 0x08002c28, the second
+// loop's difference, control byte 22 and the entry selector at 0x0800321c).
 // Every scenario runs through the dispatcher and through the interpreter
 // alone and must leave the same machine.
 #include <gtest/gtest.h>
@@ -174,6 +176,122 @@ TEST(Set9LongRoutine, TheTailsBlToItself) {
         EXPECT_EQ(m->regs[reg_pc], 0x08003786u);
         EXPECT_EQ(m->regs[reg_lr], 0x0800416fu);
         EXPECT_TRUE(m->cpsr & thumb_bit);
+    }
+}
+
+// Four stretches of the long routine whose values come from what they are
+// given, entered where each begins with the registers and words it reads.
+constexpr uint32_t long_record = 0x0200c800;
+
+// 0x08002c28-0x08002c36: ((((r5 << 2) + 176) << 1) + 196) << 1 << 2 into
+// frame word 232, that is r5 x 64 + 176 x 16 + 196 x 8 = r5 x 64 + 4384.
+TEST(Set9LongRoutine, ShiftChainKeepsItsInput) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (uint32_t v : {7u, 0x12345u}) {
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08002c24, {});
+            m->regs[5] = v;
+            m->regs[7] = long_record;
+            const uint32_t sp = m->regs[reg_sp];
+            ASSERT_EQ(replica::run_to(m, 0x08002c38, how, 100), 10);
+            EXPECT_EQ(rd32(m, sp + 232), v * 64 + 4384) << v;  // 7: 4832; 0x12345: 0x48e260
+            EXPECT_EQ(rd32(m, long_record + 36), v << 9);
+        }
+    }
+}
+
+// The second loop (0x080029de-0x080029ee) with r0 = 8 at its start, frame
+// word 108 = s, control word 0x44 = 2, record byte 2 = 0: r5 counts 1, 0, -1,
+// three passes, and r0 := s - r0 on each: s - 8, 8, s - 8. The loop leaves
+// r2 and r3 both control word 0x54 (w) from its second pass on, so r4 =
+// w << 8 after the third. The difference stays in r0 past the literal load
+// at 0x080029f0 and goes into r9 with record byte 7 at 0x08002a06/0x08002a08.
+TEST(Set9LongRoutine, SecondLoopDifferenceReachesR9) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = replica::boot_replica();
+        machine* m = p.get();
+        thumb_call(m, 0x080029d8, {8, 0, 0x111, 0x222});
+        m->regs[6] = control_block;
+        m->regs[7] = long_record;
+        const uint32_t sp = m->regs[reg_sp];
+        wr32(m, sp + 108, 1000);
+        wr32(m, control_block + 0x44, 2);
+        wr32(m, control_block + 0x54, 3);
+        wr8(m, long_record + 2, 0);
+        wr8(m, long_record + 7, 5);
+        ASSERT_EQ(replica::run_to(m, 0x08002a00, how, 100), 3 + 3 * 9 + 8);
+        EXPECT_EQ(m->regs[0], 1000u - 8u);
+        EXPECT_EQ(m->regs[4], 3u << 8);
+        ASSERT_GE(replica::run_to(m, 0x08002a0a, how, 10), 0);
+        EXPECT_EQ(m->regs[9], pattern(9) + 5 + 992 + 768);
+    }
+}
+
+// Control byte 22 goes into record word 108 at 0x08003480 (control word 0
+// into word 88 right after); with control byte 20 = 0 the BGE at 0x080034a4
+// falls through, and 0x080034b4-0x080034b8 make the multiplier of the call
+// at 0x080034dc the pool word at 0x080036ec plus that word.
+TEST(Set9LongRoutine, ControlByte22ReachesTheSecondCallsMultiplier) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (uint32_t b22 : {0x2du, 0xc3u}) {
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x0800347a, {});
+            m->regs[6] = control_block;
+            m->regs[7] = long_record;
+            m->regs[12] = 0x0200ca00;  // the source of the call at 0x080034b0
+            wr32(m, control_block + 0, 0x11223344);
+            wr8(m, control_block + 20, 0);
+            wr8(m, control_block + 22, b22);
+            ASSERT_GE(replica::run_to(m, 0x08003484, how, 10), 0);
+            EXPECT_EQ(rd32(m, long_record + 108), b22);
+            EXPECT_EQ(rd32(m, long_record + 88), 0x11223344u);
+            ASSERT_GE(replica::run_to(m, 0x080034dc, how, 100), 0);
+            EXPECT_EQ(m->regs[2], replica::rom32(m, 0x080036ec) + b22);
+        }
+    }
+}
+
+// The call of 0x08005dd4 at 0x08003224: r3 = (r8 + frame word 116) << 1, so
+// the callee's index (r3 & 15) is twice the sum's low three bits. With table
+// A[k] = (k + 1) << 12, B[k] = (k + 17) << 12 and the multiplier 3 (frame
+// word 128), the destination gets source word 0 + 3 (k + 1), word 1, and
+// word 2 + 3 (k + 17). r8 = 0x0200c800 and word 116 = 5: the sum ends in
+// 0x805, k = 0xa: 100 + 33 = 133, 300 + 81 = 381; word 116 = 2: k = 4:
+// 100 + 15 = 115, 300 + 63 = 363.
+TEST(Set9LongRoutine, EntrySelectorOfTheFourthCall) {
+    struct pick {
+        uint32_t word116, w0, w2;
+    };
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (pick c : {pick{5, 133, 381}, pick{2, 115, 363}}) {
+            cart::machine_ptr p = replica::boot_replica();
+            machine* m = p.get();
+            thumb_call(m, 0x08003214, {});
+            const uint32_t dest = 0x0200ca00;
+            m->regs[1] = dest;
+            m->regs[6] = control_block;
+            m->regs[8] = long_record;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 116, c.word116);
+            wr32(m, sp + 128, 3);
+            for (uint32_t k = 0; k < 16; ++k) {
+                wr32(m, 0x02010280 + 4 * k, (k + 1) << 12);
+                wr32(m, 0x020102c0 + 4 * k, (k + 17) << 12);
+            }
+            wr32(m, control_block + 0, 100);
+            wr32(m, control_block + 4, 200);
+            wr32(m, control_block + 8, 300);
+            ASSERT_EQ(replica::run_to(m, 0x08003228, how, 100), 10 + 26);
+            EXPECT_EQ(rd32(m, dest + 0), c.w0) << c.word116;
+            EXPECT_EQ(rd32(m, dest + 4), 200u);
+            EXPECT_EQ(rd32(m, dest + 8), c.w2) << c.word116;
+        }
     }
 }
 

@@ -278,16 +278,16 @@
     subs    r5, #1
     cmp     r5, r1
     bge     0x080029de
-    ldr_lit r0, 0x08002c14
+    ldr_lit r5, 0x08002c14          @ r0 keeps what the loop left in it
     @ Takes 1 constant, reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, r2, r3
-    str     r1, [r0, #52]
+    str     r1, [r5, #52]
     adds    r3, r7, #0
     ldrb    r5, [r3, #7]
     adds    r1, r3, #0
     adds    r2, #193
     adds    r2, #129
-    adds    r0, r3, r4
+    adds    r0, r0, r4              @ the loop's difference (0 from the first loop) into r9
     adds    r2, #14
     ldr_lit r4, 0x08002c1c
     add     r9, r5
@@ -606,12 +606,12 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     lsls    r3, r5, #9
     str     r3, [r7, #36]
-    lsls    r4, r5, #13
+    lsls    r4, r5, #2
     adds    r4, #176
-    lsls    r0, r4, #23
+    lsls    r0, r4, #1
     adds    r0, #196
-    lsls    r3, r0, #22
-    lsls    r5, r3, #6
+    lsls    r3, r0, #1
+    lsls    r5, r3, #2              @ r5 x 64 + 4384 (176 x 16 + 196 x 8)
     movs    r2, #253
     str     r5, [sp, #232]
     str     r2, [sp, #24]
@@ -1472,11 +1472,11 @@
     adds    r5, #49
     str     r5, [r1, #116]
     strh    r2, [r1, #0]
-    mov     r2, r8                  @ r2: the record parked in r8, into the entry selector
+    mov     r2, r8                  @ r2: the record at 0x0200c900 parked in r8, into the entry selector
     adds    r5, r0, r3
     ldr     r3, [sp, #116]
     adds    r4, r2, r3
-    lsls    r3, r4, #21
+    lsls    r3, r4, #1              @ r3: the entry selector, (r8 + frame word 116) x 2
     ldr     r2, [sp, #128]
     @ Mixes the values.
     movs    r4, #54
@@ -1817,7 +1817,7 @@
     ldr     r3, [r6, #0]
     mov     r8, r5
     ldrb    r1, [r6, #22]
-    str     r1, [r7, #88]
+    str     r1, [r7, #108]          @ control byte 22, added to the multiplier of the call at 0x080034dc
     str     r3, [r7, #88]
     strh    r0, [r7, #6]
     movs    r0, #42
