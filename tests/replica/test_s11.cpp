@@ -361,6 +361,44 @@ TEST(Set11, ChannelSetUpTestsTheModeTwice) {
     }
 }
 
+// The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
+// the distance test behind it: r0 := r1 (the record's +36 note) + 16, and
+// BLT at 0x08009ed2 goes to the loop tail 0x08009f6a when that sum is
+// negative as a signed word. r1 = -17: -17 + 16 = -1 < 0, taken, and four
+// steps (ADDS, ADDS, CMP, BLT) leave pc at 0x08009f6a. r1 = -16: the sum is
+// 0, not taken, pc 0x08009ed4; then CMP r6, #0xa0 with r6 = 100 (not above
+// 160) and BGT not taken: pc 0x08009ed8, the shown block, two steps later.
+// r0 holds the sum in both arms (0xffffffff and 0).
+TEST(Set11, LastGroupSignTestTakesTheNote) {
+    struct note_case {
+        uint32_t note, sum, after4;
+    };
+    const note_case cases[] = {{0xffffffefu, 0xffffffffu, 0x08009f6a}, {0xfffffff0u, 0, 0x08009ed4}};
+    for (const note_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.note);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::prepare_call(m, 0x08009ecc, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[1] = c.note;
+            m->regs[5] = 40;
+            m->regs[6] = 100;
+            m->regs[7] = 0x02014d40;
+            for (int i = 0; i < 4; ++i) replica::step(m, how);
+            EXPECT_EQ(m->regs[0], c.sum);
+            EXPECT_EQ(m->regs[reg_pc], c.after4);
+            if (c.after4 == 0x08009ed4) {
+                replica::step(m, how);
+                replica::step(m, how);
+                EXPECT_EQ(m->regs[reg_pc], 0x08009ed8u);
+            }
+        }
+    }
+}
+
 // Every call ends with the same guest state whatever the slices' budgets
 // (stops inside loops, between BL halves, inside callees, all resumed
 // through the dispatcher) and whether translated or interpreted.
