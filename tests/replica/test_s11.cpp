@@ -362,30 +362,33 @@ TEST(Set11, ChannelSetUpTestsTheModeTwice) {
 }
 
 // The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
-// the distance test behind it: r0 := r1 (the record's +36 note) + 16, and
-// BLT at 0x08009ed2 goes to the loop tail 0x08009f6a when that sum is
-// negative as a signed word. r1 = -17: -17 + 16 = -1 < 0, taken, and four
-// steps (ADDS, ADDS, CMP, BLT) leave pc at 0x08009f6a. r1 = -16: the sum is
-// 0, not taken, pc 0x08009ed4; then CMP r6, #0xa0 with r6 = 100 (not above
-// 160) and BGT not taken: pc 0x08009ed8, the shown block, two steps later.
-// r0 holds the sum in both arms (0xffffffff and 0).
-TEST(Set11, LastGroupSignTestTakesTheNote) {
-    struct note_case {
-        uint32_t note, sum, after4;
+// the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
+// to the loop tail 0x08009f6a when that sum is negative as a signed word;
+// then CMP r6, #0xa0 and BGT at 0x08009ed6 go there when y is above 160
+// (signed), and otherwise the shown block at 0x08009ed8 follows.
+// y = -17: -17 + 16 = -1 < 0, taken, four steps (ADDS, ADDS, CMP, BLT) leave
+// pc at 0x08009f6a. y = -16: the sum is 0, not taken (pc 0x08009ed4); -16 is
+// not above 160, so two steps later pc is 0x08009ed8. y = 160: sum 176, then
+// not above 160: 0x08009ed8. y = 161: sum 177, BGT taken: 0x08009f6a.
+TEST(Set11, LastGroupTestsTheHalfwordRange) {
+    struct y_case {
+        uint32_t y, sum, after4, after6;
     };
-    const note_case cases[] = {{0xffffffefu, 0xffffffffu, 0x08009f6a}, {0xfffffff0u, 0, 0x08009ed4}};
-    for (const note_case& c : cases) {
+    const y_case cases[] = {{0xffffffefu, 0xffffffffu, 0x08009f6a, 0},
+                            {0xfffffff0u, 0, 0x08009ed4, 0x08009ed8},
+                            {160, 176, 0x08009ed4, 0x08009ed8},
+                            {161, 177, 0x08009ed4, 0x08009f6a}};
+    for (const y_case& c : cases) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
-            SCOPED_TRACE(c.note);
+            SCOPED_TRACE(c.y);
             cart::machine_ptr p = booted();
             ASSERT_TRUE(p);
             machine* m = p.get();
             replica::prepare_call(m, 0x08009ecc, {});
             m->cpsr |= 0x20;
             m->regs[reg_sp] = call_sp;
-            m->regs[1] = c.note;
             m->regs[5] = 40;
-            m->regs[6] = 100;
+            m->regs[6] = c.y;
             m->regs[7] = 0x02014d40;
             for (int i = 0; i < 4; ++i) replica::step(m, how);
             EXPECT_EQ(m->regs[0], c.sum);
@@ -393,7 +396,7 @@ TEST(Set11, LastGroupSignTestTakesTheNote) {
             if (c.after4 == 0x08009ed4) {
                 replica::step(m, how);
                 replica::step(m, how);
-                EXPECT_EQ(m->regs[reg_pc], 0x08009ed8u);
+                EXPECT_EQ(m->regs[reg_pc], c.after6);
             }
         }
     }

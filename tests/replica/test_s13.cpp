@@ -421,8 +421,6 @@ TEST(Set13WholeCalls, SectionedRoutineWithNoMatchingSelector) {
     }
 }
 
-// With a budget of 179 the whole call takes one native call: the function
-// returns only because the PC left it.
 // Section 19 of fn_08010a50_1 reads the byte at +23 of its record (the
 // literal word 0x08011f10) and shifts it left by 3; the BEQ at 0x08011e3a
 // skips the three operations at 0x08011e3c when that is 40, that is when the
@@ -448,6 +446,8 @@ TEST(Set13Sections, ByteTimesEightDecidesTheSkip) {
     }
 }
 
+// With a budget of 179 the whole call takes one native call: the function
+// returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {
     cart::machine_ptr p = thumb_at(0x08010a50, {0});
     ASSERT_TRUE(p);

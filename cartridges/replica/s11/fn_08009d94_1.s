@@ -178,16 +178,15 @@
     ldr     r3, [r7, #28]
 
 @ shown? The twelve tests of fn_080095e4_1 on the distance (as x, r5) and the
-@ halfword (as y, r6; the first and last groups' sign tests take the +36
-@ note, r1, in its place), with the record's notes read and written along the
+@ halfword (as y, r6), with the record's notes read and written along the
 @ way as it does with its own; r3 carries the last one read to the next pass,
 @ and the third group notes the distance and the +36 note (r1, which no
 @ group writes) at +20 and +24
     movs    r0, #0xf0
     cmp     r5, r0
     bhi     .Lg2
-    cmp     r1, #0                  @ the +36 note signed: the entry r9 on
-    blt     .Lg2                    @ the first pass can be negative
+    cmp     r6, #0
+    blt     .Lg2
     ldr     r3, [r7, #40]           @ the first word's note, masked by the
     ldr     r0, [r7, #44]           @ +44 note
     ands    r3, r0
@@ -222,7 +221,7 @@
     adds    r0, r0, r5
     cmp     r0, #0xff
     bhi     .Lnext                  @ off screen
-    adds    r0, r1, #0              @ the +36 note again, 16 added
+    adds    r0, r6, #0
     adds    r0, #16
     cmp     r0, #0
     blt     .Lnext

@@ -2918,7 +2918,7 @@ section19:
     ands    r0, r1
     movs    r1, #162
     ldr_lit r3, 0x08011f10
-    cmp     r0, #192                @ the argument's bits 6 and 7 (176 << 2), both in the word
+    cmp     r0, #192                @ 176 << 2 masked by the word: bits 6 and 7 set, bit 9 clear
     beq     .L194
     ldr_lit r0, 0x08011f10
     ldr     r1, [r0, #72]
