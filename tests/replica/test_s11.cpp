@@ -361,6 +361,47 @@ TEST(Set11, ChannelSetUpTestsTheModeTwice) {
     }
 }
 
+// The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
+// the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
+// to the loop tail 0x08009f6a when that sum is negative as a signed word;
+// then CMP r6, #0xa0 and BGT at 0x08009ed6 go there when y is above 160
+// (signed), and otherwise the shown block at 0x08009ed8 follows.
+// y = -17: -17 + 16 = -1 < 0, taken, four steps (ADDS, ADDS, CMP, BLT) leave
+// pc at 0x08009f6a. y = -16: the sum is 0, not taken (pc 0x08009ed4); -16 is
+// not above 160, so two steps later pc is 0x08009ed8. y = 160: sum 176, then
+// not above 160: 0x08009ed8. y = 161: sum 177, BGT taken: 0x08009f6a.
+TEST(Set11, LastGroupTestsTheHalfwordRange) {
+    struct y_case {
+        uint32_t y, sum, after4, after6;
+    };
+    const y_case cases[] = {{0xffffffefu, 0xffffffffu, 0x08009f6a, 0},
+                            {0xfffffff0u, 0, 0x08009ed4, 0x08009ed8},
+                            {160, 176, 0x08009ed4, 0x08009ed8},
+                            {161, 177, 0x08009ed4, 0x08009f6a}};
+    for (const y_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.y);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::prepare_call(m, 0x08009ecc, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[5] = 40;
+            m->regs[6] = c.y;
+            m->regs[7] = 0x02014d40;
+            for (int i = 0; i < 4; ++i) replica::step(m, how);
+            EXPECT_EQ(m->regs[0], c.sum);
+            EXPECT_EQ(m->regs[reg_pc], c.after4);
+            if (c.after4 == 0x08009ed4) {
+                replica::step(m, how);
+                replica::step(m, how);
+                EXPECT_EQ(m->regs[reg_pc], c.after6);
+            }
+        }
+    }
+}
+
 // Every call ends with the same guest state whatever the slices' budgets
 // (stops inside loops, between BL halves, inside callees, all resumed
 // through the dispatcher) and whether translated or interpreted.

@@ -421,6 +421,31 @@ TEST(Set13WholeCalls, SectionedRoutineWithNoMatchingSelector) {
     }
 }
 
+// Section 19 of fn_08010a50_1 reads the byte at +23 of its record (the
+// literal word 0x08011f10) and shifts it left by 3; the BEQ at 0x08011e3a
+// skips the three operations at 0x08011e3c when that is 40, that is when the
+// byte is 5. Entered at the LDRB at 0x08011e30, six steps (LDRB, MOV, LSLS,
+// MOV, CMP, BEQ) leave pc at 0x08011e42 for byte 5 (r3 = 40) and at
+// 0x08011e3c for byte 4 (r3 = 32, not equal).
+TEST(Set13Sections, ByteTimesEightDecidesTheSkip) {
+    struct byte_case {
+        uint8_t byte;
+        uint32_t shifted, pc;
+    };
+    for (const byte_case& c : {byte_case{5, 40, 0x08011e42}, byte_case{4, 32, 0x08011e3c}}) {
+        SCOPED_TRACE(c.byte);
+        cart::machine_ptr p = thumb_at(0x08011e30);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x08011f10);
+        m->ewram[(record + 23) & 0x3ffff] = c.byte;
+        m->regs[0] = record;
+        ASSERT_TRUE(enter(m, 6));
+        EXPECT_EQ(m->regs[3], c.shifted);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {

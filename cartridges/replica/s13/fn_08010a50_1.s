@@ -706,7 +706,7 @@ s5_main2:
     @ stage 2: main path
     ldr_lit r1, 0x08010f40
     mov     r12, r2
-    cmp     r0, #31
+    cmp     r0, #2
     beq     .L47
     movs    r3, #34
     ldrsh   r1, [r2, r3]
@@ -874,7 +874,7 @@ s6_main2:
     movs    r2, #15
     movs    r1, #240
     strb    r1, [r3, #15]
-    cmp     r0, #241
+    cmp     r0, #14
     beq     .L60
     cmp     r7, #123
     bne     .L61
@@ -920,7 +920,7 @@ s6_alt2:
     ldr_lit r3, 0x080110fc
     mov     r2, r12
     ands    r3, r2
-    ands    r0, r1
+    ands    r0, r2
     strb    r0, [r1, #8]
     ldr_lit r2, 0x08011100
     at      0x08011076
@@ -1049,7 +1049,7 @@ s7_main2:
     cmp     r7, #140
     blt     .L74
 .L73:
-    cmp     r0, #26
+    cmp     r0, #24
     bne     .L75
 .L74:
     ldr_lit r1, 0x08011178
@@ -1436,7 +1436,7 @@ s8_main4:
     bne     .L103
     cmp     r6, #45
     bne     .L104
-    str     r2, [r1, #120]
+    str     r2, [r1, #116]
 .L103:
     lsls    r2, r3, #4
 .L104:
@@ -2250,7 +2250,7 @@ s11_main3:
     mov     r3, r9
     ldr_lit r0, 0x080119fc
 .L161:
-    strb    r1, [r1, #19]
+    strb    r1, [r1, #17]
     strh    r0, [r1, #18]
     cmp     r3, #48
     bgt     s11_alt3                @ the alternate path
@@ -2289,7 +2289,7 @@ s11_main4:
     blt     .L163
 .L162:
     strb    r7, [r3, #26]
-    strh    r0, [r3, #50]
+    strh    r0, [r3, #52]
 .L163:
     adds    r1, r3, r3
     str     r1, [r3, #48]
@@ -2884,7 +2884,7 @@ section19:
     mov     r2, r8
     lsls    r3, r3, #3
     mov     r12, r1
-    cmp     r3, #37
+    cmp     r3, #40
     beq     .L193
     mov     r12, r2
     movs    r3, #0
@@ -2918,7 +2918,7 @@ section19:
     ands    r0, r1
     movs    r1, #162
     ldr_lit r3, 0x08011f10
-    cmp     r0, #94
+    cmp     r0, #192                @ 176 << 2 masked by the word: bits 6 and 7 set, bit 9 clear
     beq     .L194
     ldr_lit r0, 0x08011f10
     ldr     r1, [r0, #72]
