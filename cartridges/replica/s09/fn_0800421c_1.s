@@ -412,7 +412,7 @@
     ldr     r5, [r6, #88]
     lsls    r5, r5, #28
     ldr_lit r2, 0x08004874
-    lsls    r4, r5, #5
+    lsls    r4, r5, #2              @ bits 0 and 1 of word +88 at the top
     str     r4, [sp, #28]
     ldr     r4, [r7, #60]
     str     r4, [r6, #76]
@@ -1676,7 +1676,7 @@
     str     r2, [r6, #104]
     movs    r2, #60
     @ Updates a record, uses its stack slots, mixes the values.
-    lsls    r3, r4, #13
+    lsls    r3, r4, #3              @ bits 0 and 1 of word +80 at the top
     subs    r3, #247
     movs    r4, #34
     str     r0, [r6, #28]
@@ -1693,7 +1693,7 @@
     movs    r1, #0
     adds    r3, r6, #0
     movs    r4, #40
-    lsls    r2, r0, #30
+    lsls    r2, r0, #12             @ bit 0 of sp + 8 at the top, over 0x3000
     mov     r9, r3
     movs    r5, #48
     str     r1, [sp, #0]
@@ -2007,7 +2007,7 @@
     str     r0, [sp, #28]
     mov     r0, r12
     str     r6, [r2, #108]
-    lsls    r4, r3, #27
+    lsls    r4, r5, #3              @ halfword +20 times 8
     str     r5, [r3, #120]
     adds    r1, r4, #1
     adds    r5, r1, #6
