@@ -567,7 +567,7 @@ TEST(Set9MainRoutine, MaskedWordAfterTheLoopAt0x08004c20) {
 // The BNE at 0x08004fa0 tests word +56 of the record at 0x0200d480, ORed with
 // 21, against 53: the words whose bits outside 0, 2 and 4 are those of 53
 // (32, 33, 36, 37, 48, 49, 52, 53) fall through and r0 becomes 32 << 16;
-// any other keeps the 123 that 0x08004f88 put in r0. Word +8 of the record
+// any other keeps the 12 that 0x08004f88 put in r0. Word +8 of the record
 // goes to r5 either way (0x08004f9a). From 0x08004f54: the load and the B,
 // then 13 instructions to the BNE, 16 with the shift.
 TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
@@ -584,7 +584,7 @@ TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
             wr32(m, 0x0200d480 + 56, r.word);
             wr32(m, 0x0200d480 + 8, 0x1234567);
             EXPECT_EQ(replica::run_to(m, 0x08004fa4, how, 20), r.equal ? 16 : 15);
-            EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 123u);
+            EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 12u);
             EXPECT_EQ(m->regs[5], 0x1234567u);
             EXPECT_EQ(m->regs[6], r.word | 21u);
         }

@@ -136,7 +136,7 @@
     lsls    r5, r5, #26
     bl      0x0801533c
     @ Takes 1 record address from the pool, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    ands    r4, r7                  @ 20 masked with word +124 of the record decides the next step
+    ands    r4, r7                  @ 20 masked with r7 (word +124 of the record, the record itself above 240) decides the next step
     beq     0x080042e6
     mov     r9, r5
     movs    r6, #0
@@ -1929,7 +1929,7 @@
 
     at      0x08004f88
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r0, #123
+    movs    r0, #12             @ the factor entry the call at 0x08004fac reads
     adds    r3, #210
     mov     r9, r3
     str     r2, [sp, #0]
