@@ -685,8 +685,9 @@ TEST(Set9MainRoutine, MaskedWordAfterTheLoopAt0x08004c20) {
 // The BNE at 0x08004fa0 tests word +56 of the record at 0x0200d480, ORed with
 // 21, against 53: the words whose bits outside 0, 2 and 4 are those of 53
 // (32, 33, 36, 37, 48, 49, 52, 53) fall through and r0 becomes 32 << 16;
-// any other keeps word +8 of the record in r0. From 0x08004f54: the load
-// and the B, then 13 instructions to the BNE, 16 with the shift.
+// any other keeps the 12 that 0x08004f88 put in r0. Word +8 of the record
+// goes to r5 either way (0x08004f9a). From 0x08004f54: the load and the B,
+// then 13 instructions to the BNE, 16 with the shift.
 TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
     struct row {
         uint32_t word;
@@ -701,8 +702,49 @@ TEST(Set9MainRoutine, WordOrTwentyOneAgainst53) {
             wr32(m, 0x0200d480 + 56, r.word);
             wr32(m, 0x0200d480 + 8, 0x1234567);
             EXPECT_EQ(replica::run_to(m, 0x08004fa4, how, 20), r.equal ? 16 : 15);
-            EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 0x1234567u);
+            EXPECT_EQ(m->regs[0], r.equal ? 0x200000u : 12u);
+            EXPECT_EQ(m->regs[5], 0x1234567u);
             EXPECT_EQ(m->regs[6], r.word | 21u);
+        }
+    }
+}
+
+// Byte +13 of the record in r4, masked with 0xba at 0x0800457a, is compared
+// with 144 (0x90) at 0x08004580: the bytes whose bits 7, 5, 4, 3 and 1 are
+// 1, 0, 1, 0, 0 (0x90, 0x91, 0xd4 ...) fall through to 0x08004584, which
+// takes the pool word at 0x0800483c in r1, word +32 of the record in r2 and
+// 6 in r3; any other byte branches to 0x0800458e, which leaves r3 at that
+// pool word and loads word +80 of the record at the pool word 0x08004838
+// into r0. Both load that pool word into r6 and count r5 from 2. From
+// 0x08004574 to 0x08004592: eight instructions to the BNE, then five
+// (ldr, ldr, movs, ldr, b) or two (ldr, ldr).
+TEST(Set9MainRoutine, MaskedByte13Against144) {
+    struct row {
+        uint8_t byte;
+        bool equal;
+    };
+    for (const row& r : {row{0x90, true}, row{0x91, true}, row{0xd4, true}, row{0xba, false}, row{0x10, false},
+                         row{0x80, false}, row{0xb0, false}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " byte " + std::to_string(r.byte));
+            cart::machine_ptr p = booted_at(0x08004574, {});
+            machine* m = p.get();
+            m->regs[0] = 0x11;
+            m->regs[1] = 0x22;
+            m->regs[2] = 0x33;
+            m->regs[4] = 0x0200da00;
+            wr8(m, 0x0200da00 + 13, r.byte);
+            wr32(m, 0x0200da00 + 32, 0xcafe0020);
+            const uint32_t pool_r6 = replica::rom32(m, 0x08004838);
+            const uint32_t pool_r1 = replica::rom32(m, 0x0800483c);
+            wr32(m, pool_r6 + 80, 0xbeef0050);
+            EXPECT_EQ(replica::run_to(m, 0x08004592, how, 20), r.equal ? 13 : 10);
+            EXPECT_EQ(m->regs[5], 2u);
+            EXPECT_EQ(m->regs[6], pool_r6);
+            EXPECT_EQ(m->regs[0], r.equal ? 0x11u : 0xbeef0050u);
+            EXPECT_EQ(m->regs[1], r.equal ? pool_r1 : 0x22u);
+            EXPECT_EQ(m->regs[2], r.equal ? 0xcafe0020u : 0x33u);
+            EXPECT_EQ(m->regs[3], r.equal ? 6u : pool_r1);
         }
     }
 }

@@ -136,7 +136,7 @@
     lsls    r5, r5, #26
     bl      0x0801533c
     @ Takes 1 record address from the pool, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    ands    r4, r5                  @ the masked value decides the next step
+    ands    r4, r7                  @ 20 masked with r7 (word +124 of the record, the record itself above 240) decides the next step
     beq     0x080042e6
     mov     r9, r5
     movs    r6, #0
@@ -222,7 +222,7 @@
     ldr_lit r5, 0x08004440
     ldr_lit r4, 0x08004440
     movs    r2, #53
-    movs    r0, #75
+    movs    r0, #14             @ word +68 | 14 is 174 for 0xa0, 0xa2 ... 0xae
     str     r4, [r6, #88]
     movs    r3, #209
     ldr     r6, [r4, #68]
@@ -412,7 +412,7 @@
     ldr     r5, [r6, #88]
     lsls    r5, r5, #28
     ldr_lit r2, 0x08004874
-    lsls    r4, r5, #5
+    lsls    r4, r5, #2              @ bits 0 and 1 of word +88 at the top
     str     r4, [sp, #28]
     ldr     r4, [r7, #60]
     str     r4, [r6, #76]
@@ -501,7 +501,7 @@
     movs    r3, #24
     ldrsh   r3, [r4, r3]
     mov     r9, r5
-    movs    r5, #42
+    movs    r5, #186            @ byte +13 & 0xba is 144 for 0x90, 0x91, 0xd4 and the like
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
     str     r3, [sp, #24]
     ldrb    r6, [r4, #13]
@@ -1638,10 +1638,10 @@
     cmp     r6, r4
     @ The call's arguments on both ways: x from above, q is r5 (the pool
     @ word, or the mix kept across the call), or the table when the last test
-    @ finds r5 = 173; p is the table's field 80 and y 155.
+    @ finds the mix at 58; p is the table's field 80 and y 155.
     str     r4, [sp, #0]
     bhi     0x08004d78
-    cmp     r5, #173
+    cmp     r6, #58                 @ reached only with the mix in 48-63
     ldr     r3, [r4, #80]
     beq     0x08004d7e
     str     r5, [sp, #0]
@@ -1676,7 +1676,7 @@
     str     r2, [r6, #104]
     movs    r2, #60
     @ Updates a record, uses its stack slots, mixes the values.
-    lsls    r3, r4, #13
+    lsls    r3, r4, #3              @ bits 0 and 1 of word +80 at the top
     subs    r3, #247
     movs    r4, #34
     str     r0, [r6, #28]
@@ -1693,7 +1693,7 @@
     movs    r1, #0
     adds    r3, r6, #0
     movs    r4, #40
-    lsls    r2, r0, #30
+    lsls    r2, r0, #12             @ bit 0 of sp + 8 at the top, over 0x3000
     mov     r9, r3
     movs    r5, #48
     str     r1, [sp, #0]
@@ -1929,7 +1929,7 @@
 
     at      0x08004f88
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    movs    r5, #123
+    movs    r0, #12             @ the factor entry the call at 0x08004fac reads
     adds    r3, #210
     mov     r9, r3
     str     r2, [sp, #0]
@@ -1938,7 +1938,7 @@
     orrs    r6, r2
     movs    r2, #32
     str     r2, [r1, #40]
-    ldr     r0, [r4, #8]
+    ldr     r5, [r4, #8]            @ r5: word +8 of the record in r4
     ldr_lit r1, 0x0800507c
     @ Takes 2 constants, mixes the values, 1 short forward branch.
     cmp     r6, #53             @ word +56 | 21 is 53: r0 := 32 << 16
@@ -2007,7 +2007,7 @@
     str     r0, [sp, #28]
     mov     r0, r12
     str     r6, [r2, #108]
-    lsls    r4, r3, #27
+    lsls    r4, r5, #3              @ halfword +20 times 8
     str     r5, [r3, #120]
     adds    r1, r4, #1
     adds    r5, r1, #6
