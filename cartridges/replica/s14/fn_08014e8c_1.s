@@ -43,7 +43,7 @@
     movs    r0, #1
     strh    r0, [r1, #0]
     movs    r0, #2
-    strh    r0, [r1, #2]
+    strh    r0, [r1, #16]           @ the switch word's low half: a later tail skips 0x080063d4
     movs    r2, #3
     lsls    r2, r2, #8
     strh    r2, [r1, #2]
