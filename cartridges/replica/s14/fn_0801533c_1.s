@@ -8,8 +8,7 @@
 @ first one through the pool's first-key address; each addition also writes a
 @ three-word request (the key as its entry holds it, the new key's palette
 @ bank, 32 bytes a bank past bank 0, and a control word) and reads its third
-@ word back. A key of 16-127 found at index 1 or above is added once more
-@ (a bank of its own, while there is room); keys from 128 up keep their index. The index found or given (the key itself when it is 15 or less)
+@ word back. The index found or given (the key itself when it is 15 or less)
 @ goes to bits 12-15 of the caller's attribute word. Then, unless the pool's
 @ limit word is above 95 or x + width exceeds the pool's bound, the object is
 @ written and the object count goes up by one; the count is stored through
@@ -98,10 +97,8 @@ next_key:
     cmp     r2, r0
     at      0x080153c0
     bne     next_key
-    cmp     r0, #128
-    bcs     index_found             @ keys from 128 up share their entry's bank
-    @ Keys 16-127 found again are added once more (while there is room): a
-    @ bank of their own for each use.
+    cmp     r4, #0
+    bcs     index_found             @ always: an index is never below 0
 not_found:
     cmp     r1, #15
     bgt     key_done                @ the table is full: the key stays
