@@ -229,7 +229,7 @@
     add     r9, r3
     adds    r5, #108
     movs    r2, #60
-    lsrs    r3, r5, #30
+    lsrs    r3, r5, #2                  @ r3: the byte at +6 plus 27, the callee's table index
     adds    r1, r6, #0
     ldr     r4, [sp, #28]
     str     r7, [r7, #72]
@@ -1236,7 +1236,7 @@
     bl      0x08005f48
     @ Takes 1 record address from the pool, reads and updates the records at r5/r7, uses its stack slots, parks values in high registers, mixes the values.
     ldr     r3, [sp, #164]
-    strh    r3, [r7, #4]
+    strh    r3, [r7, #2]
     movs    r2, #139
     str     r5, [r5, #84]
     str     r2, [r7, #4]

@@ -2005,8 +2005,8 @@
 2:  mov r3, r10                     @ arm 1's mark:
     cmp r0, #0
     beq 0x0800e338                  @ a zero sum keeps it,
-    cmp r3, #7
-    beq 0x0800e338                  @ so does a mark of 7;
+    cmp r3, #48
+    beq 0x0800e338                  @ so does a mark of 48 (a third answer of 0);
     movs r3, #7                     @ any other becomes 7
     mov r10, r3
 

@@ -3,7 +3,8 @@
 @ Three halfword tests (through the in-span pool words) choose: when the first
 @ halfword's low 15 bits are 0, or the second or the third is not 0, it goes to its
 @ tail. Otherwise it calls 0x08007510 with r0 = 0 and r0 = 1 (r4 = 0 across
-@ both calls, noted after them), sets its state words and the stack word, and
+@ both calls, noted after them), sets its state words, the switch word's low
+@ half (so a later run of the tail skips 0x080063d4) and the stack word, and
 @ runs its loop for ever: the key routine at 0x08015d78, then, when the first
 @ halfword reads non-zero and its low byte is clear, 0x08005e14. In the tail,
 @ 0x080063d4 is called when the pool's switch word is 0, then 0x08015d08; then
@@ -43,7 +44,7 @@
     movs    r0, #1
     strh    r0, [r1, #0]
     movs    r0, #2
-    strh    r0, [r1, #2]
+    strh    r0, [r1, #16]           @ the switch word's low half (2)
     movs    r2, #3
     lsls    r2, r2, #8
     strh    r2, [r1, #2]
