@@ -318,6 +318,35 @@ TEST(Set12Branches, LaterCallsWantBitFiveOfTheProductClear) {
     }
 }
 
+// 0x0800c3c4's bound on the word at record + 4 masked by 42 (r0): the pool
+// word at 0x0800c73c, 0x20, in r5. Entered at the compare (0x0800c620) with
+// r1 = 4 and r6 = 84 as 0x0800c618 and 0x0800c61a leave them, r2 a marker and
+// r3 the upper part (0x0800c72c). A masked word above the bound (34, 40, 42)
+// runs the two instructions behind the GE: r8 takes r2 and r1 becomes r0 + 84,
+// so the word stored at upper + 80 is 118, 124 or 126 (5 steps to 0x0800c62a);
+// 0 to 32 leave r1 at 4 (3 steps) and r8 as it was.
+TEST(Set12Branches, WordAtFourAboveItsBoundIsStoredPlus84) {
+    struct {
+        uint32_t r0, stored, steps;
+    } rows[] = {{34, 118, 5}, {42, 126, 5}, {40, 124, 5}, {32, 4, 3}, {8, 4, 3}, {0, 4, 3}};
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(row.r0);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t upper = rd32(m, 0x0800c72c);
+            ASSERT_EQ(rd32(m, 0x0800c73c), 0x20u);
+            replica::set_ewram32(m, upper + 80, 0xdeadbeefu);
+            enter_thumb(m, 0x0800c620, {row.r0, 4, 0x5a5a, upper, 0, 0x20, 84, 0});
+            m->regs[8] = 0x1111;
+            EXPECT_EQ(replica::run_to(m, 0x0800c62a, how, 100), static_cast<int>(row.steps));
+            EXPECT_EQ(rd32(m, upper + 80), row.stored);
+            EXPECT_EQ(m->regs[8], row.steps == 5 ? 0x5a5au : 0x1111u);
+        }
+    }
+}
+
 // 0x0800c850's test of the halfword at +26 (r1) against the key (r4), both
 // signed: below it, the two instructions behind the GE at 0x0800c8ba run (r6
 // becomes r5 plus r3, r4 becomes 106); otherwise the GE jumps over both. Both

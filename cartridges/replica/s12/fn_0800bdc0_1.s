@@ -172,7 +172,9 @@
     adds    r5, #3
     cmp     r5, #8
     ble 0x0800beb8
-    adds    r1, r1, r5              @ r1: the masked bits plus the field just tested
+    adds    r1, r1, r5              @ r1: 42 only from the +20 test (its masked bits plus
+                                    @ that field); on the roads past that test r1 holds a
+                                    @ pool word, and with r5 above 8 the sum misses 42
     cmp     r1, #42
     bne 0x0800beb8
     adds    r6, r1, r0
@@ -205,7 +207,7 @@
     movs    r0, #82
     movs    r3, #173
     adds    r1, #68
-    adds    r4, r5, r4              @ plus the last field the tests read
+    adds    r4, r5, r4              @ plus r5, the value the last test before the call compared
     adds    r4, #113
     adds    r1, r1, r6
     at      0x0800bef2
@@ -644,7 +646,7 @@
     cmp     r3, r6
     bgt 0x0800c1fa
     adds    r6, r0, r4
-    lsls    r0, r2, #1              @ r0: the start value doubled
+    lsls    r0, r2, #1              @ r0: r2 doubled, 2 (for the test at 0x0800c21e) when r2 is 1
     cmp     r6, #2
     ble 0x0800c202
     movs r2, #77

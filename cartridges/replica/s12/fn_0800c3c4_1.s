@@ -254,7 +254,7 @@
     adds r0, r2, r6
     adds r6, r3, r0
     adds r3, r0, #0                 @ r3: the masked sum, kept
-    lsls r4, r2, #1                 @ r4: 256 when bit 7 of the masked sum is set, else 0
+    lsls r4, r2, #1                 @ r4: 256 when the mask left bit 7 of r2 set, else 0
     at      0x0800c556
     cmp r2, #3
     at      0x0800c558
