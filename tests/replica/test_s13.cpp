@@ -446,6 +446,29 @@ TEST(Set13Sections, ByteTimesEightDecidesTheSkip) {
     }
 }
 
+// The section of fn_0800f2d0_1 for argument 37 works out r2 = (r7 << 7) + 5
+// - 238 and tests r2 << 1 = (r7 << 8) - 466 against 46 in its link: equal
+// exactly when r7 << 8 is 512, so r7 = 2 goes on to the literal load at
+// 0x0800ff86 before the call, and r7 = 3 (r1 = 768 - 466 = 302) skips to
+// 0x0800ff8c. Entered at the section's CMP at 0x0800ff74: nine steps.
+TEST(Set13Sections, LinkOfSection37TestsTheShiftedR7) {
+    struct link_case {
+        uint32_t r7, r1, pc;
+    };
+    for (const link_case& c : {link_case{2, 46, 0x0800ff86}, link_case{3, 302, 0x0800ff8c}}) {
+        SCOPED_TRACE(c.r7);
+        cart::machine_ptr p = thumb_at(0x0800ff74);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->regs[6] = 37;
+        m->regs[7] = c.r7;
+        ASSERT_TRUE(enter(m, 9));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[8], (c.r7 << 7) - 233u);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {

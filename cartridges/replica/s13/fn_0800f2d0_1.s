@@ -174,7 +174,7 @@ sec_f396:
     bne     .L1                     @ not this section
     lsls    r1, r0, #4              @ the field read before the sections
     lsls    r2, r1, #2
-    cmp     r2, #52
+    cmp     r2, #64
     bne     .L2                     @ the link
     ldr_lit r0, 0x0800f648          @ an event id
     bl      0x0801084c              @ event recorder
@@ -583,7 +583,7 @@ body_f698:
     bne     .L29                    @ only with no call mask
     movs    r2, #196
     adds    r1, r1, r2
-    cmp     r1, #36
+    cmp     r1, #68
     bne     .L30                    @ the link
     ldr_lit r0, 0x0800f9ec          @ an event id
     bl      0x0801084c              @ event recorder
@@ -844,7 +844,7 @@ body_f7e8:
     ldr     r1, [r3, #68]
     lsls    r1, r1, #1
     subs    r1, #244
-    cmp     r1, #45
+    cmp     r1, #44
     bne     .L49                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x080154ac
@@ -940,7 +940,7 @@ le_f982:
     subs    r2, #112
     lsls    r2, r2, #5
     subs    r2, #87
-    cmp     r2, #47
+    cmp     r2, #41
     bne     .L53                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1352,7 +1352,7 @@ body_fc28:
     ldrh    r1, [r5, #6]
     lsls    r1, r1, #7
     adds    r1, #60
-    cmp     r1, #40
+    cmp     r1, #60
     bne     .L77                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1503,7 +1503,7 @@ flag_fdb0:
     movs    r1, #204
     adds    r2, r2, r1
     adds    r2, #157
-    cmp     r2, #32
+    cmp     r2, #33
     bne     .L87                    @ the link
     ldr_lit r0, 0x08010114          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1706,7 +1706,7 @@ sel_ff74:
     subs    r2, #238
     mov     r8, r2                  @ kept across the link's call
     lsls    r1, r2, #1
-    cmp     r1, #35
+    cmp     r1, #46
     bne     .L102                   @ the link
     ldr_lit r0, 0x080101a8          @ an event id
     bl      0x080154ac
@@ -1762,7 +1762,7 @@ sel_ff74:
     ldr     r1, [r5, #64]
     movs    r2, #71
     ands    r1, r2
-    cmp     r1, #48
+    cmp     r1, #68
     bne     .L107                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1804,7 +1804,7 @@ body_1000e:
     lsls    r1, r1, #4
     adds    r1, #155
     subs    r1, #191
-    cmp     r1, #37
+    cmp     r1, #44
     bne     .L110                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
@@ -1812,7 +1812,7 @@ body_1000e:
     ldr     r1, [r5, #64]
     movs    r2, #13
     ands    r1, r2
-    cmp     r1, #45
+    cmp     r1, #13
     bne     .L111                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
@@ -2053,7 +2053,7 @@ sec_10242:
     bne     .L117                   @ only with a call mask of 200
     ldrb    r2, [r3, #24]
     lsrs    r3, r2, #7
-    cmp     r3, #59
+    cmp     r3, #0
     bhi     .L118                   @ the link
     ldr_lit r0, 0x08010400          @ an event id
     bl      0x0801084c              @ event recorder
@@ -2140,7 +2140,7 @@ sec_10242:
     ldrb    r1, [r3, #6]
     lsls    r2, r1, #3
     lsrs    r2, r2, #1
-    cmp     r2, #35
+    cmp     r2, #36
     bne     .L126                   @ the link
     ldr_lit r0, 0x08010448          @ an event id
     bl      0x0801084c              @ event recorder
@@ -2252,7 +2252,7 @@ sec_10348:
     subs    r1, #217
     lsls    r0, r1, #7
     at      0x080103c4
-    cmp     r0, #3
+    cmp     r0, #128
     bne     link_103ce              @ the link
     ldr_lit r0, 0x0801046c          @ an event id
     at      0x080103ca
@@ -2472,7 +2472,7 @@ le_1055e:
     adds    r0, r0, r2
     movs    r2, #83
     ands    r0, r2
-    cmp     r0, #46
+    cmp     r0, #17
     bne     .L132                   @ the link
     ldr_lit r0, 0x08010614          @ an event id
     bl      0x080154ac
