@@ -189,9 +189,8 @@ TEST(Set9LongRoutine, ShiftChainKeepsItsInput) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
         for (uint32_t v : {7u, 0x12345u}) {
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08002c24, {});
             machine* m = p.get();
-            thumb_call(m, 0x08002c24, {});
             m->regs[5] = v;
             m->regs[7] = long_record;
             const uint32_t sp = m->regs[reg_sp];
@@ -211,9 +210,8 @@ TEST(Set9LongRoutine, ShiftChainKeepsItsInput) {
 TEST(Set9LongRoutine, SecondLoopDifferenceReachesR9) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
-        cart::machine_ptr p = replica::boot_replica();
+        cart::machine_ptr p = booted_at(0x080029d8, {8, 0, 0x111, 0x222});
         machine* m = p.get();
-        thumb_call(m, 0x080029d8, {8, 0, 0x111, 0x222});
         m->regs[6] = control_block;
         m->regs[7] = long_record;
         const uint32_t sp = m->regs[reg_sp];
@@ -238,9 +236,8 @@ TEST(Set9LongRoutine, ControlByte22ReachesTheSecondCallsMultiplier) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
         for (uint32_t b22 : {0x2du, 0xc3u}) {
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x0800347a, {});
             machine* m = p.get();
-            thumb_call(m, 0x0800347a, {});
             m->regs[6] = control_block;
             m->regs[7] = long_record;
             m->regs[12] = 0x0200ca00;  // the source of the call at 0x080034b0
@@ -270,9 +267,8 @@ TEST(Set9LongRoutine, EntrySelectorOfTheFourthCall) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(name(how));
         for (pick c : {pick{5, 133, 381}, pick{2, 115, 363}}) {
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = booted_at(0x08003214, {});
             machine* m = p.get();
-            thumb_call(m, 0x08003214, {});
             const uint32_t dest = 0x0200ca00;
             m->regs[1] = dest;
             m->regs[6] = control_block;
