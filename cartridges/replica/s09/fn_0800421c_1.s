@@ -551,7 +551,7 @@
     movs    r3, #48
     ldr_lit r0, 0x08004830
     adds    r1, r0, #0
-    str     r3, [sp, #28]
+    str     r3, [sp, #4]            @ read back at once, into record word +8
     adds    r5, #225
     asrs    r3, r7, #11
     adds    r4, r6, #4
@@ -944,7 +944,7 @@
     movs    r3, #151
     str     r3, [r1, #84]
     @ Reads and updates a record, uses its stack slots, mixes the values.
-    str     r2, [sp, #24]
+    str     r2, [sp, #16]           @ the ninth argument of the call below
     str     r4, [sp, #24]
     lsls    r0, r0, #12
     str     r0, [r4, #92]
@@ -1240,7 +1240,7 @@
     adds    r3, #168
     lsls    r1, r5, #12
     ldr     r2, [r4, #112]
-    str     r1, [sp, #12]
+    str     r1, [sp, #16]           @ the ninth argument of the call below
     add     r2, r8
     @ Parks values in high registers, mixes the values.
     mov     r9, r4
@@ -1273,7 +1273,7 @@
     ldr_lit r2, 0x08004b6c
     mov     r12, r6
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
-    str     r2, [sp, #24]
+    str     r2, [sp, #12]           @ read back into r5 below
     negs    r2, r5
     movs    r4, #141
     str     r2, [sp, #24]
@@ -1538,18 +1538,18 @@
     bne     0x08004cba
     b       0x080051fe
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
-    cmp     r1, #227
+    cmp     r1, #27                 @ signed byte +26 of the record at 0x0200d600
     beq     0x08004cc4
     adds    r2, r4, #7
     movs    r0, #8
     movs    r5, #122
-    lsls    r3, r5, #27
+    lsls    r3, r5, #4              @ r5: 8 when the byte is 27, else 122
     movs    r5, #253
     str     r0, [sp, #4]
     lsls    r1, r3, #14
     ldr     r0, [r6, #44]
     @ Reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [sp, #20]
+    str     r5, [sp, #0]            @ the fifth argument of the next call of 0x0801533c
     lsls    r6, r0, #30
     adds    r2, #127
     str     r6, [r7, #64]
@@ -1681,9 +1681,9 @@
     movs    r4, #34
     str     r0, [r6, #28]
     str     r7, [r6, #48]
-    str     r3, [sp, #28]
+    str     r3, [sp, #4]            @ the sixth argument of the call below
     movs    r3, #67
-    str     r1, [sp, #28]
+    str     r1, [sp, #8]            @ the seventh
     muls    r3, r2
     str     r3, [sp, #28]
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
@@ -1761,8 +1761,8 @@
     str     r1, [sp, #16]
     ldr_lit r4, 0x08004f60
     adds    r3, r5, #0
-    str     r3, [sp, #24]
-    lsls    r5, r4, #31
+    str     r4, [sp, #24]
+    lsls    r5, r3, #1              @ (word +120 of r7, + 5) << 13
     adds    r5, #32
     lsls    r1, r5, #7
     ldr     r0, [r7, #84]
@@ -1831,7 +1831,7 @@
     ldr_lit r0, 0x08004f5c
     bl      0x080162f8
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
-    str     r7, [sp, #24]
+    str     r7, [sp, #16]           @ the ninth argument of the next call of 0x0801533c
     str     r4, [sp, #0]
     str     r6, [sp, #28]
     movs    r0, #24
@@ -2144,8 +2144,8 @@
     str     r1, [r6, #108]
     str     r3, [sp, #0]
     mov     r9, r2
-    ands    r0, r6
-    lsls    r4, r0, #26
+    ands    r0, r3                  @ 229 AND the word stored at sp + 0
+    lsls    r4, r0, #1
     @ Reads and updates a record, mixes the values.
     adds    r2, r7, #0
     movs    r0, #58
