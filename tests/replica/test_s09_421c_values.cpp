@@ -1,0 +1,196 @@
+// Values of the long routine at 0x0800421c that follow the records it reads:
+// the signed byte that the compare at 0x08004cba tests, the word that
+// becomes the call argument r3 at 0x08004e6e, the word masked into the store
+// at 0x08005116, and the frame words that the call at 0x08004e0e takes as its
+// stack arguments. Each runs from a chosen entry through the dispatcher and
+// the interpreter alone; the expected values are worked out from the
+// instructions in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/bus.h"
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using cart::mode;
+
+constexpr uint32_t thumb_bit = 0x20;
+constexpr uint32_t record_580 = 0x0200d580;
+constexpr uint32_t record_600 = 0x0200d600;
+constexpr uint32_t record_680 = 0x0200d680;
+
+// A booted replica about to run `pc` in Thumb state, r0-r3 as given, r4-r11
+// patterns, lr the sentinel.
+cart::machine_ptr booted_at(uint32_t pc, std::vector<uint32_t> args) {
+    cart::machine_ptr p = replica::boot_replica();
+    machine* m = p.get();
+    std::vector<uint32_t> regs(13, 0);
+    for (size_t i = 0; i < args.size(); ++i) regs[i] = args[i];
+    for (int i = 4; i <= 11; ++i) regs[i] = 0x5a000000u + static_cast<uint32_t>(i) * 0x01010101u;
+    replica::prepare_call(m, pc, regs);
+    m->cpsr |= thumb_bit;
+    m->regs[reg_lr] = replica::return_sentinel | 1;
+    return p;
+}
+
+const char* name(mode how) { return how == mode::dispatch ? "dispatch" : "interpreter"; }
+
+// 0x08004ca2-0x08004ce0: r1 holds the record at 0x0200d600 and the routine
+// loads its signed byte +26 (ldrsb). The way out at sp + 32 is 0, so the
+// BNE at 0x08004cb6 goes on to the compare at 0x08004cba (r0 holds that 0;
+// word +44 of the record, loaded into r0 before, is at sp + 28). When the
+// byte is 27 the BEQ skips three instructions: r2 stays 30, r0 stays 0, r5
+// stays 8. Otherwise r2 = 59 + 7 = 66, r0 = 8, r5 = 122.
+// Then r3 = r5 << 4 and r1 = r3 << 14 = r5 << 18 goes to sp + 20
+// (8 << 18 = 0x200000, 122 << 18 = 0x1e80000); r0 goes to sp + 4; 253 goes
+// to sp + 0 (the fifth argument of the call at 0x08004d5e); r10 = r2 + 127
+// + 3 (160 or 196), which later becomes word +48 of the record at 0x0200d580.
+// 13 instructions to the BEQ, 3 more when it falls through, then 15 to
+// 0x08004ce2.
+TEST(Set9MainRoutineValues, SignedByteChoosesTheValuesAfterTheCompare) {
+    struct row {
+        uint8_t byte;
+        bool equal;
+    };
+    // 0xe3 is -29 as a signed byte: never 227, which is not a signed byte
+    const row rows[] = {{27, true}, {26, false}, {0xe3, false}, {0x9b, false}, {0, false}};
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " byte " + std::to_string(r.byte));
+            cart::machine_ptr p = booted_at(0x08004ca2, {0, record_600, 0, 0x1111});
+            machine* m = p.get();
+            m->regs[6] = record_580;
+            m->regs[7] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            for (uint32_t k = 0; k <= 32; k += 4) wr32(m, sp + k, 0x5a5a5a5a);
+            wr32(m, sp + 32, 0);
+            wr8(m, record_600 + 26, r.byte);
+            wr32(m, record_600 + 44, 0x12345678);
+            EXPECT_EQ(replica::run_to(m, 0x08004ce2, how, 100), r.equal ? 28 : 31);
+            EXPECT_EQ(m->regs[10], r.equal ? 160u : 196u);
+            EXPECT_EQ(rd32(m, sp + 20), r.equal ? 0x200000u : 0x1e80000u);
+            EXPECT_EQ(rd32(m, sp + 4), r.equal ? 0u : 8u);
+            EXPECT_EQ(rd32(m, sp + 0), 253u);
+            EXPECT_EQ(rd32(m, sp + 8), 0x1111u);
+            EXPECT_EQ(rd32(m, sp + 28), 0x12345678u);
+        }
+    }
+}
+
+// 0x08004e1e to the call of 0x0801533c at 0x08004e6e: r1 = word +120 of the
+// record in r7, r6 = r1 + 5 and r5 = r6 << 12. The way out (sp + 32) is not
+// 2, so the BNE at 0x08004e44 goes to the BEQ at 0x08004e48, which falls
+// through (Z is clear): r3 = r5, r5 = r3 << 1 = (w + 5) << 13, plus 32;
+// r1 = r5 << 7 = ((w + 5) << 20) + 0x1000; r4 = r1 + 7 and r3 = r4 + 1, so
+// the call takes r3 = ((w + 5) << 20) + 0x1008 (mod 2^32). sp + 24 gets the
+// record address 0x0200d500, sp + 16 gets 8 + 6 = 14. 20 instructions to the
+// BNE, 19 from the BEQ to 0x08004e6c, and the two BL halves.
+TEST(Set9MainRoutineValues, Word120GivesTheCallsR3) {
+    struct row {
+        uint32_t word, r3;
+    };
+    const row rows[] = {
+        {0, 0x00501008},
+        {0x7b, 0x08001008},          // 128 << 20
+        {0xfffffffb, 0x00001008},    // -5: the sum is 0
+        {0x00000fff, 0x00401008},    // 0x1004 << 20 keeps 0x004
+        {0x00000ffb, 0x00001008},    // 0x1000 << 20 wraps to 0
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = booted_at(0x08004e1e, {});
+            machine* m = p.get();
+            m->regs[7] = record_580;
+            m->regs[10] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 32, 0);
+            wr32(m, record_580 + 120, r.word);
+            wr32(m, record_580 + 84, 0x4321);
+            EXPECT_EQ(replica::run_to(m, 0x0801533c, how, 100), 41);
+            EXPECT_EQ(m->regs[3], r.r3);
+            EXPECT_EQ(m->regs[0], 0x4321u);
+            EXPECT_EQ(m->regs[1], 32u);
+            EXPECT_EQ(rd32(m, sp + 24), 0x0200d500u);
+            EXPECT_EQ(rd32(m, sp + 16), 14u);
+        }
+    }
+}
+
+// 0x080050e4-0x08005116: r0 = r1 + 2 = 229 (r1 = 227); r4 = word +20 of the
+// record in r7, ORed with r6 (0). Unless r4 is 19, r3 = word +92 of the
+// record at 0x0200d680 plus 231 (26 instructions); at 19 the BEQ keeps
+// r3 = 0x0200d480 + 231 = 0x0200d567 (24). r3 goes to sp + 0; then r0 = 229
+// AND r3, r4 = r0 << 1, r0 = 58 AND r4, and word +0 of the record in r7 gets
+// word +68 of the record in r5 AND r0. With 229 = 0xe5 and 58 = 0x3a:
+//   w92 0:          r3 = 0xe7,  0xe5 & 0xe7 = 0xe5, << 1 = 0x1ca, & 0x3a = 0x0a
+//   w92 25:         r3 = 0x100, 0xe5 & 0x100 = 0 -> 0
+//   w92 0xffffff1d: r3 = 4,     4 << 1 = 8, & 0x3a = 8
+//   r4 19:          r3 = 0x0200d567, 0xe5 & 0x67 = 0x65, << 1 = 0xca, & 0x3a = 0x0a
+TEST(Set9MainRoutineValues, MaskFromSpZeroWordDecidesTheRecordStore) {
+    struct row {
+        uint32_t w20, w92, w68, stored, sp0;
+        int steps;
+    };
+    const row rows[] = {
+        {0, 0, 0xffffffff, 0x0a, 0xe7, 26},
+        {0, 0, 0x00000002, 0x02, 0xe7, 26},
+        {0, 25, 0xffffffff, 0, 0x100, 26},
+        {0, 0xffffff1d, 0xffffffff, 8, 4, 26},
+        {19, 25, 0xffffffff, 0x0a, 0x0200d567, 24},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " w92 " + std::to_string(r.w92) + " w20 " + std::to_string(r.w20));
+            cart::machine_ptr p = booted_at(0x080050e4, {0, 227, 0, 0});
+            machine* m = p.get();
+            m->regs[5] = record_580;
+            m->regs[6] = 0;
+            m->regs[7] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, record_580 + 20, r.w20);
+            wr32(m, record_580 + 68, r.w68);
+            wr32(m, record_580, 0x5a5a5a5a);
+            wr32(m, record_680 + 92, r.w92);
+            EXPECT_EQ(replica::run_to(m, 0x08005118, how, 100), r.steps);
+            EXPECT_EQ(rd32(m, record_580), r.stored);
+            EXPECT_EQ(rd32(m, sp), r.sp0);
+            EXPECT_EQ(rd32(m, record_680 + 108), 227u);
+        }
+    }
+}
+
+// 0x08004da4 to the call of 0x0801533c at 0x08004e0e: r1 = ((24 << 19) + 5)
+// << 10 = 0x300001400, 0x1400 in 32 bits; r3 = word +80 of the record in r4,
+// << 27 and << 3, less 247: ((w & 3) << 30) - 247. Both go to the frame
+// (sp + 4, then sp + 8) and stay there through the call of 0x08005cf4 at
+// 0x08004df0, which reads only sp + 0: the call at 0x08004e0e takes them as
+// its sixth and seventh arguments. sp + 28 ends with 67 * 60 = 4020.
+TEST(Set9MainRoutineValues, Word80ReachesTheCallsSixthArgument) {
+    struct row {
+        uint32_t word, sixth;
+    };
+    const row rows[] = {{0, 0xffffff09}, {1, 0x3fffff09}, {2, 0x7fffff09}, {7, 0xbfffff09}, {0x80000004, 0xffffff09}};
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = booted_at(0x08004da4, {});
+            machine* m = p.get();
+            m->regs[4] = record_580;
+            m->regs[6] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            for (uint32_t k = 0; k <= 28; k += 4) wr32(m, sp + k, 0);
+            wr32(m, record_580 + 80, r.word);
+            ASSERT_GE(replica::run_to(m, 0x0801533c, how, 5000), 0);
+            EXPECT_EQ(rd32(m, sp + 4), r.sixth);
+            EXPECT_EQ(rd32(m, sp + 8), 0x1400u);
+            EXPECT_EQ(rd32(m, sp + 28), 4020u);
+            EXPECT_EQ(m->regs[3], 20u);
+        }
+    }
+}
+
+}  // namespace
