@@ -1549,7 +1549,7 @@
     lsls    r1, r3, #14
     ldr     r0, [r6, #44]
     @ Reads and updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    str     r5, [sp, #0]            @ the fifth argument of the next call of 0x0801533c
+    str     r5, [sp, #0]            @ fifth argument at 0x08004d5e unless 0x08004d46 runs
     lsls    r6, r0, #30
     adds    r2, #127
     str     r6, [r7, #64]
@@ -1681,9 +1681,9 @@
     movs    r4, #34
     str     r0, [r6, #28]
     str     r7, [r6, #48]
-    str     r3, [sp, #4]            @ the sixth argument of the call below
+    str     r3, [sp, #4]            @ sixth argument of the call at 0x08004e0e
     movs    r3, #67
-    str     r1, [sp, #8]            @ the seventh
+    str     r1, [sp, #8]            @ its seventh
     muls    r3, r2
     str     r3, [sp, #28]
     @ Updates a record, uses its stack slots, parks values in high registers, mixes the values.
