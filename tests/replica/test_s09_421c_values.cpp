@@ -85,19 +85,20 @@ TEST(Set9MainRoutineValues, SignedByteChoosesTheValuesAfterTheCompare) {
 // 2, so the BNE at 0x08004e44 goes to the BEQ at 0x08004e48, which falls
 // through (Z is clear): r3 = r5, r5 = r3 << 1 = (w + 5) << 13, plus 32;
 // r1 = r5 << 7 = ((w + 5) << 20) + 0x1000; r4 = r1 + 7 and r3 = r4 + 1, so
-// the call takes r3 = ((w + 5) << 20) + 0x1008 (mod 2^32). sp + 24 gets the
-// record address 0x0200d500, sp + 16 gets 8 + 6 = 14. 20 instructions to the
-// BNE, 19 from the BEQ to 0x08004e6c, and the two BL halves.
+// the call takes r3 = ((w + 5) << 20) + 0x1008 (mod 2^32). sp + 24 gets
+// r3 as the fall-through set it, (w + 5) << 12; sp + 16 gets 8 + 6 = 14.
+// 20 instructions to the BNE, 19 from the BEQ to 0x08004e6c, and the two BL
+// halves.
 TEST(Set9MainRoutineValues, Word120GivesTheCallsR3) {
     struct row {
-        uint32_t word, r3;
+        uint32_t word, r3, sp24;
     };
     const row rows[] = {
-        {0, 0x00501008},
-        {0x7b, 0x08001008},          // 128 << 20
-        {0xfffffffb, 0x00001008},    // -5: the sum is 0
-        {0x00000fff, 0x00401008},    // 0x1004 << 20 keeps 0x004
-        {0x00000ffb, 0x00001008},    // 0x1000 << 20 wraps to 0
+        {0, 0x00501008, 0x5000},
+        {0x7b, 0x08001008, 0x80000},          // 128 << 20
+        {0xfffffffb, 0x00001008, 0},          // -5: the sum is 0
+        {0x00000fff, 0x00401008, 0x1004000},  // 0x1004 << 20 keeps 0x004
+        {0x00000ffb, 0x00001008, 0x1000000},  // 0x1000 << 20 wraps to 0
     };
     for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
@@ -114,7 +115,7 @@ TEST(Set9MainRoutineValues, Word120GivesTheCallsR3) {
             EXPECT_EQ(m->regs[3], r.r3);
             EXPECT_EQ(m->regs[0], 0x4321u);
             EXPECT_EQ(m->regs[1], 32u);
-            EXPECT_EQ(rd32(m, sp + 24), 0x0200d500u);
+            EXPECT_EQ(rd32(m, sp + 24), r.sp24);
             EXPECT_EQ(rd32(m, sp + 16), 14u);
         }
     }
@@ -189,6 +190,35 @@ TEST(Set9MainRoutineValues, Word80ReachesTheCallsSixthArgument) {
             EXPECT_EQ(rd32(m, sp + 8), 0x1400u);
             EXPECT_EQ(rd32(m, sp + 28), 4020u);
             EXPECT_EQ(m->regs[3], 20u);
+        }
+    }
+}
+
+// 0x08004ab4 to the BNE at 0x08004b5c: 213 (96 + 117) goes to sp + 12 as the
+// eighth argument of the call of 0x0801533c at 0x08004ade, which ORs its key
+// index, shifted left by 12, into that word and leaves bits 0-11 alone. The
+// routine loads the word back into r5 at 0x08004b06 and ANDs it with 190:
+// 0xd5 & 0xbe = 0x94 (148), so the BNE goes on to 0x08004b94, whatever the
+// record words hold. The ninth argument at sp + 16 is 205 << 12 = 0xcd000.
+TEST(Set9MainRoutineValues, RewrittenEighthArgumentTakesTheBne) {
+    const uint32_t words[] = {0, 0xffffffff, 0x12345678};
+    for (uint32_t w : words) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(w));
+            cart::machine_ptr p = booted_at(0x08004ab4, {});
+            machine* m = p.get();
+            m->regs[4] = record_580;
+            m->regs[10] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            for (uint32_t k = 0; k <= 28; k += 4) wr32(m, sp + k, 0);
+            for (uint32_t k = 0; k < 128; k += 4) wr32(m, record_580 + k, w);
+            ASSERT_GE(replica::run_to(m, 0x08004ae2, how, 5000), 0);
+            EXPECT_EQ(rd32(m, sp + 16), 0xcd000u);
+            EXPECT_EQ(rd32(m, sp + 12) & 0xfffu, 213u);
+            ASSERT_GE(replica::run_to(m, 0x08004b5c, how, 100), 0);
+            EXPECT_EQ(m->regs[5], 148u);
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[reg_pc], 0x08004b94u);
         }
     }
 }

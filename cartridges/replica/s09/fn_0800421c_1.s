@@ -551,7 +551,7 @@
     movs    r3, #48
     ldr_lit r0, 0x08004830
     adds    r1, r0, #0
-    str     r3, [sp, #4]            @ read back at once, into record word +8
+    str     r3, [sp, #4]            @ read back into record word +8; the sixth argument of the next calls of 0x0801533c
     adds    r5, #225
     asrs    r3, r7, #11
     adds    r4, r6, #4
@@ -1273,7 +1273,7 @@
     ldr_lit r2, 0x08004b6c
     mov     r12, r6
     @ Takes 1 constant, reads and updates a record, uses its stack slots, mixes the values.
-    str     r2, [sp, #12]           @ read back into r5 below
+    str     r2, [sp, #24]
     negs    r2, r5
     movs    r4, #141
     str     r2, [sp, #24]
@@ -1761,7 +1761,7 @@
     str     r1, [sp, #16]
     ldr_lit r4, 0x08004f60
     adds    r3, r5, #0
-    str     r4, [sp, #24]
+    str     r3, [sp, #24]
     lsls    r5, r3, #1              @ (word +120 of r7, + 5) << 13
     adds    r5, #32
     lsls    r1, r5, #7
