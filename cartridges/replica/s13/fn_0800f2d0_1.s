@@ -72,7 +72,7 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
-    ldr_lit r2, 0x0800f63c          @ the default: 256, which no test below takes
+    ldr_lit r2, 0x0800f63c          @ the default: 200, a call mask the tests below look for
     cmp     r7, #225                @ a mask of 225
     bne     .L135
     cmp     r6, #1                  @ and this section's argument
@@ -507,7 +507,7 @@ sec_f396:
     .word   0x0201d080              @ a record
     .word   0x0201d100              @ a record
     .word   0x0201d180              @ a record
-    .word   256                     @ a default (read at 0x0800f304)
+    .word   200                     @ a default, a call mask (read at 0x0800f304)
     .word   0x0201d280              @ a record
     .word   256                     @ a default (read at 0x0800f358)
     .word   0x0201d380              @ a record
@@ -1425,12 +1425,12 @@ body_fc28:
     bl      0x080154ac
 .L83:
     ldrh    r1, [r5, #16]
-    lsls    r3, r6, #4              @ 16 x the argument
+    lsls    r3, r6, #3              @ 8 x the argument
     adds    r3, #182
     subs    r3, #173
-    adds    r3, #248
-    adds    r1, r1, r3
-    cmp     r1, #31
+    adds    r3, #8
+    adds    r1, r1, r3              @ halfword 16 + 8 x the argument + 17
+    cmp     r1, #241
     bne     .L84                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -2407,7 +2407,7 @@ join_104d6:
     adds    r1, r1, r0
     lsls    r2, r1, #2
     ands    r3, r2
-    cmp     r3, #15
+    cmp     r3, #36
     bne     .L131                   @ the link
     ldr_lit r0, 0x080105e4          @ an event id
     bl      0x080154ac
@@ -2630,7 +2630,7 @@ sec_1067e:
     ldrb    r2, [r0, #5]
     movs    r3, #74
     ands    r3, r2
-    cmp     r3, #114
+    cmp     r3, #72
     beq     .L189
     ldr     r0, [r0, #112]
     movs    r2, #18
