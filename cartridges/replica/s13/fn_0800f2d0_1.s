@@ -1972,7 +1972,7 @@ entry_101bc:
     ldrb    r0, [r1, #15]           @ below 119: byte 15 of the record instead
     ldr_lit r1, 0x08010218          @ the record
     ldr     r1, [r1, #88]
-    ldr_lit r2, 0x0801021c
+    ldr_lit r2, 0x0801021c          @ the mask
 .L164:
     adds    r3, #43
     ands    r2, r3
@@ -1999,7 +1999,7 @@ entry_101bc:
     @ before r0 is offset by the first of them.
 sel_101f6:
     at      0x080101f6
-    ldr_lit r3, 0x08010224
+    ldr_lit r3, 0x08010224          @ the offset
     ldr_lit r1, 0x08010228          @ a value
     at      0x080101fa
     adds    r0, r3, r0
@@ -2022,10 +2022,10 @@ ge_10212:
     b       sec_10242
     .word   0x0201d580              @ a record
     .word   0x0201d600              @ a record
-    .word   0x0201d680              @ a record
+    .word   0x000000ff              @ a mask for the entry + 43
     .word   0x0201d700              @ a record
-    .word   0x0201d780              @ a record
-    .word   0x0201d800              @ a record
+    .word   16                      @ the offset added to r0
+    .word   0x0201d800              @ a value
     at      0x0801022c
 range_1022c:
     cmp     r6, #34
