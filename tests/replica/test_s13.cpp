@@ -671,3 +671,35 @@ TEST(Set13Sections, RangeOffsetDecidesTheTestOfR1ForArgument33) {
         EXPECT_EQ(m->regs[reg_pc], c.pc);
     }
 }
+
+// Two links of the range body with a call mask of 200. The first adds 190 to
+// halfword 28 of the record at the literal word 0x0801041c and tests for 230:
+// halfword 40 goes on to the literal load at 0x0801029a, halfword 41 (231)
+// takes the BNE to 0x080102a0. The second subtracts 200 from byte 1 of the
+// record at 0x08010424 and tests for 32: byte 232 goes on to 0x080102aa, byte
+// 255 (55) takes the BNE to 0x080102b0. Each is entered at its literal load
+// and runs five steps (LDR, load of the field, ADDS or SUBS, CMP, BNE).
+TEST(Set13Sections, RangeBodyLinksTestReachableSums) {
+    struct link_case {
+        uint32_t pc, pool, field;
+        bool half;
+        uint32_t value, r1, next;
+    };
+    for (const link_case& c : {link_case{0x08010290, 0x0801041c, 28, true, 40, 230, 0x0801029a},
+                               link_case{0x08010290, 0x0801041c, 28, true, 41, 231, 0x080102a0},
+                               link_case{0x080102a0, 0x08010424, 1, false, 232, 32, 0x080102aa},
+                               link_case{0x080102a0, 0x08010424, 1, false, 255, 55, 0x080102b0}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc << " " << std::dec << c.value);
+        cart::machine_ptr p = thumb_at(c.pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, c.pool);
+        if (c.half)
+            replica::set_ewram16(m, record + c.field, static_cast<uint16_t>(c.value));
+        else
+            m->ewram[(record + c.field) & 0x3ffff] = static_cast<uint8_t>(c.value);
+        ASSERT_TRUE(enter(m, 5));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[reg_pc], c.next);
+    }
+}

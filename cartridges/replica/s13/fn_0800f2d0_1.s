@@ -2088,14 +2088,14 @@ sec_10242:
     ldr_lit r3, 0x0801041c          @ the record
     ldrh    r1, [r3, #28]
     adds    r1, #190
-    cmp     r1, #57
+    cmp     r1, #230
     bne     .L121                   @ the link
     ldr_lit r0, 0x08010420          @ an event id
     bl      0x0801084c              @ event recorder
 .L121:
     ldr_lit r3, 0x08010424          @ the record
     ldrb    r1, [r3, #1]
-    subs    r1, #255
+    subs    r1, #200
     cmp     r1, #32
     bne     .L122                   @ the link
     ldr_lit r0, 0x08010428          @ an event id
