@@ -703,3 +703,61 @@ TEST(Set13Sections, RangeBodyLinksTestReachableSums) {
         EXPECT_EQ(m->regs[reg_pc], c.next);
     }
 }
+
+// Seven more links of fn_0800f2d0_1 whose field sums start above the old test
+// values; each now tests a sum its field can make. Worked out per link (r4 and
+// r5 are the records at the literal words 0x0800f62c and 0x0800f630; two links
+// take their record from a literal load, entered there):
+//   0x0800fcd4: halfword 8 of r4 + 198 against 200: 2 -> 200, 3 -> 201;
+//   0x0800fdee: (halfword 32 << 3) + 4 + 157 against 177: 2 -> 177, 3 -> 185;
+//   0x0800fe18: halfword 14 + 145 + 20 against 181: 16 -> 181, 17 -> 182;
+//   0x0800ff2e: halfword 24 of r4 + 220 against 228: 8 -> 228, 9 -> 229;
+//   0x0800ff92: byte 4 of r5 + 200 against 246: 46 -> 246, 0 -> 200;
+//   0x0800ffe2: byte 8 of r4 + 95 against 139: 44 -> 139, 45 -> 140;
+//   0x080100ae: halfword 30 of r4 + 98 against 129: 31 -> 129, 0 -> 98.
+// A match goes on to the literal load right after the BNE, anything else
+// takes the BNE 8 bytes ahead of it.
+TEST(Set13Sections, LinksOfFieldSumsMatchOneFieldValue) {
+    struct link_case {
+        uint32_t pc;
+        int base;  // 3: the record from the literal load at pc
+        uint32_t pool, field;
+        bool half;
+        uint32_t value;
+        int32_t steps;
+        int out;
+        uint32_t sum, bne;
+        bool match;
+    };
+    const link_case cases[] = {
+        {0x0800fcd4, 4, 0x0800f62c, 8, true, 2, 5, 1, 200, 0x0800fcdc, true},
+        {0x0800fcd4, 4, 0x0800f62c, 8, true, 3, 5, 1, 201, 0x0800fcdc, false},
+        {0x0800fdee, 3, 0x08010110, 32, true, 2, 8, 2, 177, 0x0800fdfc, true},
+        {0x0800fdee, 3, 0x08010110, 32, true, 3, 8, 2, 185, 0x0800fdfc, false},
+        {0x0800fe18, 3, 0x0801011c, 14, true, 16, 8, 1, 181, 0x0800fe26, true},
+        {0x0800fe18, 3, 0x0801011c, 14, true, 17, 8, 1, 182, 0x0800fe26, false},
+        {0x0800ff2e, 4, 0x0800f62c, 24, true, 8, 5, 1, 228, 0x0800ff36, true},
+        {0x0800ff2e, 4, 0x0800f62c, 24, true, 9, 5, 1, 229, 0x0800ff36, false},
+        {0x0800ff92, 5, 0x0800f630, 4, false, 46, 5, 1, 246, 0x0800ff9a, true},
+        {0x0800ff92, 5, 0x0800f630, 4, false, 0, 5, 1, 200, 0x0800ff9a, false},
+        {0x0800ffe2, 4, 0x0800f62c, 8, false, 44, 5, 1, 139, 0x0800ffea, true},
+        {0x0800ffe2, 4, 0x0800f62c, 8, false, 45, 5, 1, 140, 0x0800ffea, false},
+        {0x080100ae, 4, 0x0800f62c, 30, true, 31, 5, 1, 129, 0x080100b6, true},
+        {0x080100ae, 4, 0x0800f62c, 30, true, 0, 5, 1, 98, 0x080100b6, false},
+    };
+    for (const link_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc << " " << std::dec << c.value);
+        cart::machine_ptr p = thumb_at(c.pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, c.pool);
+        if (c.half)
+            replica::set_ewram16(m, record + c.field, static_cast<uint16_t>(c.value));
+        else
+            m->ewram[(record + c.field) & 0x3ffff] = static_cast<uint8_t>(c.value);
+        if (c.base != 3) m->regs[c.base] = record;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[c.out], c.sum);
+        EXPECT_EQ(m->regs[reg_pc], c.match ? c.bne + 2 : c.bne + 8);
+    }
+}

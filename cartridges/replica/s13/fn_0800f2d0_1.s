@@ -1367,7 +1367,7 @@ body_fc28:
     ldrh    r1, [r4, #8]
     movs    r2, #198
     adds    r1, r1, r2
-    cmp     r1, #10
+    cmp     r1, #200
     bne     .L79                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1500,10 +1500,10 @@ flag_fdb0:
     ldr_lit r3, 0x08010110          @ the record
     ldrh    r1, [r3, #32]
     lsls    r2, r1, #3
-    movs    r1, #204
+    movs    r1, #4
     adds    r2, r2, r1
     adds    r2, #157
-    cmp     r2, #33
+    cmp     r2, #177
     bne     .L87                    @ the link
     ldr_lit r0, 0x08010114          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1521,9 +1521,9 @@ flag_fdb0:
     ldrh    r1, [r3, #14]
     movs    r2, #145
     adds    r1, r1, r2
-    movs    r2, #229
+    movs    r2, #20
     adds    r1, r1, r2
-    cmp     r1, #21
+    cmp     r1, #181
     bne     .L88                    @ the link
     ldr_lit r0, 0x08010120          @ an event id
     bl      0x080154ac
@@ -1663,7 +1663,7 @@ body_fe50:
     ldrh    r1, [r4, #24]
     movs    r2, #220
     adds    r1, r1, r2
-    cmp     r1, #8
+    cmp     r1, #228
     bne     .L98                    @ the link
     ldr_lit r0, 0x0801019c          @ an event id
     bl      0x080154ac
@@ -1714,9 +1714,9 @@ sel_ff74:
     ldr_lit r0, 0x080101ac          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #4]
-    movs    r2, #255
+    movs    r2, #200
     adds    r1, r1, r2
-    cmp     r1, #46
+    cmp     r1, #246
     bne     .L103                   @ the link
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1754,7 +1754,7 @@ sel_ff74:
     ldrb    r1, [r4, #8]
     movs    r2, #95
     adds    r1, r1, r2
-    cmp     r1, #44
+    cmp     r1, #139
     bne     .L106                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
@@ -1867,7 +1867,7 @@ body_1000e:
     ldrh    r1, [r4, #30]
     movs    r2, #98
     adds    r1, r1, r2
-    cmp     r1, #31
+    cmp     r1, #129
     bne     .L115                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
