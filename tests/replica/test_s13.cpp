@@ -528,8 +528,6 @@ TEST(Set13WholeCalls, TranslatedAndInterpretedRunsAgree) {
     }
 }
 
-}  // namespace
-
 // The link after the halfword-16 sum in the section of fn_0800f2d0_1 for
 // arguments 27-30: r1 = halfword 16 of the second record (the literal word at
 // 0x0800f630) + (r6 << 3) + 182 - 173 + 8 = halfword + 8 x argument + 17,
@@ -761,3 +759,45 @@ TEST(Set13Sections, LinksOfFieldSumsMatchOneFieldValue) {
         EXPECT_EQ(m->regs[reg_pc], c.match ? c.bne + 2 : c.bne + 8);
     }
 }
+
+// The index section's entry sum below 119: r3 = the table entry + byte 13 of
+// the second record, then r3 + 43 masked with the literal word at 0x0801021c
+// (0xff), tested against 196. Entry -103 (r3 + 43 = -60, low byte 0xc4) and
+// entry -359 (-316, low byte 0xc4 too) match and go on to the SUBS at
+// 0x080101f2, which takes 230 from r0 (byte 15 of the record at 0x08010214,
+// here 20); entry -102 (low byte 0xc5 = 197) and entry 10 (53) take the BNE
+// to the range section at 0x080101f6 with r0 = 20. The entry is word 3 of the
+// table at the literal word 0x080101b8. Entered at the LDR through
+// r0 at 0x080101bc: 23 steps to that test's outcome, one more on a match.
+TEST(Set13Sections, IndexSectionMasksTheEntrySumWithItsLowByte) {
+    struct entry_case {
+        int32_t entry;
+        uint32_t r2;
+        bool match;
+    };
+    for (const entry_case& c : {entry_case{-103, 196, true}, entry_case{-359, 196, true},
+                                entry_case{-102, 197, false}, entry_case{10, 53, false}}) {
+        SCOPED_TRACE(c.entry);
+        cart::machine_ptr p = thumb_at(0x080101bc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t table = rom32(m, 0x080101b8), second = rom32(m, 0x0800f630);
+        replica::set_ewram32(m, table + 12, static_cast<uint32_t>(c.entry));
+        m->ewram[(second + 13) & 0x3ffff] = 0;
+        m->ewram[(rom32(m, 0x08010214) + 15) & 0x3ffff] = 20;
+        m->regs[0] = table + 12;
+        m->regs[4] = rom32(m, 0x0800f62c);
+        m->regs[5] = second;
+        ASSERT_TRUE(enter(m, 23));
+        EXPECT_EQ(m->regs[3], static_cast<uint32_t>(c.entry + 43));
+        EXPECT_EQ(m->regs[2], c.r2);
+        EXPECT_EQ(m->regs[0], 20u);
+        EXPECT_EQ(m->regs[reg_pc], c.match ? 0x080101f2u : 0x080101f6u);
+        if (!c.match) continue;
+        ASSERT_TRUE(enter(m, 1));
+        EXPECT_EQ(m->regs[0], static_cast<uint32_t>(20 - 230));
+        EXPECT_EQ(m->regs[reg_pc], 0x080101f4u);
+    }
+}
+
+}  // namespace
