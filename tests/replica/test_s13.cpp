@@ -528,4 +528,276 @@ TEST(Set13WholeCalls, TranslatedAndInterpretedRunsAgree) {
     }
 }
 
+// The link after the halfword-16 sum in the section of fn_0800f2d0_1 for
+// arguments 27-30: r1 = halfword 16 of the second record (the literal word at
+// 0x0800f630) + (r6 << 3) + 182 - 173 + 8 = halfword + 8 x argument + 17,
+// tested against 241. Argument 28 with halfword 0 (224 + 17) and argument 27
+// with halfword 8 (8 + 216 + 17) make 241 and go on to the literal load at
+// 0x0800fd58 before the call; argument 27 with halfword 0 (233) and argument
+// 30 with halfword 0 (240 + 17 = 257) take the BNE to 0x0800fd5e. Entered at
+// the LDRH at 0x0800fd48: eight steps (LDRH, LSLS, ADDS, SUBS, ADDS, ADDS,
+// CMP, BNE).
+TEST(Set13Sections, LinkAfterTheHalfword16SumTestsArgumentAndHalfword) {
+    struct link_case {
+        uint32_t argument;
+        uint16_t half;
+        uint32_t r1, pc;
+    };
+    for (const link_case& c : {link_case{28, 0, 241, 0x0800fd58}, link_case{27, 8, 241, 0x0800fd58},
+                               link_case{27, 0, 233, 0x0800fd5e}, link_case{30, 0, 257, 0x0800fd5e}}) {
+        SCOPED_TRACE(testing::Message() << c.argument << " / " << c.half);
+        cart::machine_ptr p = thumb_at(0x0800fd48);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x0800f630);
+        replica::set_ewram16(m, record + 16, c.half);
+        m->regs[5] = record;
+        m->regs[6] = c.argument;
+        ASSERT_TRUE(enter(m, 8));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[3], (c.argument << 3) + 17u);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// The skip at 0x080106e2: byte 5 of the record at the literal word
+// 0x0801074c, masked with 74 (bits 1, 3 and 6), is tested against 72 (bits 3
+// and 6). A byte with bits 3 and 6 set and bit 1 clear (0x48, or 0xc9 with
+// bits outside the mask) skips the load of word 112 to 0x080106ea, leaving
+// r3 = 72; byte 0x4a (r3 = 74) and byte 0 (r3 = 0) fall through to
+// 0x080106e4, and the three steps there load word 112 into r0 and leave
+// r3 = 18 + 0x1000. Entered at the literal load at 0x080106d8: six steps to
+// the BEQ (LDR, LDRB, MOVS, ANDS, CMP, BEQ).
+TEST(Set13Sections, MaskedByte5DecidesTheLoadOfWord112) {
+    struct skip_case {
+        uint8_t byte;
+        uint32_t r3, pc;
+    };
+    for (const skip_case& c : {skip_case{0x48, 72, 0x080106ea}, skip_case{0xc9, 72, 0x080106ea},
+                               skip_case{0x4a, 74, 0x080106e4}, skip_case{0x00, 0, 0x080106e4}}) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        cart::machine_ptr p = thumb_at(0x080106d8);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x0801074c);
+        m->ewram[(record + 5) & 0x3ffff] = c.byte;
+        replica::set_ewram32(m, record + 112, 0x1000);
+        ASSERT_TRUE(enter(m, 6));
+        EXPECT_EQ(m->regs[3], c.r3);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+        if (c.pc != 0x080106e4) continue;
+        ASSERT_TRUE(enter(m, 3));
+        EXPECT_EQ(m->regs[0], 0x1000u);
+        EXPECT_EQ(m->regs[3], 0x1012u);
+        EXPECT_EQ(m->regs[reg_pc], 0x080106eau);
+    }
+}
+
+// The link at 0x08010514: with halfword 24 of the record at 0x080105dc not
+// 159, r0 = the literal word at 0x080105e0 (the record 0x0201dd00) - 135 =
+// 0x0201dc79, r1 = byte 2 of the second record + r0, and r3 = (r1 << 2) & 181.
+// Byte 16: (0x0201dc89 << 2) = 0x08077224, & 0xb5 = 0x24 = 36, the link's
+// value, so it goes on to the literal load at 0x08010516. Byte 0:
+// 0x080771e4 & 0xb5 = 0xa4 = 164, and the BNE goes to 0x0801051c. Entered at
+// the literal load at 0x080104f8: thirteen steps (LDR, LDR, LDRH, CMP, BNE,
+// SUBS, LDRB, MOVS, ADDS, LSLS, ANDS, CMP, BNE).
+TEST(Set13Sections, LinkAfterTheDigitsTestsTheMaskedByteSum) {
+    struct link_case {
+        uint8_t byte;
+        uint32_t r3, pc;
+    };
+    for (const link_case& c : {link_case{16, 36, 0x08010516}, link_case{0, 164, 0x0801051c}}) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        cart::machine_ptr p = thumb_at(0x080104f8);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_EQ(rom32(m, 0x080105e0), 0x0201dd00u);
+        const uint32_t second = rom32(m, 0x0800f630);
+        replica::set_ewram16(m, rom32(m, 0x080105dc) + 24, 0);
+        m->ewram[(second + 2) & 0x3ffff] = c.byte;
+        m->regs[5] = second;
+        ASSERT_TRUE(enter(m, 13));
+        EXPECT_EQ(m->regs[1], 0x0201dc79u + c.byte);
+        EXPECT_EQ(m->regs[3], c.r3);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// The first section's default (the literal word at 0x0800f63c) is 200, a call
+// mask: after its event call, a mask other than 225 goes to the CMP of the
+// default with the mask at 0x0800f312, which falls through to the LDRSH of
+// halfword 86 at 0x0800f316 for a mask of 200 and branches to 0x0800f31e for
+// a mask of 0. Entered at the literal load at 0x0800f304: five steps.
+TEST(Set13Sections, FirstSectionDefaultMatchesAMaskOf200) {
+    struct mask_case {
+        uint32_t mask, pc;
+    };
+    for (const mask_case& c : {mask_case{200, 0x0800f316}, mask_case{0, 0x0800f31e}}) {
+        SCOPED_TRACE(c.mask);
+        cart::machine_ptr p = thumb_at(0x0800f304);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->regs[6] = 1;
+        m->regs[7] = c.mask;
+        ASSERT_TRUE(enter(m, 5));
+        EXPECT_EQ(m->regs[2], 200u);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// Argument 33 at the range section: r0 is offset by the literal word at
+// 0x08010224 (16) and, with no range body for 33 (above 32, below 34), the
+// section at 0x08010348 tests it against 32 after finding r2 = r8 (a marker,
+// not 167): r0 = 16 goes to 0x0801035e, the test of r1 against 129, leaving
+// r1 as the value word at 0x08010228; r0 = 17 (33) goes on to the load of
+// word 80 at 0x0801035a. Entered at the literal load at 0x080101f6: fourteen
+// steps (LDR, LDR, ADDS, MOV, CMP, BGT, CMP, BGE, B, LDR, CMP, BNE, CMP, BEQ).
+TEST(Set13Sections, RangeOffsetDecidesTheTestOfR1ForArgument33) {
+    struct offset_case {
+        uint32_t r0_in, r0, pc;
+    };
+    for (const offset_case& c : {offset_case{16, 32, 0x0801035e}, offset_case{17, 33, 0x0801035a}}) {
+        SCOPED_TRACE(c.r0_in);
+        cart::machine_ptr p = thumb_at(0x080101f6);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->regs[0] = c.r0_in;
+        m->regs[6] = 33;
+        ASSERT_TRUE(enter(m, 14));
+        EXPECT_EQ(m->regs[0], c.r0);
+        EXPECT_EQ(m->regs[1], rom32(m, 0x08010228));
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// Two links of the range body with a call mask of 200. The first adds 190 to
+// halfword 28 of the record at the literal word 0x0801041c and tests for 230:
+// halfword 40 goes on to the literal load at 0x0801029a, halfword 41 (231)
+// takes the BNE to 0x080102a0. The second subtracts 200 from byte 1 of the
+// record at 0x08010424 and tests for 32: byte 232 goes on to 0x080102aa, byte
+// 255 (55) takes the BNE to 0x080102b0. Each is entered at its literal load
+// and runs five steps (LDR, load of the field, ADDS or SUBS, CMP, BNE).
+TEST(Set13Sections, RangeBodyLinksTestReachableSums) {
+    struct link_case {
+        uint32_t pc, pool, field;
+        bool half;
+        uint32_t value, r1, next;
+    };
+    for (const link_case& c : {link_case{0x08010290, 0x0801041c, 28, true, 40, 230, 0x0801029a},
+                               link_case{0x08010290, 0x0801041c, 28, true, 41, 231, 0x080102a0},
+                               link_case{0x080102a0, 0x08010424, 1, false, 232, 32, 0x080102aa},
+                               link_case{0x080102a0, 0x08010424, 1, false, 255, 55, 0x080102b0}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc << " " << std::dec << c.value);
+        cart::machine_ptr p = thumb_at(c.pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, c.pool);
+        if (c.half)
+            replica::set_ewram16(m, record + c.field, static_cast<uint16_t>(c.value));
+        else
+            m->ewram[(record + c.field) & 0x3ffff] = static_cast<uint8_t>(c.value);
+        ASSERT_TRUE(enter(m, 5));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[reg_pc], c.next);
+    }
+}
+
+// Seven more links of fn_0800f2d0_1 whose field sums start above the old test
+// values; each now tests a sum its field can make. Worked out per link (r4 and
+// r5 are the records at the literal words 0x0800f62c and 0x0800f630; two links
+// take their record from a literal load, entered there):
+//   0x0800fcd4: halfword 8 of r4 + 198 against 200: 2 -> 200, 3 -> 201;
+//   0x0800fdee: (halfword 32 << 3) + 4 + 157 against 177: 2 -> 177, 3 -> 185;
+//   0x0800fe18: halfword 14 + 145 + 20 against 181: 16 -> 181, 17 -> 182;
+//   0x0800ff2e: halfword 24 of r4 + 220 against 228: 8 -> 228, 9 -> 229;
+//   0x0800ff92: byte 4 of r5 + 200 against 246: 46 -> 246, 0 -> 200;
+//   0x0800ffe2: byte 8 of r4 + 95 against 139: 44 -> 139, 45 -> 140;
+//   0x080100ae: halfword 30 of r4 + 98 against 129: 31 -> 129, 0 -> 98.
+// A match goes on to the literal load right after the BNE, anything else
+// takes the BNE 8 bytes ahead of it.
+TEST(Set13Sections, LinksOfFieldSumsMatchOneFieldValue) {
+    struct link_case {
+        uint32_t pc;
+        int base;  // 3: the record from the literal load at pc
+        uint32_t pool, field;
+        bool half;
+        uint32_t value;
+        int32_t steps;
+        int out;
+        uint32_t sum, bne;
+        bool match;
+    };
+    const link_case cases[] = {
+        {0x0800fcd4, 4, 0x0800f62c, 8, true, 2, 5, 1, 200, 0x0800fcdc, true},
+        {0x0800fcd4, 4, 0x0800f62c, 8, true, 3, 5, 1, 201, 0x0800fcdc, false},
+        {0x0800fdee, 3, 0x08010110, 32, true, 2, 8, 2, 177, 0x0800fdfc, true},
+        {0x0800fdee, 3, 0x08010110, 32, true, 3, 8, 2, 185, 0x0800fdfc, false},
+        {0x0800fe18, 3, 0x0801011c, 14, true, 16, 8, 1, 181, 0x0800fe26, true},
+        {0x0800fe18, 3, 0x0801011c, 14, true, 17, 8, 1, 182, 0x0800fe26, false},
+        {0x0800ff2e, 4, 0x0800f62c, 24, true, 8, 5, 1, 228, 0x0800ff36, true},
+        {0x0800ff2e, 4, 0x0800f62c, 24, true, 9, 5, 1, 229, 0x0800ff36, false},
+        {0x0800ff92, 5, 0x0800f630, 4, false, 46, 5, 1, 246, 0x0800ff9a, true},
+        {0x0800ff92, 5, 0x0800f630, 4, false, 0, 5, 1, 200, 0x0800ff9a, false},
+        {0x0800ffe2, 4, 0x0800f62c, 8, false, 44, 5, 1, 139, 0x0800ffea, true},
+        {0x0800ffe2, 4, 0x0800f62c, 8, false, 45, 5, 1, 140, 0x0800ffea, false},
+        {0x080100ae, 4, 0x0800f62c, 30, true, 31, 5, 1, 129, 0x080100b6, true},
+        {0x080100ae, 4, 0x0800f62c, 30, true, 0, 5, 1, 98, 0x080100b6, false},
+    };
+    for (const link_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pc << " " << std::dec << c.value);
+        cart::machine_ptr p = thumb_at(c.pc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, c.pool);
+        if (c.half)
+            replica::set_ewram16(m, record + c.field, static_cast<uint16_t>(c.value));
+        else
+            m->ewram[(record + c.field) & 0x3ffff] = static_cast<uint8_t>(c.value);
+        if (c.base != 3) m->regs[c.base] = record;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[c.out], c.sum);
+        EXPECT_EQ(m->regs[reg_pc], c.match ? c.bne + 2 : c.bne + 8);
+    }
+}
+
+// The index section's entry sum below 119: r3 = the table entry + byte 13 of
+// the second record, then r3 + 43 masked with the literal word at 0x0801021c
+// (0xff), tested against 196. Entry -103 (r3 + 43 = -60, low byte 0xc4) and
+// entry -359 (-316, low byte 0xc4 too) match and go on to the SUBS at
+// 0x080101f2, which takes 230 from r0 (byte 15 of the record at 0x08010214,
+// here 20); entry -102 (low byte 0xc5 = 197) and entry 10 (53) take the BNE
+// to the range section at 0x080101f6 with r0 = 20. The entry is word 3 of the
+// table at the literal word 0x080101b8. Entered at the LDR through
+// r0 at 0x080101bc: 23 steps to that test's outcome, one more on a match.
+TEST(Set13Sections, IndexSectionMasksTheEntrySumWithItsLowByte) {
+    struct entry_case {
+        int32_t entry;
+        uint32_t r2;
+        bool match;
+    };
+    for (const entry_case& c : {entry_case{-103, 196, true}, entry_case{-359, 196, true},
+                                entry_case{-102, 197, false}, entry_case{10, 53, false}}) {
+        SCOPED_TRACE(c.entry);
+        cart::machine_ptr p = thumb_at(0x080101bc);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t table = rom32(m, 0x080101b8), second = rom32(m, 0x0800f630);
+        replica::set_ewram32(m, table + 12, static_cast<uint32_t>(c.entry));
+        m->ewram[(second + 13) & 0x3ffff] = 0;
+        m->ewram[(rom32(m, 0x08010214) + 15) & 0x3ffff] = 20;
+        m->regs[0] = table + 12;
+        m->regs[4] = rom32(m, 0x0800f62c);
+        m->regs[5] = second;
+        ASSERT_TRUE(enter(m, 23));
+        EXPECT_EQ(m->regs[3], static_cast<uint32_t>(c.entry + 43));
+        EXPECT_EQ(m->regs[2], c.r2);
+        EXPECT_EQ(m->regs[0], 20u);
+        EXPECT_EQ(m->regs[reg_pc], c.match ? 0x080101f2u : 0x080101f6u);
+        if (!c.match) continue;
+        ASSERT_TRUE(enter(m, 1));
+        EXPECT_EQ(m->regs[0], static_cast<uint32_t>(20 - 230));
+        EXPECT_EQ(m->regs[reg_pc], 0x080101f4u);
+    }
+}
+
 }  // namespace

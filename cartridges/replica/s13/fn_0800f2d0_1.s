@@ -72,7 +72,7 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
-    ldr_lit r2, 0x0800f63c          @ the default: 256, which no test below takes
+    ldr_lit r2, 0x0800f63c          @ the default: 200, a call mask the tests below look for
     cmp     r7, #225                @ a mask of 225
     bne     .L135
     cmp     r6, #1                  @ and this section's argument
@@ -507,7 +507,7 @@ sec_f396:
     .word   0x0201d080              @ a record
     .word   0x0201d100              @ a record
     .word   0x0201d180              @ a record
-    .word   256                     @ a default (read at 0x0800f304)
+    .word   200                     @ a default, a call mask (read at 0x0800f304)
     .word   0x0201d280              @ a record
     .word   256                     @ a default (read at 0x0800f358)
     .word   0x0201d380              @ a record
@@ -1367,7 +1367,7 @@ body_fc28:
     ldrh    r1, [r4, #8]
     movs    r2, #198
     adds    r1, r1, r2
-    cmp     r1, #10
+    cmp     r1, #200
     bne     .L79                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1425,12 +1425,12 @@ body_fc28:
     bl      0x080154ac
 .L83:
     ldrh    r1, [r5, #16]
-    lsls    r3, r6, #4              @ 16 x the argument
+    lsls    r3, r6, #3              @ 8 x the argument
     adds    r3, #182
     subs    r3, #173
-    adds    r3, #248
-    adds    r1, r1, r3
-    cmp     r1, #31
+    adds    r3, #8
+    adds    r1, r1, r3              @ halfword 16 + 8 x the argument + 17
+    cmp     r1, #241
     bne     .L84                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1500,10 +1500,10 @@ flag_fdb0:
     ldr_lit r3, 0x08010110          @ the record
     ldrh    r1, [r3, #32]
     lsls    r2, r1, #3
-    movs    r1, #204
+    movs    r1, #4
     adds    r2, r2, r1
     adds    r2, #157
-    cmp     r2, #33
+    cmp     r2, #177
     bne     .L87                    @ the link
     ldr_lit r0, 0x08010114          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1521,9 +1521,9 @@ flag_fdb0:
     ldrh    r1, [r3, #14]
     movs    r2, #145
     adds    r1, r1, r2
-    movs    r2, #229
+    movs    r2, #20
     adds    r1, r1, r2
-    cmp     r1, #21
+    cmp     r1, #181
     bne     .L88                    @ the link
     ldr_lit r0, 0x08010120          @ an event id
     bl      0x080154ac
@@ -1663,7 +1663,7 @@ body_fe50:
     ldrh    r1, [r4, #24]
     movs    r2, #220
     adds    r1, r1, r2
-    cmp     r1, #8
+    cmp     r1, #228
     bne     .L98                    @ the link
     ldr_lit r0, 0x0801019c          @ an event id
     bl      0x080154ac
@@ -1714,9 +1714,9 @@ sel_ff74:
     ldr_lit r0, 0x080101ac          @ its argument
     bl      0x080154ac
     ldrb    r1, [r5, #4]
-    movs    r2, #255
+    movs    r2, #200
     adds    r1, r1, r2
-    cmp     r1, #46
+    cmp     r1, #246
     bne     .L103                   @ the link
     ldr_lit r0, 0x080101b0          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1754,7 +1754,7 @@ sel_ff74:
     ldrb    r1, [r4, #8]
     movs    r2, #95
     adds    r1, r1, r2
-    cmp     r1, #44
+    cmp     r1, #139
     bne     .L106                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x080154ac
@@ -1867,7 +1867,7 @@ body_1000e:
     ldrh    r1, [r4, #30]
     movs    r2, #98
     adds    r1, r1, r2
-    cmp     r1, #31
+    cmp     r1, #129
     bne     .L115                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1972,7 +1972,7 @@ entry_101bc:
     ldrb    r0, [r1, #15]           @ below 119: byte 15 of the record instead
     ldr_lit r1, 0x08010218          @ the record
     ldr     r1, [r1, #88]
-    ldr_lit r2, 0x0801021c
+    ldr_lit r2, 0x0801021c          @ the mask
 .L164:
     adds    r3, #43
     ands    r2, r3
@@ -1999,7 +1999,7 @@ entry_101bc:
     @ before r0 is offset by the first of them.
 sel_101f6:
     at      0x080101f6
-    ldr_lit r3, 0x08010224
+    ldr_lit r3, 0x08010224          @ the offset
     ldr_lit r1, 0x08010228          @ a value
     at      0x080101fa
     adds    r0, r3, r0
@@ -2022,10 +2022,10 @@ ge_10212:
     b       sec_10242
     .word   0x0201d580              @ a record
     .word   0x0201d600              @ a record
-    .word   0x0201d680              @ a record
+    .word   0x000000ff              @ a mask for the entry + 43
     .word   0x0201d700              @ a record
-    .word   0x0201d780              @ a record
-    .word   0x0201d800              @ a record
+    .word   16                      @ the offset added to r0
+    .word   0x0201d800              @ a value
     at      0x0801022c
 range_1022c:
     cmp     r6, #34
@@ -2088,14 +2088,14 @@ sec_10242:
     ldr_lit r3, 0x0801041c          @ the record
     ldrh    r1, [r3, #28]
     adds    r1, #190
-    cmp     r1, #57
+    cmp     r1, #230
     bne     .L121                   @ the link
     ldr_lit r0, 0x08010420          @ an event id
     bl      0x0801084c              @ event recorder
 .L121:
     ldr_lit r3, 0x08010424          @ the record
     ldrb    r1, [r3, #1]
-    subs    r1, #255
+    subs    r1, #200
     cmp     r1, #32
     bne     .L122                   @ the link
     ldr_lit r0, 0x08010428          @ an event id
@@ -2407,7 +2407,7 @@ join_104d6:
     adds    r1, r1, r0
     lsls    r2, r1, #2
     ands    r3, r2
-    cmp     r3, #15
+    cmp     r3, #36
     bne     .L131                   @ the link
     ldr_lit r0, 0x080105e4          @ an event id
     bl      0x080154ac
@@ -2630,7 +2630,7 @@ sec_1067e:
     ldrb    r2, [r0, #5]
     movs    r3, #74
     ands    r3, r2
-    cmp     r3, #114
+    cmp     r3, #72
     beq     .L189
     ldr     r0, [r0, #112]
     movs    r2, #18
