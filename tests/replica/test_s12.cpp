@@ -1063,3 +1063,68 @@ TEST(Set12Coverage, SixHundredFramesEnterEveryFunction) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0x0800bdc0's tail, entered at 0x0800c314 with r4 = X - 155 and r7 the
+// record. Its pool words are 38, -231, -30, -1, 0xffffff00, -471, 0x80: r3
+// = X + (-231) + 231 = X must be above 5 (LE at 0x0800c32a), then X + 38 - 56
+// = X - 18 above 0 (0x0800c336); r6 = the halfword at +48 - 1 above 1
+// (0x0800c342); r3 = X - 18 - 30 above 0 (0x0800c34e). Then r0 = 0x80 &
+// -(174 + X - 18), ORed with -471 + 220 = -251 (0xffffff05, bit 7 clear),
+// plus 116 + 204 + 131: 200 when bit 7 of -(X + 156) is clear, 328 when set;
+// r4 = 0x80 | that, less 244: -44 (LE at 0x0800c376 taken) or 456 - 244 = 212.
+// Last r6 = ((0xffffff00 | h40) + 56) << 2, plus 177 + 220, h40 the signed
+// halfword at +40: 4 x (low byte - 200) + 397, which is 1 only for a low byte
+// of 101; then the NE at 0x0800c380 falls through to the call at 0x0800c386,
+// otherwise it goes to the one at 0x0800c3b0. Both set r1 = 1 and r0 = 2.
+// Steps: 6 instructions to the first test's branch, then 6 for each of the
+// next four tests, 20 for the fifth, 5 for the NE and 2 set-ups: 12, 18, 24,
+// 30, 50 to the epilogue at 0x0800c3b4, 57 to either call.
+TEST(Set12Branches, TailTestsReadXAndTheHalfwordsAt48And40) {
+    struct row {
+        uint32_t x;
+        uint16_t at48, at40;
+        uint32_t stop;
+        int64_t steps;
+        int reg;  // the register that holds the last tested value
+        uint32_t value;
+    };
+    const uint32_t epilogue = 0x0800c3b4, first_call = 0x0800c386, second_call = 0x0800c3b0;
+    const row rows[] = {
+        {5, 3, 101, epilogue, 12, 3, 5},                    // X not above 5
+        {6, 3, 101, epilogue, 18, 3, 0xfffffff4},           // X - 18 = -12
+        {18, 3, 101, epilogue, 18, 3, 0},                   // X - 18 = 0
+        {40, 2, 101, epilogue, 24, 6, 1},                   // +48 less 1 = 1
+        {48, 3, 101, epilogue, 30, 3, 0},                   // X - 48 = 0
+        {49, 3, 101, epilogue, 50, 4, 0xffffffd4},          // -(205) = ...ff33: bit 7 clear
+        {100, 0xffff, 101, epilogue, 50, 4, 0xffffffd4},    // -(256) = ...ff00
+        {228, 3, 101, first_call, 57, 6, 1},                // -(384) = ...fe80: bit 7 set
+        {228, 3, 0xff65, first_call, 57, 6, 1},             // low byte 101 of a negative halfword
+        {228, 3, 0x0165, first_call, 57, 6, 1},
+        {228, 3, 100, second_call, 57, 6, 0xfffffffd},      // 4 x (100 - 200) + 397 = -3
+        {228, 3, 102, second_call, 57, 6, 5},               // 4 x (102 - 200) + 397 = 5
+    };
+    for (const row& r : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << r.x << " " << r.at48 << " " << r.at40);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            replica::set_ewram16(m, record + 48, r.at48);
+            replica::set_ewram16(m, record + 40, r.at40);
+            enter_thumb(m, 0x0800c314, std::vector<uint32_t>(8, 0));
+            m->regs[4] = r.x - 155u;
+            m->regs[7] = record;
+            EXPECT_EQ(replica::run_to(m, r.stop, how, 100), r.steps);
+            EXPECT_EQ(m->regs[r.reg], r.value);
+            if (r.stop != epilogue) {
+                EXPECT_EQ(m->regs[0], 2u);
+                EXPECT_EQ(m->regs[1], 1u);
+            }
+        }
+    }
+}
+
+}  // namespace
