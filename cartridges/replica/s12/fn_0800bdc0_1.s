@@ -666,11 +666,12 @@
     adds    r4, #133
     cmp     r0, #2
     bne 0x0800c28c
-    adds    r2, r7, r2
-    adds    r1, #32
+    adds    r2, r3, r2              @ r2: r3 plus the 77, 79 or 119 above
+    adds    r1, #3
     cmp     r2, r1
     bgt 0x0800c28c
-    cmp     r1, #1
+    @ r1 is 80 only when r2 took 77 and r1 held no bit outside 77 before the OR
+    cmp     r1, #80
     bne 0x0800c28c
     cmp     r2, r9
     blt 0x0800c28c
@@ -684,14 +685,14 @@
     muls    r4, r6
     movs    r3, #79
     adds    r4, #84
-    adds r6, r4, r4
+    adds r6, r4, r4                 @ r6: 274 x (the pool word's bits of r3 + 309) + 168
+    add     r3, r9
     adds    r1, r2, #0
-    adds    r2, r1, r4
+    adds    r2, r1, r3              @ r2: 274 + 79 + r9 + 58
     adds    r2, #58
     movs    r1, #145
-    add     r3, r9
     movs    r4, #18
-    cmp     r7, r6
+    cmp     r2, r6
     bge 0x0800c28c
     at      0x0800c256
     cmp     r2, #1
@@ -727,7 +728,7 @@
     b 0x0800c28a
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800c284
-    .word   0x0000c284
+    .word   0xffffff93              @ -109: r1 is 2 at 0x0800c27a when r9 is -300
     adds    r3, r3, r2
     adds    r1, #120
 
