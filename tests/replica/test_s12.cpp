@@ -1128,3 +1128,59 @@ TEST(Set12Branches, TailTestsReadXAndTheHalfwordsAt48And40) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0x0800bdc0's first loop, entered at 0x0800c1fa with r2 = 1 (so r0 = 2),
+// r6 = 5 (above 2: r2 becomes 77), r8 = 0 (r4 = 4 is not below it) and r3 not
+// 2 and not r1, so r1 becomes r1 x 77. Then r1 = (that | 77) + 3, r4 = 137 and
+// r2 = r3 + 77. Out to 0x0800c28c: r2 above r1 (0x0800c228), r1 not 80
+// (0x0800c22c), r2 below r9 (0x0800c230) or equal to r1 (0x0800c234). Past
+// them m = 0xc264 & (r3 + 309), r6 = 2 x (137 x m + 84), r3 = 79 + r9 and
+// r2 = 274 + r3 + 58 = 411 + r9; r2 at least r6 goes out (0x0800c254); r2
+// not above 1 sets r1 = 145 + 214 and goes to 0x0800c28a (+120); otherwise
+// r4 = 18 + r9 is 2 for r9 = -16 (out with r1 = 75), else r1 = -109 + r2:
+// 2 goes to 0x0800c288 (r3 += r2), anything else sets r1 = 13; both add 120.
+// r1 = 1: 77 | 77 = 77, r1 = 80. r1 = 2: 154 | 77 = 223, r1 = 226.
+// r3 = 0: r3 + 309 = 0x135, m = 0x24 = 36, r6 = 2 x (4932 + 84) = 10032.
+// r3 = -29: r3 + 309 = 0x118, m = 0, r6 = 168.
+// Steps from 0x0800c1fa: 22 to the BGT at 0x0800c228, 24 to the BNE, 26 and
+// 28 to the BLT and BEQ, then 16 to the BGE at 0x0800c254 (44), 2 to the BGT
+// at 0x0800c258 (46); then 3 by 0x0800c25a-0x0800c25c and 0x0800c28a (49),
+// 5 by 0x0800c268-0x0800c270 (51), 12 by 0x0800c268-0x0800c27c and
+// 0x0800c288-0x0800c28a (58) or 13 by 0x0800c268-0x0800c280 and 0x0800c28a (59).
+TEST(Set12Branches, FirstLoopsTestAt0800c22aLetsR1Of80On) {
+    struct row {
+        uint32_t r1, r3, r9;
+        int64_t steps;
+        uint32_t r1_after, r2_after;
+    };
+    const row rows[] = {
+        {2, 0, 0, 24, 226, 77},                        // r1 226, not 80
+        {1, 10, 0, 22, 80, 87},                        // r2 87 above r1 80
+        {1, 0, 100, 26, 80, 77},                       // r2 77 below r9
+        {1, 3, 0, 28, 80, 80},                         // r2 equal to r1
+        {1, 0xffffffe3, 0, 44, 145, 411},              // r3 -29: r2 411 at least r6 168
+        {1, 0, 0xfffffe0c, 49, 479, 0xffffffa7},       // r9 -500: r2 -89, r1 145 + 214 + 120
+        {1, 0, 0xfffffff0, 51, 75, 395},               // r9 -16: r4 18 - 16 = 2
+        {1, 0, 0xfffffed4, 58, 122, 111},              // r9 -300: -109 + 111 = 2, r1 2 + 120
+        {1, 0, 0, 59, 133, 411},                       // r9 0: -109 + 411 = 302, r1 13 + 120
+    };
+    for (const row& r : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << r.r1 << " " << r.r3 << " " << r.r9);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            enter_thumb(m, 0x0800c1fa, {0, r.r1, 1, r.r3, 0, 0, 5, record});
+            m->regs[8] = 0;
+            m->regs[9] = r.r9;
+            EXPECT_EQ(replica::run_to(m, 0x0800c28c, how, 200), r.steps);
+            EXPECT_EQ(m->regs[1], r.r1_after);
+            EXPECT_EQ(m->regs[2], r.r2_after);
+        }
+    }
+}
+
+}  // namespace
