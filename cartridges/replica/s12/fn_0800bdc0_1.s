@@ -666,11 +666,12 @@
     adds    r4, #133
     cmp     r0, #2
     bne 0x0800c28c
-    adds    r2, r3, r2              @ r2: r3 plus the 77, 79 or 119 above
+    adds    r2, r3, r2              @ r2: r3 plus the r2 chosen above: 77, 119, or r10 plus 1 or 77 when r3 is 2
     adds    r1, #3
     cmp     r2, r1
     bgt 0x0800c28c
-    @ r1 is 80 only when r2 took 77 and r1 held no bit outside 77 before the OR
+    @ r1 is 80 only when r1 | r2 was 77 at 0x0800c21a, as when r2 took 77 and r1
+    @ was 0 or 1 before the multiply
     cmp     r1, #80
     bne 0x0800c28c
     cmp     r2, r9
@@ -685,7 +686,7 @@
     muls    r4, r6
     movs    r3, #79
     adds    r4, #84
-    adds r6, r4, r4                 @ r6: 274 x (the pool word's bits of r3 + 309) + 168
+    adds r6, r4, r4                 @ r6: 274 x (the pool word's bits of r2 + 232) + 168
     add     r3, r9
     adds    r1, r2, #0
     adds    r2, r1, r3              @ r2: 274 + 79 + r9 + 58
