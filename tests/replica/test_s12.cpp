@@ -1063,3 +1063,124 @@ TEST(Set12Coverage, SixHundredFramesEnterEveryFunction) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0x0800bdc0's tail, entered at 0x0800c314 with r4 = X - 155 and r7 the
+// record. Its pool words are 38, -231, -30, -1, 0xffffff00, -471, 0x80: r3
+// = X + (-231) + 231 = X must be above 5 (LE at 0x0800c32a), then X + 38 - 56
+// = X - 18 above 0 (0x0800c336); r6 = the halfword at +48 - 1 above 1
+// (0x0800c342); r3 = X - 18 - 30 above 0 (0x0800c34e). Then r0 = 0x80 &
+// -(174 + X - 18), ORed with -471 + 220 = -251 (0xffffff05, bit 7 clear),
+// plus 116 + 204 + 131: 200 when bit 7 of -(X + 156) is clear, 328 when set;
+// r4 = 0x80 | that, less 244: -44 (LE at 0x0800c376 taken) or 456 - 244 = 212.
+// Last r6 = ((0xffffff00 | h40) + 56) << 2, plus 177 + 220, h40 the signed
+// halfword at +40: 4 x (low byte - 200) + 397, which is 1 only for a low byte
+// of 101; then the NE at 0x0800c380 falls through to the call at 0x0800c386,
+// otherwise it goes to the one at 0x0800c3b0. Both set r1 = 1 and r0 = 2.
+// Steps: 6 instructions to the first test's branch, then 6 for each of the
+// next four tests, 20 for the fifth, 5 for the NE and 2 set-ups: 12, 18, 24,
+// 30, 50 to the epilogue at 0x0800c3b4, 57 to either call.
+TEST(Set12Branches, TailTestsReadXAndTheHalfwordsAt48And40) {
+    struct row {
+        uint32_t x;
+        uint16_t at48, at40;
+        uint32_t stop;
+        int64_t steps;
+        int reg;  // the register that holds the last tested value
+        uint32_t value;
+    };
+    const uint32_t epilogue = 0x0800c3b4, first_call = 0x0800c386, second_call = 0x0800c3b0;
+    const row rows[] = {
+        {5, 3, 101, epilogue, 12, 3, 5},                    // X not above 5
+        {6, 3, 101, epilogue, 18, 3, 0xfffffff4},           // X - 18 = -12
+        {18, 3, 101, epilogue, 18, 3, 0},                   // X - 18 = 0
+        {40, 2, 101, epilogue, 24, 6, 1},                   // +48 less 1 = 1
+        {48, 3, 101, epilogue, 30, 3, 0},                   // X - 48 = 0
+        {49, 3, 101, epilogue, 50, 4, 0xffffffd4},          // -(205) = ...ff33: bit 7 clear
+        {100, 0xffff, 101, epilogue, 50, 4, 0xffffffd4},    // -(256) = ...ff00
+        {228, 3, 101, first_call, 57, 6, 1},                // -(384) = ...fe80: bit 7 set
+        {228, 3, 0xff65, first_call, 57, 6, 1},             // low byte 101 of a negative halfword
+        {228, 3, 0x0165, first_call, 57, 6, 1},
+        {228, 3, 100, second_call, 57, 6, 0xfffffffd},      // 4 x (100 - 200) + 397 = -3
+        {228, 3, 102, second_call, 57, 6, 5},               // 4 x (102 - 200) + 397 = 5
+    };
+    for (const row& r : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << r.x << " " << r.at48 << " " << r.at40);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            replica::set_ewram16(m, record + 48, r.at48);
+            replica::set_ewram16(m, record + 40, r.at40);
+            enter_thumb(m, 0x0800c314, std::vector<uint32_t>(8, 0));
+            m->regs[4] = r.x - 155u;
+            m->regs[7] = record;
+            EXPECT_EQ(replica::run_to(m, r.stop, how, 100), r.steps);
+            EXPECT_EQ(m->regs[r.reg], r.value);
+            if (r.stop != epilogue) {
+                EXPECT_EQ(m->regs[0], 2u);
+                EXPECT_EQ(m->regs[1], 1u);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// 0x0800bdc0's first loop, entered at 0x0800c1fa with r2 = 1 (so r0 = 2),
+// r6 = 5 (above 2: r2 becomes 77), r8 = 0 (r4 = 4 is not below it) and r3 not
+// 2 and not r1, so r1 becomes r1 x 77. Then r1 = (that | 77) + 3, r4 = 137 and
+// r2 = r3 + 77. Out to 0x0800c28c: r2 above r1 (0x0800c228), r1 not 80
+// (0x0800c22c), r2 below r9 (0x0800c230) or equal to r1 (0x0800c234). Past
+// them m = 0xc264 & (r3 + 309), r6 = 2 x (137 x m + 84), r3 = 79 + r9 and
+// r2 = 274 + r3 + 58 = 411 + r9; r2 at least r6 goes out (0x0800c254); r2
+// not above 1 sets r1 = 145 + 214 and goes to 0x0800c28a (+120); otherwise
+// r4 = 18 + r9 is 2 for r9 = -16 (out with r1 = 75), else r1 = -109 + r2:
+// 2 goes to 0x0800c288 (r3 += r2), anything else sets r1 = 13; both add 120.
+// r1 = 1: 77 | 77 = 77, r1 = 80. r1 = 2: 154 | 77 = 223, r1 = 226.
+// r3 = 0: r3 + 309 = 0x135, m = 0x24 = 36, r6 = 2 x (4932 + 84) = 10032.
+// r3 = -29: r3 + 309 = 0x118, m = 0, r6 = 168.
+// Steps from 0x0800c1fa: 22 to the BGT at 0x0800c228, 24 to the BNE, 26 and
+// 28 to the BLT and BEQ, then 16 to the BGE at 0x0800c254 (44), 2 to the BGT
+// at 0x0800c258 (46); then 3 by 0x0800c25a-0x0800c25c and 0x0800c28a (49),
+// 5 by 0x0800c268-0x0800c270 (51), 12 by 0x0800c268-0x0800c27c and
+// 0x0800c288-0x0800c28a (58) or 13 by 0x0800c268-0x0800c280 and 0x0800c28a (59).
+TEST(Set12Branches, FirstLoopsTestAt0800c22aLetsR1Of80On) {
+    struct row {
+        uint32_t r1, r3, r9;
+        int64_t steps;
+        uint32_t r1_after, r2_after;
+    };
+    const row rows[] = {
+        {2, 0, 0, 24, 226, 77},                        // r1 226, not 80
+        {1, 10, 0, 22, 80, 87},                        // r2 87 above r1 80
+        {1, 0, 100, 26, 80, 77},                       // r2 77 below r9
+        {1, 3, 0, 28, 80, 80},                         // r2 equal to r1
+        {1, 0xffffffe3, 0, 44, 145, 411},              // r3 -29: r2 411 at least r6 168
+        {1, 0, 0xfffffe0c, 49, 479, 0xffffffa7},       // r9 -500: r2 -89, r1 145 + 214 + 120
+        {1, 0, 0xfffffff0, 51, 75, 395},               // r9 -16: r4 18 - 16 = 2
+        {1, 0, 0xfffffed4, 58, 122, 111},              // r9 -300: -109 + 111 = 2, r1 2 + 120
+        {1, 0, 0, 59, 133, 411},                       // r9 0: -109 + 411 = 302, r1 13 + 120
+    };
+    for (const row& r : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << r.r1 << " " << r.r3 << " " << r.r9);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            enter_thumb(m, 0x0800c1fa, {0, r.r1, 1, r.r3, 0, 0, 5, record});
+            m->regs[8] = 0;
+            m->regs[9] = r.r9;
+            EXPECT_EQ(replica::run_to(m, 0x0800c28c, how, 200), r.steps);
+            EXPECT_EQ(m->regs[1], r.r1_after);
+            EXPECT_EQ(m->regs[2], r.r2_after);
+        }
+    }
+}
+
+}  // namespace

@@ -448,7 +448,7 @@
     ldr     r3, [r7, #16]
     cmp     r3, r2
     beq 0x0800c0c2
-    ldrh r6, [r7, #48]
+    movs    r6, #176
     ldr     r4, [r7, #32]
     movs r3, #96
     ldrsh r2, [r7, r3]
@@ -461,7 +461,7 @@
     cmp     r1, r2
     beq 0x0800c0c2
     movs    r2, #40
-    ldrsh   r6, [r7, r2]
+    movs    r6, #75
     movs    r3, #52
     ldrsh   r0, [r7, r3]
     cmp     r0, #0
@@ -666,11 +666,13 @@
     adds    r4, #133
     cmp     r0, #2
     bne 0x0800c28c
-    adds    r2, r7, r2
-    adds    r1, #32
+    adds    r2, r3, r2              @ r2: r3 plus the r2 chosen above: 77, 119, or r10 plus 1 or 77 when r3 is 2
+    adds    r1, #3
     cmp     r2, r1
     bgt 0x0800c28c
-    cmp     r1, #1
+    @ r1 is 80 only when r1 | r2 was 77 at 0x0800c21a, as when r2 took 77 and r1
+    @ was 0 or 1 before the multiply
+    cmp     r1, #80
     bne 0x0800c28c
     cmp     r2, r9
     blt 0x0800c28c
@@ -684,14 +686,14 @@
     muls    r4, r6
     movs    r3, #79
     adds    r4, #84
-    adds r6, r4, r4
+    adds r6, r4, r4                 @ r6: 274 x (the pool word's bits of r2 + 232) + 168
+    add     r3, r9
     adds    r1, r2, #0
-    adds    r2, r1, r4
+    adds    r2, r1, r3              @ r2: 274 + 79 + r9 + 58
     adds    r2, #58
     movs    r1, #145
-    add     r3, r9
     movs    r4, #18
-    cmp     r7, r6
+    cmp     r2, r6
     bge 0x0800c28c
     at      0x0800c256
     cmp     r2, #1
@@ -727,7 +729,7 @@
     b 0x0800c28a
     .hword  0x0000                     @ reached by nothing, read by nothing
     at      0x0800c284
-    .word   0x0000c284
+    .word   0xffffff93              @ -109: r1 is 2 at 0x0800c27a when r9 is -300
     adds    r3, r3, r2
     adds    r1, #120
 
@@ -820,66 +822,69 @@
     at      0x0800c312
     ble 0x0800c2a0
 
-    @ the tail: at most one call of 0x0801604c
+    @ the tail: at most one call of 0x0801604c. X is r4 + 155, r4 as the road
+    @ here left it; the pool's words make the tests X > 5, X > 18, the halfword
+    @ at +48 above 2, X > 48, bit 7 of -(X + 156) set; the call at 0x0800c386 is
+    @ the one made when the halfword at +40 has 101 in its low byte
     at      0x0800c314
     adds    r4, #155
     lsls    r2, r4, #7
-    ldr_lit r1, 0x0800c38c          @ r1: the pool's first word
+    ldr_lit r1, 0x0800c38c          @ r1: the pool's first word, 38
     adds    r2, #238
     at      0x0800c31c
     cmp     r2, #4
     at      0x0800c31e
     ble 0x0800c3b4
     ldr_lit r5, 0x0800c390
-    adds    r3, r5, r1              @ r3: the first two words, plus 231
-    ldr_lit r5, 0x0800c394
+    adds    r3, r5, r4              @ r3: X plus the second word (-231), plus 231: X
+    ldr_lit r5, 0x0800c394          @ r5: the third word, -30 (added at 0x0800c34a)
     adds    r3, #231
     at      0x0800c328
     cmp     r3, #5
     at      0x0800c32a
     ble 0x0800c3b4
-    ldr_lit r1, 0x0800c398
-    adds    r6, r5, r1              @ r6: the next two words, less 56
-    subs    r6, #56
-    movs    r1, #176
+    ldr_lit r6, 0x0800c398          @ r6: the fourth word, -1
+    adds    r3, r3, r1              @ r3: X + 38 - 56, X - 18
+    subs    r3, #56
+    ldrh    r1, [r7, #48]
     at      0x0800c334
     cmp     r3, #0
     at      0x0800c336
     ble 0x0800c3b4
-    ldr_lit r2, 0x0800c39c
-    movs    r0, #202
-    movs    r4, #75
-    adds    r3, r0, r6
+    ldr_lit r2, 0x0800c39c          @ r2: the fifth word, 0xffffff00
+    movs    r0, #40
+    ldrsh   r4, [r7, r0]            @ r4: the halfword at +40
+    adds    r6, r6, r1              @ r6: the halfword at +48, less 1
     at      0x0800c340
     cmp     r6, #1
     at      0x0800c342
     ble 0x0800c3b4
     ldr_lit r7, 0x0800c3a0          @ the record's address is not needed past here
-    adds    r6, r7, #0              @ r6: that word, 220 added below
+    adds    r6, r7, #0              @ r6: that word (-471), 220 added below
     adds    r0, r3, #0
-    adds    r3, r3, r4
+    adds    r3, r3, r5              @ r3: X - 18 - 30
     at      0x0800c34c
     cmp     r3, #0
     at      0x0800c34e
     ble 0x0800c3b4
     movs    r3, #174
-    orrs    r2, r3                  @ r2: the pool's fifth word with 174's bits, plus 56
-    adds    r1, r1, r0
+    orrs    r2, r4                  @ r2: the low byte of +40 over 0xffffff00, plus 56
+    adds    r1, r3, r0              @ r1: 174 + X - 18
     movs r3, #220
-    adds    r4, r6, r3
+    adds    r4, r6, r3              @ r4: -471 + 220, -251
     at      0x0800c35a
-    ldr_lit r0, 0x0800c3a4
+    ldr_lit r0, 0x0800c3a4          @ r0: the seventh word, 0x80: bit 7 of -(X + 156)
     adds    r2, #56
     negs    r3, r1
     ands    r0, r3
-    lsls    r6, r2, #9
+    lsls    r6, r2, #2
     orrs    r0, r4
     adds r0, #116
     adds    r0, #204
-    adds    r0, #131
+    adds    r0, #131                @ r0: 200, or 328 with the bit
     at      0x0800c36c
     ldr_lit r4, 0x0800c3a4
-    orrs    r4, r0
+    orrs    r4, r0                  @ r4: 200 or 456, less 244
     adds    r6, #177
     subs    r4, #244
     at      0x0800c374
@@ -888,7 +893,7 @@
     ble 0x0800c3b4
     ldr_lit r3, 0x0800c3a8
     movs    r2, #216
-    adds    r6, #220
+    adds    r6, #220                @ r6: 4 x (low byte - 200) + 397: 1 for a low byte of 101
     at      0x0800c37e
     cmp     r6, #1
     at      0x0800c380
@@ -902,19 +907,19 @@
     at      0x0800c38a
     b 0x0800c3b4
     at      0x0800c38c
-    .word   0x0000c38c
+    .word   0x00000026
     at      0x0800c390
-    .word   0x0000c390
+    .word   0xffffff19
     at      0x0800c394
-    .word   0x0000c394
+    .word   0xffffffe2
     at      0x0800c398
-    .word   0x0000c398
+    .word   0xffffffff
     at      0x0800c39c
-    .word   0x0000c39c
+    .word   0xffffff00
     at      0x0800c3a0
-    .word   0x0000c3a0
+    .word   0xfffffe29
     at      0x0800c3a4
-    .word   0x0000c3a4
+    .word   0x00000080
     at      0x0800c3a8
     .word   0x0000c3a8
 
