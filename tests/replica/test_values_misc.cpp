@@ -1,6 +1,9 @@
 // Values that follow the routines' inputs, on the replica: the forward nest
 // of the rectangle edit at 0x08008914, whose row counter starts at width -
-// height and whose rows start at column counter - width.
+// height and whose rows start at column counter - width; the channel byte
+// that the frame driver's main loop (0x080020b8) stores from the mode; the
+// test of section 9 of the sectioned routine (0x08010a50) against the
+// selector.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +89,83 @@ TEST(ValuesMisc, RectangleForwardRowsAndColumnsFollowWidthAndHeight) {
                     if (note == a) want = column;
                 EXPECT_EQ(replica::ewram16(m, a), want) << std::hex << a;
             }
+        }
+    }
+}
+
+// Guest state for a run from `pc` in the middle of a Thumb routine: T set,
+// the registers as given (the rest 0), lr at the sentinel.
+void enter(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
+    std::vector<uint32_t> all(13, 0);
+    for (size_t i = 0; i < regs.size(); ++i) all[i] = regs[i];
+    replica::prepare_call(m, pc, all);
+    m->cpsr |= 0x20;
+    m->regs[reg_lr] = replica::return_sentinel | 1;
+}
+
+uint8_t ewram8(const machine* m, uint32_t a) { return m->ewram[a & 0x3ffff]; }
+
+// The main loop of 0x080020b8 from its head 0x08002222 with r5 = 0 passes
+// made and r6 = 2 passes asked for: r5 becomes 1, below 2, so the pass runs
+// and loads the channel mask 0x91a4 (pool word 0x08002270) into r1, the
+// count 2 into r3 and the record 0x0200c300 into r2; the loop at 0x08002230
+// ANDs the mode (r4) into r1 and stores its low byte at record + 22, twice,
+// 7 + 2 x 4 = 15 instructions up to 0x08002238. By hand, the byte is the
+// mode's bits 2, 5 and 7 (0xa4): mode 0xff gives 0xa4, 0x5b (0101 1011)
+// gives 0, 0x24 gives 0x24, 0x10085 gives 0x84.
+TEST(ValuesMisc, FrameDriverChannelByteIsTheModeUnderTheMask) {
+    const uint32_t byte22 = 0x0200c300 + 22;
+    const std::pair<uint32_t, uint8_t> cases[] = {{0xff, 0xa4}, {0x5b, 0x00}, {0x24, 0x24}, {0x10085, 0x84}};
+    for (const auto& [mode_value, want] : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(mode_value) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            m->ewram[byte22 & 0x3ffff] = 0x77;
+            enter(m, 0x08002222, {0, 0, 0, 0, mode_value, 0, 2});
+            EXPECT_EQ(replica::run_to(m, 0x08002238, how, 100), 15);
+            EXPECT_EQ(ewram8(m, byte22), want);
+            EXPECT_EQ(m->regs[3], 0u);
+        }
+    }
+}
+
+// Section 9 of 0x08010a50 from 0x080114bc, with r0 its record (the pool word
+// at 0x0801150c), r2 = 89 and the selector in r6 and r7: r1 := the signed
+// halfword at record + 110; when it is 208 the section compares it with the
+// selector's high nibble (selector AND 0xf0) and branches past the store of
+// r6 into the record's halfword 0 and the AND of r2 into r1 when 208 is not
+// above it. By hand, with the halfword 208: selector 210 (0xd0 = 208) takes
+// the branch, 8 instructions to 0x080114d0, halfword 0 keeps 0x7777 and r1
+// stays 208; selectors 60 (0x30) and 187 (0xb0 = 176) do not: 10
+// instructions, halfword 0 = the selector, r1 = 208 AND 89 = 0x50. With the
+// halfword 207 no selector is compared: the BNE goes to the store, 7
+// instructions, r1 = 207 AND 89 = 0x49.
+TEST(ValuesMisc, SectionNineTestsItsFieldAgainstTheSelector) {
+    struct sel_case {
+        uint32_t selector;
+        uint16_t field;
+        int64_t steps;
+        uint16_t halfword0;
+        uint32_t r1;
+    };
+    const sel_case cases[] = {
+        {210, 208, 8, 0x7777, 208}, {60, 208, 10, 60, 0x50}, {187, 208, 10, 187, 0x50}, {210, 207, 7, 210, 0x49}};
+    for (const sel_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.selector) + "/" + std::to_string(c.field) +
+                         (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = replica::rom32(m, 0x0801150c);
+            replica::set_ewram16(m, record, 0x7777);
+            replica::set_ewram16(m, record + 110, c.field);
+            enter(m, 0x080114bc, {record, 0, 89, 0, 0, 0, c.selector, c.selector});
+            EXPECT_EQ(replica::run_to(m, 0x080114d0, how, 100), c.steps);
+            EXPECT_EQ(replica::ewram16(m, record), c.halfword0);
+            EXPECT_EQ(m->regs[1], c.r1);
         }
     }
 }
