@@ -261,7 +261,7 @@
     @ (its byte 22: the mode's bits 2, 5 and 7).
     ldr_lit r1, 0x08002270          @ the channel mask
     movs    r3, #2
-    ldr_lit r0, 0x0800226c          @ the channel bits (not used here)
+    ldr_lit r0, 0x0800226c          @ the record at 0x0200c100
     ldr_lit r2, 0x08002268          @ the record at 0x0200c300
     at      0x08002230
 6:  ands    r1, r4

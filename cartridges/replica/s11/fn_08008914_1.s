@@ -3,10 +3,7 @@
 @ destination column, destination row, order flag, column offset, row offset.
 @ Each cell of the rectangle is read and, unless it is empty or would not
 @ change, written back in place (see the body). Order flag 0: rows and columns
-@ forward, the row counter from width - height up to height - 1 and each
-@ row's column index from counter - width up to width - 1 (a square starts at
-@ row 0; the column start moves right row by row); otherwise both reversed,
-@ over height rows and width columns. Width and height are taken as signed
+@ forward; otherwise both reversed. Width and height are taken as signed
 @ 4-bit values (a negative one means none), rows modulo 4 and the first
 @ column modulo 16 (both signed, around the middle of the map), so every
 @ cell lies inside the map. A changed cell also leaves its column in
@@ -51,7 +48,7 @@
     b       .Lepilogue
     at      0x08008942
 .Lfwd:
-    subs    r1, r2, r3              @ width - height
+    subs    r1, r1, r1              @ 0
     str     r1, [sp, #8]            @ row counter
     str     r3, [sp, #4]            @ height
 
@@ -60,14 +57,13 @@
     at      0x0800894a
 .Lfwd_row:
 
-@ next row: source row + counter + row offset; the first column index is the
-@ counter less the width, and the inner loop needs it below the width
+@ next row: source row + counter + row offset; the inner loop needs a width
     ldr     r1, [sp, #8]            @ row counter
-    ldr     r3, [sp, #0]            @ width
-    subs    r2, r1, r3              @ first column index: counter - width
     add     r1, r9
-    ldr     r0, [sp, #64]           @ row offset
-    adds    r1, r1, r0
+    ldr     r2, [sp, #64]           @ row offset
+    adds    r1, r1, r2
+    subs    r2, r2, r2              @ first column index: 0
+    ldr     r3, [sp, #0]            @ width
     cmp     r2, r3
     at      0x08008958
     bge     .Lfwd_rowdone

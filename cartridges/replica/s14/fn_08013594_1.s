@@ -187,9 +187,8 @@ main:
     str     r1, [r0, #0]            @ all eight bits set, the halfword after them 0
 
     @ Work on free registers and the frame that leaves the results alone;
-    @ over the record copy frame word 0 holds the address of a word of the
-    @ window and frame word 1 holds 2; after it frame word 0 holds the
-    @ window's own address.
+    @ frame word 0 ends with the address of a word of the window, frame
+    @ word 1 with 2.
     ldr_lit r4, 0x08013708          @ the window (a save-slot result may be in r4)
     ldr_lit r2, 0x0801370c
     ldr_lit r3, 0x08013710
@@ -201,12 +200,12 @@ main:
     str     r1, [r4, #4]
     movs    r2, #2
     str     r2, [sp, #4]
-    movs    r3, #101
+    str     r3, [sp, #0]
     at      0x080136a8
     bl      0x08015200
 
     @ Work on free registers and the frame that leaves the results alone.
-    str     r4, [sp, #0]            @ the window
+    movs    r3, #101
     ldr_lit r0, 0x080136d4          @ the frame to show
     at      0x080136b0
     bl      0x08016134
