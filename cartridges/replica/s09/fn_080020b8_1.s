@@ -257,14 +257,15 @@
     adds    r5, #1
     cmp     r5, r6
     bge     0x08002244
-    @ Twice: the channel bits under the mask into the record at 0x0200c300.
+    @ Twice: the mode under the channel mask into the record at 0x0200c300
+    @ (its byte 22: the mode's bits 2, 5 and 7).
     ldr_lit r1, 0x08002270          @ the channel mask
     movs    r3, #2
-    ldr_lit r0, 0x0800226c          @ the channel bits
+    ldr_lit r0, 0x0800226c          @ the record at 0x0200c100
     ldr_lit r2, 0x08002268          @ the record at 0x0200c300
     at      0x08002230
-6:  ands    r0, r1
-    strb    r0, [r2, #22]
+6:  ands    r1, r4
+    strb    r1, [r2, #22]
     subs    r3, #1
     bne     6b
     ldr_lit r0, 0x08002264          @ the first channel

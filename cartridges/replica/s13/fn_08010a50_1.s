@@ -1532,11 +1532,11 @@ s9_body:
     movs    r2, #89
 .L109:
     movs    r1, #110
-    movs    r3, #38
+    movs    r3, #0xf0               @ the selector's high nibble
     ldrsh   r1, [r0, r1]
     cmp     r1, #208
     bne     .L110
-    ands    r3, r2
+    ands    r3, r7                  @ 208 only for selector 210
     cmp     r1, r3
     ble     .L111
 .L110:
@@ -2818,22 +2818,22 @@ section18:
     ldr_lit r2, 0x08011f08
 .L190:
     lsls    r1, r1, #7
-    subs    r1, #123
-    movs    r0, #98
-    ands    r0, r1
+    subs    r1, #123                @ low byte 0x85 (the record's address has bits 0-6 clear)
+    ldr_lit r0, 0x08011f10
+    ldrb    r0, [r0, #2]            @ the record's byte 2
+    movs    r3, #98
+    ands    r1, r0                  @ its bits 0, 2 and 7, into word 24
+    str     r1, [r2, #24]
     movs    r1, #6
     movs    r1, #187
-    str     r0, [r2, #24]
     ldr_lit r2, 0x08011f10
-    movs    r0, #171
+    movs    r3, #171
     mov     r12, r2
     mov     r2, r12
-    str     r0, [r2, #20]
-    ldr_lit r0, 0x08011f10
+    str     r3, [r2, #20]
     mov     r3, r12
     strb    r1, [r3, #12]
-    ldrb    r0, [r0, #2]
-    adds    r0, #123
+    adds    r0, #123                @ byte 2 + 51 for the call
     subs    r0, #72
     at      0x08011de0
     bl      0x08014364
