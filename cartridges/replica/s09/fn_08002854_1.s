@@ -432,7 +432,7 @@
     mov     r9, r2
     ldr     r3, [sp, #124]
     movs    r2, #46
-    str     r2, [r7, #4]
+    str     r2, [r7, #4]            @ source word 1 of the call at 0x08002b4c
     str     r1, [r7, #48]
     str     r5, [r7, #20]
     ldr     r5, [sp, #92]
@@ -861,7 +861,7 @@
     adds    r5, #4
     @ Reads the record, uses its stack slots, mixes the values.
     ldr     r4, [sp, #36]
-    lsls    r3, r5, #1
+    lsls    r3, r5, #1              @ the index: 8 for an even frame word 180, 0 for an odd one
     ldr     r2, [sp, #148]
     str     r1, [sp, #0]
     bl      0x08005f48
@@ -1501,7 +1501,7 @@
     beq     0x08003268
     @ Updates the record, uses its stack slots, mixes the values.
     str     r2, [sp, #116]
-    str     r6, [r7, #88]
+    str     r6, [r7, #88]           @ read back at 0x080032fc
     adds    r2, r3, r1
     lsls    r0, r3, #24
     adds    r5, r5, r0
@@ -2120,7 +2120,7 @@
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x080036f0
     adds    r5, #88
-    lsls    r3, r3, #1
+    lsls    r3, r3, #1              @ the index: four times the low two bits of r0
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
