@@ -1301,4 +1301,52 @@ TEST(Set9LongRoutine, RecordHalfwords14And46FollowR5) {
     }
 }
 
+// Frame word 64 (w) down to record word 36: r5 := w << 2 << 3 at
+// 0x0800341a-0x0800341c, r0 := record word 4 + r5 - 38, r3 := r0 << 13,
+// r4 := record word 12 + r3, r5 := r4 + ((control byte 22 + 70) << 29),
+// r3 := (r5 - (frame word 260 + 43) + 120) << 4 at 0x08003472, r8 := record
+// byte 22 + r3; control byte 20 = 1 takes the BGE at 0x080034a4 past both
+// calls, control byte 24 = 1 keeps the BEQ at 0x080034f0 from branching;
+// then r3 := record word 64 + r8 + r9, r5 := ((control byte 19 + control
+// word 0x44 + frame word 232) << 21) + r3, r1 := r5 + frame word 76 + frame
+// word 36, and record word 36 := (r1 << 5) - frame word 240. With record
+// word 4 = 38, frame word 260 = 77, control byte 22 = 2 (72 << 29 wraps to
+// 0), frame word 240 = 5 and every other term 0: r0 = w << 5, r4 = r5 =
+// w << 18, r3 = r8 = r1 = w << 22, and the word is (w << 27) - 5: w = 0 gives
+// 0xfffffffb, w = 1 0x07fffffb, w = 0x13 0x98000000 - 5 = 0x97fffffb.
+// 71 instructions up to the BGE and 32 from 0x080034e2 to the store.
+TEST(Set9LongRoutine, FrameWord64ReachesRecordWord36) {
+    struct pick {
+        uint32_t w, word36;
+    };
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (pick c : {pick{0, 0xfffffffb}, pick{1, 0x07fffffb}, pick{0x13, 0x97fffffb}}) {
+            cart::machine_ptr p = booted_at(0x08003418, {});
+            machine* m = p.get();
+            m->regs[2] = long_record;
+            m->regs[6] = control_block;
+            m->regs[7] = long_record;
+            m->regs[9] = 0;
+            const uint32_t sp = m->regs[reg_sp];
+            for (uint32_t o : {36u, 76u, 232u}) wr32(m, sp + o, 0);
+            wr32(m, sp + 64, c.w);
+            wr32(m, sp + 240, 5);
+            wr32(m, sp + 260, 77);
+            wr32(m, long_record + 4, 38);
+            wr32(m, long_record + 12, 0);
+            wr32(m, long_record + 20, 0);
+            wr32(m, long_record + 64, 0);
+            wr8(m, control_block + 19, 0);
+            wr8(m, control_block + 20, 1);
+            wr8(m, control_block + 22, 2);
+            wr8(m, control_block + 24, 1);
+            wr32(m, control_block + 0x44, 0);
+            ASSERT_EQ(replica::run_to(m, 0x08003522, how, 200), 71 + 32);
+            EXPECT_EQ(m->regs[8], c.w << 22) << c.w;
+            EXPECT_EQ(rd32(m, long_record + 36), c.word36) << c.w;
+        }
+    }
+}
+
 }  // namespace

@@ -1809,7 +1809,7 @@
     str     r3, [sp, #96]
     subs    r3, r5, r1
     adds    r3, #120
-    lsls    r3, r3, #28
+    lsls    r3, r3, #4
     ldrb    r0, [r6, #14]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r1, [r7, #22]
