@@ -2120,7 +2120,7 @@
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x080036f0
     adds    r5, #88
-    lsls    r3, r3, #1              @ the index: four times the low two bits of r0
+    lsls    r3, r3, #1              @ the index: four times the low two bits of r0 at 0x0800368a
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
