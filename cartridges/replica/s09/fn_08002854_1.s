@@ -432,7 +432,7 @@
     mov     r9, r2
     ldr     r3, [sp, #124]
     movs    r2, #46
-    str     r2, [r7, #4]            @ source word 1 of the call at 0x08002b4c
+    str     r2, [r7, #20]
     str     r1, [r7, #48]
     str     r5, [r7, #20]
     ldr     r5, [sp, #92]
@@ -1501,7 +1501,7 @@
     beq     0x08003268
     @ Updates the record, uses its stack slots, mixes the values.
     str     r2, [sp, #116]
-    str     r6, [r7, #88]           @ read back at 0x080032fc
+    str     r6, [r7, #100]
     adds    r2, r3, r1
     lsls    r0, r3, #24
     adds    r5, r5, r0
