@@ -1222,3 +1222,131 @@ TEST_F(Set9Native, SelfCallWithOneStepLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The call of 0x08005f48 at 0x0800369a: r3 = r0 << 1 at 0x0800368a and
+// << 1 again at 0x08003696, so the callee's index (r3 & 15) is four times
+// the low two bits of r0. Control byte 22 = 1 lets the BLT at 0x08003690
+// fall through; the source is the record at 0x0200c980 (pool word
+// 0x080036f0), the destination r1, the multiplier r2 = 3 and the fifth
+// value r5 + 88 = 100. With table A[k] = (k + 1) << 12 and B[k] = (k + 17)
+// << 12 the destination gets source word 0 + 3 (k + 1), word 1 + 100 and
+// word 2 + 3 (k + 17). r0 = 1: r3 = 4, k = 4: 100 + 15 = 115, 300 + 63 =
+// 363; r0 = 6: r3 = 24, k = 8: 100 + 27 = 127, 300 + 75 = 375; r0 =
+// 0x40000003: r3 = 0x0000000c (bit 30 shifted out), k = 12: 100 + 39 = 139,
+// 300 + 87 = 387.
+TEST(Set9LongRoutine, IndexOfTheCallAt0x0800369aComesFromR0) {
+    struct pick {
+        uint32_t r0, w0, w2;
+    };
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (pick c : {pick{1, 115, 363}, pick{6, 127, 375}, pick{0x40000003, 139, 387}}) {
+            cart::machine_ptr p = booted_at(0x0800368a, {c.r0});
+            machine* m = p.get();
+            const uint32_t source = 0x0200c980, dest = 0x0200ca00;
+            m->regs[1] = dest;
+            m->regs[2] = 3;
+            m->regs[5] = 12;
+            m->regs[6] = control_block;
+            m->regs[7] = long_record;
+            const uint32_t sp = m->regs[reg_sp];
+            wr8(m, control_block + 22, 1);
+            for (uint32_t k = 0; k < 16; ++k) {
+                wr32(m, 0x02010300 + 4 * k, (k + 1) << 12);
+                wr32(m, 0x02010340 + 4 * k, (k + 17) << 12);
+            }
+            wr32(m, source + 0, 100);
+            wr32(m, source + 4, 200);
+            wr32(m, source + 8, 300);
+            ASSERT_EQ(replica::run_to(m, 0x0800369e, how, 100), 10 + 28);
+            EXPECT_EQ(rd32(m, sp), 100u);
+            EXPECT_EQ(rd32(m, dest + 0), c.w0) << c.r0;
+            EXPECT_EQ(rd32(m, dest + 4), 300u);
+            EXPECT_EQ(rd32(m, dest + 8), c.w2) << c.r0;
+        }
+    }
+}
+
+// 0x08002ccc-0x08002cf2: r3 := (r5 << 2) + r7 + r6 + r7 and r2 := r3 << 2,
+// whose low halfword goes into record halfwords 14 and 46. With r7 =
+// 0x0200c800 and r6 = 0x0200c880, 2 r7 + r6 = 0x06025880, so r2 = (r5 << 4)
+// + 0x18096200 and the halfword is ((r5 << 4) + 0x6200) & 0xffff: r5 = 0x10
+// gives 0x100 + 0x6200 = 0x6300; r5 = 0xa05 gives 0xa050 + 0x6200 = 0x10250,
+// 0x0250. r0 (= r4, the record at 0x0200c900) takes r6 at +50.
+TEST(Set9LongRoutine, RecordHalfwords14And46FollowR5) {
+    struct pick {
+        uint32_t r5, half;
+    };
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (pick c : {pick{0x10, 0x6300}, pick{0xa05, 0x0250}}) {
+            cart::machine_ptr p = booted_at(0x08002ccc, {});
+            machine* m = p.get();
+            m->regs[4] = 0x0200c900;
+            m->regs[5] = c.r5;
+            m->regs[6] = control_block;
+            m->regs[7] = long_record;
+            wr32(m, long_record + 12, 0xeeeeeeee);
+            wr32(m, long_record + 44, 0xdddddddd);
+            ASSERT_EQ(replica::run_to(m, 0x08002cf4, how, 100), 20);
+            EXPECT_EQ(rd16(m, long_record + 14), c.half) << c.r5;
+            EXPECT_EQ(rd16(m, long_record + 46), c.half) << c.r5;
+            EXPECT_EQ(rd16(m, long_record + 12), 0xeeeeu);
+            EXPECT_EQ(rd16(m, long_record + 44), 0xddddu);
+            EXPECT_EQ(rd16(m, 0x0200c900 + 50), 0xc880u);
+            EXPECT_EQ(m->regs[2], (c.r5 << 4) + 0x18096200u);
+        }
+    }
+}
+
+// Frame word 64 (w) down to record word 36: r5 := w << 2 << 3 at
+// 0x0800341a-0x0800341c, r0 := record word 4 + r5 - 38, r3 := r0 << 13,
+// r4 := record word 12 + r3, r5 := r4 + ((control byte 22 + 70) << 29),
+// r3 := (r5 - (frame word 260 + 43) + 120) << 4 at 0x08003472, r8 := record
+// byte 22 + r3; control byte 20 = 1 takes the BGE at 0x080034a4 past both
+// calls, control byte 24 = 1 keeps the BEQ at 0x080034f0 from branching;
+// then r3 := record word 64 + r8 + r9, r5 := ((control byte 19 + control
+// word 0x44 + frame word 232) << 21) + r3, r1 := r5 + frame word 76 + frame
+// word 36, and record word 36 := (r1 << 5) - frame word 240. With record
+// word 4 = 38, frame word 260 = 77, control byte 22 = 2 (72 << 29 wraps to
+// 0), frame word 240 = 5 and every other term 0: r0 = w << 5, r4 = r5 =
+// w << 18, r3 = r8 = r1 = w << 22, and the word is (w << 27) - 5: w = 0 gives
+// 0xfffffffb, w = 1 0x07fffffb, w = 0x13 0x98000000 - 5 = 0x97fffffb.
+// 71 instructions up to the BGE and 32 from 0x080034e2 to the store.
+TEST(Set9LongRoutine, FrameWord64ReachesRecordWord36) {
+    struct pick {
+        uint32_t w, word36;
+    };
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        for (pick c : {pick{0, 0xfffffffb}, pick{1, 0x07fffffb}, pick{0x13, 0x97fffffb}}) {
+            cart::machine_ptr p = booted_at(0x08003418, {});
+            machine* m = p.get();
+            m->regs[2] = long_record;
+            m->regs[6] = control_block;
+            m->regs[7] = long_record;
+            m->regs[9] = 0;
+            const uint32_t sp = m->regs[reg_sp];
+            for (uint32_t o : {36u, 76u, 232u}) wr32(m, sp + o, 0);
+            wr32(m, sp + 64, c.w);
+            wr32(m, sp + 240, 5);
+            wr32(m, sp + 260, 77);
+            wr32(m, long_record + 4, 38);
+            wr32(m, long_record + 12, 0);
+            wr32(m, long_record + 20, 0);
+            wr32(m, long_record + 64, 0);
+            wr8(m, control_block + 19, 0);
+            wr8(m, control_block + 20, 1);
+            wr8(m, control_block + 22, 2);
+            wr8(m, control_block + 24, 1);
+            wr32(m, control_block + 0x44, 0);
+            ASSERT_EQ(replica::run_to(m, 0x08003522, how, 200), 71 + 32);
+            EXPECT_EQ(m->regs[8], c.w << 22) << c.w;
+            EXPECT_EQ(rd32(m, long_record + 36), c.word36) << c.w;
+        }
+    }
+}
+
+}  // namespace

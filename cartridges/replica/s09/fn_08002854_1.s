@@ -161,7 +161,7 @@
     cmp     r2, #1
     blt     0x08002946
     @ Takes 1 record address from the pool, updates a record from the pool, uses its stack slots, mixes the values.
-    lsls    r2, r0, #12
+    lsls    r2, r0, #2
     str     r3, [sp, #184]
     str     r2, [r7, #24]
     movs    r2, #174
@@ -196,7 +196,7 @@
     lsls    r4, r0, #8
     adds    r4, r5, r4
     ldrb    r5, [r2, #23]
-    lsls    r1, r5, #25
+    lsls    r1, r5, #12
     lsls    r5, r1, #10
     ldr     r0, [r2, #64]
     lsls    r1, r4, #3
@@ -697,7 +697,7 @@
     str     r7, [sp, #0]
     bl      0x08005f48
     @ Updates the record, uses its stack slots, mixes the values.
-    lsls    r3, r5, #28
+    lsls    r3, r5, #2
     movs    r5, #154
     adds    r0, r4, #0
     str     r5, [sp, #212]
@@ -708,7 +708,7 @@
     movs    r4, #131
     strh    r6, [r0, #50]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
-    lsls    r2, r3, #12
+    lsls    r2, r3, #2
     mov     r5, r8
     str     r4, [r1, #108]
     strh    r2, [r1, #14]
@@ -796,7 +796,7 @@
     ldr     r0, [r4, #24]
     lsls    r3, r0, #26
     lsls    r0, r3, #7
-    lsls    r3, r2, #22
+    lsls    r3, r2, #12
     ldr     r1, [sp, #8]
     lsls    r2, r3, #14
     ldr_lit r3, 0x08002ea4
@@ -850,18 +850,18 @@
     str     r7, [sp, #36]
     subs    r2, r5, r1
     mov     r10, r2
-    lsls    r3, r4, #21
+    lsls    r3, r4, #1
     ldr     r2, [sp, #216]
     adds    r0, r1, #0
     ldr     r5, [r7, #28]
     adds    r4, r5, r2
     adds    r4, #136
     str     r4, [r1, #48]
-    lsls    r5, r3, #6
+    lsls    r5, r3, #1
     adds    r5, #4
     @ Reads the record, uses its stack slots, mixes the values.
     ldr     r4, [sp, #36]
-    lsls    r3, r5, #14
+    lsls    r3, r5, #1              @ the index: 8 for an even frame word 180, 0 for an odd one
     ldr     r2, [sp, #148]
     str     r1, [sp, #0]
     bl      0x08005f48
@@ -1304,7 +1304,7 @@
     lsls    r3, r3, #30
     adds    r3, r5, r3
     adds    r3, r4, r3
-    lsls    r2, r2, #18
+    lsls    r2, r2, #2
     str     r3, [r1, #52]
     lsls    r4, r2, #21
     str     r4, [r0, #72]
@@ -1763,8 +1763,8 @@
     @ Reads the record, uses its stack slots, parks values in high registers, mixes the values.
     adds    r2, r7, #0
     ldr     r5, [sp, #64]
-    lsls    r5, r5, #30
-    lsls    r5, r5, #21
+    lsls    r5, r5, #2
+    lsls    r5, r5, #3
     ldr     r0, [r7, #4]
     adds    r0, r0, r5
     subs    r0, #38
@@ -1802,14 +1802,14 @@
     add     r3, r8
     adds    r1, #43
     ldr     r2, [r6, #0]
-    lsls    r2, r2, #30
+    lsls    r2, r2, #2
     adds    r4, r2, r0
     lsls    r4, r4, #19
     str     r4, [r7, #28]
     str     r3, [sp, #96]
     subs    r3, r5, r1
     adds    r3, #120
-    lsls    r3, r3, #28
+    lsls    r3, r3, #4
     ldrb    r0, [r6, #14]
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     ldrb    r1, [r7, #22]
@@ -1989,7 +1989,7 @@
     adds    r2, r5, r2
     lsls    r2, r2, #19
     ldr     r0, [sp, #60]
-    lsls    r5, r2, #31
+    lsls    r5, r2, #1
     ldr_lit r2, 0x080036f4
     @ Mixes the values.
     lsls    r3, r0, #11
@@ -2031,7 +2031,7 @@
     @ Reads and updates the record, uses its stack slots, parks values in high registers, mixes the values.
     str     r4, [r1, #16]
     str     r2, [sp, #116]
-    lsls    r2, r3, #28
+    lsls    r2, r3, #20
     ldr     r3, [sp, #56]
     lsls    r4, r0, #15
     ldr     r5, [sp, #168]
@@ -2110,7 +2110,7 @@
     strh    r3, [r7, #62]
     mov     r2, r10
     lsls    r5, r5, #3
-    lsls    r3, r0, #20
+    lsls    r3, r0, #1
 
     @ Skip the next stretch when the control block says so.
     at      0x0800368c
@@ -2120,7 +2120,7 @@
     @ Takes 1 constant, mixes the values.
     ldr_lit r0, 0x080036f0
     adds    r5, #88
-    lsls    r3, r3, #16
+    lsls    r3, r3, #1              @ the index: four times the low two bits of r0 at 0x0800368a
     str     r5, [sp, #0]
     bl      0x08005f48
     @ Takes 1 constant, reads the record, uses its stack slots, mixes the values.
