@@ -3,19 +3,22 @@
 @ Before the call it mixes its one argument (r0, the pass of 0x0800bbd4's
 @ loop: the loop's calls set nothing else), its record's words (the pool's
 @ first word) and pool words into three sums (r8-r10), notes some in the
-@ record and the local word, and places a value (the word at +76 plus
-@ mixes) against a range whose low end is a pool word plus a mix and whose
-@ high end lies 29 above it.
+@ record and the local word (the word at +4 enters C under B times 16), and
+@ places a value (the word at +76 plus mixes) against a range whose low end
+@ is a pool word plus a mix and whose high end lies 29 above it.
 @ After the call three tests decide whether a last block runs and how far:
 @ r1, the word at +12 (or, when B, the local word plus 125 and the class
 @ come to 6 or more, the word at +72 times the distance past +8, under the
 @ ninth pool word) times (B + C + 84) >> 9 << 6, is set against the twelfth
-@ pool word (0): when it is zero r3 takes r0 << 16, whose low half is 0 and
-@ so never the thirteenth pool word, and the block from 0x0800caec is
-@ skipped; otherwise the block runs when the word at +44 is above 3 (signed). Inside it the local word plus 125,
-@ offset by the record address's bits under the tenth pool word, must equal
-@ a value made from the fourteenth pool word (248) for the last three
-@ instructions to run.
+@ pool word (0). r10 takes that r1 before the scaling, times the fifth pool
+@ word times 8, and r0 the tenth pool word, times r10 when the word at +44
+@ is above 3 (signed). When r1 is zero r3 takes r0 << 16, whose low half is
+@ 0 and so never the thirteenth pool word, and the block from 0x0800caec is
+@ skipped; otherwise the block runs when +44 is above 3. Inside it the local
+@ word plus 125, offset by the record address's bits under the tenth pool
+@ word, must equal a value made from the fourteenth pool word (248) for the
+@ last three instructions to run: they store r0 at +32 (the sixteenth pool
+@ word is that word's address).
 
     .include "replica.inc"
     routine fn_0800c9c4_1
@@ -78,15 +81,15 @@
     add r5, r12                     @ r5: plus r12
     adds r1, r0, r1                 @ r1: plus 245 (r0, the scale)
     ldr_lit r0, 0x0800cb2c          @ r0: the pool's fourth word
-    str r6, [r7, #32]               @ B at +32
+    lsls r3, r6, #4                 @ r3: B times 16
     ldr r6, [r7, #4]                @ r6: the word at +4
     adds r2, r6, r1                 @ r2: plus r1
+    ands r6, r3                     @ r6: the word at +4 under B times 16
     adds r3, r4, r5                 @ r3: r4 plus r5
     asrs r5, r1, #5                 @ r5: r1 over 32
     adds r1, #240                   @ r1: 240 more
     adds r2, r2, r0                 @ r2: plus the pool's fourth word
     lsls r4, r2, #21                @ r4: r2's low bits at the top
-    ands r6, r0                     @ r6: the word at +4 under the fourth pool word
     adds r3, r3, r4                 @ r3: plus r4
     adds r4, r6, r1                 @ r4: r6 plus r1
     adds r1, r1, r5                 @ r1: plus r5
@@ -154,7 +157,7 @@
     at      0x0800cab0
     ldr_lit r2, 0x0800cb30
     mov     r4, r9
-    lsls    r2, r2, #29
+    lsls    r2, r2, #3              @ r2: the fifth pool word times 8
     adds    r0, r6, r0              @ r3: B, the local word and the class, summed
     adds    r3, r4, r0
     at      0x0800caba
@@ -163,17 +166,17 @@
     bge 0x0800cac0
     ldr r1, [r7, #12]               @ below 6, r1 is the word at +12
     adds    r4, r5, #0              @ r4: B + C
-    muls    r2, r1                  @ r10, r4: r2 (the fifth pool word's low
-    adds    r4, #84                 @ bits at the top: 0) times r1
+    muls    r2, r1                  @ r10, r4: r1 times r2 (0x59000080)
+    adds    r4, #84
     asrs    r4, r4, #9
     mov     r10, r2
     lsls    r0, r4, #6              @ r1: times (B + C + 84) >> 9 << 6
     muls    r1, r0
     mov     r4, r10
     movs    r3, #106                @ r3: 106 while the word at +44 is at
-    ldr r2, [r7, #44]               @ most 3, else the pool's eleventh word
-    at      0x0800cad4
-    ldr_lit r0, 0x0800cb44
+    ldr r2, [r7, #44]               @ most 3, else the pool's eleventh word;
+    at      0x0800cad4              @ r0: the tenth pool word, times r10 when
+    ldr_lit r0, 0x0800cb44          @ +44 is above 3
     at      0x0800cad6
     cmp r2, #3
     at      0x0800cad8
@@ -183,10 +186,10 @@
     at      0x0800cade
     ldr_lit r4, 0x0800cb4c          @ the twelfth pool word, 0: when r1 is
     at      0x0800cae0
-    cmp     r4, r1                  @ zero, r3 takes r0 (the tenth pool word,
+    cmp     r4, r1                  @ zero, r3 takes r0 shifted up by 16
     at      0x0800cae2
     bne 0x0800cae6
-    lsls    r3, r0, #16             @ or 0 past the MUL) shifted up by 16
+    lsls    r3, r0, #16
     ldr_lit r4, 0x0800cb50          @ the thirteenth pool word repeats the
     at      0x0800cae8
     cmp     r3, r4                  @ eleventh: the block runs when +44 is above
@@ -206,13 +209,13 @@
     ands    r1, r3
     adds    r4, r1, r6              @ r4: that plus r6 (the local word + 125)
     at      0x0800cb02
-    cmp     r4, r5                  @ equal to r5 (248): two more pool words are read
+    cmp     r4, r5                  @ equal to r5 (248): r0 goes to +32
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
     ldr_lit r3, 0x0800cb4c
-    ldr_lit r3, 0x0800cb58
-    lsls    r5, r3, #14
+    ldr_lit r5, 0x0800cb58          @ r5: the sixteenth pool word, the record's +32
+    str     r0, [r5, #0]            @ the product (r0) at +32
 
     @ epilogue
     at      0x0800cb0c
@@ -262,6 +265,6 @@
     at      0x0800cb54
     .word   0xcb200034
     at      0x0800cb58
-    .word   0xcb200038
+    .word   0x02018420
 
     ends_at 0x0800cb5c
