@@ -1,6 +1,6 @@
 // Values of 0x0800c9c4 that follow its record: the product that r10 and r0
-// carry after the call and that the last block stores at +32, and the word at
-// +4 masked by B before it enters C.
+// carry after the call and that the last block stores at +32, the word at +4
+// masked by B before it enters C, and the sum it notes at +36.
 //
 // Every run starts at the routine's entry with the pass in r0 and the record
 // at 0x02018400 cleared but for the words a row sets, the way the late-tests
@@ -167,6 +167,30 @@ TEST(Set12Values, WordAtPlus4Of0800c9c4IsMaskedByB) {
             ASSERT_GT(replica::run_to(m, 0x0800ca28, how, 100), 0);
             EXPECT_EQ(m->regs[3], row.r3);
             EXPECT_EQ(m->regs[6], row.r6);
+        }
+    }
+}
+
+// The word at +36 takes the words at +0 and +124 summed (0x0800ca4e to
+// 0x0800ca52), and nothing later writes it.
+TEST(Set12Values, Plus36Of0800c9c4IsPlus0AndPlus124) {
+    struct {
+        uint32_t at0, at124, at36;
+    } rows[] = {
+        {0x11111111u, 0x22222222u, 0x33333333u},
+        {0xffffffffu, 2, 1},
+        {0x00001234u, 0, 0x00001234u},
+        {0, 0x80000000u, 0x80000000u},
+    };
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << std::hex << row.at0 << " " << row.at124);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            enter(m, 3, {{0, row.at0}, {124, row.at124}});
+            ASSERT_GT(replica::run_to(m, replica::return_sentinel, how, 400), 0);
+            EXPECT_EQ(replica::ewram32(m, record + 36), row.at36);
         }
     }
 }

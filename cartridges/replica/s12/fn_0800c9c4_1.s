@@ -83,7 +83,7 @@
     ldr_lit r0, 0x0800cb2c          @ r0: the pool's fourth word
     lsls r3, r6, #4                 @ r3: B times 16
     ldr r6, [r7, #4]                @ r6: the word at +4
-    adds r2, r6, r1                 @ r2: plus r1
+    adds r2, r1, #0                 @ r2: r1
     ands r6, r3                     @ r6: the word at +4 under B times 16
     adds r3, r4, r5                 @ r3: r4 plus r5
     asrs r5, r1, #5                 @ r5: r1 over 32
@@ -96,16 +96,16 @@
     at      0x0800ca38
     ldr_lit r5, 0x0800cb30          @ r5: the pool's fifth word
     adds r1, #144                   @ r1: 144 more
-    ldr r2, [r7, #0]                @ r2: the word at +0, copied to r6
-    adds r6, r2, #0
+    ldr r2, [r7, #0]                @ r2: the word at +0
     ldr r0, [r7, #20]               @ r0: the word at +20 plus the fifth pool word
     adds r0, r5, r0
     str r0, [sp, #0]                @ the local word: r0
     add r8, r1                      @ A takes r1, B r3, C r4
     add r9, r3
     add r10, r4
-    str r6, [r7, #36]               @ the word at +0 again at +36
-    ldr r1, [r7, #124]              @ r1: the word at +124
+    ldr r1, [r7, #124]              @ the words at +0 and +124 summed, at +36
+    adds r6, r2, r1
+    str r6, [r7, #36]
     ldr_lit r2, 0x0800cb34          @ r3: the top bits of the pool's sixth word
     asrs r3, r2, #13
     ldr r4, [r7, #52]               @ the words at +52 and +116 summed, plus r3,
@@ -114,7 +114,7 @@
     adds r6, r6, r3
     str r6, [r7, #100]
     ldr r0, [r7, #76]               @ r0: the word at +76
-    ldrh r4, [r7, #36]              @ r4: the low half of the word at +0, read back
+    ldrh r4, [r7, #36]              @ r4: the low half of that sum, read back
     mov r5, r8                      @ r5: A plus the pool's seventh word
     ldr_lit r3, 0x0800cb38
     adds r5, r5, r3
