@@ -1,6 +1,7 @@
 // Values of 0x0800c9c4 that follow its record: the product that r10 and r0
-// carry after the call and that the last block stores at +32, the word at +4
-// masked by B before it enters C, and the sum it notes at +36.
+// carry after the call and that the last block stores at +32, the word at +56
+// in the scale K, the word at +4 masked by B before it enters C, and the sum
+// it notes at +36.
 //
 // Every run starts at the routine's entry with the pass in r0 and the record
 // at 0x02018400 cleared but for the words a row sets, the way the late-tests
@@ -142,28 +143,61 @@ TEST(Set12Values, ShiftedProductOf0800c9c4FollowsPlus12WhenKIsZero) {
     }
 }
 
+// The word at +56 is kept over the call (in r4) and joins B + C at
+// 0x0800cac0, so K = ((B + C + +56 + 84) >> 9) << 6. With pass 0 and +104 =
+// 0x01a99f0d, B + C + 84 is 0 (see the test above), so K is +56 >> 9 << 6
+// for +56 below 2^31: 0 for +56 up to 0x1ff, 0x40 for 0x200, 0xc0 for
+// 0x600. r1 at 0x0800cae0 is +12 times K; when it is zero the LSL runs (4
+// steps to 0x0800cae8), otherwise 3.
+TEST(Set12Values, Plus56Of0800c9c4JoinsTheScaleK) {
+    struct {
+        uint32_t at56, at12, r1;
+    } rows[] = {
+        {0, 1, 0},
+        {0x1ff, 1, 0},
+        {0x200, 1, 0x40u},
+        {0x600, 1, 0xc0u},
+        {0x600, 3, 0x240u},
+    };
+    for (auto row : rows) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << std::hex << row.at56 << " " << row.at12);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            enter(m, 0, {{44, 4}, {12, row.at12}, {104, 0x01a99f0du}, {56, row.at56}});
+            ASSERT_GT(replica::run_to(m, 0x0800cae0, how, 400), 0);
+            EXPECT_EQ(m->regs[1], row.r1);
+            EXPECT_EQ(replica::run_to(m, 0x0800cae8, how, 100), row.r1 == 0 ? 4 : 3);
+        }
+    }
+}
+
 // Before the call the word at +4 enters C under B times 16 (the LSL at
 // 0x0800ca20 and the AND at 0x0800ca26), B being what r9 holds then:
-// (+80 + 4) * (32 * pass + +80) = 128 * pass with the record clear, 0x380
+// (+80 + 4) * 32 * pass = 128 * pass with the record clear, 0x380
 // for pass 7 and 0x80 for pass 1; times 16, 0x3800 and 0x800. At 0x0800ca28
 // r3 holds that mask and r6 the word at +4 under it.
 TEST(Set12Values, WordAtPlus4Of0800c9c4IsMaskedByB) {
     struct {
-        uint32_t pass, at4, r3, r6;
+        uint32_t pass, at4, at80, r3, r6;
     } rows[] = {
-        {7, 0xffffffffu, 0x3800u, 0x3800u},
-        {7, 0x00003000u, 0x3800u, 0x3000u},
-        {1, 0xffffffffu, 0x800u, 0x800u},
-        {1, 0x00003000u, 0x800u, 0},  // 0x3000 has no bit 11
-        {0, 0xffffffffu, 0, 0},
+        {7, 0xffffffffu, 0, 0x3800u, 0x3800u},
+        {7, 0x00003000u, 0, 0x3800u, 0x3000u},
+        {1, 0xffffffffu, 0, 0x800u, 0x800u},
+        {1, 0x00003000u, 0, 0x800u, 0},  // 0x3000 has no bit 11
+        {0, 0xffffffffu, 0, 0, 0},
+        // +80 = 1: B = 5 * 32 = 0xa0, times 16 0xa00
+        {1, 0xffffffffu, 1, 0xa00u, 0xa00u},
+        {1, 0x00000c00u, 1, 0xa00u, 0x800u},  // 0xc00 under 0xa00: bit 11
     };
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
-            SCOPED_TRACE(testing::Message() << std::hex << row.pass << " " << row.at4);
+            SCOPED_TRACE(testing::Message() << std::hex << row.pass << " " << row.at4 << " " << row.at80);
             cart::machine_ptr p = ready_machine();
             ASSERT_TRUE(p);
             machine* m = p.get();
-            enter(m, row.pass, {{4, row.at4}});
+            enter(m, row.pass, {{4, row.at4}, {80, row.at80}});
             ASSERT_GT(replica::run_to(m, 0x0800ca28, how, 100), 0);
             EXPECT_EQ(m->regs[3], row.r3);
             EXPECT_EQ(m->regs[6], row.r6);

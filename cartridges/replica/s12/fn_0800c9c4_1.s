@@ -9,16 +9,16 @@
 @ After the call three tests decide whether a last block runs and how far:
 @ r1, the word at +12 (or, when B, the local word plus 125 and the class
 @ come to 6 or more, the word at +72 times the distance past +8, under the
-@ ninth pool word) times (B + C + 84) >> 9 << 6, is set against the twelfth
-@ pool word (0). r10 takes that r1 before the scaling, times the fifth pool
-@ word times 8, and r0 the tenth pool word, times r10 when the word at +44
-@ is above 3 (signed). When r1 is zero r3 takes r0 << 16, whose low half is
-@ 0 and so never the thirteenth pool word, and the block from 0x0800caec is
-@ skipped; otherwise the block runs when +44 is above 3. Inside it the local
-@ word plus 125, offset by the record address's bits under the tenth pool
-@ word, must equal a value made from the fourteenth pool word (248) for the
-@ last three instructions to run: they store r0 at +32 (the sixteenth pool
-@ word is that word's address).
+@ ninth pool word) times (B + C + the word at +56 + 84) >> 9 << 6, is set
+@ against the twelfth pool word (0). r10 takes that r1 before the scaling,
+@ times the fifth pool word times 8, and r0 the tenth pool word, times r10
+@ when the word at +44 is above 3 (signed). When r1 is zero r3 takes
+@ r0 << 16, whose low half is 0 and so never the thirteenth pool word, and
+@ the block from 0x0800caec is skipped; otherwise the block runs when +44 is
+@ above 3. Inside it the local word plus 125, offset by the record address's
+@ bits under the tenth pool word, must equal a value made from the
+@ fourteenth pool word (248) for the last three instructions to run: they
+@ store r0 at +32 (the sixteenth pool word is that word's address).
 
     .include "replica.inc"
     routine fn_0800c9c4_1
@@ -43,7 +43,7 @@
     ldr r1, [r7, #80]               @ r1: the word at +80
     ldr r2, [r7, #92]               @ r2: the word at +92
     movs r4, #4
-    adds r6, r3, r1                 @ r6: 32 times the pass plus the word at +80
+    adds r6, r3, #0                 @ r6: 32 times the pass
     movs r0, #245                   @ r0: 245, the scale of the first mix
     adds r3, r1, r4                 @ r3: the word at +80 plus 4
     adds r2, r2, r3                 @ r2: plus the word at +92
@@ -140,32 +140,32 @@
     add r5, r10
     ldr_lit r1, 0x0800cb3c          @ r1, the range's low end: the pool's word plus r2
     adds r1, r1, r2
-    ldr r6, [sp, #0]                @ r6: the local word, kept over the call
-    ldr r4, [r7, #72]               @ r4: the word at +72, kept over the call
+    ldr r6, [sp, #0]                @ r6: the local word plus 125, kept over
+    adds r6, #125                   @ the call
     movs r2, #29                    @ r2, the high end: 29 above the low end
     adds r2, r2, r1
     ldr r3, [r7, #68]
-    ldr r3, [r7, #56]
+    ldr r4, [r7, #56]               @ r4: the word at +56, kept over the call
     at      0x0800caa0
     bl 0x08014614                   @ r0: the class, r1: the distance
     ldr     r3, [r7, #8]            @ r2: the distance past the word at +8
     adds    r2, r1, r3
     ldr_lit r1, 0x0800cb40          @ r1: the word at +72 times that, under
-    adds    r6, #125                @ the ninth pool word; r6: the local word
-    muls    r4, r2                  @ plus 125
-    ands    r1, r4
+    ldr     r3, [r7, #72]           @ the ninth pool word
+    muls    r3, r2
+    ands    r1, r3
     at      0x0800cab0
     ldr_lit r2, 0x0800cb30
-    mov     r4, r9
+    mov     r3, r9
     lsls    r2, r2, #3              @ r2: the fifth pool word times 8
     adds    r0, r6, r0              @ r3: B, the local word and the class, summed
-    adds    r3, r4, r0
+    adds    r3, r3, r0
     at      0x0800caba
     cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
     ldr r1, [r7, #12]               @ below 6, r1 is the word at +12
-    adds    r4, r5, #0              @ r4: B + C
+    adds    r4, r5, r4              @ r4: B + C and the word at +56
     muls    r2, r1                  @ r10, r4: r1 times r2 (0x59000080)
     adds    r4, #84
     asrs    r4, r4, #9
