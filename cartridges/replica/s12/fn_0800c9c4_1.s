@@ -170,7 +170,7 @@
     adds    r4, #84
     asrs    r4, r4, #9
     mov     r10, r2
-    lsls    r0, r4, #6              @ r1: times (B + C + 84) >> 9 << 6
+    lsls    r0, r4, #6              @ r1: times (B + C + +56 + 84) >> 9 << 6
     muls    r1, r0
     mov     r4, r10
     movs    r3, #106                @ r3: 106 while the word at +44 is at
@@ -213,7 +213,7 @@
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
-    ldr_lit r3, 0x0800cb4c
+    ldr_lit r3, 0x0800cb4c          @ the twelfth pool word again, not used
     ldr_lit r5, 0x0800cb58          @ r5: the sixteenth pool word, the record's +32
     str     r0, [r5, #0]            @ the product (r0) at +32
 
