@@ -17,8 +17,9 @@
 // lies between 0xe8165eb6 (pass 0) and 0xe8f6631a (pass 7) (test_s12.cpp
 // derives it), the local word plus 125 is 0xcb20008d (+20 = 0) or
 // 0xff0000f8 to 0xff0000f9 (+20 = 0x33e0006b, 0x33e0006c), and the class is
-// at most 22, so the sum is negative. When the word at +44 is above 3 (signed) the MUL at
-// 0x0800cada makes r0 = 0xcb200424 * r10 = 0xcb200424 * 0x59000080 * +12.
+// at most 16, so the sum is negative. When the word at +44 is above 3
+// (signed) the MUL at 0x0800cada makes
+// r0 = 0xcb200424 * r10 = 0xcb200424 * 0x59000080 * +12.
 // 0xcb200424 * 0x59000080 mod 2^32 is
 //   0xcb200424 << 7           = 0x90021200 (0xcb200424 << 4 = 0xb2004240,
 //                                << 3 = 0x590021200, low word)
@@ -66,11 +67,11 @@ void enter(machine* m, uint32_t pass, const std::vector<std::pair<uint32_t, uint
 // sixteenth pool word addresses; nothing else in the routine writes +32.
 // The block runs to its end (see the late-tests rows of test_s12.cpp) when
 // +44 is above 3, r1 = +12 times K is not zero and +20 = 0x33e0006b (then
-// r4 = +20 + 0xcc20008d = 248 = r5). K = ((B + C + 84) >> 9) << 6 is
-// 0xffe6cc80 for pass 7 and 0xffcacc00 for pass 0, so +12 = 1 or 3 (pass 7)
-// and 2^21 (pass 0, r1 = 2^31) all reach the store. +32 starts at 0x5a5a5a5a
-// and keeps it when the block is skipped (+44 = 3) or its compare fails
-// (+20 = 0x33e0006c: r4 = 249).
+// r4 = +20 + 0xcc20008d = 248 = r5). K = ((B + C + +56 + 84) >> 9) << 6,
+// with +56 clear, is 0xffe6cc80 for pass 7 and 0xffcacc00 for pass 0, so
+// +12 = 1 or 3 (pass 7) and 2^21 (pass 0, r1 = 2^31) all reach the store.
+// +32 starts at 0x5a5a5a5a and keeps it when the block is skipped (+44 = 3)
+// or its compare fails (+20 = 0x33e0006c: r4 = 249).
 TEST(Set12Values, LastBlockOf0800c9c4StoresTheProductAtPlus32) {
     struct {
         uint32_t pass, at44, at20, at12;
@@ -205,8 +206,8 @@ TEST(Set12Values, WordAtPlus4Of0800c9c4IsMaskedByB) {
     }
 }
 
-// The word at +36 takes the words at +0 and +124 summed (0x0800ca4e to
-// 0x0800ca52), and nothing later writes it.
+// The word at +36 takes the words at +0 and +124 summed (0x0800ca4a to
+// 0x0800ca4e), and nothing later writes it.
 TEST(Set12Values, Plus36Of0800c9c4IsPlus0AndPlus124) {
     struct {
         uint32_t at0, at124, at36;

@@ -2,8 +2,8 @@
 @ which every run makes. Saves r4-r7, lr and r8-r10, one local word.
 @ Before the call it mixes its one argument (r0, the pass of 0x0800bbd4's
 @ loop: the loop's calls set nothing else), its record's words (the pool's
-@ first word) and pool words into three sums (r8-r10), notes some in the
-@ record and the local word (the word at +4 enters C under B times 16), and
+@ first word) and pool words into three sums (r8-r10; the word at +4 enters
+@ C under B times 16), notes some in the record and the local word, and
 @ places a value (the word at +76 plus mixes) against a range whose low end
 @ is a pool word plus a mix and whose high end lies 29 above it.
 @ After the call three tests decide whether a last block runs and how far:
@@ -213,7 +213,7 @@
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
-    ldr_lit r3, 0x0800cb4c          @ the twelfth pool word again, not used
+    ldr_lit r3, 0x0800cb4c          @ r3: the twelfth pool word (0) again
     ldr_lit r5, 0x0800cb58          @ r5: the sixteenth pool word, the record's +32
     str     r0, [r5, #0]            @ the product (r0) at +32
 
