@@ -2,20 +2,23 @@
 @ which every run makes. Saves r4-r7, lr and r8-r10, one local word.
 @ Before the call it mixes its one argument (r0, the pass of 0x0800bbd4's
 @ loop: the loop's calls set nothing else), its record's words (the pool's
-@ first word) and pool words into three sums (r8-r10), notes some in the
-@ record and the local word, and places a value (the word at +76 plus
-@ mixes) against a range whose low end is a pool word plus a mix and whose
-@ high end lies 29 above it.
+@ first word) and pool words into three sums (r8-r10; the word at +4 enters
+@ C under B times 16), notes some in the record and the local word, and
+@ places a value (the word at +76 plus mixes) against a range whose low end
+@ is a pool word plus a mix and whose high end lies 29 above it.
 @ After the call three tests decide whether a last block runs and how far:
 @ r1, the word at +12 (or, when B, the local word plus 125 and the class
 @ come to 6 or more, the word at +72 times the distance past +8, under the
-@ ninth pool word) times (B + C + 84) >> 9 << 6, is set against the twelfth
-@ pool word (0): when it is zero r3 takes r0 << 16, whose low half is 0 and
-@ so never the thirteenth pool word, and the block from 0x0800caec is
-@ skipped; otherwise the block runs when the word at +44 is above 3 (signed). Inside it the local word plus 125,
-@ offset by the record address's bits under the tenth pool word, must equal
-@ a value made from the fourteenth pool word (248) for the last three
-@ instructions to run.
+@ ninth pool word) times (B + C + the word at +56 + 84) >> 9 << 6, is set
+@ against the twelfth pool word (0). r10 takes that r1 before the scaling,
+@ times the fifth pool word times 8, and r0 the tenth pool word, times r10
+@ when the word at +44 is above 3 (signed). When r1 is zero r3 takes
+@ r0 << 16, whose low half is 0 and so never the thirteenth pool word, and
+@ the block from 0x0800caec is skipped; otherwise the block runs when +44 is
+@ above 3. Inside it the local word plus 125, offset by the record address's
+@ bits under the tenth pool word, must equal a value made from the
+@ fourteenth pool word (248) for the last three instructions to run: they
+@ store r0 at +32 (the sixteenth pool word is that word's address).
 
     .include "replica.inc"
     routine fn_0800c9c4_1
@@ -40,7 +43,7 @@
     ldr r1, [r7, #80]               @ r1: the word at +80
     ldr r2, [r7, #92]               @ r2: the word at +92
     movs r4, #4
-    adds r6, r3, r1                 @ r6: 32 times the pass plus the word at +80
+    adds r6, r3, #0                 @ r6: 32 times the pass
     movs r0, #245                   @ r0: 245, the scale of the first mix
     adds r3, r1, r4                 @ r3: the word at +80 plus 4
     adds r2, r2, r3                 @ r2: plus the word at +92
@@ -78,31 +81,31 @@
     add r5, r12                     @ r5: plus r12
     adds r1, r0, r1                 @ r1: plus 245 (r0, the scale)
     ldr_lit r0, 0x0800cb2c          @ r0: the pool's fourth word
-    str r6, [r7, #32]               @ B at +32
+    lsls r3, r6, #4                 @ r3: B times 16
     ldr r6, [r7, #4]                @ r6: the word at +4
-    adds r2, r6, r1                 @ r2: plus r1
+    adds r2, r1, #0                 @ r2: r1
+    ands r6, r3                     @ r6: the word at +4 under B times 16
     adds r3, r4, r5                 @ r3: r4 plus r5
     asrs r5, r1, #5                 @ r5: r1 over 32
     adds r1, #240                   @ r1: 240 more
     adds r2, r2, r0                 @ r2: plus the pool's fourth word
     lsls r4, r2, #21                @ r4: r2's low bits at the top
-    ands r6, r0                     @ r6: the word at +4 under the fourth pool word
     adds r3, r3, r4                 @ r3: plus r4
     adds r4, r6, r1                 @ r4: r6 plus r1
     adds r1, r1, r5                 @ r1: plus r5
     at      0x0800ca38
     ldr_lit r5, 0x0800cb30          @ r5: the pool's fifth word
     adds r1, #144                   @ r1: 144 more
-    ldr r2, [r7, #0]                @ r2: the word at +0, copied to r6
-    adds r6, r2, #0
+    ldr r2, [r7, #0]                @ r2: the word at +0
     ldr r0, [r7, #20]               @ r0: the word at +20 plus the fifth pool word
     adds r0, r5, r0
     str r0, [sp, #0]                @ the local word: r0
     add r8, r1                      @ A takes r1, B r3, C r4
     add r9, r3
     add r10, r4
-    str r6, [r7, #36]               @ the word at +0 again at +36
-    ldr r1, [r7, #124]              @ r1: the word at +124
+    ldr r1, [r7, #124]              @ the words at +0 and +124 summed, at +36
+    adds r6, r2, r1
+    str r6, [r7, #36]
     ldr_lit r2, 0x0800cb34          @ r3: the top bits of the pool's sixth word
     asrs r3, r2, #13
     ldr r4, [r7, #52]               @ the words at +52 and +116 summed, plus r3,
@@ -111,7 +114,7 @@
     adds r6, r6, r3
     str r6, [r7, #100]
     ldr r0, [r7, #76]               @ r0: the word at +76
-    ldrh r4, [r7, #36]              @ r4: the low half of the word at +0, read back
+    ldrh r4, [r7, #36]              @ r4: the low half of that sum, read back
     mov r5, r8                      @ r5: A plus the pool's seventh word
     ldr_lit r3, 0x0800cb38
     adds r5, r5, r3
@@ -137,43 +140,43 @@
     add r5, r10
     ldr_lit r1, 0x0800cb3c          @ r1, the range's low end: the pool's word plus r2
     adds r1, r1, r2
-    ldr r6, [sp, #0]                @ r6: the local word, kept over the call
-    ldr r4, [r7, #72]               @ r4: the word at +72, kept over the call
+    ldr r6, [sp, #0]                @ r6: the local word plus 125, kept over
+    adds r6, #125                   @ the call
     movs r2, #29                    @ r2, the high end: 29 above the low end
     adds r2, r2, r1
     ldr r3, [r7, #68]
-    ldr r3, [r7, #56]
+    ldr r4, [r7, #56]               @ r4: the word at +56, kept over the call
     at      0x0800caa0
     bl 0x08014614                   @ r0: the class, r1: the distance
     ldr     r3, [r7, #8]            @ r2: the distance past the word at +8
     adds    r2, r1, r3
     ldr_lit r1, 0x0800cb40          @ r1: the word at +72 times that, under
-    adds    r6, #125                @ the ninth pool word; r6: the local word
-    muls    r4, r2                  @ plus 125
-    ands    r1, r4
+    ldr     r3, [r7, #72]           @ the ninth pool word
+    muls    r3, r2
+    ands    r1, r3
     at      0x0800cab0
     ldr_lit r2, 0x0800cb30
-    mov     r4, r9
-    lsls    r2, r2, #29
+    mov     r3, r9
+    lsls    r2, r2, #3              @ r2: the fifth pool word times 8
     adds    r0, r6, r0              @ r3: B, the local word and the class, summed
-    adds    r3, r4, r0
+    adds    r3, r3, r0
     at      0x0800caba
     cmp     r3, #6
     at      0x0800cabc
     bge 0x0800cac0
     ldr r1, [r7, #12]               @ below 6, r1 is the word at +12
-    adds    r4, r5, #0              @ r4: B + C
-    muls    r2, r1                  @ r10, r4: r2 (the fifth pool word's low
-    adds    r4, #84                 @ bits at the top: 0) times r1
+    adds    r4, r5, r4              @ r4: B + C and the word at +56
+    muls    r2, r1                  @ r10, r4: r1 times r2 (0x59000080)
+    adds    r4, #84
     asrs    r4, r4, #9
     mov     r10, r2
-    lsls    r0, r4, #6              @ r1: times (B + C + 84) >> 9 << 6
+    lsls    r0, r4, #6              @ r1: times (B + C + +56 + 84) >> 9 << 6
     muls    r1, r0
     mov     r4, r10
     movs    r3, #106                @ r3: 106 while the word at +44 is at
-    ldr r2, [r7, #44]               @ most 3, else the pool's eleventh word
-    at      0x0800cad4
-    ldr_lit r0, 0x0800cb44
+    ldr r2, [r7, #44]               @ most 3, else the pool's eleventh word;
+    at      0x0800cad4              @ r0: the tenth pool word, times r10 when
+    ldr_lit r0, 0x0800cb44          @ +44 is above 3
     at      0x0800cad6
     cmp r2, #3
     at      0x0800cad8
@@ -183,10 +186,10 @@
     at      0x0800cade
     ldr_lit r4, 0x0800cb4c          @ the twelfth pool word, 0: when r1 is
     at      0x0800cae0
-    cmp     r4, r1                  @ zero, r3 takes r0 (the tenth pool word,
+    cmp     r4, r1                  @ zero, r3 takes r0 shifted up by 16
     at      0x0800cae2
     bne 0x0800cae6
-    lsls    r3, r0, #16             @ or 0 past the MUL) shifted up by 16
+    lsls    r3, r0, #16
     ldr_lit r4, 0x0800cb50          @ the thirteenth pool word repeats the
     at      0x0800cae8
     cmp     r3, r4                  @ eleventh: the block runs when +44 is above
@@ -206,13 +209,13 @@
     ands    r1, r3
     adds    r4, r1, r6              @ r4: that plus r6 (the local word + 125)
     at      0x0800cb02
-    cmp     r4, r5                  @ equal to r5 (248): two more pool words are read
+    cmp     r4, r5                  @ equal to r5 (248): r0 goes to +32
     at      0x0800cb04
     bne 0x0800cb0c
     at      0x0800cb06
-    ldr_lit r3, 0x0800cb4c
-    ldr_lit r3, 0x0800cb58
-    lsls    r5, r3, #14
+    ldr_lit r3, 0x0800cb4c          @ r3: the twelfth pool word (0) again
+    ldr_lit r5, 0x0800cb58          @ r5: the sixteenth pool word, the record's +32
+    str     r0, [r5, #0]            @ the product (r0) at +32
 
     @ epilogue
     at      0x0800cb0c
@@ -262,6 +265,6 @@
     at      0x0800cb54
     .word   0xcb200034
     at      0x0800cb58
-    .word   0xcb200038
+    .word   0x02018420
 
     ends_at 0x0800cb5c
