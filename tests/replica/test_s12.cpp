@@ -378,7 +378,8 @@ TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
 // At 0x0800cae0 r1 is the word at +12 (when the sum at 0x0800cab8 is below
 // 6; the BGE at 0x0800cabc skips the load) or the word at +72 times the
 // distance past the word at +8, under the pool word 0xcb200020 (when it is
-// 6 or more), times K = ((B + C + 84) >> 9) << 6. It is compared with the
+// 6 or more), times K = ((B + C + the word at +56 + 84) >> 9) << 6 (+56 is
+// clear in every row). It is compared with the
 // pool word at 0x0800cb4c, 0: when r1 is zero the BNE at 0x0800cae2 falls
 // through and the LSL at 0x0800cae4 sets r3 to r0 << 16.
 //
@@ -412,9 +413,12 @@ TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
 //
 // At 0x0800cae8 r3 is 106 when the word at +44 is at most 3 (signed; the
 // BLE at 0x0800cad8 skips the load) and otherwise the pool word at
-// 0x0800cb48, 0xcb200028, unless the LSL ran: then it is the pool word
-// 0xcb200424 << 16 = 0x04240000 (+44 at most 3) or 0 (above 3: the MUL at
-// 0x0800cadc multiplied by r4 = r10 = (0xcb200010 << 29 = 0) * r1). The pool
+// 0x0800cb48, 0xcb200028, unless the LSL ran: then it is r0 << 16, r0 being
+// the pool word 0xcb200424 when +44 is at most 3 (r3 = 0x04240000) and
+// otherwise that word times r4 = r10 (the MUL at 0x0800cada), r10 being
+// (0xcb200010 << 3 = 0x59000080) times r1 before the scaling by K; so r0 =
+// 0x14021200 times that r1 and r3 = (0x1200 times it) << 16, which is 0 in
+// every row here (that r1 is 0, or 2^22). The pool
 // word it is compared with, at 0x0800cb50, is 0xcb200028, so the block from
 // 0x0800caec runs exactly when +44 is above 3 and r1 is not zero.
 //
