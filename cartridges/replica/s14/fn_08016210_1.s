@@ -11,8 +11,8 @@
 @ The limit word is 0xfffff000: callers pass whatever r3 holds (a stack
 @ address, or 0x85000000 left by an earlier call of this routine, up to a
 @ million 0x800-byte passes), and all of these make one pass. Only a count
-@ above it (a negative count of -4095 to -1) starts with one 0x800-byte
-@ chunk; the rest is then below the limit and goes in a second chunk.
+@ above it (a negative count of -4095 to -1) starts with 0x800-byte chunks,
+@ one or (above 0xfffff800) two, and the rest goes in one last chunk.
 
     .include "replica.inc"
     routine fn_08016210_1
