@@ -1,6 +1,6 @@
 @ Six passes (r6 = 0-5): each turns the pass's code (the pool's code table)
-@ into a glyph class with 0x080157a0 and, when the class is not 0 and the pool's
-@ switch word is not 0 either, draws four blocks of the glyph table with
+@ into a glyph class with 0x080157a0 and, when the pool's switch word is not 0
+@ (whatever the class), draws four blocks of the glyph table with
 @ 0x08015c2c at the pass's column (rows 0, 8, 4 and 12, but row 10 for the
 @ second block in the last column, column 10), the codes taken from the end
 @ of their table. Out: r4-r9 kept.
