@@ -660,7 +660,7 @@ TEST(SetFourteen, RequestWordsKeepTheLastGroup) {
     EXPECT_EQ(rd32(m.get(), words + 8), 0x84000010u);
     EXPECT_EQ(m->regs[0], 0x84000010u);
 
-    // 0x08016210 with 0x900 bytes, below the all-ones limit: one pass. The
+    // 0x08016210 with 0x900 bytes, below the limit word 0xfffff000: one pass. The
     // stack word lies 24 bytes below the entry sp (five registers pushed,
     // then 4 bytes of frame) and holds r1; its address is the source word;
     // the control word is 0x85000000 | 0x900 / 4 = 0x85000240.

@@ -1439,7 +1439,7 @@
 .Lie80094e4:
     adds    r2, #2
 .Lij80094e4:
-    cmp     r2, #6
+    cmp     r2, #31                 @ 3, or 29 + 2: a 31 is not noted
     beq     .Lsk80094ee
     strh    r2, [r1, #44]
 .Lsk80094ee:

@@ -1573,8 +1573,8 @@
     .word   0x00000055              @ arm 1's closing value
 
     @ arm 2: C is the word at +48 times r2; the inputs' sum goes to +30, one
-    @ of two shifts to +16, C to +32 for an r1 of 5 up, D to +44 for a D of
-    @ 4 and a C above 2; F is 180 for a C up to 3
+    @ of two shifts to +16, C to +32 for a C of 5 up (signed), D to +44 for a
+    @ D of 4 and a C above 2; F is 180 for a C up to 3
     at      0x0800e028
     ldr r5, [r7, #48]
     muls r5, r2
@@ -1592,7 +1592,7 @@
     bgt 0x0800e042
     movs r6, #180
     at      0x0800e042
-    cmp r1, #5
+    cmp r5, #5
     blt 0x0800e048
     str r5, [r7, #32]
     at      0x0800e048

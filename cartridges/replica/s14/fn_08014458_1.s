@@ -1,8 +1,9 @@
 @ Six passes (r6 = 0-5): each turns the pass's code (the pool's code table)
-@ into a glyph class with 0x080157a0 and, when the class is not 0 and the pool's
-@ switch word is not 0 either, draws four blocks of the glyph table with
-@ 0x08015c2c at the pass's column (rows 0, 8, 4 and 12), the codes taken
-@ from the end of their table. Out: r4-r9 kept.
+@ into a glyph class with 0x080157a0 and, when the pool's switch word is not 0
+@ (whatever the class), draws four blocks of the glyph table with
+@ 0x08015c2c at the pass's column (rows 0, 8, 4 and 12, but row 10 for the
+@ second block in the last column, column 10), the codes taken from the end
+@ of their table. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014458_1
@@ -33,7 +34,7 @@ pass:
     @ Work on free registers and the frame that leaves the results alone.
     ldr_lit r1, 0x080144f0
     movs    r0, #123
-    cmp     r6, #101
+    cmp     r6, #4                  @ pass 4 starts from the spare word
     bne     1f
     adds    r0, r1, #0
 1:
@@ -57,9 +58,9 @@ draw:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #8                  @ row 8
-    cmp     r4, #101
+    cmp     r4, #10
     bne     1f
-    adds    r2, r4, #0
+    adds    r2, r4, #0              @ but row 10 in the last column
 1:
     adds    r0, r5, #0
     adds    r1, r4, #0

@@ -1,6 +1,8 @@
 @ Fills the pool's 8 x 8 byte grid (two nested loops: 8 x the row into each
 @ byte) and its 8-byte row (one loop: the index), both from their last byte
-@ down, then clears the save area through 0x080147d0. Out: r4-r6 kept.
+@ down, then clears the save area through 0x080147d0, passing it r1 the
+@ row's last byte less 7, r2 0 when the caller's r3 is 123 and the pool's
+@ note word otherwise, r0 their difference and r3 3. Out: r4-r6 kept.
 
     .include "replica.inc"
     routine fn_080146f4_1
@@ -31,8 +33,8 @@ fill:
     bls     fill
 
     @ Work on free registers and the frame that leaves the results alone.
+    cmp     r3, #123                @ the caller's r3
     ldr_lit r3, 0x08014748
-    cmp     r0, #123
     bne     1f
     lsls    r2, r5, #31
     b       2f

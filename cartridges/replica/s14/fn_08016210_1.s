@@ -8,9 +8,11 @@
 @ that the other request routines write (not the copy routine's: see there),
 @ where the words land and no memory is filled.
 @
-@ The limit word is all ones, as in the copy routine: callers pass whatever r3
-@ holds (a stack address, or 0x85000000 left by an earlier call of this
-@ routine, up to a million 0x800-byte passes), so every call makes one pass.
+@ The limit word is 0xfffff000: callers pass whatever r3 holds (a stack
+@ address, or 0x85000000 left by an earlier call of this routine, up to a
+@ million 0x800-byte passes), and all of these make one pass. Only a count
+@ above it (a negative count of -4095 to -1) starts with 0x800-byte chunks,
+@ one or (above 0xfffff800) two, and the rest goes in one last chunk.
 
     .include "replica.inc"
     routine fn_08016210_1
@@ -63,7 +65,7 @@ exit:
     at      0x0801625a
     bx      r0
     at      0x0801625c
-    .word   0xffffffff              @ limit: no count exceeds it, so one pass
+    .word   0xfffff000              @ limit: only the top 4 KiB exceed it
     .word   0x02022800              @ the request words
 
     ends_at 0x08016264
