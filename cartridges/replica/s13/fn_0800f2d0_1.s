@@ -937,10 +937,10 @@ le_f982:
     at      0x0800f982
     movs    r1, #184
     adds    r2, r6, r1
-    subs    r2, #112
+    subs    r2, #196                @ the argument - 12
     lsls    r2, r2, #5
     subs    r2, #87
-    cmp     r2, #41
+    cmp     r2, #41                 @ (16 - 12) x 32 - 87: argument 16
     bne     .L53                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1158,7 +1158,7 @@ body_fade:
 .L64:
     movs    r1, #15
     strb    r1, [r5, #14]
-    cmp     r7, #0                  @ the call mask, 0 in this stretch
+    cmp     r6, #22                 @ the argument (the call mask is 0 here)
     bne     .L65                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -1332,7 +1332,7 @@ body_fc28:
     bl      0x08010910              @ digits
     movs    r1, #244
     strb    r1, [r5, #20]
-    cmp     r7, #37
+    cmp     r6, #28                 @ the argument (the call mask is 0 here)
     bhi     .L75                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -2397,7 +2397,7 @@ join_104d6:
     ldrh    r1, [r3, #24]
     cmp     r1, #159
     bne     .L179
-    cmp     r1, #16
+    cmp     r7, #200                @ and a call mask of 200
     bne     .L180
 .L179:
     subs    r0, #135
@@ -2433,7 +2433,7 @@ join_104d6:
     ldr     r1, [r3, #108]
     cmp     r1, #7
     bne     .L183
-    cmp     r1, #231
+    cmp     r7, #200                @ and a call mask of 200
     bne     .L184
 .L183:
     ldrh    r3, [r4, #6]
