@@ -75,41 +75,40 @@
     ldr_lit r2, 0x0800f63c          @ the default: 200, a call mask the tests below look for
     cmp     r7, #225                @ a mask of 225
     bne     .L135
-    cmp     r6, #1                  @ and this section's argument
+    ldr     r0, [r5, #108]          @ word 108 of the second record
+    cmp     r0, #93
     bne     .L135
-    cmp     r7, r6                  @ the mask against the argument
-    bne     .L136
+    ldr     r2, [r5, #20]           @ 93 there: its word 20 in place of the default
 .L135:
     cmp     r2, r7
     bne     .L137
-.L136:
     movs    r1, #86
     ldrsh   r2, [r4, r1]
     cmp     r2, #139
     bne     .L138
 .L137:
-    cmp     r2, #114
+    cmp     r2, #200                @ still the default
     bne     .L138
-    cmp     r2, #94
+    cmp     r7, #94
     beq     .L139
 .L138:
-    cmp     r2, #183
+    cmp     r2, r7
     bne     .L140
-    ldr     r2, [r5, #20]
+    cmp     r7, #200
+    bne     .L140
 .L139:
     ldr     r0, [r4, #96]
 .L140:
     cmp     r2, #19
     bne     .L141
-    ldr     r0, [r5, #108]
-    cmp     r0, #93
+    cmp     r7, #225
     bne     .L142
 .L141:
     cmp     r2, #180
     bne     .L143
 .L142:
-    cmp     r2, #209
-    bne     .L144
+    cmp     r7, #200
+    bne     .L144                   @ a mask of 225 keeps word 108 in r0
 .L143:
     cmp     r2, r7
     bne     .L145
