@@ -124,30 +124,30 @@
     ldr_lit r0, 0x0800f640          @ a display list
     at      0x0800f354
     bl      0x080154ac
-    ldr_lit r1, 0x0800f644          @ the default: 256, which no test below takes
+    ldr     r1, [r4, #96]           @ word 96 of the first record
     cmp     r7, #125
     bne     .L146
-    cmp     r7, #47
+    cmp     r1, #47                 @ a mask of 125 looks at word 96
     ble     .L147
 .L146:
     cmp     r7, #200
     bne     .L148
 .L147:
-    cmp     r7, #147
+    cmp     r7, #147                @ 200 goes on with word 96, 125 does not
     bgt     .L149
 .L148:
-    ldr     r1, [r4, #96]
-    cmp     r1, #248
+    ldr_lit r1, 0x0800f644          @ the default: 211, which the tests below look for
+    cmp     r7, #0
     bne     .L150
 .L149:
-    cmp     r1, #211
+    cmp     r1, #211                @ word 96 or the default
     bne     .L150
-    cmp     r1, #102
+    cmp     r7, #200
     bne     .L151
 .L150:
-    cmp     r1, #62
+    cmp     r1, #211
     bne     .L151
-    cmp     r1, #183
+    cmp     r7, #183
     bne     .L152
 .L151:
     cmp     r1, r7
@@ -508,7 +508,7 @@ sec_f396:
     .word   0x0201d180              @ a record
     .word   200                     @ a default, a call mask (read at 0x0800f304)
     .word   0x0201d280              @ a record
-    .word   256                     @ a default (read at 0x0800f358)
+    .word   211                     @ a default (read at 0x0800f36a)
     .word   0x0201d380              @ a record
     .word   0x0201d400              @ a record
     .word   0x0201d480              @ a record
