@@ -20,7 +20,8 @@
 @ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
 @ dispatcher at 0x08012600 with r0 = r6 (4) and one division through the
 @ interworking stub at 0x08018e7c (100 / 100). A link records its event
-@ when the value just worked out (or the call mask) passes its test.
+@ when the value just worked out (or the call mask, or, in two stretches
+@ where the mask is already known to be 0, the argument) passes its test.
 @ The bodies between read fields of the records in this set's scratch area
 @ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
 @ literal pool, or through r4 and r5; they shift, mask and combine the
