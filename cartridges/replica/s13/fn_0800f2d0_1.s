@@ -76,40 +76,41 @@
     ldr_lit r2, 0x0800f63c          @ the default: 200, a call mask the tests below look for
     cmp     r7, #225                @ a mask of 225
     bne     .L135
-    ldr     r0, [r5, #108]          @ word 108 of the second record
-    cmp     r0, #93
+    cmp     r6, #1                  @ and this section's argument
     bne     .L135
-    ldr     r2, [r5, #20]           @ 93 there: its word 20 in place of the default
+    cmp     r7, r6                  @ the mask against the argument
+    bne     .L136
 .L135:
     cmp     r2, r7
     bne     .L137
+.L136:
     movs    r1, #86
     ldrsh   r2, [r4, r1]
     cmp     r2, #139
     bne     .L138
 .L137:
-    cmp     r2, #200                @ still the default
+    cmp     r2, #114
     bne     .L138
-    cmp     r7, #94
+    cmp     r2, #94
     beq     .L139
 .L138:
-    cmp     r2, r7
+    cmp     r2, #183
     bne     .L140
-    cmp     r7, #200
-    bne     .L140
+    ldr     r2, [r5, #20]
 .L139:
     ldr     r0, [r4, #96]
 .L140:
     cmp     r2, #19
     bne     .L141
-    cmp     r7, #225
+    ldr     r0, [r5, #108]
+    cmp     r0, #93
     bne     .L142
 .L141:
     cmp     r2, #180
     bne     .L143
 .L142:
-    cmp     r7, #200
-    bne     .L144                   @ a mask of 225 keeps word 108 in r0
+    cmp     r2, #209
+    bne     .L144
 .L143:
     cmp     r2, r7
     bne     .L145
@@ -128,13 +129,13 @@
     ldr     r1, [r4, #96]           @ word 96 of the first record
     cmp     r7, #125
     bne     .L146
-    cmp     r1, #47                 @ a mask of 125 looks at word 96
+    cmp     r1, #47                 @ a mask of 125: word 96 up to 47 may stay
     ble     .L147
 .L146:
     cmp     r7, #200
     bne     .L148
 .L147:
-    cmp     r7, #147                @ 200 goes on with word 96, 125 does not
+    cmp     r1, #40                 @ word 96 stays only above 40
     bgt     .L149
 .L148:
     ldr_lit r1, 0x0800f644          @ the default: 211, which the tests below look for
