@@ -800,4 +800,112 @@ TEST(Set13Sections, IndexSectionMasksTheEntrySumWithItsLowByte) {
     }
 }
 
+// The first section of fn_0800f2d0_1 with a call mask of 200 (argument 1):
+// the default 200 (the literal word 0x0800f63c) equals the mask, so the
+// section reads halfword 86 of the first record; 183 there replaces r2 by
+// word 20 of the second record and loads word 96 of the first into r0.
+// Entered at the literal load of the default at 0x0800f304:
+//   halfword 86 = 182: not 139 (BNE at 0x0800f31c to 0x0800f326), not 183
+//     (to 0x0800f32e), not 19, not 180, not the mask (BNE at 0x0800f342):
+//     seventeen steps to 0x0800f348, word 28 keeps its marker;
+//   183, word 20 = 180: r2 = 180, r0 = word 96 (77); not 19, matches 180 at
+//     0x0800f338, is not 209 (BNE at 0x0800f33e to the STR at 0x0800f346):
+//     twenty steps, word 28 = 77;
+//   183, word 20 = 200: 200 is neither 19 nor 180 and equals the mask at
+//     0x0800f340, so r0 = 61 is stored: twenty-one steps, word 28 = 61;
+//   183, word 20 = 19, word 108 = 93: r0 = word 108 = 93 at 0x0800f332, 93
+//     goes on to 0x0800f338, 19 is not 180 and not the mask: twenty-two
+//     steps, word 28 keeps its marker;
+//   the same with word 108 = 94: the BNE at 0x0800f336 goes to 0x0800f33c,
+//     19 is not 209, and r0 = 94 is stored: twenty-one steps, word 28 = 94.
+TEST(Set13Sections, FirstSectionMaskOf200ReadsHalfword86) {
+    struct record_case {
+        uint16_t half86;
+        uint32_t word20, word108;
+        int32_t steps;
+        uint32_t r0, r2, word28;
+    };
+    constexpr uint32_t marker = 0x5a5a5a5au, word96 = 77, r0_in = 0x13572468u;
+    for (const record_case& c : {record_case{182, 180, 93, 17, r0_in, 182, marker},
+                                 record_case{183, 180, 93, 20, word96, 180, word96},
+                                 record_case{183, 200, 93, 21, 61, 200, 61},
+                                 record_case{183, 19, 93, 22, 93, 19, marker},
+                                 record_case{183, 19, 94, 21, 94, 19, 94}}) {
+        SCOPED_TRACE(testing::Message() << c.half86 << " " << c.word20 << " " << c.word108);
+        cart::machine_ptr p = thumb_at(0x0800f304);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_EQ(rom32(m, 0x0800f63c), 200u);
+        const uint32_t first = rom32(m, 0x0800f62c), second = rom32(m, 0x0800f630);
+        replica::set_ewram16(m, first + 86, c.half86);
+        replica::set_ewram32(m, first + 96, word96);
+        replica::set_ewram32(m, first + 28, marker);
+        replica::set_ewram32(m, second + 20, c.word20);
+        replica::set_ewram32(m, second + 108, c.word108);
+        m->regs[0] = r0_in;
+        m->regs[4] = first;
+        m->regs[5] = second;
+        m->regs[6] = 1;
+        m->regs[7] = 200;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[0], c.r0);
+        EXPECT_EQ(m->regs[2], c.r2);
+        EXPECT_EQ(m->regs[reg_pc], 0x0800f348u);
+        EXPECT_EQ(rd32(m, first + 28), c.word28);
+    }
+}
+
+// The second chain of the first section starts from word 96 of the first
+// record and keeps it, for a mask of 125 or 200, only when it is above 40 (and,
+// for 125, at most 47); otherwise it loads the default (the literal word
+// 0x0800f644, 211). Entered at the LDR of word 96 at 0x0800f358:
+//   mask 125, word 96 = 40: 40 <= 47 (BLE at 0x0800f360 to 0x0800f366), 40
+//     is not above 40, so the default 211 is loaded at 0x0800f36a; a mask
+//     other than 0 goes to 0x0800f378, where 211 matches, and a mask other
+//     than 183 goes to 0x0800f384, which stores 228 into word 72: sixteen
+//     steps, ending at 0x0800f388 with r1 = 228;
+//   mask 125, word 96 = 48: above 47, the BLE falls through to the test of
+//     the mask against 200 (0x0800f362), whose BNE goes to the default: the
+//     same store, sixteen steps, r1 = 228;
+//   mask 125, word 96 = 41: the BLE and then the BGT at 0x0800f368 (41 is
+//     above 40) go to 0x0800f370; 41 is not 211 (to 0x0800f378), not 211
+//     again (to 0x0800f380), not the mask (to 0x0800f388), and matches 41
+//     there, so the BNE at 0x0800f38a goes on to 0x0800f38c: fifteen steps,
+//     r1 = 41, word 72 keeps its marker;
+//   mask 200, word 96 = 41: the mask is 200 (0x0800f362) and 41 is above 40
+//     (BGT at 0x0800f368 to 0x0800f370); from there as for 125: fifteen
+//     steps, r1 = 41, word 72 keeps its marker;
+//   mask 200, word 96 = 40: not above 40, so the default: 211 matches at
+//     0x0800f378, the mask is not 183, and 228 is stored: sixteen steps.
+TEST(Set13Sections, FirstSectionSecondChainKeepsWord96OrTakesTheDefault) {
+    struct chain_case {
+        uint32_t mask, word96;
+        int32_t steps;
+        uint32_t r1, pc, word72;
+    };
+    constexpr uint32_t marker = 0x5a5a5a5au;
+    for (const chain_case& c : {chain_case{125, 40, 16, 228, 0x0800f388, 228},
+                                chain_case{125, 48, 16, 228, 0x0800f388, 228},
+                                chain_case{125, 41, 15, 41, 0x0800f38c, marker},
+                                chain_case{200, 41, 15, 41, 0x0800f38c, marker},
+                                chain_case{200, 40, 16, 228, 0x0800f388, 228}}) {
+        SCOPED_TRACE(testing::Message() << c.mask << " " << c.word96);
+        cart::machine_ptr p = thumb_at(0x0800f358);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_EQ(rom32(m, 0x0800f644), 211u);
+        const uint32_t first = rom32(m, 0x0800f62c);
+        replica::set_ewram32(m, first + 96, c.word96);
+        replica::set_ewram32(m, first + 72, marker);
+        m->regs[4] = first;
+        m->regs[5] = rom32(m, 0x0800f630);
+        m->regs[6] = 1;
+        m->regs[7] = c.mask;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+        EXPECT_EQ(rd32(m, first + 72), c.word72);
+    }
+}
+
 }  // namespace

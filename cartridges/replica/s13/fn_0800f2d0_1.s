@@ -20,7 +20,8 @@
 @ routine at 0x08010910 with r0-r2 set by MOVS (40), the object
 @ dispatcher at 0x08012600 with r0 = r6 (4) and one division through the
 @ interworking stub at 0x08018e7c (100 / 100). A link records its event
-@ when the value just worked out (or the call mask) passes its test.
+@ when the value just worked out (or the call mask, or, in two stretches
+@ where the mask is already known to be 0, the argument) passes its test.
 @ The bodies between read fields of the records in this set's scratch area
 @ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
 @ literal pool, or through r4 and r5; they shift, mask and combine the
@@ -125,30 +126,30 @@
     ldr_lit r0, 0x0800f640          @ a display list
     at      0x0800f354
     bl      0x080154ac
-    ldr_lit r1, 0x0800f644          @ the default: 256, which no test below takes
+    ldr     r1, [r4, #96]           @ word 96 of the first record
     cmp     r7, #125
     bne     .L146
-    cmp     r7, #47
+    cmp     r1, #47                 @ a mask of 125: word 96 up to 47 may stay
     ble     .L147
 .L146:
     cmp     r7, #200
     bne     .L148
 .L147:
-    cmp     r7, #147
+    cmp     r1, #40                 @ word 96 stays only above 40
     bgt     .L149
 .L148:
-    ldr     r1, [r4, #96]
-    cmp     r1, #248
+    ldr_lit r1, 0x0800f644          @ the default: 211, which the tests below look for
+    cmp     r7, #0
     bne     .L150
 .L149:
-    cmp     r1, #211
+    cmp     r1, #211                @ word 96 or the default
     bne     .L150
-    cmp     r1, #102
+    cmp     r7, #200
     bne     .L151
 .L150:
-    cmp     r1, #62
+    cmp     r1, #211
     bne     .L151
-    cmp     r1, #183
+    cmp     r7, #183
     bne     .L152
 .L151:
     cmp     r1, r7
@@ -509,7 +510,7 @@ sec_f396:
     .word   0x0201d180              @ a record
     .word   200                     @ a default, a call mask (read at 0x0800f304)
     .word   0x0201d280              @ a record
-    .word   256                     @ a default (read at 0x0800f358)
+    .word   211                     @ a default (read at 0x0800f36a)
     .word   0x0201d380              @ a record
     .word   0x0201d400              @ a record
     .word   0x0201d480              @ a record
@@ -937,10 +938,10 @@ le_f982:
     at      0x0800f982
     movs    r1, #184
     adds    r2, r6, r1
-    subs    r2, #112
+    subs    r2, #196                @ the argument - 12
     lsls    r2, r2, #5
     subs    r2, #87
-    cmp     r2, #41
+    cmp     r2, #41                 @ (16 - 12) x 32 - 87: argument 16
     bne     .L53                    @ the link
     ldr_lit r0, 0x0800fa24          @ an event id
     bl      0x0801084c              @ event recorder
@@ -1158,7 +1159,7 @@ body_fade:
 .L64:
     movs    r1, #15
     strb    r1, [r5, #14]
-    cmp     r7, #0                  @ the call mask, 0 in this stretch
+    cmp     r6, #22                 @ the argument (the call mask is 0 here)
     bne     .L65                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -1332,7 +1333,7 @@ body_fc28:
     bl      0x08010910              @ digits
     movs    r1, #244
     strb    r1, [r5, #20]
-    cmp     r7, #37
+    cmp     r6, #28                 @ the argument (the call mask is 0 here)
     bhi     .L75                    @ the link
     ldr_lit r0, 0x0800fdac          @ an event id
     bl      0x080154ac
@@ -2397,7 +2398,7 @@ join_104d6:
     ldrh    r1, [r3, #24]
     cmp     r1, #159
     bne     .L179
-    cmp     r1, #16
+    cmp     r7, #200                @ and a call mask of 200
     bne     .L180
 .L179:
     subs    r0, #135
@@ -2433,7 +2434,7 @@ join_104d6:
     ldr     r1, [r3, #108]
     cmp     r1, #7
     bne     .L183
-    cmp     r1, #231
+    cmp     r7, #200                @ and a call mask of 200
     bne     .L184
 .L183:
     ldrh    r3, [r4, #6]
