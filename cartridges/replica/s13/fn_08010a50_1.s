@@ -6,11 +6,12 @@
 @ A call that matches no selector runs 179 instructions and calls nothing.
 @ As only one body runs in a call, r8 is still 0 when a body begins. Inside
 @ a body, a section that takes four selectors tests the selector against
-@ one of them or a bound between them, and one that takes a single selector
-@ against that one, except for three tests that always go the same way
-@ (section 1 against 79, section 18 against 1, section 27 against 219);
-@ the other tests look at fields of the records, at r8, or at values
-@ worked out from those and the selector.
+@ one of them or a bound between them, or against a field of its record;
+@ section 17 tests its single selector again (and then the value that
+@ test left in r0); three tests always go the same way (section 1 against
+@ 79, section 18 against 1, section 27 against 219); the other tests look
+@ at fields of the records, at r8, or at values worked out from those and
+@ the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
