@@ -6,12 +6,13 @@
 @ A call that matches no selector runs 179 instructions and calls nothing.
 @ As only one body runs in a call, r8 is still 0 when a body begins. Inside
 @ a body, a section that takes four selectors tests the selector against
-@ one of them or a bound between them, or against a field of its record;
-@ section 17 tests its single selector again (and then the value that
-@ test left in r0); three tests always go the same way (section 1 against
-@ 79, section 18 against 1, section 27 against 219); the other tests look
-@ at fields of the records, at r8, or at values worked out from those and
-@ the selector.
+@ one of them or a bound between them; sections 17, 22 and 25 test their
+@ single selector again (section 17 then the value that test left in r0);
+@ five tests always go the same way (section 1 against 79, section 13
+@ r6 against r7 twice, section 18 against 1, section 27 against 219); the
+@ other tests look at fields of the records (some against the selector,
+@ as in sections 8, 9 and 21), at r8, or at values worked out from those
+@ and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
@@ -2851,11 +2852,11 @@ section18:
     ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
     mov     r0, r9
-    ldrb    r3, [r1, #30]
-    cmp     r3, #86                 @ byte 30
+    ldrb    r2, [r2, #30]           @ byte 30, left in r2 for the tail
+    cmp     r2, #86
     bne     .L191
-    str     r2, [r0, #36]
-    ldr     r1, [r2, #28]
+    str     r1, [r0, #36]
+    ldr     r1, [r1, #28]
 .L191:
     mov     r8, r1
     movs    r3, #89
@@ -3235,16 +3236,16 @@ section23:
     bl      0x080142ac
     ldr_lit r0, 0x0801226c
     ldr_lit r2, 0x0801226c
-    ldrh    r3, [r0, #16]
-    adds    r3, #121                @ halfword 16 + 121
-    cmp     r3, #197
+    ldrh    r2, [r2, #16]           @ halfword 16
+    movs    r3, #177
+    cmp     r2, #76
     bne     .L203
-    adds    r3, r7, #0
-    movs    r2, #177
+    adds    r3, r7, #0              @ the selector, 197
+    adds    r3, #25                 @ 222: halfword 56 keeps its value
 .L203:
     cmp     r3, #222
     beq     .L204
-    strh    r2, [r0, #56]
+    strh    r2, [r0, #56]           @ halfword 16 into halfword 56
     lsls    r2, r6, #5
 .L204:
     ldr_lit r0, 0x0801226c
