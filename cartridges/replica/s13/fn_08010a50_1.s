@@ -6,11 +6,13 @@
 @ A call that matches no selector runs 179 instructions and calls nothing.
 @ As only one body runs in a call, r8 is still 0 when a body begins. Inside
 @ a body, a section that takes four selectors tests the selector against
-@ one of them or a bound between them, and one that takes a single selector
-@ against that one, except for three tests that always go the same way
-@ (section 1 against 79, section 18 against 1, section 27 against 219);
-@ the other tests look at fields of the records, at r8, or at values
-@ worked out from those and the selector.
+@ one of them or a bound between them; sections 17, 22 and 25 test their
+@ single selector again (section 17 then the value that test left in r0);
+@ five tests always go the same way (section 1 against 79, section 13
+@ r6 against r7 twice, section 18 against 1, section 27 against 219); the
+@ other tests look at fields of the records (some against the selector,
+@ as in sections 8, 9 and 21), at r8, or at values worked out from those
+@ and the selector.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
@@ -263,7 +265,7 @@ s2_main2:
     beq     .L14
     ldr     r2, [r2, #120]
     ands    r3, r2
-    movs    r0, #192
+    movs    r0, #19                 @ at or below 32: only a field of 99 takes the alternate path
 .L14:
     cmp     r3, #89
     ble     .L15
@@ -501,7 +503,7 @@ s4_body:
     cmp     r1, #176                @ 236 << 2 masked by the halfword
     bne     .L31
     subs    r3, #108
-    cmp     r1, #204
+    cmp     r0, #240                @ the halfword itself (its bits 4, 5, 7 are set here)
     bne     .L32
 .L31:
     subs    r0, #109
@@ -1375,20 +1377,20 @@ s8_main3:
     ldrb    r3, [r1, #14]
     strb    r2, [r1, #31]
     mov     r8, r0
-    lsls    r3, r3, #5
     ldr     r0, [r1, #72]
     movs    r2, #155
-    str     r3, [r1, #8]
+    str     r3, [r1, #8]            @ byte 14 into word 8
     lsls    r3, r2, #5
     lsls    r0, r0, #1
     adds    r2, r1, #0
+    ldr     r1, [r1, #84]
     cmp     r0, r3
     bne     .L98
-    cmp     r1, r7
+    cmp     r1, r7                  @ word 84 against the selector
     bne     .L99
 .L98:
     ldr     r3, [r2, #32]
-    ldr     r1, [r1, #84]
+    lsls    r3, r3, #1
 .L99:
     cmp     r3, #232
     bne     .L100
@@ -1731,14 +1733,14 @@ s9_main4:
 .L125:
     mov     r0, r12
     strb    r0, [r1, #7]
-    ldr_lit r0, 0x08011668
+    ldr     r1, [r1, #28]
     cmp     r3, #177
     bne     .L126
+    ldr_lit r0, 0x08011668
     adds    r3, r0, #0
-    cmp     r7, r1
+    cmp     r7, r1                  @ word 28 against the selector
     bne     .L127
 .L126:
-    ldr     r1, [r1, #28]
     ldr_lit r3, 0x08011668
     ldr     r0, [r3, #12]
 .L127:
@@ -2812,17 +2814,17 @@ section18:
     str     r7, [r2, #16]
     movs    r1, #85
 .L189:
-    cmp     r7, #86
+    ldr_lit r0, 0x08011f10
+    ldrb    r0, [r0, #2]            @ the record's byte 2
+    cmp     r0, #86
     bne     .L190
     ldr_lit r1, 0x08011f10
     ldr_lit r2, 0x08011f08
 .L190:
     lsls    r1, r1, #7
-    subs    r1, #123                @ low byte 0x85 (the record's address has bits 0-6 clear)
-    ldr_lit r0, 0x08011f10
-    ldrb    r0, [r0, #2]            @ the record's byte 2
+    subs    r1, #123                @ low byte 0x85 from the record (its bits 0-6 clear), 0x05 from 85
     movs    r3, #98
-    ands    r1, r0                  @ its bits 0, 2 and 7, into word 24
+    ands    r1, r0                  @ byte 2's bits 0, 2 and 7 (or 0 and 2), into word 24
     str     r1, [r2, #24]
     movs    r1, #6
     movs    r1, #187
@@ -2850,16 +2852,16 @@ section18:
     ldr_lit r2, 0x08011f10
     ldr_lit r1, 0x08011f10
     mov     r0, r9
-    cmp     r7, #86
+    ldrb    r2, [r2, #30]           @ byte 30, left in r2 for the tail
+    cmp     r2, #86
     bne     .L191
-    str     r2, [r0, #36]
-    ldr     r1, [r2, #28]
+    str     r1, [r0, #36]
+    ldr     r1, [r1, #28]
 .L191:
     mov     r8, r1
     movs    r3, #89
     ldr_lit r1, 0x08011f10
     subs    r3, #47
-    ldrb    r2, [r1, #30]
     ldr     r1, [r1, #24]
     at      0x08011e14
 
@@ -3039,10 +3041,10 @@ section21:
     ldr_lit r1, 0x08012260
     ldr_lit r2, 0x08012264
     adds    r3, r1, #0
-    movs    r1, #203
+    ldr     r1, [r2, #96]
     mov     r8, r3
     ands    r3, r0
-    cmp     r7, r1
+    cmp     r7, r1                  @ word 96 against the selector
     bne     .L197
     strb    r2, [r2, #4]
     movs    r2, #206
@@ -3074,7 +3076,7 @@ section21:
     bl      0x08018e7c              @ r0 / r1 (the native frames end here)
     strb    r0, [r4, #13]           @ the quotient
     movs    r2, #1                  @ the slot: 0x08014264 chooses by r2
-    ldr     r1, [r4, #96]
+    movs    r1, #203
     movs    r0, #1
     at      0x08011faa
     bl      0x08014264
@@ -3179,16 +3181,16 @@ section22:
     at      0x08012066
     bl      0x08014408
     ldr_lit r0, 0x0801226c
-    ldrb    r3, [r0, #7]
+    movs    r3, #123
     movs    r2, #89
     ldr_lit r2, 0x0801226c
     at      0x08012072
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c          @ a record
-    movs    r1, #123
+    ldrb    r1, [r0, #7]
     movs    r2, #134
-    cmp     r7, #9
+    cmp     r1, #9                  @ byte 7
     bne     .L201
     strh    r2, [r0, #52]
     ands    r1, r0
@@ -3233,17 +3235,17 @@ section23:
     at      0x080120c4
     bl      0x080142ac
     ldr_lit r0, 0x0801226c
-    movs    r3, #177
     ldr_lit r2, 0x0801226c
-    adds    r3, #121
-    cmp     r7, #197
+    ldrh    r2, [r2, #16]           @ halfword 16
+    movs    r3, #177
+    cmp     r2, #76
     bne     .L203
-    adds    r3, r7, #0
-    ldrh    r2, [r0, #16]
+    adds    r3, r7, #0              @ the selector, 197
+    adds    r3, #25                 @ 222: halfword 56 keeps its value
 .L203:
     cmp     r3, #222
     beq     .L204
-    strh    r2, [r0, #56]
+    strh    r2, [r0, #56]           @ halfword 16 into halfword 56
     lsls    r2, r6, #5
 .L204:
     ldr_lit r0, 0x0801226c
@@ -3301,14 +3303,14 @@ section24:
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c
     ldr_lit r1, 0x0801226c
-    cmp     r7, #8
-    bne     .L206
-    movs    r2, #140
-    adds    r3, r2, r6
-    strb    r3, [r0, #15]
-.L206:
     movs    r2, #30
     ldrsh   r2, [r1, r2]
+    cmp     r2, #8                  @ halfword 30
+    bne     .L206
+    movs    r3, #140
+    adds    r3, r3, r6
+    strb    r3, [r0, #15]
+.L206:
     adds    r0, r0, r2
     movs    r3, #183
     str     r0, [r1, #104]
