@@ -1187,4 +1187,51 @@ TEST(Set12Branches, FirstLoopsTestAt0800c22aLetsR1Of80On) {
     }
 }
 
+// 0x0800bdc0 past the tests at 0x0800bef2 and 0x0800befc, entered at
+// 0x0800bef6 with r10 = -251 (so r1 = -251 + 252 = 1 and the NE at 0x0800befe
+// falls through) and r9 = X, the caller's r9. r3 = X, r4 = W24 + 121 (the
+// word at 0x0800bf24) and r2 = -X. The EQ at 0x0800bf08 takes X = 0 to
+// 0x0800bf44 after 10 steps (0x0800bef6 to 0x0800bf08). Otherwise the LT at
+// 0x0800bf0c compares -X with -251 (signed): X = 252 or 300 gives -252 or
+// -300, below it, so 12 steps to 0x0800bfc4 with r1 = 1, r2 = -X, r3 = X; X =
+// 1, 251 or -1 (r2 = 1) goes on through 0x0800bf0e-0x0800bf1e (9 more steps,
+// 21 to 0x0800bfc4): r4 = 246 + W3c, r3 = that x 2, r1 = W28 + W24 + 121 and
+// r2 = W40 + r1 (W28, W3c and W40 the words at 0x0800bf28, 0x0800bf3c and
+// 0x0800bf40).
+TEST(Set12Branches, StampBitsDecideTheTestsAt0800bf06) {
+    const uint32_t xs[] = {0, 1, 251, 0xffffffff, 252, 300};
+    for (const uint32_t x : xs) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(x);
+            cart::machine_ptr p = ready_machine();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = rd32(m, 0x0800be30);
+            const uint32_t w24 = rd32(m, 0x0800bf24), w28 = rd32(m, 0x0800bf28);
+            const uint32_t w3c = rd32(m, 0x0800bf3c), w40 = rd32(m, 0x0800bf40);
+            enter_thumb(m, 0x0800bef6, {0, 0, 0, 0, 6, 0, 11, record});
+            m->regs[9] = x;
+            m->regs[10] = 0xffffff05u;  // -251
+            if (x == 0) {
+                EXPECT_EQ(replica::run_to(m, 0x0800bf44, how, 100), 10);
+                EXPECT_EQ(m->regs[2], 0u);
+                EXPECT_EQ(m->regs[3], 0u);
+                EXPECT_EQ(m->regs[4], w24 + 121u);
+            } else if (x == 252 || x == 300) {
+                EXPECT_EQ(replica::run_to(m, 0x0800bfc4, how, 100), 12);
+                EXPECT_EQ(m->regs[1], 1u);
+                EXPECT_EQ(m->regs[2], 0u - x);
+                EXPECT_EQ(m->regs[3], x);
+                EXPECT_EQ(m->regs[4], w24 + 121u);
+            } else {
+                EXPECT_EQ(replica::run_to(m, 0x0800bfc4, how, 100), 21);
+                EXPECT_EQ(m->regs[1], w28 + w24 + 121u);
+                EXPECT_EQ(m->regs[2], w40 + w28 + w24 + 121u);
+                EXPECT_EQ(m->regs[3], (246u + w3c) * 2u);
+                EXPECT_EQ(m->regs[4], 246u + w3c);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -215,7 +215,7 @@
     at      0x0800bef4
     bne 0x0800bf74
     mov     r1, r10
-    adds    r3, r7, r4
+    mov     r3, r9                  @ r3: the caller's r9, the stamp's low six bits
     adds    r1, #252
     at      0x0800befc
     cmp     r1, #1
@@ -224,9 +224,9 @@
     at      0x0800bf00
     ldr_lit r4, 0x0800bf24
     adds    r4, #121
-    negs    r2, r3                  @ r2: the sum negated, the value the join tests
+    negs    r2, r3                  @ r2: those bits negated: 0 when none is set
     at      0x0800bf06
-    cmp     r2, #1
+    cmp     r2, #0
     at      0x0800bf08
     beq 0x0800bf44
     cmp     r2, r10
@@ -235,7 +235,7 @@
     ldr_lit r2, 0x0800bf40
     at      0x0800bf12
     ldr_lit r1, 0x0800bf28          @ the pool's last load
-    mov     r8, r4
+    adds    r1, r1, r4              @ r1: the words at 0x0800bf28 and 0x0800bf24, plus 121
     movs    r4, #246
     adds    r4, r4, r3
     adds    r2, r2, r1
