@@ -1,13 +1,15 @@
 @ Six passes (r6 = 0-5) over the pool's code table, read from its end: each
 @ pass turns its code (stored inverted, so an erased 0xff byte is code 0)
 @ into a glyph class with 0x080157a0. A class other than 0 draws four blocks
-@ with 0x08015c2c at the pass's column (r7: twice the pass, 0-10): the spare
-@ block at the pool's spare word, or the glyph table when the pool's switch
-@ word is not 0, at row 0; then the glyph table at row 8 (row 10 in the last
-@ column), the table + 64 at row 4 and the table + 128 at row 12. Class 0
-@ draws nothing. Loop values: r6 the pass, r7 the column, r9 the glyph
-@ table; r5 carries the second block's row and then the glyph, r4 the last
-@ block's column. Out: r4-r9 kept.
+@ with 0x08015c2c at the pass's column (r7: twice the pass, 0-10): at row 0
+@ the glyph table for a looked-up class (1-45), the spare block at the pool's
+@ spare word for a class above 45 (those computed for the codes 0x80-0x9f and
+@ 0xe0-0xff); then the glyph table at row 8 (row 10 in the last column), the
+@ table + 64 at row 4 and the table + 128 at row 12. Class 0 draws nothing
+@ while the pool's switch word is 0; with the switch word set it draws the
+@ same four blocks, the first from the spare block. Loop values: r6 the
+@ pass, r7 the column, r9 the glyph table; r5 carries the second block's row
+@ and then the glyph, r4 the last block's column. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014458_1
@@ -30,25 +32,25 @@ pass:
     bl      0x080157a0              @ its class
     cmp     r0, #0
     bne     draw                    @ a class: its four blocks
-    cmp     r0, #0
-    bls     next                    @ class 0: none
-draw:
-    mov     r3, r9                  @ the glyph
-    ldr_lit r1, 0x080144ec          @ the switch word
+    ldr_lit r1, 0x080144ec          @ class 0: the switch word
     ldr     r1, [r1, #0]
     cmp     r1, #0
+    bls     next                    @ switched off: none
+draw:
+    ldr_lit r1, 0x080144f0          @ the spare block
+    mov     r3, r9                  @ the glyph
+    cmp     r0, #0
     bne     1f
-    ldr_lit r3, 0x080144f0          @ switched off: the spare block
+    adds    r3, r1, #0              @ class 0: the first block is the spare
 1:
+    cmp     r0, #45
+    ble     2f
+    adds    r3, r1, #0              @ and for a computed class (above 45)
+2:
     adds    r0, r3, #0
     movs    r2, #0                  @ row 0
-    lsls    r3, r6, #1              @ the column, twice the pass
-    cmp     r3, #10
-    ble     2f                      @ (never past the last column)
-    adds    r3, r2, #0
-2:
-    adds    r1, r3, #0
-    adds    r4, r1, #0              @ (the last block's column)
+    lsls    r1, r6, #1              @ the column, twice the pass
+    adds    r4, r1, #0              @ kept for the last block
     movs    r5, #8                  @ the second block's row: 8,
     cmp     r7, #10
     bne     3f
@@ -56,7 +58,7 @@ draw:
 3:
     at      0x080144a2
     bl      0x08015c2c              @ first block
-    adds    r3, r5, #0              @ its row
+    adds    r3, r5, #0              @ the second block's row
     adds    r2, r3, #0
     mov     r5, r9                  @ from here on r5 is the glyph
     adds    r0, r5, #0
