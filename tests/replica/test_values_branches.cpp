@@ -227,39 +227,121 @@ TEST(ValuesAndBranches, ArmTwoNotesACOfFiveUp) {
     }
 }
 
-// 0x08014458, a pass with class 0 (entered at 0x0801447c): r0 starts at 123,
-// or at the pool's spare word 0x020216bc on pass 4; then r0 + 1, r2 = -r0,
-// r3 = r2 + 4 at the column's start 0x08014490. Pass 4: r0 = 0x020216bd,
-// r2 = 0xfdfde943, r3 = 0xfdfde947; pass 3: r0 = 124, r2 = 0xffffff84,
-// r3 = 0xffffff88.
-// After the first block (0x080144a6): the second block's row is 8, but 10 in
-// column 10 (the last pass); r1 is the column either way.
+// 0x08014458, the part of a pass after the class (r0) comes back (0x08014476):
+// class 0 reads the switch word at 0x020216b8 and, when it is 0, takes the BLS
+// to the pass's end 0x080144ce without touching r4; any other class, or class
+// 0 with the switch word set, reaches the first block call 0x080144a2. There
+// the first block's source r0 is the glyph table r9 for a looked-up class
+// (1-45), else the spare block at the pool's spare word 0x020216bc (class 0,
+// and the computed classes above 45); its column r1 is twice the pass (r6),
+// kept in r4 for the fourth block; its row r2 is 0; r5 is the second block's
+// row, 8, but 10 when the column r7 is 10. Rows below: class, pass, column,
+// switch, then r0, r1 (= r4) and r5.
+// After the first block (0x080144a6): r2 is the row r5 left, r1 the column
+// r7 and r0 the glyph table r9; r5 becomes the glyph table as well.
 TEST(ValuesAndBranches, TextPassesPassAndColumnTests) {
     for (mode how : both_modes) {
         SCOPED_TRACE(name(how));
         cart::machine_ptr p = replica::boot_replica();
         ASSERT_TRUE(p);
         machine* m = p.get();
+        ASSERT_EQ(replica::rom32(m, 0x080144ec), 0x020216b8u);
         ASSERT_EQ(replica::rom32(m, 0x080144f0), 0x020216bcu);
+        for (uint32_t sw : {0u, 7u}) {
+            wr32(m, 0x020216b8, sw);
+            enter_thumb(m, 0x08014476, {0, 0, 0, 0, 0x55, 0, 2, 4});
+            m->regs[9] = 0x02023600;
+            if (sw == 0) {
+                ASSERT_TRUE(step_to(m, 0x080144ce, how, 6));
+                EXPECT_EQ(m->regs[4], 0x55u);
+            } else {
+                ASSERT_TRUE(step_to(m, 0x080144a2, how));
+                EXPECT_EQ(m->regs[0], 0x020216bcu);
+                EXPECT_EQ(m->regs[1], 4u);
+                EXPECT_EQ(m->regs[4], 4u);
+            }
+        }
         struct {
-            uint32_t pass, r0, r2, r3;
-        } passes[] = {{4, 0x020216bdu, 0xfdfde943u, 0xfdfde947u}, {3, 124, 0xffffff84u, 0xffffff88u}};
+            uint32_t cls, pass, column, sw, r0, r1, r5;
+        } passes[] = {{33, 5, 10, 0, 0x02023600u, 10, 10}, {45, 3, 6, 1, 0x02023600u, 6, 8},
+                      {46, 4, 8, 1, 0x020216bcu, 8, 8},    {430, 1, 2, 0, 0x020216bcu, 2, 8},
+                      {0, 0, 0, 1, 0x020216bcu, 0, 8}};
         for (auto row : passes) {
-            enter_thumb(m, 0x0801447c, {0, 0, 0, 0, 0, 0, row.pass});
-            ASSERT_TRUE(step_to(m, 0x08014490, how));
-            EXPECT_EQ(m->regs[0], row.r0) << row.pass;
-            EXPECT_EQ(m->regs[2], row.r2) << row.pass;
-            EXPECT_EQ(m->regs[3], row.r3) << row.pass;
+            wr32(m, 0x020216b8, row.sw);
+            enter_thumb(m, 0x08014476, {row.cls, 0, 0, 0, 0, 0, row.pass, row.column});
+            m->regs[9] = 0x02023600;
+            ASSERT_TRUE(step_to(m, 0x080144a2, how)) << row.cls;
+            EXPECT_EQ(m->regs[0], row.r0) << row.cls;
+            EXPECT_EQ(m->regs[1], row.r1) << row.cls;
+            EXPECT_EQ(m->regs[2], 0u) << row.cls;
+            EXPECT_EQ(m->regs[4], row.r1) << row.cls;
+            EXPECT_EQ(m->regs[5], row.r5) << row.cls;
         }
         struct {
             uint32_t column, row;
         } columns[] = {{10, 10}, {8, 8}, {6, 8}, {0, 8}};
         for (auto col : columns) {
-            enter_thumb(m, 0x080144a6, {0, 0, 0, 0, col.column, 0x02023600});
+            enter_thumb(m, 0x080144a6, {0, 0, 0, 0, 0, col.row, 0, col.column});
+            m->regs[9] = 0x02023600;
             ASSERT_TRUE(step_to(m, 0x080144b2, how));
             EXPECT_EQ(m->regs[2], col.row) << col.column;
             EXPECT_EQ(m->regs[1], col.column) << col.column;
             EXPECT_EQ(m->regs[0], 0x02023600u) << col.column;
+            EXPECT_EQ(m->regs[5], 0x02023600u) << col.column;
+        }
+    }
+}
+
+// 0x08014458 whole: pass p reads the byte b at 0x020216b5 - p (the pool's
+// first word) and calls 0x080157a0 with r0 = -b - 1 = ~b, whose low byte
+// 255 - b is the code. Bytes 0xff, 0xbe, 0xdf, 0x0f, 0xb2, 0x7e give codes
+// 0 (below 32: class 0), 0x41 (table entry 0x41 - 32 = 33: class 33), 0x20
+// (entry 0: class 0), 0xf0 (0xf0-0xff: 2 x (215 - 0) = 430), 0x4d (entry 45:
+// class 45) and 0x81 (0x80-0x9f: 162 - 2 x 1 = 160).
+// Class 0 draws nothing when the switch word is 0 (the BLS after the class
+// BNE); with the switch word set it draws like the others. A pass that draws
+// makes four calls with column 2 x pass and G = 0x020216d0 (the pool's glyph
+// word): (F, col, 0), (G, col, 8), (G + 64, col, 4), (G + 128, col, 12), the
+// second row 10 in column 10 (pass 5). F is G for classes 1-45 (passes 1 and
+// 4) and the spare block S = 0x020216bc for class 0 and for the classes above
+// 45 (passes 3 and 5).
+TEST(ValuesAndBranches, TextPassesDrawOnlyForAClass) {
+    constexpr uint32_t g = 0x020216d0, s = 0x020216bc;
+    const uint8_t bytes[6] = {0xff, 0xbe, 0xdf, 0x0f, 0xb2, 0x7e};
+    const uint32_t codes[6] = {0xffffff00u, 0xffffff41u, 0xffffff20u, 0xfffffff0u, 0xffffff4du, 0xffffff81u};
+    for (uint32_t sw : {1u, 0u}) {
+        std::vector<std::vector<uint32_t>> draws;
+        const uint32_t firsts[6] = {s, g, s, s, g, s};
+        const bool blank[6] = {true, false, true, false, false, false};
+        for (uint32_t pass = 0; pass < 6; ++pass) {
+            if (blank[pass] && sw == 0) continue;
+            const uint32_t col = 2 * pass;
+            draws.push_back({firsts[pass], col, 0});
+            draws.push_back({g, col, col == 10 ? 10u : 8u});
+            draws.push_back({g + 64, col, 4});
+            draws.push_back({g + 128, col, 12});
+        }
+        for (mode how : both_modes) {
+            SCOPED_TRACE(std::string(name(how)) + (sw ? ", switch on" : ", switch off"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            ASSERT_EQ(replica::rom32(m, 0x080144e4), 0x020216b5u);
+            ASSERT_EQ(replica::rom32(m, 0x080144e8), g);
+            ASSERT_EQ(replica::rom32(m, 0x080144f0), s);
+            for (uint32_t i = 0; i < 6; ++i) wr8(m, 0x020216b5 - i, bytes[i]);
+            wr32(m, 0x020216b8, sw);
+            enter_thumb(m, 0x08014458, {});
+            std::vector<uint32_t> classified;
+            std::vector<std::vector<uint32_t>> drawn;
+            for (int i = 0; i < 60000 && !m->stopped && m->regs[reg_pc] != replica::return_sentinel; ++i) {
+                if (m->regs[reg_pc] == 0x080157a0) classified.push_back(m->regs[0]);
+                if (m->regs[reg_pc] == 0x08015c2c) drawn.push_back({m->regs[0], m->regs[1], m->regs[2]});
+                replica::step(m, how);
+            }
+            ASSERT_EQ(m->regs[reg_pc], replica::return_sentinel);
+            EXPECT_EQ(classified, std::vector<uint32_t>(codes, codes + 6));
+            EXPECT_EQ(drawn, draws);
         }
     }
 }

@@ -1,9 +1,15 @@
-@ Six passes (r6 = 0-5): each turns the pass's code (the pool's code table)
-@ into a glyph class with 0x080157a0 and, when the pool's switch word is not 0
-@ (whatever the class), draws four blocks of the glyph table with
-@ 0x08015c2c at the pass's column (rows 0, 8, 4 and 12, but row 10 for the
-@ second block in the last column, column 10), the codes taken from the end
-@ of their table. Out: r4-r9 kept.
+@ Six passes (r6 = 0-5) over the pool's code table, read from its end: each
+@ pass turns its code (stored inverted, so an erased 0xff byte is code 0)
+@ into a glyph class with 0x080157a0. A class other than 0 draws four blocks
+@ with 0x08015c2c at the pass's column (r7: twice the pass, 0-10): at row 0
+@ the glyph table for a looked-up class (1-45), the spare block at the pool's
+@ spare word for a class above 45 (those computed for the codes 0x80-0x9f and
+@ 0xe0-0xff); then the glyph table at row 8 (row 10 in the last column), the
+@ table + 64 at row 4 and the table + 128 at row 12. Class 0 draws nothing
+@ while the pool's switch word is 0; with the switch word set it draws the
+@ same four blocks, the first from the spare block. Loop values: r6 the
+@ pass, r7 the column, r9 the glyph table; r5 carries the second block's row
+@ and then the glyph, r4 the last block's column. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014458_1
@@ -12,80 +18,68 @@
     mov     r7, r9
     mov     r6, r8
     push    {r6, r7}
-    ldr_lit r7, 0x080144e4          @ the codes
     ldr_lit r0, 0x080144e8          @ the glyphs
     mov     r9, r0
     movs    r6, #0                  @ pass
+    movs    r7, #0                  @ column
 pass:
-    subs    r0, r7, r6
-    ldrb    r0, [r0, #0]            @ the code (the table read from its end)
-
-    @ Work on free registers and the frame that leaves the results alone.
-    cmp     r0, #27
-    ble     1f
-    subs    r1, r0, #7
-1:
+    ldr_lit r0, 0x080144e4          @ the codes' last byte
+    subs    r0, r0, r6
+    ldrb    r0, [r0, #0]
+    negs    r1, r0
+    subs    r0, r1, #1              @ the code: 255 - the byte, in the low byte
     at      0x08014472
     bl      0x080157a0              @ its class
-    mov     r8, r0
     cmp     r0, #0
-    bne     draw
-
-    @ Work on free registers and the frame that leaves the results alone.
-    ldr_lit r1, 0x080144f0
-    movs    r0, #123
-    cmp     r6, #4                  @ pass 4 starts from the spare word
-    bne     1f
-    adds    r0, r1, #0
-1:
-    adds    r0, #1
-    negs    r2, r0
-    adds    r3, r2, #0
-    adds    r3, #4
-    adds    r1, r3, #0
-draw:
-    lsls    r4, r6, #1              @ the column
-    ldr_lit r1, 0x080144ec          @ the switch word
+    bne     draw                    @ a class: its four blocks
+    ldr_lit r1, 0x080144ec          @ class 0: the switch word
     ldr     r1, [r1, #0]
     cmp     r1, #0
-    bls     next                    @ switched off
-    mov     r5, r9                  @ the glyph
-    adds    r0, r5, #0
-    adds    r1, r4, #0
-    movs    r2, #0
-    at      0x080144a2
-    bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #8                  @ row 8
-    cmp     r4, #10
+    bls     next                    @ switched off: none
+draw:
+    ldr_lit r1, 0x080144f0          @ the spare block
+    mov     r3, r9                  @ the glyph
+    cmp     r0, #0
     bne     1f
-    adds    r2, r4, #0              @ but row 10 in the last column
+    adds    r3, r1, #0              @ class 0: the first block is the spare
 1:
+    cmp     r0, #45
+    ble     2f
+    adds    r3, r1, #0              @ and for a computed class (above 45)
+2:
+    adds    r0, r3, #0
+    movs    r2, #0                  @ row 0
+    lsls    r1, r6, #1              @ the column, twice the pass
+    adds    r4, r1, #0              @ kept for the last block
+    movs    r5, #8                  @ the second block's row: 8,
+    cmp     r7, #10
+    bne     3f
+    movs    r5, #10                 @ but 10 in the last column
+3:
+    at      0x080144a2
+    bl      0x08015c2c              @ first block
+    adds    r3, r5, #0              @ the second block's row
+    adds    r2, r3, #0
+    mov     r5, r9                  @ from here on r5 is the glyph
     adds    r0, r5, #0
-    adds    r1, r4, #0
+    adds    r3, r7, #0
+    adds    r1, r3, #0
     at      0x080144b2
-    bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #2
+    bl      0x08015c2c              @ second block
+    adds    r5, #64
     adds    r0, r5, #0
-    adds    r1, r4, #0
+    adds    r1, r7, #0
     movs    r2, #4
     at      0x080144be
-    bl      0x08015c2c              @ one block
-
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r3, r4, #0
+    bl      0x08015c2c              @ third block
     adds    r0, r5, #0
-    adds    r1, r3, #0
+    adds    r0, #64
+    adds    r1, r4, #0
     movs    r2, #12
     at      0x080144ca
-    bl      0x08015c2c              @ one block
+    bl      0x08015c2c              @ fourth block
 next:
-
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r4, #4
+    adds    r7, #2
     adds    r6, #1
     cmp     r6, #5
     ble     pass
