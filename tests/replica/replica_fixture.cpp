@@ -73,6 +73,12 @@ void prepare_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
     m->regs[reg_pc] = pc;
 }
 
+void prepare_thumb_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
+    prepare_call(m, pc, regs);
+    m->cpsr |= 0x20;
+    m->regs[reg_lr] = return_sentinel | 1;
+}
+
 status read_status(const machine* m) {
     status s;
     static_assert(sizeof(status) == 164);

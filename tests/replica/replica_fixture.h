@@ -63,6 +63,13 @@ int64_t run_sliced(machine* m, int32_t budget, cart::mode how, uint64_t limit = 
 // sentinel.
 void prepare_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs);
 
+// The same, in Thumb state, for a run from `pc` in the middle of a Thumb
+// routine: the registers as given (the rest 0), lr at the sentinel with its
+// Thumb bit.
+void prepare_thumb_call(machine* m, uint32_t pc, const std::vector<uint32_t>& regs);
+
+inline uint8_t ewram8(const machine* m, uint32_t a) { return m->ewram[a & 0x3ffff]; }
+
 // The driver's status block (cartridges/replica/driver/replica.h).
 struct status {
     uint32_t passes, vblanks, irqs, last_irq;

@@ -18,17 +18,7 @@ namespace {
 
 using cart::mode;
 
-// Guest state for a run from `pc` in the middle of a Thumb routine: T set,
-// the registers as given (the rest 0), lr at the sentinel.
-void enter(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
-    std::vector<uint32_t> all(13, 0);
-    for (size_t i = 0; i < regs.size(); ++i) all[i] = regs[i];
-    replica::prepare_call(m, pc, all);
-    m->cpsr |= 0x20;
-    m->regs[reg_lr] = replica::return_sentinel | 1;
-}
-
-uint8_t ewram8(const machine* m, uint32_t a) { return m->ewram[a & 0x3ffff]; }
+using replica::ewram8;
 
 // Section 2 from the CMP r0, #99 at 0x08010bc6, r2 a record (the pool word
 // at 0x08010bec), r3 = 0. With r0 = 99 the BEQ skips the load of word 120,
@@ -49,7 +39,7 @@ TEST(SectionedRoutine, SectionTwoTakesItsSecondAlternatePathOnlyForAFieldOf99) {
             machine* m = p.get();
             const uint32_t record = replica::rom32(m, 0x08010bec);
             replica::set_ewram32(m, record + 120, 0xffffffff);
-            enter(m, 0x08010bc6, {99, 0, record, 0, 0, 0, 33, 33});
+            replica::prepare_thumb_call(m, 0x08010bc6, {99, 0, record, 0, 0, 0, 33, 33});
             EXPECT_EQ(replica::run_to(m, 0x08010bf0, how, 100), 6);
             EXPECT_EQ(m->regs[0], 99u);
         }
@@ -59,7 +49,7 @@ TEST(SectionedRoutine, SectionTwoTakesItsSecondAlternatePathOnlyForAFieldOf99) {
             machine* m = p.get();
             const uint32_t record = replica::rom32(m, 0x08010bec);
             replica::set_ewram32(m, record + 120, 0xffffffff);
-            enter(m, 0x08010bc6, {100, 0, record, 0, 0, 0, 33, 33});
+            replica::prepare_thumb_call(m, 0x08010bc6, {100, 0, record, 0, 0, 0, 33, 33});
             EXPECT_EQ(replica::run_to(m, 0x08010c06, how, 100), 10);
             EXPECT_EQ(m->regs[0], 19u);
             EXPECT_EQ(m->regs[2], 0xffffffffu);
@@ -94,7 +84,7 @@ TEST(SectionedRoutine, SectionTwentyFourStoresIntoByteFifteenOnlyForHalfwordEigh
             const uint32_t record = replica::rom32(m, 0x0801226c);
             replica::set_ewram16(m, record + 30, c.halfword);
             m->ewram[(record + 15) & 0x3ffff] = 0x77;
-            enter(m, 0x0801213e, {0, 0, 0, 0, 0, 0, 8, 8});
+            replica::prepare_thumb_call(m, 0x0801213e, {0, 0, 0, 0, 0, 0, 8, 8});
             EXPECT_EQ(replica::run_to(m, 0x08012156, how, 100), c.steps);
             EXPECT_EQ(ewram8(m, record + 15), c.byte15);
             EXPECT_EQ(replica::ewram32(m, record + 104), record + static_cast<uint32_t>(c.added));
@@ -122,7 +112,7 @@ TEST(SectionedRoutine, SectionEighteenTestsByteThirtyAndLeavesItInR2) {
             replica::set_ewram32(m, record + 28, word28);
             replica::set_ewram32(m, record + 24, 0x50);
             replica::set_ewram32(m, record + 36, 0xdead);
-            enter(m, 0x08011dfa, {0, 0, 0, 0, 0, 0, 86, 86, 0, record});
+            replica::prepare_thumb_call(m, 0x08011dfa, {0, 0, 0, 0, 0, 0, 86, 86, 0, record});
             EXPECT_EQ(replica::run_to(m, 0x08011e14, how, 100), byte30 == 86 ? 13 : 11);
             EXPECT_EQ(m->regs[2], byte30);
             EXPECT_EQ(m->regs[3], 42u);
@@ -150,7 +140,7 @@ TEST(SectionedRoutine, SectionTwentyThreeCopiesHalfwordSixteenUnlessItIs76) {
             const uint32_t record = replica::rom32(m, 0x0801226c);
             replica::set_ewram16(m, record + 16, half);
             replica::set_ewram16(m, record + 56, 0x5555);
-            enter(m, 0x080120c8, {0, 0, 0, 0, 0, 0, 197, 197});
+            replica::prepare_thumb_call(m, 0x080120c8, {0, 0, 0, 0, 0, 0, 197, 197});
             EXPECT_EQ(replica::run_to(m, 0x080120e0, how, 100), 10);
             const bool kept = half == 76;
             EXPECT_EQ(m->regs[3], kept ? 222u : 177u);

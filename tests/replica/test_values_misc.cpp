@@ -85,17 +85,7 @@ TEST(ValuesMisc, RectangleEditChangesWidthTimesHeightCellsInEitherOrder) {
     }
 }
 
-// Guest state for a run from `pc` in the middle of a Thumb routine: T set,
-// the registers as given (the rest 0), lr at the sentinel.
-void enter(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
-    std::vector<uint32_t> all(13, 0);
-    for (size_t i = 0; i < regs.size(); ++i) all[i] = regs[i];
-    replica::prepare_call(m, pc, all);
-    m->cpsr |= 0x20;
-    m->regs[reg_lr] = replica::return_sentinel | 1;
-}
-
-uint8_t ewram8(const machine* m, uint32_t a) { return m->ewram[a & 0x3ffff]; }
+using replica::ewram8;
 
 // The main loop of 0x080020b8 from its head 0x08002222 with r5 = 0 passes
 // made and r6 = 2 passes asked for: r5 becomes 1, below 2, so the pass runs
@@ -115,7 +105,7 @@ TEST(ValuesMisc, FrameDriverChannelByteIsTheModeUnderTheMask) {
             ASSERT_TRUE(p);
             machine* m = p.get();
             m->ewram[byte22 & 0x3ffff] = 0x77;
-            enter(m, 0x08002222, {0, 0, 0, 0, mode_value, 0, 2});
+            replica::prepare_thumb_call(m, 0x08002222, {0, 0, 0, 0, mode_value, 0, 2});
             EXPECT_EQ(replica::run_to(m, 0x08002238, how, 100), 15);
             EXPECT_EQ(ewram8(m, byte22), want);
             EXPECT_EQ(m->regs[3], 0u);
@@ -154,7 +144,7 @@ TEST(ValuesMisc, SectionNineTestsItsFieldAgainstTheSelector) {
             const uint32_t record = replica::rom32(m, 0x0801150c);
             replica::set_ewram16(m, record, 0x7777);
             replica::set_ewram16(m, record + 110, c.field);
-            enter(m, 0x080114bc, {record, 0, 89, 0, 0, 0, c.selector, c.selector});
+            replica::prepare_thumb_call(m, 0x080114bc, {record, 0, 89, 0, 0, 0, c.selector, c.selector});
             EXPECT_EQ(replica::run_to(m, 0x080114d0, how, 100), c.steps);
             EXPECT_EQ(replica::ewram16(m, record), c.halfword0);
             EXPECT_EQ(m->regs[1], c.r1);
