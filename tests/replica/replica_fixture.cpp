@@ -24,6 +24,14 @@ cart::machine_ptr boot_replica() {
     return m;
 }
 
+cart::machine_ptr boot_to_main() {
+    cart::machine_ptr p = boot_replica();
+    if (!p) return p;
+    machine* m = p.get();
+    for (int i = 0; i < 400000 && read_status(m).main_calls < 2; ++i) step(m, cart::mode::interpreter);
+    return p;
+}
+
 void step(machine* m, cart::mode how) {
     m->budget = 1;
     irq_check(m);

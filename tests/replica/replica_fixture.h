@@ -19,6 +19,11 @@ std::string image_path();
 // ARM supervisor state). Empty when the image cannot be read.
 cart::machine_ptr boot_replica();
 
+// A booted replica run (interpreted) until the driver has entered its main
+// loop twice, so that the reset path's set-up is done; null if the image
+// does not load.
+cart::machine_ptr boot_to_main();
+
 // One step as the host's slice loop would take it with a budget of one unit:
 // exactly one instruction runs (or an interrupt is entered or ended).
 void step(machine* m, cart::mode how);

@@ -34,16 +34,6 @@ uint32_t area(int index) { return scratch + 0x100u * static_cast<uint32_t>(index
 const uint32_t chain_state = area(21) + 0x80;
 const uint32_t chain_mode = chain_state + 4;
 
-// The machine after the reset path, ready for calls: interrupts masked so
-// that a call runs alone.
-cart::machine_ptr ready_machine() {
-    cart::machine_ptr p = replica::boot_replica();
-    if (!p) return p;
-    machine* m = p.get();
-    for (int i = 0; i < 400000 && replica::read_status(m).main_calls < 2; ++i) replica::step(m, cart::mode::interpreter);
-    return p;
-}
-
 // Puts the CPU at a Thumb routine with the given registers.
 void enter_thumb(machine* m, uint32_t pc, const std::vector<uint32_t>& regs) {
     replica::prepare_call(m, pc, regs);
@@ -155,7 +145,7 @@ std::vector<call_case> cases() {
 }
 
 cart::machine_ptr prepared(const call_case& k) {
-    cart::machine_ptr p = ready_machine();
+    cart::machine_ptr p = replica::boot_to_main();
     if (!p) return p;
     for (auto [a, v] : k.words) wr32(p.get(), a, v);
     enter_thumb(p.get(), k.pc, k.regs);
@@ -234,7 +224,7 @@ TEST(Set12Branches, FifthTestPicksTheJoinsValue) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(row.at112);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t record = rd32(m, 0x0800be30);
@@ -263,7 +253,7 @@ TEST(Set12Branches, SecondCallWantsTheSumAtThePoolsWord) {
     for (const bool call : {true, false}) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(call);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t r0 = rd32(m, 0x0800c960), key = rd32(m, 0x0800c9b8);
@@ -299,7 +289,7 @@ TEST(Set12Branches, LaterCallsWantBitFiveOfTheProductClear) {
     for (const bool odd : {false, true}) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(odd);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t record = rd32(m, 0x0800c720), upper = rd32(m, 0x0800c72c);
@@ -332,7 +322,7 @@ TEST(Set12Branches, WordAtFourAboveItsBoundIsStoredPlus84) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(row.r0);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t upper = rd32(m, 0x0800c72c);
@@ -359,7 +349,7 @@ TEST(Set12Branches, KeyTestSkipsTwoInstructions) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(row.r1);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             enter_thumb(m, 0x0800c8b8, {0, row.r1, 0, 0x300, row.r4, 0x45, 0x1111, rd32(m, 0x0800c938)});
@@ -470,7 +460,7 @@ TEST(Set12Branches, LateTestsOf0800c9c4FollowPlus44AndPlus20) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << std::hex << row.pass << " " << row.at44 << " " << row.at20 << " "
                                             << row.at12 << " " << row.at72 << " " << row.at8);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             for (uint32_t off = 0; off < 128; off += 4) replica::set_ewram32(m, record + off, 0);
@@ -646,7 +636,7 @@ TEST(Set12Chain, BranchingBlPairs) {
                 {0x0800e3b6, 0x0800d630, 0x0800e3bb}};
     for (auto row : rows) {
         SCOPED_TRACE(row.at);
-        cart::machine_ptr p = ready_machine();
+        cart::machine_ptr p = replica::boot_to_main();
         ASSERT_TRUE(p);
         machine* m = p.get();
         enter_thumb(m, row.at, {});
@@ -695,7 +685,7 @@ TEST(Set12Chain, TestsInFrontOfTheWalk) {
                 {2, 78, true, 172, 0xee800060u, 0xee800060u - 1u}};
     for (auto row : rows) {
         SCOPED_TRACE(row.d * 1000 + row.c);
-        cart::machine_ptr p = ready_machine();
+        cart::machine_ptr p = replica::boot_to_main();
         ASSERT_TRUE(p);
         machine* m = p.get();
         ASSERT_EQ(rd32(m, 0x0800de9c), 0xe1u);
@@ -730,7 +720,7 @@ TEST(Set12Chain, TestsInFrontOfTheWalk) {
 // - after the first search block, an index up to 2 goes on at 0x0800da0e,
 //   the index 3 at 0x0800da0c.
 TEST(Set12Chain, SmallDecisions) {
-    cart::machine_ptr p = ready_machine();
+    cart::machine_ptr p = replica::boot_to_main();
     ASSERT_TRUE(p);
     machine* m = p.get();
     for (uint32_t f : {240u, 255u}) {
@@ -792,7 +782,7 @@ TEST(Set12Chain, SmallDecisions) {
 // not zero. With C = 3: 1 notes 96; 5 notes 3 << 27 = 0x18000000; 0 leaves
 // +68 as it was.
 TEST(Set12Chain, ArmTwoNotesTheShiftedC) {
-    cart::machine_ptr p = ready_machine();
+    cart::machine_ptr p = replica::boot_to_main();
     ASSERT_TRUE(p);
     machine* m = p.get();
     struct {
@@ -836,7 +826,7 @@ TEST(Set12Chain, ExitSequenceFills) {
                 {6, 1, 0x02019c5c, 0x02019c00, 0x4321}};
     for (auto row : rows) {
         SCOPED_TRACE(row.w100 * 10 + row.w96);
-        cart::machine_ptr p = ready_machine();
+        cart::machine_ptr p = replica::boot_to_main();
         ASSERT_TRUE(p);
         machine* m = p.get();
         wr32(m, working_words + 16, 0xffffffffu);
@@ -878,7 +868,7 @@ TEST(Set12Chain, ThirdExpansionForAZeroSeed) {
     const uint8_t third[8] = {0x0e, 5, 1, 2, 3, 4, 5, 6};
     for (uint32_t seed : {0u, 1u, 0x80u}) {
         SCOPED_TRACE(seed);
-        cart::machine_ptr p = ready_machine();
+        cart::machine_ptr p = replica::boot_to_main();
         ASSERT_TRUE(p);
         machine* m = p.get();
         wr32(m, chain_state + 8, seed);
@@ -903,7 +893,7 @@ TEST(Set12Chain, ThirdExpansionForAZeroSeed) {
 TEST(Set12Chain, JoinHandsTheKindTo12600) {
     for (uint32_t at : {0x0800dbc2u, 0x0800dc02u}) {
         SCOPED_TRACE(at);
-        cart::machine_ptr p = ready_machine();
+        cart::machine_ptr p = replica::boot_to_main();
         ASSERT_TRUE(p);
         machine* m = p.get();
         enter_thumb(m, at, {0x77});
@@ -927,7 +917,7 @@ TEST(Set12Chain, SeedsLowSevenBitsIndexTheTable) {
         uint32_t seed, r6, pc;
     } rows[] = {{0x1234, 55, 0x0800da90},   {0x2104, 7, 0x0800d96c},         {0x7e, 129, 0x0800dab0},
                 {0xffffff83u, 6, 0x0800daea}, {0x57ff, 130, 0x0800daea}};
-    cart::machine_ptr p = ready_machine();
+    cart::machine_ptr p = replica::boot_to_main();
     ASSERT_TRUE(p);
     machine* m = p.get();
     for (auto row : rows) {
@@ -944,7 +934,7 @@ TEST(Set12Chain, SeedsLowSevenBitsIndexTheTable) {
 // value and the PC at the second half; the next slice completes the call. At
 // 0x0800cfc2 the callee is the interworking stub into ARM code.
 TEST(Set12Calls, BudgetEndsBetweenBlHalves) {
-    cart::machine_ptr p = ready_machine();
+    cart::machine_ptr p = replica::boot_to_main();
     ASSERT_TRUE(p);
     machine* m = p.get();
     enter_thumb(m, 0x0800cfc2, {});
@@ -990,7 +980,7 @@ TEST(Set12JumpTables, BoundsAndTargets) {
     };
     for (auto row : rows) {
         SCOPED_TRACE(row.name);
-        cart::machine_ptr p = ready_machine();
+        cart::machine_ptr p = replica::boot_to_main();
         ASSERT_TRUE(p);
         machine* m = p.get();
         enter_thumb(m, row.pc, {});
@@ -1112,7 +1102,7 @@ TEST(Set12Branches, TailTestsReadXAndTheHalfwordsAt48And40) {
     for (const row& r : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << r.x << " " << r.at48 << " " << r.at40);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t record = rd32(m, 0x0800be30);
@@ -1173,7 +1163,7 @@ TEST(Set12Branches, FirstLoopsTestAt0800c22aLetsR1Of80On) {
     for (const row& r : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << r.r1 << " " << r.r3 << " " << r.r9);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t record = rd32(m, 0x0800be30);
@@ -1203,7 +1193,7 @@ TEST(Set12Branches, StampBitsDecideTheTestsAt0800bf06) {
     for (const uint32_t x : xs) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(x);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             const uint32_t record = rd32(m, 0x0800be30);

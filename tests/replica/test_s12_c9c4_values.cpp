@@ -45,15 +45,6 @@ namespace {
 constexpr uint32_t thumb_bit = 0x20;
 constexpr uint32_t record = 0x02018400;
 
-// The machine after the reset path, ready for calls.
-cart::machine_ptr ready_machine() {
-    cart::machine_ptr p = replica::boot_replica();
-    if (!p) return p;
-    machine* m = p.get();
-    for (int i = 0; i < 400000 && replica::read_status(m).main_calls < 2; ++i) replica::step(m, cart::mode::interpreter);
-    return p;
-}
-
 // The routine's entry with the pass in r0 and the record cleared but for
 // `words` (offset, value).
 void enter(machine* m, uint32_t pass, const std::vector<std::pair<uint32_t, uint32_t>>& words) {
@@ -90,7 +81,7 @@ TEST(Set12Values, LastBlockOf0800c9c4StoresTheProductAtPlus32) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << std::hex << row.pass << " " << row.at44 << " " << row.at20 << " "
                                             << row.at12);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             enter(m, row.pass, {{44, row.at44}, {20, row.at20}, {12, row.at12}, {32, 0x5a5a5a5au}});
@@ -129,7 +120,7 @@ TEST(Set12Values, ShiftedProductOf0800c9c4FollowsPlus12WhenKIsZero) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << std::hex << row.at44 << " " << row.at12);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             enter(m, 0, {{44, row.at44}, {12, row.at12}, {104, 0x01a99f0du}, {32, 0x5a5a5a5au}});
@@ -163,7 +154,7 @@ TEST(Set12Values, Plus56Of0800c9c4JoinsTheScaleK) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << std::hex << row.at56 << " " << row.at12);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             enter(m, 0, {{44, 4}, {12, row.at12}, {104, 0x01a99f0du}, {56, row.at56}});
@@ -195,7 +186,7 @@ TEST(Set12Values, WordAtPlus4Of0800c9c4IsMaskedByB) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << std::hex << row.pass << " " << row.at4 << " " << row.at80);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             enter(m, row.pass, {{4, row.at4}, {80, row.at80}});
@@ -220,7 +211,7 @@ TEST(Set12Values, Plus36Of0800c9c4IsPlus0AndPlus124) {
     for (auto row : rows) {
         for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
             SCOPED_TRACE(testing::Message() << std::hex << row.at0 << " " << row.at124);
-            cart::machine_ptr p = ready_machine();
+            cart::machine_ptr p = replica::boot_to_main();
             ASSERT_TRUE(p);
             machine* m = p.get();
             enter(m, 3, {{0, row.at0}, {124, row.at124}});
