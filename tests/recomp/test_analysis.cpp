@@ -1359,6 +1359,38 @@ TEST(Facts, WithinCountsOverARange) {
               }));
 }
 
+// On set and build lines within counts the instructions in the range of
+// every function of the line together, each under its own instruction set's
+// keys: of the image above, set 6 holds the Thumb function (seven
+// instructions, 0x100-0x110) and the ARM one (six), set 7 the ARM BX at
+// 0x300. B counts the Thumb b and both ARM branches (beq, b), cond.eq both
+// beqs; only the Thumb cmp and movs are class 1.
+TEST(Facts, WithinOnSetAndBuildLines) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("build within=0x08000000-0x08000fff:instructions=14\n"
+                        "set 6 within=0x08000000-0x08000fff:instructions=13 within=0x08000100-0x08000214:b=3\n"
+                        "    within=0x08000100-0x08000214:cond.eq=2 within=0x08000100-0x08000214:class1=2\n"
+                        "fn_08000100_1\nfn_08000200_0\n"
+                        "set 7 within=0x08000200-0x08000300:instructions=1 within=0x08000100-0x08000214:b=0\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("build within=0x08000300-0x08000300:bx=0\n"
+                        "set 6 within=0x08000100-0x08000214:class1=3 within=0x08000200-0x08000214:bcc=1\n"
+                        "fn_08000100_1\nfn_08000200_0\n"
+                        "set 7 within=0x08000000-0x08000fff:instructions=13\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:2: set 6: within 0x08000100-0x08000214: expected 3 counted by class1, found 2",
+                  "d.txt:5: set 7: within 0x08000000-0x08000fff: expected 13 instructions, found 1",
+                  "d.txt:1: build: within 0x08000300-0x08000300: expected 0 counted by bx, found 1",
+              }));
+}
+
 // jump.longest: the largest distance from a B or conditional B (not a BL) to
 // its target. Thumb: 10, 6 and 14 bytes, so 14 (the bne going back). ARM:
 // 16 and 8 bytes, so 16; the BL, 0xf4 bytes on, is no branch. The function at

@@ -372,10 +372,18 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"one within fact twice", "fn_08000000_1 within=0x08000010-0x08000020:bcc=3\n"
          "    within=0x08000010-0x08000020:bcc=2\n",
          "d.txt:2: fn_08000000_1: within 0x08000010-0x08000020:bcc=2 given twice"},
-        {"within on a set line", "set 6 within=0x08000010-0x08000020:bcc=3\n",
-         "d.txt:1: set 6: unknown key 'within'"},
-        {"within on the build line", "build within=0x08000010-0x08000020:instructions=3\n",
-         "d.txt:1: build: unknown key 'within'"},
+        {"within on a set line with an unknown key", "set 6 within=0x08000010-0x08000020:branches=3\n",
+         "d.txt:1: set 6: within 0x08000010-0x08000020:branches=3: 'branches' is not a census key"},
+        {"within on a set line narrowed to Thumb", "set 6 within=0x08000010-0x08000020:thumb:bcc=3\n",
+         "d.txt:1: set 6: within: expected A-B:KEY=N, found '0x08000010-0x08000020:thumb:bcc=3'"},
+        {"within backwards on a set line", "set 6 within=0x08000020-0x08000010:class0=3\n",
+         "d.txt:1: set 6: within 0x08000020-0x08000010:class0=3: A 0x08000020 lies after B 0x08000010"},
+        {"one within of a set twice", "set 6 within=0x08000010-0x08000020:class0=3\n"
+         "    within=0x08000010-0x08000020:class0=4\n",
+         "d.txt:2: set 6: within 0x08000010-0x08000020:class0=4 given twice"},
+        {"within on the build line with a largest value", "build within=0x08000010-0x08000020:jump.longest=3\n",
+         "d.txt:1: build: within 0x08000010-0x08000020:jump.longest=3: 'jump.longest' does not count "
+         "instructions"},
         {"the longest jump of ARM code on a set line", "set 6 arm:jump.longest=x\n",
          "d.txt:1: set 6: arm:jump.longest: expected a number, found 'x'"},
         {"not a number", "fn_08000000_0 instructions=ten\n",

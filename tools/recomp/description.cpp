@@ -499,16 +499,17 @@ std::string shape_fault(const fact& x) {
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }
 
-// What is wrong with the census key of an op or within fact on a function
-// of one instruction set ("" when nothing is): it must be a census key of
-// that instruction set that counts single instructions (or, for within,
-// `instructions`).
-std::string counted_key_fault(const fact& x, bool thumb) {
+// What is wrong with the census key of an op or within fact ("" when
+// nothing is): it must be a census key that counts single instructions (or,
+// for within, `instructions`), of the function's instruction set (isa 0 ARM,
+// 1 Thumb) or, on a set or build line (isa 2), of either.
+std::string counted_key_fault(const fact& x, int isa) {
     const std::string& k = x.counted;
     if (x.key == "within" && k == "instructions") return "";
     std::string wrong;
-    if (!census_key_known(k, thumb ? 1 : 0))
-        wrong = "'" + k + "' is not a census key of " + (thumb ? "Thumb" : "ARM") + " code";
+    if (!census_key_known(k, isa))
+        wrong = "'" + k + "' is not a census key" +
+                (isa == 2 ? std::string() : std::string(" of ") + (isa == 1 ? "Thumb" : "ARM") + " code");
     else if (!census_key_counts_instructions(k))
         wrong = "'" + k + "' does not count instructions";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
@@ -630,19 +631,26 @@ struct parser {
         return facts;
     }
 
-    // The literal keys that set and build lines take as well as function
-    // lines: pool and reread, counting the loads of all their functions.
-    static bool literal_total_key(const std::string& k, key_info& i) {
-        if (k != "pool" && k != "reread") return false;
+    // The keys that set and build lines take as well as function lines:
+    // pool and reread, counting the loads of all their functions, and
+    // within, counting their instructions in a range.
+    static bool group_function_key(const std::string& k, key_info& i) {
+        if (k != "pool" && k != "reread" && k != "within") return false;
         i = function_keys().at(k);
         return true;
     }
 
     // Reports and drops the facts of a set or build line whose shape is
-    // wrong (shape_fault).
+    // wrong (shape_fault), a within whose key counts no instructions, and a
+    // second within of one range and key.
     void drop_misshapen(const std::string& file, const std::string& who, std::vector<fact>& facts) {
+        std::set<std::tuple<uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < facts.size();) {
-            const std::string wrong = shape_fault(facts[i]);
+            const fact& x = facts[i];
+            std::string wrong = shape_fault(x);
+            if (wrong.empty() && x.key == "within") wrong = counted_key_fault(x, 2);
+            if (wrong.empty() && x.key == "within" && !counts.insert({x.first, x.second, x.counted}).second)
+                wrong = x.key + " " + x.text + " given twice";
             if (wrong.empty()) {
                 ++i;
                 continue;
@@ -687,7 +695,7 @@ struct parser {
             s.file = file;
             s.line = line;
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
-                if (literal_total_key(k, i)) return true;
+                if (group_function_key(k, i)) return true;
                 i = {vtype::count, false};
                 return total_keys().count(k) != 0 || census_key_known(k, 2);
             });
@@ -708,7 +716,7 @@ struct parser {
             out.build.file = file;
             out.build.line = line;
             out.build.facts = parse_facts(file, tokens, 1, "build", [](const std::string& k, key_info& i) {
-                if (literal_total_key(k, i)) return true;
+                if (group_function_key(k, i)) return true;
                 if (k == "lowest" || k == "highest")
                     i = {vtype::address, false};
                 else if (k == "sets")
@@ -850,7 +858,7 @@ struct parser {
             const fact& x = f.facts[i];
             std::string wrong = shape_fault(x);
             if (wrong.empty() && (x.key == "op" || x.key == "within"))
-                wrong = counted_key_fault(x, thumb);
+                wrong = counted_key_fault(x, thumb ? 1 : 0);
             if (wrong.empty() && (x.key == "op" || x.key == "within") &&
                 !counts.insert({x.key, x.first, x.second, x.counted}).second)
                 wrong = x.key + " " + x.text + " given twice";

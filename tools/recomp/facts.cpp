@@ -894,15 +894,20 @@ struct checker {
                  show(x.addresses[0], limit ? x.addresses[1] : 0, "none more than"), show(again, most, "the most"));
     }
 
-    // The pool and reread facts of a set or build line, over the literal
-    // loads of its functions together; false for any other key.
-    bool group_literals(const fact& x, const std::string& who,
-                        const std::map<uint32_t, std::vector<uint32_t>>& found) {
+    // The pool, reread and within facts of a set or build line, over the
+    // literal loads and the instructions of its functions together; false
+    // for any other key.
+    bool group_facts(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found,
+                     const std::vector<found_function>& functions) {
         if (x.key == "pool")
             pool(x, who, found);
         else if (x.key == "reread")
             reread(x, who, found);
-        else
+        else if (x.key == "within") {
+            uint64_t n = 0;
+            for (const found_function& f : functions) n += count_within(x, f);
+            within(x, who, n);
+        } else
             return false;
         return true;
     }
@@ -925,12 +930,18 @@ struct checker {
 
     // within=A-B:KEY=N: of the function's translated instructions from A to
     // B, N count toward census key KEY (every one toward `instructions`).
-    void within(const fact& x, const std::string& who, const found_function& f) {
+    static uint64_t count_within(const fact& x, const found_function& f) {
         uint64_t n = 0;
         for (auto at = f.counted.lower_bound(x.first); at != f.counted.end() && at->first <= x.second; ++at)
             if (x.counted == "instructions" ||
                 std::find(at->second.begin(), at->second.end(), x.counted) != at->second.end())
                 ++n;
+        return n;
+    }
+
+    void within(const fact& x, const std::string& who, const found_function& f) { within(x, who, count_within(x, f)); }
+
+    void within(const fact& x, const std::string& who, uint64_t n) {
         if (n == x.number) return;
         const std::string unit = x.counted == "instructions" ? " instructions" : " counted by " + x.counted;
         mismatch(x, who, "within " + hex(x.first) + "-" + hex(x.second), std::to_string(x.number) + unit,
@@ -1026,6 +1037,17 @@ std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& f
     return out;
 }
 
+// What is found of each translated function of a group, for the within
+// facts of set and build lines; empty when the line states none.
+std::vector<found_function> found_of(const std::vector<fact>& facts, const description& desc, const analysis& a,
+                                     const std::vector<size_t>& members) {
+    std::vector<found_function> out;
+    if (std::none_of(facts.begin(), facts.end(), [](const fact& x) { return x.key == "within"; })) return out;
+    for (size_t i : members)
+        if (!a.functions[i].left_out) out.push_back(function_found(desc, a, i));
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> verify(const description& desc, const analysis& a) {
@@ -1105,8 +1127,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             if (desc.functions[i].set == s) members.push_back(i);
         const std::map<std::string, uint64_t> t = totals(desc, a, members);
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
+        const std::vector<found_function> found = found_of(sd.facts, desc, a, members);
         for (const fact& x : sd.facts) {
-            if (c.group_literals(x, "set " + sd.name, literals)) continue;
+            if (c.group_facts(x, "set " + sd.name, literals, found)) continue;
             auto n = t.find(x.key);
             c.number(x, "set " + sd.name, n == t.end() ? 0 : n->second);
         }
@@ -1123,13 +1146,14 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             for (size_t i = 0; i < all.size(); ++i) all[i] = i;
             std::map<std::string, uint64_t> t = totals(desc, a, all);
             const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(desc.build.facts, a, all);
+            const std::vector<found_function> found = found_of(desc.build.facts, desc, a, all);
             for (const entry& e : a.rows) {
                 t[(e.key & 1) ? "thumb_keys" : "arm_keys"] += 1;
                 t[e.key >= cartridge_base ? "rom_keys" : "ram_keys"] += 1;
             }
             for (const fact& x : desc.build.facts) {
                 if (x.key == "sets") continue;
-                if (c.group_literals(x, "build", literals)) continue;
+                if (c.group_facts(x, "build", literals, found)) continue;
                 if (x.key == "lowest" || x.key == "highest") {
                     const uint64_t v = a.rows.empty() ? 0
                                        : x.key == "lowest" ? a.rows.front().key
