@@ -1364,13 +1364,17 @@ TEST(Facts, WithinCountsOverARange) {
 // keys: of the image above, set 6 holds the Thumb function (seven
 // instructions, 0x100-0x110) and the ARM one (six), set 7 the ARM BX at
 // 0x300. B counts the Thumb b and both ARM branches (beq, b), cond.eq both
-// beqs; only the Thumb cmp and movs are class 1.
+// beqs; only the Thumb cmp and movs are class 1. A key narrowed to one
+// instruction set counts only that set's functions.
 TEST(Facts, WithinOnSetAndBuildLines) {
     image_builder b;
     mixed_image(b);
     ASSERT_EQ(b.analyse("build within=0x08000000-0x08000fff:instructions=14\n"
+                        "    within=0x08000000-0x08000fff:arm:instructions=7\n"
                         "set 6 within=0x08000000-0x08000fff:instructions=13 within=0x08000100-0x08000214:b=3\n"
                         "    within=0x08000100-0x08000214:cond.eq=2 within=0x08000100-0x08000214:class1=2\n"
+                        "    within=0x08000100-0x08000214:thumb:instructions=7 within=0x08000100-0x08000214:arm:b=2\n"
+                        "    within=0x08000100-0x08000214:thumb:b=1\n"
                         "fn_08000100_1\nfn_08000200_0\n"
                         "set 7 within=0x08000200-0x08000300:instructions=1 within=0x08000100-0x08000214:b=0\n"
                         "fn_08000300_0\n"),
@@ -1379,6 +1383,7 @@ TEST(Facts, WithinOnSetAndBuildLines) {
 
     ASSERT_EQ(b.analyse("build within=0x08000300-0x08000300:bx=0\n"
                         "set 6 within=0x08000100-0x08000214:class1=3 within=0x08000200-0x08000214:bcc=1\n"
+                        "    within=0x08000100-0x08000214:thumb:cond.eq=2 within=0x08000000-0x08000fff:arm:instructions=7\n"
                         "fn_08000100_1\nfn_08000200_0\n"
                         "set 7 within=0x08000000-0x08000fff:instructions=13\n"
                         "fn_08000300_0\n"),
@@ -1386,7 +1391,9 @@ TEST(Facts, WithinOnSetAndBuildLines) {
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{
                   "d.txt:2: set 6: within 0x08000100-0x08000214: expected 3 counted by class1, found 2",
-                  "d.txt:5: set 7: within 0x08000000-0x08000fff: expected 13 instructions, found 1",
+                  "d.txt:3: set 6: within 0x08000100-0x08000214: expected 2 counted by thumb:cond.eq, found 1",
+                  "d.txt:3: set 6: within 0x08000000-0x08000fff: expected 7 ARM instructions, found 6",
+                  "d.txt:6: set 7: within 0x08000000-0x08000fff: expected 13 instructions, found 1",
                   "d.txt:1: build: within 0x08000300-0x08000300: expected 0 counted by bx, found 1",
               }));
 }

@@ -374,8 +374,18 @@ TEST(Description, EachBadInputHasItsMessage) {
          "d.txt:2: fn_08000000_1: within 0x08000010-0x08000020:bcc=2 given twice"},
         {"within on a set line with an unknown key", "set 6 within=0x08000010-0x08000020:branches=3\n",
          "d.txt:1: set 6: within 0x08000010-0x08000020:branches=3: 'branches' is not a census key"},
-        {"within on a set line narrowed to Thumb", "set 6 within=0x08000010-0x08000020:thumb:bcc=3\n",
-         "d.txt:1: set 6: within: expected A-B:KEY=N, found '0x08000010-0x08000020:thumb:bcc=3'"},
+        {"within on a set line narrowed to no instruction set", "set 6 within=0x08000010-0x08000020:mips:bcc=3\n",
+         "d.txt:1: set 6: within: expected A-B:KEY=N, found '0x08000010-0x08000020:mips:bcc=3'"},
+        {"within narrowed twice", "set 6 within=0x08000010-0x08000020:arm:thumb:bcc=3\n",
+         "d.txt:1: set 6: within: expected A-B:KEY=N, found '0x08000010-0x08000020:arm:thumb:bcc=3'"},
+        {"within narrowed to a key of the other instruction set", "set 6 within=0x08000010-0x08000020:arm:class0=3\n",
+         "d.txt:1: set 6: within 0x08000010-0x08000020:arm:class0=3: 'arm:class0' is not a census key"},
+        {"within narrowed to a largest value", "build within=0x08000010-0x08000020:thumb:ldr_pc.max_offset=3\n",
+         "d.txt:1: build: within 0x08000010-0x08000020:thumb:ldr_pc.max_offset=3: 'thumb:ldr_pc.max_offset' does "
+         "not count instructions"},
+        {"within narrowed on a function line", "fn_08000000_1 within=0x08000010-0x08000020:thumb:instructions=3\n",
+         "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:thumb:instructions=3: 'thumb:instructions' is not a "
+         "census key of Thumb code"},
         {"within backwards on a set line", "set 6 within=0x08000020-0x08000010:class0=3\n",
          "d.txt:1: set 6: within 0x08000020-0x08000010:class0=3: A 0x08000020 lies after B 0x08000010"},
         {"one within of a set twice", "set 6 within=0x08000010-0x08000020:class0=3\n"

@@ -400,7 +400,16 @@ bool parse_value(vtype t, fact& f) {
         const size_t eq = rest.find('=');
         if (eq == std::string::npos || eq == 0) return false;
         f.counted = rest.substr(0, eq);
-        return f.counted.find(':') == std::string::npos && parse_number(rest.substr(eq + 1), f.number);
+        // KEY may be narrowed to one instruction set (arm:KEY, thumb:KEY),
+        // which only set and build lines accept.
+        const size_t narrow = f.counted.find(':');
+        if (narrow != std::string::npos) {
+            const std::string isa = f.counted.substr(0, narrow);
+            if ((isa != "arm" && isa != "thumb") || f.counted.find(':', narrow + 1) != std::string::npos ||
+                narrow + 1 == f.counted.size())
+                return false;
+        }
+        return parse_number(rest.substr(eq + 1), f.number);
     }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
@@ -502,15 +511,17 @@ std::string shape_fault(const fact& x) {
 // What is wrong with the census key of an op or within fact ("" when
 // nothing is): it must be a census key that counts single instructions (or,
 // for within, `instructions`), of the function's instruction set (isa 0 ARM,
-// 1 Thumb) or, on a set or build line (isa 2), of either.
+// 1 Thumb) or, on a set or build line (isa 2), of either, there also
+// narrowed to one (arm:KEY, thumb:KEY).
 std::string counted_key_fault(const fact& x, int isa) {
     const std::string& k = x.counted;
-    if (x.key == "within" && k == "instructions") return "";
+    const std::string plain = isa == 2 && k.find(':') != std::string::npos ? k.substr(k.find(':') + 1) : k;
+    if (x.key == "within" && plain == "instructions") return "";
     std::string wrong;
     if (!census_key_known(k, isa))
         wrong = "'" + k + "' is not a census key" +
                 (isa == 2 ? std::string() : std::string(" of ") + (isa == 1 ? "Thumb" : "ARM") + " code");
-    else if (!census_key_counts_instructions(k))
+    else if (!census_key_counts_instructions(plain))
         wrong = "'" + k + "' does not count instructions";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }

@@ -897,15 +897,25 @@ struct checker {
     // The pool, reread and within facts of a set or build line, over the
     // literal loads and the instructions of its functions together; false
     // for any other key.
+    // A within key narrowed to one instruction set (arm:KEY, thumb:KEY)
+    // counts only the functions of that set.
     bool group_facts(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found,
-                     const std::vector<found_function>& functions) {
+                     const std::vector<std::pair<found_function, bool>>& functions) {
         if (x.key == "pool")
             pool(x, who, found);
         else if (x.key == "reread")
             reread(x, who, found);
         else if (x.key == "within") {
+            const size_t colon = x.counted.find(':');
+            fact plain = x;
+            int isa = 2;
+            if (colon != std::string::npos) {
+                isa = x.counted.compare(0, colon, "thumb") == 0 ? 1 : 0;
+                plain.counted = x.counted.substr(colon + 1);
+            }
             uint64_t n = 0;
-            for (const found_function& f : functions) n += count_within(x, f);
+            for (const auto& [f, thumb] : functions)
+                if (isa == 2 || isa == (thumb ? 1 : 0)) n += count_within(plain, f);
             within(x, who, n);
         } else
             return false;
@@ -943,7 +953,10 @@ struct checker {
 
     void within(const fact& x, const std::string& who, uint64_t n) {
         if (n == x.number) return;
-        const std::string unit = x.counted == "instructions" ? " instructions" : " counted by " + x.counted;
+        const std::string unit = x.counted == "instructions"         ? " instructions"
+                                 : x.counted == "arm:instructions"   ? " ARM instructions"
+                                 : x.counted == "thumb:instructions" ? " Thumb instructions"
+                                                                     : " counted by " + x.counted;
         mismatch(x, who, "within " + hex(x.first) + "-" + hex(x.second), std::to_string(x.number) + unit,
                  std::to_string(n));
     }
@@ -1039,12 +1052,14 @@ std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& f
 
 // What is found of each translated function of a group, for the within
 // facts of set and build lines; empty when the line states none.
-std::vector<found_function> found_of(const std::vector<fact>& facts, const description& desc, const analysis& a,
-                                     const std::vector<size_t>& members) {
-    std::vector<found_function> out;
+// facts of set and build lines, with whether it is Thumb code; empty when
+// the line states none.
+std::vector<std::pair<found_function, bool>> found_of(const std::vector<fact>& facts, const description& desc,
+                                                      const analysis& a, const std::vector<size_t>& members) {
+    std::vector<std::pair<found_function, bool>> out;
     if (std::none_of(facts.begin(), facts.end(), [](const fact& x) { return x.key == "within"; })) return out;
     for (size_t i : members)
-        if (!a.functions[i].left_out) out.push_back(function_found(desc, a, i));
+        if (!a.functions[i].left_out) out.emplace_back(function_found(desc, a, i), a.functions[i].thumb);
     return out;
 }
 
@@ -1127,7 +1142,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             if (desc.functions[i].set == s) members.push_back(i);
         const std::map<std::string, uint64_t> t = totals(desc, a, members);
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
-        const std::vector<found_function> found = found_of(sd.facts, desc, a, members);
+        const auto found = found_of(sd.facts, desc, a, members);
         for (const fact& x : sd.facts) {
             if (c.group_facts(x, "set " + sd.name, literals, found)) continue;
             auto n = t.find(x.key);
@@ -1146,7 +1161,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             for (size_t i = 0; i < all.size(); ++i) all[i] = i;
             std::map<std::string, uint64_t> t = totals(desc, a, all);
             const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(desc.build.facts, a, all);
-            const std::vector<found_function> found = found_of(desc.build.facts, desc, a, all);
+            const auto found = found_of(desc.build.facts, desc, a, all);
             for (const entry& e : a.rows) {
                 t[(e.key & 1) ? "thumb_keys" : "arm_keys"] += 1;
                 t[e.key >= cartridge_base ? "rom_keys" : "ram_keys"] += 1;
