@@ -1,5 +1,5 @@
 @ Three passes (r0 = 0, 1, 2) of a 16-pass column loop (r8 = 0, 2, ..., 30)
-@ over this routine's window (r9 the window, r10 the totals, 16 bytes after
+@ over this routine's window (r9 the window, r10 the totals, 80 bytes after
 @ it). Each pass picks one pool word (three compare/NE pairs) and keeps it in
 @ the first stack word, the next pass number in the second. Each column
 @ updates its 16-byte record at the window + 2 x column (the records overlap:
