@@ -96,6 +96,19 @@ TEST(SetFourteenRequests, OnePassCoversThirtyTwoBytes) {
     EXPECT_EQ(r.request[1], 0x02021580u);
 }
 
+// Count 1 = 200 is clamped to 120 passes: the last source is 0x08014e5c +
+// 119 x 4 = 0x08015038, rounded down to 0x08015020 for the final request;
+// destination 1's word takes 119 x 32 + 32 = 3840; count 1's word takes the
+// passes not made of the 120, 0.
+TEST(SetFourteenRequests, ACountAbove120MakesOneHundredTwentyPasses) {
+    const request_run r = run_requests(mode::dispatch, 200, 0);
+    EXPECT_EQ(r.log[0], 0u);
+    EXPECT_EQ(r.log[1], 0u);
+    EXPECT_EQ(r.log[2], 3840u);
+    EXPECT_EQ(r.request[0], 0x08015020u);
+    EXPECT_EQ(r.request[1], 0x02021580u);
+}
+
 constexpr uint32_t selector_c5c = 0x02021490;
 constexpr uint32_t result_c5c = 0x02021494;
 constexpr uint32_t plane_0 = 0x020214e0;

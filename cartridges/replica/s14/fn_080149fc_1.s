@@ -8,7 +8,7 @@
 @ (+4) is copied to the buffer + 16 x pass; in every pass a zero stack word
 @ fills the entry (+4). Around them the routine keeps a log in the save
 @ block: word 14 the check value (word 8 AND word 12's low half, plus 5,
-@ noted in the frame's third word and kept in r1), or only its bits shared with pass 0's
+@ kept in the frame's third word), or only its bits shared with pass 0's
 @ entry when it is at most 153; word 12 the last pass's entry; halfword 30
 @ the pass bytes seen (the first pass's in the high byte); word 13 those
 @ bytes less their lowest set bit. The compares of the check value with 153
@@ -31,8 +31,8 @@
     adds    r5, r4, #0
     movs    r3, #3
 
-    @ The check value, word 8 AND word 12's low half, plus 5, is noted in
-    @ the frame and waits in r1 until the passes; no pass byte is seen yet.
+    @ The check value, word 8 AND word 12's low half, plus 5, waits in the
+    @ frame until the passes; no pass byte is seen yet.
     ldr     r0, [r4, #32]           @ word 8
     ldrh    r1, [r4, #48]           @ word 12's low half
     ands    r1, r0
@@ -45,8 +45,8 @@
     at      0x08014a22
 swap:
     ldr     r0, [r5, #16]           @ a word of the third quarter
-    ldr     r6, [r5, #32]           @ and of the fourth
-    subs    r0, r0, r6
+    ldr     r1, [r5, #32]           @ and of the fourth
+    subs    r0, r0, r1
     lsls    r0, r0, #1              @ twice their difference
     stmia   r5!, {r0}               @ to the second quarter
     subs    r3, #1
@@ -58,9 +58,9 @@ swap:
     @ the bits it shares with pass 0's table word. From here r5 keeps the
     @ frame.
     mov     r5, sp
-    ldr_lit r6, 0x08014acc          @ the table
-    ldr     r2, [r6, #0]            @ pass 0's table word
-    adds    r0, r1, #0              @ the check value
+    ldr_lit r1, 0x08014acc          @ the table
+    ldr     r2, [r1, #0]            @ pass 0's table word
+    ldr     r0, [r5, #8]            @ the check value
     adds    r3, r0, #0
     ands    r3, r2                  @ the bits it shares with the table word
     cmp     r0, #153

@@ -81,7 +81,7 @@
     negs    r0, r0
     ands    r0, r2
     str     r0, [r3, #28]           @ the source's word
-    ldr     r1, [r3, #0]            @ count 1
+    ldr     r1, [r3, #0]            @ r1 = count 1, until loop 1 takes it
     ldr_lit r2, 0x08014e74          @ guard 1's word
     ldr     r2, [r2, #0]
     movs    r0, #0
@@ -94,20 +94,21 @@
 2:
     str     r0, [r3, #32]           @ word 8: loop 1's passes
     ldr     r5, [r3, #20]           @ destination 2
-    adds    r1, r0, #0              @ the passes
-    subs    r2, r1, #1              @ the last one
-    adds    r1, r2, #0
-    lsls    r1, r1, #5              @ 32 bytes for each pass before it
-    mov     r12, r1
+    adds    r4, r0, #0              @ the passes
+    subs    r2, r4, #1              @ the last one
+    adds    r4, r2, #0
+    lsls    r4, r4, #5              @ 32 bytes for each pass before it
+    mov     r12, r4
     cmp     r0, #0
     cmp     r0, #1
-    cmp     r1, #0
-    cmp     r1, #1
+    cmp     r4, #0
+    cmp     r4, #1
     cmp     r2, #0
 
-    @ Loop 1.
-    ldr_lit r4, 0x08014e70          @ count 1
-    ldr     r4, [r4, #0]
+    @ Loop 1: its count as read above (nothing has stored to count 1's word
+    @ since); the log's base is taken again from the pool.
+    ldr_lit r3, 0x08014e70          @ the log's base, count 1's word
+    adds    r4, r1, #0              @ count 1
     cmp     r4, #120
     ble     1f
     movs    r4, #120
