@@ -6,11 +6,14 @@
 @ 0 of r0 is set (with neither, the source is r2 as it came). Loop 1 and
 @ loop 2 run their count words' value of passes, at most 120, and are
 @ skipped when that is not positive or their guard word is 0; each pass
-@ writes the source, its destination (moving on by 32) and the control
-@ word. Around the loops the routine keeps a log after the count, guard and
-@ destination words, consumes count 1 and moves destination 1 on to its last
-@ request's (see the blocks below), and rounds the final request's source
-@ and destination down to 32 bytes. The final request is skipped when the
+@ writes the source (moving on by 4), its destination and the control word.
+@ Loop 1 sends every request to destination 1 and leaves r8 at the source
+@ of its last request, where loop 2 and the final request pick up; loop 2's
+@ destination moves on by 32 a pass. Around the loops the routine keeps a
+@ log after the count, guard and destination words, consumes count 1 and
+@ notes in destination 1's word the bytes its requests covered (see the
+@ blocks below), and rounds the final request's source and destination
+@ down to 32 bytes. The final request is skipped when the
 @ frame's word is above the pool's bound (unsigned): the argument, or 0
 @ once loop 2 has made all its passes. The compares that no branch reads
 @ (five before loop 1, one after it, two after loop 2) are there because the
@@ -61,8 +64,8 @@
     @ the offset of its pool word (its low two bits times 4), halfword 13 the
     @ argument (from the frame), word 7 the source's word, word 8 the passes loop 1
     @ makes (0 when its guard is 0; a count that is not positive as it is).
-    @ r12 = the offset of loop 1's last destination (32 bytes a pass); r5 =
-    @ destination 2, the final request's unless a loop moves it.
+    @ r12 = 32 bytes for each pass of loop 1 but its last; r5 = destination
+    @ 2, the final request's unless a loop moves it.
     ldr_lit r3, 0x08014e70
     strb    r1, [r3, #24]           @ the selector
     movs    r2, #3
@@ -78,7 +81,7 @@
     negs    r0, r0
     ands    r0, r2
     str     r0, [r3, #28]           @ the source's word
-    ldr     r1, [r3, #0]            @ count 1
+    ldr     r1, [r3, #0]            @ r1 = count 1, until loop 1 takes it
     ldr_lit r2, 0x08014e74          @ guard 1's word
     ldr     r2, [r2, #0]
     movs    r0, #0
@@ -91,41 +94,42 @@
 2:
     str     r0, [r3, #32]           @ word 8: loop 1's passes
     ldr     r5, [r3, #20]           @ destination 2
-    adds    r1, r0, #0              @ the passes
-    subs    r2, r1, #1              @ the last one
-    adds    r1, r2, #0
-    lsls    r1, r1, #5              @ its destination's offset
-    mov     r12, r1
+    adds    r4, r0, #0              @ the passes
+    subs    r2, r4, #1              @ the last one
+    adds    r4, r2, #0
+    lsls    r4, r4, #5              @ 32 bytes for each pass before it
+    mov     r12, r4
     cmp     r0, #0
     cmp     r0, #1
-    cmp     r1, #0
-    cmp     r1, #1
+    cmp     r4, #0
+    cmp     r4, #1
     cmp     r2, #0
 
-    @ Loop 1.
-    ldr_lit r4, 0x08014e70          @ count 1
-    ldr     r4, [r4, #0]
+    @ Loop 1: its count as read above (nothing has stored to count 1's word
+    @ since); the log's base is taken again from the pool.
+    ldr_lit r3, 0x08014e70          @ the log's base, count 1's word
+    adds    r4, r1, #0              @ count 1
     cmp     r4, #120
     ble     1f
     movs    r4, #120
 1:
     cmp     r4, #0
-    ble     loop1_done
+    ble     loop1_none              @ no pass: nothing to note
     ldr_lit r0, 0x08014e74          @ guard 1
     ldr     r0, [r0, #0]
     cmp     r0, #0
     beq     loop1_done
-    ldr_lit r5, 0x08014e78          @ destination 1
+    ldr_lit r5, 0x08014e78          @ destination 1, the same for every pass
     mov     r0, r8
     movs    r1, #32
-    mov     r9, r1
+    mov     r9, r1                  @ r9 = the bytes one request covers
     at      0x08014d8a
 loop1:
     str     r0, [r6, #0]
     str     r5, [r6, #4]
     str     r7, [r6, #8]
     ldr     r2, [r6, #8]
-    add     r5, r9
+    mov     r8, r0                  @ this request's source
     adds    r0, #4
     subs    r4, #1
     cmp     r4, #0
@@ -134,21 +138,23 @@ loop1:
 loop1_done:
 
     @ After loop 1 (r3 still the log's base): count 1's word takes the
-    @ passes loop 1 did not make; when it made them all, guard 1's low byte
-    @ counts down and destination 1's word takes where its last request
-    @ went. r10 = count 2 as it stands before loop 2, doubled when guard
-    @ 2's bit 0 is set, plus 1, doubled, less 1.
+    @ passes loop 1 did not make (a count that is not positive skips this:
+    @ the word keeps it as it is); when it made them all, guard 1's low byte
+    @ counts down and destination 1's word takes the bytes its requests
+    @ covered, those before the last (r12) and the last (r9). r10 = count 2
+    @ as it stands before loop 2, doubled when guard 2's bit 0 is set, plus
+    @ 1, doubled, less 1.
     adds    r0, r4, #0
     str     r0, [r3, #0]            @ count 1: the passes not made
     cmp     r4, #0
-    bne     1f
+    bne     loop1_none
     ldrb    r0, [r3, #4]
     subs    r0, r0, #1
     strb    r0, [r3, #4]            @ guard 1's low byte, one less
-    ldr     r0, [r3, #8]
-    add     r0, r12
-    str     r0, [r3, #8]            @ destination 1: its last request's
-1:
+    mov     r0, r12
+    add     r0, r9
+    str     r0, [r3, #8]            @ destination 1: the bytes covered
+loop1_none:
     ldr_lit r2, 0x08014e80          @ count 2's word
     ldr     r1, [r2, #0]            @ count 2
     ldr     r0, [r2, #4]            @ guard 2

@@ -1,0 +1,137 @@
+// The request loops (0x08014ce4) and the plane pass (0x08014c5c) of set 14.
+//
+// Request loops: the selector word 0x02021580 picks the source among the
+// pool's words (2: the word at 0x08014e60, 0x08014e5c); the words from
+// 0x02021584 on are count 1, guard 1, destination 1, count 2, guard 2,
+// destination 2. Loop 1 writes each request (source, destination, control
+// word) to the request words at 0x02022800: its destination is the pool's
+// destination 1 (0x0202158c) for every pass, its source moves on by 4, and
+// r8 keeps the source of its last request, where the final request picks up.
+// The final request rounds its source and destination down to 32 bytes.
+//
+// Plane pass: the selector word 0x02021490 (0: plane 0 at 0x020214e0)
+// picks the plane; every read lies in its first 128 bytes (column AND 63,
+// two bytes each): the halfwords past them are never read.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using cart::mode;
+
+constexpr uint32_t selector_ce4 = 0x02021580;
+constexpr uint32_t log_ce4 = 0x02021584;
+constexpr uint32_t requests = 0x02022800;
+constexpr uint32_t control_word = 0x84000008;  // the pool word at 0x08014e7c
+
+struct request_run {
+    uint32_t log[6];
+    uint32_t request[3];
+};
+
+request_run run_requests(mode how, uint32_t count_1, uint32_t count_2) {
+    request_run out{};
+    cart::machine_ptr p = replica::boot_replica();
+    if (!p) return out;
+    machine* m = p.get();
+    replica::set_ewram32(m, selector_ce4, 2);
+    const uint32_t words[6] = {count_1, 1, 0x02023a00, count_2, 0, 0x02023b10};
+    for (uint32_t i = 0; i < 6; ++i) replica::set_ewram32(m, log_ce4 + 4 * i, words[i]);
+    for (uint32_t i = 6; i < 11; ++i) replica::set_ewram32(m, log_ce4 + 4 * i, 0);
+    for (uint32_t i = 0; i < 3; ++i) replica::set_ewram32(m, requests + 4 * i, 0x5a5a5a5a);
+    replica::prepare_thumb_call(m, 0x08014ce4, {0x1234, 0, 0x02023000});
+    EXPECT_GT(replica::run_sliced(m, 96, how, 100000), 0);
+    for (uint32_t i = 0; i < 6; ++i) out.log[i] = replica::ewram32(m, log_ce4 + 4 * i);
+    for (uint32_t i = 0; i < 3; ++i) out.request[i] = replica::ewram32(m, requests + 4 * i);
+    return out;
+}
+
+// Count 1 = 3, guard 1 = 1, count 2 = 0 (loop 2 skipped, so the frame's word
+// becomes 0 and the final request is made). Loop 1's sources: 0x08014e5c,
+// +4, +8; its last is 0x08014e64, which the final request rounds down to
+// 0x08014e60. Its destination stays 0x0202158c, rounded 0x02021580. The log:
+// count 1 takes the passes not made, 0; guard 1's low byte 1 - 1 = 0;
+// destination 1's word the bytes covered, (3 - 1) x 32 + 32 = 96.
+TEST(SetFourteenRequests, LoopOneSendsEveryRequestToOneDestination) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
+        const request_run r = run_requests(how, 3, 0);
+        EXPECT_EQ(r.log[0], 0u);
+        EXPECT_EQ(r.log[1], 0u);
+        EXPECT_EQ(r.log[2], 96u);
+        EXPECT_EQ(r.log[3], 0u);
+        EXPECT_EQ(r.log[5], 0x02023b10u);
+        EXPECT_EQ(r.request[0], 0x08014e60u);
+        EXPECT_EQ(r.request[1], 0x02021580u);
+        EXPECT_EQ(r.request[2], control_word);
+    }
+}
+
+// Count 1 = 0: loop 1 makes no pass and notes nothing (guard 1 stays 1,
+// destination 1's word 0x02023a00, count 1 0). The final request takes the
+// source as selected, 0x08014e5c rounded down to 0x08014e40, and destination
+// 2's word 0x02023b10 rounded down to 0x02023b00.
+TEST(SetFourteenRequests, LoopOneWithoutPassesLeavesItsWordsAlone) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
+        const request_run r = run_requests(how, 0, 0);
+        EXPECT_EQ(r.log[0], 0u);
+        EXPECT_EQ(r.log[1], 1u);
+        EXPECT_EQ(r.log[2], 0x02023a00u);
+        EXPECT_EQ(r.request[0], 0x08014e40u);
+        EXPECT_EQ(r.request[1], 0x02023b00u);
+        EXPECT_EQ(r.request[2], control_word);
+    }
+}
+
+// Count 1 = 1: one pass from 0x08014e5c, which the final request keeps
+// (rounded: 0x08014e40); destination 1's word 0 x 32 + 32 = 32.
+TEST(SetFourteenRequests, OnePassCoversThirtyTwoBytes) {
+    const request_run r = run_requests(mode::dispatch, 1, 0);
+    EXPECT_EQ(r.log[2], 32u);
+    EXPECT_EQ(r.request[0], 0x08014e40u);
+    EXPECT_EQ(r.request[1], 0x02021580u);
+}
+
+// Count 1 = 200 is clamped to 120 passes: the last source is 0x08014e5c +
+// 119 x 4 = 0x08015038, rounded down to 0x08015020 for the final request;
+// destination 1's word takes 119 x 32 + 32 = 3840; count 1's word takes the
+// passes not made of the 120, 0.
+TEST(SetFourteenRequests, ACountAbove120MakesOneHundredTwentyPasses) {
+    const request_run r = run_requests(mode::dispatch, 200, 0);
+    EXPECT_EQ(r.log[0], 0u);
+    EXPECT_EQ(r.log[1], 0u);
+    EXPECT_EQ(r.log[2], 3840u);
+    EXPECT_EQ(r.request[0], 0x08015020u);
+    EXPECT_EQ(r.request[1], 0x02021580u);
+}
+
+constexpr uint32_t selector_c5c = 0x02021490;
+constexpr uint32_t result_c5c = 0x02021494;
+constexpr uint32_t plane_0 = 0x020214e0;
+
+uint16_t plane_checksum(mode how, uint16_t past_first_128) {
+    cart::machine_ptr p = replica::boot_replica();
+    if (!p) return 0;
+    machine* m = p.get();
+    replica::set_ewram32(m, selector_c5c, 0);
+    for (uint32_t a = 0; a < 128; a += 2) replica::set_ewram16(m, plane_0 + a, static_cast<uint16_t>(0x1111 * (a / 2 % 7)));
+    for (uint32_t a = 128; a < 1024; a += 2) replica::set_ewram16(m, plane_0 + a, past_first_128);
+    replica::prepare_thumb_call(m, 0x08014c5c, {0});
+    EXPECT_GT(replica::run_sliced(m, 96, how, 400000), 0);
+    return replica::ewram16(m, result_c5c);
+}
+
+// The rows differ in the checksum only: the halfwords past the plane's first
+// 128 bytes do not change the result.
+TEST(SetFourteenPlane, EveryRowReadsThePlanesFirstSixtyFourHalfwords) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
+        EXPECT_EQ(plane_checksum(how, 0x0000), plane_checksum(how, 0xffff));
+    }
+}
+
+}  // namespace
