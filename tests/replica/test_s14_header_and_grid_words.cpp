@@ -1,12 +1,12 @@
 // Words that two set-14 routines make from what a record already holds,
 // worked out by hand from the routines' code:
 // - 0x080147d0 writes the header area 0x02022ec0 word 14 from r2 (r0 when r2
-//   is 197) less 5, but when r0 is 71 from word 14 as it stands, less 5;
-//   word 15 is r1 (r0 when r2 is 145) plus 11. After the clear (8 words at
-//   0x02022e40) its two passes write the save area's address 0x02022e40 as
-//   the third word of each pass header (0x02022ec8, 0x02022ed8), and the
-//   save area's directory takes it at 72 (read back from pass 0's header),
-//   76 (pass 0's area word) and 92 (pass 1's).
+//   is 197), times 16 when r0 is 71, less 5; word 15 is r1 (r0 when r2 is
+//   145) plus 11. After the clear (8 words at 0x02022e40) its two passes
+//   write the save area's address 0x02022e40 as the third word of each pass
+//   header (0x02022ec8, 0x02022ed8), and the save area's directory takes it
+//   at 76 (pass 0's area word) and 92 (pass 1's); at 72 it takes word 14 of
+//   the header area back (the clear does not reach it).
 // - 0x08014300 ORs the low five bits of the halfword 12 above its grid's top
 //   (0x02021650) into the top five bits of the word at 16, writes that
 //   word's top eleven bits (signed) into the halfword at 12 and 7 less the
@@ -39,17 +39,18 @@ bool run_routine(machine* m, uint32_t pc, const std::vector<uint32_t>& regs, mod
     return m->regs[reg_pc] == replica::return_sentinel;
 }
 
-// Word 14 before the call is 0x1000; r1 = 0x100, so word 15 is 0x10b in
-// every row (r2 is never 145).
+// Word 14 before the call is 0x1000 (the routine never reads it); r1 =
+// 0x100, so word 15 is 0x10b in every row (r2 is never 145).
 // - r0 = 70, r2 = 0x40: r6 = r2 = 0x40, word 14 = 0x40 - 5 = 0x3b;
-// - r0 = 71, r2 = 0x40: r6 = word 14 = 0x1000, word 14 = 0x1000 - 5 = 0xffb;
-// - r0 = 71, r2 = 197: r6 = r0, then word 14 as well: 0xffb again;
+// - r0 = 71, r2 = 0x40: r6 = 0x40 x 16 = 0x400, word 14 = 0x400 - 5 = 0x3fb;
+// - r0 = 71, r2 = 197: r6 = r0 = 71, x 16 = 1136 = 0x470, word 14 = 0x470
+//   - 5 = 0x46b;
 // - r0 = 70, r2 = 197: r6 = r0 = 70, word 14 = 70 - 5 = 65.
-TEST(SetFourteenHeaderWords, AnR0Of71StepsWordFourteenDownFromItsStoredValue) {
+TEST(SetFourteenHeaderWords, AnR0Of71TimesTheFirstHeaderValueBySixteen) {
     constexpr uint32_t header = 0x02022ec0;
     struct {
         uint32_t r0, r2, word14;
-    } rows[] = {{70, 0x40, 0x3b}, {71, 0x40, 0xffb}, {71, 197, 0xffb}, {70, 197, 65}};
+    } rows[] = {{70, 0x40, 0x3b}, {71, 0x40, 0x3fb}, {71, 197, 0x46b}, {70, 197, 65}};
     for (auto row : rows) {
         for (mode how : both_modes) {
             SCOPED_TRACE(std::to_string(row.r0) + ", " + std::to_string(row.r2) + ", " + name(how));
@@ -67,10 +68,12 @@ TEST(SetFourteenHeaderWords, AnR0Of71StepsWordFourteenDownFromItsStoredValue) {
 }
 
 // The save area's address 0x02022e40 (its pool word at 0x080148a8) reaches
-// the directory at 72, 76 and 92 through the pass headers; the clear covers
-// only 0x02022e40-0x02022e5f, so the marks laid there before are overwritten
-// by the directory alone.
-TEST(SetFourteenHeaderWords, TheDirectoryHoldsTheSaveAreasAddressThreeTimes) {
+// the directory at 76 and 92 through the pass headers. With r0 = 3, r2 =
+// 0x40 (neither 71 nor 197) word 14 of the header area is 0x40 - 5 = 0x3b,
+// and the directory takes that at 72. The clear covers only
+// 0x02022e40-0x02022e5f, so the marks laid there before are overwritten by
+// the directory alone.
+TEST(SetFourteenHeaderWords, TheDirectoryHoldsTheFirstHeaderValueAndTheSaveAreasAddress) {
     constexpr uint32_t save_area = 0x02022e40;
     for (mode how : both_modes) {
         SCOPED_TRACE(name(how));
@@ -79,10 +82,11 @@ TEST(SetFourteenHeaderWords, TheDirectoryHoldsTheSaveAreasAddressThreeTimes) {
         machine* m = p.get();
         ASSERT_EQ(replica::rom32(m, 0x080148a8), save_area);
         for (uint32_t off : {72u, 76u, 92u}) wr32(m, save_area + off, 0x5a5a5a5a);
-        ASSERT_TRUE(run_routine(m, 0x080147d0, {0, 0, 0, 0}, how, 2000));
+        ASSERT_TRUE(run_routine(m, 0x080147d0, {3, 0, 0x40, 0}, how, 2000));
         EXPECT_EQ(rd32(m, 0x02022ec8), save_area);  // pass 0's header, third word
         EXPECT_EQ(rd32(m, 0x02022ed8), save_area);  // pass 1's
-        EXPECT_EQ(rd32(m, save_area + 72), save_area);
+        EXPECT_EQ(rd32(m, 0x02022ef8), 0x3bu);  // header area word 14
+        EXPECT_EQ(rd32(m, save_area + 72), 0x3bu);
         EXPECT_EQ(rd32(m, save_area + 76), save_area);
         EXPECT_EQ(rd32(m, save_area + 92), save_area);
     }

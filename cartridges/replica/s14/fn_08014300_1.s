@@ -33,17 +33,16 @@ inner:
     mov     r12, r6
     cmp     r6, #1
     bls     middle
-    ldr     r0, [r4, #16]           @ the word at 16 as it stands (r5 still
-    adds    r5, #1                  @ holds the outer pass that r8 keeps)
+    adds    r5, #1                  @ (r5 holds the outer pass that r8 keeps)
     mov     r8, r5
     cmp     r5, #1
     bls     outer
 
-    @ Above the grid's top byte: at 16 the word there (read at the end of
-    @ each outer pass) with the low five bits of the halfword 12 above the
-    @ top ORed into its top five bits, at 12 the halfword of that
-    @ word's top eleven bits (signed), at 20 7 less the word there; the word
-    @ at 16 and the new one at 20 are compared back.
+    @ Above the grid's top byte: at 16 the word there with the low five
+    @ bits of the halfword 12 above the top ORed into its top five bits, at
+    @ 12 the halfword of that word's top eleven bits (signed), at 20 7 less
+    @ the word there; the word at 16 and the new one at 20 are compared back.
+    ldr     r0, [r4, #16]           @ the word at 16 as it stands
     movs    r3, #12
     ldrsh   r2, [r4, r3]
     lsls    r2, r2, #27

@@ -50,7 +50,7 @@ fill:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #123
-    lsls    r3, r2, #31
+    ldr     r3, [r0, #0]            @ the frame's first word (r4 as saved)
     pop     {r4, r5, r6}
     pop     {r0}
     at      0x0801473c

@@ -1,11 +1,10 @@
 @ Clears the save area with the BIOS (CpuSet through 0x08018a58: source the
 @ zero stack word, destination and count-and-mode from the pool), then two
 @ passes that each write a four-word header with STMIA into the header area;
-@ two values made from r0-r2 (or, when r0 is 71, from word 14 itself) go
-@ into the header area's last two words (and the frame address into its
-@ word 12) before the clear, and after the passes
+@ two values made from r0-r2 go into the header area's last two words (and
+@ the frame address into its word 12) before the clear, and after the passes
 @ the save area gets its directory of words and halfwords read from the pass
-@ headers, the entry count and a mark.
+@ headers (and the first header value), the entry count and a mark.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -18,11 +17,9 @@
     sub     sp, #4
 
     @ Two header values from the arguments: r6 is r2 (r0 when r2 is 197),
-    @ but the header area's word 14 as it stands when r0 is 71, less 5; r7
-    @ is r1 (r0 when r2 is 145) plus 11. They go into the header area's
-    @ words 14 and 15 before the clear (so an r0 of 71 steps word 14 down
-    @ by 5). (Word 12 gets the frame address.)
-    ldr_lit r3, 0x08014894          @ the header area
+    @ times 16 when r0 is 71, less 5; r7 is r1 (r0 when r2 is 145) plus 11.
+    @ They go into the header area's words 14 and 15 before the clear.
+    @ (Word 12 gets the frame address.)
     adds    r6, r0, #0
     adds    r7, r1, #0
     cmp     r2, #197
@@ -31,7 +28,7 @@
 1:
     cmp     r0, #71
     bne     1f
-    ldr     r6, [r3, #56]           @ word 14 as it stands
+    lsls    r6, r6, #4
 1:
     cmp     r2, #145
     bne     1f
@@ -42,6 +39,7 @@
     adds    r7, #6
     subs    r6, #1
     adds    r7, #3
+    ldr_lit r3, 0x08014894          @ the header area
     str     r6, [r3, #56]
     str     r7, [r3, #60]
     mov     r0, sp
@@ -71,13 +69,13 @@ pass:
 
     @ The save area's directory after the clear. Words: 32 the header
     @ word, 40 pass 0's number, 64 and 96 the passes' header words with
-    @ their low three bytes moved up, 72 the save area's own address (as
-    @ pass 0's header holds it: the passes write it there from r8), 76
-    @ and 92 the passes' area words, 88 the entry count (5) in its high
-    @ byte. Halfwords: 0 the entry count, 4 pass 1's number, 6 and 10 the
-    @ high halves of pass 0's number and pass 1's first word, 12 a mark
-    @ (pass 1's first halfword when pass 0's first word reads 1, else 0),
-    @ 14 pass 0's last halfword. (The pass headers are read signed where
+    @ their low three bytes moved up, 72 the first header value (word 14
+    @ of the header area, as stored before the clear), 76 and 92 the
+    @ passes' area words (the save area's own address), 88 the entry count
+    @ (5) in its high byte. Halfwords: 0 the entry count, 4 pass 1's
+    @ number, 6 and 10 the high halves of pass 0's number and pass 1's
+    @ first word, 12 a mark (pass 1's first halfword when pass 0's first
+    @ word reads 1, else 0), 14 pass 0's last halfword. (The pass headers are read signed where
     @ a number is wanted.)
     ldr_lit r0, 0x08014898          @ the header word
     ldr_lit r1, 0x0801489c          @ pass 1's header
@@ -93,8 +91,8 @@ pass:
     ldr     r3, [r1, #12]           @ pass 1's header word, its low
     lsls    r3, r3, #8              @ three bytes moved up
     str     r3, [r4, #64]
-    ldr     r3, [r2, #8]            @ pass 0's area word: r8, the save area
-    str     r3, [r4, #72]           @ (the save area itself)
+    ldr     r3, [r2, #56]           @ the header area's word 14 (pass 0's
+    str     r3, [r4, #72]           @ header starts the area)
     ldr     r3, [r2, #8]            @ pass 0's area word
     str     r3, [r4, #76]
     movs    r3, #5                  @ (the fifth entry: the entry count in the
