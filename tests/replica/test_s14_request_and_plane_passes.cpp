@@ -4,10 +4,13 @@
 // pool's words (2: the word at 0x08014e60, 0x08014e5c); the words from
 // 0x02021584 on are count 1, guard 1, destination 1, count 2, guard 2,
 // destination 2. Loop 1 writes each request (source, destination, control
-// word) to the request words at 0x02022800: its destination is the pool's
-// destination 1 (0x0202158c) for every pass, its source moves on by 4, and
-// r8 keeps the source of its last request, where the final request picks up.
-// The final request rounds its source and destination down to 32 bytes.
+// word) to the request words at 0x02022800: its destination starts at the
+// pool's destination 1 (0x0202158c) and moves on by 32 a pass, its source
+// moves on by 4. Once it has made all its passes, loop 2 and the final
+// request go on from the source after its last request, and destination 1's
+// word takes its last request's offset, (passes - 1) x 32. The final request
+// takes the destination where the loops left it (destination 2's word when
+// neither ran) and rounds its source and destination down to 32 bytes.
 //
 // Plane pass: the selector word 0x02021490 (0: plane 0 at 0x020214e0)
 // picks the plane; every read lies in its first 128 bytes (column AND 63,
@@ -51,21 +54,22 @@ request_run run_requests(mode how, uint32_t count_1, uint32_t count_2) {
 
 // Count 1 = 3, guard 1 = 1, count 2 = 0 (loop 2 skipped, so the frame's word
 // becomes 0 and the final request is made). Loop 1's sources: 0x08014e5c,
-// +4, +8; its last is 0x08014e64, which the final request rounds down to
-// 0x08014e60. Its destination stays 0x0202158c, rounded 0x02021580. The log:
-// count 1 takes the passes not made, 0; guard 1's low byte 1 - 1 = 0;
-// destination 1's word the bytes covered, (3 - 1) x 32 + 32 = 96.
-TEST(SetFourteenRequests, LoopOneSendsEveryRequestToOneDestination) {
+// +4, +8, so the source goes on from 0x08014e68, which the final request
+// rounds down to 0x08014e60. Its destinations: 0x0202158c, +32, +64, so the
+// final request's is 0x0202158c + 96 = 0x020215ec, rounded 0x020215e0. The
+// log: count 1 takes the passes not made, 0; guard 1's low byte 1 - 1 = 0;
+// destination 1's word its last request's offset, (3 - 1) x 32 = 64.
+TEST(SetFourteenRequests, LoopOneMovesItsDestinationOnAndHandsOverItsSource) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
         const request_run r = run_requests(how, 3, 0);
         EXPECT_EQ(r.log[0], 0u);
         EXPECT_EQ(r.log[1], 0u);
-        EXPECT_EQ(r.log[2], 96u);
+        EXPECT_EQ(r.log[2], 64u);
         EXPECT_EQ(r.log[3], 0u);
         EXPECT_EQ(r.log[5], 0x02023b10u);
         EXPECT_EQ(r.request[0], 0x08014e60u);
-        EXPECT_EQ(r.request[1], 0x02021580u);
+        EXPECT_EQ(r.request[1], 0x020215e0u);
         EXPECT_EQ(r.request[2], control_word);
     }
 }
@@ -87,26 +91,28 @@ TEST(SetFourteenRequests, LoopOneWithoutPassesLeavesItsWordsAlone) {
     }
 }
 
-// Count 1 = 1: one pass from 0x08014e5c, which the final request keeps
-// (rounded: 0x08014e40); destination 1's word 0 x 32 + 32 = 32.
-TEST(SetFourteenRequests, OnePassCoversThirtyTwoBytes) {
+// Count 1 = 1: one pass from 0x08014e5c to 0x0202158c; the final request
+// goes on from 0x08014e60 (rounded: the same) to 0x0202158c + 32 =
+// 0x020215ac (rounded: 0x020215a0); destination 1's word (1 - 1) x 32 = 0.
+TEST(SetFourteenRequests, OnePassLeavesAZeroOffset) {
     const request_run r = run_requests(mode::dispatch, 1, 0);
-    EXPECT_EQ(r.log[2], 32u);
-    EXPECT_EQ(r.request[0], 0x08014e40u);
-    EXPECT_EQ(r.request[1], 0x02021580u);
+    EXPECT_EQ(r.log[2], 0u);
+    EXPECT_EQ(r.request[0], 0x08014e60u);
+    EXPECT_EQ(r.request[1], 0x020215a0u);
 }
 
-// Count 1 = 200 is clamped to 120 passes: the last source is 0x08014e5c +
-// 119 x 4 = 0x08015038, rounded down to 0x08015020 for the final request;
-// destination 1's word takes 119 x 32 + 32 = 3840; count 1's word takes the
-// passes not made of the 120, 0.
+// Count 1 = 200 is clamped to 120 passes: the source goes on from
+// 0x08014e5c + 120 x 4 = 0x0801503c, rounded down to 0x08015020 for the
+// final request, whose destination is 0x0202158c + 120 x 32 = 0x0202248c,
+// rounded 0x02022480; destination 1's word takes 119 x 32 = 3808; count 1's
+// word takes the passes not made of the 120, 0.
 TEST(SetFourteenRequests, ACountAbove120MakesOneHundredTwentyPasses) {
     const request_run r = run_requests(mode::dispatch, 200, 0);
     EXPECT_EQ(r.log[0], 0u);
     EXPECT_EQ(r.log[1], 0u);
-    EXPECT_EQ(r.log[2], 3840u);
+    EXPECT_EQ(r.log[2], 3808u);
     EXPECT_EQ(r.request[0], 0x08015020u);
-    EXPECT_EQ(r.request[1], 0x02021580u);
+    EXPECT_EQ(r.request[1], 0x02022480u);
 }
 
 constexpr uint32_t selector_c5c = 0x02021490;

@@ -6,14 +6,13 @@
 @ 0 of r0 is set (with neither, the source is r2 as it came). Loop 1 and
 @ loop 2 run their count words' value of passes, at most 120, and are
 @ skipped when that is not positive or their guard word is 0; each pass
-@ writes the source (moving on by 4), its destination and the control word.
-@ Loop 1 sends every request to destination 1 and leaves r8 at the source
-@ of its last request, where loop 2 and the final request pick up; loop 2's
-@ destination moves on by 32 a pass. Around the loops the routine keeps a
-@ log after the count, guard and destination words, consumes count 1 and
-@ notes in destination 1's word the bytes its requests covered (see the
-@ blocks below), and rounds the final request's source and destination
-@ down to 32 bytes. The final request is skipped when the
+@ writes the source, its destination (moving on by 32) and the control
+@ word; the source moves on by 4 a pass, and once loop 1 has made all its
+@ passes, loop 2 and the final request go on from the source after its last
+@ request. Around the loops the routine keeps a log after the count, guard
+@ and destination words, consumes count 1 and notes in destination 1's word
+@ the offset of loop 1's last request (see the blocks below), and rounds the
+@ final request's source and destination down to 32 bytes. The final request is skipped when the
 @ frame's word is above the pool's bound (unsigned): the argument, or 0
 @ once loop 2 has made all its passes. The compares that no branch reads
 @ (five before loop 1, one after it, two after loop 2) are there because the
@@ -64,8 +63,8 @@
     @ the offset of its pool word (its low two bits times 4), halfword 13 the
     @ argument (from the frame), word 7 the source's word, word 8 the passes loop 1
     @ makes (0 when its guard is 0; a count that is not positive as it is).
-    @ r12 = 32 bytes for each pass of loop 1 but its last; r5 = destination
-    @ 2, the final request's unless a loop moves it.
+    @ r12 = the offset of loop 1's last destination (32 bytes a pass); r5 =
+    @ destination 2, the final request's unless a loop moves it.
     ldr_lit r3, 0x08014e70
     strb    r1, [r3, #24]           @ the selector
     movs    r2, #3
@@ -94,19 +93,20 @@
 2:
     str     r0, [r3, #32]           @ word 8: loop 1's passes
     ldr     r5, [r3, #20]           @ destination 2
-    adds    r4, r0, #0              @ the passes
-    subs    r2, r4, #1              @ the last one
-    adds    r4, r2, #0
-    lsls    r4, r4, #5              @ 32 bytes for each pass before it
-    mov     r12, r4
+    adds    r3, r0, #0              @ the passes
+    subs    r2, r3, #1              @ the last one
+    adds    r3, r2, #0
+    lsls    r3, r3, #5              @ its destination's offset
+    mov     r12, r3
     cmp     r0, #0
     cmp     r0, #1
-    cmp     r4, #0
-    cmp     r4, #1
+    cmp     r3, #0
+    cmp     r3, #1
     cmp     r2, #0
 
-    @ Loop 1: its count as read above (nothing has stored to count 1's word
-    @ since); the log's base is taken again from the pool.
+    @ Loop 1: its count as read for the log (r1; nothing stores to count 1's
+    @ word in between). The offset took r3, so the log's base comes from the
+    @ pool again.
     ldr_lit r3, 0x08014e70          @ the log's base, count 1's word
     adds    r4, r1, #0              @ count 1
     cmp     r4, #120
@@ -114,22 +114,22 @@
     movs    r4, #120
 1:
     cmp     r4, #0
-    ble     loop1_none              @ no pass: nothing to note
+    ble     loop1_none              @ no pass: the log block is skipped
     ldr_lit r0, 0x08014e74          @ guard 1
     ldr     r0, [r0, #0]
     cmp     r0, #0
     beq     loop1_done
-    ldr_lit r5, 0x08014e78          @ destination 1, the same for every pass
+    ldr_lit r5, 0x08014e78          @ destination 1
     mov     r0, r8
     movs    r1, #32
-    mov     r9, r1                  @ r9 = the bytes one request covers
+    mov     r9, r1
     at      0x08014d8a
 loop1:
     str     r0, [r6, #0]
     str     r5, [r6, #4]
     str     r7, [r6, #8]
     ldr     r2, [r6, #8]
-    mov     r8, r0                  @ this request's source
+    add     r5, r9
     adds    r0, #4
     subs    r4, #1
     cmp     r4, #0
@@ -137,23 +137,24 @@ loop1:
     bne     loop1
 loop1_done:
 
-    @ After loop 1 (r3 still the log's base): count 1's word takes the
-    @ passes loop 1 did not make (a count that is not positive skips this:
-    @ the word keeps it as it is); when it made them all, guard 1's low byte
-    @ counts down and destination 1's word takes the bytes its requests
-    @ covered, those before the last (r12) and the last (r9). r10 = count 2
-    @ as it stands before loop 2, doubled when guard 2's bit 0 is set, plus
-    @ 1, doubled, less 1.
-    adds    r0, r4, #0
-    str     r0, [r3, #0]            @ count 1: the passes not made
+    @ After loop 1 (r3 the log's base, r0 the source after its last
+    @ request): count 1's word takes the passes loop 1 did not make (a count
+    @ that is not positive skips this block: the word keeps it); when it
+    @ made them all, guard 1's low byte counts down, loop 2 and the final
+    @ request go on from the source after loop 1's last request (r8), and
+    @ destination 1's word takes its last request's offset from destination
+    @ 1 (r12). r10 = count 2 as it stands before loop 2, doubled when guard
+    @ 2's bit 0 is set, plus 1, doubled, less 1.
+    adds    r2, r4, #0
+    str     r2, [r3, #0]            @ count 1: the passes not made
     cmp     r4, #0
     bne     loop1_none
-    ldrb    r0, [r3, #4]
-    subs    r0, r0, #1
-    strb    r0, [r3, #4]            @ guard 1's low byte, one less
+    ldrb    r2, [r3, #4]
+    subs    r2, r2, #1
+    strb    r2, [r3, #4]            @ guard 1's low byte, one less
+    mov     r8, r0                  @ the source goes on past loop 1's requests
     mov     r0, r12
-    add     r0, r9
-    str     r0, [r3, #8]            @ destination 1: the bytes covered
+    str     r0, [r3, #8]            @ destination 1: its last request's offset
 loop1_none:
     ldr_lit r2, 0x08014e80          @ count 2's word
     ldr     r1, [r2, #0]            @ count 2
