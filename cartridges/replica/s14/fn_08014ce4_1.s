@@ -12,9 +12,9 @@
 @ request. Around the loops the routine keeps a log after the count, guard
 @ and destination words, consumes count 1 and notes in destination 1's word
 @ the offset of loop 1's last request (see the blocks below), and rounds the
-@ final request's source and destination down to 32 bytes. The final request is skipped when the
-@ frame's word is above the pool's bound (unsigned): the argument, or 0
-@ once loop 2 has made all its passes. The compares that no branch reads
+@ final request's source and destination down to 32 bytes. The final
+@ request is skipped when the frame's word is above the pool's bound
+@ (unsigned): the argument, or 0 once loop 2 has made all its passes. The compares that no branch reads
 @ (five before loop 1, one after it, two after loop 2) are there because the
 @ build's operation totals fix this routine's compares and it has no branch
 @ left for them. Out: r4-r10 kept.
