@@ -13,8 +13,8 @@
 // neither ran) and rounds its source and destination down to 32 bytes.
 //
 // Plane pass: the selector word 0x02021490 (0: plane 0 at 0x020214e0)
-// picks the plane; every read lies in its first 128 bytes (column AND 63,
-// two bytes each): the halfwords past them are never read.
+// picks the plane; row r reads the plane's row r AND 7 (128 bytes each,
+// column AND 63 two bytes each), so every read lies in its first 1024 bytes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -119,24 +119,46 @@ constexpr uint32_t selector_c5c = 0x02021490;
 constexpr uint32_t result_c5c = 0x02021494;
 constexpr uint32_t plane_0 = 0x020214e0;
 
-uint16_t plane_checksum(mode how, uint16_t past_first_128) {
+// The plane's halfwords: its first row (bytes 0-127), its other seven rows
+// (bytes 128-1023) and the 1024 bytes after it.
+uint16_t plane_checksum(mode how, uint16_t first_row, uint16_t other_rows, uint16_t after) {
     cart::machine_ptr p = replica::boot_replica();
     if (!p) return 0;
     machine* m = p.get();
     replica::set_ewram32(m, selector_c5c, 0);
-    for (uint32_t a = 0; a < 128; a += 2) replica::set_ewram16(m, plane_0 + a, static_cast<uint16_t>(0x1111 * (a / 2 % 7)));
-    for (uint32_t a = 128; a < 1024; a += 2) replica::set_ewram16(m, plane_0 + a, past_first_128);
+    for (uint32_t a = 0; a < 2048; a += 2)
+        replica::set_ewram16(m, plane_0 + a, a < 128 ? first_row : a < 1024 ? other_rows : after);
     replica::prepare_thumb_call(m, 0x08014c5c, {0});
     EXPECT_GT(replica::run_sliced(m, 96, how, 400000), 0);
     return replica::ewram16(m, result_c5c);
 }
 
-// The rows differ in the checksum only: the halfwords past the plane's first
-// 128 bytes do not change the result.
-TEST(SetFourteenPlane, EveryRowReadsThePlanesFirstSixtyFourHalfwords) {
+// Every halfword 0xffff: twice the checksum less its bits that the halfword
+// shares keeps the low half as it is, so each column only takes away 16
+// times the column. The result is the checksum at the head of row 127,
+// after 127 rows of 0 + 1 + ... + 127 = 8128: -16 x 8128 x 127 =
+// -16516096, and 16516096 = 252 x 65536 + 1024, so 65536 - 1024 = 0xfc00.
+// The bytes after the plane are never read.
+TEST(SetFourteenPlane, FullHalfwordsOnlyTakeAwaySixteenTimesTheColumn) {
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
-        EXPECT_EQ(plane_checksum(how, 0x0000), plane_checksum(how, 0xffff));
+        EXPECT_EQ(plane_checksum(how, 0xffff, 0xffff, 0x0000), 0xfc00u);
+        EXPECT_EQ(plane_checksum(how, 0xffff, 0xffff, 0x1234), 0xfc00u);
+    }
+}
+
+// Row 126 reads the plane's row 126 AND 7 = 6. With rows 1-7 zero, each of
+// its columns doubles the checksum (nothing shared) less 16 times the
+// column, so 128 doublings leave only what its last columns took away:
+// -(sum over columns c = 116..127 of c x 2^(131 - c)) mod 65536. That sum
+// is 127 x 16 + 126 x 32 + 125 x 64 + 124 x 128 + 123 x 256 + 122 x 512 +
+// 121 x 1024 + 120 x 2048 + 119 x 4096 + 118 x 8192 + 117 x 16384 + 116 x
+// 32768 = 7665648 = 116 x 65536 + 63472, so 65536 - 63472 = 2064 = 0x810.
+// A pass that read only the first row would give 0xfc00 as above.
+TEST(SetFourteenPlane, EachRowReadsItsOwnRowOfThePlane) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
+        EXPECT_EQ(plane_checksum(how, 0xffff, 0x0000, 0xffff), 0x0810u);
     }
 }
 

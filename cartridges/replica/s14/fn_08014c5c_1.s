@@ -1,11 +1,10 @@
 @ A 128 x 128 pass over a halfword plane: the word at the pool's selector (0-3)
 @ picks the plane's base among four pool words (any other value keeps r0 as
 @ the caller left it: the plane is only read). For each of 128 rows and 128
-@ columns the plane's halfword at column AND 63 is folded into a checksum
-@ (twice the checksum, OR its bits that the halfword shares, less 16 times
-@ the column, less the row's weight: (row AND 7) x 128), whose low half is
-@ stored at the head of every row into the pool's result halfword. One call
-@ runs about 280,000 instructions.
+@ columns the plane's halfword (row AND 7, column AND 63) is folded into a
+@ checksum (twice the checksum, less its bits that the halfword shares, less
+@ 16 times the column), whose low half is stored at the head of every row
+@ into the pool's result halfword. One call runs about 280,000 instructions.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -54,17 +53,17 @@ row:
     at      0x08014c98
 column:
     lsls    r1, r5, #26
-    lsrs    r1, r1, #25             @ (column AND 63) x 2
-    mov     r0, r9                  @ the row's weight, for the checksum
+    lsrs    r1, r1, #25             @ (column AND 63) x 2: bits 1-6
+    mov     r0, r9                  @ the row's weight: bits 7-9
+    orrs    r1, r0                  @ the halfword's offset in the plane
     add     r1, r8
     ldrh    r2, [r1, #0]
     adds    r3, r6, #0              @ the checksum so far
     ands    r3, r2                  @ its bits that the halfword shares
     lsls    r6, r6, #1
-    orrs    r6, r3                  @ OR twice the checksum
+    subs    r6, r6, r3              @ twice the checksum, less them
     lsls    r3, r5, #4
     subs    r6, r6, r3              @ less 16 times the column
-    subs    r6, r6, r0              @ less the row's weight
     adds    r5, #1
     movs    r0, #127
     cmp     r5, r0
