@@ -112,23 +112,24 @@ TEST(ValuesAndBranches, FillChunksAboveTheLimitStartWith0x800) {
 }
 
 // 0x080146f4 passes the clear routine 0x080147d0 r1 = the row's last byte
-// less 7 (its fill loop ends with r1 = 0x02021887 - 7 = 0x02021880), r2 = 0
-// when the caller's r3 is 123 (the fill counter 8 shifted left by 31) and
-// the pool's note word 0x02021888 otherwise, and r0 = r1 - r2. 0x080147d0
-// writes into the header area 0x02022ec0 word 14 (r2, as neither r2 is 197
-// nor r0 71, less 5) and word 15 (r1, as r2 is not 145, plus 11); its fill
-// clears only 8 words at 0x02022e40, so both stay:
-// - r3 = 123: r0 = 0x02021880; word 14 = 0 - 5 = 0xfffffffb, word 15 =
-//   0x02021880 + 11 = 0x0202188b;
+// less 7 (its fill loop ends with r1 = 0x02021887 - 7 = 0x02021880), r2 =
+// the note (the word at the pool's note address 0x02021888, here set to
+// 0x1234; the grid and row fills end at 0x02021887, so it stays) when the
+// caller's r3 is 123 and that address otherwise, and r0 = r1 - r2.
+// 0x080147d0 writes into the header area 0x02022ec0 word 14 (r2, as neither
+// r2 is 197 nor r0 71, less 5) and word 15 (r1, as r2 is not 145, plus
+// 11); its fill clears only 8 words at 0x02022e40, so both stay:
+// - r3 = 123: r2 = 0x1234, r0 = 0x02021880 - 0x1234 = 0x0202064c; word 14
+//   = 0x1234 - 5 = 0x122f, word 15 = 0x02021880 + 11 = 0x0202188b;
 // - r3 = 122, or 0x0078ba00 (what 0x080020b8 hands over, its pool word at
 //   0x080022c8): r0 = 0x02021880 - 0x02021888 = 0xfffffff8 (not 71); word
 //   14 = 0x02021888 - 5 = 0x02021883, word 15 = 0x0202188b.
 // The caller's r2 plays no part (123 in the last row).
-TEST(ValuesAndBranches, GridAndClearPassesTheNoteUnlessTheCallersR3Is123) {
+TEST(ValuesAndBranches, GridAndClearPassesTheNoteItselfWhenTheCallersR3Is123) {
     constexpr uint32_t header = 0x02022ec0;
     struct {
         uint32_t r2, r3, word14;
-    } rows[] = {{0, 123, 0xfffffffbu}, {0, 122, 0x02021883u}, {123, 0x0078ba00u, 0x02021883u}};
+    } rows[] = {{0, 123, 0x122fu}, {0, 122, 0x02021883u}, {123, 0x0078ba00u, 0x02021883u}};
     for (auto row : rows) {
         for (mode how : both_modes) {
             SCOPED_TRACE(std::to_string(row.r3) + ", " + name(how));
@@ -140,13 +141,14 @@ TEST(ValuesAndBranches, GridAndClearPassesTheNoteUnlessTheCallersR3Is123) {
             ASSERT_EQ(replica::rom32(m, 0x080148ac), 0x05000008u);  // fill, 32-bit units, 8 words
             wr32(m, header + 56, 0x5a5a5a5a);
             wr32(m, header + 60, 0x5a5a5a5a);
+            wr32(m, 0x02021888, 0x1234);  // the note
             ASSERT_EQ(replica::rom32(m, 0x080022c8), 0x0078ba00u);
             enter_thumb(m, 0x080146f4, {0, 0, row.r2, row.r3});
             for (int i = 0; i < 2000 && m->regs[reg_pc] != replica::return_sentinel && !m->stopped; ++i) {
                 if (m->regs[reg_pc] == 0x080147d0) {
                     EXPECT_EQ(m->regs[1], 0x02021880u);
-                    EXPECT_EQ(m->regs[2], row.r3 == 123 ? 0u : 0x02021888u);
-                    EXPECT_EQ(m->regs[0], row.r3 == 123 ? 0x02021880u : 0xfffffff8u);
+                    EXPECT_EQ(m->regs[2], row.r3 == 123 ? 0x1234u : 0x02021888u);
+                    EXPECT_EQ(m->regs[0], row.r3 == 123 ? 0x0202064cu : 0xfffffff8u);
                     EXPECT_EQ(m->regs[3], 3u);
                 }
                 replica::step(m, how);

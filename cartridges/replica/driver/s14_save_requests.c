@@ -136,8 +136,8 @@ REPLICA_ENTRY(s14_save_records) = {
    The log: byte 24 2, byte 25 (2 AND 3) x 4 = 8, halfword 13 0x1234, word
    7 0x08014e5c AND ~3 (the same), word 8 the passes 3 (guard 1 is not 0,
    3 is at most 120). Loop 1 makes its 3 passes, so count 1's word takes
-   0, guard 1's low byte counts down to 0 and destination 1 takes its last
-   request's, 0x02023a00 + (3 - 1) x 32 = 0x02023a40. Count 2 is 2 and
+   0, guard 1's low byte counts down to 0 and destination 1's word takes
+   its last request's offset, r12 = (3 - 1) x 32 = 64 = 0x40. Count 2 is 2 and
    guard 2's bit 0 is set: ((2 << 1) + 1) x 2 - 1 = 9, which log halfword
    21 takes; loop 2 makes its 2 passes, so log byte 40 takes 0. Count 2,
    guard 2 and destination 2 stay as they were. */
@@ -155,7 +155,7 @@ static void requests_prepare(const struct replica_call *c, struct replica_regs *
 
 static void requests_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c, (void)r, (void)pass;
-    static const u32 words[11] = {0, 0, 0x02023a40u, 2, 3, 0x02023b10u,
+    static const u32 words[11] = {0, 0, 0x40u, 2, 3, 0x02023b10u,
                                   0x12340802u, 0x08014e5cu, 3, 0, 0x00090000u};
     for (u32 i = 0; i < 11; ++i) check(ID(0x40 + i), W32(LOG + 4 * i), words[i]);
 }

@@ -1,5 +1,5 @@
 @ Three passes (r0 = 0, 1, 2) of a 16-pass column loop (r8 = 0, 2, ..., 30)
-@ over this routine's window (r9 the window, r10 the totals, 16 bytes after
+@ over this routine's window (r9 the window, r10 the totals, 80 bytes after
 @ it). Each pass picks one pool word (three compare/NE pairs) and keeps it in
 @ the first stack word, the next pass number in the second. Each column
 @ updates its 16-byte record at the window + 2 x column (the records overlap:
@@ -7,8 +7,11 @@
 @ columns and passes), the tag pass x 16 | column, a count of passes of value
 @ 0, four bytes from the pass value less the middle pass's value, the tag
 @ masked and a count of masked tags above 3; the totals take the record's
-@ words. Three skips (GE, LE, LE) and a two-way split on the pass value
-@ (whose first arm jumps over the pool) step the level. Out: r4-r10 kept.
+@ first and last words, the masked tag doubled (total 1, which the column's
+@ end sets to pass x 16) and the level a byte up (total 2). Three skips (GE,
+@ LE, LE) and a two-way split on the pass value (whose first arm jumps over
+@ the pool) step the level; r2 keeps the column step, 2, across the split.
+@ Out: r4-r10 kept.
 
     .include "replica.inc"
     routine fn_08013e74_1
@@ -107,11 +110,12 @@ column:
 1:
     strh    r0, [r4, #14]
 
-    @ The totals: the record's words as they stand now.
-    ldr     r1, [r4, #4]
-    str     r1, [r2, #4]            @ total 1: the tag and the count of zeros
-    ldr     r1, [r4, #8]
-    str     r1, [r2, #8]            @ total 2: the four bytes
+    @ The totals: the record's first and last words as they stand now, the
+    @ masked tag doubled and the level a byte up.
+    lsls    r1, r1, #1
+    str     r1, [r2, #4]            @ total 1: the masked tag doubled
+    lsls    r1, r5, #8
+    str     r1, [r2, #8]            @ total 2: the level a byte up
     ldr     r1, [r4, #12]
     str     r1, [r2, #12]           @ total 3: the masked tag and its count
     adds    r0, r1, #0
@@ -143,15 +147,15 @@ column:
     @ level and the pass value; the next pass reads them back.
     mov     r1, r9
     str     r5, [r1, #0]
-    movs    r0, #1
-    adds    r0, #1                  @ 2
-    cmp     r0, #2
+    movs    r0, #3
+    adds    r0, #1                  @ 4: total 1's offset
+    cmp     r0, #4
     adds    r1, r4, #0
     str     r3, [r1, #20]
-    mov     r0, r10
-    movs    r1, #2
-    cmp     r1, #2
-    str     r6, [r0, #4]
+    add     r0, r10                 @ total 1
+    movs    r2, #2                  @ the column step, kept across the split
+    cmp     r2, #2
+    str     r6, [r0, #0]
     str     r3, [r4, #0]
     cmp     r3, #0
     at      0x08013f56
@@ -173,12 +177,12 @@ second_arm:
 
     @ Other pass values: the level takes the pass value less the middle one.
     movs    r0, #175
-    subs    r2, r3, r7
-    adds    r1, r2, #0
+    subs    r0, r3, r7
+    adds    r1, r0, #0
 joined:
     at      0x08013f7a
     add     r1, r8                  @ plus the column
-    ldrh    r2, [r4, #8]
+    ldrh    r0, [r4, #8]
     adds    r0, r1, #0
     subs    r5, #6
     subs    r5, r5, r0              @ the level less it
@@ -186,7 +190,7 @@ joined:
     subs    r5, #3
     mov     r0, r8
     adds    r0, #2
-    mov     r8, r0
+    add     r8, r2                  @ the next column
     cmp     r0, #31
     at      0x08013f90
     ble     column

@@ -149,8 +149,8 @@ third:
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x080140f4          @ block 4 source
     ldr_lit r2, 0x080140f8          @ block 4 destination
-    movs    r3, #128
-    lsls    r3, r3, #1
+    adds    r3, r5, #0
+    lsls    r3, r3, #3              @ 256: eight times the stack word's 32
     movs    r0, #3
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert

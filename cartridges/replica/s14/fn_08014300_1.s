@@ -1,7 +1,8 @@
 @ Three nested loops (2 x 2 x 32) over the 64-byte grid around the pool's
 @ address (32 bytes below it, 32 from it): each inner pass doubles one grid
 @ byte (from the top down) and adds the outer pass to it; then three words
-@ above the top from what is there. r8 and r12 keep the outer counts.
+@ above the top from what is there. r8 and r12 keep the outer counts (r8
+@ the one that the inner pass adds).
 @ Out: r4-r8 kept.
 
     .include "replica.inc"
@@ -32,16 +33,16 @@ inner:
     mov     r12, r6
     cmp     r6, #1
     bls     middle
-    mov     r5, r8
-    adds    r5, #1
+    adds    r5, #1                  @ (r5 holds the outer pass that r8 keeps)
     mov     r8, r5
     cmp     r5, #1
     bls     outer
 
-    @ Above the grid's top byte: at 16 the halfword 12 above it (its low
-    @ five bits at the top) with the last byte written at the bottom, at 12
-    @ the halfword of that word's top eleven bits (signed), at 20 7 less the
-    @ word there; the word at 16 and the new one at 20 are compared back.
+    @ Above the grid's top byte: at 16 the word there with the low five
+    @ bits of the halfword 12 above the top ORed into its top five bits, at
+    @ 12 the halfword of that word's top eleven bits (signed), at 20 7 less
+    @ the word there; the word at 16 and the new one at 20 are compared back.
+    ldr     r0, [r4, #16]           @ the word at 16 as it stands
     movs    r3, #12
     ldrsh   r2, [r4, r3]
     lsls    r2, r2, #27

@@ -1,8 +1,9 @@
 @ Fills the pool's 8 x 8 byte grid (two nested loops: 8 x the row into each
 @ byte) and its 8-byte row (one loop: the index), both from their last byte
 @ down, then clears the save area through 0x080147d0, passing it r1 the
-@ row's last byte less 7, r2 0 when the caller's r3 is 123 and the pool's
-@ note word otherwise, r0 their difference and r3 3. Out: r4-r6 kept.
+@ row's last byte less 7, r2 the note (the word at the pool's note
+@ address) when the caller's r3 is 123 and that address otherwise, r0
+@ their difference and r3 3. Out: r4-r6 kept.
 
     .include "replica.inc"
     routine fn_080146f4_1
@@ -36,7 +37,7 @@ fill:
     cmp     r3, #123                @ the caller's r3
     ldr_lit r3, 0x08014748
     bne     1f
-    lsls    r2, r5, #31
+    ldr     r2, [r3, #0]            @ the note itself
     b       2f
 1:
     adds    r2, r3, #0
@@ -49,7 +50,7 @@ fill:
 
     @ Work on free registers and the frame that leaves the results alone.
     movs    r2, #123
-    lsls    r3, r2, #31
+    ldr     r3, [r0, #0]            @ the frame's first word (r4 as saved)
     pop     {r4, r5, r6}
     pop     {r0}
     at      0x0801473c

@@ -4,7 +4,7 @@
 @ two values made from r0-r2 go into the header area's last two words (and
 @ the frame address into its word 12) before the clear, and after the passes
 @ the save area gets its directory of words and halfwords read from the pass
-@ headers, the entry count and a mark.
+@ headers (and the first header value), the entry count and a mark.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -69,12 +69,13 @@ pass:
 
     @ The save area's directory after the clear. Words: 32 the header
     @ word, 40 pass 0's number, 64 and 96 the passes' header words with
-    @ their low three bytes moved up, 72 the save area's own address, 76
-    @ and 92 the passes' area words, 88 the entry count (5) in its high
-    @ byte. Halfwords: 0 the entry count, 4 pass 1's number, 6 and 10 the
-    @ high halves of pass 0's number and pass 1's first word, 12 a mark
-    @ (pass 1's first halfword when pass 0's first word reads 1, else 0),
-    @ 14 pass 0's last halfword. (The pass headers are read signed where
+    @ their low three bytes moved up, 72 the first header value (word 14
+    @ of the header area, as stored before the clear), 76 and 92 the
+    @ passes' area words (the save area's own address), 88 the entry count
+    @ (5) in its high byte. Halfwords: 0 the entry count, 4 pass 1's
+    @ number, 6 and 10 the high halves of pass 0's number and pass 1's
+    @ first word, 12 a mark (pass 1's first halfword when pass 0's first
+    @ word reads 1, else 0), 14 pass 0's last halfword. (The pass headers are read signed where
     @ a number is wanted.)
     ldr_lit r0, 0x08014898          @ the header word
     ldr_lit r1, 0x0801489c          @ pass 1's header
@@ -90,8 +91,8 @@ pass:
     ldr     r3, [r1, #12]           @ pass 1's header word, its low
     lsls    r3, r3, #8              @ three bytes moved up
     str     r3, [r4, #64]
-    mov     r3, r8
-    str     r3, [r4, #72]           @ (the save area itself)
+    ldr     r3, [r2, #56]           @ the header area's word 14 (pass 0's
+    str     r3, [r4, #72]           @ header starts the area)
     ldr     r3, [r2, #8]            @ pass 0's area word
     str     r3, [r4, #76]
     movs    r3, #5                  @ (the fifth entry: the entry count in the

@@ -2,9 +2,9 @@
 @ picks the plane's base among four pool words (any other value keeps r0 as
 @ the caller left it: the plane is only read). For each of 128 rows and 128
 @ columns the plane's halfword (row AND 7, column AND 63) is folded into a
-@ checksum (twice the checksum, OR its bits that the halfword shares, less 17
-@ times the column), whose low half is stored at the head of every row into
-@ the pool's result halfword. One call runs about 280,000 instructions.
+@ checksum (twice the checksum, less its bits that the halfword shares, less
+@ 16 times the column), whose low half is stored at the head of every row
+@ into the pool's result halfword. One call runs about 280,000 instructions.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -44,7 +44,7 @@ row:
     movs    r5, #0                  @ column
     lsls    r0, r4, #29
     lsrs    r0, r0, #22             @ (row AND 7) x 128
-    mov     r9, r0
+    mov     r9, r0                  @ r9 = the row's weight
     strh    r6, [r7, #0]            @ the checksum so far
 
     @ Work on free registers and the frame that leaves the results alone.
@@ -53,17 +53,17 @@ row:
     at      0x08014c98
 column:
     lsls    r1, r5, #26
-    lsrs    r1, r1, #25             @ (column AND 63) x 2
-    add     r1, r9
+    lsrs    r1, r1, #25             @ (column AND 63) x 2: bits 1-6
+    mov     r0, r9                  @ the row's weight: bits 7-9
+    orrs    r1, r0                  @ the halfword's offset in the plane
     add     r1, r8
     ldrh    r2, [r1, #0]
     adds    r3, r6, #0              @ the checksum so far
     ands    r3, r2                  @ its bits that the halfword shares
     lsls    r6, r6, #1
-    orrs    r6, r3                  @ OR twice the checksum
+    subs    r6, r6, r3              @ twice the checksum, less them
     lsls    r3, r5, #4
-    subs    r6, r6, r3
-    subs    r6, r6, r5              @ less 17 times the column
+    subs    r6, r6, r3              @ less 16 times the column
     adds    r5, #1
     movs    r0, #127
     cmp     r5, r0

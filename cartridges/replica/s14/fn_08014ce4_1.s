@@ -7,12 +7,14 @@
 @ loop 2 run their count words' value of passes, at most 120, and are
 @ skipped when that is not positive or their guard word is 0; each pass
 @ writes the source, its destination (moving on by 32) and the control
-@ word. Around the loops the routine keeps a log after the count, guard and
-@ destination words, consumes count 1 and moves destination 1 on to its last
-@ request's (see the blocks below), and rounds the final request's source
-@ and destination down to 32 bytes. The final request is skipped when the
-@ frame's word is above the pool's bound (unsigned): the argument, or 0
-@ once loop 2 has made all its passes. The compares that no branch reads
+@ word; the source moves on by 4 a pass, and once loop 1 has made all its
+@ passes, loop 2 and the final request go on from the source after its last
+@ request. Around the loops the routine keeps a log after the count, guard
+@ and destination words, consumes count 1 and notes in destination 1's word
+@ the offset of loop 1's last request (see the blocks below), and rounds the
+@ final request's source and destination down to 32 bytes. The final
+@ request is skipped when the frame's word is above the pool's bound
+@ (unsigned): the argument, or 0 once loop 2 has made all its passes. The compares that no branch reads
 @ (five before loop 1, one after it, two after loop 2) are there because the
 @ build's operation totals fix this routine's compares and it has no branch
 @ left for them. Out: r4-r10 kept.
@@ -78,7 +80,7 @@
     negs    r0, r0
     ands    r0, r2
     str     r0, [r3, #28]           @ the source's word
-    ldr     r1, [r3, #0]            @ count 1
+    ldr     r1, [r3, #0]            @ r1 = count 1, until loop 1 takes it
     ldr_lit r2, 0x08014e74          @ guard 1's word
     ldr     r2, [r2, #0]
     movs    r0, #0
@@ -91,26 +93,28 @@
 2:
     str     r0, [r3, #32]           @ word 8: loop 1's passes
     ldr     r5, [r3, #20]           @ destination 2
-    adds    r1, r0, #0              @ the passes
-    subs    r2, r1, #1              @ the last one
-    adds    r1, r2, #0
-    lsls    r1, r1, #5              @ its destination's offset
-    mov     r12, r1
+    adds    r3, r0, #0              @ the passes
+    subs    r2, r3, #1              @ the last one
+    adds    r3, r2, #0
+    lsls    r3, r3, #5              @ its destination's offset
+    mov     r12, r3
     cmp     r0, #0
     cmp     r0, #1
-    cmp     r1, #0
-    cmp     r1, #1
+    cmp     r3, #0
+    cmp     r3, #1
     cmp     r2, #0
 
-    @ Loop 1.
-    ldr_lit r4, 0x08014e70          @ count 1
-    ldr     r4, [r4, #0]
+    @ Loop 1: its count as read for the log (r1; nothing stores to count 1's
+    @ word in between). The offset took r3, so the log's base comes from the
+    @ pool again.
+    ldr_lit r3, 0x08014e70          @ the log's base, count 1's word
+    adds    r4, r1, #0              @ count 1
     cmp     r4, #120
     ble     1f
     movs    r4, #120
 1:
     cmp     r4, #0
-    ble     loop1_done
+    ble     loop1_none              @ no pass: the log block is skipped
     ldr_lit r0, 0x08014e74          @ guard 1
     ldr     r0, [r0, #0]
     cmp     r0, #0
@@ -133,22 +137,25 @@ loop1:
     bne     loop1
 loop1_done:
 
-    @ After loop 1 (r3 still the log's base): count 1's word takes the
-    @ passes loop 1 did not make; when it made them all, guard 1's low byte
-    @ counts down and destination 1's word takes where its last request
-    @ went. r10 = count 2 as it stands before loop 2, doubled when guard
+    @ After loop 1 (r3 the log's base, r0 the source after its last
+    @ request): count 1's word takes the passes loop 1 did not make (a count
+    @ that is not positive skips this block: the word keeps it); when it
+    @ made them all, guard 1's low byte counts down, loop 2 and the final
+    @ request go on from the source after loop 1's last request (r8), and
+    @ destination 1's word takes its last request's offset from destination
+    @ 1 (r12). r10 = count 2 as it stands before loop 2, doubled when guard
     @ 2's bit 0 is set, plus 1, doubled, less 1.
-    adds    r0, r4, #0
-    str     r0, [r3, #0]            @ count 1: the passes not made
+    adds    r2, r4, #0
+    str     r2, [r3, #0]            @ count 1: the passes not made
     cmp     r4, #0
-    bne     1f
-    ldrb    r0, [r3, #4]
-    subs    r0, r0, #1
-    strb    r0, [r3, #4]            @ guard 1's low byte, one less
-    ldr     r0, [r3, #8]
-    add     r0, r12
-    str     r0, [r3, #8]            @ destination 1: its last request's
-1:
+    bne     loop1_none
+    ldrb    r2, [r3, #4]
+    subs    r2, r2, #1
+    strb    r2, [r3, #4]            @ guard 1's low byte, one less
+    mov     r8, r0                  @ the source goes on past loop 1's requests
+    mov     r0, r12
+    str     r0, [r3, #8]            @ destination 1: its last request's offset
+loop1_none:
     ldr_lit r2, 0x08014e80          @ count 2's word
     ldr     r1, [r2, #0]            @ count 2
     ldr     r0, [r2, #4]            @ guard 2

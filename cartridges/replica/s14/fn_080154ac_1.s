@@ -74,7 +74,7 @@ walked:
     mov     r10, r0                 @ r10 = characters drawn
     cmp     r5, #0
     bne     banked
-    adds    r3, r0, #0              @ no walk: the table itself
+    movs    r3, #0                  @ no walk: the table itself
     b       boxes
 banked:
     lsls    r3, r1, #31

@@ -20,7 +20,7 @@
     mov     r9, r2                  @ r9 = the queue word: destinations are offsets from it
     adds    r3, r4, #0
     mov     r8, r3                  @ r8 = the first record: sources are offsets from it
-    adds    r6, r3, #0              @ r6 walks the records
+    mov     r6, r8                  @ r6 walks the records, from the first
     movs    r0, #0
     adds    r7, r0, #0              @ records done
     at      0x08015dc6
