@@ -349,7 +349,8 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                                                          {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
                                                          {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
                                                          {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1},
-                                                         {"jump.targets", 1}, {"jump.longest", 6}}));
+                                                         {"jump.backward.bcc", 1}, {"jump.targets", 1},
+                                                         {"jump.longest", 6}}));
     // pop {r4, pc} ends the run before the bx.
     EXPECT_EQ(t.instructions, 6u);
     const recomp::found_function a = recomp::function_found(b.desc, b.a, 1);
@@ -358,8 +359,8 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                             {"dp.reg", 1}, {"dp.plain", 1}, {"dp.cond", 1}, {"dp.cond.ne", 1}, {"arm_mem", 1},
                             {"mem.ldr", 1}, {"literal", 1}, {"mem.ldr.imm", 1}, {"mem.ldr.imm.off", 1},
                             {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1}, {"b", 1}, {"bcc", 1},
-                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.targets", 1},
-                            {"jump.longest", 12}, {"bx", 1}, {"bx.r14", 1}}));
+                            {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.backward.bcc", 1},
+                            {"jump.targets", 1}, {"jump.longest", 12}, {"bx", 1}, {"bx.r14", 1}}));
     EXPECT_EQ(t.ends, "pop_pc");
     EXPECT_EQ(a.ends, "bx_lr");
     // Set lines sum both instruction sets under one name, or one of them.
@@ -1293,7 +1294,7 @@ TEST(Facts, OpStatesTheKindOfOneInstruction) {
                   "d.txt:1: fn_08000100_1: op 0x08000108: expected an instruction counted by class1, found no "
                   "translated instruction",
                   "d.txt:1: fn_08000100_1: op 0x0800010e: expected an instruction counted by cond.eq, found 0xd1f7 "
-                  "(counted by bcc, cond.ne, jump.backward)",
+                  "(counted by bcc, cond.ne, jump.backward, jump.backward.bcc)",
                   "d.txt:2: fn_08000100_1: op 0x08000100: expected an instruction counted by t1.mov, found 0x2800 "
                   "(counted by class1, t1.cmp)",
                   "d.txt:2: fn_08000100_1: op 0x08000104: expected an instruction counted by ldr_pc.further, found "
@@ -1356,6 +1357,40 @@ TEST(Facts, WithinCountsOverARange) {
                   "d.txt:2: fn_08000100_1: within 0x08000103-0x0800010d: expected 0 counted by ldr_pc, found 1",
                   "d.txt:3: fn_08000200_0: within 0x08000208-0x0800020c: expected 2 counted by arm_dp, found 1",
                   "d.txt:3: fn_08000200_0: within 0x08000200-0x08000214: expected 0 counted by bl, found 1",
+              }));
+}
+
+// Backward branches split into B and conditional B; a conditional branch to
+// the instruction after next (4 bytes on in Thumb code, 8 in ARM code) skips
+// exactly one. Thumb: beq at +2 and bhi at +6 skip one each, b at +8 goes
+// back, bls at +10 goes back, bne at +12 skips the movs at +14. ARM: beq at
+// +4 skips the mov, bne at +12 goes back, beq at +16 skips one, b at +20
+// goes back. A forward B to the instruction after next is no conditional
+// skip, nor is a conditional branch two instructions on.
+TEST(Facts, BackwardSplitAndOneInstructionSkips) {
+    image_builder b;
+    b.thumb(A, {t_cmp(0, 0), t_bcond(cond_eq, A + 2, A + 6), t_movs(0, 1), t_bcond(cond_hi, A + 6, A + 10),
+                t_b(A + 8, A), t_bcond(cond_ls, A + 10, A + 4), t_bcond(cond_ne, A + 12, A + 16), t_movs(1, 0),
+                t_b(A + 16, A + 20), t_movs(2, 0), t_bcond(cond_eq, A + 20, A + 26), t_movs(3, 0), t_movs(3, 1),
+                t_bx(14)});
+    const uint32_t R = 0x08000200;
+    b.arm(R, {0xe3500000 /* cmp r0, #0 */, a_b(R + 4, R + 12, cond_eq), a_mov(0, 1), a_b(R + 12, R, cond_ne),
+              a_b(R + 16, R + 24, cond_eq), a_b(R + 20, R + 4), a_bx(14)});
+    ASSERT_EQ(b.analyse("set 6 jump.skip.bcc=5 thumb:jump.skip.bcc=3 jump.backward.b=2 arm:jump.backward.bcc=1\n"
+                        "fn_08000100_1 jump.skip.bcc=3 jump.backward=2 jump.backward.b=1 jump.backward.bcc=1\n"
+                        "    op=0x08000102:jump.skip.bcc op=0x08000108:jump.backward.b op=0x0800010a:jump.backward.bcc\n"
+                        "fn_08000200_0 jump.skip.bcc=2 jump.backward.b=1 jump.backward.bcc=1\n"
+                        "    op=0x08000210:jump.skip.bcc\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1 jump.skip.bcc=4 op=0x08000110:jump.skip.bcc\nfn_08000200_0 jump.backward.b=2\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: jump.skip.bcc: expected 4, found 3",
+                  "d.txt:1: fn_08000100_1: op 0x08000110: expected an instruction counted by jump.skip.bcc, found "
+                  "0xe000 (counted by b, jump.forward)",
+                  "d.txt:2: fn_08000200_0: jump.backward.b: expected 2, found 1",
               }));
 }
 

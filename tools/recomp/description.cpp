@@ -37,7 +37,8 @@ const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
 // Keys of both instruction sets.
 void add_common_keys(std::vector<std::string>& k) {
     for (const char* f :
-         {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.out", "jump.targets", "jump.longest"})
+         {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.backward.b", "jump.backward.bcc",
+          "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];

@@ -102,6 +102,9 @@ std::vector<std::string> context_census(const instruction& ins, const std::set<u
     found_function::branch_to to;
     if (branch_of(ins, to)) {
         k.push_back(to.target > ins.pc ? "jump.forward" : "jump.backward");
+        if (to.target <= ins.pc) k.push_back(to.conditional ? "jump.backward.bcc" : "jump.backward.b");
+        // A conditional branch to the instruction after next skips exactly one.
+        if (to.conditional && to.target == ins.pc + (ins.thumb ? 4u : 8u)) k.push_back("jump.skip.bcc");
         if (!own.count(to.target)) k.push_back("jump.out");
     }
     uint32_t at;
