@@ -1360,6 +1360,26 @@ TEST(Facts, WithinCountsOverARange) {
               }));
 }
 
+// The high registers that class 3 ADD, CMP and MOV name: mov r8, r0; add
+// r0, r9; cmp r8, r9; mov r1, sp; mov r8, r8 (r8 named once); mov r0, r1
+// with both high bits clear; bx lr, which counts under t3.bx.r14 only.
+TEST(Facts, HighRegistersOfClassThree) {
+    image_builder b;
+    b.thumb(A, {0x4680, 0x4448, 0x45c8, 0x4669, 0x46c0, 0x4608, t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1 t3.r8=3 t3.r9=2 t3.r13=1 t3.r14=0 t3.r10=0 t3.hihi=2 t3.lolo=1 t3.bx.r14=1\n"
+                        "    op=0x08000108:t3.r8 op=0x08000104:t3.hihi op=0x0800010a:t3.lolo\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1 t3.r8=4 t3.hihi=1\n    op=0x0800010c:t3.r14\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: t3.r8: expected 4, found 3",
+                  "d.txt:1: fn_08000100_1: t3.hihi: expected 1, found 2",
+                  "d.txt:2: fn_08000100_1: op 0x0800010c: expected an instruction counted by t3.r14, found 0x4770 "
+                  "(counted by class3, t3.bx, t3.bx.r14)",
+              }));
+}
+
 // Backward branches split into B and conditional B; a conditional branch to
 // the instruction after next (4 bytes on in Thumb code, 8 in ARM code) skips
 // exactly one. Thumb: beq at +2 and bhi at +6 skip one each, b at +8 goes

@@ -138,8 +138,9 @@ std::vector<std::string> make_thumb_keys() {
         k.push_back(std::string("t0.") + op);
     for (const char* op : {"mov", "cmp", "add", "sub"}) k.push_back(std::string("t1.") + op);
     for (const char* op : thumb_alu) k.push_back(std::string("t2.") + op);
-    for (const char* op : {"add", "cmp", "mov", "bx", "movpc", "addpc"})
+    for (const char* op : {"add", "cmp", "mov", "bx", "movpc", "addpc", "hihi", "lolo"})
         k.push_back(std::string("t3.") + op);
+    for (int r = 8; r < 16; ++r) k.push_back("t3.r" + std::to_string(r));
     for (const char* op : thumb_class4) k.push_back(std::string("t4.") + op);
     for (const char* op : {"t5.str", "t5.ldr", "t5.strb", "t5.ldrb", "t6.strh", "t6.ldrh", "t7.str",
                            "t7.ldr", "t8.pc", "t8.sp", "t9.add", "t9.sub", "t10.push", "t10.pop",

@@ -354,6 +354,12 @@ std::vector<std::string> census_of(const instruction& ins) {
             k.push_back("t3.movpc.r" + std::to_string(a[2]));
         }
         if (a[1] == 3) k.push_back("t3.bx.r" + std::to_string(a[2]));
+        if (a[1] < 3) {  // the high registers an ADD, CMP or MOV names, once each
+            for (uint32_t r = 8; r < 16; ++r)
+                if (a[2] == r || a[3] == r) k.push_back("t3.r" + std::to_string(r));
+            if (a[2] >= 8 && a[3] >= 8) k.push_back("t3.hihi");
+            if (a[2] < 8 && a[3] < 8) k.push_back("t3.lolo");
+        }
         break;
     case 4: k.push_back(std::string("t4.") + thumb_class4[a[1]]); break;
     case 5: k.push_back(std::string("t5.") + thumb_class5[a[1]]); break;
