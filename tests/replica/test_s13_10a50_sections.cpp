@@ -31,25 +31,29 @@ using replica::ewram8;
 // B = 10 instructions, r0 = 19, r3 = 0. (Through the alternate path the
 // same point would take 6 + 11 = 17.)
 TEST(SectionedRoutine, SectionTwoTakesItsSecondAlternatePathOnlyForAFieldOf99) {
+    // The section's entry with word 120 of the record all ones and r0 given.
+    auto entered = [](uint32_t r0) {
+        cart::machine_ptr p = replica::boot_replica();
+        if (p) {
+            const uint32_t record = replica::rom32(p.get(), 0x08010bec);
+            replica::set_ewram32(p.get(), record + 120, 0xffffffff);
+            replica::prepare_thumb_call(p.get(), 0x08010bc6, {r0, 0, record, 0, 0, 0, 33, 33});
+        }
+        return p;
+    };
     for (mode how : {mode::dispatch, mode::interpreter}) {
         SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
         {
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = entered(99);
             ASSERT_TRUE(p);
             machine* m = p.get();
-            const uint32_t record = replica::rom32(m, 0x08010bec);
-            replica::set_ewram32(m, record + 120, 0xffffffff);
-            replica::prepare_thumb_call(m, 0x08010bc6, {99, 0, record, 0, 0, 0, 33, 33});
             EXPECT_EQ(replica::run_to(m, 0x08010bf0, how, 100), 6);
             EXPECT_EQ(m->regs[0], 99u);
         }
         {
-            cart::machine_ptr p = replica::boot_replica();
+            cart::machine_ptr p = entered(100);
             ASSERT_TRUE(p);
             machine* m = p.get();
-            const uint32_t record = replica::rom32(m, 0x08010bec);
-            replica::set_ewram32(m, record + 120, 0xffffffff);
-            replica::prepare_thumb_call(m, 0x08010bc6, {100, 0, record, 0, 0, 0, 33, 33});
             EXPECT_EQ(replica::run_to(m, 0x08010c06, how, 100), 10);
             EXPECT_EQ(m->regs[0], 19u);
             EXPECT_EQ(m->regs[2], 0xffffffffu);
