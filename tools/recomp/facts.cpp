@@ -909,7 +909,8 @@ struct checker {
     // A within key narrowed to one instruction set (arm:KEY, thumb:KEY)
     // counts only the functions of that set.
     bool group_facts(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found,
-                     const std::vector<std::pair<found_function, bool>>& functions) {
+                     const analysis& a, const std::vector<size_t>& members,
+                     const std::vector<found_function>& functions) {
         if (x.key == "pool")
             pool(x, who, found);
         else if (x.key == "reread")
@@ -923,8 +924,9 @@ struct checker {
                 plain.counted = x.counted.substr(colon + 1);
             }
             uint64_t n = 0;
-            for (const auto& [f, thumb] : functions)
-                if (isa == 2 || isa == (thumb ? 1 : 0)) n += count_within(plain, f);
+            for (size_t i : members)
+                if (!a.functions[i].left_out && (isa == 2 || isa == (a.functions[i].thumb ? 1 : 0)))
+                    n += count_within(plain, functions[i]);
             within(x, who, n);
         } else
             return false;
@@ -1008,9 +1010,10 @@ std::string show_range(uint32_t a, uint32_t b) { return hex(a) + "-" + hex(b); }
 std::string show_extent(uint32_t a, uint32_t b) { return hex(a) + "+" + std::to_string(b); }
 std::string show_site(uint32_t a, uint32_t b) { return hex(a) + ":" + std::to_string(b); }
 
-// Totals over a group of functions, under the keys of set and build lines.
-std::map<std::string, uint64_t> totals(const description& desc, const analysis& a,
-                                       const std::vector<size_t>& members) {
+// Totals over a group of functions, under the keys of set and build lines
+// (found: what is found of every function of the description).
+std::map<std::string, uint64_t> totals(const analysis& a, const std::vector<size_t>& members,
+                                       const std::vector<found_function>& found) {
     std::map<std::string, uint64_t> t;
     t["functions"] = members.size();
     for (size_t i : members) {
@@ -1019,7 +1022,7 @@ std::map<std::string, uint64_t> totals(const description& desc, const analysis& 
             t["functions"] -= 1;
             continue;
         }
-        const found_function f = function_found(desc, a, i);
+        const found_function& f = found[i];
         t["instructions"] += f.instructions;
         t["rows"] += f.rows;
         t["runs"] += f.runs.size();
@@ -1059,27 +1062,19 @@ std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& f
     return out;
 }
 
-// What is found of each translated function of a group, for the within
-// facts of set and build lines; empty when the line states none.
-// facts of set and build lines, with whether it is Thumb code; empty when
-// the line states none.
-std::vector<std::pair<found_function, bool>> found_of(const std::vector<fact>& facts, const description& desc,
-                                                      const analysis& a, const std::vector<size_t>& members) {
-    std::vector<std::pair<found_function, bool>> out;
-    if (std::none_of(facts.begin(), facts.end(), [](const fact& x) { return x.key == "within"; })) return out;
-    for (size_t i : members)
-        if (!a.functions[i].left_out) out.emplace_back(function_found(desc, a, i), a.functions[i].thumb);
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> verify(const description& desc, const analysis& a) {
     checker c;
+    // What is found of each function, once for its own facts and the totals;
+    // nothing of a function left out, which is not in the build.
+    std::vector<found_function> found(desc.functions.size());
+    for (size_t i = 0; i < found.size(); ++i)
+        if (!a.functions[i].left_out) found[i] = function_found(desc, a, i);
     for (size_t i = 0; i < desc.functions.size(); ++i) {
         const function_desc& d = desc.functions[i];
         if (a.functions[i].left_out) continue;  // its facts describe code that is not there
-        const found_function f = function_found(desc, a, i);
+        const found_function& f = found[i];
         std::vector<const fact*> runs, holes, tables;
         for (const fact& x : d.facts) {
             const std::string& k = x.key;
@@ -1149,11 +1144,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         std::vector<size_t> members;
         for (size_t i = 0; i < desc.functions.size(); ++i)
             if (desc.functions[i].set == s) members.push_back(i);
-        const std::map<std::string, uint64_t> t = totals(desc, a, members);
+        const std::map<std::string, uint64_t> t = totals(a, members, found);
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
-        const auto found = found_of(sd.facts, desc, a, members);
         for (const fact& x : sd.facts) {
-            if (c.group_facts(x, "set " + sd.name, literals, found)) continue;
+            if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
             auto n = t.find(x.key);
             c.number(x, "set " + sd.name, n == t.end() ? 0 : n->second);
         }
@@ -1168,16 +1162,15 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         if (complete) {
             std::vector<size_t> all(desc.functions.size());
             for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-            std::map<std::string, uint64_t> t = totals(desc, a, all);
+            std::map<std::string, uint64_t> t = totals(a, all, found);
             const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(desc.build.facts, a, all);
-            const auto found = found_of(desc.build.facts, desc, a, all);
             for (const entry& e : a.rows) {
                 t[(e.key & 1) ? "thumb_keys" : "arm_keys"] += 1;
                 t[e.key >= cartridge_base ? "rom_keys" : "ram_keys"] += 1;
             }
             for (const fact& x : desc.build.facts) {
                 if (x.key == "sets") continue;
-                if (c.group_facts(x, "build", literals, found)) continue;
+                if (c.group_facts(x, "build", literals, a, all, found)) continue;
                 if (x.key == "lowest" || x.key == "highest") {
                     const uint64_t v = a.rows.empty() ? 0
                                        : x.key == "lowest" ? a.rows.front().key
