@@ -1,5 +1,6 @@
 #include "tools/recomp/description.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,7 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within
+    kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links
 };
 
 struct key_info {
@@ -175,6 +176,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
         {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
         {"within", {vtype::within, true}},
+        {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, false}},
     };
     return keys;
 }
@@ -286,6 +288,8 @@ const char* expected_form(vtype t) {
     case vtype::match: return "OTHER:N";
     case vtype::op: return "ADDR:KEY";
     case vtype::within: return "A-B:KEY=N";
+    case vtype::calls_in: return "A-B:fn_NAME or A-B:fn_NAME*N";
+    case vtype::links: return "COND+COND+...:fn_NAME*N,...";
     }
     return "";
 }
@@ -413,6 +417,36 @@ bool parse_value(vtype t, fact& f) {
         }
         return parse_number(rest.substr(eq + 1), f.number);
     }
+    case vtype::calls_in: {
+        // A-B:NAME[*N]; A-B is kept in first and second, the callee and N
+        // (which may be 0) in calls.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        const std::string c = v.substr(colon + 1);
+        const size_t star = c.find('*');
+        const std::string name = c.substr(0, star);
+        uint32_t first, sites = 1;
+        bool thumb;
+        if (!function_name_parse(name, first, thumb)) return false;
+        if (star != std::string::npos && !parse_u32(c.substr(star + 1), sites)) return false;
+        f.calls.emplace_back(name, sites);
+        return true;
+    }
+    case vtype::links: {
+        // COND+COND+...:CALLS; the conditions are kept in names, the
+        // callees in calls.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos) return false;
+        const std::string whole = v;  // v is f.text, which the callee list borrows
+        for (const std::string& c : split(whole.substr(0, colon), '+')) {
+            if (std::find(std::begin(conditions), std::end(conditions), c) == std::end(conditions)) return false;
+            f.names.push_back(c);
+        }
+        f.text = whole.substr(colon + 1);
+        const bool ok = parse_value(vtype::calls, f);
+        f.text = whole;
+        return ok;
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -468,8 +502,9 @@ std::string hex(uint32_t v) {
 // loader once; a pool or reread has word-aligned bounds in order, and a pool
 // its first load no later than its last; the two stretches of a same are in
 // order and do not overlap; the stretch of a like is in order and OTHER does
-// not lie in it; the range of a within is in order; an align has no more
-// agreeing pairs than pairs.
+// not lie in it; the range of a within or calls_in is in order; a links
+// fact names each condition once; an align has no more agreeing pairs than
+// pairs.
 std::string shape_fault(const fact& x) {
     if (x.key == "lit") {
         std::set<uint32_t> loaders;
@@ -500,8 +535,11 @@ std::string shape_fault(const fact& x) {
             wrong = "FIRST " + hex(x.first) + " lies after LAST " + hex(x.second);
         else if (x.first <= x.number && x.number <= x.second)
             wrong = "OTHER " + hex(static_cast<uint32_t>(x.number)) + " lies in " + hex(x.first) + "-" + hex(x.second);
-    } else if (x.key == "within") {
+    } else if (x.key == "within" || x.key == "calls_in") {
         if (x.first > x.second) wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
+    } else if (x.key == "links") {
+        const std::set<std::string> once(x.names.begin(), x.names.end());
+        if (once.size() != x.names.size()) wrong = "a condition is given twice";
     } else if (x.key == "align") {
         if (x.addresses.size() == 2 && x.addresses[1] > x.addresses[0])
             wrong = std::to_string(x.addresses[1]) + " agreeing pairs exceed " + std::to_string(x.addresses[0]) +
@@ -875,6 +913,9 @@ struct parser {
             if (wrong.empty() && (x.key == "op" || x.key == "within") &&
                 !counts.insert({x.key, x.first, x.second, x.counted}).second)
                 wrong = x.key + " " + x.text + " given twice";
+            if (wrong.empty() && x.key == "calls_in" &&
+                !counts.insert({x.key, x.first, x.second, x.calls[0].first}).second)
+                wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";

@@ -972,6 +972,49 @@ struct checker {
                  std::to_string(n));
     }
 
+    // calls_in=A-B:NAME*N: of the direct calls whose site (the BL word, or
+    // the second half of a Thumb pair, as in bl_direct) lies from A to B,
+    // N call NAME.
+    void calls_in(const fact& x, const std::string& who, const found_function& f) {
+        const std::string& name = x.calls[0].first;
+        uint32_t n = 0;
+        for (size_t i = 0; i < f.bl_direct.size(); ++i)
+            if (f.bl_direct[i] >= x.first && f.bl_direct[i] <= x.second && f.call_order[i] == name) ++n;
+        if (n != x.calls[0].second)
+            mismatch(x, who, "calls_in " + hex(x.first) + "-" + hex(x.second),
+                     name + "*" + std::to_string(x.calls[0].second), name + "*" + std::to_string(n));
+    }
+
+    // links=CONDS:CALLS: the Thumb direct calls that stand in a link (a
+    // conditional branch, a PC-relative load of r0 and the BL pair, one after
+    // the other, the branch going to the instruction after the pair), by
+    // callee as for calls; every link's branch has one of CONDS.
+    void links(const fact& x, const std::string& who, const found_function& f, bool thumb) {
+        std::map<std::string, uint32_t> found;
+        std::vector<std::pair<uint32_t, std::string>> conds;  // branch, condition
+        for (size_t i = 0; thumb && i < f.bl_direct.size(); ++i) {
+            const uint32_t second = f.bl_direct[i], load = second - 4, jump = second - 6;
+            auto l = f.codes.find(load);
+            auto b = f.branches.find(jump);
+            if (l == f.codes.end() || (l->second & 0xff00) != 0x4800 || b == f.branches.end() ||
+                !b->second.conditional || b->second.target != second + 2)
+                continue;
+            ++found[f.call_order[i]];
+            const uint32_t cond = (f.codes.at(jump) >> 8) & 15;
+            conds.emplace_back(jump, cond < 14 ? conditions[cond] : "al");
+        }
+        const size_t before = out.size();
+        calls(x, who, found);
+        if (out.size() != before) return;
+        for (const auto& [at, cond] : conds)
+            if (std::find(x.names.begin(), x.names.end(), cond) == x.names.end()) {
+                std::string any;
+                for (const std::string& c : x.names) any += (any.empty() ? "" : "+") + c;
+                mismatch(x, who, x.key, "links whose branch is " + any, cond + " at " + hex(at));
+                return;
+            }
+    }
+
     // call_order: the callee of each direct call in site order; the first
     // site that differs, numbered from 1.
     void sequence(const fact& x, const std::string& who, const std::vector<std::string>& found) {
@@ -1126,6 +1169,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.op(x, d.name, f, d.thumb);
             else if (k == "within")
                 c.within(x, d.name, f);
+            else if (k == "calls_in")
+                c.calls_in(x, d.name, f);
+            else if (k == "links")
+                c.links(x, d.name, f, d.thumb);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
