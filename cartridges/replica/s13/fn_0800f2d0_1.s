@@ -73,14 +73,15 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
-    @ The value for word 28 of the first record. r2 starts as the default
-    @ and r0 as word 96 of the first record; a mask of 225 takes word 20 of
-    @ the second record for the value, and a value equal to the mask is
-    @ replaced by halfword 86 of the first record. Then the value picks
-    @ what goes to word 28: 114 with word 96 of 94 stores it; 183 reads
-    @ word 108 of the second record and stores it unless it is 93; 19
-    @ stores word 96 unless it is 93, 180 unless it is 209; a value equal
-    @ to the mask (after those) stores 61.
+    @ What goes to word 28 of the first record. The value in r2 starts as
+    @ the default, r0 as word 96 of the first record. A mask of 225 takes
+    @ word 20 of the second record for the value. A value equal to the
+    @ mask is replaced by halfword 86 of the first record (for a mask of
+    @ 225 only when word 96 equals the mask too). Then the value picks:
+    @ 114 stores word 96 when that is 94; 183 reads word 108 of the second
+    @ record and stores it unless it is 93; 19 stores word 96 unless it is
+    @ 93, 180 unless it is 209; a value equal to the mask that got none of
+    @ those stores 61. Any other value leaves word 28 alone.
     ldr_lit r2, 0x0800f63c          @ the default: 200, a call mask the tests below look for
     ldr     r0, [r4, #96]           @ word 96 of the first record
     cmp     r7, #225                @ a mask of 225
