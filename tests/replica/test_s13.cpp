@@ -945,7 +945,11 @@ TEST(Set13Sections, FirstSectionSecondChainKeepsWord96OrTakesTheDefault) {
 //     180, and 77 is not 209 (BNE at 0x0800f33e to the STR): eighteen steps,
 //     word 28 = 77;
 //   183 and word 108 = 5 (word 96 = 77): 183 reads word 108 at 0x0800f32a,
-//     5 is not 93 and goes to the STR: fifteen steps, word 28 = 5.
+//     5 is not 93 and goes to the STR: fifteen steps, word 28 = 5;
+//   225 and word 96 = 77, halfword 86 = 114: word 96 is not the mask, so the
+//     value keeps 225 (halfword 86 is not read): not 114 (to 0x0800f326), 183,
+//     19 or 180, equal to the mask at 0x0800f340: r0 = 61 is stored, nineteen
+//     steps, word 28 = 61.
 TEST(Set13Sections, FirstSectionMaskOf225TakesWord20) {
     struct record_case {
         uint32_t word20, word96;
@@ -959,7 +963,7 @@ TEST(Set13Sections, FirstSectionMaskOf225TakesWord20) {
          {record_case{114, 94, 0, 93, 12, 94, 114, 94}, record_case{114, 95, 0, 93, 19, 95, 114, marker},
           record_case{115, 94, 0, 93, 17, 94, 115, marker}, record_case{225, 225, 225, 93, 23, 61, 225, 61},
           record_case{224, 225, 0, 93, 19, 225, 224, marker}, record_case{180, 77, 0, 93, 18, 77, 180, 77},
-          record_case{183, 77, 0, 5, 15, 5, 183, 5}}) {
+          record_case{183, 77, 0, 5, 15, 5, 183, 5}, record_case{225, 77, 114, 93, 19, 61, 225, 61}}) {
         SCOPED_TRACE(testing::Message() << c.word20 << " " << c.word96 << " " << c.half86);
         cart::machine_ptr p = thumb_at(0x0800f304);
         ASSERT_TRUE(p);
