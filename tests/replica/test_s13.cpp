@@ -624,10 +624,11 @@ TEST(Set13Sections, LinkAfterTheDigitsTestsTheMaskedByteSum) {
 }
 
 // The first section's default (the literal word at 0x0800f63c) is 200, a call
-// mask: after its event call, a mask other than 225 goes to the CMP of the
-// default with the mask at 0x0800f312, which falls through to the LDRSH of
-// halfword 86 at 0x0800f316 for a mask of 200 and branches to 0x0800f31e for
-// a mask of 0. Entered at the literal load at 0x0800f304: five steps.
+// mask: after its event call and the load of word 96 of the first record into
+// r0, a mask other than 225 goes to the CMP of the default with the mask at
+// 0x0800f312, which falls through to the LDRSH of halfword 86 at 0x0800f316
+// for a mask of 200 and branches to 0x0800f31e for a mask of 0. Entered at the
+// literal load at 0x0800f304: six steps (LDR, LDR, CMP, BNE, CMP, BNE).
 TEST(Set13Sections, FirstSectionDefaultMatchesAMaskOf200) {
     struct mask_case {
         uint32_t mask, pc;
@@ -637,10 +638,14 @@ TEST(Set13Sections, FirstSectionDefaultMatchesAMaskOf200) {
         cart::machine_ptr p = thumb_at(0x0800f304);
         ASSERT_TRUE(p);
         machine* m = p.get();
+        const uint32_t first = rom32(m, 0x0800f62c);
+        replica::set_ewram32(m, first + 96, 77);
+        m->regs[4] = first;
         m->regs[6] = 1;
         m->regs[7] = c.mask;
-        ASSERT_TRUE(enter(m, 5));
+        ASSERT_TRUE(enter(m, 6));
         EXPECT_EQ(m->regs[2], 200u);
+        EXPECT_EQ(m->regs[0], 77u);
         EXPECT_EQ(m->regs[reg_pc], c.pc);
     }
 }
@@ -801,55 +806,63 @@ TEST(Set13Sections, IndexSectionMasksTheEntrySumWithItsLowByte) {
 }
 
 // The first section of fn_0800f2d0_1 with a call mask of 200 (argument 1):
-// the default 200 (the literal word 0x0800f63c) equals the mask, so the
-// section reads halfword 86 of the first record; 183 there replaces r2 by
-// word 20 of the second record and loads word 96 of the first into r0.
-// Entered at the literal load of the default at 0x0800f304:
-//   halfword 86 = 182: not 139 (BNE at 0x0800f31c to 0x0800f326), not 183
-//     (to 0x0800f32e), not 19, not 180, not the mask (BNE at 0x0800f342):
-//     seventeen steps to 0x0800f348, word 28 keeps its marker;
-//   183, word 20 = 180: r2 = 180, r0 = word 96 (77); not 19, matches 180 at
-//     0x0800f338, is not 209 (BNE at 0x0800f33e to the STR at 0x0800f346):
-//     twenty steps, word 28 = 77;
-//   183, word 20 = 200: 200 is neither 19 nor 180 and equals the mask at
-//     0x0800f340, so r0 = 61 is stored: twenty-one steps, word 28 = 61;
-//   183, word 20 = 19, word 108 = 93: r0 = word 108 = 93 at 0x0800f332, 93
-//     goes on to 0x0800f338, 19 is not 180 and not the mask: twenty-two
+// r0 = word 96 of the first record; the default 200 (the literal word
+// 0x0800f63c) equals the mask, so the value in r2 becomes halfword 86 of the
+// first record (word 20 of the second is read only for a mask of 225, so a 19
+// there changes nothing). Entered at the literal load of the default at
+// 0x0800f304, ten steps reach the BNE at 0x0800f31c (LDR, LDR, CMP, BNE, CMP,
+// BNE, MOVS, LDRSH, CMP, BNE); from there:
+//   halfword 86 = 182: not 139 (to 0x0800f326), not 183 (to 0x0800f330), not
+//     19 (to 0x0800f338), not 180 (to 0x0800f340), not the mask (to
+//     0x0800f348): eighteen steps, word 28 keeps its marker;
+//   183, word 108 = 94: r0 = word 108 at 0x0800f32a, not 93, so the BNE at
+//     0x0800f32e goes to the STR: sixteen steps, word 28 = 94;
+//   183, word 108 = 93: on to 0x0800f330; 183 is not 19, not 180, not the
+//     mask: twenty-one steps, word 28 keeps its marker, r0 = 93;
+//   19, word 96 = 77: 77 is not 93 (BNE at 0x0800f336 to the STR):
+//     seventeen steps, word 28 = 77;
+//   19, word 96 = 93: on to 0x0800f338; 19 is not 180, not the mask: twenty
 //     steps, word 28 keeps its marker;
-//   the same with word 108 = 94: the BNE at 0x0800f336 goes to 0x0800f33c,
-//     19 is not 209, and r0 = 94 is stored: twenty-one steps, word 28 = 94.
+//   180, word 96 = 77: 77 is not 209 (BNE at 0x0800f33e to the STR): nineteen
+//     steps, word 28 = 77;
+//   180, word 96 = 209: on to 0x0800f340; 180 is not the mask: twenty steps,
+//     word 28 keeps its marker;
+//   200: equals the mask at 0x0800f340, r0 = 61 is stored: twenty steps;
+//   139: the BNE at 0x0800f31c falls through to the test for 114 at
+//     0x0800f31e, which 139 fails (to 0x0800f326); then as for 182: twenty
+//     steps, word 28 keeps its marker.
 TEST(Set13Sections, FirstSectionMaskOf200ReadsHalfword86) {
     struct record_case {
         uint16_t half86;
-        uint32_t word20, word108;
+        uint32_t word96, word108;
         int32_t steps;
-        uint32_t r0, r2, word28;
+        uint32_t r0, word28;
     };
-    constexpr uint32_t marker = 0x5a5a5a5au, word96 = 77, r0_in = 0x13572468u;
-    for (const record_case& c : {record_case{182, 180, 93, 17, r0_in, 182, marker},
-                                 record_case{183, 180, 93, 20, word96, 180, word96},
-                                 record_case{183, 200, 93, 21, 61, 200, 61},
-                                 record_case{183, 19, 93, 22, 93, 19, marker},
-                                 record_case{183, 19, 94, 21, 94, 19, 94}}) {
-        SCOPED_TRACE(testing::Message() << c.half86 << " " << c.word20 << " " << c.word108);
+    constexpr uint32_t marker = 0x5a5a5a5au;
+    for (const record_case& c : {record_case{182, 77, 93, 18, 77, marker}, record_case{183, 77, 94, 16, 94, 94},
+                                 record_case{183, 77, 93, 21, 93, marker}, record_case{19, 77, 93, 17, 77, 77},
+                                 record_case{19, 93, 94, 20, 93, marker}, record_case{180, 77, 93, 19, 77, 77},
+                                 record_case{180, 209, 93, 20, 209, marker}, record_case{200, 77, 93, 20, 61, 61},
+                                 record_case{139, 77, 93, 20, 77, marker}}) {
+        SCOPED_TRACE(testing::Message() << c.half86 << " " << c.word96 << " " << c.word108);
         cart::machine_ptr p = thumb_at(0x0800f304);
         ASSERT_TRUE(p);
         machine* m = p.get();
         ASSERT_EQ(rom32(m, 0x0800f63c), 200u);
         const uint32_t first = rom32(m, 0x0800f62c), second = rom32(m, 0x0800f630);
         replica::set_ewram16(m, first + 86, c.half86);
-        replica::set_ewram32(m, first + 96, word96);
+        replica::set_ewram32(m, first + 96, c.word96);
         replica::set_ewram32(m, first + 28, marker);
-        replica::set_ewram32(m, second + 20, c.word20);
+        replica::set_ewram32(m, second + 20, 19);
         replica::set_ewram32(m, second + 108, c.word108);
-        m->regs[0] = r0_in;
+        m->regs[0] = 0x13572468u;
         m->regs[4] = first;
         m->regs[5] = second;
         m->regs[6] = 1;
         m->regs[7] = 200;
         ASSERT_TRUE(enter(m, c.steps));
         EXPECT_EQ(m->regs[0], c.r0);
-        EXPECT_EQ(m->regs[2], c.r2);
+        EXPECT_EQ(m->regs[2], static_cast<uint32_t>(c.half86));
         EXPECT_EQ(m->regs[reg_pc], 0x0800f348u);
         EXPECT_EQ(rd32(m, first + 28), c.word28);
     }
@@ -905,6 +918,71 @@ TEST(Set13Sections, FirstSectionSecondChainKeepsWord96OrTakesTheDefault) {
         EXPECT_EQ(m->regs[1], c.r1);
         EXPECT_EQ(m->regs[reg_pc], c.pc);
         EXPECT_EQ(rd32(m, first + 72), c.word72);
+    }
+}
+
+// The first section with a call mask of 225: after r0 = word 96 of the first
+// record, the value in r2 is word 20 of the second record instead of the
+// default. Word 96 other than the mask skips the CMP of the value with the
+// mask (BNE at 0x0800f310 to 0x0800f31e); word 96 equal to it goes on to that
+// CMP at 0x0800f312, where a value of 225 too reads halfword 86. Entered at the
+// literal load of the default at 0x0800f304, seven steps reach the BNE at
+// 0x0800f310 (LDR, LDR, CMP, BNE, LDR, CMP, BNE); from there:
+//   word 20 = 114, word 96 = 94: to 0x0800f31e, 114 matches, word 96 is 94 and
+//     the BEQ at 0x0800f324 goes to the STR: twelve steps, word 28 = 94;
+//   114 and word 96 = 95: the BEQ falls through to 0x0800f326; 114 is not
+//     183, 19, 180 or the mask 225: nineteen steps, word 28 keeps its marker;
+//   115 and word 96 = 94: not 114 (BNE at 0x0800f320 to 0x0800f326), then as
+//     before: seventeen steps, word 28 keeps its marker;
+//   225 and word 96 = 225, halfword 86 = 225: word 96 is the mask (on to
+//     0x0800f312), the value is the mask, so r2 = halfword 86 = 225: not 139,
+//     183, 19 or 180, equal to the mask at 0x0800f340: r0 = 61 is stored,
+//     twenty-three steps;
+//   224 and word 96 = 225: on to 0x0800f312, 224 is not the mask (BNE at
+//     0x0800f314 to 0x0800f31e), not 114, 183, 19, 180 or 225: nineteen steps,
+//     word 28 keeps its marker;
+//   180 and word 96 = 77: 77 is not the mask, 180 is not 114, 183 or 19, is
+//     180, and 77 is not 209 (BNE at 0x0800f33e to the STR): eighteen steps,
+//     word 28 = 77;
+//   183 and word 108 = 5 (word 96 = 77): 183 reads word 108 at 0x0800f32a,
+//     5 is not 93 and goes to the STR: fifteen steps, word 28 = 5;
+//   225 and word 96 = 77, halfword 86 = 114: word 96 is not the mask, so the
+//     value keeps 225 (halfword 86 is not read): not 114 (to 0x0800f326), 183,
+//     19 or 180, equal to the mask at 0x0800f340: r0 = 61 is stored, nineteen
+//     steps, word 28 = 61.
+TEST(Set13Sections, FirstSectionMaskOf225TakesWord20) {
+    struct record_case {
+        uint32_t word20, word96;
+        uint16_t half86;
+        uint32_t word108;
+        int32_t steps;
+        uint32_t r0, r2, word28;
+    };
+    constexpr uint32_t marker = 0x5a5a5a5au;
+    for (const record_case& c :
+         {record_case{114, 94, 0, 93, 12, 94, 114, 94}, record_case{114, 95, 0, 93, 19, 95, 114, marker},
+          record_case{115, 94, 0, 93, 17, 94, 115, marker}, record_case{225, 225, 225, 93, 23, 61, 225, 61},
+          record_case{224, 225, 0, 93, 19, 225, 224, marker}, record_case{180, 77, 0, 93, 18, 77, 180, 77},
+          record_case{183, 77, 0, 5, 15, 5, 183, 5}, record_case{225, 77, 114, 93, 19, 61, 225, 61}}) {
+        SCOPED_TRACE(testing::Message() << c.word20 << " " << c.word96 << " " << c.half86);
+        cart::machine_ptr p = thumb_at(0x0800f304);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t first = rom32(m, 0x0800f62c), second = rom32(m, 0x0800f630);
+        replica::set_ewram16(m, first + 86, c.half86);
+        replica::set_ewram32(m, first + 96, c.word96);
+        replica::set_ewram32(m, first + 28, marker);
+        replica::set_ewram32(m, second + 20, c.word20);
+        replica::set_ewram32(m, second + 108, c.word108);
+        m->regs[4] = first;
+        m->regs[5] = second;
+        m->regs[6] = 1;
+        m->regs[7] = 225;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[0], c.r0);
+        EXPECT_EQ(m->regs[2], c.r2);
+        EXPECT_EQ(m->regs[reg_pc], 0x0800f348u);
+        EXPECT_EQ(rd32(m, first + 28), c.word28);
     }
 }
 

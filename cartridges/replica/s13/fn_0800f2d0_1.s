@@ -73,43 +73,49 @@
     ldr_lit r0, 0x0800f638          @ an event id
     at      0x0800f300
     bl      0x0801084c              @ event recorder
+    @ What goes to word 28 of the first record. The value in r2 starts as
+    @ the default, r0 as word 96 of the first record. A mask of 225 takes
+    @ word 20 of the second record for the value. A value equal to the
+    @ mask is replaced by halfword 86 of the first record (for a mask of
+    @ 225 only when word 96 equals the mask too). Then the value picks:
+    @ 114 stores word 96 when that is 94; 183 reads word 108 of the second
+    @ record and stores it unless it is 93; 19 stores word 96 unless it is
+    @ 93, 180 unless it is 209; a value equal to the mask that got none of
+    @ those stores 61. Any other value leaves word 28 alone.
     ldr_lit r2, 0x0800f63c          @ the default: 200, a call mask the tests below look for
+    ldr     r0, [r4, #96]           @ word 96 of the first record
     cmp     r7, #225                @ a mask of 225
     bne     .L135
-    cmp     r6, #1                  @ and this section's argument
-    bne     .L135
-    cmp     r7, r6                  @ the mask against the argument
-    bne     .L136
-.L135:
-    cmp     r2, r7
+    ldr     r2, [r5, #20]           @ takes word 20 of the second record
+    cmp     r0, r7                  @ word 96 other than the mask: straight to the value tests
     bne     .L137
-.L136:
+.L135:
+    cmp     r2, r7                  @ the value against the mask
+    bne     .L137
     movs    r1, #86
-    ldrsh   r2, [r4, r1]
+    ldrsh   r2, [r4, r1]            @ equal: halfword 86 instead
     cmp     r2, #139
     bne     .L138
 .L137:
     cmp     r2, #114
     bne     .L138
-    cmp     r2, #94
-    beq     .L139
+    cmp     r0, #94                 @ 114 with word 96 of 94
+    beq     .L144
 .L138:
     cmp     r2, #183
     bne     .L140
-    ldr     r2, [r5, #20]
-.L139:
-    ldr     r0, [r4, #96]
+    ldr     r0, [r5, #108]          @ 183: word 108 of the second record
+    cmp     r0, #93
+    bne     .L144
 .L140:
     cmp     r2, #19
     bne     .L141
-    ldr     r0, [r5, #108]
-    cmp     r0, #93
-    bne     .L142
+    cmp     r0, #93                 @ 19: word 96
+    bne     .L144
 .L141:
     cmp     r2, #180
     bne     .L143
-.L142:
-    cmp     r2, #209
+    cmp     r0, #209                @ 180: word 96
     bne     .L144
 .L143:
     cmp     r2, r7
