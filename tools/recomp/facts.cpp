@@ -107,6 +107,10 @@ std::vector<std::string> context_census(const instruction& ins, const std::set<u
         if (to.conditional && to.target == ins.pc + (ins.thumb ? 4u : 8u)) k.push_back("jump.skip.bcc");
         if (!own.count(to.target)) k.push_back("jump.out");
     }
+    if (ins.table_only) {
+        k.push_back("reach.table");
+        if (ins.table_head) k.push_back("reach.table.head");
+    }
     uint32_t at;
     if (ins.thumb && word_literal(ins, at)) {
         if (own.count(at) || own.count(at + 2))
@@ -319,7 +323,7 @@ std::vector<std::string> census_of(const instruction& ins) {
     const thumb_decoded& d = ins.th;
     const uint32_t* a = d.args;
     switch (d.form) {
-    case thumb_form::pc_load: return {"ldr_pc"};
+    case thumb_form::pc_load: return {"ldr_pc", "ldr_pc.r" + std::to_string(a[0])};
     case thumb_form::b: return {"b"};
     case thumb_form::bcond:
         if (a[0] >= 14) return {"bcc"};
@@ -367,11 +371,25 @@ std::vector<std::string> census_of(const instruction& ins) {
     case 7: k.push_back(a[1] ? "t7.ldr" : "t7.str"); break;
     case 8: k.push_back(a[1] ? "t8.sp" : "t8.pc"); break;
     case 9: k.push_back(a[1] ? "t9.sub" : "t9.add"); break;
-    case 10:
+    case 10: {
         k.push_back(a[1] ? "t10.pop" : "t10.push");
         if (a[3]) k.push_back(a[1] ? "t10.poppc" : "t10.pushlr");
+        // The register list as 16 bits, lr (push) or pc (pop) included.
+        const uint32_t list = (a[2] & 0xff) | (a[3] ? (a[1] ? 0x8000u : 0x4000u) : 0u);
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04x", list);
+        k.push_back(std::string(a[1] ? "t10.pop." : "t10.push.") + text);
         break;
-    default: k.push_back(a[1] ? "t11.ldmia" : "t11.stmia"); break;
+    }
+    default: {
+        const std::string base = std::string(a[1] ? "t11.ldmia" : "t11.stmia") + ".r" + std::to_string(a[2]);
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04x", a[3] & 0xff);
+        k.push_back(a[1] ? "t11.ldmia" : "t11.stmia");
+        k.push_back(base);
+        k.push_back(base + "." + text);
+        break;
+    }
     }
     return k;
 }
@@ -433,7 +451,10 @@ found_function function_found(const description& desc, const analysis& a, size_t
                 f.bl_plain.push_back(ins.pc);
             }
         }
-        if (ins.table) f.tables.emplace_back(ins.pc, ins.table_entries);
+        if (ins.table) {
+            f.tables.emplace_back(ins.pc, ins.table_entries);
+            f.table_bases[ins.pc] = ins.table_base;
+        }
     }
     if (!targets.empty()) f.census["jump.targets"] = targets.size();
     return f;
@@ -1114,6 +1135,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     std::vector<found_function> found(desc.functions.size());
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) found[i] = function_found(desc, a, i);
+    // Who calls each function directly: the described callers and their sites.
+    std::map<std::string, std::map<std::string, uint32_t>> callers;
+    for (size_t i = 0; i < found.size(); ++i)
+        for (const auto& [callee, sites] : found[i].calls) callers[callee][desc.functions[i].name] += sites;
     for (size_t i = 0; i < desc.functions.size(); ++i) {
         const function_desc& d = desc.functions[i];
         if (a.functions[i].left_out) continue;  // its facts describe code that is not there
@@ -1173,6 +1198,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.calls_in(x, d.name, f);
             else if (k == "links")
                 c.links(x, d.name, f, d.thumb);
+            else if (k == "callers")
+                c.calls(x, d.name, callers[d.name]);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
@@ -1181,6 +1208,12 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         c.pairs(runs, d.name, "run", f.runs, show_range);
         c.pairs(holes, d.name, "hole", f.holes, show_extent);
         c.pairs(tables, d.name, "jumptable", f.tables, show_site);
+        for (const fact* x : tables) {
+            auto base = f.table_bases.find(x->first);
+            if (!x->addresses.empty() && base != f.table_bases.end() && base->second != x->addresses[0])
+                c.mismatch(*x, d.name, "jumptable " + hex(x->first), "a table at " + hex(x->addresses[0]),
+                           "one at " + hex(base->second));
+        }
     }
 
     std::set<std::string> described;
