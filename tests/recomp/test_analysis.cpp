@@ -596,12 +596,14 @@ TEST(Facts, InstructionsAtAddressesTheLastOneAndTheCallOrder) {
 }
 
 // Calls by callee inside a stretch (calls_in), and calls in links: a
-// conditional branch over a literal load of r0 and the BL pair. At 0x100 a
-// BNE skips the load and the call of B, at 0x108 a BHI those of C; at 0x110
-// a BEQ skips a load of r1 and a call of B (not a link: the load is not of
-// r0); at 0x118 B is called with no branch around it. The literal loads all
-// read 0x120. The site of a call is its second half: the stretch 0x100-0x105
-// holds only the first half of the call at 0x104.
+// conditional branch over one instruction and the BL pair. At 0x100 a BNE
+// skips a literal load of r0 and the call of B, at 0x108 a BHI those of C;
+// at 0x110 a BEQ skips a load of r1 and a call of B; at 0x118 B is called
+// with no branch around it. The literal loads all read 0x120. A link counts
+// under a fact when its condition is one the fact lists and the instruction
+// between is of the fact's kind: a census key or a halfword. The site of a
+// call is its second half: the stretch 0x100-0x105 holds only the first half
+// of the call at 0x104.
 TEST(Facts, CallsInAStretchAndLinks) {
     image_builder b;
     b.thumb(A, {t_bcond(cond_ne, A, A + 8), 0x4807 /* ldr r0, [pc, #28] */, t_bl_high(A + 4, A + 0x40),
@@ -611,7 +613,9 @@ TEST(Facts, CallsInAStretchAndLinks) {
                 t_bl_high(A + 0x18, A + 0x40), t_bl_low(A + 0x18, A + 0x40), t_bx(14), 0, 0x1234, 0});
     b.thumb(A + 0x40, {t_bx(14)});
     b.thumb(A + 0x50, {t_bx(14)});
-    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne+hi:fn_08000140_1,fn_08000150_1\n"
+    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne+hi:ldr_pc.r0:fn_08000140_1,fn_08000150_1\n"
+                        "    links=ne:ldr_pc.r0:fn_08000140_1 links=eq:ldr_pc:1 links=eq:0x4903:fn_08000140_1\n"
+                        "    links=hi:0x4805:1 links=le:ldr_pc:0\n"
                         "    calls_in=0x08000100-0x08000107:fn_08000140_1 calls_in=0x08000100-0x08000105:fn_08000140_1*0\n"
                         "    calls_in=0x08000100-0x0800011f:fn_08000140_1*3 calls_in=0x08000100-0x0800011f:fn_08000150_1\n"
                         "    calls_in=0x08000110-0x0800011f:fn_08000150_1*0\n"
@@ -619,27 +623,22 @@ TEST(Facts, CallsInAStretchAndLinks) {
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 
-    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne:fn_08000140_1,fn_08000150_1\n"
+    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne:ldr_pc.r0:fn_08000140_1,fn_08000150_1 links=eq:ldr_pc.r0:1\n"
                         "    calls_in=0x08000108-0x08000117:fn_08000140_1*0 calls_in=0x08000100-0x0800011f:fn_08000150_1*2\n"
-                        "fn_08000140_1 links=eq:fn_08000150_1\nfn_08000150_1 links=ne+hi:fn_08000140_1*2\n"),
+                        "    links=ne+hi:ldr_pc.r0:fn_08000140_1*2,fn_08000150_1\n"
+                        "fn_08000140_1 links=eq:t1.mov:fn_08000150_1\nfn_08000150_1\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{
-                  "d.txt:1: fn_08000100_1: links: expected links whose branch is ne, found hi at 0x08000108",
+                  "d.txt:1: fn_08000100_1: links ne:ldr_pc.r0: expected fn_08000150_1*1, found none",
+                  "d.txt:1: fn_08000100_1: links eq:ldr_pc.r0: expected 1, found 0",
                   "d.txt:2: fn_08000100_1: calls_in 0x08000108-0x08000117: expected fn_08000140_1*0, found "
                   "fn_08000140_1*1",
                   "d.txt:2: fn_08000100_1: calls_in 0x08000100-0x0800011f: expected fn_08000150_1*2, found "
                   "fn_08000150_1*1",
-                  "d.txt:3: fn_08000140_1: links: expected fn_08000150_1*1, found none",
-                  "d.txt:4: fn_08000150_1: links: expected fn_08000140_1*2, found none",
+                  "d.txt:3: fn_08000100_1: links ne+hi:ldr_pc.r0: expected fn_08000140_1*2, found fn_08000140_1*1",
+                  "d.txt:4: fn_08000140_1: links eq:t1.mov: expected fn_08000150_1*1, found none",
               }));
-    // One call too many or too few of a callee in links.
-    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne+hi:fn_08000140_1*2,fn_08000150_1\n"
-                        "fn_08000140_1\nfn_08000150_1\n"),
-              std::vector<std::string>{});
-    EXPECT_EQ(recomp::verify(b.desc, b.a),
-              std::vector<std::string>{
-                  "d.txt:1: fn_08000100_1: links: expected fn_08000140_1*2, found fn_08000140_1*1"});
 }
 
 // Branch targets and joins: where each B and conditional B goes, and how

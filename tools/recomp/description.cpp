@@ -203,7 +203,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
         {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
         {"within", {vtype::within, true}},
-        {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, false}},
+        {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, true}},
         {"callers", {vtype::callers, false}},
     };
     return keys;
@@ -317,7 +317,7 @@ const char* expected_form(vtype t) {
     case vtype::op: return "ADDR:KEY";
     case vtype::within: return "A-B:KEY=N";
     case vtype::calls_in: return "A-B:fn_NAME or A-B:fn_NAME*N";
-    case vtype::links: return "COND+COND+...:fn_NAME*N,...";
+    case vtype::links: return "COND+COND+...:KIND:fn_NAME*N,... or COND+COND+...:KIND:N";
     case vtype::callers: return "a list of fn_NAME or fn_NAME*N, or none";
     }
     return "";
@@ -474,16 +474,24 @@ bool parse_value(vtype t, fact& f) {
         return true;
     }
     case vtype::links: {
-        // COND+COND+...:CALLS; the conditions are kept in names, the
-        // callees in calls.
-        const size_t colon = v.find(':');
-        if (colon == std::string::npos) return false;
+        // COND+COND+...:KIND:CALLS; the conditions are kept in names, KIND
+        // (a census key or a halfword 0xHHHH, checked once the function's
+        // instruction set is known) in counted, the callees in calls, or a
+        // bare number of links in addresses.
+        const std::vector<std::string> parts = split(v, ':');
+        if (parts.size() != 3 || parts[1].empty()) return false;
         const std::string whole = v;  // v is f.text, which the callee list borrows
-        for (const std::string& c : split(whole.substr(0, colon), '+')) {
+        for (const std::string& c : split(parts[0], '+')) {
             if (std::find(std::begin(conditions), std::end(conditions), c) == std::end(conditions)) return false;
             f.names.push_back(c);
         }
-        f.text = whole.substr(colon + 1);
+        f.counted = parts[1];
+        uint32_t n;
+        if (parse_u32(parts[2], n) && parts[2].find('x') == std::string::npos) {
+            f.addresses = {n};
+            return true;
+        }
+        f.text = parts[2];
         const bool ok = parse_value(vtype::calls, f);
         f.text = whole;
         return ok;
@@ -605,6 +613,22 @@ std::string counted_key_fault(const fact& x, int isa) {
     else if (!census_key_counts_instructions(plain))
         wrong = "'" + k + "' does not count instructions";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
+}
+
+// What is wrong with a links fact ("" when nothing is): it is for Thumb
+// functions, and the kind of the instruction between the branch and the
+// BL pair is a Thumb census key that counts instructions or a halfword.
+std::string links_fault(const fact& x, bool thumb) {
+    if (!thumb) return x.key + " " + x.text + ": an ARM function has no links";
+    const std::string& k = x.counted;
+    if (k.compare(0, 2, "0x") == 0) {
+        uint32_t h;
+        if (k.size() == 6 && parse_u32(k, h)) return "";
+        return x.key + " " + x.text + ": '" + k + "' is not a halfword 0xHHHH";
+    }
+    if (!census_key_known(k, 1)) return x.key + " " + x.text + ": '" + k + "' is not a census key of Thumb code";
+    if (!census_key_counts_instructions(k)) return x.key + " " + x.text + ": '" + k + "' does not count instructions";
+    return "";
 }
 
 struct parser {
@@ -957,6 +981,10 @@ struct parser {
             if (wrong.empty() && x.key == "calls_in" &&
                 !counts.insert({x.key, x.first, x.second, x.calls[0].first}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
+            if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
+            if (wrong.empty() && x.key == "links" &&
+                !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
+                wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";

@@ -1006,34 +1006,41 @@ struct checker {
                      name + "*" + std::to_string(x.calls[0].second), name + "*" + std::to_string(n));
     }
 
-    // links=CONDS:CALLS: the Thumb direct calls that stand in a link (a
-    // conditional branch, a PC-relative load of r0 and the BL pair, one after
-    // the other, the branch going to the instruction after the pair), by
-    // callee as for calls; every link's branch has one of CONDS.
-    void links(const fact& x, const std::string& who, const found_function& f, bool thumb) {
+    // links=CONDS:KIND:CALLS: the Thumb direct calls that stand in a link of
+    // one shape: a conditional branch with one of CONDS, one instruction of
+    // KIND (counted by that census key, or that halfword) and the BL pair,
+    // one after the other, the branch going to the instruction after the
+    // pair. By callee as for calls, or their number.
+    void links(const fact& x, const std::string& who, const found_function& f) {
         std::map<std::string, uint32_t> found;
-        std::vector<std::pair<uint32_t, std::string>> conds;  // branch, condition
-        for (size_t i = 0; thumb && i < f.bl_direct.size(); ++i) {
-            const uint32_t second = f.bl_direct[i], load = second - 4, jump = second - 6;
-            auto l = f.codes.find(load);
+        uint32_t n = 0;
+        for (size_t i = 0; i < f.bl_direct.size(); ++i) {
+            const uint32_t second = f.bl_direct[i], middle = second - 4, jump = second - 6;
+            auto m = f.codes.find(middle);
             auto b = f.branches.find(jump);
-            if (l == f.codes.end() || (l->second & 0xff00) != 0x4800 || b == f.branches.end() ||
-                !b->second.conditional || b->second.target != second + 2)
+            if (m == f.codes.end() || b == f.branches.end() || !b->second.conditional ||
+                b->second.target != second + 2 || !f.codes.count(second - 2))
                 continue;
-            ++found[f.call_order[i]];
             const uint32_t cond = (f.codes.at(jump) >> 8) & 15;
-            conds.emplace_back(jump, cond < 14 ? conditions[cond] : "al");
-        }
-        const size_t before = out.size();
-        calls(x, who, found);
-        if (out.size() != before) return;
-        for (const auto& [at, cond] : conds)
-            if (std::find(x.names.begin(), x.names.end(), cond) == x.names.end()) {
-                std::string any;
-                for (const std::string& c : x.names) any += (any.empty() ? "" : "+") + c;
-                mismatch(x, who, x.key, "links whose branch is " + any, cond + " at " + hex(at));
-                return;
+            if (cond >= 14 || std::find(x.names.begin(), x.names.end(), conditions[cond]) == x.names.end()) continue;
+            if (x.counted.compare(0, 2, "0x") == 0) {
+                if (m->second != std::stoul(x.counted, nullptr, 16)) continue;
+            } else {
+                const std::vector<std::string>& keys = f.counted.at(middle);
+                if (std::find(keys.begin(), keys.end(), x.counted) == keys.end()) continue;
             }
+            ++found[f.call_order[i]];
+            ++n;
+        }
+        if (!x.addresses.empty()) {
+            if (n != x.addresses[0])
+                mismatch(x, who, x.key + " " + x.text.substr(0, x.text.rfind(':')), std::to_string(x.addresses[0]),
+                         std::to_string(n));
+            return;
+        }
+        fact named = x;
+        named.key = x.key + " " + x.text.substr(0, x.text.rfind(':'));
+        calls(named, who, found);
     }
 
     // call_order: the callee of each direct call in site order; the first
@@ -1197,7 +1204,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             else if (k == "calls_in")
                 c.calls_in(x, d.name, f);
             else if (k == "links")
-                c.links(x, d.name, f, d.thumb);
+                c.links(x, d.name, f);
             else if (k == "callers")
                 c.calls(x, d.name, callers[d.name]);
             else {
