@@ -144,6 +144,85 @@ TEST(Reachability, JumpTableEntriesInTheStretchAreFollowed) {
     EXPECT_EQ(c.pcs("fn_08000300_1").size(), 8u);
 }
 
+// The facts about a table: where it lies (jumptable=SITE:N@BASE), and the
+// instructions only its entries reach. In the first function the entries
+// lead to 0x324 and 0x328, and from each the next instruction runs: four
+// instructions, two of them heads; 0x316 is reached by the B before the
+// table code as well. In the second the entries lead to 0x410, which the BHI
+// reaches too, and to 0x420, reached by nothing else.
+TEST(Facts, JumpTablesWhereTheyLieAndWhatOnlyTheyReach) {
+    const uint32_t f = 0x08000300, g = 0x08000400;
+    image_builder b;
+    b.thumb(f, {t_cmp(0, 2), t_bcond(cond_ls, f + 2, f + 6), t_b(f + 4, f + 0x16), t_lsl(0, 0, 2),
+                t_ldr_pc(1, 4), t_add(0, 0, 1), t_ldr(0, 0, 0), t_mov_pc(0)});
+    b.word(f + 0x10, f + 0x18);
+    b.thumb(f + 0x16, {t_bx(14)});
+    b.word(f + 0x18, f + 0x25);
+    b.word(f + 0x1c, f + 0x29);
+    b.word(f + 0x20, 0x08000500);
+    b.thumb(f + 0x24, {t_movs(0, 1), t_bx(14), t_movs(0, 2), t_bx(14)});
+    b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
+                t_ldr(0, 3, 0), t_mov_pc(0)});
+    b.thumb(g + 0x10, {t_bx(14)});
+    b.word(g + 0x14, g + 0x18);
+    b.word(g + 0x18, g + 0x21);
+    b.word(g + 0x1c, g + 0x10);
+    b.thumb(g + 0x20, {t_bx(14)});
+    b.thumb(0x08000500, {t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000300_1 jumptable=0x0800030e:3@0x08000318 reach.table=4 reach.table.head=2\n"
+                        "    within=0x08000324-0x08000327:reach.table=2 op=0x08000328:reach.table.head\n"
+                        "    op=0x0800032a:reach.table within=0x08000300-0x08000316:reach.table=0 ldr_pc.r1=1\n"
+                        "fn_08000400_1 jumptable=0x0800040c:2@0x08000418 reach.table=1 reach.table.head=1\n"
+                        "    op=0x08000420:reach.table.head within=0x08000410-0x08000410:reach.table=0\n"
+                        "    ldr_pc.r2=1 ldr_pc.r1=0\n"
+                        "fn_08000500_1 reach.table=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000300_1 jumptable=0x0800030e:3@0x08000314 reach.table=5 reach.table.head=3\n"
+                        "fn_08000400_1 jumptable=0x0800040c:2@0x08000418 op=0x08000410:reach.table\n"
+                        "fn_08000500_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000300_1: reach.table: expected 5, found 4",
+                  "d.txt:1: fn_08000300_1: reach.table.head: expected 3, found 2",
+                  "d.txt:1: fn_08000300_1: jumptable 0x0800030e: expected a table at 0x08000314, found one at "
+                  "0x08000318",
+                  "d.txt:2: fn_08000400_1: op 0x08000410: expected an instruction counted by reach.table, found "
+                  "0x4770 (counted by class3, t3.bx, t3.bx.r14)",
+              }));
+}
+
+// Who calls a function directly (callers, complete), and the register keys
+// of the block transfers. A calls B twice and C once, D calls B once; A
+// stores r1 and r2 through r0 and loads r0 through r1.
+TEST(Facts, CallersAndBlockTransferRegisters) {
+    image_builder b;
+    b.thumb(A, {t_bl_high(A, A + 0x40), t_bl_low(A, A + 0x40), t_bl_high(A + 4, A + 0x40),
+                t_bl_low(A + 4, A + 0x40), t_bl_high(A + 8, A + 0x50), t_bl_low(A + 8, A + 0x50),
+                0xc006 /* stmia r0!, {r1, r2} */, 0xc901 /* ldmia r1!, {r0} */, t_bx(14)});
+    b.thumb(A + 0x40, {t_bx(14)});
+    b.thumb(A + 0x50, {t_bx(14)});
+    b.thumb(A + 0x60, {t_bl_high(A + 0x60, A + 0x40), t_bl_low(A + 0x60, A + 0x40), t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1 callers=none t11.stmia.r0=1 t11.stmia.r0.0x0006=1 t11.ldmia.r1.0x0001=1\n"
+                        "    t11.ldmia.r0=0 t11.stmia.r0.0x0002=0\n"
+                        "fn_08000140_1 callers=fn_08000160_1,fn_08000100_1*2\n"
+                        "fn_08000150_1 callers=fn_08000100_1\nfn_08000160_1 callers=none\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1 callers=fn_08000160_1 t11.stmia.r0.0x0002=1\n"
+                        "fn_08000140_1 callers=fn_08000100_1*2\n"
+                        "fn_08000150_1 callers=none\nfn_08000160_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: callers: expected fn_08000160_1*1, found none",
+                  "d.txt:1: fn_08000100_1: t11.stmia.r0.0x0002: expected 1, found 0",
+                  "d.txt:2: fn_08000140_1: callers: expected none, found fn_08000160_1*1",
+                  "d.txt:3: fn_08000150_1: callers: expected none, found fn_08000100_1*1",
+              }));
+}
+
 TEST(Reachability, ArmForms) {
     image_builder b;
     b.arm(A, {a_mov(0, 1), a_bx(14, cond_eq), a_b(A + 8, A + 0x10, cond_ne), a_b(A + 12, 0x08000200, 14, true),
@@ -348,6 +427,9 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
     EXPECT_EQ(t.census, (std::map<std::string, uint64_t>{{"class1", 1}, {"t1.mov", 1}, {"class0", 2}, {"t0.add", 1},
                                                          {"t0.addi", 1}, {"t0.mov", 1}, {"bcc", 1}, {"cond.ne", 1},
                                                          {"class10", 2}, {"t10.push", 1}, {"t10.pushlr", 1},
+                                                         // push {r4, lr}: r4 is bit 4, lr bit 14; pop {r4, pc}:
+                                                         // pc bit 15
+                                                         {"t10.push.0x4010", 1}, {"t10.pop.0x8010", 1},
                                                          {"t10.pop", 1}, {"t10.poppc", 1}, {"jump.backward", 1},
                                                          {"jump.backward.bcc", 1}, {"jump.targets", 1},
                                                          {"jump.longest", 6}}));
@@ -514,12 +596,14 @@ TEST(Facts, InstructionsAtAddressesTheLastOneAndTheCallOrder) {
 }
 
 // Calls by callee inside a stretch (calls_in), and calls in links: a
-// conditional branch over a literal load of r0 and the BL pair. At 0x100 a
-// BNE skips the load and the call of B, at 0x108 a BHI those of C; at 0x110
-// a BEQ skips a load of r1 and a call of B (not a link: the load is not of
-// r0); at 0x118 B is called with no branch around it. The literal loads all
-// read 0x120. The site of a call is its second half: the stretch 0x100-0x105
-// holds only the first half of the call at 0x104.
+// conditional branch over one instruction and the BL pair. At 0x100 a BNE
+// skips a literal load of r0 and the call of B, at 0x108 a BHI those of C;
+// at 0x110 a BEQ skips a load of r1 and a call of B; at 0x118 B is called
+// with no branch around it. The literal loads all read 0x120. A link counts
+// under a fact when its condition is one the fact lists and the instruction
+// between is of the fact's kind: a census key or a halfword. The site of a
+// call is its second half: the stretch 0x100-0x105 holds only the first half
+// of the call at 0x104.
 TEST(Facts, CallsInAStretchAndLinks) {
     image_builder b;
     b.thumb(A, {t_bcond(cond_ne, A, A + 8), 0x4807 /* ldr r0, [pc, #28] */, t_bl_high(A + 4, A + 0x40),
@@ -529,7 +613,9 @@ TEST(Facts, CallsInAStretchAndLinks) {
                 t_bl_high(A + 0x18, A + 0x40), t_bl_low(A + 0x18, A + 0x40), t_bx(14), 0, 0x1234, 0});
     b.thumb(A + 0x40, {t_bx(14)});
     b.thumb(A + 0x50, {t_bx(14)});
-    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne+hi:fn_08000140_1,fn_08000150_1\n"
+    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne+hi:ldr_pc.r0:fn_08000140_1,fn_08000150_1\n"
+                        "    links=ne:ldr_pc.r0:fn_08000140_1 links=eq:ldr_pc:1 links=eq:0x4903:fn_08000140_1\n"
+                        "    links=hi:0x4805:1 links=le:ldr_pc:0\n"
                         "    calls_in=0x08000100-0x08000107:fn_08000140_1 calls_in=0x08000100-0x08000105:fn_08000140_1*0\n"
                         "    calls_in=0x08000100-0x0800011f:fn_08000140_1*3 calls_in=0x08000100-0x0800011f:fn_08000150_1\n"
                         "    calls_in=0x08000110-0x0800011f:fn_08000150_1*0\n"
@@ -537,27 +623,22 @@ TEST(Facts, CallsInAStretchAndLinks) {
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 
-    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne:fn_08000140_1,fn_08000150_1\n"
+    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne:ldr_pc.r0:fn_08000140_1,fn_08000150_1 links=eq:ldr_pc.r0:1\n"
                         "    calls_in=0x08000108-0x08000117:fn_08000140_1*0 calls_in=0x08000100-0x0800011f:fn_08000150_1*2\n"
-                        "fn_08000140_1 links=eq:fn_08000150_1\nfn_08000150_1 links=ne+hi:fn_08000140_1*2\n"),
+                        "    links=ne+hi:ldr_pc.r0:fn_08000140_1*2,fn_08000150_1\n"
+                        "fn_08000140_1 links=eq:t1.mov:fn_08000150_1\nfn_08000150_1\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{
-                  "d.txt:1: fn_08000100_1: links: expected links whose branch is ne, found hi at 0x08000108",
+                  "d.txt:1: fn_08000100_1: links ne:ldr_pc.r0: expected fn_08000150_1*1, found none",
+                  "d.txt:1: fn_08000100_1: links eq:ldr_pc.r0: expected 1, found 0",
                   "d.txt:2: fn_08000100_1: calls_in 0x08000108-0x08000117: expected fn_08000140_1*0, found "
                   "fn_08000140_1*1",
                   "d.txt:2: fn_08000100_1: calls_in 0x08000100-0x0800011f: expected fn_08000150_1*2, found "
                   "fn_08000150_1*1",
-                  "d.txt:3: fn_08000140_1: links: expected fn_08000150_1*1, found none",
-                  "d.txt:4: fn_08000150_1: links: expected fn_08000140_1*2, found none",
+                  "d.txt:3: fn_08000100_1: links ne+hi:ldr_pc.r0: expected fn_08000140_1*2, found fn_08000140_1*1",
+                  "d.txt:4: fn_08000140_1: links eq:t1.mov: expected fn_08000150_1*1, found none",
               }));
-    // One call too many or too few of a callee in links.
-    ASSERT_EQ(b.analyse("fn_08000100_1 links=ne+hi:fn_08000140_1*2,fn_08000150_1\n"
-                        "fn_08000140_1\nfn_08000150_1\n"),
-              std::vector<std::string>{});
-    EXPECT_EQ(recomp::verify(b.desc, b.a),
-              std::vector<std::string>{
-                  "d.txt:1: fn_08000100_1: links: expected fn_08000140_1*2, found fn_08000140_1*1"});
 }
 
 // Branch targets and joins: where each B and conditional B goes, and how
@@ -1345,7 +1426,7 @@ TEST(Facts, OpStatesTheKindOfOneInstruction) {
                   "d.txt:2: fn_08000100_1: op 0x08000100: expected an instruction counted by t1.mov, found 0x2800 "
                   "(counted by class1, t1.cmp)",
                   "d.txt:2: fn_08000100_1: op 0x08000104: expected an instruction counted by ldr_pc.further, found "
-                  "0x4900 (counted by ldr_pc, ldr_pc.hole)",
+                  "0x4900 (counted by ldr_pc, ldr_pc.r1, ldr_pc.hole)",
                   "d.txt:2: fn_08000100_1: op 0x08000101: expected an instruction counted by t1.cmp, found no "
                   "translated instruction",
                   "d.txt:3: fn_08000200_0: op 0x08000204: expected an instruction counted by bl, found 0x0a000002 "

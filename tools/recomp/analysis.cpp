@@ -256,8 +256,11 @@ struct walked {
 
 // Finds the instructions of one function by following the reachability
 // rules from its first instruction. Returns false when the first
-// instruction is nothing that can be translated.
-bool walk(const context& cx, const function_desc& f, std::vector<walked>& found, std::string& why) {
+// instruction is nothing that can be translated. Without `tables` the
+// entries of jump tables lead nowhere; `heads` (when given) collects the
+// image addresses the entries lead to.
+bool walk(const context& cx, const function_desc& f, std::vector<walked>& found, std::string& why,
+          bool tables = true, std::set<uint32_t>* heads = nullptr) {
     const uint32_t d = f.displacement();
     const uint32_t start = f.first + d;
     const uint32_t end = stretch_end(cx, start);
@@ -287,9 +290,13 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
         auto follow_table = [&](const table_found& table) {
             ins.table = true;
             ins.table_entries = table.entries;
-            for (uint32_t i = 0; i < table.entries; ++i) {
+            ins.table_base = table.base;
+            for (uint32_t i = 0; tables && i < table.entries; ++i) {
                 const uint32_t entry = to_image(table.base) + 4 * i;
-                if (cx.img.holds(entry, 4)) follow(to_image(cx.img.read32(entry) & (f.thumb ? ~1u : ~3u)));
+                if (!cx.img.holds(entry, 4)) continue;
+                const uint32_t target = to_image(cx.img.read32(entry) & (f.thumb ? ~1u : ~3u));
+                if (heads) heads->insert(target);
+                follow(target);
             }
         };
         if (!f.thumb) {
@@ -404,7 +411,8 @@ bool analyse(const image& img, const description& desc, analysis& out,
         r.thumb = f.thumb;
         r.displacement = f.displacement();
         std::string why;
-        if (!walk(cx, f, found[i], why)) {
+        std::set<uint32_t> heads;
+        if (!walk(cx, f, found[i], why, true, &heads)) {
             const uint32_t at = f.first + f.displacement();
             const std::string line = f.file + ":" + std::to_string(f.line) + ": " + f.name + ": first PC " +
                                      hex(f.first) + (f.has_from ? " (image " + hex(at) + ")" : "") + " " +
@@ -415,6 +423,17 @@ bool analyse(const image& img, const description& desc, analysis& out,
                 left_out->push_back(line);
             } else {
                 errors.push_back(line);
+            }
+        } else if (!heads.empty()) {
+            // What the first PC reaches without the tables' entries.
+            std::vector<walked> plain;
+            std::string unused;
+            walk(cx, f, plain, unused, false);
+            std::set<uint32_t> reached;
+            for (const walked& w : plain) reached.insert(w.image_pc);
+            for (walked& w : found[i]) {
+                w.ins.table_only = reached.count(w.image_pc) == 0;
+                w.ins.table_head = heads.count(w.image_pc) != 0;
             }
         }
     }

@@ -38,6 +38,13 @@ struct instruction {
     // A computed jump through a guest jump table.
     bool table = false;
     uint32_t table_entries = 0;
+    uint32_t table_base = 0;  // the table's first word, where the code runs
+
+    // Reached from the function's first PC only through the entries of its
+    // jump tables (no fall-through, B, conditional B or BL return point
+    // leads there without them), and an entry's target.
+    bool table_only = false;
+    bool table_head = false;
 };
 
 struct function_result {

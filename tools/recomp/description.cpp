@@ -19,7 +19,8 @@ namespace {
 
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
-    kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links
+    kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
+    callers
 };
 
 struct key_info {
@@ -39,7 +40,7 @@ const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
 void add_common_keys(std::vector<std::string>& k) {
     for (const char* f :
          {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.backward.b", "jump.backward.bcc",
-          "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest"})
+          "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest", "reach.table", "reach.table.head"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
@@ -48,13 +49,34 @@ void add_common_keys(std::vector<std::string>& k) {
     }
 }
 
+// Four hex digits after a dot at `dot`, the last part of a key.
+bool list_suffix(const std::string& key, size_t dot) {
+    if (dot == std::string::npos || key.size() - dot != 7 || key.compare(dot + 1, 2, "0x") != 0) return false;
+    for (size_t i = dot + 3; i < key.size(); ++i)
+        if (!((key[i] >= '0' && key[i] <= '9') || (key[i] >= 'a' && key[i] <= 'f'))) return false;
+    return true;
+}
+
+// Thumb t10.push.0xLLLL, t10.pop.0xLLLL and t11.OP.rN.0xLLLL: a PUSH or POP
+// of exactly this register list (lr as bit 14, pc as bit 15), an LDMIA or
+// STMIA with this base and exactly this list.
+bool thumb_list_key(const std::string& key) {
+    const size_t dot = key.rfind('.');
+    if (!list_suffix(key, dot)) return false;
+    const std::string head = key.substr(0, dot);
+    const unsigned long list = std::stoul(key.substr(dot + 3), nullptr, 16);
+    if (head == "t10.push") return (list & ~0x40ffu) == 0;
+    if (head == "t10.pop") return (list & ~0x80ffu) == 0;
+    if (head.size() == 12 && (head.compare(0, 11, "t11.ldmia.r") == 0 || head.compare(0, 11, "t11.stmia.r") == 0))
+        return head[11] >= '0' && head[11] <= '7' && (list & ~0xffu) == 0;
+    return false;
+}
+
 // block.OP.MODE.WB.rN.0xLLLL: a block transfer with this base and exactly
 // this register list (too many to list one by one).
 bool block_list_key(const std::string& key) {
     const size_t dot = key.rfind('.');
-    if (dot == std::string::npos || key.size() - dot != 7 || key.compare(dot + 1, 2, "0x") != 0) return false;
-    for (size_t i = dot + 3; i < key.size(); ++i)
-        if (!((key[i] >= '0' && key[i] <= '9') || (key[i] >= 'a' && key[i] <= 'f'))) return false;
+    if (!list_suffix(key, dot)) return false;
     const std::string head = key.substr(0, dot);
     if (head.find(".wb.r") == std::string::npos && head.find(".nowb.r") == std::string::npos) return false;
     static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
@@ -155,6 +177,11 @@ std::vector<std::string> make_thumb_keys() {
     for (const char* f : {"ldr_pc.hole", "ldr_pc.after", "ldr_pc.before", "ldr_pc.on_code", "ldr_pc.max_offset",
                           "ldr_pc.further"})
         k.push_back(f);
+    for (int r = 0; r < 8; ++r) {
+        k.push_back("ldr_pc.r" + std::to_string(r));
+        k.push_back("t11.ldmia.r" + std::to_string(r));
+        k.push_back("t11.stmia.r" + std::to_string(r));
+    }
     add_common_keys(k);
     return k;
 }
@@ -176,7 +203,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
         {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
         {"within", {vtype::within, true}},
-        {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, false}},
+        {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, true}},
+        {"callers", {vtype::callers, false}},
     };
     return keys;
 }
@@ -271,7 +299,7 @@ const char* expected_form(vtype t) {
     case vtype::calls: return "a list of fn_NAME or fn_NAME*N";
     case vtype::range: return "FIRST-LAST";
     case vtype::extent: return "START+BYTES";
-    case vtype::site: return "SITE:N";
+    case vtype::site: return "SITE:N or SITE:N@BASE";
     case vtype::names: return "a list of set names";
     case vtype::from: return "an address or a function name";
     case vtype::code: return "ADDR:VALUE";
@@ -289,7 +317,8 @@ const char* expected_form(vtype t) {
     case vtype::op: return "ADDR:KEY";
     case vtype::within: return "A-B:KEY=N";
     case vtype::calls_in: return "A-B:fn_NAME or A-B:fn_NAME*N";
-    case vtype::links: return "COND+COND+...:fn_NAME*N,...";
+    case vtype::links: return "COND+COND+...:KIND:fn_NAME*N,... or COND+COND+...:KIND:N";
+    case vtype::callers: return "a list of fn_NAME or fn_NAME*N, or none";
     }
     return "";
 }
@@ -321,7 +350,19 @@ bool parse_value(vtype t, fact& f) {
         return true;
     case vtype::range: return parse_pair(v, '-', f.first, f.second);
     case vtype::extent: return parse_pair(v, '+', f.first, f.second);
-    case vtype::site:
+    case vtype::site: {
+        // SITE:N, or SITE:N@BASE with BASE kept in addresses.
+        const size_t at = v.find('@');
+        if (at == std::string::npos) return parse_pair(v, ':', f.first, f.second);
+        uint32_t base;
+        if (!parse_pair(v.substr(0, at), ':', f.first, f.second) || !parse_u32(v.substr(at + 1), base)) return false;
+        f.addresses = {base};
+        return true;
+    }
+    case vtype::callers:
+        // A list of callers as for calls, or none.
+        if (v == "none") return true;
+        return parse_value(vtype::calls, f);
     case vtype::code:
     case vtype::branch:
     case vtype::join: return parse_pair(v, ':', f.first, f.second);
@@ -433,16 +474,24 @@ bool parse_value(vtype t, fact& f) {
         return true;
     }
     case vtype::links: {
-        // COND+COND+...:CALLS; the conditions are kept in names, the
-        // callees in calls.
-        const size_t colon = v.find(':');
-        if (colon == std::string::npos) return false;
+        // COND+COND+...:KIND:CALLS; the conditions are kept in names, KIND
+        // (a census key or a halfword 0xHHHH, checked once the function's
+        // instruction set is known) in counted, the callees in calls, or a
+        // bare number of links in addresses.
+        const std::vector<std::string> parts = split(v, ':');
+        if (parts.size() != 3 || parts[1].empty()) return false;
         const std::string whole = v;  // v is f.text, which the callee list borrows
-        for (const std::string& c : split(whole.substr(0, colon), '+')) {
+        for (const std::string& c : split(parts[0], '+')) {
             if (std::find(std::begin(conditions), std::end(conditions), c) == std::end(conditions)) return false;
             f.names.push_back(c);
         }
-        f.text = whole.substr(colon + 1);
+        f.counted = parts[1];
+        uint32_t n;
+        if (parse_u32(parts[2], n) && parts[2].find('x') == std::string::npos) {
+            f.addresses = {n};
+            return true;
+        }
+        f.text = parts[2];
         const bool ok = parse_value(vtype::calls, f);
         f.text = whole;
         return ok;
@@ -564,6 +613,22 @@ std::string counted_key_fault(const fact& x, int isa) {
     else if (!census_key_counts_instructions(plain))
         wrong = "'" + k + "' does not count instructions";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
+}
+
+// What is wrong with a links fact ("" when nothing is): it is for Thumb
+// functions, and the kind of the instruction between the branch and the
+// BL pair is a Thumb census key that counts instructions or a halfword.
+std::string links_fault(const fact& x, bool thumb) {
+    if (!thumb) return x.key + " " + x.text + ": an ARM function has no links";
+    const std::string& k = x.counted;
+    if (k.compare(0, 2, "0x") == 0) {
+        uint32_t h;
+        if (k.size() == 6 && parse_u32(k, h)) return "";
+        return x.key + " " + x.text + ": '" + k + "' is not a halfword 0xHHHH";
+    }
+    if (!census_key_known(k, 1)) return x.key + " " + x.text + ": '" + k + "' is not a census key of Thumb code";
+    if (!census_key_counts_instructions(k)) return x.key + " " + x.text + ": '" + k + "' does not count instructions";
+    return "";
 }
 
 struct parser {
@@ -916,6 +981,10 @@ struct parser {
             if (wrong.empty() && x.key == "calls_in" &&
                 !counts.insert({x.key, x.first, x.second, x.calls[0].first}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
+            if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
+            if (wrong.empty() && x.key == "links" &&
+                !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
+                wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
@@ -994,7 +1063,8 @@ bool census_key_known(const std::string& key, int isa) {
     }
     static const std::set<std::string> arm(census_keys_arm().begin(), census_keys_arm().end());
     static const std::set<std::string> thumb(census_keys_thumb().begin(), census_keys_thumb().end());
-    return (isa != 1 && (arm.count(key) || block_list_key(key))) || (isa != 0 && thumb.count(key));
+    return (isa != 1 && (arm.count(key) || block_list_key(key))) ||
+           (isa != 0 && (thumb.count(key) || thumb_list_key(key)));
 }
 
 bool census_key_is_maximum(const std::string& key) {

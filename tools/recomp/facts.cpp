@@ -107,6 +107,10 @@ std::vector<std::string> context_census(const instruction& ins, const std::set<u
         if (to.conditional && to.target == ins.pc + (ins.thumb ? 4u : 8u)) k.push_back("jump.skip.bcc");
         if (!own.count(to.target)) k.push_back("jump.out");
     }
+    if (ins.table_only) {
+        k.push_back("reach.table");
+        if (ins.table_head) k.push_back("reach.table.head");
+    }
     uint32_t at;
     if (ins.thumb && word_literal(ins, at)) {
         if (own.count(at) || own.count(at + 2))
@@ -319,7 +323,7 @@ std::vector<std::string> census_of(const instruction& ins) {
     const thumb_decoded& d = ins.th;
     const uint32_t* a = d.args;
     switch (d.form) {
-    case thumb_form::pc_load: return {"ldr_pc"};
+    case thumb_form::pc_load: return {"ldr_pc", "ldr_pc.r" + std::to_string(a[0])};
     case thumb_form::b: return {"b"};
     case thumb_form::bcond:
         if (a[0] >= 14) return {"bcc"};
@@ -367,11 +371,25 @@ std::vector<std::string> census_of(const instruction& ins) {
     case 7: k.push_back(a[1] ? "t7.ldr" : "t7.str"); break;
     case 8: k.push_back(a[1] ? "t8.sp" : "t8.pc"); break;
     case 9: k.push_back(a[1] ? "t9.sub" : "t9.add"); break;
-    case 10:
+    case 10: {
         k.push_back(a[1] ? "t10.pop" : "t10.push");
         if (a[3]) k.push_back(a[1] ? "t10.poppc" : "t10.pushlr");
+        // The register list as 16 bits, lr (push) or pc (pop) included.
+        const uint32_t list = (a[2] & 0xff) | (a[3] ? (a[1] ? 0x8000u : 0x4000u) : 0u);
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04x", list);
+        k.push_back(std::string(a[1] ? "t10.pop." : "t10.push.") + text);
         break;
-    default: k.push_back(a[1] ? "t11.ldmia" : "t11.stmia"); break;
+    }
+    default: {
+        const std::string base = std::string(a[1] ? "t11.ldmia" : "t11.stmia") + ".r" + std::to_string(a[2]);
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04x", a[3] & 0xff);
+        k.push_back(a[1] ? "t11.ldmia" : "t11.stmia");
+        k.push_back(base);
+        k.push_back(base + "." + text);
+        break;
+    }
     }
     return k;
 }
@@ -433,7 +451,10 @@ found_function function_found(const description& desc, const analysis& a, size_t
                 f.bl_plain.push_back(ins.pc);
             }
         }
-        if (ins.table) f.tables.emplace_back(ins.pc, ins.table_entries);
+        if (ins.table) {
+            f.tables.emplace_back(ins.pc, ins.table_entries);
+            f.table_bases[ins.pc] = ins.table_base;
+        }
     }
     if (!targets.empty()) f.census["jump.targets"] = targets.size();
     return f;
@@ -985,34 +1006,41 @@ struct checker {
                      name + "*" + std::to_string(x.calls[0].second), name + "*" + std::to_string(n));
     }
 
-    // links=CONDS:CALLS: the Thumb direct calls that stand in a link (a
-    // conditional branch, a PC-relative load of r0 and the BL pair, one after
-    // the other, the branch going to the instruction after the pair), by
-    // callee as for calls; every link's branch has one of CONDS.
-    void links(const fact& x, const std::string& who, const found_function& f, bool thumb) {
+    // links=CONDS:KIND:CALLS: the Thumb direct calls that stand in a link of
+    // one shape: a conditional branch with one of CONDS, one instruction of
+    // KIND (counted by that census key, or that halfword) and the BL pair,
+    // one after the other, the branch going to the instruction after the
+    // pair. By callee as for calls, or their number.
+    void links(const fact& x, const std::string& who, const found_function& f) {
         std::map<std::string, uint32_t> found;
-        std::vector<std::pair<uint32_t, std::string>> conds;  // branch, condition
-        for (size_t i = 0; thumb && i < f.bl_direct.size(); ++i) {
-            const uint32_t second = f.bl_direct[i], load = second - 4, jump = second - 6;
-            auto l = f.codes.find(load);
+        uint32_t n = 0;
+        for (size_t i = 0; i < f.bl_direct.size(); ++i) {
+            const uint32_t second = f.bl_direct[i], middle = second - 4, jump = second - 6;
+            auto m = f.codes.find(middle);
             auto b = f.branches.find(jump);
-            if (l == f.codes.end() || (l->second & 0xff00) != 0x4800 || b == f.branches.end() ||
-                !b->second.conditional || b->second.target != second + 2)
+            if (m == f.codes.end() || b == f.branches.end() || !b->second.conditional ||
+                b->second.target != second + 2 || !f.codes.count(second - 2))
                 continue;
-            ++found[f.call_order[i]];
             const uint32_t cond = (f.codes.at(jump) >> 8) & 15;
-            conds.emplace_back(jump, cond < 14 ? conditions[cond] : "al");
-        }
-        const size_t before = out.size();
-        calls(x, who, found);
-        if (out.size() != before) return;
-        for (const auto& [at, cond] : conds)
-            if (std::find(x.names.begin(), x.names.end(), cond) == x.names.end()) {
-                std::string any;
-                for (const std::string& c : x.names) any += (any.empty() ? "" : "+") + c;
-                mismatch(x, who, x.key, "links whose branch is " + any, cond + " at " + hex(at));
-                return;
+            if (cond >= 14 || std::find(x.names.begin(), x.names.end(), conditions[cond]) == x.names.end()) continue;
+            if (x.counted.compare(0, 2, "0x") == 0) {
+                if (m->second != std::stoul(x.counted, nullptr, 16)) continue;
+            } else {
+                const std::vector<std::string>& keys = f.counted.at(middle);
+                if (std::find(keys.begin(), keys.end(), x.counted) == keys.end()) continue;
             }
+            ++found[f.call_order[i]];
+            ++n;
+        }
+        if (!x.addresses.empty()) {
+            if (n != x.addresses[0])
+                mismatch(x, who, x.key + " " + x.text.substr(0, x.text.rfind(':')), std::to_string(x.addresses[0]),
+                         std::to_string(n));
+            return;
+        }
+        fact named = x;
+        named.key = x.key + " " + x.text.substr(0, x.text.rfind(':'));
+        calls(named, who, found);
     }
 
     // call_order: the callee of each direct call in site order; the first
@@ -1114,6 +1142,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     std::vector<found_function> found(desc.functions.size());
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) found[i] = function_found(desc, a, i);
+    // Who calls each function directly: the described callers and their sites.
+    std::map<std::string, std::map<std::string, uint32_t>> callers;
+    for (size_t i = 0; i < found.size(); ++i)
+        for (const auto& [callee, sites] : found[i].calls) callers[callee][desc.functions[i].name] += sites;
     for (size_t i = 0; i < desc.functions.size(); ++i) {
         const function_desc& d = desc.functions[i];
         if (a.functions[i].left_out) continue;  // its facts describe code that is not there
@@ -1172,7 +1204,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             else if (k == "calls_in")
                 c.calls_in(x, d.name, f);
             else if (k == "links")
-                c.links(x, d.name, f, d.thumb);
+                c.links(x, d.name, f);
+            else if (k == "callers")
+                c.calls(x, d.name, callers[d.name]);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
@@ -1181,6 +1215,12 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         c.pairs(runs, d.name, "run", f.runs, show_range);
         c.pairs(holes, d.name, "hole", f.holes, show_extent);
         c.pairs(tables, d.name, "jumptable", f.tables, show_site);
+        for (const fact* x : tables) {
+            auto base = f.table_bases.find(x->first);
+            if (!x->addresses.empty() && base != f.table_bases.end() && base->second != x->addresses[0])
+                c.mismatch(*x, d.name, "jumptable " + hex(x->first), "a table at " + hex(x->addresses[0]),
+                           "one at " + hex(base->second));
+        }
     }
 
     std::set<std::string> described;

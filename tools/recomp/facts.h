@@ -20,6 +20,7 @@ struct found_function {
     std::map<std::string, uint32_t> calls;            // callee, sites
     std::vector<uint32_t> bl_direct, bl_plain;
     std::vector<std::pair<uint32_t, uint32_t>> tables;  // site, entries
+    std::map<uint32_t, uint32_t> table_bases;           // site, the table's first word
     std::map<std::string, uint64_t> census;  // ldr_pc.max_offset and jump.longest are largest
                                              // values, not counts
     // The census keys each translated instruction counts toward, by its PC:
