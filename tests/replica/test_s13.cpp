@@ -255,6 +255,81 @@ TEST(Set13JumpTable, SliceEndsBeforeAndAfterTheMov) {
     EXPECT_EQ(m->regs[reg_pc], (word & ~1u) + 2);
 }
 
+// ---------------------------------------------------------------- the call guards
+
+// The 25 BL pairs of the routine at 0x08012600 that do not call the object
+// step 0x080143b0 (the sites of its draw, move, collide and sound calls).
+// Each is preceded by ADDS r0, r4, #0 and, before that, the BEQ that skips
+// the call when the tested byte or word is zero. For 21 of them the BEQ skips
+// exactly the ADDS and the pair (target = its own address + 8 = site + 4);
+// the draw and move calls of the class-6 and class-7 bodies load the next
+// speed word right after the pair, and their BEQ skips that load too
+// (target = site + 6).
+struct guard_case {
+    uint32_t site;
+    bool skips_speed_load;
+};
+
+const guard_case guard_cases[] = {
+    {0x080127e6, false}, {0x080127f6, false}, {0x08012804, false}, {0x08012832, false},
+    {0x08012842, false}, {0x08012850, false}, {0x0801287e, false}, {0x0801288e, false},
+    {0x0801289c, false}, {0x080128aa, false}, {0x080128d6, false}, {0x080128e6, false},
+    {0x080128f4, false}, {0x08012902, false}, {0x0801293e, false}, {0x0801294c, false},
+    {0x0801295a, false}, {0x08012998, true},  {0x080129ac, true},  {0x080129c0, false},
+    {0x080129d4, false}, {0x08012a00, true},  {0x08012a14, true},  {0x08012a28, false},
+    {0x08012a3c, false},
+};
+
+TEST(Set13Guards, EachBeqSkipsItsCallOrFallsIntoTheAdds) {
+    int exact = 0;
+    for (const guard_case& c : guard_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.site);
+        const uint32_t beq = c.site - 4;
+        // Z set: one step, the BEQ, lands past the pair (and the speed load).
+        cart::machine_ptr p = thumb_at(beq);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        m->cpsr = (m->cpsr & 0x0fffffff) | flag_z;
+        ASSERT_TRUE(enter(m, 1));
+        EXPECT_EQ(m->compiled_steps, 1u);
+        EXPECT_EQ(m->regs[reg_pc], c.site + (c.skips_speed_load ? 6u : 4u));
+        if (m->regs[reg_pc] == beq + 8) ++exact;
+        // Z clear: the ADDS copies r4 into r0 and the pair's first half is next.
+        cart::machine_ptr q = thumb_at(beq, {0, 0, 0, 0, 0x1234});
+        ASSERT_TRUE(q);
+        machine* n = q.get();
+        n->cpsr &= 0x0fffffff;
+        ASSERT_TRUE(enter(n, 2));
+        EXPECT_EQ(n->compiled_steps, 2u);
+        EXPECT_EQ(n->regs[0], 0x1234u);
+        EXPECT_EQ(n->regs[reg_pc], c.site);
+    }
+    EXPECT_EQ(exact, 21);
+}
+
+// The class-6 body's collide guard with the collide flag (byte 2 of the flags
+// at r6) zero: LDRB, CMP, the BEQ to 0x080129c4, the speed load into r2, the
+// sound's coordinate 2 x 21 - 1 = 41 from the word 21 at +8 of the record,
+// then the sound flag (byte 10) zero: LDRB, CMP, BEQ and the B to 0x08012a40.
+// Eleven steps, no call.
+TEST(Set13Guards, ClassSixCollideOffGoesStraightToTheSound) {
+    constexpr uint32_t record = 0x0201c8c0, flags = 0x0201c9c0;
+    cart::machine_ptr p = thumb_at(0x080129b8, {0, 0, 0, 0, 0x777, record, flags});
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    m->ewram[(flags + 2) & 0x3ffff] = 0;
+    replica::set_ewram32(m, flags + 4, 0x55);
+    replica::set_ewram32(m, record + 8, 21);
+    m->ewram[(record + 10) & 0x3ffff] = 0;
+    ASSERT_TRUE(enter(m, 11));
+    EXPECT_EQ(m->compiled_steps, 11u);
+    EXPECT_EQ(m->regs[reg_pc], 0x08012a40u);
+    EXPECT_EQ(m->regs[2], 0x55u);
+    EXPECT_EQ(m->regs[3], 21u);
+    EXPECT_EQ(m->regs[4], 41u);
+    EXPECT_EQ(m->regs[reg_lr], return_sentinel | 1);
+}
+
 // ---------------------------------------------------------------- interworking
 
 struct interwork_case {

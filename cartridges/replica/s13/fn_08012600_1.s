@@ -325,8 +325,8 @@ c6_skip_move:
     beq     c6_no_hit
     adds    r0, r4, #0
     bl      0x0800d2f4              @ collide
-    ldr     r2, [r6, #4]            @ (skipped without the collide)
 c6_no_hit:
+    ldr     r2, [r6, #4]            @ speed word (the sound step does not use it)
     ldr     r3, [r5, #8]
     lsls    r4, r3, #1              @ the sound's coordinate: twice the word at +8,
     subs    r4, #1                  @ less 1
