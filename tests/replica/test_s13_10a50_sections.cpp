@@ -228,12 +228,12 @@ TEST(SectionedRoutine, SectionThirteenComparesWordZeroAndByteFifteenWithTheSelec
 
 // Section 22 after its first call, from 0x08011ffa to 0x08012024, r6 = r7 =
 // 9, R its record (the pool word at 0x0801226c, 0x0201e300). r2 := the signed
-// halfword 28 of R, or R - 1 = 0x0201e2ff when that is 9; r1 := 211 << 7 =
-// 27008, r8 := 212, r12 := R, r0 := 212 | r2. When r0 is 254, word 44 takes
-// 27008, r0 := R and r2 := the signed halfword 12. By hand (6 instructions up
-// to the BNE over the two of halfword 9, 9 from MOVS r1, #211 to the BNE over
-// the four of the store):
-//   9:      6 + 2 + 9 = 17; r0 = 0x0201e2ff | 0xd4 = 0x0201e2ff; word 44 kept;
+// halfword 28 of R, or 9 - 1 = 8 when that is 9; r12 := R, r1 := 211 << 7 =
+// 27008, r8 := 212, r0 := 212 | r2. When r0 is 254, word 44 takes 27008,
+// r0 := R and r2 := the signed halfword 12. By hand (6 instructions up to the
+// BNE over the two of halfword 9, 9 from MOV r12, r0 to the BNE over the four
+// of the store):
+//   9:      6 + 2 + 9 = 17; r2 = 8, r0 = 0xd4 | 0x08 = 0xdc; word 44 kept;
 //   42:     6 + 9 + 4 = 19; 0xd4 | 0x2a = 0xfe; word 44 = 27008; r0 = R,
 //           r2 = halfword 12 (0xfff0, so 0xfffffff0);
 //   0x109:  (low byte 9) 6 + 9 = 15; r2 = 0x109, r0 = 0x1dd; word 44 kept.
@@ -244,7 +244,7 @@ TEST(SectionedRoutine, SectionTwentyTwoTestsHalfwordTwentyEight) {
         bool stored;
         uint32_t r0, r2;  // 0 for r0: the record
     };
-    const half_case cases[] = {{9, 17, false, 0x0201e2ff, 0x0201e2ff},
+    const half_case cases[] = {{9, 17, false, 0xdc, 8},
                                {42, 19, true, 0, 0xfffffff0u},
                                {0x109, 15, false, 0x1dd, 0x109}};
     for (const half_case& c : cases) {

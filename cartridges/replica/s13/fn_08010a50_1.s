@@ -11,9 +11,9 @@
 @ the other tests look at fields of the records (some against the
 @ selector, as in sections 8, 9, 13 and 21), at r8, or at values worked
 @ out from those and the selector. Sections 17, 22 and 25, which take a
-@ single selector, do not test it again: they test their record's
-@ halfword 48 (and then the value that test left in r3), halfword 28 and
-@ byte 20.
+@ single selector, do not test it again: sections 17 and 22 test their
+@ record's signed halfword 48 (and then the value that test left in r3)
+@ and signed halfword 28, section 25 byte 20 of a second record.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
@@ -3123,8 +3123,8 @@ section21:
     @ Section 22: the routine at 0x08005c7c, a division through the
     @ interworking stub (the quotient goes to byte 0 of the record in r4),
     @ 0x08014264 and 0x08014300 with r0 = 2, 0x08014408 and 0x08005c7c again.
-    @ After the first call, the record's signed halfword 28 (the record's
-    @ address less 1 when it is 9), ORed with 212, is tested against 254.
+    @ After the first call, the record's signed halfword 28 (8 when it is
+    @ 9), ORed with 212, is tested against 254.
 section22:
     cmp     r7, #9
     bne     section23
@@ -3137,14 +3137,14 @@ section22:
     cmp     r2, #9
     bne     .L199
     ldr_lit r3, 0x0801226c
-    subs    r2, r0, #1              @ 9 goes on as the record's address less 1
+    .inst.n 0x1e52                  @ subs r2, r2, #1 in its three-operand form: 9 goes on as 8
 .L199:
+    mov     r12, r0                 @ the record, for halfword 12
     movs    r1, #211
     movs    r0, #212
     mov     r8, r0
     lsls    r1, r1, #7
     mov     r0, r8
-    mov     r12, r3
     orrs    r0, r2
     cmp     r0, #254
     bne     .L200
