@@ -2,9 +2,12 @@
 // at the fields of the section's record: the end of section 2's second
 // stage, which takes its alternate path only for a field of 99; section 18's
 // last test on byte 30, which leaves that byte in r2 for the tail; section
-// 23, which copies halfword 16 into halfword 56 unless it is 76; and section
-// 24, which stores 140 + selector into byte 15 of its record only when the
-// record's signed halfword 30 is 8.
+// 13's tests of word 0 and byte 15 against the selector; the tests of the
+// single-selector sections 17 (its signed halfword 48), 22 (its signed
+// halfword 28) and 25 (byte 20 of a record); section 23, which copies
+// halfword 16 into halfword 56 unless it is 76; and section 24, which stores
+// 140 + selector into byte 15 of its record only when the record's signed
+// halfword 30 is 8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,6 +126,178 @@ TEST(SectionedRoutine, SectionEighteenTestsByteThirtyAndLeavesItInR2) {
             EXPECT_EQ(m->regs[1], 0x50u);
             EXPECT_EQ(m->regs[8], byte30 == 86 ? word28 : record);
             EXPECT_EQ(replica::ewram32(m, record + 36), byte30 == 86 ? record : 0xdeadu);
+        }
+    }
+}
+
+// Section 17 from its selector at 0x08011d34 to its first call at 0x08011d70,
+// r6 = r7 = 136, r8 = 0 (no body has run yet), R its record (the pool word at
+// 0x08011f10, low byte 0x80). r3 := the signed halfword 48 of R. When it is
+// 136, r8 := R and r3 := 107 (3 instructions); then when r3 is 107, halfword
+// 6 := 118 - 7 = 111 and r2 := R (2 instructions), else r2 stays 111. Byte 21
+// takes r6 = 136 and byte 28 the low byte of r2; r8 := r8 + 165; the call's
+// r0 := R & r3. By hand, with 30 instructions on the straight path:
+//   136:    all 30; r3 = 107; byte 28 = 0x80; r8 = R + 165; r0 = 0x80 & 0x6b = 0.
+//   107:    the first BNE skips 3: 27; r3 = 107; byte 28 = 0x80; r8 = 165; r0 = 0.
+//   0xff88: -120 once sign-extended (its low byte is 136): both BNE taken,
+//           30 - 3 - 2 = 25; halfword 6 kept; byte 28 = 111; r8 = 165;
+//           r0 = R & 0xffffff88 = R (0x80 & 0x88 = 0x80).
+//   0x016b: 363 (its low byte is 107): 25 as well; r0 = R & 0x16b = 0x100
+//           (0xeb & 0x01 = 1 in the second byte, 0x80 & 0x6b = 0 in the first).
+TEST(SectionedRoutine, SectionSeventeenTestsHalfwordFortyEight) {
+    struct half_case {
+        uint16_t halfword;
+        int64_t steps;
+        uint32_t r3;
+        bool stored;
+        bool r0_record;  // r0 is R itself, else the value below
+        uint32_t r0;
+    };
+    const half_case cases[] = {{136, 30, 107, true, false, 0},
+                               {107, 27, 107, true, false, 0},
+                               {0xff88, 25, 0xffffff88u, false, true, 0},
+                               {0x016b, 25, 0x16b, false, false, 0x100}};
+    for (const half_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.halfword) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = replica::rom32(m, 0x08011f10);
+            ASSERT_EQ(record & 0xff, 0x80u);
+            replica::set_ewram16(m, record + 48, c.halfword);
+            replica::set_ewram16(m, record + 6, 0x5555);
+            replica::prepare_thumb_call(m, 0x08011d34, {0, 0, 0, 0, 0, 0, 136, 136, 0});
+            EXPECT_EQ(replica::run_to(m, 0x08011d70, how, 100), c.steps);
+            EXPECT_EQ(m->regs[3], c.r3);
+            EXPECT_EQ(m->regs[0], c.r0_record ? record : c.r0);
+            EXPECT_EQ(m->regs[8], (c.halfword == 136 ? record : 0u) + 165u);
+            EXPECT_EQ(replica::ewram16(m, record + 6), c.stored ? 111 : 0x5555);
+            EXPECT_EQ(ewram8(m, record + 21), 136);
+            EXPECT_EQ(ewram8(m, record + 28), c.stored ? 0x80 : 111);
+        }
+    }
+}
+
+// Section 13 from its selector at 0x08011ba6 to 0x08011be0, where it loads
+// halfword 26, r6 = r7 = the selector, R its record (the pool word at
+// 0x08011eec). r2 := word 0 and r1 := byte 15 of R; 111 and 68 (not above
+// 120) store the selector into halfword 46 and set r0 = 233; every selector
+// but 68 then sets r0 = 206, and 146 goes straight to the store into word 24
+// and the load of word 8 into r0. The others compare word 0 with the
+// selector: when it differs, only word 8 is loaded; when it is equal and byte
+// 15 is too, both are skipped; when byte 15 differs, word 24 takes the
+// selector and word 8 is loaded. Counted by hand (the selector's CMP/BEQ
+// pairs: 2 for 111, 4 for 68, 6 for 146):
+//   111, word 0 = 0x16f (low byte 111): 2 + 15 = 17, r0 = word 8;
+//   111, word 0 = 111, byte 15 = 111:   2 + 16 = 18, r0 = 206;
+//   111, word 0 = 111, byte 15 = 112:   2 + 18 = 20, word 24 = 111, r0 = word 8;
+//   68, word 0 = 68, byte 15 = 68:      4 + 13 = 17, r0 = 233;
+//   68, word 0 = 68, byte 15 = 0:       4 + 15 = 19, word 24 = 68, r0 = word 8;
+//   146 (fields 0):                     6 + 15 = 21, word 24 = 146, r0 = word 8.
+TEST(SectionedRoutine, SectionThirteenComparesWordZeroAndByteFifteenWithTheSelector) {
+    struct field_case {
+        uint32_t selector, word0;
+        uint8_t byte15;
+        int64_t steps;
+        bool stored, loaded;
+        uint32_t r0;  // when word 8 is not loaded
+    };
+    const field_case cases[] = {{111, 0x16f, 111, 17, false, true, 0}, {111, 111, 111, 18, false, false, 206},
+                                {111, 111, 112, 20, true, true, 0},    {68, 68, 68, 17, false, false, 233},
+                                {68, 68, 0, 19, true, true, 0},        {146, 0, 0, 21, true, true, 0}};
+    for (const field_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.selector) + ", " + std::to_string(c.word0) + ", " +
+                         std::to_string(c.byte15) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = replica::rom32(m, 0x08011eec);
+            replica::set_ewram32(m, record + 0, c.word0);
+            m->ewram[(record + 15) & 0x3ffff] = c.byte15;
+            replica::set_ewram32(m, record + 8, 0x12345678);
+            replica::set_ewram32(m, record + 24, 0xdead);
+            replica::prepare_thumb_call(m, 0x08011ba6, {0, 0, 0, 0, 0, 0, c.selector, c.selector});
+            EXPECT_EQ(replica::run_to(m, 0x08011be0, how, 100), c.steps);
+            EXPECT_EQ(m->regs[0], c.loaded ? 0x12345678u : c.r0);
+            EXPECT_EQ(replica::ewram32(m, record + 24), c.stored ? c.selector : 0xdeadu);
+        }
+    }
+}
+
+// Section 22 after its first call, from 0x08011ffa to 0x08012024, r6 = r7 =
+// 9, R its record (the pool word at 0x0801226c, 0x0201e300). r2 := the signed
+// halfword 28 of R, or 9 - 1 = 8 when that is 9; r12 := R, r1 := 211 << 7 =
+// 27008, r8 := 212, r0 := 212 | r2. When r0 is 254, word 44 takes 27008,
+// r0 := R and r2 := the signed halfword 12. By hand (6 instructions up to the
+// BNE over the two of halfword 9, 9 from MOV r12, r0 to the BNE over the four
+// of the store):
+//   9:      6 + 2 + 9 = 17; r2 = 8, r0 = 0xd4 | 0x08 = 0xdc; word 44 kept;
+//   42:     6 + 9 + 4 = 19; 0xd4 | 0x2a = 0xfe; word 44 = 27008; r0 = R,
+//           r2 = halfword 12 (0xfff0, so 0xfffffff0);
+//   0x109:  (low byte 9) 6 + 9 = 15; r2 = 0x109, r0 = 0x1dd; word 44 kept.
+TEST(SectionedRoutine, SectionTwentyTwoTestsHalfwordTwentyEight) {
+    struct half_case {
+        uint16_t halfword;
+        int64_t steps;
+        bool stored;
+        uint32_t r0, r2;  // 0 for r0: the record
+    };
+    const half_case cases[] = {{9, 17, false, 0xdc, 8},
+                               {42, 19, true, 0, 0xfffffff0u},
+                               {0x109, 15, false, 0x1dd, 0x109}};
+    for (const half_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.halfword) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = replica::rom32(m, 0x0801226c);
+            ASSERT_EQ(record, 0x0201e300u);
+            replica::set_ewram16(m, record + 28, c.halfword);
+            replica::set_ewram16(m, record + 12, 0xfff0);
+            replica::set_ewram32(m, record + 44, 0xdead);
+            replica::prepare_thumb_call(m, 0x08011ffa, {0, 0, 0, 0, 0, 0, 9, 9});
+            EXPECT_EQ(replica::run_to(m, 0x08012024, how, 100), c.steps);
+            EXPECT_EQ(m->regs[0], c.r0 == 0 ? record : c.r0);
+            EXPECT_EQ(m->regs[2], c.r2);
+            EXPECT_EQ(m->regs[8], 212u);
+            EXPECT_EQ(m->regs[12], record);
+            EXPECT_EQ(replica::ewram32(m, record + 44), c.stored ? 27008u : 0xdeadu);
+        }
+    }
+}
+
+// Section 25 after its last call, from 0x08012282 to section 26 at
+// 0x080122a0, r6 = r7 = 129: r0 := A (the pool word at 0x08012310,
+// 0x0201e480), r1 := B (at 0x08012314) and r3 := byte 20 of B; when that is
+// 129, r3 and r0 := 231. Byte 6 of B takes the low byte of r0 (231, or 0x80
+// from A); then r3 := 49 + r3, r1 := word 120 of B, r2 := C (at 0x08012318,
+// 0x0201e580) | 130 = 0x0201e582, r0 := 130. By hand: 129 runs 15
+// instructions, r3 = 49 + 231 = 280; 128 and 0 skip the two: 13, r3 = 177
+// and 49.
+TEST(SectionedRoutine, SectionTwentyFiveTestsByteTwentyAfterItsLastCall) {
+    for (uint8_t byte20 : {uint8_t{129}, uint8_t{128}, uint8_t{0}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(byte20) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            ASSERT_EQ(replica::rom32(m, 0x08012310), 0x0201e480u);
+            ASSERT_EQ(replica::rom32(m, 0x08012318), 0x0201e580u);
+            const uint32_t record = replica::rom32(m, 0x08012314);
+            m->ewram[(record + 20) & 0x3ffff] = byte20;
+            m->ewram[(record + 6) & 0x3ffff] = 0x55;
+            replica::set_ewram32(m, record + 120, 0x1234);
+            replica::prepare_thumb_call(m, 0x08012282, {0, 0, 0, 0, 0, 0, 129, 129});
+            const bool hit = byte20 == 129;
+            EXPECT_EQ(replica::run_to(m, 0x080122a0, how, 100), hit ? 15 : 13);
+            EXPECT_EQ(ewram8(m, record + 6), hit ? 231 : 0x80);
+            EXPECT_EQ(m->regs[3], hit ? 280u : (byte20 == 128 ? 177u : 49u));
+            EXPECT_EQ(m->regs[1], 0x1234u);
+            EXPECT_EQ(m->regs[2], 0x0201e582u);
+            EXPECT_EQ(m->regs[0], 130u);
         }
     }
 }

@@ -6,13 +6,14 @@
 @ A call that matches no selector runs 179 instructions and calls nothing.
 @ As only one body runs in a call, r8 is still 0 when a body begins. Inside
 @ a body, a section that takes four selectors tests the selector against
-@ one of them or a bound between them; sections 17, 22 and 25 test their
-@ single selector again (section 17 then the value that test left in r0);
-@ five tests always go the same way (section 1 against 79, section 13
-@ r6 against r7 twice, section 18 against 1, section 27 against 219); the
-@ other tests look at fields of the records (some against the selector,
-@ as in sections 8, 9 and 21), at r8, or at values worked out from those
-@ and the selector.
+@ one of them or a bound between them; three tests always go the same way
+@ (section 1 against 79, section 18 against 1, section 27 against 219);
+@ the other tests look at fields of the records (some against the
+@ selector, as in sections 8, 9, 13 and 21), at r8, or at values worked
+@ out from those and the selector. Sections 17, 22 and 25, which take a
+@ single selector, do not test it again: sections 17 and 22 test their
+@ record's signed halfword 48 (and then the value that test left in r3)
+@ and signed halfword 28, section 25 byte 20 of a second record.
 @ Out: r0 = r6 (the selector, unless one of sections 14-16 set a result
 @ in r6); r1-r3, r12 scratch; r4-r9 and sp kept. The tail calls the
 @ routine at 0x0801604c when a section has left r8 non-zero, with r0 a
@@ -2495,7 +2496,9 @@ s12_alt2:
     mov     r8, r0
     at      0x08011ba6
 
-    @ Section 13.
+    @ Section 13: word 24 of its record takes the selector for 146, and
+    @ for the others when the record's word 0 is the selector and its byte
+    @ 15 is not; word 8 is loaded unless both are the selector.
 section13:
     cmp     r7, #111
     beq     s13_body
@@ -2507,6 +2510,8 @@ section13:
     bne     section14
 s13_body:
     ldr_lit r3, 0x08011eec          @ a record
+    ldr     r2, [r3, #0]            @ word 0
+    ldrb    r1, [r3, #15]           @ byte 15
     cmp     r6, #120
     ble     .L176
     ldr_lit r0, 0x08011ef0
@@ -2522,9 +2527,9 @@ s13_body:
     cmp     r6, #146
     beq     .L179
 .L178:
-    cmp     r6, r7
+    cmp     r2, r7                  @ word 0 against the selector
     bne     .L180
-    cmp     r6, r7
+    cmp     r1, r6                  @ byte 15 against the selector
     beq     .L181
 .L179:
     str     r7, [r3, #24]
@@ -2535,10 +2540,8 @@ s13_body:
     cmp     r1, #164
     bne     .L182
     strb    r0, [r3, #0]
-    ldrb    r0, [r3, #15]
     movs    r1, #238
 .L182:
-    ldr     r0, [r3, #0]
     mov     r9, r3
     movs    r1, #221
     strb    r1, [r3, #9]
@@ -2742,39 +2745,41 @@ s16_r3:
     at      0x08011d34
 
     @ Section 17: the routines at 0x08014364, 0x0801238c and 0x08014408.
+    @ Its record's signed halfword 48 decides the first two stores and,
+    @ masked by the record's address, is the argument of 0x08014364.
 section17:
     cmp     r7, #136
     bne     section18
     ldr_lit r1, 0x08011f10
-    mov     r0, r8
-    adds    r0, #60
-    cmp     r7, #136
+    movs    r0, #48
+    ldrsh   r3, [r1, r0]            @ halfword 48
+    cmp     r3, #136
     bne     .L186
     mov     r8, r1
-    movs    r0, #107
+    movs    r3, #107                @ 136 goes on as 107
     mov     r1, r8
 .L186:
-    movs    r2, #118
-    subs    r3, r2, #7
-    cmp     r0, #107
+    movs    r0, #118
+    subs    r2, r0, #7
+    cmp     r3, #107                @ what the first test left: halfword 48 or 107
     bne     .L187
-    strh    r3, [r1, #6]
-    ldr_lit r3, 0x08011f10
+    strh    r2, [r1, #6]            @ 111 into halfword 6
+    ldr_lit r2, 0x08011f10
 .L187:
     strb    r6, [r1, #21]
-    strb    r3, [r1, #28]
-    movs    r3, #95
+    strb    r2, [r1, #28]           @ 111, or the record's low byte after the store
+    movs    r2, #95
     movs    r2, #64
     movs    r2, #150
     movs    r0, #92
-    movs    r3, #165
-    mov     r8, r3
+    movs    r2, #165
+    mov     r0, r8                  @ the record (halfword 48 was 136), or 0
+    adds    r0, #165
+    mov     r8, r0                  @ not 0: the tail's call runs
     ldr_lit r2, 0x08011f10
     ldr_lit r2, 0x08011f10
-    movs    r0, #48
-    ldrsh   r3, [r2, r0]
     ldr_lit r0, 0x08011f10
-    ands    r0, r3
+    ands    r0, r3                  @ the record's address masked by what the tests left
     at      0x08011d70
     bl      0x08014364
     bl      0x0801238c              @ the record reset
@@ -3118,6 +3123,8 @@ section21:
     @ Section 22: the routine at 0x08005c7c, a division through the
     @ interworking stub (the quotient goes to byte 0 of the record in r4),
     @ 0x08014264 and 0x08014300 with r0 = 2, 0x08014408 and 0x08005c7c again.
+    @ After the first call, the record's signed halfword 28 (8 when it is
+    @ 9), ORed with 212, is tested against 254.
 section22:
     cmp     r7, #9
     bne     section23
@@ -3125,19 +3132,19 @@ section22:
     bl      0x08005c7c
     ldr_lit r0, 0x0801226c
     ldr_lit r3, 0x0801226c
-    subs    r2, r0, #1
-    cmp     r6, #9
+    movs    r2, #28
+    ldrsh   r2, [r3, r2]            @ halfword 28
+    cmp     r2, #9
     bne     .L199
     ldr_lit r3, 0x0801226c
-    movs    r0, #28
-    ldrsh   r2, [r3, r0]
+    .inst.n 0x1e52                  @ subs r2, r2, #1 in its three-operand form: 9 goes on as 8
 .L199:
+    mov     r12, r0                 @ the record, for halfword 12
     movs    r1, #211
     movs    r0, #212
     mov     r8, r0
     lsls    r1, r1, #7
     mov     r0, r8
-    mov     r12, r3
     orrs    r0, r2
     cmp     r0, #254
     bne     .L200
@@ -3383,7 +3390,9 @@ section24:
     @ 0x08014408 and 0x08005c7c again. Before the second call, word 28 of
     @ the record takes 254 when its word 92 has none of the record address's
     @ bits set; byte 2 takes the selector less byte 5 in that case, less 80
-    @ otherwise.
+    @ otherwise. After the last call, byte 6 of a second record takes 231
+    @ when that record's byte 20 is 129, else the low byte of a record
+    @ address; that byte 20, or 231 for 129, plus 49 is left in r3.
 section25:
     cmp     r7, #129
     bne     section26
@@ -3467,14 +3476,14 @@ s25_after_pool:
     bl      0x08005c7c
     ldr_lit r0, 0x08012310
     ldr_lit r1, 0x08012314
-    adds    r3, r6, #0
+    ldrb    r3, [r1, #20]           @ byte 20
     cmp     r3, #129
     bne     .L213
-    movs    r3, #231
+    movs    r3, #231                @ 129 goes on as 231
     adds    r0, r3, #0
 .L213:
     strb    r0, [r1, #6]
-    ldrb    r0, [r1, #20]
+    adds    r0, r3, #0
     movs    r3, #49
     ldr     r1, [r1, #120]
     ldr_lit r2, 0x08012318
