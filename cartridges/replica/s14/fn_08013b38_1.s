@@ -79,9 +79,9 @@ copy:
     str     r0, [r1, #0]
 
     @ Work on free registers and the frame that leaves the results alone.
-    movs    r3, #4
-    adds    r0, r3, #0
-    asrs    r1, r2, #15
+    adds    r1, r2, #0
+    movs    r0, #0
+    adds    r4, r0, #0
 end:
     at      0x08013bc8
     bl      0x08014518              @ end marker

@@ -33,7 +33,7 @@ bytes:
     @ Work on free registers and the frame that leaves the results alone.
     movs    r0, #127
     adds    r1, r2, #0
-    adds    r3, r0, #0
+    asrs    r3, r0, #1
     adds    r4, #6
     ldr_lit r1, 0x08013cc8          @ transfer 1's other end
     adds    r0, r4, #0

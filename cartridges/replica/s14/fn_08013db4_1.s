@@ -19,30 +19,31 @@
     cmp     r0, #0
     bne     convert
 
-    @ Three request groups.
+    @ Three request groups (sources through r2, the read-back into r5, which
+    @ the return restores).
     ldr_lit r4, 0x08013dfc          @ the request words
-    ldr_lit r0, 0x08013e00          @ group 1 source
-    str     r0, [r4, #0]
+    ldr_lit r2, 0x08013e00          @ group 1 source
+    str     r2, [r4, #0]
     ldr_lit r1, 0x08013e04          @ group 1 destination
     str     r1, [r4, #4]
     ldr_lit r3, 0x08013e18          @ the control word
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
-    ldr_lit r0, 0x08013e08          @ group 2 source
-    str     r0, [r4, #0]
+    ldr     r5, [r4, #8]
+    ldr_lit r2, 0x08013e08          @ group 2 source
+    str     r2, [r4, #0]
     ldr_lit r1, 0x08013e0c          @ group 2 destination
     str     r1, [r4, #4]
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
-    ldr_lit r0, 0x08013e10          @ group 3 source
-    str     r0, [r4, #0]
+    ldr     r5, [r4, #8]
+    ldr_lit r2, 0x08013e10          @ group 3 source
+    str     r2, [r4, #0]
     ldr_lit r1, 0x08013e14          @ group 3 destination
     str     r1, [r4, #4]
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
+    ldr     r5, [r4, #8]
 
     @ The control word less what the request words read back (not returned).
-    adds    r2, r0, #0
+    adds    r2, r5, #0
     subs    r0, r3, r2
     mov     r3, sp
     ands    r1, r3
