@@ -169,6 +169,17 @@ TEST(Facts, JumpTablesWhereTheyLieAndWhatOnlyTheyReach) {
     b.word(g + 0x1c, g + 0x10);
     b.thumb(g + 0x20, {t_bx(14)});
     b.thumb(0x08000500, {t_bx(14)});
+    // The holes: 0x310-0x315 holds the table's address (read) and a halfword
+    // that, at a multiple of 4, is no alignment; 0x318-0x323 the table. The
+    // holes at 0x40e and 0x412 begin two bytes above a multiple of 4 with an
+    // alignment halfword; then 0x414 holds the table's address, 0x418-0x41f
+    // the table.
+    ASSERT_EQ(b.analyse("fn_08000300_1 jumptable=0x0800030e:3@0x08000318 reach.table=4 reach.table.head=2\n"
+                        "    hole.words=1 hole.pad=0 hole.table=3 hole.other=2\n"
+                        "fn_08000400_1 hole.words=1 hole.pad=2 hole.table=2 hole.other=0\n"
+                        "fn_08000500_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
     ASSERT_EQ(b.analyse("fn_08000300_1 jumptable=0x0800030e:3@0x08000318 reach.table=4 reach.table.head=2\n"
                         "    within=0x08000324-0x08000327:reach.table=2 op=0x08000328:reach.table.head\n"
                         "    op=0x0800032a:reach.table within=0x08000300-0x08000316:reach.table=0 ldr_pc.r1=1\n"
@@ -191,6 +202,44 @@ TEST(Facts, JumpTablesWhereTheyLieAndWhatOnlyTheyReach) {
                   "d.txt:2: fn_08000400_1: op 0x08000410: expected an instruction counted by reach.table, found "
                   "0x4770 (counted by class3, t3.bx, t3.bx.r14)",
               }));
+}
+
+// What the bytes a function does not translate hold. G (0x100) reads the
+// words at 0x150 and 0x158 and returns; the rest of its stretch up to F is a
+// halfword at 0x106 and 56 bytes nothing reads. F (0x140) reads 0x14c and
+// branches over its hole: a halfword at 0x146, a word nothing reads at
+// 0x148, the word it reads and the word G reads. After its return at 0x154
+// come a halfword, the word G reads and four bytes nothing reads, up to H.
+TEST(Facts, WhatTheUntranslatedBytesHold) {
+    image_builder b;
+    b.thumb(A, {0x4913 /* ldr r1, [pc, #76] */, 0x4a15 /* ldr r2, [pc, #84] */, t_bx(14)});
+    b.thumb(A + 0x40, {0x4802 /* ldr r0, [pc, #8] */, t_movs(0, 1), t_b(A + 0x44, A + 0x54)});
+    b.word(A + 0x48, 0x11111111);
+    b.word(A + 0x4c, 0x22222222);
+    b.word(A + 0x50, 0x33333333);
+    b.thumb(A + 0x54, {t_bx(14)});
+    b.word(A + 0x58, 0x44444444);
+    b.word(A + 0x5c, 0x55555555);
+    b.thumb(A + 0x60, {t_bx(14)});
+    ASSERT_EQ(b.analyse("set 6 hole.words=2 hole.pad=1 hole.other=4 tail.words=1\n"
+                        "fn_08000100_1 hole.words=0 tail.pad=1 tail.other=56 tail.words=0\n"
+                        "fn_08000140_1 hole.words=2 hole.pad=1 hole.other=4 hole.table=0\n"
+                        "    tail.words=1 tail.pad=1 tail.other=4 tail.table=0\n"
+                        "set 7\nfn_08000160_1 hole.other=0 hole.pad=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1 tail.other=55\nfn_08000140_1 hole.words=1 tail.pad=0\nfn_08000160_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: tail.other: expected 55, found 56",
+                  "d.txt:2: fn_08000140_1: hole.words: expected 1, found 2",
+                  "d.txt:2: fn_08000140_1: tail.pad: expected 0, found 1",
+              }));
+    // They are no instruction kinds: within and op do not take them.
+    ASSERT_EQ(b.analyse("fn_08000140_1 within=0x08000140-0x08000160:hole.pad=1\n"),
+              std::vector<std::string>{"d.txt:1: fn_08000140_1: within 0x08000140-0x08000160:hole.pad=1: 'hole.pad' "
+                                       "does not count instructions"});
 }
 
 // Who calls a function directly (callers, complete), and the register keys

@@ -410,6 +410,7 @@ bool analyse(const image& img, const description& desc, analysis& out,
         r.first = f.first;
         r.thumb = f.thumb;
         r.displacement = f.displacement();
+        r.end = stretch_end(cx, f.first + r.displacement) - r.displacement;
         std::string why;
         std::set<uint32_t> heads;
         if (!walk(cx, f, found[i], why, true, &heads)) {

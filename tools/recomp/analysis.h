@@ -51,6 +51,7 @@ struct function_result {
     uint32_t first = 0;
     bool thumb = false;
     uint32_t displacement = 0;
+    uint32_t end = 0;  // where its stretch ends (the next function's first PC), where the code runs
     std::vector<instruction> code;  // in address order
     size_t rows = 0;                // entries rows naming this function
     // Its first PC holds nothing translatable and the translation goes on

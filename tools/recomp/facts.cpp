@@ -460,6 +460,37 @@ found_function function_found(const description& desc, const analysis& a, size_t
     return f;
 }
 
+// The census of the bytes a function leaves untranslated, in its holes
+// (hole.) and from its last instruction to the end of its stretch (tail.):
+// the halfword a stretch of them begins with when it begins two bytes above
+// a multiple of 4 (alignment), the words of the function's jump tables, the
+// words some PC-relative word load of the description reads, and the bytes
+// that are none of these.
+static void untranslated_census(const function_result& r, const std::set<uint32_t>& read, found_function& f) {
+    if (r.code.empty()) return;
+    std::set<uint32_t> table;
+    for (const instruction& ins : r.code)
+        if (ins.table)
+            for (uint32_t n = 0; n < ins.table_entries; ++n) table.insert(ins.table_base + 4 * n);
+    const uint32_t size = r.thumb ? 2 : 4;
+    auto count = [&](const std::string& where, uint32_t at, uint32_t to) {
+        if (at % 4 == 2 && to - at >= 2) {
+            f.census[where + "pad"] += 1;
+            at += 2;
+        }
+        for (; at < to; at += 4) {
+            if (at % 4 == 0 && to - at >= 4 && (table.count(at) || read.count(at)))
+                f.census[where + (table.count(at) ? "table" : "words")] += 1;
+            else
+                f.census[where + "other"] += std::min<uint32_t>(4 - at % 4, to - at);
+            at -= at % 4;
+        }
+    };
+    for (const auto& [start, bytes] : f.holes) count("hole.", start, start + bytes);
+    const uint32_t after = r.code.back().pc + size;
+    if (r.end > after) count("tail.", after, r.end);
+}
+
 namespace {
 
 // Whether two translated words are the same operation: equal, or two
@@ -1142,6 +1173,12 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     std::vector<found_function> found(desc.functions.size());
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) found[i] = function_found(desc, a, i);
+    // What the bytes the functions do not translate hold.
+    std::set<uint32_t> read;
+    for (const found_function& f : found)
+        for (const auto& [word, loads] : f.literals) read.insert(word);
+    for (size_t i = 0; i < found.size(); ++i)
+        if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
