@@ -242,6 +242,23 @@ TEST(Facts, WhatTheUntranslatedBytesHold) {
                                        "does not count instructions"});
 }
 
+// What lands inside a function's span past its first PC from other
+// functions: F's BL to 0x144 (no call: not G's first PC) and its BEQ to 0x146
+// land in G; G's own B to 0x146 does not count, nor H's BL to G's first PC.
+TEST(Facts, BranchesOfOtherFunctionsThatLandInsideASpan) {
+    image_builder b;
+    b.thumb(A, {t_bl_high(A, A + 0x44), t_bl_low(A, A + 0x44), t_bcond(cond_eq, A + 4, A + 0x46), t_bx(14)});
+    b.thumb(A + 0x40, {t_movs(0, 1), t_b(A + 0x42, A + 0x46), t_movs(0, 2), t_bx(14)});
+    b.thumb(A + 0x60, {t_bl_high(A + 0x60, A + 0x40), t_bl_low(A + 0x60, A + 0x40), t_bx(14)});
+    ASSERT_EQ(b.analyse("set 6 landed=2\nfn_08000100_1 landed=0\nfn_08000140_1 landed=2 callers=fn_08000160_1\n"
+                        "fn_08000160_1 landed=0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000140_1 landed=1\nfn_08000160_1\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:2: fn_08000140_1: landed: expected 1, found 2"});
+}
+
 // Who calls a function directly (callers, complete), and the register keys
 // of the block transfers. A calls B twice and C once, D calls B once; A
 // stores r1 and r2 through r0 and loads r0 through r1.

@@ -41,7 +41,8 @@ void add_common_keys(std::vector<std::string>& k) {
     for (const char* f :
          {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.backward.b", "jump.backward.bcc",
           "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest", "reach.table", "reach.table.head",
-          "hole.words", "hole.table", "hole.pad", "hole.other", "tail.words", "tail.table", "tail.pad", "tail.other"})
+          "hole.words", "hole.table", "hole.pad", "hole.other", "tail.words", "tail.table", "tail.pad", "tail.other",
+          "landed"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
@@ -1073,8 +1074,8 @@ bool census_key_is_maximum(const std::string& key) {
 }
 
 bool census_key_counts_instructions(const std::string& key) {
-    return !census_key_is_maximum(key) && key != "jump.targets" && key.compare(0, 5, "hole.") != 0 &&
-           key.compare(0, 5, "tail.") != 0;
+    return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" &&
+           key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0;
 }
 
 bool description_parse_file(const std::string& path, description& out,

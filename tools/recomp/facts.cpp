@@ -1179,6 +1179,25 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (const auto& [word, loads] : f.literals) read.insert(word);
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
+    // Where the other functions' branches and BLs land inside each one's
+    // span (from its first PC to the end of its stretch), past its first PC
+    // (a BL there is no call of it).
+    std::vector<std::pair<uint32_t, size_t>> targets;  // target, function
+    for (size_t j = 0; j < found.size(); ++j)
+        for (const instruction& ins : a.functions[j].code) {
+            found_function::branch_to to;
+            if (branch_of(ins, to)) targets.emplace_back(to.target, j);
+            if (ins.bl && ins.bl_static) targets.emplace_back(ins.bl_target, j);
+        }
+    std::sort(targets.begin(), targets.end());
+    for (size_t i = 0; i < found.size(); ++i) {
+        const function_result& r = a.functions[i];
+        if (r.left_out || r.code.empty()) continue;
+        uint64_t& n = found[i].census["landed"];
+        for (auto t = std::upper_bound(targets.begin(), targets.end(), std::make_pair(r.first, found.size()));
+             t != targets.end() && t->first < r.end; ++t)
+            if (t->second != i && a.functions[t->second].thumb == r.thumb) ++n;
+    }
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
