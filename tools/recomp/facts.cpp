@@ -19,6 +19,13 @@ const char* const thumb_class5[4] = {"str", "ldr", "strb", "ldrb"};
 const char* const conditions[14] = {"eq", "ne", "cs", "cc", "mi", "pl", "vs",
                                     "vc", "hi", "ls", "ge", "lt", "gt", "le"};
 
+// A register list as a key's last part: four lower-case hex digits.
+std::string list_key(uint32_t list) {
+    char s[8];
+    std::snprintf(s, sizeof s, "0x%04x", list & 0xffff);
+    return s;
+}
+
 std::string hex(uint64_t v) {
     char s[24];
     std::snprintf(s, sizeof s, "0x%08llx", static_cast<unsigned long long>(v));
@@ -271,14 +278,12 @@ std::vector<std::string> census_of(const instruction& ins) {
             const std::string base = "block." + op + "." + mode;
             const std::string wb = base + (a[3] ? ".wb" : ".nowb");
             const std::string reg = wb + ".r" + std::to_string(a[5]);
-            char list[8];
-            std::snprintf(list, sizeof list, "0x%04x", a[6]);
             k.push_back("arm_block");
             k.push_back("block." + op);
             k.push_back(base);
             k.push_back(wb);
             k.push_back(reg);
-            k.push_back(reg + "." + list);
+            k.push_back(reg + "." + list_key(a[6]));
             if (a[2]) k.push_back("block.s");
             if (a[6] & 0x8000) k.push_back("block." + op + ".pc");
             const bool own = (a[6] >> a[5]) & 1, two = __builtin_popcount(a[6]) == 2;
@@ -376,18 +381,14 @@ std::vector<std::string> census_of(const instruction& ins) {
         if (a[3]) k.push_back(a[1] ? "t10.poppc" : "t10.pushlr");
         // The register list as 16 bits, lr (push) or pc (pop) included.
         const uint32_t list = (a[2] & 0xff) | (a[3] ? (a[1] ? 0x8000u : 0x4000u) : 0u);
-        char text[8];
-        std::snprintf(text, sizeof text, "0x%04x", list);
-        k.push_back(std::string(a[1] ? "t10.pop." : "t10.push.") + text);
+        k.push_back(std::string(a[1] ? "t10.pop." : "t10.push.") + list_key(list));
         break;
     }
     default: {
         const std::string base = std::string(a[1] ? "t11.ldmia" : "t11.stmia") + ".r" + std::to_string(a[2]);
-        char text[8];
-        std::snprintf(text, sizeof text, "0x%04x", a[3] & 0xff);
         k.push_back(a[1] ? "t11.ldmia" : "t11.stmia");
         k.push_back(base);
-        k.push_back(base + "." + text);
+        k.push_back(base + "." + list_key(a[3] & 0xff));
         break;
     }
     }
@@ -478,17 +479,39 @@ static void untranslated_census(const function_result& r, const std::set<uint32_
             f.census[where + "pad"] += 1;
             at += 2;
         }
+        // Stretches begin at instructions, so from here on at is word-aligned.
         for (; at < to; at += 4) {
-            if (at % 4 == 0 && to - at >= 4 && (table.count(at) || read.count(at)))
+            if (to - at >= 4 && (table.count(at) || read.count(at)))
                 f.census[where + (table.count(at) ? "table" : "words")] += 1;
             else
-                f.census[where + "other"] += std::min<uint32_t>(4 - at % 4, to - at);
-            at -= at % 4;
+                f.census[where + "other"] += std::min<uint32_t>(4, to - at);
         }
     };
     for (const auto& [start, bytes] : f.holes) count("hole.", start, start + bytes);
     const uint32_t after = r.code.back().pc + size;
     if (r.end > after) count("tail.", after, r.end);
+}
+
+// Of the other functions' B, conditional B and BL (of the same instruction
+// set), how many land in each function's span past its first PC, up to the
+// end of its stretch (a BL there is no call of it): census key landed.
+static void landed_census(const analysis& a, std::vector<found_function>& found) {
+    std::vector<std::pair<uint32_t, size_t>> targets;  // target, function
+    for (size_t j = 0; j < found.size(); ++j)
+        for (const instruction& ins : a.functions[j].code) {
+            found_function::branch_to to;
+            if (branch_of(ins, to)) targets.emplace_back(to.target, j);
+            if (ins.bl && ins.bl_static) targets.emplace_back(ins.bl_target, j);
+        }
+    std::sort(targets.begin(), targets.end());
+    for (size_t i = 0; i < found.size(); ++i) {
+        const function_result& r = a.functions[i];
+        if (r.left_out || r.code.empty()) continue;
+        uint64_t& n = found[i].census["landed"];
+        for (auto t = std::upper_bound(targets.begin(), targets.end(), std::make_pair(r.first, found.size()));
+             t != targets.end() && t->first < r.end; ++t)
+            if (t->second != i && a.functions[t->second].thumb == r.thumb) ++n;
+    }
 }
 
 namespace {
@@ -1063,15 +1086,12 @@ struct checker {
             ++found[f.call_order[i]];
             ++n;
         }
-        if (!x.addresses.empty()) {
-            if (n != x.addresses[0])
-                mismatch(x, who, x.key + " " + x.text.substr(0, x.text.rfind(':')), std::to_string(x.addresses[0]),
-                         std::to_string(n));
-            return;
-        }
-        fact named = x;
+        fact named = x;  // named by its shape, CONDS:KIND
         named.key = x.key + " " + x.text.substr(0, x.text.rfind(':'));
-        calls(named, who, found);
+        if (x.addresses.empty())
+            calls(named, who, found);
+        else if (n != x.addresses[0])
+            mismatch(named, who, named.key, std::to_string(x.addresses[0]), std::to_string(n));
     }
 
     // call_order: the callee of each direct call in site order; the first
@@ -1179,25 +1199,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (const auto& [word, loads] : f.literals) read.insert(word);
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
-    // Where the other functions' branches and BLs land inside each one's
-    // span (from its first PC to the end of its stretch), past its first PC
-    // (a BL there is no call of it).
-    std::vector<std::pair<uint32_t, size_t>> targets;  // target, function
-    for (size_t j = 0; j < found.size(); ++j)
-        for (const instruction& ins : a.functions[j].code) {
-            found_function::branch_to to;
-            if (branch_of(ins, to)) targets.emplace_back(to.target, j);
-            if (ins.bl && ins.bl_static) targets.emplace_back(ins.bl_target, j);
-        }
-    std::sort(targets.begin(), targets.end());
-    for (size_t i = 0; i < found.size(); ++i) {
-        const function_result& r = a.functions[i];
-        if (r.left_out || r.code.empty()) continue;
-        uint64_t& n = found[i].census["landed"];
-        for (auto t = std::upper_bound(targets.begin(), targets.end(), std::make_pair(r.first, found.size()));
-             t != targets.end() && t->first < r.end; ++t)
-            if (t->second != i && a.functions[t->second].thumb == r.thumb) ++n;
-    }
+    landed_census(a, found);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
