@@ -50,17 +50,17 @@ TEST(Paths, BadValuesHaveTheirMessages) {
          "d.txt:1: fn_08000000_1: dup: expected a list of fn_NAME, or none, found 'fn_08000100_1*2'"},
         {"none among names", "fn_08000000_1 dup_in=none,fn_08000100_1\n",
          "d.txt:1: fn_08000000_1: dup_in: expected a list of fn_NAME, or none, found 'none,fn_08000100_1'"},
-        {"a name listed twice", "fn_08000000_1 shares=fn_08000100_1,fn_08000100_1\n",
-         "d.txt:1: fn_08000000_1: shares fn_08000100_1 listed twice"},
+        {"a name listed twice", "fn_08000000_1 twins=fn_08000100_1,fn_08000100_1\n",
+         "d.txt:1: fn_08000000_1: twins fn_08000100_1 listed twice"},
         {"the function itself", "fn_08000000_1 dup=fn_08000100_1,fn_08000000_1\n",
          "d.txt:1: fn_08000000_1: dup fn_08000000_1: the function itself"},
         {"a function of the other instruction set", "fn_08000000_1 dup_in=fn_08000100_0\n",
          "d.txt:1: fn_08000000_1: dup_in fn_08000100_0: code of the other instruction set"},
-        {"shares on the build line", "build shares=none\n", "d.txt:1: build: unknown key 'shares'"},
+        {"twins on the build line", "build twins=none\n", "d.txt:1: build: unknown key 'twins'"},
     };
     for (const bad_case& c : cases) EXPECT_EQ(parse_errors(c.text), lines{c.expected}) << c.what;
     EXPECT_EQ(parse_errors("fn_08000000_1 path=0x08000000-0x08000000:1 path=0x08000000-0x08000010:9 depth=0\n"
-                           "    recursive=no dup=none dup_in=fn_08000100_1,fn_08000200_1 shares=none\n"),
+                           "    recursive=no dup=none dup_in=fn_08000100_1,fn_08000200_1 twins=none\n"),
               lines{});
 }
 
@@ -180,9 +180,12 @@ TEST(Paths, CallDepthAndRecursion) {
 //   100 P: movs r0,#1; ldr r1,[pc,#8]; adds r2,r1,r0; bx lr
 //   120 Q: the same, its literal at another offset: P's duplicate
 //   140 R: movs r3,#0, then P's four: holds P
-//   160 S: P's four with movs r5,#5 and movs r6,#6 between: shares all 4
-//   180 T: movs r0,#2; ldr r2,[pc,#8]; adds r2,r1,r0; bx lr: shares 2 of 4,
+//   160 S: P's four with movs r5,#5 and movs r6,#6 between: 4 of P's 4 and
+//          of its own 6 pair, the greater part of both
+//   180 T: movs r0,#2; ldr r2,[pc,#8]; adds r2,r1,r0; bx lr: 2 of 4 pair,
 //          exactly half, which is not the greater part
+//   240 X: six movs r7,#7, then P's four: holds P, but P's 4 are not the
+//          greater part of X's 10
 //   200 U, 210 V: bl G; bx lr, with other displacements: duplicates
 //   220 W: bl H; bx lr
 //   300 G, 310 H: bx lr
@@ -194,19 +197,20 @@ TEST(Paths, RepeatedOperationStreams) {
     };
     const std::vector<stream_case> cases = {
         {"a duplicate, a longer holder, and those that share", "fn_08000100_1",
-         "dup=fn_08000120_1 dup_in=fn_08000140_1 shares=fn_08000160_1,fn_08000140_1,fn_08000120_1", {}},
+         "dup=fn_08000120_1 dup_in=fn_08000140_1,fn_08000240_1 twins=fn_08000160_1,fn_08000140_1,fn_08000120_1",
+         {}},
         {"the holder holds nothing", "fn_08000140_1", "dup=none dup_in=none", {}},
-        {"exactly half is not the greater part", "fn_08000180_1", "dup=none dup_in=none shares=none", {}},
+        {"exactly half is not the greater part", "fn_08000180_1", "dup=none dup_in=none twins=none", {}},
         {"BLs by where they go", "fn_08000200_1", "dup=fn_08000210_1", {}},
         {"another callee", "fn_08000220_1", "dup=none", {}},
         {"the ARM bx lr is not compared", "fn_08000300_1", "dup=fn_08000310_1", {}},
         {"a duplicate left unsaid", "fn_08000100_1", "dup=none",
          {"d.txt:1: fn_08000100_1: dup: expected none, found fn_08000120_1"}},
-        {"one that does not share", "fn_08000160_1", "shares=fn_08000100_1,fn_08000180_1",
-         {"d.txt:4: fn_08000160_1: shares: expected fn_08000100_1,fn_08000180_1, found "
+        {"one that is no twin", "fn_08000160_1", "twins=fn_08000100_1,fn_08000180_1",
+         {"d.txt:4: fn_08000160_1: twins: expected fn_08000100_1,fn_08000180_1, found "
           "fn_08000100_1,fn_08000120_1,fn_08000140_1"}},
         {"no holder", "fn_08000120_1", "dup_in=fn_08000160_1",
-         {"d.txt:2: fn_08000120_1: dup_in: expected fn_08000160_1, found fn_08000140_1"}},
+         {"d.txt:2: fn_08000120_1: dup_in: expected fn_08000160_1, found fn_08000140_1,fn_08000240_1"}},
     };
     const uint32_t G = 0x08000300, H = 0x08000310;
     for (const stream_case& c : cases) {
@@ -217,6 +221,8 @@ TEST(Paths, RepeatedOperationStreams) {
         b.thumb(0x08000160,
                 {t_movs(0, 1), t_movs(5, 5), t_ldr_pc(1, 8), t_movs(6, 6), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000180, {t_movs(0, 2), t_ldr_pc(2, 8), t_add(2, 1, 0), t_bx(14)});
+        b.thumb(0x08000240, {t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7),
+                             t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000200, {t_bl_high(0x08000200, G), t_bl_low(0x08000200, G), t_bx(14)});
         b.thumb(0x08000210, {t_bl_high(0x08000210, G), t_bl_low(0x08000210, G), t_bx(14)});
         b.thumb(0x08000220, {t_bl_high(0x08000220, H), t_bl_low(0x08000220, H), t_bx(14)});
@@ -226,7 +232,7 @@ TEST(Paths, RepeatedOperationStreams) {
         b.arm(0x08000400, {a_bx(14)});
         std::string text;
         for (uint32_t f : {0x08000100u, 0x08000120u, 0x08000140u, 0x08000160u, 0x08000180u, 0x08000200u,
-                           0x08000210u, 0x08000220u, G, H}) {
+                           0x08000210u, 0x08000220u, 0x08000240u, G, H}) {
             char name[16];
             std::snprintf(name, sizeof name, "fn_%08x_1", f);
             text += name + (name == c.name ? " " + c.facts : std::string()) + "\n";
@@ -246,7 +252,7 @@ TEST(Paths, ArmLiteralLoadsInOperationStreams) {
     b.arm(0x08000120, {0xE5DF0004, a_bx(14)});
     b.arm(0x08000130, {0xE59F1004, a_bx(14)});
     ASSERT_EQ(b.analyse("fn_08000100_0 dup=fn_08000110_0\nfn_08000110_0\nfn_08000120_0 dup=none\n"
-                        "fn_08000130_0 dup=none shares=none\n"),
+                        "fn_08000130_0 dup=none twins=none\n"),
               lines{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), lines{});
     EXPECT_EQ(recomp::operation_stream(b.result("fn_08000100_0")),

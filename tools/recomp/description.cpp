@@ -209,7 +209,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"callers", {vtype::callers, false}},
         {"path", {vtype::path, true}},          {"depth", {vtype::count, false}},
         {"recursive", {vtype::yesno, false}},   {"dup", {vtype::others, false}},
-        {"dup_in", {vtype::others, false}},     {"shares", {vtype::others, false}},
+        {"dup_in", {vtype::others, false}},     {"twins", {vtype::others, false}},
     };
     return keys;
 }
@@ -652,7 +652,7 @@ std::string links_fault(const fact& x, bool thumb) {
     return "";
 }
 
-// What is wrong with the list of a dup, dup_in or shares fact of function
+// What is wrong with the list of a dup, dup_in or twins fact of function
 // `self` ("" when nothing is): each name once, none the function itself,
 // all of its instruction set.
 std::string others_fault(const fact& x, const std::string& self, bool thumb) {
@@ -1025,7 +1025,7 @@ struct parser {
                 wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";
             if (wrong.empty() && x.key == "path" && !counts.insert({x.key, x.first, x.second, ""}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
-            if (wrong.empty() && (x.key == "dup" || x.key == "dup_in" || x.key == "shares"))
+            if (wrong.empty() && (x.key == "dup" || x.key == "dup_in" || x.key == "twins"))
                 wrong = others_fault(x, name, thumb);
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)

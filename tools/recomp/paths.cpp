@@ -122,7 +122,7 @@ path_checker::path_checker(const description& desc, const analysis& a)
 
 bool path_checker::handles(const std::string& key) {
     return key == "path" || key == "depth" || key == "recursive" || key == "dup" || key == "dup_in" ||
-           key == "shares";
+           key == "twins";
 }
 
 const std::vector<uint64_t>& path_checker::stream(size_t i) {
@@ -246,13 +246,13 @@ bool path_checker::check(const fact& x, size_t index, std::string& what, std::st
         return false;
     }
 
-    // dup, dup_in and shares: the other functions of the same instruction
+    // dup, dup_in and twins: the other functions of the same instruction
     // set whose operation stream is this one's, holds it, or shares the
-    // greater part of it.
+    // greater part of both streams with it.
     const std::vector<uint64_t>& own = stream(index);
     std::vector<std::string> list;
     std::vector<std::pair<uint64_t, uint32_t>> own_values;
-    if (x.key == "shares") own_values = census(own);
+    if (x.key == "twins") own_values = census(own);
     for (size_t i : same_isa(index)) {
         const std::vector<uint64_t>& other = stream(i);
         bool in = false;
@@ -261,8 +261,10 @@ bool path_checker::check(const fact& x, size_t index, std::string& what, std::st
         } else if (x.key == "dup_in") {
             in = other.size() > own.size() && !own.empty() &&
                  std::search(other.begin(), other.end(), own.begin(), own.end()) != other.end();
-        } else if (2 * other.size() > own.size() && 2 * common_values(own_values, census(other)) > own.size()) {
-            in = 2 * common_in_order(own, other) > own.size();
+        } else if (2 * other.size() > own.size() && 2 * own.size() > other.size()) {
+            // More than half of each: the census bounds the pairs first.
+            const size_t most = std::max(own.size(), other.size());
+            if (2 * common_values(own_values, census(other)) > most) in = 2 * common_in_order(own, other) > most;
         }
         if (in) list.push_back(desc_.functions[i].name);
     }

@@ -1,7 +1,7 @@
 // Facts about the ways through the code: the shortest path between two
 // instructions of a function, how deep its direct calls nest and whether
 // they lead back to it, and which other functions repeat its operation
-// stream (path=, depth=, recursive=, dup=, dup_in=, shares=; the meanings
+// stream (path=, depth=, recursive=, dup=, dup_in=, twins=; the meanings
 // are generated/README.md's).
 #pragma once
 
