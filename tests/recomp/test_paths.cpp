@@ -85,9 +85,26 @@ TEST(Paths, TheShortestPathBetweenTwoInstructions) {
                              t_undefined, t_movs(0, 1), t_bx(14)});
         // ARM: a conditional B goes on to the next word as well.
         b.arm(0x08000400, {a_mov(0, 1), a_b(0x08000404, 0x0800040c, 1), a_mov(1, 1), a_bx(14)});
+        // A jump table: cmp r3, #1; bhi 0x510; the table code from 0x504 to
+        // the mov pc, r0 at 0x50c; entry 0 leads to 0x520, which nothing else
+        // reaches (0x500 to 0x50c, then 0x520: 8), entry 1 to 0x510.
+        const uint32_t g = 0x08000500;
+        b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
+                    t_ldr(0, 3, 0), t_mov_pc(0)});
+        b.thumb(g + 0x10, {t_bx(14)});
+        b.word(g + 0x14, g + 0x18);
+        b.word(g + 0x18, g + 0x21);
+        b.word(g + 0x1c, g + 0x10);
+        b.thumb(g + 0x20, {t_bx(14)});
+        // An ARM call: mov, bl 0x700, mov, bx lr; the BL is one instruction
+        // and the run goes on at its return point (4).
+        b.arm(0x08000600, {a_mov(0, 1), a_b(0x08000604, 0x08000700, 14, true), a_mov(1, 1), a_bx(14)});
+        b.arm(0x08000700, {a_mov(2, 2), a_bx(14)});
         return b.analyse("fn_08000100_1 " + facts + "\nfn_08000200_1\nfn_08000300_1 path=0x08000300-0x08000308:3\n"
                          "fn_08000400_0 path=0x08000400-0x0800040c:3 path=0x08000400-0x08000408:3 "
-                         "path=0x08000408-0x0800040c:2\n");
+                         "path=0x08000408-0x0800040c:2\n"
+                         "fn_08000500_1 path=0x08000500-0x08000520:8 path=0x08000500-0x08000510:3\n"
+                         "fn_08000600_0 path=0x08000600-0x0800060c:4\nfn_08000700_0\n");
     };
     struct path_case {
         const char* what;
