@@ -282,7 +282,10 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
         ins.pc = p - d;
         ins.thumb = f.thumb;
         ins.code = f.thumb ? cx.img.read16(p) : cx.img.read32(p);
-        auto follow = [&](uint32_t target) { work.push_back(target); };
+        auto follow = [&](uint32_t target) {
+            work.push_back(target);
+            ins.next.push_back(target - d);
+        };
         // Addresses the code computes or holds in tables: where the code runs
         // for a copy linked to run from RAM, where the image holds it for a
         // copy made without relocating anything.

@@ -45,6 +45,13 @@ struct instruction {
     // leads there without them), and an entry's target.
     bool table_only = false;
     bool table_head = false;
+
+    // Where the code can go from here, where the code runs, as the walk
+    // follows it: the next instruction, a branch target in the stretch, a
+    // local BL's target, a call's return point, the entries of a jump table.
+    // Places that are not translated PCs of the function (past its stretch,
+    // in data, untranslatable) are listed all the same.
+    std::vector<uint32_t> next;
 };
 
 struct function_result {

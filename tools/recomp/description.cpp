@@ -20,7 +20,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers
+    callers, path, yesno, others
 };
 
 struct key_info {
@@ -207,6 +207,9 @@ const std::map<std::string, key_info>& function_keys() {
         {"within", {vtype::within, true}},
         {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, true}},
         {"callers", {vtype::callers, false}},
+        {"path", {vtype::path, true}},          {"depth", {vtype::count, false}},
+        {"recursive", {vtype::yesno, false}},   {"dup", {vtype::others, false}},
+        {"dup_in", {vtype::others, false}},     {"twins", {vtype::others, false}},
     };
     return keys;
 }
@@ -321,6 +324,9 @@ const char* expected_form(vtype t) {
     case vtype::calls_in: return "A-B:fn_NAME or A-B:fn_NAME*N";
     case vtype::links: return "COND+COND+...:KIND:fn_NAME*N,... or COND+COND+...:KIND:N";
     case vtype::callers: return "a list of fn_NAME or fn_NAME*N, or none";
+    case vtype::path: return "A-B:N";
+    case vtype::yesno: return "yes or no";
+    case vtype::others: return "a list of fn_NAME, or none";
     }
     return "";
 }
@@ -361,6 +367,17 @@ bool parse_value(vtype t, fact& f) {
         f.addresses = {base};
         return true;
     }
+    case vtype::path: {
+        // A-B:N; A-B is kept in first and second, N in number.
+        const size_t colon = v.find(':');
+        return colon != std::string::npos && parse_pair(v.substr(0, colon), '-', f.first, f.second) &&
+               parse_number(v.substr(colon + 1), f.number);
+    }
+    case vtype::yesno: return v == "yes" || v == "no";
+    case vtype::others:
+        // A list of function names, or none.
+        if (v == "none") return true;
+        return parse_value(vtype::order, f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -591,6 +608,8 @@ std::string shape_fault(const fact& x) {
     } else if (x.key == "links") {
         const std::set<std::string> once(x.names.begin(), x.names.end());
         if (once.size() != x.names.size()) wrong = "a condition is given twice";
+    } else if (x.key == "path") {
+        if (x.number == 0) wrong = "a path runs at least one instruction";
     } else if (x.key == "align") {
         if (x.addresses.size() == 2 && x.addresses[1] > x.addresses[0])
             wrong = std::to_string(x.addresses[1]) + " agreeing pairs exceed " + std::to_string(x.addresses[0]) +
@@ -630,6 +649,23 @@ std::string links_fault(const fact& x, bool thumb) {
     }
     if (!census_key_known(k, 1)) return x.key + " " + x.text + ": '" + k + "' is not a census key of Thumb code";
     if (!census_key_counts_instructions(k)) return x.key + " " + x.text + ": '" + k + "' does not count instructions";
+    return "";
+}
+
+// What is wrong with the list of a dup, dup_in or twins fact of function
+// `self` ("" when nothing is): each name once, none the function itself,
+// all of its instruction set.
+std::string others_fault(const fact& x, const std::string& self, bool thumb) {
+    std::set<std::string> once;
+    for (const std::string& n : x.names) {
+        uint32_t first;
+        bool other_thumb;
+        function_name_parse(n, first, other_thumb);
+        if (!once.insert(n).second) return x.key + " " + n + " listed twice";
+        if (n == self) return x.key + " " + n + ": the function itself";
+        if (other_thumb != thumb)
+            return x.key + " " + n + ": code of the other instruction set";
+    }
     return "";
 }
 
@@ -987,6 +1023,10 @@ struct parser {
             if (wrong.empty() && x.key == "links" &&
                 !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
                 wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";
+            if (wrong.empty() && x.key == "path" && !counts.insert({x.key, x.first, x.second, ""}).second)
+                wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
+            if (wrong.empty() && (x.key == "dup" || x.key == "dup_in" || x.key == "twins"))
+                wrong = others_fault(x, name, thumb);
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "tools/recomp/paths.h"
+
 namespace recomp {
 
 namespace {
@@ -1200,6 +1202,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
     landed_census(a, found);
+    path_checker paths(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
@@ -1265,6 +1268,11 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.links(x, d.name, f);
             else if (k == "callers")
                 c.calls(x, d.name, callers[d.name]);
+            else if (path_checker::handles(k)) {
+                std::string what, expected, found_value;
+                if (!paths.check(x, i, what, expected, found_value))
+                    c.mismatch(x, d.name, what, expected, found_value);
+            }
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
