@@ -197,10 +197,14 @@ TEST(Paths, CallDepthAndRecursion) {
 //   100 P: movs r0,#1; ldr r1,[pc,#8]; adds r2,r1,r0; bx lr
 //   120 Q: the same, its literal at another offset: P's duplicate
 //   140 R: movs r3,#0, then P's four: holds P
-//   160 S: P's four with movs r5,#5 and movs r6,#6 between: 4 of P's 4 and
-//          of its own 6 pair, the greater part of both
-//   180 T: movs r0,#2; ldr r2,[pc,#8]; adds r2,r1,r0; bx lr: 2 of 4 pair,
-//          exactly half, which is not the greater part
+//   160 S: P's four with movs r5,#5 and movs r6,#6 between: placed one
+//          against one, at most two of P's four fall on equal ones of S
+//          (its adds and bx lr), and two of S's six on P's, so neither
+//          has the greater part of the other
+//   180 T: movs r0,#2; ldr r2,[pc,#8]; adds r2,r1,r0; bx lr: 2 of 4 equal
+//          P's at the same places, exactly half, not the greater part
+//   1c0 Y: P with adds r3,r1,r0: 3 of 4 equal P's, a near twin; R and X
+//          hold three of its four too
 //   240 X: six movs r7,#7, then P's four: holds P, but P's 4 are not the
 //          greater part of X's 10
 //   200 U, 210 V: bl G; bx lr, with other displacements: duplicates
@@ -214,8 +218,11 @@ TEST(Paths, RepeatedOperationStreams) {
     };
     const std::vector<stream_case> cases = {
         {"a duplicate, a longer holder, and those that share", "fn_08000100_1",
-         "dup=fn_08000120_1 dup_in=fn_08000140_1,fn_08000240_1 twins=fn_08000160_1,fn_08000140_1,fn_08000120_1",
+         "dup=fn_08000120_1 dup_in=fn_08000140_1,fn_08000240_1 "
+         "twins=fn_08000240_1,fn_080001c0_1,fn_08000140_1,fn_08000120_1",
          {}},
+        {"a near twin by one instruction", "fn_080001c0_1",
+         "dup=none dup_in=none twins=fn_08000100_1,fn_08000120_1,fn_08000140_1,fn_08000240_1", {}},
         {"the holder holds nothing", "fn_08000140_1", "dup=none dup_in=none", {}},
         {"exactly half is not the greater part", "fn_08000180_1", "dup=none dup_in=none twins=none", {}},
         {"BLs by where they go", "fn_08000200_1", "dup=fn_08000210_1", {}},
@@ -223,9 +230,9 @@ TEST(Paths, RepeatedOperationStreams) {
         {"the ARM bx lr is not compared", "fn_08000300_1", "dup=fn_08000310_1", {}},
         {"a duplicate left unsaid", "fn_08000100_1", "dup=none",
          {"d.txt:1: fn_08000100_1: dup: expected none, found fn_08000120_1"}},
-        {"one that is no twin", "fn_08000160_1", "twins=fn_08000100_1,fn_08000180_1",
-         {"d.txt:4: fn_08000160_1: twins: expected fn_08000100_1,fn_08000180_1, found "
-          "fn_08000100_1,fn_08000120_1,fn_08000140_1"}},
+        {"one that is no twin", "fn_08000160_1", "twins=fn_08000100_1",
+         {"d.txt:4: fn_08000160_1: twins: expected fn_08000100_1, found none"}},
+        {"X holds the greater part of the ten of no other", "fn_08000240_1", "twins=none", {}},
         {"no holder", "fn_08000120_1", "dup_in=fn_08000160_1",
          {"d.txt:2: fn_08000120_1: dup_in: expected fn_08000160_1, found fn_08000140_1,fn_08000240_1"}},
     };
@@ -238,6 +245,7 @@ TEST(Paths, RepeatedOperationStreams) {
         b.thumb(0x08000160,
                 {t_movs(0, 1), t_movs(5, 5), t_ldr_pc(1, 8), t_movs(6, 6), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000180, {t_movs(0, 2), t_ldr_pc(2, 8), t_add(2, 1, 0), t_bx(14)});
+        b.thumb(0x080001c0, {t_movs(0, 1), t_ldr_pc(1, 8), t_add(3, 1, 0), t_bx(14)});
         b.thumb(0x08000240, {t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7),
                              t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000200, {t_bl_high(0x08000200, G), t_bl_low(0x08000200, G), t_bx(14)});
@@ -248,7 +256,7 @@ TEST(Paths, RepeatedOperationStreams) {
         // ARM code is never compared with Thumb code: bx lr alone, like G.
         b.arm(0x08000400, {a_bx(14)});
         std::string text;
-        for (uint32_t f : {0x08000100u, 0x08000120u, 0x08000140u, 0x08000160u, 0x08000180u, 0x08000200u,
+        for (uint32_t f : {0x08000100u, 0x08000120u, 0x08000140u, 0x08000160u, 0x08000180u, 0x080001c0u, 0x08000200u,
                            0x08000210u, 0x08000220u, 0x08000240u, G, H}) {
             char name[16];
             std::snprintf(name, sizeof name, "fn_%08x_1", f);

@@ -23,15 +23,17 @@ long index_of(const function_result& r, uint32_t pc) {
     return it != r.code.end() && it->pc == pc ? it - r.code.begin() : -1;
 }
 
-// The longest sequence of equal values that both streams hold in order.
-uint32_t common_in_order(const std::vector<uint64_t>& p, const std::vector<uint64_t>& q) {
-    std::vector<uint32_t> previous(q.size() + 1, 0), current(q.size() + 1, 0);
-    for (uint64_t x : p) {
-        for (size_t j = 0; j < q.size(); ++j)
-            current[j + 1] = x == q[j] ? previous[j] + 1 : std::max(previous[j + 1], current[j]);
-        std::swap(previous, current);
+// Whether q holds the greater part of p, the two compared one instruction
+// against one: placed at some offset against q, more than half of p's
+// instructions equal the instruction of q at the same place.
+bool holds_greater_part(const std::vector<uint64_t>& p, const std::vector<uint64_t>& q) {
+    const long n = static_cast<long>(p.size()), m = static_cast<long>(q.size());
+    for (long k = -(n - 1); k < m; ++k) {  // p[i] against q[i + k]
+        long equal = 0;
+        for (long i = std::max(0L, -k); i < n && i + k < m; ++i) equal += p[i] == q[i + k];
+        if (2 * equal > n) return true;
     }
-    return previous[q.size()];
+    return false;
 }
 
 // Each value of a stream with how often it occurs, by value.
@@ -247,8 +249,8 @@ bool path_checker::check(const fact& x, size_t index, std::string& what, std::st
     }
 
     // dup, dup_in and twins: the other functions of the same instruction
-    // set whose operation stream is this one's, holds it, or shares the
-    // greater part of both streams with it.
+    // set whose operation stream is this one's, holds it, or holds the
+    // greater part of it.
     const std::vector<uint64_t>& own = stream(index);
     std::vector<std::string> list;
     std::vector<std::pair<uint64_t, uint32_t>> own_values;
@@ -261,10 +263,9 @@ bool path_checker::check(const fact& x, size_t index, std::string& what, std::st
         } else if (x.key == "dup_in") {
             in = other.size() > own.size() && !own.empty() &&
                  std::search(other.begin(), other.end(), own.begin(), own.end()) != other.end();
-        } else if (2 * other.size() > own.size() && 2 * own.size() > other.size()) {
-            // More than half of each: the census bounds the pairs first.
-            const size_t most = std::max(own.size(), other.size());
-            if (2 * common_values(own_values, census(other)) > most) in = 2 * common_in_order(own, other) > most;
+        } else if (2 * common_values(own_values, census(other)) > own.size()) {
+            // The census bounds the equal places first.
+            in = holds_greater_part(own, other);
         }
         if (in) list.push_back(desc_.functions[i].name);
     }
