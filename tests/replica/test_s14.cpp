@@ -833,6 +833,38 @@ TEST(SetFourteen, MainLoopCallsTheFirstPassRoutineOnce) {
     }
 }
 
+// The first pass reaches the expander at 0x0801251c through the BL pair whose
+// second half lies at 0x08012dd4 (0x08012fd4): the step before the expander's
+// first instruction is that half, LR holds the address after it with bit 0
+// set, and r0 holds the source offset that the pool word between the NE and
+// the pair gives (16; 48).
+TEST(SetFourteen, FirstPassCallsTheExpanderFromItsPair) {
+    struct site_case {
+        uint32_t routine;
+        uint32_t second_half;
+        uint32_t lr;      // second half + 2, bit 0 set
+        uint32_t offset;  // the literal word loaded into r0
+    };
+    const site_case cases[] = {{0x08012cc8, 0x08012dd4, 0x08012dd7, 16}, {0x08012eb8, 0x08012fd4, 0x08012fd7, 48}};
+    for (const site_case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.routine);
+        cart::machine_ptr m = fresh();
+        ASSERT_TRUE(m);
+        call(m.get(), c.routine, {});
+        uint32_t previous = 0;
+        uint64_t steps = 0;
+        while (m->regs[reg_pc] != 0x0801251c && m->regs[reg_pc] != sentinel && steps < 2000000 && !m->stopped) {
+            previous = m->regs[reg_pc];
+            replica::step(m.get(), cart::mode::dispatch);
+            ++steps;
+        }
+        ASSERT_EQ(m->regs[reg_pc], 0x0801251cu);
+        EXPECT_EQ(previous, c.second_half);
+        EXPECT_EQ(m->regs[reg_lr], c.lr);
+        EXPECT_EQ(m->regs[0], c.offset);
+    }
+}
+
 // Every routine of the set runs in a 600-frame run of the driver (with the
 // routines of the other Thumb sets, where missing, returning at once), whose
 // checks pass and which keeps sp and r4-r11 for every call.

@@ -29,10 +29,12 @@
 @ Each pass of the main loop calls 0x08015d78, 0x08015e20, 0x080161e8,
 @ 0x08014524 and 0x08016134, then the text routine 0x080154ac three times with
 @ the record filled in (string, column 48, 72, 112; mode 2 the first time,
-@ then 0), and 0x0801251c while the pass counter (r5) is 0. The counter counts
-@ to 255 and then restarts at 64; the frame word follows it at the end of each
-@ pass that goes on (but not its restart), so the exit finds the passes
-@ counted there. The loop is left when the halfword of the first flag is 0 and
+@ then 0), and the stream expander 0x0801251c while the pass counter (r5) is
+@ 0, with the source offset 48 from the pool in r0 (r1 and r2 are what the
+@ text routine left; nothing reads the registers it returns). The counter
+@ counts to 255 and then restarts at 64; the frame word follows it at the end
+@ of each pass that goes on (but not its restart), so the exit finds the
+@ passes counted there. The loop is left when the halfword of the first flag is 0 and
 @ the exit halfword has bit 0 or bit 3 set; by default both hold (the first is
 @ never written here, the second is set to 1 above), so the first pass leaves.
 @ The exit path calls 0x0801604c (r0 = 2, r1 = 1) and 0x08015e20, makes the
@@ -205,7 +207,9 @@ main:
     bl      0x080154ac              @ draw the text
     cmp     r5, #0
     bne     1f                      @ first pass only
-    bl      0x0801251c
+    ldr_lit r0, 0x0801306c         @ the expander's source offset
+    at      0x08012fd2
+    bl      0x0801251c              @ expand the screen's stream
 1:
 
     @ Exit test.
@@ -215,16 +219,15 @@ main:
     cmp     r0, #0
     bne     next_pass
 
-    @ One line fewer left in the screen record each pass; the text routine's
-    @ count of characters drawn goes to the record.
+    @ One line fewer left in the screen record (r2) each pass; the text
+    @ routine's count of characters drawn goes to the record.
     mov     r2, r9
     ldr     r0, [r2, #12]
     subs    r0, #1
     str     r0, [r2, #12]
     ldr_lit r1, 0x08013068         @ the text routine's characters drawn
     ldr     r3, [r1, #0]
-    ldr_lit r1, 0x0801306c         @ the record's characters drawn
-    str     r3, [r1, #0]
+    str     r3, [r2, #24]           @ the record's characters drawn
     ldr_lit r3, 0x08013018          @ the exit halfword
     ldrh    r0, [r3, #0]
     movs    r1, #1
@@ -267,7 +270,7 @@ next_pass:
     .word   0x0801300c              @ ROM: the word naming the table
     .word   0x020210f4              @ the record copy's done flag
     .word   0x02020d58              @ the text routine's characters drawn
-    .word   0x02022348              @ the record's characters drawn
+    .word   0x00000030              @ the expander's source offset (its low six bits)
 leave:
 
     @ Exit path.
