@@ -45,6 +45,17 @@ struct instruction {
     // leads there without them), and an entry's target.
     bool table_only = false;
     bool table_head = false;
+
+    // Where control goes after it, where the code runs, as the walk follows
+    // it: the next instruction (fall-through or a BL's return point), branch
+    // and local BL targets, table entries; places outside the function's
+    // stretch included (a branch out, a run on into the next function).
+    // Calls of other functions are not among them: they return to the next
+    // instruction. `computed`: it can also go where only the running code
+    // decides (a return: BX, POP or LDM of r15, a write of r15 that is no
+    // jump through a guest table nor an ARM call through a register).
+    std::vector<uint32_t> next;
+    bool computed = false;
 };
 
 struct function_result {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/recomp/regions.h"
+
 namespace recomp {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers
+    callers, region
 };
 
 struct key_info {
@@ -207,6 +209,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"within", {vtype::within, true}},
         {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, true}},
         {"callers", {vtype::callers, false}},
+        {"exits", {vtype::region, true}},       {"enters", {vtype::region, true}},
+        {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
     };
     return keys;
 }
@@ -321,6 +325,7 @@ const char* expected_form(vtype t) {
     case vtype::calls_in: return "A-B:fn_NAME or A-B:fn_NAME*N";
     case vtype::links: return "COND+COND+...:KIND:fn_NAME*N,... or COND+COND+...:KIND:N";
     case vtype::callers: return "a list of fn_NAME or fn_NAME*N, or none";
+    case vtype::region: return "";  // region_value_form, by key
     }
     return "";
 }
@@ -361,6 +366,7 @@ bool parse_value(vtype t, fact& f) {
         f.addresses = {base};
         return true;
     }
+    case vtype::region: return region_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -740,8 +746,9 @@ struct parser {
             }
             if (!parse_value(info.type, f)) {
                 error(file, t.line,
-                      who + ": " + f.key + ": expected " + expected_form(info.type) + ", found '" +
-                          f.text + "'");
+                      who + ": " + f.key + ": expected " +
+                          (info.type == vtype::region ? region_value_form(f.key) : expected_form(info.type)) +
+                          ", found '" + f.text + "'");
                 continue;
             }
             facts.push_back(std::move(f));
@@ -984,6 +991,10 @@ struct parser {
                 !counts.insert({x.key, x.first, x.second, x.calls[0].first}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
             if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
+            if (wrong.empty() && region_key(x.key)) wrong = region_shape_fault(x);
+            if (wrong.empty() && region_key(x.key) &&
+                !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
+                wrong = x.key + " " + region_fact_place(x) + " given twice";
             if (wrong.empty() && x.key == "links" &&
                 !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
                 wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "tools/recomp/regions.h"
+
 namespace recomp {
 
 namespace {
@@ -1265,6 +1267,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.links(x, d.name, f);
             else if (k == "callers")
                 c.calls(x, d.name, callers[d.name]);
+            else if (region_key(k)) {
+                std::string what, expected, got;
+                if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            }
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
