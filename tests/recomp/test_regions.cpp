@@ -47,6 +47,11 @@ TEST(Regions, LoopAndSkip) {
     EXPECT_EQ(all.places, places{});
     EXPECT_TRUE(all.ret);
     EXPECT_EQ(recomp::region_returns(r), (std::vector<uint32_t>{A + 16}));
+    // The loop head is reached by running on and by the back branch; the
+    // return by the BEQ and by running on; the first PC by nothing.
+    EXPECT_EQ(recomp::region_preds(r, A + 4), (places{A + 2, A + 10}));
+    EXPECT_EQ(recomp::region_preds(r, A + 16), (places{A + 12, A + 14}));
+    EXPECT_EQ(recomp::region_preds(r, A), places{});
     // Every path to the return passes the BEQ and the loop; not the skipped move.
     using recomp::region_passing;
     EXPECT_EQ(recomp::region_passes(r, A, A + 16, A + 12), region_passing::holds);
@@ -104,6 +109,7 @@ TEST(Regions, JumpTable) {
     EXPECT_EQ(head.places, (places{f + 0x16, f + 0x24, f + 0x28, 0x08000500}));
     EXPECT_FALSE(head.ret);  // a jump through a table is no return
     EXPECT_EQ(recomp::region_enters(r, f + 0x24, f + 0x2a), (places{f + 0x24, f + 0x28}));
+    EXPECT_EQ(recomp::region_preds(r, f + 0x28), (places{f + 14}));
     EXPECT_EQ(recomp::region_returns(r), (std::vector<uint32_t>{f + 0x16, f + 0x26, f + 0x2a}));
     using recomp::region_passing;
     EXPECT_EQ(recomp::region_passes(r, f, f + 0x28, f + 14), region_passing::holds);
@@ -136,6 +142,8 @@ TEST(Regions, ArmReturnsAndCalls) {
     EXPECT_TRUE(e.ret);
     const recomp::region_exits_found calls = recomp::region_exits(r, g + 8, g + 16);
     EXPECT_EQ(calls.places, (places{g + 20}));
+    EXPECT_EQ(recomp::region_preds(r, g + 16), (places{g + 12}));
+    EXPECT_EQ(recomp::region_preds(r, g + 20), (places{g + 16}));
     EXPECT_FALSE(calls.ret);
 }
 
@@ -151,6 +159,8 @@ TEST(Regions, LocalLongBranch) {
     const recomp::function_result& r = b.result("fn_08000800_1");
     EXPECT_EQ(recomp::region_exits(r, k, k + 2).places, (places{k + 8}));
     EXPECT_EQ(recomp::region_enters(r, k + 4, k + 6), (places{k + 4}));
+    EXPECT_EQ(recomp::region_preds(r, k + 4), (places{k + 10}));
+    EXPECT_EQ(recomp::region_preds(r, k + 8), (places{k + 2}));
     EXPECT_EQ(recomp::region_passes(r, k, k + 4, k + 10), recomp::region_passing::holds);
 }
 
@@ -168,6 +178,7 @@ TEST(Regions, FactsAndMismatches) {
                         "    exits=0x08000100-0x0800010e:0x08000110,ret\n"
                         "    dom=0x08000110:0x0800010e dom=0x08000104:0x08000100@0x0800010e\n"
                         "    dom=0x08000110:0x08000106@0x08000101\n"
+                        "    preds=0x08000104:0x08000102,0x0800010a preds=0x08000100:none preds=0x08000110:0x0800010c\n"
                         "fn_08000200_1 returns=none\n"),
               lines{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
@@ -181,7 +192,8 @@ TEST(Regions, FactsAndMismatches) {
                   "0x08000100, found no path from 0x0800010e",
                   "d.txt:9: fn_08000100_1: dom 0x08000110: expected every path from 0x08000101 through "
                   "0x08000106, found no translated instruction at 0x08000101",
-                  "d.txt:10: fn_08000200_1: returns: expected none, found 0x08000200",
+                  "d.txt:10: fn_08000100_1: preds 0x08000110: expected 0x0800010c, found 0x0800010c,0x0800010e",
+                  "d.txt:11: fn_08000200_1: returns: expected none, found 0x08000200",
               }));
 }
 
@@ -228,6 +240,11 @@ TEST(Regions, ParsedValues) {
          "fn_08000100_1: exits: expected A-B:LIST (addresses and ret) or A-B:none, found '0x08000104-0x0800010a:'"},
         {"exits=0x08000104:0x0800010c",
          "fn_08000100_1: exits: expected A-B:LIST (addresses and ret) or A-B:none, found '0x08000104:0x0800010c'"},
+        {"preds=0x08000104:ret",
+         "fn_08000100_1: preds: expected ADDR:LIST (addresses) or ADDR:none, found '0x08000104:ret'"},
+        {"preds=0x08000104:0x08000102,0x08000102",
+         "fn_08000100_1: preds 0x08000104:0x08000102,0x08000102: 0x08000102 listed twice"},
+        {"preds=0x08000104:none preds=0x08000104:0x08000102", "fn_08000100_1: preds 0x08000104 given twice"},
         {"returns=0x08000110,", "fn_08000100_1: returns: expected a list of addresses or none, found '0x08000110,'"},
         {"returns=0x08000110,0x08000110", "fn_08000100_1: returns 0x08000110,0x08000110: 0x08000110 listed twice"},
         {"returns=none returns=0x08000110", "fn_08000100_1: returns given twice"},

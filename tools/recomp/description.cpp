@@ -211,6 +211,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"callers", {vtype::callers, false}},
         {"exits", {vtype::region, true}},       {"enters", {vtype::region, true}},
         {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
+        {"preds", {vtype::region, true}},
     };
     return keys;
 }

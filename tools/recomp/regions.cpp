@@ -130,6 +130,14 @@ std::set<uint32_t> region_enters(const function_result& r, uint32_t a, uint32_t 
     return out;
 }
 
+std::set<uint32_t> region_preds(const function_result& r, uint32_t to) {
+    std::set<uint32_t> out;
+    for (const instruction& ins : r.code)
+        for (uint32_t n : ins.next)
+            if (n == to) out.insert(ins.pc);
+    return out;
+}
+
 std::vector<uint32_t> region_returns(const function_result& r) {
     std::vector<uint32_t> out;
     for (const instruction& ins : r.code)
@@ -146,7 +154,7 @@ region_passing region_passes(const function_result& r, uint32_t from, uint32_t t
 }
 
 bool region_key(const std::string& key) {
-    return key == "exits" || key == "enters" || key == "returns" || key == "dom";
+    return key == "exits" || key == "enters" || key == "preds" || key == "returns" || key == "dom";
 }
 
 bool region_value_parse(fact& f) {
@@ -154,6 +162,8 @@ bool region_value_parse(fact& f) {
     if (f.key == "returns") return parse_places(v, false, f);
     const size_t colon = v.find(':');
     if (colon == std::string::npos) return false;
+    if (f.key == "preds")
+        return parse_u32(v.substr(0, colon), f.first) && parse_places(v.substr(colon + 1), false, f);
     if (f.key == "dom") {
         const std::string rest = v.substr(colon + 1);
         const size_t at = rest.find('@');
@@ -171,6 +181,7 @@ bool region_value_parse(fact& f) {
 const char* region_value_form(const std::string& key) {
     if (key == "exits") return "A-B:LIST (addresses and ret) or A-B:none";
     if (key == "enters") return "A-B:LIST (addresses) or A-B:none";
+    if (key == "preds") return "ADDR:LIST (addresses) or ADDR:none";
     if (key == "returns") return "a list of addresses or none";
     return "X:Y or X:Y@S";
 }
@@ -181,7 +192,7 @@ std::string region_shape_fault(const fact& x) {
         if (x.first == x.second) wrong = "X " + hex(x.first) + " is Y";
         return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
     }
-    const bool ranged = x.key != "returns";
+    const bool ranged = x.key == "exits" || x.key == "enters";
     std::set<uint32_t> once;
     if (ranged && x.first > x.second) wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
     for (uint32_t p : x.addresses) {
@@ -209,6 +220,7 @@ std::string region_fact_place(const fact& x) {
         return s;
     }
     if (x.key == "returns") return "";
+    if (x.key == "preds") return hex(x.first);
     return hex(x.first) + "-" + hex(x.second);
 }
 
@@ -230,6 +242,15 @@ bool region_check(const fact& x, const function_result& r, std::string& what, st
         what = x.key + " " + hex(x.first) + "-" + hex(x.second);
         expected = show_places(given, ret);
         found = show_places(places, ret_found);
+        return false;
+    }
+    if (x.key == "preds") {
+        const std::set<uint32_t> given(x.addresses.begin(), x.addresses.end());
+        const std::set<uint32_t> got = region_preds(r, x.first);
+        if (given == got) return true;
+        what = "preds " + hex(x.first);
+        expected = show_places(given, false);
+        found = show_places(got, false);
         return false;
     }
     if (x.key == "returns") {

@@ -28,6 +28,9 @@ region_exits_found region_exits(const function_result& r, uint32_t a, uint32_t b
 // instructions outside it, and the first PC when it lies in A..B.
 std::set<uint32_t> region_enters(const function_result& r, uint32_t a, uint32_t b);
 
+// The translated instructions that lead to `to`.
+std::set<uint32_t> region_preds(const function_result& r, uint32_t to);
+
 // The translated instructions that can return (instruction::computed).
 std::vector<uint32_t> region_returns(const function_result& r);
 
@@ -36,14 +39,15 @@ std::vector<uint32_t> region_returns(const function_result& r);
 enum class region_passing { holds, no_start, unreached, around };
 region_passing region_passes(const function_result& r, uint32_t from, uint32_t to, uint32_t through);
 
-// The keys: exits, enters, returns, dom.
+// The keys: exits, enters, preds, returns, dom.
 bool region_key(const std::string& key);
 
 // Parses the value of one of these keys into the fact: exits and enters
 // A-B:LIST, LIST addresses, `none` or (exits) `ret` among them, A and B in
-// first and second, the addresses in addresses, ret as number 1; returns
-// LIST of addresses or `none`, in addresses; dom X:Y or X:Y@S, X and Y in
-// first and second, S in addresses when given.
+// first and second, the addresses in addresses, ret as number 1; preds
+// ADDR:LIST, ADDR in first; returns LIST of addresses or `none`, in
+// addresses; dom X:Y or X:Y@S, X and Y in first and second, S in addresses
+// when given.
 bool region_value_parse(fact& f);
 
 // The form of a value, for messages.
@@ -55,8 +59,9 @@ const char* region_value_form(const std::string& key);
 std::string region_shape_fault(const fact& x);
 
 // What distinguishes two facts of one key on one function that could only
-// repeat or contradict each other: exits and enters name a range once, dom
-// a pair of X and Y (and S) once; returns is given once anyway.
+// repeat or contradict each other: exits and enters name a range once,
+// preds an address once, dom a pair of X and Y (and S) once; returns is
+// given once anyway.
 std::string region_fact_place(const fact& x);
 
 // Checks one fact against the function; on a mismatch fills what (the
