@@ -164,6 +164,22 @@ TEST(Regions, LocalLongBranch) {
     EXPECT_EQ(recomp::region_passes(r, k, k + 4, k + 10), recomp::region_passing::holds);
 }
 
+// A RAM function: places are where the code runs, a branch out of the
+// stretch included. Its image copy at 0x08000900 ends where fn_08000940_1
+// begins; the B at 0x03000004 goes to 0x03000080 (image 0x08000980).
+//   +0 movs r0, #0; +2 beq +8; +4 b +0x80; +6 (unreached); +8 bx lr
+TEST(Regions, RamFunction) {
+    const uint32_t img = 0x08000900, run = 0x03000000;
+    image_builder b;
+    b.thumb(img, {t_movs(0, 0), t_bcond(cond_eq, img + 2, img + 8), t_b(img + 4, img + 0x80), t_undefined, t_bx(14)});
+    b.thumb(0x08000940, {t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_03000000_1 from=0x08000900\nfn_08000940_1\n"), lines{});
+    const recomp::function_result& r = b.result("fn_03000000_1");
+    EXPECT_EQ(recomp::region_exits(r, run, run + 4).places, (places{run + 8, run + 0x80}));
+    EXPECT_EQ(recomp::region_preds(r, run + 8), (places{run + 2}));
+    EXPECT_EQ(recomp::region_returns(r), (std::vector<uint32_t>{run + 8}));
+}
+
 // The facts against the analysis: each holding and each failing, with its line.
 TEST(Regions, FactsAndMismatches) {
     image_builder b;
