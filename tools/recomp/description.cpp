@@ -975,9 +975,10 @@ struct parser {
         // One branch fact per site, one join fact of each kind per address,
         // one lit fact per literal word, one align and one match fact per
         // other function, one op fact per address and key and one within
-        // fact per range and key: a second one could only repeat or
-        // contradict the first. Align and match compare the function with
-        // another one, not with itself.
+        // fact per range and key, one exits or enters fact per range, one
+        // preds fact per address and one dom fact per X, Y and S: a second
+        // one could only repeat or contradict the first. Align and match
+        // compare the function with another one, not with itself.
         std::set<std::pair<std::string, uint32_t>> places;
         std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {

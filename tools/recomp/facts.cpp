@@ -1270,8 +1270,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
-            }
-            else {
+            } else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
             }
