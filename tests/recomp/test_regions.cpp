@@ -164,6 +164,24 @@ TEST(Regions, LocalLongBranch) {
     EXPECT_EQ(recomp::region_passes(r, k, k + 4, k + 10), recomp::region_passing::holds);
 }
 
+// A Thumb BL pair that calls another function goes on at its return point
+// only: the callee's first PC is no place the caller goes to.
+//   c+0 movs r0,#1; c+2/c+4 bl 0x08000a80; c+6 bx lr; 0x08000a80 bx lr
+TEST(Regions, ThumbCall) {
+    const uint32_t c = 0x08000a00, callee = 0x08000a80;
+    image_builder b;
+    b.thumb(c, {t_movs(0, 1), t_bl_high(c + 2, callee), t_bl_low(c + 2, callee), t_bx(14)});
+    b.thumb(callee, {t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000a00_1\nfn_08000a80_1\n"), lines{});
+    const recomp::function_result& r = b.result("fn_08000a00_1");
+    EXPECT_EQ(recomp::region_exits(r, c + 2, c + 4).places, (places{c + 6}));
+    EXPECT_EQ(recomp::region_exits(r, c, c + 6).places, places{});
+    EXPECT_EQ(recomp::region_preds(r, c + 4), (places{c + 2}));
+    EXPECT_EQ(recomp::region_preds(r, c + 6), (places{c + 4}));
+    EXPECT_EQ(recomp::region_enters(r, c + 6, c + 6), (places{c + 6}));
+    EXPECT_EQ(recomp::region_returns(r), (std::vector<uint32_t>{c + 6}));
+}
+
 // A RAM function: places are where the code runs, a branch out of the
 // stretch included. Its image copy at 0x08000900 ends where fn_08000940_1
 // begins; the B at 0x03000004 goes to 0x03000080 (image 0x08000980).
