@@ -321,7 +321,10 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                     if (inside) follow(target);
                     if (!ins.bl_local || !always) follow(p + 4);
                 } else {
-                    if (inside) follow(target);
+                    if (inside)
+                        follow(target);
+                    else
+                        ins.next.push_back(target - d);  // leaves the stretch
                     if (!always) follow(p + 4);
                 }
             } else if (!decode_arm_effects(a).pc || !always || arm_call_through_register(cx.img, start, p)) {
@@ -332,6 +335,8 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 table.base -= d;  // the table follows the load where the code runs
                 follow_table(table);
             }
+            ins.computed = a.form != arm_form::b && decode_arm_effects(a).pc && !ins.table &&
+                           !arm_call_through_register(cx.img, start, p);
         } else {
             ins.th = decode_thumb(ins.code);
             const thumb_decoded& t = ins.th;
@@ -344,7 +349,10 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
             case thumb_form::b:
             case thumb_form::bcond: {
                 const uint32_t target = decode_thumb_branch_target(p, t);
-                if (target >= start && target < end) follow(target);
+                if (target >= start && target < end)
+                    follow(target);
+                else
+                    ins.next.push_back(target - d);  // leaves the stretch
                 // Condition 14 always holds.
                 if (t.form == thumb_form::bcond && t.args[0] != 14) follow(p + 2);
                 break;
@@ -373,6 +381,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 } else if (!decode_thumb_effects(t).pc) {
                     follow(p + 2);
                 }
+                ins.computed = decode_thumb_effects(t).pc && !ins.table;
                 break;
             default: follow(p + 2); break;
             }

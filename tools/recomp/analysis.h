@@ -46,12 +46,16 @@ struct instruction {
     bool table_only = false;
     bool table_head = false;
 
-    // Where the code can go from here, where the code runs, as the walk
-    // follows it: the next instruction, a branch target in the stretch, a
-    // local BL's target, a call's return point, the entries of a jump table.
-    // Places that are not translated PCs of the function (past its stretch,
-    // in data, untranslatable) are listed all the same.
+    // Where control goes after it, where the code runs, as the walk follows
+    // it: the next instruction (fall-through or a BL's return point), branch
+    // and local BL targets, table entries; places outside the function's
+    // stretch included (a branch out, a run on into the next function).
+    // Calls of other functions are not among them: they return to the next
+    // instruction. `computed`: it can also go where only the running code
+    // decides (a return: BX, POP or LDM of r15, a write of r15 that is no
+    // jump through a guest table nor an ARM call through a register).
     std::vector<uint32_t> next;
+    bool computed = false;
 };
 
 struct function_result {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/recomp/regions.h"
+
 namespace recomp {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others
+    callers, path, yesno, others, region
 };
 
 struct key_info {
@@ -210,6 +212,9 @@ const std::map<std::string, key_info>& function_keys() {
         {"path", {vtype::path, true}},          {"depth", {vtype::count, false}},
         {"recursive", {vtype::yesno, false}},   {"dup", {vtype::others, false}},
         {"dup_in", {vtype::others, false}},     {"twins", {vtype::others, false}},
+        {"exits", {vtype::region, true}},       {"enters", {vtype::region, true}},
+        {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
+        {"preds", {vtype::region, true}},
     };
     return keys;
 }
@@ -327,6 +332,7 @@ const char* expected_form(vtype t) {
     case vtype::path: return "A-B:N";
     case vtype::yesno: return "yes or no";
     case vtype::others: return "a list of fn_NAME, or none";
+    case vtype::region: return "";  // region_value_form, by key
     }
     return "";
 }
@@ -378,6 +384,7 @@ bool parse_value(vtype t, fact& f) {
         // A list of function names, or none.
         if (v == "none") return true;
         return parse_value(vtype::order, f);
+    case vtype::region: return region_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -776,8 +783,9 @@ struct parser {
             }
             if (!parse_value(info.type, f)) {
                 error(file, t.line,
-                      who + ": " + f.key + ": expected " + expected_form(info.type) + ", found '" +
-                          f.text + "'");
+                      who + ": " + f.key + ": expected " +
+                          (info.type == vtype::region ? region_value_form(f.key) : expected_form(info.type)) +
+                          ", found '" + f.text + "'");
                 continue;
             }
             facts.push_back(std::move(f));
@@ -1003,9 +1011,10 @@ struct parser {
         // One branch fact per site, one join fact of each kind per address,
         // one lit fact per literal word, one align and one match fact per
         // other function, one op fact per address and key and one within
-        // fact per range and key: a second one could only repeat or
-        // contradict the first. Align and match compare the function with
-        // another one, not with itself.
+        // fact per range and key, one exits or enters fact per range, one
+        // preds fact per address and one dom fact per X, Y and S: a second
+        // one could only repeat or contradict the first. Align and match
+        // compare the function with another one, not with itself.
         std::set<std::pair<std::string, uint32_t>> places;
         std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
@@ -1020,6 +1029,10 @@ struct parser {
                 !counts.insert({x.key, x.first, x.second, x.calls[0].first}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
             if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
+            if (wrong.empty() && region_key(x.key)) wrong = region_shape_fault(x);
+            if (wrong.empty() && region_key(x.key) &&
+                !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
+                wrong = x.key + " " + region_fact_place(x) + " given twice";
             if (wrong.empty() && x.key == "links" &&
                 !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
                 wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";

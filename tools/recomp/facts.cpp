@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/recomp/paths.h"
+#include "tools/recomp/regions.h"
 
 namespace recomp {
 
@@ -1273,7 +1274,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
             }
-            else {
+            else if (region_key(k)) {
+                std::string what, expected, got;
+                if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
             }
