@@ -296,6 +296,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 if (!cx.img.holds(entry, 4)) continue;
                 const uint32_t target = to_image(cx.img.read32(entry) & (f.thumb ? ~1u : ~3u));
                 if (heads) heads->insert(target);
+                ins.table_targets.push_back(target - d);
                 follow(target);
             }
         };

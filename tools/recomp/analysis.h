@@ -39,6 +39,7 @@ struct instruction {
     bool table = false;
     uint32_t table_entries = 0;
     uint32_t table_base = 0;  // the table's first word, where the code runs
+    std::vector<uint32_t> table_targets;  // where its entries lead, where the code runs
 
     // Reached from the function's first PC only through the entries of its
     // jump tables (no fall-through, B, conditional B or BL return point

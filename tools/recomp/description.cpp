@@ -10,6 +10,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/recomp/regs.h"
+
 namespace recomp {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers
+    callers, regs, live
 };
 
 struct key_info {
@@ -207,6 +209,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"within", {vtype::within, true}},
         {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, true}},
         {"callers", {vtype::callers, false}},
+        {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
+        {"live", {vtype::live, true}},
     };
     return keys;
 }
@@ -321,6 +325,8 @@ const char* expected_form(vtype t) {
     case vtype::calls_in: return "A-B:fn_NAME or A-B:fn_NAME*N";
     case vtype::links: return "COND+COND+...:KIND:fn_NAME*N,... or COND+COND+...:KIND:N";
     case vtype::callers: return "a list of fn_NAME or fn_NAME*N, or none";
+    case vtype::regs: return "REGISTERS:LIST";
+    case vtype::live: return "SITE:REGISTERS:LIST";
     }
     return "";
 }
@@ -498,6 +504,16 @@ bool parse_value(vtype t, fact& f) {
         f.text = whole;
         return ok;
     }
+    case vtype::regs:
+    case vtype::live: {
+        // [SITE:]R:LIST; SITE is kept in first, the texts of R and LIST in
+        // names (read into masks by register_fault).
+        const std::vector<std::string> parts = split(v, ':');
+        if (parts.size() != (t == vtype::live ? 3u : 2u)) return false;
+        if (t == vtype::live && !parse_u32(parts[0], f.first)) return false;
+        f.names.assign(parts.end() - 2, parts.end());
+        return !f.names[0].empty() && !f.names[1].empty();
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -630,6 +646,22 @@ std::string links_fault(const fact& x, bool thumb) {
     }
     if (!census_key_known(k, 1)) return x.key + " " + x.text + ": '" + k + "' is not a census key of Thumb code";
     if (!census_key_counts_instructions(k)) return x.key + " " + x.text + ": '" + k + "' does not count instructions";
+    return "";
+}
+
+// Reads the register lists of a reads, writes or live fact into masks (R
+// in second, LIST in number) and says what is wrong with them ("" when
+// nothing is): R a list of registers, LIST one or none, each register once
+// and every register of LIST one of R.
+std::string register_fault(fact& x) {
+    uint16_t range, list;
+    std::string wrong = register_list_parse(x.names[0], false, range);
+    if (wrong.empty()) wrong = register_list_parse(x.names[1], true, list);
+    if (wrong.empty() && (list & ~range))
+        wrong = register_list_text(static_cast<uint16_t>(list & ~range)) + " not among " + x.names[0];
+    if (!wrong.empty()) return x.key + " " + x.text + ": " + wrong;
+    x.second = range;
+    x.number = list;
     return "";
 }
 
@@ -973,8 +1005,15 @@ struct parser {
         std::set<std::pair<std::string, uint32_t>> places;
         std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
+            const bool registers = f.facts[i].key == "reads" || f.facts[i].key == "writes" ||
+                                   f.facts[i].key == "live";
+            std::string wrong = registers ? register_fault(f.facts[i]) : "";
             const fact& x = f.facts[i];
-            std::string wrong = shape_fault(x);
+            if (wrong.empty()) wrong = shape_fault(x);
+            if (wrong.empty() && registers &&
+                !counts.insert({x.key, x.first, x.second, ""}).second)
+                wrong = x.key + " " + (x.key == "live" ? hex(x.first) + ":" : "") + register_list_text(
+                            static_cast<uint16_t>(x.second)) + " given twice";
             if (wrong.empty() && (x.key == "op" || x.key == "within"))
                 wrong = counted_key_fault(x, thumb ? 1 : 0);
             if (wrong.empty() && (x.key == "op" || x.key == "within") &&

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "tools/recomp/regs.h"
+
 namespace recomp {
 
 namespace {
@@ -1208,7 +1210,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const function_desc& d = desc.functions[i];
         if (a.functions[i].left_out) continue;  // its facts describe code that is not there
         const found_function& f = found[i];
-        std::vector<const fact*> runs, holes, tables;
+        std::vector<const fact*> runs, holes, tables, registers;
         for (const fact& x : d.facts) {
             const std::string& k = x.key;
             if (k == "last")
@@ -1265,9 +1267,19 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.links(x, d.name, f);
             else if (k == "callers")
                 c.calls(x, d.name, callers[d.name]);
+            else if (k == "reads" || k == "writes" || k == "live")
+                registers.push_back(&x);
             else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
+            }
+        }
+        if (!registers.empty()) {
+            const register_use use = registers_of(a.functions[i]);
+            for (const fact* x : registers) {
+                std::string what, expected, got;
+                if (!register_fact_holds(*x, a.functions[i], use, what, expected, got))
+                    c.mismatch(*x, d.name, what, expected, got);
             }
         }
         c.pairs(runs, d.name, "run", f.runs, show_range);
