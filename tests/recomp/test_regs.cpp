@@ -167,6 +167,10 @@ TEST(Registers, FactsParse) {
          "d.txt:1: fn_08000000_1: reads r0-r3 given twice"},
         {"fn_08000000_1 live=0x08000010:r0-r3:r0 live=0x8000010:r0-r3:none\n",
          "d.txt:1: fn_08000000_1: live 0x08000010:r0-r3 given twice"},
+        {"fn_08000000_1 live.next=0x08000010:r0-r3:r0 live.next=0x8000010:r0-r3:none\n",
+         "d.txt:1: fn_08000000_1: live.next 0x08000010:r0-r3 given twice"},
+        {"fn_08000000_1 live.next=0x08000010:r0-r3:r5\n",
+         "d.txt:1: fn_08000000_1: live.next 0x08000010:r0-r3:r5: r5 not among r0-r3"},
         {"set 6 reads=r0-r3:none\n", "d.txt:1: set 6: unknown key 'reads'"},
         {"build live=0x08000010:r0-r3:none\n", "d.txt:1: build: unknown key 'live'"},
     };
@@ -210,7 +214,9 @@ TEST(Registers, ListsAsFactsWriteThem) {
 // and an ARM function whose conditional write leaves r1 live:
 //   80 cmp r0, #0; moveq r1, #1; add r0, r1, r2; mov r2, #0; bx lr
 // and a Thumb one whose call has no instruction to return to (0x164 holds
-// nothing translatable).
+// nothing translatable), and one with two calls in a row:
+//   a0 push {lr}; bl B; adds r0, r1, #0; bl B; adds r0, r2, #0; pop {pc}
+// where r1 is read between the calls, r2 and sp after the second.
 class RegisterFacts : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -220,12 +226,15 @@ protected:
         b.thumb(A + 0x40, {t_bx(14)});
         b.thumb(A + 0x60, {t_bl_high(A + 0x60, A + 0x40), t_bl_low(A + 0x60, A + 0x40), t_undefined});
         b.arm(A + 0x80, {0xe3500000, 0x03a01001, 0xe0810002, 0xe3a02000, 0xe12fff1e});
+        b.thumb(A + 0xa0, {0xb500, t_bl_high(A + 0xa2, A + 0x40), t_bl_low(A + 0xa2, A + 0x40), 0x1c08,
+                           t_bl_high(A + 0xa8, A + 0x40), t_bl_low(A + 0xa8, A + 0x40), 0x1c10, 0xbd00});
     }
     image_builder b;
 };
 
 TEST_F(RegisterFacts, ReadsBeforeWritesOnSomePath) {
-    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000140_1\nfn_08000160_1\nfn_08000180_0\n"), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000140_1\nfn_08000160_1\nfn_08000180_0\nfn_080001a0_1\n"),
+              std::vector<std::string>{});
     const recomp::register_use u = recomp::registers_of(b.result("fn_08000100_1"));
     EXPECT_EQ(u.live.at(A), r(0) | r(1) | r(4) | r(5) | sp | lr);
     EXPECT_EQ(u.live.at(A + 6), r(0) | r(1) | r(2) | r(4) | r(5) | sp);  // the loop head; r0 for after it
@@ -237,6 +246,12 @@ TEST_F(RegisterFacts, ReadsBeforeWritesOnSomePath) {
     EXPECT_EQ(arm.live.at(A + 0x80), r(0) | r(1) | r(2) | lr);
     EXPECT_EQ(arm.live.at(A + 0x88), r(1) | r(2) | lr);
     EXPECT_EQ(arm.written, r(0) | r(1) | r(2));
+    // Up to the next call, or on to the return.
+    const recomp::register_use two = recomp::registers_of(b.result("fn_080001a0_1"));
+    EXPECT_EQ(two.live.at(A + 0xa6), r(1) | r(2) | sp);
+    EXPECT_EQ(two.live_to_call.at(A + 0xa6), r(1));
+    EXPECT_EQ(two.live_to_call.at(A + 0xac), r(2) | sp);
+    EXPECT_EQ(two.live_to_call.at(A + 0xa0), lr | sp);  // push reads lr; the path ends at the first call
 }
 
 TEST_F(RegisterFacts, HoldAndMismatch) {
@@ -245,7 +260,9 @@ TEST_F(RegisterFacts, HoldAndMismatch) {
                         "    live=0x08000112:r13,r14:sp\n"
                         "fn_08000140_1 reads=lr:lr writes=r0-r14:none\n"
                         "fn_08000160_1 reads=r0-r14:none writes=r0-r14:lr\n"
-                        "fn_08000180_0 reads=r0-r3:r0-r2 writes=r0-r12:r0-r2\n"),
+                        "fn_08000180_0 reads=r0-r3:r0-r2 writes=r0-r12:r0-r2\n"
+                        "fn_080001a0_1 live.next=0x080001a4:r0-r14:r1 live=0x080001a4:r0-r14:r1,r2,sp\n"
+                        "    live.next=0x080001aa:r0-r14:r2,sp reads=r0-r14:r1,r2,sp,lr\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 
@@ -253,7 +270,8 @@ TEST_F(RegisterFacts, HoldAndMismatch) {
                         "    live=0x08000112:r0-r12:r0 live=0x0800010e:r0-r3:none\n"
                         "fn_08000140_1\n"
                         "fn_08000160_1 live=0x08000162:r0-r3:none\n"
-                        "fn_08000180_0 reads=r0-r3:r0,r2\n"),
+                        "fn_08000180_0 reads=r0-r3:r0,r2\n"
+                        "fn_080001a0_1 live.next=0x080001a4:r0-r14:r1,r2 live.next=0x080001a6:r0-r3:r1\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{
@@ -264,6 +282,8 @@ TEST_F(RegisterFacts, HoldAndMismatch) {
                   "d.txt:4: fn_08000160_1: live 0x08000162 r0-r3: expected none, found no translated instruction "
                   "at 0x08000164",
                   "d.txt:5: fn_08000180_0: reads r0-r3: expected r0,r2, found r0-r2",
+                  "d.txt:6: fn_080001a0_1: live.next 0x080001a4 r0-r14: expected r1,r2, found r1",
+                  "d.txt:6: fn_080001a0_1: live.next 0x080001a6 r0-r3: expected r1, found no direct call",
               }));
 }
 

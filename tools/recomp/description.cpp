@@ -210,7 +210,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"calls_in", {vtype::calls_in, true}},  {"links", {vtype::links, true}},
         {"callers", {vtype::callers, false}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
-        {"live", {vtype::live, true}},
+        {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
     };
     return keys;
 }
@@ -1005,14 +1005,14 @@ struct parser {
         std::set<std::pair<std::string, uint32_t>> places;
         std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
-            const bool registers = f.facts[i].key == "reads" || f.facts[i].key == "writes" ||
-                                   f.facts[i].key == "live";
+            const std::string& k = f.facts[i].key;
+            const bool registers = k == "reads" || k == "writes" || k == "live" || k == "live.next";
             std::string wrong = registers ? register_fault(f.facts[i]) : "";
             const fact& x = f.facts[i];
             if (wrong.empty()) wrong = shape_fault(x);
             if (wrong.empty() && registers &&
                 !counts.insert({x.key, x.first, x.second, ""}).second)
-                wrong = x.key + " " + (x.key == "live" ? hex(x.first) + ":" : "") + register_list_text(
+                wrong = x.key + " " + (x.key != "reads" && x.key != "writes" ? hex(x.first) + ":" : "") + register_list_text(
                             static_cast<uint16_t>(x.second)) + " given twice";
             if (wrong.empty() && (x.key == "op" || x.key == "within"))
                 wrong = counted_key_fault(x, thumb ? 1 : 0);

@@ -1267,7 +1267,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.links(x, d.name, f);
             else if (k == "callers")
                 c.calls(x, d.name, callers[d.name]);
-            else if (k == "reads" || k == "writes" || k == "live")
+            else if (k == "reads" || k == "writes" || k == "live" || k == "live.next")
                 registers.push_back(&x);
             else {
                 auto n = f.census.find(k);

@@ -247,21 +247,29 @@ register_use registers_of(const function_result& r) {
     }
     // Backward liveness to a fixed point: a register is live at an
     // instruction when it reads it, or when a successor has it live and the
-    // instruction does not always write it.
-    std::vector<uint16_t> live(n, 0);
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = n; i-- > 0;) {
-            uint16_t out = 0;
-            for (size_t s : next[i]) out |= live[s];
-            const uint16_t kept = effect[i].always ? static_cast<uint16_t>(out & ~effect[i].writes) : out;
-            const uint16_t in = effect[i].reads | kept;
-            if (in != live[i]) {
-                live[i] = in;
-                changed = true;
+    // instruction does not always write it. With `to_call`, a direct call
+    // has no successors.
+    auto solve = [&](bool to_call) {
+        std::vector<uint16_t> live(n, 0);
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (size_t i = n; i-- > 0;) {
+                uint16_t out = 0;
+                const instruction& ins = r.code[i];
+                if (!to_call || !ins.bl || (ins.callee < 0 && ins.named_callee.empty()))
+                    for (size_t s : next[i]) out |= live[s];
+                const uint16_t kept = effect[i].always ? static_cast<uint16_t>(out & ~effect[i].writes) : out;
+                const uint16_t in = effect[i].reads | kept;
+                if (in != live[i]) {
+                    live[i] = in;
+                    changed = true;
+                }
             }
         }
-    }
+        return live;
+    };
+    const std::vector<uint16_t> live = solve(false), to_call = solve(true);
+    for (size_t i = 0; i < n; ++i) u.live_to_call[r.code[i].pc] = to_call[i];
     for (size_t i = 0; i < n; ++i) u.live[r.code[i].pc] = live[i];
     return u;
 }
@@ -272,7 +280,7 @@ bool register_fact_holds(const fact& x, const function_result& r, const register
     what = x.key + " ";
     expected = register_list_text(list);
     uint16_t got = 0;
-    if (x.key == "live") {
+    if (x.key == "live" || x.key == "live.next") {
         char site[16];
         std::snprintf(site, sizeof site, "0x%08x", x.first);
         what += std::string(site) + " " + register_list_text(range);
@@ -282,8 +290,9 @@ bool register_fact_holds(const fact& x, const function_result& r, const register
             return false;
         }
         const uint32_t back = x.first + (r.thumb ? 2 : 4);
-        auto at = use.live.find(back);
-        if (at == use.live.end()) {
+        const std::map<uint32_t, uint16_t>& live = x.key == "live" ? use.live : use.live_to_call;
+        auto at = live.find(back);
+        if (at == live.end()) {
             char s[48];
             std::snprintf(s, sizeof s, "no translated instruction at 0x%08x", back);
             found = s;

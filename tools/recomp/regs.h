@@ -1,6 +1,6 @@
 // Guest register use: which registers a function's translated instructions
 // read before writing them, and which they write (the reads=, writes= and
-// live= facts of generated/README.md).
+// live= and live.next= facts of generated/README.md).
 //
 // Registers are r0 to r14, as bits 0 to 14 of a mask; r15 is never counted
 // (every instruction knows its own PC). Flags are not registers here.
@@ -31,6 +31,9 @@ struct register_use {
     // path that starts there (following the function's own instructions,
     // ending at its returns).
     std::map<uint32_t, uint16_t> live;
+    // The same with every path ending at the first direct call it meets
+    // (the call's own instructions count, nothing after them).
+    std::map<uint32_t, uint16_t> live_to_call;
 };
 
 register_use registers_of(const function_result& r);
@@ -39,7 +42,7 @@ register_use registers_of(const function_result& r);
 // may go to next that the function translates.
 std::vector<uint32_t> register_successors(const function_result& r, size_t index);
 
-// Whether a reads, writes or live fact (its masks read by the parser: R in
+// Whether a reads, writes, live or live.next fact (its masks read by the parser: R in
 // second, LIST in number, live's SITE in first) holds on the function; if
 // not, what the mismatch names and both values.
 bool register_fact_holds(const fact& x, const function_result& r, const register_use& use, std::string& what,
