@@ -68,7 +68,7 @@ TEST(Registers, WhatEachInstructionReadsAndWrites) {
         {"bl, second half", true, 0xf800, lr, lr, true},
         {"beq", true, 0xd0fe, 0, 0, true},
         {"b", true, 0xe7fe, 0, 0, true},
-        {"swi 0x0b", true, 0xdf0b, r(0) | r(1) | r(2) | r(3), 0, true},
+        {"swi 0x0b", true, 0xdf0b, r(0) | r(1) | r(2) | r(3), r(0) | r(1) | r(2) | r(3), false},
 
         {"add r0, r1, r2", false, 0xe0810002, r(1) | r(2), r(0), true},
         {"mov r0, r1, lsl r3", false, 0xe1a00311, r(1) | r(3), r(0), true},
@@ -94,7 +94,7 @@ TEST(Registers, WhatEachInstructionReadsAndWrites) {
         {"bx lr", false, 0xe12fff1e, lr, 0, true},
         {"bl", false, 0xeb000000, 0, lr, true},
         {"bleq", false, 0x0b000000, 0, lr, false},
-        {"swi 0x0b", false, 0xef0b0000, r(0) | r(1) | r(2) | r(3), 0, true},
+        {"swi 0x0b", false, 0xef0b0000, r(0) | r(1) | r(2) | r(3), r(0) | r(1) | r(2) | r(3), false},
     };
     for (const effect_case& c : cases) {
         recomp::instruction ins;
@@ -301,6 +301,24 @@ TEST(Registers, JumpTableEntriesLeadOn) {
     b.word(g + 0x1c, g + 0x10);
     b.thumb(g + 0x20, {0x1c28 /* adds r0, r5, #0 */, t_bx(14)});
     ASSERT_EQ(b.analyse("fn_08000400_1 reads=r0-r14:r3,r5,lr writes=r0-r12:r0,r2,r3\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+}
+
+// A service may leave results in r0 to r3, so they count as written; r1 to
+// r3 are read first by the SWI, r0 after it:
+//   00 movs r0, #9; 02 swi 0x08; 04 adds r4, r0, #0; 06 bx lr
+// And an ARM call through a register whose "mov lr, pc" no path reaches
+// (the B jumps over it): the code still goes on behind the jump, where r2
+// and lr are read.
+//   40 b 48; 44 mov lr, pc; 48 bx r0; 4c mov r1, r2; 50 bx lr
+TEST(Registers, ServicesAndCallsThroughRegisters) {
+    const uint32_t g = 0x08000600;
+    image_builder b;
+    b.thumb(g, {0x2009, 0xdf08, 0x1c04, t_bx(14)});
+    b.arm(g + 0x40, {0xea000000, 0xe1a0e00f, 0xe12fff10, 0xe1a01002, 0xe12fff1e});
+    ASSERT_EQ(b.analyse("fn_08000600_1 reads=r0-r14:r1-r3,lr writes=r0-r14:r0-r4\n"
+                        "fn_08000640_0 reads=r0-r14:r0,r2,lr writes=r0-r14:r1\n"),
+              std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 }
 

@@ -322,8 +322,9 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                     if (inside) follow(target);
                     if (!always) follow(p + 4);
                 }
-            } else if (!decode_arm_effects(a).pc || !always || arm_call_through_register(cx.img, start, p)) {
-                follow(p + 4);
+            } else {
+                ins.register_call = arm_call_through_register(cx.img, start, p);
+                if (!decode_arm_effects(a).pc || !always || ins.register_call) follow(p + 4);
             }
             table_found table;
             if (arm_jump_table(cx.img, start, p, a, table)) {

@@ -46,6 +46,10 @@ struct instruction {
     // leads there without them), and an entry's target.
     bool table_only = false;
     bool table_head = false;
+
+    // ARM: a jump that "mov lr, pc" or "add lr, pc, #0" right before it
+    // makes a call through a register; the code goes on after it.
+    bool register_call = false;
 };
 
 struct function_result {

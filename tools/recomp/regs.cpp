@@ -31,9 +31,12 @@ register_effect thumb_effect(const thumb_decoded& t) {
         break;
     case thumb_form::pc_load: e.writes = bit(a[0]); break;
     case thumb_form::swi:
-        // A service takes its arguments in r0 to r3; what it leaves there
-        // depends on the service, so nothing counts as written.
-        e.reads = 0x000f;
+        // A service takes its arguments in r0 to r3 and may leave results
+        // there (the divide service writes r0, r1 and r3, the copies
+        // nothing): it writes them as a conditional instruction does, the
+        // old values living on.
+        e.reads = e.writes = 0x000f;
+        e.always = false;
         break;
     case thumb_form::b:
     case thumb_form::bcond:
@@ -117,7 +120,10 @@ register_effect arm_effect(const arm_decoded& d) {
     e.always = d.cond == 14;
     switch (d.form) {
     case arm_form::bx: e.reads = bit(a[0]); break;
-    case arm_form::swi: e.reads = 0x000f; break;  // as the Thumb SWI
+    case arm_form::swi:  // as the Thumb SWI
+        e.reads = e.writes = 0x000f;
+        e.always = false;
+        break;
     case arm_form::b:
         if (a[0]) e.writes = lr;
         break;
@@ -177,15 +183,6 @@ register_effect arm_effect(const arm_decoded& d) {
     return e;
 }
 
-// "mov lr, pc" or "add lr, pc, #0": lr is left at the instruction after the
-// next one, where a callee reached through the next one returns.
-bool sets_lr_past_next(const instruction& ins) {
-    const arm_decoded& d = ins.arm;
-    if (ins.thumb || d.form != arm_form::dp || d.cond != 14 || d.args[4] != 14) return false;
-    const uint32_t* a = d.args;
-    return (a[1] == 13 && a[0] == 0 && a[5] == 15) || (a[1] == 4 && a[0] == 1 && a[3] == 15 && (a[5] & 0xff) == 0);
-}
-
 }  // namespace
 
 register_effect register_effect_of(const instruction& ins) {
@@ -217,8 +214,7 @@ std::vector<uint32_t> register_successors(const function_result& r, size_t index
             const uint32_t target = decode_arm_branch_target(ins.pc, a);
             if (target >= r.first && target < r.end) to.push_back(target);
             if (!always || (a.args[0] && !ins.bl_local)) to.push_back(next);
-        } else if (!decode_arm_effects(a).pc || !always ||
-                   (index > 0 && r.code[index - 1].pc + 4 == ins.pc && sets_lr_past_next(r.code[index - 1]))) {
+        } else if (!decode_arm_effects(a).pc || !always || ins.register_call) {
             to.push_back(next);
         }
     }

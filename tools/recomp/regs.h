@@ -16,7 +16,8 @@ namespace recomp {
 
 // What one instruction does with the registers: those it reads, those it
 // may write, and whether the writes always happen (not for a conditional ARM
-// instruction, whose write leaves the old value when the condition fails).
+// instruction, whose write leaves the old value when the condition fails,
+// nor for a SWI, whose service decides).
 struct register_effect {
     uint16_t reads = 0;
     uint16_t writes = 0;
