@@ -311,13 +311,18 @@ TEST(Registers, JumpTableEntriesLeadOn) {
 // (the B jumps over it): the code still goes on behind the jump, where r2
 // and lr are read.
 //   40 b 48; 44 mov lr, pc; 48 bx r0; 4c mov r1, r2; 50 bx lr
-TEST(Registers, ServicesAndCallsThroughRegisters) {
+// And a BL within the function, which goes on at its target and not behind
+// it; the BL sets the lr that the return reads:
+//   80 bl 88; 84 adds r0, r3, #0 (not reached); 88 adds r0, r1, #0; 8a bx lr
+TEST(Registers, ServicesCallsThroughRegistersAndLocalCalls) {
     const uint32_t g = 0x08000600;
     image_builder b;
     b.thumb(g, {0x2009, 0xdf08, 0x1c04, t_bx(14)});
     b.arm(g + 0x40, {0xea000000, 0xe1a0e00f, 0xe12fff10, 0xe1a01002, 0xe12fff1e});
+    b.thumb(g + 0x80, {t_bl_high(g + 0x80, g + 0x88), t_bl_low(g + 0x80, g + 0x88), 0x1c18, 0x46c0, 0x1c08, t_bx(14)});
     ASSERT_EQ(b.analyse("fn_08000600_1 reads=r0-r14:r1-r3,lr writes=r0-r14:r0-r4\n"
-                        "fn_08000640_0 reads=r0-r14:r0,r2,lr writes=r0-r14:r1\n"),
+                        "fn_08000640_0 reads=r0-r14:r0,r2,lr writes=r0-r14:r1\n"
+                        "fn_08000680_1 reads=r0-r14:r1 writes=r0-r14:r0,lr\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 }
