@@ -299,6 +299,7 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 if (!cx.img.holds(entry, 4)) continue;
                 const uint32_t target = to_image(cx.img.read32(entry) & (f.thumb ? ~1u : ~3u));
                 if (heads) heads->insert(target);
+                ins.table_targets.push_back(target - d);
                 follow(target);
             }
         };
@@ -327,16 +328,16 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                         ins.next.push_back(target - d);  // leaves the stretch
                     if (!always) follow(p + 4);
                 }
-            } else if (!decode_arm_effects(a).pc || !always || arm_call_through_register(cx.img, start, p)) {
-                follow(p + 4);
+            } else {
+                ins.register_call = arm_call_through_register(cx.img, start, p);
+                if (!decode_arm_effects(a).pc || !always || ins.register_call) follow(p + 4);
             }
             table_found table;
             if (arm_jump_table(cx.img, start, p, a, table)) {
                 table.base -= d;  // the table follows the load where the code runs
                 follow_table(table);
             }
-            ins.computed = a.form != arm_form::b && decode_arm_effects(a).pc && !ins.table &&
-                           !arm_call_through_register(cx.img, start, p);
+            ins.computed = a.form != arm_form::b && decode_arm_effects(a).pc && !ins.table && !ins.register_call;
         } else {
             ins.th = decode_thumb(ins.code);
             const thumb_decoded& t = ins.th;

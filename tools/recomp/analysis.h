@@ -39,6 +39,7 @@ struct instruction {
     bool table = false;
     uint32_t table_entries = 0;
     uint32_t table_base = 0;  // the table's first word, where the code runs
+    std::vector<uint32_t> table_targets;  // where its entries lead, where the code runs
 
     // Reached from the function's first PC only through the entries of its
     // jump tables (no fall-through, B, conditional B or BL return point
@@ -56,6 +57,10 @@ struct instruction {
     // jump through a guest table nor an ARM call through a register).
     std::vector<uint32_t> next;
     bool computed = false;
+
+    // ARM: a jump that "mov lr, pc" or "add lr, pc, #0" right before it
+    // makes a call through a register; the code goes on after it.
+    bool register_call = false;
 };
 
 struct function_result {

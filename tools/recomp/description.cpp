@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "tools/recomp/regions.h"
+#include "tools/recomp/regs.h"
 
 namespace recomp {
 
@@ -22,7 +23,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region
+    callers, path, yesno, others, region, regs, live
 };
 
 struct key_info {
@@ -215,6 +216,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"exits", {vtype::region, true}},       {"enters", {vtype::region, true}},
         {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
         {"preds", {vtype::region, true}},
+        {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
+        {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
     };
     return keys;
 }
@@ -333,6 +336,8 @@ const char* expected_form(vtype t) {
     case vtype::yesno: return "yes or no";
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
+    case vtype::regs: return "REGISTERS:LIST";
+    case vtype::live: return "SITE:REGISTERS:LIST";
     }
     return "";
 }
@@ -522,6 +527,16 @@ bool parse_value(vtype t, fact& f) {
         f.text = whole;
         return ok;
     }
+    case vtype::regs:
+    case vtype::live: {
+        // [SITE:]R:LIST; SITE is kept in first, the texts of R and LIST in
+        // names (read into masks by register_fault).
+        const std::vector<std::string> parts = split(v, ':');
+        if (parts.size() != (t == vtype::live ? 3u : 2u)) return false;
+        if (t == vtype::live && !parse_u32(parts[0], f.first)) return false;
+        f.names.assign(parts.end() - 2, parts.end());
+        return !f.names[0].empty() && !f.names[1].empty();
+    }
     case vtype::kind: {
         static const std::set<std::string> kinds = {"bx_lr",  "bx",     "b",      "bcc",   "bl",
                                                     "pop_pc", "ldm_pc", "mov_pc", "swi", "other"};
@@ -673,6 +688,22 @@ std::string others_fault(const fact& x, const std::string& self, bool thumb) {
         if (other_thumb != thumb)
             return x.key + " " + n + ": code of the other instruction set";
     }
+    return "";
+}
+
+// Reads the register lists of a reads, writes or live fact into masks (R
+// in second, LIST in number) and says what is wrong with them ("" when
+// nothing is): R a list of registers, LIST one or none, each register once
+// and every register of LIST one of R.
+std::string register_fault(fact& x) {
+    uint16_t range, list;
+    std::string wrong = register_list_parse(x.names[0], false, range);
+    if (wrong.empty()) wrong = register_list_parse(x.names[1], true, list);
+    if (wrong.empty() && (list & ~range))
+        wrong = register_list_text(static_cast<uint16_t>(list & ~range)) + " not among " + x.names[0];
+    if (!wrong.empty()) return x.key + " " + x.text + ": " + wrong;
+    x.second = range;
+    x.number = list;
     return "";
 }
 
@@ -1018,8 +1049,15 @@ struct parser {
         std::set<std::pair<std::string, uint32_t>> places;
         std::set<std::tuple<std::string, uint32_t, uint32_t, std::string>> counts;
         for (size_t i = 0; i < f.facts.size();) {
+            const std::string& k = f.facts[i].key;
+            const bool registers = k == "reads" || k == "writes" || k == "live" || k == "live.next";
+            std::string wrong = registers ? register_fault(f.facts[i]) : "";
             const fact& x = f.facts[i];
-            std::string wrong = shape_fault(x);
+            if (wrong.empty()) wrong = shape_fault(x);
+            if (wrong.empty() && registers &&
+                !counts.insert({x.key, x.first, x.second, ""}).second)
+                wrong = x.key + " " + (x.key != "reads" && x.key != "writes" ? hex(x.first) + ":" : "") + register_list_text(
+                            static_cast<uint16_t>(x.second)) + " given twice";
             if (wrong.empty() && (x.key == "op" || x.key == "within"))
                 wrong = counted_key_fault(x, thumb ? 1 : 0);
             if (wrong.empty() && (x.key == "op" || x.key == "within") &&

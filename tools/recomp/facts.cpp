@@ -6,6 +6,7 @@
 
 #include "tools/recomp/paths.h"
 #include "tools/recomp/regions.h"
+#include "tools/recomp/regs.h"
 
 namespace recomp {
 
@@ -1212,7 +1213,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const function_desc& d = desc.functions[i];
         if (a.functions[i].left_out) continue;  // its facts describe code that is not there
         const found_function& f = found[i];
-        std::vector<const fact*> runs, holes, tables;
+        std::vector<const fact*> runs, holes, tables, registers;
         for (const fact& x : d.facts) {
             const std::string& k = x.key;
             if (k == "last")
@@ -1273,13 +1274,22 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
-            }
-            else if (region_key(k)) {
+            } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else if (k == "reads" || k == "writes" || k == "live" || k == "live.next") {
+                registers.push_back(&x);
             } else {
                 auto n = f.census.find(k);
                 c.number(x, d.name, n == f.census.end() ? 0 : n->second);
+            }
+        }
+        if (!registers.empty()) {
+            const register_use use = registers_of(a.functions[i]);
+            for (const fact* x : registers) {
+                std::string what, expected, got;
+                if (!register_fact_holds(*x, a.functions[i], use, what, expected, got))
+                    c.mismatch(*x, d.name, what, expected, got);
             }
         }
         c.pairs(runs, d.name, "run", f.runs, show_range);
