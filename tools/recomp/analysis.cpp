@@ -10,12 +10,6 @@ namespace recomp {
 
 namespace {
 
-std::string hex(uint32_t v) {
-    char s[16];
-    std::snprintf(s, sizeof s, "0x%08x", v);
-    return s;
-}
-
 // ---------------------------------------------------------------------------
 // Guest jump tables
 //

@@ -581,12 +581,6 @@ bool in_ram(uint32_t a) {
 
 bool in_rom(uint32_t a) { return a >= 0x08000000u && a < 0x08400000u; }
 
-std::string hex(uint32_t v) {
-    char s[16];
-    std::snprintf(s, sizeof s, "0x%08x", v);
-    return s;
-}
-
 // What is wrong with the shape of a lit, pool, reread, same, like or align
 // fact, as the end of its error line ("" when nothing is): a lit lists each
 // loader once; a pool or reread has word-aligned bounds in order, and a pool
@@ -1118,6 +1112,12 @@ bool parse_with(description& out, std::vector<std::string>& errors,
 }
 
 }  // namespace
+
+std::string hex(uint64_t v) {
+    char s[24];
+    std::snprintf(s, sizeof s, "0x%08llx", static_cast<unsigned long long>(v));
+    return s;
+}
 
 bool function_name_parse(const std::string& name, uint32_t& first, bool& thumb) {
     if (name.size() != 13 || name.compare(0, 3, "fn_") != 0 || name[11] != '_') return false;

@@ -121,4 +121,8 @@ bool census_key_is_maximum(const std::string& key);
 // the keys of op= and within=.
 bool census_key_counts_instructions(const std::string& key);
 
+// An address or value as messages write it: 0x and at least eight lower-case
+// hex digits.
+std::string hex(uint64_t v);
+
 }  // namespace recomp

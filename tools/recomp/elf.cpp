@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/decode.h"
+#include "tools/recomp/description.h"
 
 namespace recomp {
 
@@ -61,12 +62,6 @@ struct region {
     uint32_t start, end;  // where the code runs
     kind k;
 };
-
-std::string hex(uint32_t v) {
-    char s[16];
-    std::snprintf(s, sizeof s, "0x%08x", v);
-    return s;
-}
 
 bool in_ram(uint32_t a) {
     return (a >= 0x02000000u && a < 0x02040000u) || (a >= 0x03000000u && a < 0x03008000u);

@@ -30,12 +30,6 @@ std::string list_key(uint32_t list) {
     return s;
 }
 
-std::string hex(uint64_t v) {
-    char s[24];
-    std::snprintf(s, sizeof s, "0x%08llx", static_cast<unsigned long long>(v));
-    return s;
-}
-
 std::string name_of(const description& desc, size_t i) { return desc.functions[i].name; }
 
 // The shift of a register operand (bits 0-11 of a data-processing or

@@ -10,12 +10,6 @@ namespace recomp {
 
 namespace {
 
-std::string hex(uint32_t v) {
-    char s[16];
-    std::snprintf(s, sizeof s, "0x%08x", v);
-    return s;
-}
-
 // The index of the instruction at pc in r.code, or -1.
 long index_of(const function_result& r, uint32_t pc) {
     auto it = std::lower_bound(r.code.begin(), r.code.end(), pc,

@@ -7,12 +7,6 @@ namespace recomp {
 
 namespace {
 
-std::string hex(uint32_t v) {
-    char s[16];
-    std::snprintf(s, sizeof s, "0x%08x", v);
-    return s;
-}
-
 // A decimal or 0x hexadecimal number of at most 32 bits.
 bool parse_u32(const std::string& s, uint32_t& v) {
     const bool hexadecimal = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
