@@ -1554,6 +1554,44 @@ TEST(Facts, WithinCountsOverARange) {
               }));
 }
 
+// A sum of census keys states the sum of their counts, an instruction that
+// two of the keys count counting twice. In the image above the Thumb
+// function has one cmp and one movs (class 1), a beq and a bne, one B and
+// one literal load; the ARM one a cmp, a beq, an addne, a BL, a B and a BX,
+// and a second ARM function a BX alone. So bcc+cond.eq is 2 + 1 and the
+// ARM conditions are the beq and the addne; over the set the Thumb bcc and
+// the ARM BL are 2 + 1, the Thumb and ARM cmp one each; the build holds the
+// Thumb bx lr (t3.bx) and the two ARM BX.
+TEST(Facts, SumsOfCensusKeys) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("build t3.bx+bx=3\n"
+                        "set 6 t1.cmp+dp.cmp=2 thumb:bcc+arm:bl=3 within=0x08000100-0x08000214:cond.eq+cond.ne=4\n"
+                        "    within=0x08000100-0x08000214:arm:cond.eq+cond.ne=2\n"
+                        "fn_08000100_1 t1.cmp+t1.mov=2 cond.eq+cond.ne=2 b+bcc+ldr_pc=4 bcc+cond.eq=3\n"
+                        "    within=0x08000100-0x08000106:t1.cmp+bcc=2 within=0x08000108-0x08000110:t1.mov+class3=2\n"
+                        "fn_08000200_0 cond.eq+cond.ne=2 dp.cmp+dp.add=2 within=0x08000200-0x08000208:dp.add+bcc=2\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("build t3.bx+bx=2\n"
+                        "set 6 thumb:bcc+arm:bl=2 within=0x08000100-0x08000214:cond.eq+cond.ne=5\n"
+                        "fn_08000100_1 t1.cmp+t1.mov=3 within=0x08000100-0x08000106:t1.cmp+bcc=1\n"
+                        "fn_08000200_0 dp.cmp+dp.add=1\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:3: fn_08000100_1: t1.cmp+t1.mov: expected 3, found 2",
+                  "d.txt:3: fn_08000100_1: within 0x08000100-0x08000106: expected 1 counted by t1.cmp+bcc, found 2",
+                  "d.txt:4: fn_08000200_0: dp.cmp+dp.add: expected 1, found 2",
+                  "d.txt:2: set 6: thumb:bcc+arm:bl: expected 2, found 3",
+                  "d.txt:2: set 6: within 0x08000100-0x08000214: expected 5 counted by cond.eq+cond.ne, found 4",
+                  "d.txt:1: build: t3.bx+bx: expected 2, found 3",
+              }));
+}
+
 // The high registers that class 3 ADD, CMP and MOV name: mov r8, r0; add
 // r0, r9; cmp r8, r9; mov r1, sp; mov r8, r8 (r8 named once); mov r0, r1
 // with both high bits clear; bx lr, which counts under t3.bx.r14 only.

@@ -420,6 +420,23 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"within narrowed on a function line", "fn_08000000_1 within=0x08000010-0x08000020:thumb:instructions=3\n",
          "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:thumb:instructions=3: 'thumb:instructions' is not a "
          "census key of Thumb code"},
+        {"a sum with a key twice", "fn_08000000_1 t1.cmp+t1.cmp=2\n",
+         "d.txt:1: fn_08000000_1: unknown key 't1.cmp+t1.cmp'"},
+        {"a sum with a key of the other instruction set", "fn_08000000_1 t1.cmp+dp.cmp=2\n",
+         "d.txt:1: fn_08000000_1: unknown key 't1.cmp+dp.cmp'"},
+        {"a sum with a largest value", "set 6 bcc+jump.longest=2\n", "d.txt:1: set 6: unknown key 'bcc+jump.longest'"},
+        {"a sum of one key", "fn_08000000_1 bcc+=2\n", "d.txt:1: fn_08000000_1: unknown key 'bcc+'"},
+        {"a sum in op", "fn_08000000_1 op=0x08000010:bcc+b\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:bcc+b: 'bcc+b' is not a census key of Thumb code"},
+        {"a within sum with a key of the other instruction set", "fn_08000000_0 within=0x08000010-0x08000020:b+bl1=3\n",
+         "d.txt:1: fn_08000000_0: within 0x08000010-0x08000020:b+bl1=3: 'b+bl1' is not a sum of census keys that "
+         "count instructions"},
+        {"a within sum narrowed inside", "set 6 within=0x08000010-0x08000020:b+arm:bl=3\n",
+         "d.txt:1: set 6: within: expected A-B:KEY=N, found '0x08000010-0x08000020:b+arm:bl=3'"},
+        {"a narrowed within sum with a key of the other instruction set",
+         "set 6 within=0x08000010-0x08000020:arm:b+bl1=3\n",
+         "d.txt:1: set 6: within 0x08000010-0x08000020:arm:b+bl1=3: 'arm:b+bl1' is not a sum of census keys that "
+         "count instructions"},
         {"within backwards on a set line", "set 6 within=0x08000020-0x08000010:class0=3\n",
          "d.txt:1: set 6: within 0x08000020-0x08000010:class0=3: A 0x08000020 lies after B 0x08000010"},
         {"one within of a set twice", "set 6 within=0x08000010-0x08000020:class0=3\n"

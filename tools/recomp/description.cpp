@@ -644,7 +644,12 @@ std::string counted_key_fault(const fact& x, int isa) {
     const std::string plain = isa == 2 && k.find(':') != std::string::npos ? k.substr(k.find(':') + 1) : k;
     if (x.key == "within" && plain == "instructions") return "";
     std::string wrong;
-    if (!census_key_known(k, isa))
+    if (x.key == "within" && plain.find('+') != std::string::npos) {
+        // A sum, narrowed as a whole on a set or build line.
+        const int parts_isa = plain.size() == k.size() ? isa : k.compare(0, 6, "thumb:") == 0 ? 1 : 0;
+        if (!census_sum_known(plain, parts_isa))
+            wrong = "'" + k + "' is not a sum of census keys that count instructions";
+    } else if (!census_key_known(k, isa))
         wrong = "'" + k + "' is not a census key" +
                 (isa == 2 ? std::string() : std::string(" of ") + (isa == 1 ? "Thumb" : "ARM") + " code");
     else if (!census_key_counts_instructions(plain))
@@ -884,7 +889,7 @@ struct parser {
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
                 i = {vtype::count, false};
-                return total_keys().count(k) != 0 || census_key_known(k, 2);
+                return total_keys().count(k) != 0 || census_key_known(k, 2) || census_sum_known(k, 2);
             });
             drop_misshapen(file, "set " + name, s.facts);
             set_index[name] = out.sets.size();
@@ -911,7 +916,7 @@ struct parser {
                 else
                     i = {vtype::count, false};
                 return total_keys().count(k) != 0 || build_only_keys().count(k) != 0 ||
-                       census_key_known(k, 2);
+                       census_key_known(k, 2) || census_sum_known(k, 2);
             });
             drop_misshapen(file, "build", out.build.facts);
             return;
@@ -1011,7 +1016,7 @@ struct parser {
                 return true;
             }
             i = {vtype::count, false};
-            return census_key_known(k, thumb ? 1 : 0);
+            return census_key_known(k, thumb ? 1 : 0) || census_sum_known(k, thumb ? 1 : 0);
         });
         bool from_given = false;
         for (size_t i = 0; i < f.facts.size(); ++i) {
@@ -1167,6 +1172,29 @@ bool census_key_is_maximum(const std::string& key) {
 bool census_key_counts_instructions(const std::string& key) {
     return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" &&
            key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0;
+}
+
+std::vector<std::string> census_sum_parts(const std::string& key) {
+    std::vector<std::string> parts;
+    for (size_t at = 0;;) {
+        const size_t plus = key.find('+', at);
+        parts.push_back(key.substr(at, plus == std::string::npos ? std::string::npos : plus - at));
+        if (plus == std::string::npos) return parts;
+        at = plus + 1;
+    }
+}
+
+bool census_sum_known(const std::string& key, int isa) {
+    const std::vector<std::string> parts = census_sum_parts(key);
+    if (parts.size() < 2) return false;
+    std::set<std::string> once;
+    for (const std::string& k : parts) {
+        const size_t colon = k.find(':');
+        const std::string plain = colon == std::string::npos ? k : k.substr(colon + 1);
+        if (!census_key_known(k, isa) || !census_key_counts_instructions(plain) || !once.insert(k).second)
+            return false;
+    }
+    return true;
 }
 
 bool description_parse_file(const std::string& path, description& out,

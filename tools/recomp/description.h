@@ -121,6 +121,14 @@ bool census_key_is_maximum(const std::string& key);
 // the keys of op= and within=.
 bool census_key_counts_instructions(const std::string& key);
 
+// A sum of census keys, K1+K2+...: two or more keys of the instruction set
+// (isa as for census_key_known; on set and build lines each key may be
+// narrowed), each counting single instructions, none given twice. The fact
+// states the sum of their counts, so an instruction that two of the keys
+// count counts twice.
+bool census_sum_known(const std::string& key, int isa);
+std::vector<std::string> census_sum_parts(const std::string& key);
+
 // An address or value as messages write it: 0x and at least eight lower-case
 // hex digits.
 std::string hex(uint64_t v);

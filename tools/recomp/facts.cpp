@@ -1025,6 +1025,15 @@ struct checker {
     // within=A-B:KEY=N: of the function's translated instructions from A to
     // B, N count toward census key KEY (every one toward `instructions`).
     static uint64_t count_within(const fact& x, const found_function& f) {
+        if (x.counted.find('+') != std::string::npos) {
+            uint64_t sum = 0;
+            for (const std::string& k : census_sum_parts(x.counted)) {
+                fact part = x;
+                part.counted = k;
+                sum += count_within(part, f);
+            }
+            return sum;
+        }
         uint64_t n = 0;
         for (auto at = f.counted.lower_bound(x.first); at != f.counted.end() && at->first <= x.second; ++at)
             if (x.counted == "instructions" ||
@@ -1164,6 +1173,18 @@ std::map<std::string, uint64_t> totals(const analysis& a, const std::vector<size
     return t;
 }
 
+// The count a census key, or a sum of census keys, gives in a census or in
+// the totals of a set or build line; 0 for a key nothing counts.
+uint64_t count_of(const std::map<std::string, uint64_t>& counts, const std::string& key) {
+    uint64_t n = 0;
+    for (const std::string& k : key.find('+') == std::string::npos ? std::vector<std::string>{key}
+                                                                    : census_sum_parts(key)) {
+        auto found = counts.find(k);
+        if (found != counts.end()) n += found->second;
+    }
+    return n;
+}
+
 // The PC-relative word loads of a group of functions together, by the
 // literal address they read (as found_function::literals), for the pool and
 // reread facts of set and build lines; empty when the line states none.
@@ -1274,8 +1295,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             } else if (k == "reads" || k == "writes" || k == "live" || k == "live.next") {
                 registers.push_back(&x);
             } else {
-                auto n = f.census.find(k);
-                c.number(x, d.name, n == f.census.end() ? 0 : n->second);
+                c.number(x, d.name, count_of(f.census, k));
             }
         }
         if (!registers.empty()) {
@@ -1309,8 +1329,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
-            auto n = t.find(x.key);
-            c.number(x, "set " + sd.name, n == t.end() ? 0 : n->second);
+            c.number(x, "set " + sd.name, count_of(t, x.key));
         }
     }
 
@@ -1339,8 +1358,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                     c.number(x, "build", v, true);
                     continue;
                 }
-                auto n = t.find(x.key);
-                c.number(x, "build", n == t.end() ? 0 : n->second);
+                c.number(x, "build", count_of(t, x.key));
             }
         }
     }
