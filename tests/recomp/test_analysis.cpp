@@ -1050,6 +1050,19 @@ TEST(Facts, LiteralWordsAndTheirLoadsThumb) {
          {"d.txt:2: fn_08000100_1: lit 0x08000110: expected 0x080000f0, found 0x08000100+0x08000102"}},
         {"a word no load reads, at an untranslated loader", {}, "lit=0x08000118:0x0800010e",
          {"d.txt:2: fn_08000100_1: lit 0x08000118: expected 0x0800010e, found none"}},
+        // load=SITE:WORD names the word of one load, whatever the others read.
+        {"the word of each load", {}, "load=0x08000102:0x08000110 load=0x08000104:0x08000114", {}},
+        {"a load of another word", {}, "load=0x08000102:0x08000114",
+         {"d.txt:2: fn_08000100_1: load 0x08000102: expected a load of 0x08000114, found a load of 0x08000110"}},
+        {"a moved load", {{A + 4, t_ldr_pc(2, 16)}}, "load=0x08000104:0x08000114",
+         {"d.txt:2: fn_08000100_1: load 0x08000104: expected a load of 0x08000114, found a load of 0x08000118"}},
+        {"an address taken is no load", {}, "load=0x08000106:0x08000110",
+         {"d.txt:2: fn_08000100_1: load 0x08000106: expected a load of 0x08000110, found 0xa302, no literal load"}},
+        {"a load through a register is none", {}, "load=0x08000108:0x08000110",
+         {"d.txt:2: fn_08000100_1: load 0x08000108: expected a load of 0x08000110, found 0x681b, no literal load"}},
+        {"no instruction there", {}, "load=0x0800010e:0x08000118",
+         {"d.txt:2: fn_08000100_1: load 0x0800010e: expected a load of 0x08000118, found no translated "
+          "instruction"}},
     };
     for (const lit_case& c : cases) {
         image_builder b;
@@ -1070,17 +1083,20 @@ TEST(Facts, LiteralWordsAndTheirLoadsArm) {
     const uint32_t R = 0x08000400;
     image_builder b;
     arm_literal_image(b, R);
-    ASSERT_EQ(b.analyse("fn_08000400_0 lit=0x08000410:0x08000400+0x08000404+0x08000414\n"),
+    ASSERT_EQ(b.analyse("fn_08000400_0 lit=0x08000410:0x08000400+0x08000404+0x08000414\n"
+                        "    load=0x08000404:0x08000410 load=0x08000414:0x08000410\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
     ASSERT_EQ(b.analyse("fn_08000400_0 lit=0x08000410:0x08000418+0x08000400\n"
-                        "    lit=0x0800040c:0x08000404\n"),
+                        "    lit=0x0800040c:0x08000404 load=0x08000418:0x08000410\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{
                   "d.txt:1: fn_08000400_0: lit 0x08000410: expected 0x08000400+0x08000418, found "
                   "0x08000400+0x08000404+0x08000414",
                   "d.txt:2: fn_08000400_0: lit 0x0800040c: expected 0x08000404, found none",
+                  "d.txt:2: fn_08000400_0: load 0x08000418: expected a load of 0x08000410, found 0xe55f3010, no "
+                  "literal load",
               }));
 }
 

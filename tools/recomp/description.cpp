@@ -23,7 +23,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live
+    callers, path, yesno, others, region, regs, live, load
 };
 
 struct key_info {
@@ -201,6 +201,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"bl_plain", {vtype::addresses, false}}, {"jumptable", {vtype::site, true}},
         {"at", {vtype::code, true}},            {"ends", {vtype::kind, false}},
         {"call_order", {vtype::order, false}},  {"branch", {vtype::branch, true}},
+        {"load", {vtype::load, true}},
         {"join", {vtype::join, true}},           {"join.b", {vtype::join, true}},
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
         {"like", {vtype::like, true}},
@@ -319,6 +320,7 @@ const char* expected_form(vtype t) {
     case vtype::kind: return "one of bx_lr, bx, b, bcc, bl, pop_pc, ldm_pc, mov_pc, swi, other";
     case vtype::order: return "a list of fn_NAME";
     case vtype::branch: return "SITE:TARGET";
+    case vtype::load: return "SITE:WORD";
     case vtype::join: return "ADDR:N";
     case vtype::same: return "FIRST-LAST:OTHER";
     case vtype::like: return "FIRST-LAST:OTHER or FIRST-LAST:OTHER/N";
@@ -396,6 +398,7 @@ bool parse_value(vtype t, fact& f) {
         return parse_value(vtype::calls, f);
     case vtype::code:
     case vtype::branch:
+    case vtype::load:
     case vtype::join: return parse_pair(v, ':', f.first, f.second);
     case vtype::same:
     case vtype::like: {
@@ -1080,7 +1083,8 @@ struct parser {
             const bool twin = x.key == "align" || x.key == "match";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
-            if (wrong.empty() && (x.key == "branch" || x.key.compare(0, 4, "join") == 0 || x.key == "lit" || twin) &&
+            if (wrong.empty() && (x.key == "branch" || x.key == "load" || x.key.compare(0, 4, "join") == 0 ||
+                                  x.key == "lit" || twin) &&
                 !places.insert({x.key, x.first}).second)
                 wrong = x.key + " " + hex(x.first) + " given twice";
             if (!wrong.empty()) {

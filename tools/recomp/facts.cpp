@@ -745,6 +745,20 @@ struct checker {
             mismatch(x, who, "branch " + hex(x.first), hex(x.second), f);
     }
 
+    // load=SITE:WORD: the translated instruction at SITE is a PC-relative
+    // word load (as for lit) that reads the literal at WORD.
+    void load(const fact& x, const std::string& who, const found_function& f, bool thumb) {
+        for (const auto& [literal, loads] : f.literals) {
+            if (!std::binary_search(loads.begin(), loads.end(), x.first)) continue;
+            if (literal != x.second)
+                mismatch(x, who, "load " + hex(x.first), "a load of " + hex(x.second), "a load of " + hex(literal));
+            return;
+        }
+        auto code = f.codes.find(x.first);
+        mismatch(x, who, "load " + hex(x.first), "a load of " + hex(x.second),
+                 code == f.codes.end() ? "no translated instruction" : word(code->second, thumb) + ", no literal load");
+    }
+
     // join=ADDR:N (any B or conditional B), join.b (B only), join.bcc
     // (conditional B only): how many of the function's branches go to ADDR.
     void join(const fact& x, const std::string& who, const std::map<uint32_t, found_function::branch_to>& found) {
@@ -1259,6 +1273,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 if (x.text != f.ends) c.mismatch(x, d.name, k, x.text, f.ends);
             } else if (k == "branch")
                 c.branch(x, d.name, f.branches, f.codes);
+            else if (k == "load")
+                c.load(x, d.name, f, d.thumb);
             else if (k == "join" || k == "join.b" || k == "join.bcc")
                 c.join(x, d.name, f.branches);
             else if (k == "call_order")
