@@ -123,6 +123,15 @@ TEST(Registers, FactsParse) {
         << errors[0];
     const std::vector<recomp::fact>& facts = d.functions.at(0).facts;
     ASSERT_EQ(facts.size(), 6u);
+    // The same registers stated for the whole function and for a range are
+    // two facts.
+    recomp::description ranges;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt", "fn_08000000_1 writes=r0:r0 writes=r0:r0@0x08000100-0x08000110 reads=r0:none@0x08000104-0x08000104\n",
+        ranges, errors))
+        << errors[0];
+    ASSERT_EQ(ranges.functions.at(0).facts.size(), 3u);
+    EXPECT_EQ(ranges.functions.at(0).facts[1].addresses, (std::vector<uint32_t>{0x08000100, 0x08000110}));
     const std::tuple<const char*, uint32_t, uint32_t, uint64_t> want[] = {
         {"reads", 0, 0x000f, 0x0005},          {"writes", 0, 0x7fff, 0x600f},
         {"live", 0x08000010, 0x1fff, 0},       {"reads", 0, 0x1ff0, 0x0010},
@@ -137,10 +146,17 @@ TEST(Registers, FactsParse) {
 
     const std::pair<const char*, const char*> bad[] = {
         {"fn_08000000_1 reads=r0-r3\n",
-         "d.txt:1: fn_08000000_1: reads: expected REGISTERS:LIST, found 'r0-r3'"},
+         "d.txt:1: fn_08000000_1: reads: expected REGISTERS:LIST or REGISTERS:LIST@A-B, found 'r0-r3'"},
         {"fn_08000000_1 writes=r0-r3:r0:r1\n",
-         "d.txt:1: fn_08000000_1: writes: expected REGISTERS:LIST, found 'r0-r3:r0:r1'"},
-        {"fn_08000000_1 reads=r0-r3:\n", "d.txt:1: fn_08000000_1: reads: expected REGISTERS:LIST, found 'r0-r3:'"},
+         "d.txt:1: fn_08000000_1: writes: expected REGISTERS:LIST or REGISTERS:LIST@A-B, found 'r0-r3:r0:r1'"},
+        {"fn_08000000_1 reads=r0-r3:\n",
+         "d.txt:1: fn_08000000_1: reads: expected REGISTERS:LIST or REGISTERS:LIST@A-B, found 'r0-r3:'"},
+        {"fn_08000000_1 reads=r0:r0@0x08000100\n",
+         "d.txt:1: fn_08000000_1: reads: expected REGISTERS:LIST or REGISTERS:LIST@A-B, found 'r0:r0@0x08000100'"},
+        {"fn_08000000_1 reads=r0:r0@0x08000110-0x08000100\n",
+         "d.txt:1: fn_08000000_1: reads r0:r0@0x08000110-0x08000100: A 0x08000110 lies after B 0x08000100"},
+        {"fn_08000000_1 writes=r0:r0@0x08000100-0x08000110 writes=r0:none@0x8000100-0x08000110\n",
+         "d.txt:1: fn_08000000_1: writes r0@0x08000100-0x08000110 given twice"},
         {"fn_08000000_1 live=0x08000010:r0-r3\n",
          "d.txt:1: fn_08000000_1: live: expected SITE:REGISTERS:LIST, found '0x08000010:r0-r3'"},
         {"fn_08000000_1 live=r0:r0-r3:none\n",
@@ -284,6 +300,29 @@ TEST_F(RegisterFacts, HoldAndMismatch) {
                   "d.txt:5: fn_08000180_0: reads r0-r3: expected r0,r2, found r0-r2",
                   "d.txt:6: fn_080001a0_1: live.next 0x080001a4 r0-r14: expected r1,r2, found r1",
                   "d.txt:6: fn_080001a0_1: live.next 0x080001a6 r0-r3: expected r1, found no direct call",
+              }));
+}
+
+// Over a range: in the loop (06-0e) the paths from its head read r4, then
+// r2 and r1 before writing them, and leave it at the bhi; the loop writes r2
+// and r4 (cmp writes flags only). From 02 to 04 only r0 is read. The call,
+// the add and the pop (10-16) write lr, r0, r4 and sp.
+TEST_F(RegisterFacts, OverARange) {
+    ASSERT_EQ(b.analyse("fn_08000100_1 reads=r0-r14:r1,r2,r4@0x08000106-0x0800010e\n"
+                        "    reads=r0-r14:r0@0x08000102-0x08000104 writes=r0-r14:r2,r4@0x08000106-0x0800010e\n"
+                        "    writes=r0-r14:r0,r4,sp,lr@0x08000110-0x08000116 writes=r8:none@0x08000100-0x08000116\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("fn_08000100_1 reads=r0-r14:r1,r4@0x08000106-0x0800010e writes=r8:r8@0x08000106-0x0800010e\n"
+                        "    reads=r0-r3:none@0x08000107-0x0800010e\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: reads r0-r14 in 0x08000106-0x0800010e: expected r1,r4, found r1,r2,r4",
+                  "d.txt:1: fn_08000100_1: writes r8 in 0x08000106-0x0800010e: expected r8, found none",
+                  "d.txt:2: fn_08000100_1: reads r0-r3 in 0x08000107-0x0800010e: expected none, found no translated "
+                  "instruction at 0x08000107",
               }));
 }
 

@@ -338,7 +338,7 @@ const char* expected_form(vtype t) {
     case vtype::yesno: return "yes or no";
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
-    case vtype::regs: return "REGISTERS:LIST";
+    case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
     return "";
@@ -532,9 +532,16 @@ bool parse_value(vtype t, fact& f) {
     }
     case vtype::regs:
     case vtype::live: {
-        // [SITE:]R:LIST; SITE is kept in first, the texts of R and LIST in
-        // names (read into masks by register_fault).
-        const std::vector<std::string> parts = split(v, ':');
+        // [SITE:]R:LIST, for reads and writes also R:LIST@A-B; SITE is kept
+        // in first, A and B in addresses, the texts of R and LIST in names
+        // (read into masks by register_fault).
+        const size_t at = t == vtype::regs ? v.find('@') : std::string::npos;
+        if (at != std::string::npos) {
+            uint32_t a, b;
+            if (!parse_pair(v.substr(at + 1), '-', a, b)) return false;
+            f.addresses = {a, b};
+        }
+        const std::vector<std::string> parts = split(v.substr(0, at), ':');
         if (parts.size() != (t == vtype::live ? 3u : 2u)) return false;
         if (t == vtype::live && !parse_u32(parts[0], f.first)) return false;
         f.names.assign(parts.end() - 2, parts.end());
@@ -703,6 +710,8 @@ std::string register_fault(fact& x) {
     if (wrong.empty()) wrong = register_list_parse(x.names[1], true, list);
     if (wrong.empty() && (list & ~range))
         wrong = register_list_text(static_cast<uint16_t>(list & ~range)) + " not among " + x.names[0];
+    if (wrong.empty() && !x.addresses.empty() && x.addresses[0] > x.addresses[1])
+        wrong = "A " + hex(x.addresses[0]) + " lies after B " + hex(x.addresses[1]);
     if (!wrong.empty()) return x.key + " " + x.text + ": " + wrong;
     x.second = range;
     x.number = list;
@@ -1056,10 +1065,12 @@ struct parser {
             std::string wrong = registers ? register_fault(f.facts[i]) : "";
             const fact& x = f.facts[i];
             if (wrong.empty()) wrong = shape_fault(x);
-            if (wrong.empty() && registers &&
-                !counts.insert({x.key, x.first, x.second, ""}).second)
-                wrong = x.key + " " + (x.key != "reads" && x.key != "writes" ? hex(x.first) + ":" : "") + register_list_text(
-                            static_cast<uint16_t>(x.second)) + " given twice";
+            const std::string span = x.addresses.empty() || !registers
+                                         ? std::string()
+                                         : "@" + hex(x.addresses[0]) + "-" + hex(x.addresses[1]);
+            if (wrong.empty() && registers && !counts.insert({x.key, x.first, x.second, span}).second)
+                wrong = x.key + " " + (x.key != "reads" && x.key != "writes" ? hex(x.first) + ":" : "") +
+                        register_list_text(static_cast<uint16_t>(x.second)) + span + " given twice";
             if (wrong.empty() && (x.key == "op" || x.key == "within"))
                 wrong = counted_key_fault(x, thumb ? 1 : 0);
             if (wrong.empty() && (x.key == "op" || x.key == "within") &&

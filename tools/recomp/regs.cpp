@@ -229,6 +229,30 @@ std::vector<uint32_t> register_successors(const function_result& r, size_t index
     return own;
 }
 
+uint16_t live_within(const function_result& r, uint32_t a, uint32_t b) {
+    const size_t n = r.code.size();
+    std::map<uint32_t, size_t> index;
+    for (size_t i = 0; i < n; ++i) index[r.code[i].pc] = i;
+    std::vector<uint16_t> live(n, 0);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = n; i-- > 0;) {
+            const instruction& ins = r.code[i];
+            if (ins.pc < a || ins.pc > b) continue;
+            const register_effect e = register_effect_of(ins);
+            uint16_t out = 0;
+            for (uint32_t pc : register_successors(r, i))
+                if (pc >= a && pc <= b) out |= live[index.at(pc)];
+            const uint16_t in = e.reads | (e.always ? static_cast<uint16_t>(out & ~e.writes) : out);
+            if (in != live[i]) {
+                live[i] = in;
+                changed = true;
+            }
+        }
+    }
+    return live[index.at(a)];
+}
+
 register_use registers_of(const function_result& r) {
     register_use u;
     const size_t n = r.code.size();
@@ -295,6 +319,22 @@ bool register_fact_holds(const fact& x, const function_result& r, const register
             return false;
         }
         got = at->second;
+    } else if (!x.addresses.empty()) {
+        // Over a range: the writes of its instructions, or the reads before
+        // writes on paths from A that stay in A..B.
+        const uint32_t a = x.addresses[0], b = x.addresses[1];
+        what += register_list_text(range) + " in " + hex(a) + "-" + hex(b);
+        if (x.key == "writes") {
+            for (const instruction& ins : r.code)
+                if (ins.pc >= a && ins.pc <= b) got |= register_effect_of(ins).writes;
+        } else {
+            auto it = std::find_if(r.code.begin(), r.code.end(), [&](const instruction& i) { return i.pc == a; });
+            if (it == r.code.end()) {
+                found = "no translated instruction at " + hex(a);
+                return false;
+            }
+            got = live_within(r, a, b);
+        }
     } else {
         what += register_list_text(range);
         got = x.key == "writes" ? use.written : use.live.at(r.first);

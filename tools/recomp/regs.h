@@ -39,13 +39,19 @@ struct register_use {
 
 register_use registers_of(const function_result& r);
 
+// The registers read before they are written on some path that starts at
+// the translated PC `a` and runs through the function's instructions from
+// a to b, ending where it leaves them (or at a return).
+uint16_t live_within(const function_result& r, uint32_t a, uint32_t b);
+
 // The successors of a translated instruction within its function: the PCs it
 // may go to next that the function translates.
 std::vector<uint32_t> register_successors(const function_result& r, size_t index);
 
 // Whether a reads, writes, live or live.next fact (its masks read by the parser: R in
-// second, LIST in number, live's SITE in first) holds on the function; if
-// not, what the mismatch names and both values.
+// second, LIST in number, live's SITE in first, the range of reads@ and
+// writes@ in addresses) holds on the function; if not, what the mismatch
+// names and both values.
 bool register_fact_holds(const fact& x, const function_result& r, const register_use& use, std::string& what,
                          std::string& expected, std::string& found);
 
