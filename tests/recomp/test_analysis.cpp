@@ -1154,6 +1154,14 @@ TEST(Facts, LiteralPoolsThumb) {
         {"a third load passes the limit", {{A + 10, t_ldr_pc(1, 4)}}, "reread=0x08000110-0x08000114:1/2",
          {"d.txt:2: fn_08000100_1: reread 0x08000110-0x08000114: expected 1 read more than once, none more than 2 "
           "times, found 1 read more than once, the most 3 times"}},
+        // ordered: 0x110 is first read at 0x100, 0x114 at 0x104; words no
+        // load reads (0x118) do not count.
+        {"the words in the order of their first loads", {}, "ordered=0x08000110-0x0800011c", {}},
+        {"the first load of 0x114 moved ahead of 0x110's",  // 0x100: (0x104 & ~3) + 16 = 0x114
+         {{A, t_ldr_pc(0, 16)}}, "ordered=0x08000110-0x08000114",
+         {"d.txt:2: fn_08000100_1: ordered 0x08000110-0x08000114: expected the words in the order of their first "
+          "loads, found 0x08000110 (first read at 0x08000102) before 0x08000114 (first read at 0x08000100)"}},
+        {"a range of one word is in order", {{A, t_ldr_pc(0, 16)}}, "ordered=0x08000114-0x08000118", {}},
     };
     for (const pool_case& c : cases) {
         image_builder b;

@@ -206,6 +206,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"join.bcc", {vtype::join, true}},      {"same", {vtype::same, true}},
         {"like", {vtype::like, true}},
         {"lit", {vtype::lit, true}},            {"pool", {vtype::pool, true}},
+        {"ordered", {vtype::range, true}},
         {"reread", {vtype::reread, true}},      {"align", {vtype::align, true}},
         {"match", {vtype::match, true}},        {"op", {vtype::op, true}},
         {"within", {vtype::within, true}},
@@ -607,7 +608,7 @@ std::string shape_fault(const fact& x) {
         return "";
     }
     std::string wrong;
-    if (x.key == "pool" || x.key == "reread") {
+    if (x.key == "pool" || x.key == "reread" || x.key == "ordered") {
         if (x.first > x.second)
             wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
         else if ((x.first | x.second) & 3u)
@@ -1087,7 +1088,8 @@ struct parser {
             if (wrong.empty() && x.key == "links" &&
                 !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
                 wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";
-            if (wrong.empty() && x.key == "path" && !counts.insert({x.key, x.first, x.second, ""}).second)
+            if (wrong.empty() && (x.key == "path" || x.key == "ordered") &&
+                !counts.insert({x.key, x.first, x.second, ""}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
             if (wrong.empty() && (x.key == "dup" || x.key == "dup_in" || x.key == "twins"))
                 wrong = others_fault(x, name, thumb);

@@ -969,6 +969,23 @@ struct checker {
                  show(words, loads, first, last, loads != 0));
     }
 
+    // ordered=A-B: the words in A..B that the function's PC-relative word
+    // loads read stand in the order in which its loads first read them.
+    void ordered(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found) {
+        const std::pair<const uint32_t, std::vector<uint32_t>>* before = nullptr;
+        for (auto w = found.lower_bound(x.first); w != found.end() && w->first <= x.second; ++w) {
+            if (w->second.empty()) continue;
+            if (before && before->second.front() > w->second.front()) {
+                mismatch(x, who, "ordered " + hex(x.first) + "-" + hex(x.second),
+                         "the words in the order of their first loads",
+                         hex(before->first) + " (first read at " + hex(before->second.front()) + ") before " +
+                             hex(w->first) + " (first read at " + hex(w->second.front()) + ")");
+                return;
+            }
+            before = &*w;
+        }
+    }
+
     // reread=A-B:M[/R]: of the words in A..B that the function's PC-relative
     // word loads read, M are read by more than one load, and (with /R) none
     // by more than R.
@@ -1285,6 +1302,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.like(x, d.name, desc, a, i);
             else if (k == "lit")
                 c.literal(x, d.name, f.literals);
+            else if (k == "ordered")
+                c.ordered(x, d.name, f.literals);
             else if (k == "pool")
                 c.pool(x, d.name, f.literals);
             else if (k == "reread")
