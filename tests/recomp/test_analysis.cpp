@@ -1616,6 +1616,39 @@ TEST(Facts, SumsOfCensusKeys) {
               }));
 }
 
+// A meet of census keys counts the instructions that every one of its keys
+// counts. In the image above the Thumb beq goes forward and the bne back;
+// the ARM beq goes forward, the addne is an ADD on NE and the B at 0x210 goes
+// back. So over set 6 two conditional branches are EQ (one of each
+// instruction set) and two go forward.
+TEST(Facts, MeetsOfCensusKeys) {
+    image_builder b;
+    mixed_image(b);
+    ASSERT_EQ(b.analyse("build b&jump.backward=1 arm:b&jump.forward=1\n"
+                        "set 6 bcc&cond.eq=2 arm:bcc&cond.eq=1 thumb:bcc&jump.backward=1\n"
+                        "    within=0x08000100-0x08000214:bcc&jump.forward=2\n"
+                        "    within=0x08000100-0x08000214:thumb:bcc&jump.forward=1\n"
+                        "fn_08000100_1 bcc&jump.forward=1 bcc&jump.backward=1 b&jump.forward=1 bcc&cond.eq=1\n"
+                        "    within=0x08000102-0x0800010e:bcc&cond.ne=1 within=0x08000100-0x0800010c:bcc&cond.ne=0\n"
+                        "fn_08000200_0 dp.add&cond.ne=1 b&jump.backward=1 dp.add&cond.eq=0\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+
+    ASSERT_EQ(b.analyse("build arm:b&jump.backward=2\n"
+                        "set 6 within=0x08000100-0x08000214:dp.add&cond.ne=0\n"
+                        "fn_08000100_1 bcc&jump.forward=2\n"
+                        "fn_08000200_0\n"
+                        "fn_08000300_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:3: fn_08000100_1: bcc&jump.forward: expected 2, found 1",
+                  "d.txt:2: set 6: within 0x08000100-0x08000214: expected 0 counted by dp.add&cond.ne, found 1",
+                  "d.txt:1: build: arm:b&jump.backward: expected 2, found 1",
+              }));
+}
+
 // The high registers that class 3 ADD, CMP and MOV name: mov r8, r0; add
 // r0, r9; cmp r8, r9; mov r1, sp; mov r8, r8 (r8 named once); mov r0, r1
 // with both high bits clear; bx lr, which counts under t3.bx.r14 only.

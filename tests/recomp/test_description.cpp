@@ -428,6 +428,15 @@ TEST(Description, EachBadInputHasItsMessage) {
         {"within narrowed on a function line", "fn_08000000_1 within=0x08000010-0x08000020:thumb:instructions=3\n",
          "d.txt:1: fn_08000000_1: within 0x08000010-0x08000020:thumb:instructions=3: 'thumb:instructions' is not a "
          "census key of Thumb code"},
+        {"a meet with a key twice", "fn_08000000_1 bcc&bcc=1\n", "d.txt:1: fn_08000000_1: unknown key 'bcc&bcc'"},
+        {"a meet inside a sum", "fn_08000000_1 bcc&cond.eq+b=1\n",
+         "d.txt:1: fn_08000000_1: unknown key 'bcc&cond.eq+b'"},
+        {"a meet narrowed inside", "set 6 bcc&arm:b=1\n", "d.txt:1: set 6: unknown key 'bcc&arm:b'"},
+        {"a meet in op", "fn_08000000_1 op=0x08000010:bcc&b\n",
+         "d.txt:1: fn_08000000_1: op 0x08000010:bcc&b: 'bcc&b' is not a census key of Thumb code"},
+        {"a within meet with a key of the other instruction set", "fn_08000000_0 within=0x08000010-0x08000020:b&bl1=3\n",
+         "d.txt:1: fn_08000000_0: within 0x08000010-0x08000020:b&bl1=3: 'b&bl1' is not a meet of census keys that "
+         "count instructions"},
         {"a sum with a key twice", "fn_08000000_1 t1.cmp+t1.cmp=2\n",
          "d.txt:1: fn_08000000_1: unknown key 't1.cmp+t1.cmp'"},
         {"a sum with a key of the other instruction set", "fn_08000000_1 t1.cmp+dp.cmp=2\n",

@@ -660,6 +660,10 @@ std::string counted_key_fault(const fact& x, int isa) {
         const int parts_isa = plain.size() == k.size() ? isa : k.compare(0, 6, "thumb:") == 0 ? 1 : 0;
         if (!census_sum_known(plain, parts_isa))
             wrong = "'" + k + "' is not a sum of census keys that count instructions";
+    } else if (x.key == "within" && plain.find('&') != std::string::npos) {
+        const int parts_isa = plain.size() == k.size() ? isa : k.compare(0, 6, "thumb:") == 0 ? 1 : 0;
+        if (!census_meet_known(plain, parts_isa))
+            wrong = "'" + k + "' is not a meet of census keys that count instructions";
     } else if (!census_key_known(k, isa))
         wrong = "'" + k + "' is not a census key" +
                 (isa == 2 ? std::string() : std::string(" of ") + (isa == 1 ? "Thumb" : "ARM") + " code");
@@ -902,7 +906,8 @@ struct parser {
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
                 i = {vtype::count, false};
-                return total_keys().count(k) != 0 || census_key_known(k, 2) || census_sum_known(k, 2);
+                return total_keys().count(k) != 0 || census_key_known(k, 2) || census_sum_known(k, 2) ||
+                       census_meet_known(k, 2);
             });
             drop_misshapen(file, "set " + name, s.facts);
             set_index[name] = out.sets.size();
@@ -929,7 +934,7 @@ struct parser {
                 else
                     i = {vtype::count, false};
                 return total_keys().count(k) != 0 || build_only_keys().count(k) != 0 ||
-                       census_key_known(k, 2) || census_sum_known(k, 2);
+                       census_key_known(k, 2) || census_sum_known(k, 2) || census_meet_known(k, 2);
             });
             drop_misshapen(file, "build", out.build.facts);
             return;
@@ -1029,7 +1034,8 @@ struct parser {
                 return true;
             }
             i = {vtype::count, false};
-            return census_key_known(k, thumb ? 1 : 0) || census_sum_known(k, thumb ? 1 : 0);
+            return census_key_known(k, thumb ? 1 : 0) || census_sum_known(k, thumb ? 1 : 0) ||
+                   census_meet_known(k, thumb ? 1 : 0);
         });
         bool from_given = false;
         for (size_t i = 0; i < f.facts.size(); ++i) {
@@ -1191,14 +1197,32 @@ bool census_key_counts_instructions(const std::string& key) {
            key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0;
 }
 
-std::vector<std::string> census_sum_parts(const std::string& key) {
+std::vector<std::string> census_parts(const std::string& key, char joint) {
     std::vector<std::string> parts;
     for (size_t at = 0;;) {
-        const size_t plus = key.find('+', at);
+        const size_t plus = key.find(joint, at);
         parts.push_back(key.substr(at, plus == std::string::npos ? std::string::npos : plus - at));
         if (plus == std::string::npos) return parts;
         at = plus + 1;
     }
+}
+
+std::vector<std::string> census_sum_parts(const std::string& key) { return census_parts(key, '+'); }
+
+bool census_meet_known(const std::string& key, int isa) {
+    if (isa == 2) {
+        // On set and build lines the whole may be narrowed to one instruction set.
+        if (key.compare(0, 4, "arm:") == 0) return census_meet_known(key.substr(4), 0);
+        if (key.compare(0, 6, "thumb:") == 0) return census_meet_known(key.substr(6), 1);
+    }
+    const std::vector<std::string> parts = census_parts(key, '&');
+    if (parts.size() < 2) return false;
+    std::set<std::string> once;
+    for (const std::string& k : parts)
+        if (k.find(':') != std::string::npos || !census_key_known(k, isa) || !census_key_counts_instructions(k) ||
+            !once.insert(k).second)
+            return false;
+    return true;
 }
 
 bool census_sum_known(const std::string& key, int isa) {

@@ -129,6 +129,14 @@ bool census_key_counts_instructions(const std::string& key);
 bool census_sum_known(const std::string& key, int isa);
 std::vector<std::string> census_sum_parts(const std::string& key);
 
+// A meet of census keys, K1&K2&...: two or more keys of the instruction set
+// that count single instructions, none given twice, none narrowed (on set and
+// build lines the whole may be, arm:K1&K2). The fact states how many
+// instructions every one of the keys counts.
+bool census_meet_known(const std::string& key, int isa);
+// The keys of a sum or a meet, split at `joint`.
+std::vector<std::string> census_parts(const std::string& key, char joint);
+
 // An address or value as messages write it: 0x and at least eight lower-case
 // hex digits.
 std::string hex(uint64_t v);

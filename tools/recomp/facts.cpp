@@ -1065,11 +1065,33 @@ struct checker {
             }
             return sum;
         }
+        // A meet counts the instructions every one of its keys counts.
+        const std::vector<std::string> keys = x.counted.find('&') != std::string::npos
+                                                  ? census_parts(x.counted, '&')
+                                                  : std::vector<std::string>{x.counted};
         uint64_t n = 0;
         for (auto at = f.counted.lower_bound(x.first); at != f.counted.end() && at->first <= x.second; ++at)
-            if (x.counted == "instructions" ||
-                std::find(at->second.begin(), at->second.end(), x.counted) != at->second.end())
+            if (x.counted == "instructions" || std::all_of(keys.begin(), keys.end(), [&](const std::string& k) {
+                    return std::find(at->second.begin(), at->second.end(), k) != at->second.end();
+                }))
                 ++n;
+        return n;
+    }
+
+    // A meet of census keys (K1&K2&...) stated as a count of the function,
+    // or, narrowed or not, of a set or build line: within over everything.
+    static uint64_t count_meet(const std::string& key, const analysis& a, const std::vector<size_t>& members,
+                               const std::vector<found_function>& functions) {
+        const size_t colon = key.find(':');
+        const int isa = colon == std::string::npos ? 2 : key.compare(0, colon, "thumb") == 0 ? 1 : 0;
+        fact everything;
+        everything.first = 0;
+        everything.second = 0xffffffffu;
+        everything.counted = colon == std::string::npos ? key : key.substr(colon + 1);
+        uint64_t n = 0;
+        for (size_t i : members)
+            if (!a.functions[i].left_out && (isa == 2 || isa == (a.functions[i].thumb ? 1 : 0)))
+                n += count_within(everything, functions[i]);
         return n;
     }
 
@@ -1330,7 +1352,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             } else if (k == "reads" || k == "writes" || k == "live" || k == "live.next") {
                 registers.push_back(&x);
             } else {
-                c.number(x, d.name, count_of(f.census, k));
+                c.number(x, d.name,
+                         k.find('&') != std::string::npos ? checker::count_meet(k, a, {i}, found) : count_of(f.census, k));
             }
         }
         if (!registers.empty()) {
@@ -1364,7 +1387,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
-            c.number(x, "set " + sd.name, count_of(t, x.key));
+            c.number(x, "set " + sd.name,
+                     x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
+                                                          : count_of(t, x.key));
         }
     }
 
@@ -1393,7 +1418,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                     c.number(x, "build", v, true);
                     continue;
                 }
-                c.number(x, "build", count_of(t, x.key));
+                c.number(x, "build",
+                         x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, all, found)
+                                                              : count_of(t, x.key));
             }
         }
     }
