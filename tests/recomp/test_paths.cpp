@@ -267,6 +267,31 @@ TEST(Paths, RepeatedOperationStreams) {
     }
 }
 
+// dups on set and build lines: the pairs of their functions whose operation
+// streams are equal. Set 6 holds P and its duplicate Q (another literal
+// offset) and one ARM bx lr; set 7 holds R, which differs from P in one
+// immediate, and a second ARM bx lr. Over the build: P and Q, and the two
+// ARM functions; Thumb and ARM code are never a pair.
+TEST(Paths, DuplicatePairsOfSetsAndTheBuild) {
+    image_builder b;
+    b.thumb(0x08000100, {t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bx(14)});
+    b.thumb(0x08000120, {t_movs(0, 1), t_ldr_pc(1, 12), t_add(2, 1, 0), t_bx(14)});
+    b.thumb(0x08000140, {t_movs(0, 2), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bx(14)});
+    b.arm(0x08000400, {a_bx(14)});
+    b.arm(0x08000410, {a_bx(14)});
+    const std::string text = "build sets=6,7 dups=2\nset 6 dups=1\nfn_08000100_1\nfn_08000120_1\nfn_08000400_0\n";
+    ASSERT_EQ(b.analyse(text + "set 7 dups=0\nfn_08000140_1\nfn_08000410_0\n"), lines{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), lines{});
+    ASSERT_EQ(b.analyse("build sets=6,7 dups=3\nset 6 dups=2\nfn_08000100_1\nfn_08000120_1\nfn_08000400_0\n"
+                        "set 7 dups=1\nfn_08000140_1\nfn_08000410_0\n"),
+              lines{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), (lines{
+                                               "d.txt:2: set 6: dups: expected 2, found 1",
+                                               "d.txt:6: set 7: dups: expected 1, found 0",
+                                               "d.txt:1: build: dups: expected 3, found 2",
+                                           }));
+}
+
 // ARM literal loads stand for their word without the offset and its sign:
 // ldr r0, [pc, #4] and ldr r0, [pc, #-8] are one operation, ldrb r0,
 // [pc, #4] and ldr r1, [pc, #4] are others.

@@ -228,7 +228,7 @@ const std::set<std::string>& total_keys() {
     static const std::set<std::string> keys = {
         "functions",     "instructions",  "rows",         "runs",
         "holes",         "rom_functions", "ram_functions", "arm_functions",
-        "thumb_functions", "direct_calls", "bl_plain"};
+        "thumb_functions", "direct_calls", "bl_plain", "dups"};
     return keys;
 }
 

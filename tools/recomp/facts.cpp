@@ -1226,6 +1226,19 @@ std::map<std::string, uint64_t> totals(const analysis& a, const std::vector<size
     return t;
 }
 
+// The pairs of a group's functions, each pair of one instruction set, whose
+// operation streams are equal (none of a function left out).
+uint64_t duplicate_pairs(const analysis& a, const std::vector<size_t>& members) {
+    std::map<std::pair<bool, std::vector<uint64_t>>, uint64_t> seen;
+    uint64_t pairs = 0;
+    for (size_t i : members) {
+        const function_result& r = a.functions[i];
+        if (r.left_out) continue;
+        pairs += seen[{r.thumb, operation_stream(r)}]++;
+    }
+    return pairs;
+}
+
 // The count a census key, or a sum of census keys, gives in a census or in
 // the totals of a set or build line; 0 for a key nothing counts.
 uint64_t count_of(const std::map<std::string, uint64_t>& counts, const std::string& key) {
@@ -1388,8 +1401,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (const fact& x : sd.facts) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
             c.number(x, "set " + sd.name,
-                     x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
-                                                          : count_of(t, x.key));
+                     x.key == "dups"                        ? duplicate_pairs(a, members)
+                     : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
+                                                            : count_of(t, x.key));
         }
     }
 
@@ -1419,8 +1433,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                     continue;
                 }
                 c.number(x, "build",
-                         x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, all, found)
-                                                              : count_of(t, x.key));
+                         x.key == "dups"                        ? duplicate_pairs(a, all)
+                         : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, all, found)
+                                                                : count_of(t, x.key));
             }
         }
     }
