@@ -82,6 +82,13 @@ public:
     }
     void word(uint32_t at, uint32_t v) { put(at, v, 4); }
 
+    // A bounded jump through a two-entry guest table, index r3, at g:
+    // cmp r3, #1; bhi g+0x10; lsl r3, r3, #2; ldr r2, [pc, #12] (the table's
+    // address, the word at g+0x14); add r3, r3, r2; ldr r0, [r3, #0];
+    // mov pc, r0; and bx lr at g+0x10. The table at g+0x18: entry 0 leads to
+    // the Thumb code at g+0x20 (left to the caller), entry 1 to the bx lr.
+    void table_jump(uint32_t g);
+
     // Parses and analyses; the errors of either step, or none.
     std::vector<std::string> analyse(const std::string& text) {
         img.crc = crc32(img.bytes.data(), img.bytes.size());
@@ -113,5 +120,14 @@ private:
         for (int i = 0; i < n; ++i) img.bytes[at - recomp::cartridge_base + i] = static_cast<uint8_t>(v >> (8 * i));
     }
 };
+
+inline void image_builder::table_jump(uint32_t g) {
+    thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
+              t_ldr(0, 3, 0), t_mov_pc(0)});
+    thumb(g + 0x10, {t_bx(14)});
+    word(g + 0x14, g + 0x18);
+    word(g + 0x18, g + 0x21);
+    word(g + 0x1c, g + 0x10);
+}
 
 }  // namespace recomp_test

@@ -116,12 +116,7 @@ TEST(Reachability, JumpTableEntriesInTheStretchAreFollowed) {
     b.thumb(f + 0x2c, {t_movs(0, 3), t_bx(14)});  // reached by no entry
     // The other shape: an unsigned branch away from the table code.
     const uint32_t g = 0x08000400;
-    b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
-                t_ldr(0, 3, 0), t_mov_pc(0)});
-    b.thumb(g + 0x10, {t_bx(14)});
-    b.word(g + 0x14, g + 0x18);
-    b.word(g + 0x18, g + 0x21);
-    b.word(g + 0x1c, g + 0x10);
+    b.table_jump(g);
     b.thumb(g + 0x20, {t_bx(14)});
     b.thumb(0x08000500, {t_bx(14)});
     ASSERT_EQ(b.analyse("fn_08000300_1\nfn_08000400_1\nfn_08000500_1\n"), std::vector<std::string>{});
@@ -161,12 +156,7 @@ TEST(Facts, JumpTablesWhereTheyLieAndWhatOnlyTheyReach) {
     b.word(f + 0x1c, f + 0x29);
     b.word(f + 0x20, 0x08000500);
     b.thumb(f + 0x24, {t_movs(0, 1), t_bx(14), t_movs(0, 2), t_bx(14)});
-    b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
-                t_ldr(0, 3, 0), t_mov_pc(0)});
-    b.thumb(g + 0x10, {t_bx(14)});
-    b.word(g + 0x14, g + 0x18);
-    b.word(g + 0x18, g + 0x21);
-    b.word(g + 0x1c, g + 0x10);
+    b.table_jump(g);
     b.thumb(g + 0x20, {t_bx(14)});
     b.thumb(0x08000500, {t_bx(14)});
     // The holes: 0x310-0x315 holds the table's address (read) and a halfword

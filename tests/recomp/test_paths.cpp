@@ -89,12 +89,7 @@ TEST(Paths, TheShortestPathBetweenTwoInstructions) {
         // the mov pc, r0 at 0x50c; entry 0 leads to 0x520, which nothing else
         // reaches (0x500 to 0x50c, then 0x520: 8), entry 1 to 0x510.
         const uint32_t g = 0x08000500;
-        b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
-                    t_ldr(0, 3, 0), t_mov_pc(0)});
-        b.thumb(g + 0x10, {t_bx(14)});
-        b.word(g + 0x14, g + 0x18);
-        b.word(g + 0x18, g + 0x21);
-        b.word(g + 0x1c, g + 0x10);
+        b.table_jump(g);
         b.thumb(g + 0x20, {t_bx(14)});
         // An ARM call: mov, bl 0x700, mov, bx lr; the BL is one instruction
         // and the run goes on at its return point (4).

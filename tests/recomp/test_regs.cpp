@@ -332,12 +332,7 @@ TEST_F(RegisterFacts, OverARange) {
 TEST(Registers, JumpTableEntriesLeadOn) {
     const uint32_t g = 0x08000400;
     image_builder b;
-    b.thumb(g, {t_cmp(3, 1), t_bcond(cond_hi, g + 2, g + 0x10), t_lsl(3, 3, 2), t_ldr_pc(2, 12), t_add(3, 3, 2),
-                t_ldr(0, 3, 0), t_mov_pc(0)});
-    b.thumb(g + 0x10, {t_bx(14)});
-    b.word(g + 0x14, g + 0x18);
-    b.word(g + 0x18, g + 0x21);
-    b.word(g + 0x1c, g + 0x10);
+    b.table_jump(g);
     b.thumb(g + 0x20, {0x1c28 /* adds r0, r5, #0 */, t_bx(14)});
     ASSERT_EQ(b.analyse("fn_08000400_1 reads=r0-r14:r3,r5,lr writes=r0-r12:r0,r2,r3\n"), std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
