@@ -1639,6 +1639,37 @@ TEST(Facts, MeetsOfCensusKeys) {
               }));
 }
 
+// Copies that share work RAM: an ARM routine (image 0x300) and a Thumb one
+// (image 0x400) both run at 0x03000100. The ARM one is mov, mov, bx lr at
+// 0x100, 0x104, 0x108; the Thumb one five movs and a bx lr at 0x100 to
+// 0x10a. So each of the three ARM instructions lies on a Thumb PC, three
+// Thumb PCs on ARM PCs and three on the upper halves of ARM words. A third
+// routine (image 0x4f0, run at 0x030000f0) loads the word at 0x104 with
+// ldr r0, [pc, #16]: the ARM instruction there and the two Thumb halfwords of
+// that word lie on another function's literal.
+TEST(Facts, OverlaysOfCodeInWorkRam) {
+    image_builder b;
+    b.arm(0x08000300, {a_mov(0, 1), a_mov(1, 1), a_bx(14)});
+    b.thumb(0x08000400, {t_movs(0, 1), t_movs(0, 1), t_movs(0, 1), t_movs(0, 1), t_movs(0, 1), t_bx(14)});
+    b.thumb(0x080004f0, {t_ldr_pc(0, 16), t_bx(14)});
+    const std::string functions = "fn_030000f0_1 from=0x080004f0\n";
+    ASSERT_EQ(b.analyse("build overlay.other_set=6 arm:overlay.other_set=3 overlay.literal=3\n" + functions +
+                        "fn_03000100_0 from=0x08000300 overlay.other_set=3 overlay.upper_half=0 overlay.literal=1\n"
+                        "    op=0x03000104:overlay.literal\n"
+                        "fn_03000100_1 from=0x08000400 overlay.other_set=3 overlay.upper_half=3 overlay.literal=2\n"
+                        "    within=0x03000102-0x03000106:overlay.upper_half=2 op=0x03000106:overlay.literal\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse(functions + "fn_03000100_0 from=0x08000300 overlay.literal=2\n"
+                                    "fn_03000100_1 from=0x08000400 overlay.upper_half=4\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:2: fn_03000100_0: overlay.literal: expected 2, found 1",
+                  "d.txt:3: fn_03000100_1: overlay.upper_half: expected 4, found 3",
+              }));
+}
+
 // The high registers that class 3 ADD, CMP and MOV name: mov r8, r0; add
 // r0, r9; cmp r8, r9; mov r1, sp; mov r8, r8 (r8 named once); mov r0, r1
 // with both high bits clear; bx lr, which counts under t3.bx.r14 only.

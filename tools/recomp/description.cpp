@@ -45,7 +45,7 @@ void add_common_keys(std::vector<std::string>& k) {
          {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.backward.b", "jump.backward.bcc",
           "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest", "reach.table", "reach.table.head",
           "hole.words", "hole.table", "hole.pad", "hole.other", "tail.words", "tail.table", "tail.pad", "tail.other",
-          "landed"})
+          "landed", "overlay.other_set", "overlay.upper_half", "overlay.literal"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];

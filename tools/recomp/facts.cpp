@@ -512,6 +512,33 @@ static void landed_census(const analysis& a, std::vector<found_function>& found)
     }
 }
 
+// Instructions that lie where another described function has code or reads
+// a literal word (copies that share memory): on a translated PC of a function
+// of the other instruction set, a Thumb PC two bytes above a translated ARM
+// PC (the upper half of its word), and on a word that another function's
+// PC-relative word load reads.
+static void overlay_census(const analysis& a, std::vector<found_function>& found) {
+    std::set<uint32_t> pcs[2];
+    std::map<uint32_t, std::set<size_t>> readers;
+    for (size_t i = 0; i < found.size(); ++i) {
+        for (const instruction& ins : a.functions[i].code) pcs[ins.thumb ? 1 : 0].insert(ins.pc);
+        for (const auto& [word, loads] : found[i].literals) readers[word].insert(i);
+    }
+    for (size_t i = 0; i < found.size(); ++i) {
+        for (const instruction& ins : a.functions[i].code) {
+            std::vector<const char*> keys;
+            if (pcs[ins.thumb ? 0 : 1].count(ins.pc)) keys.push_back("overlay.other_set");
+            if (ins.thumb && pcs[0].count(ins.pc - 2)) keys.push_back("overlay.upper_half");
+            auto r = readers.find(ins.pc & ~3u);
+            if (r != readers.end() && (r->second.size() > 1 || !r->second.count(i))) keys.push_back("overlay.literal");
+            for (const char* k : keys) {
+                found[i].counted[ins.pc].push_back(k);
+                found[i].census[k] += 1;
+            }
+        }
+    }
+}
+
 namespace {
 
 // Whether two translated words are the same operation: equal, or two
@@ -1285,6 +1312,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
     landed_census(a, found);
+    overlay_census(a, found);
     path_checker paths(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
