@@ -1206,6 +1206,17 @@ TEST(Facts, LiteralPoolsOfSetsAndTheBuild) {
          {"d.txt:1: build: reread 0x08000110-0x08000114: expected 2 read more than once, none more than 2 times, "
           "found 2 read more than once, the most 3 times"}},
         {"build facts wait for their sets", {}, "sets=6,8 pool=0x08000110-0x08000114:2/4", "", "", "", {}},
+        // shared: words read by more than one function. In set 6, 0x110 by
+        // both functions (twice by one: still one word); over the build 0x114
+        // too (fn_08000100_1 and set 7's function).
+        {"words two functions read", {}, "shared=0x08000110-0x08000114:2", "shared=0x08000110-0x08000114:1",
+         "", "", {}},
+        {"one function's loads of a word are not shared", {}, "", "shared=0x08000114-0x08000118:0", "", "", {}},
+        {"shared miscounted", {}, "shared=0x08000114-0x08000114:0", "shared=0x08000110-0x08000114:2", "", "",
+         {"d.txt:2: set 6: shared 0x08000110-0x08000114: expected 2 read by more than one function, found 1 read "
+          "by more than one function",
+          "d.txt:1: build: shared 0x08000114-0x08000114: expected 0 read by more than one function, found 1 read "
+          "by more than one function"}},
     };
     for (const total_case& c : cases) {
         image_builder b;

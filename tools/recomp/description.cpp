@@ -608,7 +608,7 @@ std::string shape_fault(const fact& x) {
         return "";
     }
     std::string wrong;
-    if (x.key == "pool" || x.key == "reread" || x.key == "ordered") {
+    if (x.key == "pool" || x.key == "reread" || x.key == "ordered" || x.key == "shared") {
         if (x.first > x.second)
             wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
         else if ((x.first | x.second) & 3u)
@@ -844,6 +844,10 @@ struct parser {
     // pool and reread, counting the loads of all their functions, and
     // within, counting their instructions in a range.
     static bool group_function_key(const std::string& k, key_info& i) {
+        if (k == "shared") {  // set and build lines only: A-B:M
+            i = {vtype::path, true};
+            return true;
+        }
         if (k != "pool" && k != "reread" && k != "within") return false;
         i = function_keys().at(k);
         return true;
@@ -860,6 +864,8 @@ struct parser {
             if (wrong.empty() && x.key == "within") wrong = counted_key_fault(x, 2);
             if (wrong.empty() && x.key == "within" && !counts.insert({x.first, x.second, x.counted}).second)
                 wrong = x.key + " " + x.text + " given twice";
+            if (wrong.empty() && x.key == "shared" && !counts.insert({x.first, x.second, x.key}).second)
+                wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
             if (wrong.empty()) {
                 ++i;
                 continue;

@@ -996,6 +996,24 @@ struct checker {
                  show(words, loads, first, last, loads != 0));
     }
 
+    // shared=A-B:M (set and build lines): of the words in A..B that the
+    // PC-relative word loads of the line's functions read, M are read by
+    // loads of more than one function.
+    void shared(const fact& x, const std::string& who, const std::vector<size_t>& members,
+                const std::vector<found_function>& functions) {
+        std::map<uint32_t, uint32_t> readers;
+        for (size_t i : members)
+            for (auto w = functions[i].literals.lower_bound(x.first);
+                 w != functions[i].literals.end() && w->first <= x.second; ++w)
+                readers[w->first] += 1;
+        uint64_t n = 0;
+        for (const auto& [word, count] : readers) n += count > 1;
+        if (n != x.number)
+            mismatch(x, who, "shared " + hex(x.first) + "-" + hex(x.second),
+                     std::to_string(x.number) + " read by more than one function",
+                     std::to_string(n) + " read by more than one function");
+    }
+
     // ordered=A-B: the words in A..B that the function's PC-relative word
     // loads read stand in the order in which its loads first read them.
     void ordered(const fact& x, const std::string& who, const std::map<uint32_t, std::vector<uint32_t>>& found) {
@@ -1046,6 +1064,8 @@ struct checker {
             pool(x, who, found);
         else if (x.key == "reread")
             reread(x, who, found);
+        else if (x.key == "shared")
+            shared(x, who, members, functions);
         else if (x.key == "within") {
             const size_t colon = x.counted.find(':');
             fact plain = x;
