@@ -200,6 +200,10 @@ TEST(Paths, CallDepthAndRecursion) {
 //          P's at the same places, exactly half, not the greater part
 //   1c0 Y: P with adds r3,r1,r0: 3 of 4 equal P's, a near twin; R and X
 //          hold three of its four too
+//   1e0 Z: P's last three alone: held whole by P, Q, R and X; placed one
+//          instruction before P's start (P's movs hanging over), it equals
+//          three of P's four, so it holds P's greater part; two of its
+//          three fall on equal ones of S, T and Y
 //   240 X: six movs r7,#7, then P's four: holds P, but P's 4 are not the
 //          greater part of X's 10
 //   200 U, 210 V: bl G; bx lr, with other displacements: duplicates
@@ -214,7 +218,11 @@ TEST(Paths, RepeatedOperationStreams) {
     const std::vector<stream_case> cases = {
         {"a duplicate, a longer holder, and those that share", "fn_08000100_1",
          "dup=fn_08000120_1 dup_in=fn_08000140_1,fn_08000240_1 "
-         "twins=fn_08000240_1,fn_080001c0_1,fn_08000140_1,fn_08000120_1",
+         "twins=fn_08000240_1,fn_080001e0_1,fn_080001c0_1,fn_08000140_1,fn_08000120_1",
+         {}},
+        {"a shorter stream that holds the greater part, hanging over the start", "fn_080001e0_1",
+         "dup=none dup_in=fn_08000100_1,fn_08000120_1,fn_08000140_1,fn_08000240_1 "
+         "twins=fn_08000100_1,fn_08000120_1,fn_08000140_1,fn_08000160_1,fn_08000180_1,fn_080001c0_1,fn_08000240_1",
          {}},
         {"a near twin by one instruction", "fn_080001c0_1",
          "dup=none dup_in=none twins=fn_08000100_1,fn_08000120_1,fn_08000140_1,fn_08000240_1", {}},
@@ -241,6 +249,7 @@ TEST(Paths, RepeatedOperationStreams) {
                 {t_movs(0, 1), t_movs(5, 5), t_ldr_pc(1, 8), t_movs(6, 6), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000180, {t_movs(0, 2), t_ldr_pc(2, 8), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x080001c0, {t_movs(0, 1), t_ldr_pc(1, 8), t_add(3, 1, 0), t_bx(14)});
+        b.thumb(0x080001e0, {t_ldr_pc(1, 8), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000240, {t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7), t_movs(7, 7),
                              t_movs(0, 1), t_ldr_pc(1, 8), t_add(2, 1, 0), t_bx(14)});
         b.thumb(0x08000200, {t_bl_high(0x08000200, G), t_bl_low(0x08000200, G), t_bx(14)});
@@ -251,7 +260,8 @@ TEST(Paths, RepeatedOperationStreams) {
         // ARM code is never compared with Thumb code: bx lr alone, like G.
         b.arm(0x08000400, {a_bx(14)});
         std::string text;
-        for (uint32_t f : {0x08000100u, 0x08000120u, 0x08000140u, 0x08000160u, 0x08000180u, 0x080001c0u, 0x08000200u,
+        for (uint32_t f : {0x08000100u, 0x08000120u, 0x08000140u, 0x08000160u, 0x08000180u, 0x080001c0u, 0x080001e0u,
+                           0x08000200u,
                            0x08000210u, 0x08000220u, 0x08000240u, G, H}) {
             char name[16];
             std::snprintf(name, sizeof name, "fn_%08x_1", f);
