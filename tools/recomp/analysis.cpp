@@ -293,7 +293,6 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
                 if (!cx.img.holds(entry, 4)) continue;
                 const uint32_t target = to_image(cx.img.read32(entry) & (f.thumb ? ~1u : ~3u));
                 if (heads) heads->insert(target);
-                ins.table_targets.push_back(target - d);
                 follow(target);
             }
         };
@@ -390,6 +389,12 @@ bool walk(const context& cx, const function_desc& f, std::vector<walked>& found,
 }
 
 }  // namespace
+
+long instruction_index(const function_result& r, uint32_t pc) {
+    auto it = std::lower_bound(r.code.begin(), r.code.end(), pc,
+                               [](const instruction& ins, uint32_t p) { return ins.pc < p; });
+    return it != r.code.end() && it->pc == pc ? it - r.code.begin() : -1;
+}
 
 bool analyse(const image& img, const description& desc, analysis& out,
              std::vector<std::string>& errors, std::vector<std::string>* left_out) {

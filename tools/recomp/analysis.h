@@ -39,7 +39,6 @@ struct instruction {
     bool table = false;
     uint32_t table_entries = 0;
     uint32_t table_base = 0;  // the table's first word, where the code runs
-    std::vector<uint32_t> table_targets;  // where its entries lead, where the code runs
 
     // Reached from the function's first PC only through the entries of its
     // jump tables (no fall-through, B, conditional B or BL return point
@@ -86,6 +85,9 @@ struct analysis {
     std::vector<function_result> functions;  // in the order of the description
     std::vector<entry> rows;                 // sorted by key
 };
+
+// The index in r.code of the translated instruction at pc, or -1.
+long instruction_index(const function_result& r, uint32_t pc);
 
 // Analyses every function of the description. Errors (a first PC that holds
 // nothing translatable) are "FILE:LINE: message" lines. With `left_out`, such

@@ -267,12 +267,16 @@ bool parse_number(const std::string& s, uint64_t& v) {
     return true;
 }
 
+}  // namespace
+
 bool parse_u32(const std::string& s, uint32_t& v) {
     uint64_t n;
     if (!parse_number(s, n)) return false;
     v = static_cast<uint32_t>(n);
     return true;
 }
+
+namespace {
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -285,12 +289,15 @@ std::vector<std::string> split(const std::string& s, char sep) {
     }
 }
 
-// Splits "A<sep>B" into two numbers.
+}  // namespace
+
 bool parse_pair(const std::string& s, char sep, uint32_t& a, uint32_t& b) {
     const size_t at = s.find(sep);
     if (at == std::string::npos) return false;
     return parse_u32(s.substr(0, at), a) && parse_u32(s.substr(at + 1), b);
 }
+
+namespace {
 
 // Reads "N" or "N/M" into out (one or two numbers).
 bool parse_one_or_pair(const std::string& s, std::vector<uint32_t>& out) {
@@ -1203,15 +1210,7 @@ bool census_key_counts_instructions(const std::string& key) {
            key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0;
 }
 
-std::vector<std::string> census_parts(const std::string& key, char joint) {
-    std::vector<std::string> parts;
-    for (size_t at = 0;;) {
-        const size_t plus = key.find(joint, at);
-        parts.push_back(key.substr(at, plus == std::string::npos ? std::string::npos : plus - at));
-        if (plus == std::string::npos) return parts;
-        at = plus + 1;
-    }
-}
+std::vector<std::string> census_parts(const std::string& key, char joint) { return split(key, joint); }
 
 std::vector<std::string> census_sum_parts(const std::string& key) { return census_parts(key, '+'); }
 

@@ -141,4 +141,9 @@ std::vector<std::string> census_parts(const std::string& key, char joint);
 // hex digits.
 std::string hex(uint64_t v);
 
+// A decimal or 0x hexadecimal number of at most 32 bits.
+bool parse_u32(const std::string& s, uint32_t& v);
+// "A<sep>B" as two such numbers.
+bool parse_pair(const std::string& s, char sep, uint32_t& a, uint32_t& b);
+
 }  // namespace recomp

@@ -10,13 +10,6 @@ namespace recomp {
 
 namespace {
 
-// The index of the instruction at pc in r.code, or -1.
-long index_of(const function_result& r, uint32_t pc) {
-    auto it = std::lower_bound(r.code.begin(), r.code.end(), pc,
-                               [](const instruction& ins, uint32_t p) { return ins.pc < p; });
-    return it != r.code.end() && it->pc == pc ? it - r.code.begin() : -1;
-}
-
 // Whether q holds the greater part of p, the two compared one instruction
 // against one: placed at some offset against q, more than half of p's
 // instructions equal the instruction of q at the same place.
@@ -62,7 +55,7 @@ std::string names(const std::vector<std::string>& list) {
 }  // namespace
 
 uint32_t shortest_path(const function_result& r, uint32_t from, uint32_t to) {
-    const long start = index_of(r, from), goal = index_of(r, to);
+    const long start = instruction_index(r, from), goal = instruction_index(r, to);
     if (start < 0 || goal < 0) return 0;
     std::vector<uint32_t> steps(r.code.size(), 0);
     std::deque<long> work{start};
@@ -72,7 +65,7 @@ uint32_t shortest_path(const function_result& r, uint32_t from, uint32_t to) {
         work.pop_front();
         if (i == goal) return steps[i];
         for (uint32_t pc : r.code[i].next) {
-            const long j = index_of(r, pc);
+            const long j = instruction_index(r, pc);
             if (j < 0 || steps[j]) continue;
             steps[j] = steps[i] + 1;
             work.push_back(j);
@@ -189,7 +182,7 @@ bool path_checker::check(const fact& x, size_t index, std::string& what, std::st
     if (x.key == "path") {
         what = "path " + hex(x.first) + "-" + hex(x.second);
         for (uint32_t pc : {x.first, x.second}) {
-            if (index_of(r, pc) >= 0) continue;
+            if (instruction_index(r, pc) >= 0) continue;
             expected = "a translated instruction at " + hex(pc);
             found = "none";
             return false;

@@ -7,34 +7,6 @@ namespace recomp {
 
 namespace {
 
-// A decimal or 0x hexadecimal number of at most 32 bits.
-bool parse_u32(const std::string& s, uint32_t& v) {
-    const bool hexadecimal = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
-    if (s.empty()) return false;
-    uint64_t n = 0;
-    for (size_t i = hexadecimal ? 2 : 0; i < s.size(); ++i) {
-        const char c = s[i];
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (hexadecimal && c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (hexadecimal && c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            return false;
-        n = n * (hexadecimal ? 16 : 10) + d;
-        if (n > 0xffffffffull) return false;
-    }
-    v = static_cast<uint32_t>(n);
-    return true;
-}
-
-bool parse_range(const std::string& s, uint32_t& a, uint32_t& b) {
-    const size_t dash = s.find('-');
-    return dash != std::string::npos && parse_u32(s.substr(0, dash), a) && parse_u32(s.substr(dash + 1), b);
-}
-
 // LIST: addresses separated by commas, or `none` alone, and with `ret`
 // allowed (exits) the word ret among them. Keeps the addresses in order and
 // counts the rets in number; an empty item or another word (none among
@@ -168,7 +140,7 @@ bool region_value_parse(fact& f) {
         f.addresses = {s};
         return true;
     }
-    return parse_range(v.substr(0, colon), f.first, f.second) &&
+    return parse_pair(v.substr(0, colon), '-', f.first, f.second) &&
            parse_places(v.substr(colon + 1), f.key == "exits", f);
 }
 

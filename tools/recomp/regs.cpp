@@ -190,107 +190,69 @@ register_effect register_effect_of(const instruction& ins) {
 }
 
 std::vector<uint32_t> register_successors(const function_result& r, size_t index) {
-    const instruction& ins = r.code[index];
-    const uint32_t size = ins.thumb ? 2 : 4, next = ins.pc + size;
-    std::vector<uint32_t> to;
-    if (ins.table) to = ins.table_targets;
-    if (ins.thumb) {
-        const thumb_decoded& t = ins.th;
-        if (t.form == thumb_form::b || t.form == thumb_form::bcond) {
-            to.push_back(decode_thumb_branch_target(ins.pc, t));
-            if (t.form == thumb_form::bcond && t.args[0] != 14) to.push_back(next);
-        } else if (t.form == thumb_form::bl_low) {
-            // A call returns to the next instruction; a BL within the
-            // function goes on at its target.
-            if (ins.bl_static && ins.bl_target >= r.first && ins.bl_target < r.end) to.push_back(ins.bl_target);
-            if (!ins.bl_local) to.push_back(next);
-        } else if (t.form != thumb_form::format || !decode_thumb_effects(t).pc) {
-            to.push_back(next);
-        }
-    } else {
-        const arm_decoded& a = ins.arm;
-        const bool always = a.form == arm_form::never || a.cond == 14;
-        if (a.form == arm_form::b) {
-            const uint32_t target = decode_arm_branch_target(ins.pc, a);
-            if (target >= r.first && target < r.end) to.push_back(target);
-            if (!always || (a.args[0] && !ins.bl_local)) to.push_back(next);
-        } else if (!decode_arm_effects(a).pc || !always || ins.register_call) {
-            to.push_back(next);
-        }
-    }
-    // Only the function's own instructions.
     std::vector<uint32_t> own;
-    for (uint32_t pc : to) {
-        auto at = std::lower_bound(r.code.begin(), r.code.end(), pc,
-                                   [](const instruction& x, uint32_t p) { return x.pc < p; });
-        if (at != r.code.end() && at->pc == pc && std::find(own.begin(), own.end(), pc) == own.end())
-            own.push_back(pc);
-    }
+    for (uint32_t pc : r.code[index].next)
+        if (instruction_index(r, pc) >= 0 && std::find(own.begin(), own.end(), pc) == own.end()) own.push_back(pc);
     return own;
 }
 
-uint16_t live_within(const function_result& r, uint32_t a, uint32_t b) {
+namespace {
+
+// A BL that is followed by a direct call.
+bool direct_call(const instruction& ins) { return ins.bl && (ins.callee >= 0 || !ins.named_callee.empty()); }
+
+// Backward liveness to a fixed point: a register is live at an instruction
+// when it reads it, or when a successor has it live and the instruction does
+// not always write it. Only the instructions `in_play` takes part (the others
+// keep nothing live); `follows` says whether an instruction's successors
+// count at all.
+template <class InPlay, class Follows>
+std::vector<uint16_t> liveness(const function_result& r, InPlay in_play, Follows follows) {
     const size_t n = r.code.size();
-    std::map<uint32_t, size_t> index;
-    for (size_t i = 0; i < n; ++i) index[r.code[i].pc] = i;
+    std::vector<register_effect> effect(n);
+    std::vector<std::vector<size_t>> next(n);
+    for (size_t i = 0; i < n; ++i) {
+        effect[i] = register_effect_of(r.code[i]);
+        for (uint32_t pc : register_successors(r, i)) next[i].push_back(static_cast<size_t>(instruction_index(r, pc)));
+    }
     std::vector<uint16_t> live(n, 0);
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = n; i-- > 0;) {
-            const instruction& ins = r.code[i];
-            if (ins.pc < a || ins.pc > b) continue;
-            const register_effect e = register_effect_of(ins);
+            if (!in_play(i)) continue;
             uint16_t out = 0;
-            for (uint32_t pc : register_successors(r, i))
-                if (pc >= a && pc <= b) out |= live[index.at(pc)];
-            const uint16_t in = e.reads | (e.always ? static_cast<uint16_t>(out & ~e.writes) : out);
+            if (follows(i))
+                for (size_t s : next[i]) out |= live[s];
+            const uint16_t kept = effect[i].always ? static_cast<uint16_t>(out & ~effect[i].writes) : out;
+            const uint16_t in = effect[i].reads | kept;
             if (in != live[i]) {
                 live[i] = in;
                 changed = true;
             }
         }
     }
-    return live[index.at(a)];
+    return live;
+}
+
+}  // namespace
+
+uint16_t live_within(const function_result& r, uint32_t a, uint32_t b) {
+    const std::vector<uint16_t> live = liveness(
+        r, [&](size_t i) { return r.code[i].pc >= a && r.code[i].pc <= b; }, [](size_t) { return true; });
+    return live[static_cast<size_t>(instruction_index(r, a))];
 }
 
 register_use registers_of(const function_result& r) {
     register_use u;
-    const size_t n = r.code.size();
-    std::vector<register_effect> effect(n);
-    std::vector<std::vector<size_t>> next(n);
-    std::map<uint32_t, size_t> index;
-    for (size_t i = 0; i < n; ++i) index[r.code[i].pc] = i;
-    for (size_t i = 0; i < n; ++i) {
-        effect[i] = register_effect_of(r.code[i]);
-        u.written |= effect[i].writes;
-        for (uint32_t pc : register_successors(r, i)) next[i].push_back(index.at(pc));
+    for (const instruction& ins : r.code) u.written |= register_effect_of(ins).writes;
+    auto all = [](size_t) { return true; };
+    // With paths ending at the first direct call, a call has no successors.
+    const std::vector<uint16_t> live = liveness(r, all, all),
+                                to_call = liveness(r, all, [&](size_t i) { return !direct_call(r.code[i]); });
+    for (size_t i = 0; i < r.code.size(); ++i) {
+        u.live[r.code[i].pc] = live[i];
+        u.live_to_call[r.code[i].pc] = to_call[i];
     }
-    // Backward liveness to a fixed point: a register is live at an
-    // instruction when it reads it, or when a successor has it live and the
-    // instruction does not always write it. With `to_call`, a direct call
-    // has no successors.
-    auto solve = [&](bool to_call) {
-        std::vector<uint16_t> live(n, 0);
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (size_t i = n; i-- > 0;) {
-                uint16_t out = 0;
-                const instruction& ins = r.code[i];
-                if (!to_call || !ins.bl || (ins.callee < 0 && ins.named_callee.empty()))
-                    for (size_t s : next[i]) out |= live[s];
-                const uint16_t kept = effect[i].always ? static_cast<uint16_t>(out & ~effect[i].writes) : out;
-                const uint16_t in = effect[i].reads | kept;
-                if (in != live[i]) {
-                    live[i] = in;
-                    changed = true;
-                }
-            }
-        }
-        return live;
-    };
-    const std::vector<uint16_t> live = solve(false), to_call = solve(true);
-    for (size_t i = 0; i < n; ++i) u.live_to_call[r.code[i].pc] = to_call[i];
-    for (size_t i = 0; i < n; ++i) u.live[r.code[i].pc] = live[i];
     return u;
 }
 
@@ -301,11 +263,9 @@ bool register_fact_holds(const fact& x, const function_result& r, const register
     expected = register_list_text(list);
     uint16_t got = 0;
     if (x.key == "live" || x.key == "live.next") {
-        char site[16];
-        std::snprintf(site, sizeof site, "0x%08x", x.first);
-        what += std::string(site) + " " + register_list_text(range);
-        auto call = std::find_if(r.code.begin(), r.code.end(), [&](const instruction& i) { return i.pc == x.first; });
-        if (call == r.code.end() || !call->bl || (call->callee < 0 && call->named_callee.empty())) {
+        what += hex(x.first) + " " + register_list_text(range);
+        const long call = instruction_index(r, x.first);
+        if (call < 0 || !direct_call(r.code[static_cast<size_t>(call)])) {
             found = "no direct call";
             return false;
         }
@@ -313,9 +273,7 @@ bool register_fact_holds(const fact& x, const function_result& r, const register
         const std::map<uint32_t, uint16_t>& live = x.key == "live" ? use.live : use.live_to_call;
         auto at = live.find(back);
         if (at == live.end()) {
-            char s[48];
-            std::snprintf(s, sizeof s, "no translated instruction at 0x%08x", back);
-            found = s;
+            found = "no translated instruction at " + hex(back);
             return false;
         }
         got = at->second;
@@ -328,8 +286,7 @@ bool register_fact_holds(const fact& x, const function_result& r, const register
             for (const instruction& ins : r.code)
                 if (ins.pc >= a && ins.pc <= b) got |= register_effect_of(ins).writes;
         } else {
-            auto it = std::find_if(r.code.begin(), r.code.end(), [&](const instruction& i) { return i.pc == a; });
-            if (it == r.code.end()) {
+            if (instruction_index(r, a) < 0) {
                 found = "no translated instruction at " + hex(a);
                 return false;
             }
