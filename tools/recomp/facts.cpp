@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "tools/recomp/compare.h"
 #include "tools/recomp/paths.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
@@ -608,14 +609,9 @@ bool immediate_only(uint32_t x, uint32_t y, bool thumb) {
     return m && m == immediate_bits(y, thumb) && (x & ~m) == (y & ~m);
 }
 
-// One translated Thumb instruction as the twin measures see it: its
-// operation kind, what two instructions of that kind must share to agree
-// (align), and what they must share to be equal (match).
-struct twin_op {
-    uint32_t kind = 0;
-    uint64_t agree = 0;
-    uint64_t same = 0;
-};
+// One translated instruction as the twin measures see it (compare.h); the
+// ARM streams are compare.cpp's.
+using twin_op = compare_op;
 
 // The operation kind of a Thumb instruction: its form, and for the format
 // classes the class with its operation field (the ADD/SUB of the 3-operand
@@ -904,35 +900,23 @@ struct checker {
     }
 
     // align=OTHER:P[/A]: the function's translated instructions and those of
-    // the Thumb function that starts at OTHER, each in address order, paired
-    // by operation kind (twin_alignment): P pairs at most, and among the
-    // pairings with P pairs, A agreeing pairs at most.
+    // the function of the same instruction set that starts at OTHER, each in
+    // address order, paired by operation kind (twin_alignment): P pairs at
+    // most, and among the pairings with P pairs, A agreeing pairs at most.
     // match=OTHER:N: the same streams; N instructions of each are paired with
     // equal ones, at most, in order (twin_match).
     void twins(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
         const std::string what = x.key + " " + hex(x.first);
-        if (!desc.functions[own].thumb) {
-            mismatch(x, who, what, "Thumb code", "ARM code");
-            return;
-        }
-        const function_result* other = nullptr;
-        std::string found = "none";
-        for (size_t i = 0; i < desc.functions.size(); ++i) {
-            if (desc.functions[i].first != x.first) continue;
-            if (!desc.functions[i].thumb) {
-                found = "an ARM function";
-            } else if (a.functions[i].left_out) {
-                found = desc.functions[i].name + ", left out";
-            } else {
-                other = &a.functions[i];
-                break;
-            }
-        }
+        const bool thumb = desc.functions[own].thumb;
+        std::string found;
+        const function_result* other = compare_other(desc, a, x.first, thumb, found);
         if (!other) {
-            mismatch(x, who, what, "a described Thumb function at " + hex(x.first), found);
+            mismatch(x, who, what,
+                     std::string("a described ") + (thumb ? "Thumb" : "ARM") + " function at " + hex(x.first), found);
             return;
         }
-        const std::vector<twin_op> p = twin_stream(a.functions[own]), q = twin_stream(*other);
+        const std::vector<twin_op> p = thumb ? twin_stream(a.functions[own]) : arm_twin_stream(a.functions[own]),
+                                   q = thumb ? twin_stream(*other) : arm_twin_stream(*other);
         if (x.key == "match") {
             const uint32_t n = twin_match(p, q);
             if (n != x.addresses[0])
@@ -1407,6 +1391,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
+            } else if (compare_key(k)) {
+                std::string what, expected, got;
+                if (!compare_check(x, desc, a, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
