@@ -1,7 +1,7 @@
 // Two functions compared: ARM near twins paired by operation kind (align=)
 // and matched instruction for instruction (match=), words at equal offsets
-// (differ=) and at shared PCs (common=), on small images whose words and
-// counts are worked out by hand in the comments.
+// (differ=, differ.in=) and at shared PCs (common=), on small images whose
+// words and counts are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
 #include "image_builder.h"
@@ -190,6 +190,29 @@ TEST(Compare, DifferCountsUnequalWordsAtEqualOffsets) {
                     "found an ARM function"});
 }
 
+// The same over a stretch: this function's instructions from A to B against
+// those from OTHER on, read from the function that translates OTHER.
+TEST(Compare, DifferInComparesAStretchWithAnotherPlace) {
+    run({
+        {"add, cmp and beq against the twin's", arm_base(), "differ.in=0x08000108-0x08000110:0x08000208:0", {}},
+        {"mov, ldr and add: the literal loads differ", arm_base(),
+         "differ.in=0x08000100-0x08000108:0x08000200:1@0x08000104", {}},
+        {"a wrong list", arm_base(), "differ.in=0x08000100-0x08000108:0x08000200:1@0x08000108",
+         {"d.txt:1: fn_08000100_0: differ.in 0x08000100-0x08000108:0x08000200: expected 1 unequal words at "
+          "0x08000108, found 1 unequal words at 0x08000104"}},
+        // add against mov, cmp against ldr.
+        {"OTHER in the function itself", arm_base(), "differ.in=0x08000108-0x0800010c:0x08000100:2", {}},
+        // mov against G's bx lr; P's ldr ... bx at offsets past G's one instruction.
+        {"a stretch longer than the other function", arm_base(), "differ.in=0x08000100-0x08000118:0x08000400:7", {}},
+        {"OTHER not translated", arm_base(), "differ.in=0x08000100-0x08000104:0x0800011c:0",
+         {"d.txt:1: fn_08000100_0: differ.in 0x08000100-0x08000104:0x0800011c: expected a translated instruction "
+          "at 0x0800011c, found none"}},
+        {"OTHER translated only by a Thumb function", arm_base(), "differ.in=0x08000100-0x08000100:0x08000500:0",
+         {"d.txt:1: fn_08000100_0: differ.in 0x08000100-0x08000100:0x08000500: expected a translated instruction "
+          "at 0x08000500, found none"}},
+    });
+}
+
 // Two RAM functions over shared addresses: fn_03000000_0 holds mov r0, #1;
 // mov r1, #2; mov r2, #3; bx lr (from 0x08000600), fn_03000008_0 mov r2, #3;
 // mov r3, #4; bx lr (from 0x08000700). They share 0x03000008 (mov r2, #3 on
@@ -228,6 +251,16 @@ TEST(Compare, ParseErrors) {
          "fn_08000100_0: differ 0x08000200:2@0x08000104+0x08000104: 0x08000104 listed twice"},
         {"differ=0x08000100:0", "fn_08000100_0: differ 0x08000100:0: OTHER 0x08000100 is the function itself"},
         {"differ=0x08000200:0 differ=0x08000200:1", "fn_08000100_0: differ 0x08000200 given twice"},
+        {"differ.in=0x08000108-0x08000104:0x08000200:0",
+         "fn_08000100_0: differ.in 0x08000108-0x08000104:0x08000200:0: A 0x08000108 lies after B 0x08000104"},
+        {"differ.in=0x08000100-0x08000108:0x08000200:1@0x0800010c",
+         "fn_08000100_0: differ.in 0x08000100-0x08000108:0x08000200:1@0x0800010c: 0x0800010c lies outside "
+         "0x08000100-0x08000108"},
+        {"differ.in=0x08000100:0x08000200:0",
+         "fn_08000100_0: differ.in: expected A-B:OTHER:N or A-B:OTHER:N@ADDR+ADDR+..., found "
+         "'0x08000100:0x08000200:0'"},
+        {"differ.in=0x08000100-0x08000108:0x08000200", "fn_08000100_0: differ.in: expected A-B:OTHER:N or "
+                                                        "A-B:OTHER:N@ADDR+ADDR+..., found '0x08000100-0x08000108:0x08000200'"},
         {"common=0x08000200:1", "fn_08000100_0: common: expected OTHER:N/E, found '0x08000200:1'"},
         {"common=0x08000200:1/2", "fn_08000100_0: common 0x08000200:1/2: E 2 is greater than N 1"},
         {"common=0x08000100:0/0", "fn_08000100_0: common 0x08000100:0/0: OTHER 0x08000100 is the function itself"},
@@ -239,12 +272,15 @@ TEST(Compare, ParseErrors) {
         EXPECT_FALSE(recomp::description_parse_text("d.txt", std::string("fn_08000100_0 ") + facts + "\n", d, errors));
         EXPECT_EQ(errors, lines{std::string("d.txt:1: ") + message}) << facts;
     }
-    // One of each per OTHER; differ and common may name the same one.
+    // One of each per OTHER; differ and common may name the same one, and
+    // differ.in may compare a stretch with itself or with any place.
     recomp::description d;
     std::vector<std::string> errors;
     EXPECT_TRUE(recomp::description_parse_text(
-        "d.txt", "fn_08000100_0 differ=0x08000200:0 differ=0x08000300:1@0x08000104 common=0x08000200:0/0\n", d,
-        errors));
+        "d.txt",
+        "fn_08000100_0 differ=0x08000200:0 differ=0x08000300:1@0x08000104 common=0x08000200:0/0\n"
+        "    differ.in=0x08000100-0x08000108:0x08000100:0 differ.in=0x08000100-0x08000108:0x08000200:0\n",
+        d, errors));
     EXPECT_EQ(errors, lines{});
 }
 

@@ -1,6 +1,7 @@
 #include "tools/recomp/compare.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -66,12 +67,23 @@ std::vector<compare_op> arm_twin_stream(const function_result& r) {
     return s;
 }
 
-bool compare_key(const std::string& key) { return key == "differ" || key == "common"; }
+bool compare_key(const std::string& key) { return key == "differ" || key == "differ.in" || key == "common"; }
 
 bool compare_value_parse(fact& f) {
-    const std::string& v = f.text;
+    std::string v = f.text;
+    if (f.key == "differ.in") {
+        // A-B: first, then OTHER:N... as for differ, with OTHER in immediates.
+        const size_t colon = v.find(':');
+        if (colon == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second)) return false;
+        v = v.substr(colon + 1);
+        const size_t other = v.find(':');
+        if (other == std::string::npos || !parse_u32(v.substr(0, other), f.immediates)) return false;
+        v = v.substr(other);
+        v.insert(0, "0");
+    }
     const size_t colon = v.find(':');
-    if (colon == std::string::npos || !parse_u32(v.substr(0, colon), f.first)) return false;
+    if (colon == std::string::npos) return false;
+    if (f.key != "differ.in" && !parse_u32(v.substr(0, colon), f.first)) return false;
     const std::string rest = v.substr(colon + 1);
     if (f.key == "common") {
         uint32_t n, e;
@@ -84,7 +96,7 @@ bool compare_value_parse(fact& f) {
     if (!parse_u32(rest.substr(0, at), n)) return false;
     f.number = n;
     if (at == std::string::npos) return true;
-    f.second = 1;
+    f.counted = "@";
     const std::string list = rest.substr(at + 1);
     size_t start = 0;
     for (;;) {
@@ -100,6 +112,7 @@ bool compare_value_parse(fact& f) {
 
 const char* compare_value_form(const std::string& key) {
     if (key == "common") return "OTHER:N/E";
+    if (key == "differ.in") return "A-B:OTHER:N or A-B:OTHER:N@ADDR+ADDR+...";
     return "OTHER:N or OTHER:N@ADDR+ADDR+...";
 }
 
@@ -108,11 +121,18 @@ std::string compare_shape_fault(const fact& x) {
     if (x.key == "common") {
         if (x.addresses[1] > x.addresses[0])
             wrong = "E " + std::to_string(x.addresses[1]) + " is greater than N " + std::to_string(x.addresses[0]);
-    } else if (x.second) {
+    } else {
+        const bool ranged = x.key == "differ.in";
+        if (ranged && x.first > x.second) wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
         std::set<uint32_t> once;
-        for (uint32_t p : x.addresses)
-            if (wrong.empty() && !once.insert(p).second) wrong = hex(p) + " listed twice";
-        if (wrong.empty() && x.addresses.size() != x.number)
+        for (uint32_t p : x.addresses) {
+            if (!wrong.empty()) break;
+            if (!once.insert(p).second)
+                wrong = hex(p) + " listed twice";
+            else if (ranged && (p < x.first || p > x.second))
+                wrong = hex(p) + " lies outside " + hex(x.first) + "-" + hex(x.second);
+        }
+        if (wrong.empty() && !x.counted.empty() && x.addresses.size() != x.number)
             wrong = "N is " + std::to_string(x.number) + " and the list holds " + std::to_string(x.addresses.size());
     }
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
@@ -135,12 +155,29 @@ const function_result* compare_other(const description& desc, const analysis& a,
 
 bool compare_check(const fact& x, const description& desc, const analysis& a, size_t own, std::string& what,
                    std::string& expected, std::string& found) {
-    what = x.key + " " + hex(x.first);
+    const bool ranged = x.key == "differ.in";
+    const uint32_t other_at = ranged ? x.immediates : x.first;
+    what = x.key + " " + (ranged ? hex(x.first) + "-" + hex(x.second) + ":" : "") + hex(other_at);
     const bool thumb = desc.functions[own].thumb;
-    const function_result* other = compare_other(desc, a, x.first, thumb, found);
-    if (!other) {
-        expected = std::string("a described ") + (thumb ? "Thumb" : "ARM") + " function at " + hex(x.first);
-        return false;
+    const function_result* other = nullptr;
+    if (ranged) {
+        // The function that translates OTHER: this one if it does, else the
+        // first of the description of the same instruction set that does.
+        found = "none";
+        if (instruction_index(a.functions[own], other_at) >= 0) other = &a.functions[own];
+        for (size_t i = 0; !other && i < desc.functions.size(); ++i)
+            if (desc.functions[i].thumb == thumb && instruction_index(a.functions[i], other_at) >= 0)
+                other = &a.functions[i];
+        if (!other) {
+            expected = "a translated instruction at " + hex(other_at);
+            return false;
+        }
+    } else {
+        other = compare_other(desc, a, x.first, thumb, found);
+        if (!other) {
+            expected = std::string("a described ") + (thumb ? "Thumb" : "ARM") + " function at " + hex(x.first);
+            return false;
+        }
     }
     const function_result& r = a.functions[own];
     if (x.key == "common") {
@@ -161,35 +198,40 @@ bool compare_check(const fact& x, const description& desc, const analysis& a, si
         found = show(shared, equal);
         return false;
     }
-    // differ: every offset from the first PCs at which either function
-    // translates an instruction, unequal when the other translates none
-    // there or its word differs.
+    // differ: every offset from the first PCs (differ.in: from A and OTHER,
+    // up to B - A) at which either function translates an instruction,
+    // unequal when the other translates none there or its word differs.
+    const uint32_t base = ranged ? x.first : r.first, other_base = ranged ? other_at : other->first;
+    const uint32_t span = ranged ? x.second - x.first : UINT32_MAX;
     std::map<uint32_t, std::pair<int, uint32_t>> at;  // offset -> (sides, word of the first side seen)
     std::set<uint32_t> unequal;
-    for (const instruction& ins : r.code) at[ins.pc - r.first] = {1, ins.code};
+    for (const instruction& ins : r.code)
+        if (ins.pc - base <= span) at[ins.pc - base] = {1, ins.code};
     for (const instruction& ins : other->code) {
-        const uint32_t k = ins.pc - other->first;
+        const uint32_t k = ins.pc - other_base;
+        if (k > span) continue;
         const auto p = at.find(k);
         if (p == at.end())
-            unequal.insert(r.first + k);
+            unequal.insert(base + k);
         else if (p->second.second == ins.code)
             p->second.first = 2;
         else
             p->second.first = 3;
     }
     for (const auto& [k, v] : at)
-        if (v.first != 2) unequal.insert(r.first + k);
+        if (v.first != 2) unequal.insert(base + k);
     const std::vector<uint32_t> list(unequal.begin(), unequal.end());
     std::vector<uint32_t> given = x.addresses;
     std::sort(given.begin(), given.end());
-    if (list.size() == x.number && (!x.second || list == given)) return true;
-    auto show = [&x](size_t n, const std::vector<uint32_t>& v) {
+    const bool listed = !x.counted.empty();
+    if (list.size() == x.number && (!listed || list == given)) return true;
+    auto show = [listed](size_t n, const std::vector<uint32_t>& v) {
         std::string s = std::to_string(n) + " unequal words";
-        if (x.second) s += " at " + join_addresses(v);
+        if (listed) s += " at " + join_addresses(v);
         else if (!v.empty()) s += " (the first at " + hex(v[0]) + ")";
         return s;
     };
-    expected = show(x.number, x.second ? given : std::vector<uint32_t>{});
+    expected = show(x.number, listed ? given : std::vector<uint32_t>{});
     found = show(list.size(), list);
     return false;
 }

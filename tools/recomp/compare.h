@@ -1,7 +1,8 @@
 // Comparisons of two functions of one instruction set: the operation stream
 // of an ARM function as align= and match= read it, and the facts differ=
-// (words at equal offsets from the two first PCs) and common= (words at the
-// PCs both translate) (generated/README.md).
+// (words at equal offsets from the two first PCs), differ.in= (the same over
+// a stretch against another place) and common= (words at the PCs both
+// translate) (generated/README.md).
 #pragma once
 
 #include <cstdint>
@@ -34,19 +35,21 @@ struct compare_op {
 // equal when they have the same condition and go to the same place.
 std::vector<compare_op> arm_twin_stream(const function_result& r);
 
-// The keys: differ, common.
+// The keys: differ, differ.in, common.
 bool compare_key(const std::string& key);
 
-// Parses the value into the fact: OTHER in first; differ's N in number and,
-// with @A1+A2+..., the addresses in addresses (second 1); common's N and E
-// in addresses.
+// Parses the value into the fact: OTHER in first (differ.in: A and B in
+// first and second, OTHER in immediates); differ's N in number and, with
+// @A1+A2+..., the addresses in addresses and "@" in counted; common's N and
+// E in addresses.
 bool compare_value_parse(fact& f);
 
 // The form of a value, for messages.
 const char* compare_value_form(const std::string& key);
 
 // What is wrong with the shape of such a fact ("" when nothing is): a list
-// whose length is not N or that names an address twice; E greater than N.
+// whose length is not N or that names an address twice (or, for differ.in,
+// one outside A..B); A after B; E greater than N.
 std::string compare_shape_fault(const fact& x);
 
 // Checks one fact of the function `own` of the description; on a mismatch

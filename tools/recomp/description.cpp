@@ -220,6 +220,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
         {"preds", {vtype::region, true}},
         {"differ", {vtype::compare, true}},     {"common", {vtype::compare, true}},
+        {"differ.in", {vtype::compare, true}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
     };
@@ -1119,7 +1120,7 @@ struct parser {
             if (wrong.empty() && (x.key == "dup" || x.key == "dup_in" || x.key == "twins"))
                 wrong = others_fault(x, name, thumb);
             if (wrong.empty() && compare_key(x.key)) wrong = compare_shape_fault(x);
-            const bool twin = x.key == "align" || x.key == "match" || compare_key(x.key);
+            const bool twin = x.key == "align" || x.key == "match" || x.key == "differ" || x.key == "common";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
             if (wrong.empty() && (x.key == "branch" || x.key == "load" || x.key.compare(0, 4, "join") == 0 ||
