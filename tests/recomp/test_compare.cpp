@@ -1,5 +1,5 @@
-// Two functions compared: ARM near twins paired by operation kind (align=)
-// and matched instruction for instruction (match=), words at equal offsets
+// Two functions compared: ARM near twins paired by operation kind (align=,
+// align.in=) and matched instruction for instruction (match=), words at equal offsets
 // (differ=, differ.in=) and at shared PCs (common=), on small images whose
 // words and counts are worked out by hand in the comments.
 #include <gtest/gtest.h>
@@ -213,6 +213,36 @@ TEST(Compare, DifferInComparesAStretchWithAnotherPlace) {
     });
 }
 
+// align over a stretch: the instructions from A to B against as many from
+// OTHER on, paired by kind as align pairs them.
+TEST(Compare, AlignInPairsAStretchWithAnotherPlace) {
+    run({
+        {"add, cmp and beq against the twin's", arm_base(), "align.in=0x08000108-0x08000110:0x08000208:3/3", {}},
+        {"a wrong agreeing count", arm_base(), "align.in=0x08000108-0x08000110:0x08000208:3/2",
+         {"d.txt:1: fn_08000100_0: align.in 0x08000108-0x08000110:0x08000208: expected 3 pairs, 2 agreeing, found 3 "
+          "pairs, 3 agreeing"}},
+        // mov and ldr pair and agree (the load reads the same word); SUB is
+        // not of ADD's kind.
+        {"mov, ldr and add against mov, ldr and sub", arm_with({{2, 0xe0412000}}),
+         "align.in=0x08000100-0x08000108:0x08000200:2/2", {}},
+        // add and cmp against the function's own mov and ldr: no kind in common.
+        {"OTHER in the function itself", arm_base(), "align.in=0x08000108-0x0800010c:0x08000100:0/0", {}},
+        {"fewer instructions from OTHER on", arm_base(), "align.in=0x08000100-0x08000118:0x08000400:7",
+         {"d.txt:1: fn_08000100_0: align.in 0x08000100-0x08000118:0x08000400: expected 7 translated instructions "
+          "from 0x08000400, found 1"}},
+        {"OTHER not translated", arm_base(), "align.in=0x08000100-0x08000104:0x0800011c:2",
+         {"d.txt:1: fn_08000100_0: align.in 0x08000100-0x08000104:0x0800011c: expected a translated instruction "
+          "at 0x0800011c, found none"}},
+    });
+    // Thumb: movs r0, #1 against movs r0, #2, one kind, no agreement.
+    image_builder b;
+    arm_words(b, arm_base());
+    ASSERT_EQ(b.analyse("fn_08000100_0\nfn_08000200_0\nfn_08000300_0\nfn_08000400_0\n"
+                        "fn_08000500_1 align.in=0x08000500-0x08000500:0x08000510:1/0\nfn_08000510_1\n"),
+              lines{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), lines{});
+}
+
 // Two RAM functions over shared addresses: fn_03000000_0 holds mov r0, #1;
 // mov r1, #2; mov r2, #3; bx lr (from 0x08000600), fn_03000008_0 mov r2, #3;
 // mov r3, #4; bx lr (from 0x08000700). They share 0x03000008 (mov r2, #3 on
@@ -261,6 +291,12 @@ TEST(Compare, ParseErrors) {
          "'0x08000100:0x08000200:0'"},
         {"differ.in=0x08000100-0x08000108:0x08000200", "fn_08000100_0: differ.in: expected A-B:OTHER:N or "
                                                         "A-B:OTHER:N@ADDR+ADDR+..., found '0x08000100-0x08000108:0x08000200'"},
+        {"align.in=0x08000108-0x08000104:0x08000200:1",
+         "fn_08000100_0: align.in 0x08000108-0x08000104:0x08000200:1: A 0x08000108 lies after B 0x08000104"},
+        {"align.in=0x08000100-0x08000104:0x08000200:1/2",
+         "fn_08000100_0: align.in 0x08000100-0x08000104:0x08000200:1/2: A 2 is greater than P 1"},
+        {"align.in=0x08000100:0x08000200:1",
+         "fn_08000100_0: align.in: expected A-B:OTHER:P or A-B:OTHER:P/A, found '0x08000100:0x08000200:1'"},
         {"common=0x08000200:1", "fn_08000100_0: common: expected OTHER:N/E, found '0x08000200:1'"},
         {"common=0x08000200:1/2", "fn_08000100_0: common 0x08000200:1/2: E 2 is greater than N 1"},
         {"common=0x08000100:0/0", "fn_08000100_0: common 0x08000100:0/0: OTHER 0x08000100 is the function itself"},

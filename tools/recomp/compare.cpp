@@ -67,10 +67,28 @@ std::vector<compare_op> arm_twin_stream(const function_result& r) {
     return s;
 }
 
-bool compare_key(const std::string& key) { return key == "differ" || key == "differ.in" || key == "common"; }
+bool compare_key(const std::string& key) {
+    return key == "differ" || key == "differ.in" || key == "common" || key == "align.in";
+}
 
 bool compare_value_parse(fact& f) {
     std::string v = f.text;
+    if (f.key == "align.in") {
+        // A-B:OTHER:P[/A].
+        const size_t colon = v.find(':'), other = v.find(':', colon + 1);
+        if (other == std::string::npos || !parse_pair(v.substr(0, colon), '-', f.first, f.second) ||
+            !parse_u32(v.substr(colon + 1, other - colon - 1), f.immediates))
+            return false;
+        const std::string counts = v.substr(other + 1);
+        uint32_t pairs, agreeing;
+        if (parse_pair(counts, '/', pairs, agreeing)) {
+            f.addresses = {pairs, agreeing};
+            return true;
+        }
+        if (!parse_u32(counts, pairs)) return false;
+        f.addresses = {pairs};
+        return true;
+    }
     if (f.key == "differ.in") {
         // A-B: first, then OTHER:N... as for differ, with OTHER in immediates.
         const size_t colon = v.find(':');
@@ -113,12 +131,18 @@ bool compare_value_parse(fact& f) {
 const char* compare_value_form(const std::string& key) {
     if (key == "common") return "OTHER:N/E";
     if (key == "differ.in") return "A-B:OTHER:N or A-B:OTHER:N@ADDR+ADDR+...";
+    if (key == "align.in") return "A-B:OTHER:P or A-B:OTHER:P/A";
     return "OTHER:N or OTHER:N@ADDR+ADDR+...";
 }
 
 std::string compare_shape_fault(const fact& x) {
     std::string wrong;
-    if (x.key == "common") {
+    if (x.key == "align.in") {
+        if (x.first > x.second)
+            wrong = "A " + hex(x.first) + " lies after B " + hex(x.second);
+        else if (x.addresses.size() == 2 && x.addresses[1] > x.addresses[0])
+            wrong = "A " + std::to_string(x.addresses[1]) + " is greater than P " + std::to_string(x.addresses[0]);
+    } else if (x.key == "common") {
         if (x.addresses[1] > x.addresses[0])
             wrong = "E " + std::to_string(x.addresses[1]) + " is greater than N " + std::to_string(x.addresses[0]);
     } else {
@@ -136,6 +160,14 @@ std::string compare_shape_fault(const fact& x) {
             wrong = "N is " + std::to_string(x.number) + " and the list holds " + std::to_string(x.addresses.size());
     }
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
+}
+
+const function_result* compare_translating(const description& desc, const analysis& a, size_t own, uint32_t pc) {
+    if (instruction_index(a.functions[own], pc) >= 0) return &a.functions[own];
+    for (size_t i = 0; i < desc.functions.size(); ++i)
+        if (desc.functions[i].thumb == desc.functions[own].thumb && instruction_index(a.functions[i], pc) >= 0)
+            return &a.functions[i];
+    return nullptr;
 }
 
 const function_result* compare_other(const description& desc, const analysis& a, uint32_t first, bool thumb,
@@ -164,10 +196,7 @@ bool compare_check(const fact& x, const description& desc, const analysis& a, si
         // The function that translates OTHER: this one if it does, else the
         // first of the description of the same instruction set that does.
         found = "none";
-        if (instruction_index(a.functions[own], other_at) >= 0) other = &a.functions[own];
-        for (size_t i = 0; !other && i < desc.functions.size(); ++i)
-            if (desc.functions[i].thumb == thumb && instruction_index(a.functions[i], other_at) >= 0)
-                other = &a.functions[i];
+        other = compare_translating(desc, a, own, other_at);
         if (!other) {
             expected = "a translated instruction at " + hex(other_at);
             return false;

@@ -35,13 +35,14 @@ struct compare_op {
 // equal when they have the same condition and go to the same place.
 std::vector<compare_op> arm_twin_stream(const function_result& r);
 
-// The keys: differ, differ.in, common.
+// The keys: differ, differ.in, common, align.in (checked with align).
 bool compare_key(const std::string& key);
 
 // Parses the value into the fact: OTHER in first (differ.in: A and B in
 // first and second, OTHER in immediates); differ's N in number and, with
 // @A1+A2+..., the addresses in addresses and "@" in counted; common's N and
-// E in addresses.
+// E in addresses; align.in's A and B in first and second, OTHER in
+// immediates, P (and A) in addresses.
 bool compare_value_parse(fact& f);
 
 // The form of a value, for messages.
@@ -49,13 +50,19 @@ const char* compare_value_form(const std::string& key);
 
 // What is wrong with the shape of such a fact ("" when nothing is): a list
 // whose length is not N or that names an address twice (or, for differ.in,
-// one outside A..B); A after B; E greater than N.
+// one outside A..B); A after B; E greater than N; align.in's agreeing
+// pairs more than its pairs.
 std::string compare_shape_fault(const fact& x);
 
 // Checks one fact of the function `own` of the description; on a mismatch
 // fills what (the key and OTHER), expected and found and returns false.
 bool compare_check(const fact& x, const description& desc, const analysis& a, size_t own, std::string& what,
                    std::string& expected, std::string& found);
+
+// The function of the given instruction set that translates `pc`: `own`
+// if it does, else the first of the description that does; nullptr when
+// none does.
+const function_result* compare_translating(const description& desc, const analysis& a, size_t own, uint32_t pc);
 
 // The function of the description whose first PC is `first`, of the given
 // instruction set and not left out, or nullptr; `found` then says what is

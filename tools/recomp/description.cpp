@@ -220,7 +220,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
         {"preds", {vtype::region, true}},
         {"differ", {vtype::compare, true}},     {"common", {vtype::compare, true}},
-        {"differ.in", {vtype::compare, true}},
+        {"differ.in", {vtype::compare, true}},  {"align.in", {vtype::compare, true}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
     };

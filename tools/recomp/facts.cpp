@@ -905,18 +905,43 @@ struct checker {
     // most, and among the pairings with P pairs, A agreeing pairs at most.
     // match=OTHER:N: the same streams; N instructions of each are paired with
     // equal ones, at most, in order (twin_match).
+    // align.in=A-B:OTHER:P[/A]: as align, between the function's translated
+    // instructions from A to B and as many from OTHER on.
     void twins(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
-        const std::string what = x.key + " " + hex(x.first);
+        const bool ranged = x.key == "align.in";
+        const uint32_t other_at = ranged ? x.immediates : x.first;
+        const std::string what =
+            x.key + " " + (ranged ? hex(x.first) + "-" + hex(x.second) + ":" : "") + hex(other_at);
         const bool thumb = desc.functions[own].thumb;
-        std::string found;
-        const function_result* other = compare_other(desc, a, x.first, thumb, found);
+        std::string found = "none";
+        const function_result* other =
+            ranged ? compare_translating(desc, a, own, other_at) : compare_other(desc, a, x.first, thumb, found);
         if (!other) {
             mismatch(x, who, what,
-                     std::string("a described ") + (thumb ? "Thumb" : "ARM") + " function at " + hex(x.first), found);
+                     ranged ? "a translated instruction at " + hex(other_at)
+                            : std::string("a described ") + (thumb ? "Thumb" : "ARM") + " function at " + hex(x.first),
+                     found);
             return;
         }
-        const std::vector<twin_op> p = thumb ? twin_stream(a.functions[own]) : arm_twin_stream(a.functions[own]),
-                                   q = thumb ? twin_stream(*other) : arm_twin_stream(*other);
+        std::vector<twin_op> p = thumb ? twin_stream(a.functions[own]) : arm_twin_stream(a.functions[own]),
+                             q = thumb ? twin_stream(*other) : arm_twin_stream(*other);
+        if (ranged) {
+            const function_result& r = a.functions[own];
+            size_t from = 0;
+            while (from < r.code.size() && r.code[from].pc < x.first) ++from;
+            size_t to = from;
+            while (to < r.code.size() && r.code[to].pc <= x.second) ++to;
+            const size_t start = static_cast<size_t>(instruction_index(*other, other_at));
+            if (start + (to - from) > q.size()) {
+                mismatch(x, who, what, std::to_string(to - from) + " translated instructions from " + hex(other_at),
+                         std::to_string(q.size() - start));
+                return;
+            }
+            p = std::vector<twin_op>(p.begin() + static_cast<std::ptrdiff_t>(from),
+                                     p.begin() + static_cast<std::ptrdiff_t>(to));
+            q = std::vector<twin_op>(q.begin() + static_cast<std::ptrdiff_t>(start),
+                                     q.begin() + static_cast<std::ptrdiff_t>(start + p.size()));
+        }
         if (x.key == "match") {
             const uint32_t n = twin_match(p, q);
             if (n != x.addresses[0])
@@ -1375,7 +1400,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.pool(x, d.name, f.literals);
             else if (k == "reread")
                 c.reread(x, d.name, f.literals);
-            else if (k == "align" || k == "match")
+            else if (k == "align" || k == "match" || k == "align.in")
                 c.twins(x, d.name, desc, a, i);
             else if (k == "op")
                 c.op(x, d.name, f, d.thumb);
@@ -1391,7 +1416,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
-            } else if (compare_key(k)) {
+            } else if (compare_key(k) && k != "align.in") {
                 std::string what, expected, got;
                 if (!compare_check(x, desc, a, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
