@@ -232,7 +232,8 @@ bool compare_check(const fact& x, const description& desc, const analysis& a, si
     // unequal when the other translates none there or its word differs.
     const uint32_t base = ranged ? x.first : r.first, other_base = ranged ? other_at : other->first;
     const uint32_t span = ranged ? x.second - x.first : UINT32_MAX;
-    std::map<uint32_t, std::pair<int, uint32_t>> at;  // offset -> (sides, word of the first side seen)
+    // offset -> (1 this side only, 2 equal words, 3 unequal words; this side's word)
+    std::map<uint32_t, std::pair<int, uint32_t>> at;
     std::set<uint32_t> unequal;
     for (const instruction& ins : r.code)
         if (ins.pc - base <= span) at[ins.pc - base] = {1, ins.code};
