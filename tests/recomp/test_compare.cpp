@@ -114,31 +114,41 @@ TEST(Compare, AlignArmTwinsByOperationKind) {
     });
 }
 
-// ARM equality: equal words, loads from the PC whatever they read, BLs with
-// one condition to one place.
+// ARM equality: equal words, BLs with one condition to one place. A load
+// from the PC is equal to another only with the same word: the base twin's
+// load reads the same word from another offset and is another operation,
+// so the base pair has six equal instructions of seven.
 TEST(Compare, MatchArmTwinsInstructionForInstruction) {
+    // The copy's load at the same offset into r3 (e59f3010) and LDRB (e5df1010).
+    std::vector<uint32_t> copy_r3 = arm_copy(), copy_ldrb = arm_copy();
+    copy_r3[1] = 0xe59f3010;
+    copy_ldrb[1] = 0xe5df1010;
     run({
-        {"twins", arm_base(), "match=0x08000200:7", {}},
-        {"a wrong count", arm_base(), "match=0x08000200:6",
-         {"d.txt:1: fn_08000100_0: match 0x08000200: expected 6 matching, found 7"}},
-        {"the same words: the load is equal, the BL to another place is not", arm_copy(), "match=0x08000200:6", {}},
-        {"a load into another register", arm_with({{1, 0xe51f30f0}}), "match=0x08000200:6", {}},
-        {"LDRB against LDR", arm_with({{1, 0xe55f10f0}}), "match=0x08000200:6", {}},
-        {"ADD of an immediate", arm_with({{2, 0xe2812001}}), "match=0x08000200:6", {}},
-        {"a condition on a data processing word", arm_with({{0, 0x13a00001}}), "match=0x08000200:6", {}},
+        {"twins: the loads differ in their offset", arm_base(), "match=0x08000200:6", {}},
+        {"a wrong count", arm_base(), "match=0x08000200:7",
+         {"d.txt:1: fn_08000100_0: match 0x08000200: expected 7 matching, found 6"}},
+        {"the same words: the load of another word is equal, the BL to another place is not", arm_copy(),
+         "match=0x08000200:6", {}},
+        {"a load at the same offset into another register", copy_r3, "match=0x08000200:5", {}},
+        {"LDRB against LDR at the same offset", copy_ldrb, "match=0x08000200:5", {}},
+        {"ADD of an immediate", arm_with({{2, 0xe2812001}}), "match=0x08000200:5", {}},
+        {"a condition on a data processing word", arm_with({{0, 0x13a00001}}), "match=0x08000200:5", {}},
         // beq to the bx at +0x18 from +0x10 is 0a000000; to the BL at +0x14, 0affffff.
-        {"a branch with another offset", arm_with({{4, a_b(Q + 0x10, Q + 0x14, cond_eq)}}), "match=0x08000200:6",
+        {"a branch with another offset", arm_with({{4, a_b(Q + 0x10, Q + 0x14, cond_eq)}}), "match=0x08000200:5",
          {}},
-        {"BLEQ against BL", arm_with({{5, a_b(Q + 0x14, F, cond_eq, true)}}), "match=0x08000200:6", {}},
+        {"BLEQ against BL", arm_with({{5, a_b(Q + 0x14, F, cond_eq, true)}}), "match=0x08000200:5", {}},
+        // mov r3, #0 first: mov r0, add, cmp, beq, the BL to F and bx pair
+        // up; the load (e51f10f4) is not P's word.
         {"an insertion",
          {0xe3a03000, 0xe3a00001, 0xe51f10f4, 0xe0812000, 0xe3520000, a_b(Q + 0x14, Q + 0x1c, cond_eq),
           a_b(Q + 0x18, F, 14, true), a_bx(14)},
-         "match=0x08000200:7", {}},
-        // mov r0, #1 moved behind the cmp: either it or add and cmp pair up.
+         "match=0x08000200:6", {}},
+        // mov r0, #1 moved behind the cmp: either it or add and cmp pair up,
+        // then beq, bl and bx.
         {"a moved instruction",
          {0xe51f10f0, 0xe0812000, 0xe3520000, 0xe3a00001, a_b(Q + 0x10, Q + 0x18, cond_eq), a_b(Q + 0x14, F, 14, true),
           a_bx(14)},
-         "match=0x08000200:6", {}},
+         "match=0x08000200:5", {}},
         {"OTHER is a Thumb function", arm_base(), "match=0x08000500:1",
          {"d.txt:1: fn_08000100_0: match 0x08000500: expected a described ARM function at 0x08000500, found a "
           "Thumb function"}},

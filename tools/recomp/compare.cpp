@@ -9,8 +9,8 @@ namespace recomp {
 
 namespace {
 
-// Tags that keep the agree and same values of literal loads and BLs apart
-// from plain words (which use the low 32 bits alone).
+// Tags that keep the agree values of literal loads and the agree and same
+// values of BLs apart from plain words (which use the low 32 bits alone).
 constexpr uint64_t literal_tag = uint64_t{1} << 60;
 constexpr uint64_t bl_tag = uint64_t{2} << 60;
 
@@ -57,8 +57,7 @@ std::vector<compare_op> arm_twin_stream(const function_result& r) {
         t.agree = t.same = ins.code;
         uint32_t at;
         if (pc_load(ins, at)) {
-            t.same = literal_tag | uint64_t{ins.code & ~0x00800fffu} << 24;
-            t.agree = t.same | at;
+            t.agree = literal_tag | uint64_t{ins.code & ~0x00800fffu} << 24 | at;
         } else if (ins.bl && ins.bl_static) {
             t.agree = t.same = bl_tag | uint64_t{ins.code >> 28} << 32 | ins.bl_target;
         }

@@ -28,11 +28,12 @@ struct compare_op {
 // transfers by L and B, halfword transfers by L and SH, multiplies by their
 // operation, block transfers by L, SWP by B, a B by its condition, a BL
 // alone; BX, SWI, MRS, MSR and a word with condition 15 by their form. Two
-// instructions agree and are equal when their words are, except that
-// PC-relative loads (LDR or LDRB from [pc, #+-imm12], offset addressing) are
-// equal when their words agree in all but the offset and the U bit, and
-// agree when they also read the same address, and two BLs agree and are
-// equal when they have the same condition and go to the same place.
+// instructions agree and are equal when their words are, except that two
+// PC-relative loads (LDR or LDRB from [pc, #+-imm12], offset addressing)
+// agree when their words agree in all but the offset and the U bit and they
+// read the same address (they are equal only with equal words, so a load of
+// another offset is another operation), and two BLs agree and are equal
+// when they have the same condition and go to the same place.
 std::vector<compare_op> arm_twin_stream(const function_result& r);
 
 // The keys: differ, differ.in, common, align.in (checked with align).
