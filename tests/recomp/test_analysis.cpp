@@ -1422,12 +1422,13 @@ TEST(Facts, MatchTwinsInstructionForInstruction) {
         ASSERT_EQ(twin_image(b, c.q, c.facts), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
     }
-    // An ARM function with the key.
+    // An ARM function with the key, against a Thumb one.
     image_builder b;
     ASSERT_EQ(twin_image(b, twin_base(), ""), std::vector<std::string>{});
     ASSERT_EQ(b.analyse("fn_08000100_1\nfn_08000300_0 match=0x08000100:8\n"), std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
-              std::vector<std::string>{"d.txt:2: fn_08000300_0: match 0x08000100: expected Thumb code, found ARM code"});
+              std::vector<std::string>{"d.txt:2: fn_08000300_0: match 0x08000100: expected a described ARM function "
+                                       "at 0x08000100, found a Thumb function"});
 }
 
 // The most pairs come first, then the most agreeing pairs. fn_08000100_1 is
@@ -1435,8 +1436,8 @@ TEST(Facts, MatchTwinsInstructionForInstruction) {
 // cmp r3,#0; bx lr. Pairing the two movs r0,#1 agrees but leaves the cmps
 // unpaired (2 pairs, 2 agreeing); pairing movs r1 with movs r0 and the two
 // cmps gives 3 pairs of which only the bx lr agree. The measure is the same
-// from either side. A function left out, an ARM function with the key,
-// and a Thumb function compared with an ARM one fail.
+// from either side. A function left out, an ARM function compared with a
+// Thumb one and a Thumb function compared with an ARM one fail.
 TEST(Facts, AlignPrefersMorePairsToMoreAgreement) {
     image_builder b;
     b.thumb(A, {t_movs(1, 1), t_cmp(2, 0), t_movs(0, 1), t_bx(14)});
@@ -1447,7 +1448,8 @@ TEST(Facts, AlignPrefersMorePairsToMoreAgreement) {
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               std::vector<std::string>{
-                  "d.txt:3: fn_08000300_0: align 0x08000100: expected Thumb code, found ARM code"});
+                  "d.txt:3: fn_08000300_0: align 0x08000100: expected a described ARM function at 0x08000100, "
+                  "found a Thumb function"});
     ASSERT_EQ(b.analyse("fn_08000100_1 align=0x08000110:2/2\nfn_08000110_1\n"), std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               std::vector<std::string>{

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/recomp/compare.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -23,7 +24,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load
+    callers, path, yesno, others, region, regs, live, load, compare
 };
 
 struct key_info {
@@ -218,6 +219,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"exits", {vtype::region, true}},       {"enters", {vtype::region, true}},
         {"returns", {vtype::region, false}},    {"dom", {vtype::region, true}},
         {"preds", {vtype::region, true}},
+        {"differ", {vtype::compare, true}},     {"common", {vtype::compare, true}},
+        {"differ.in", {vtype::compare, true}},  {"align.in", {vtype::compare, true}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
     };
@@ -346,6 +349,7 @@ const char* expected_form(vtype t) {
     case vtype::yesno: return "yes or no";
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
+    case vtype::compare: return "";  // compare_value_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -400,6 +404,7 @@ bool parse_value(vtype t, fact& f) {
         if (v == "none") return true;
         return parse_value(vtype::order, f);
     case vtype::region: return region_value_parse(f);
+    case vtype::compare: return compare_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -838,7 +843,9 @@ struct parser {
             if (!parse_value(info.type, f)) {
                 error(file, t.line,
                       who + ": " + f.key + ": expected " +
-                          (info.type == vtype::region ? region_value_form(f.key) : expected_form(info.type)) +
+                          (info.type == vtype::region    ? region_value_form(f.key)
+                           : info.type == vtype::compare ? compare_value_form(f.key)
+                                                         : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
             }
@@ -1112,7 +1119,8 @@ struct parser {
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
             if (wrong.empty() && (x.key == "dup" || x.key == "dup_in" || x.key == "twins"))
                 wrong = others_fault(x, name, thumb);
-            const bool twin = x.key == "align" || x.key == "match";
+            if (wrong.empty() && compare_key(x.key)) wrong = compare_shape_fault(x);
+            const bool twin = x.key == "align" || x.key == "match" || x.key == "differ" || x.key == "common";
             if (wrong.empty() && twin && x.first == f.first)
                 wrong = x.key + " " + x.text + ": OTHER " + hex(x.first) + " is the function itself";
             if (wrong.empty() && (x.key == "branch" || x.key == "load" || x.key.compare(0, 4, "join") == 0 ||

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "tools/recomp/compare.h"
 #include "tools/recomp/paths.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
@@ -608,14 +609,9 @@ bool immediate_only(uint32_t x, uint32_t y, bool thumb) {
     return m && m == immediate_bits(y, thumb) && (x & ~m) == (y & ~m);
 }
 
-// One translated Thumb instruction as the twin measures see it: its
-// operation kind, what two instructions of that kind must share to agree
-// (align), and what they must share to be equal (match).
-struct twin_op {
-    uint32_t kind = 0;
-    uint64_t agree = 0;
-    uint64_t same = 0;
-};
+// One translated instruction as the twin measures see it (compare.h); the
+// ARM streams are compare.cpp's.
+using twin_op = compare_op;
 
 // The operation kind of a Thumb instruction: its form, and for the format
 // classes the class with its operation field (the ADD/SUB of the 3-operand
@@ -904,35 +900,48 @@ struct checker {
     }
 
     // align=OTHER:P[/A]: the function's translated instructions and those of
-    // the Thumb function that starts at OTHER, each in address order, paired
-    // by operation kind (twin_alignment): P pairs at most, and among the
-    // pairings with P pairs, A agreeing pairs at most.
+    // the function of the same instruction set that starts at OTHER, each in
+    // address order, paired by operation kind (twin_alignment): P pairs at
+    // most, and among the pairings with P pairs, A agreeing pairs at most.
     // match=OTHER:N: the same streams; N instructions of each are paired with
     // equal ones, at most, in order (twin_match).
+    // align.in=A-B:OTHER:P[/A]: as align, between the function's translated
+    // instructions from A to B and as many from OTHER on.
     void twins(const fact& x, const std::string& who, const description& desc, const analysis& a, size_t own) {
-        const std::string what = x.key + " " + hex(x.first);
-        if (!desc.functions[own].thumb) {
-            mismatch(x, who, what, "Thumb code", "ARM code");
-            return;
-        }
-        const function_result* other = nullptr;
+        const bool ranged = x.key == "align.in";
+        const uint32_t other_at = ranged ? x.immediates : x.first;
+        const std::string what =
+            x.key + " " + (ranged ? hex(x.first) + "-" + hex(x.second) + ":" : "") + hex(other_at);
+        const bool thumb = desc.functions[own].thumb;
         std::string found = "none";
-        for (size_t i = 0; i < desc.functions.size(); ++i) {
-            if (desc.functions[i].first != x.first) continue;
-            if (!desc.functions[i].thumb) {
-                found = "an ARM function";
-            } else if (a.functions[i].left_out) {
-                found = desc.functions[i].name + ", left out";
-            } else {
-                other = &a.functions[i];
-                break;
-            }
-        }
+        const function_result* other =
+            ranged ? compare_translating(desc, a, own, other_at) : compare_other(desc, a, x.first, thumb, found);
         if (!other) {
-            mismatch(x, who, what, "a described Thumb function at " + hex(x.first), found);
+            mismatch(x, who, what,
+                     ranged ? "a translated instruction at " + hex(other_at)
+                            : std::string("a described ") + (thumb ? "Thumb" : "ARM") + " function at " + hex(x.first),
+                     found);
             return;
         }
-        const std::vector<twin_op> p = twin_stream(a.functions[own]), q = twin_stream(*other);
+        std::vector<twin_op> p = thumb ? twin_stream(a.functions[own]) : arm_twin_stream(a.functions[own]),
+                             q = thumb ? twin_stream(*other) : arm_twin_stream(*other);
+        if (ranged) {
+            const function_result& r = a.functions[own];
+            size_t from = 0;
+            while (from < r.code.size() && r.code[from].pc < x.first) ++from;
+            size_t to = from;
+            while (to < r.code.size() && r.code[to].pc <= x.second) ++to;
+            const size_t start = static_cast<size_t>(instruction_index(*other, other_at));
+            if (start + (to - from) > q.size()) {
+                mismatch(x, who, what, std::to_string(to - from) + " translated instructions from " + hex(other_at),
+                         std::to_string(q.size() - start));
+                return;
+            }
+            p = std::vector<twin_op>(p.begin() + static_cast<std::ptrdiff_t>(from),
+                                     p.begin() + static_cast<std::ptrdiff_t>(to));
+            q = std::vector<twin_op>(q.begin() + static_cast<std::ptrdiff_t>(start),
+                                     q.begin() + static_cast<std::ptrdiff_t>(start + p.size()));
+        }
         if (x.key == "match") {
             const uint32_t n = twin_match(p, q);
             if (n != x.addresses[0])
@@ -1391,7 +1400,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 c.pool(x, d.name, f.literals);
             else if (k == "reread")
                 c.reread(x, d.name, f.literals);
-            else if (k == "align" || k == "match")
+            else if (k == "align" || k == "match" || k == "align.in")
                 c.twins(x, d.name, desc, a, i);
             else if (k == "op")
                 c.op(x, d.name, f, d.thumb);
@@ -1407,6 +1416,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
+            } else if (compare_key(k) && k != "align.in") {
+                std::string what, expected, got;
+                if (!compare_check(x, desc, a, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
