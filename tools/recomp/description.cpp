@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/recomp/crossings.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -23,7 +24,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load
+    callers, path, yesno, others, region, regs, live, load, crossing
 };
 
 struct key_info {
@@ -45,7 +46,7 @@ void add_common_keys(std::vector<std::string>& k) {
          {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.backward.b", "jump.backward.bcc",
           "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest", "reach.table", "reach.table.head",
           "hole.words", "hole.table", "hole.pad", "hole.other", "tail.words", "tail.table", "tail.pad", "tail.other",
-          "landed", "overlay.other_set", "overlay.upper_half", "overlay.literal"})
+          "landed", "overlay.other_set", "overlay.upper_half", "overlay.literal", "bytes.span", "bytes.stretch"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
@@ -346,6 +347,7 @@ const char* expected_form(vtype t) {
     case vtype::yesno: return "yes or no";
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
+    case vtype::crossing: return crossing_value_form();
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -400,6 +402,7 @@ bool parse_value(vtype t, fact& f) {
         if (v == "none") return true;
         return parse_value(vtype::order, f);
     case vtype::region: return region_value_parse(f);
+    case vtype::crossing: return crossing_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -873,6 +876,9 @@ struct parser {
                 wrong = x.key + " " + x.text + " given twice";
             if (wrong.empty() && x.key == "shared" && !counts.insert({x.first, x.second, x.key}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
+            if (wrong.empty() && crossing_key(x.key)) wrong = crossing_shape_fault(x);
+            if (wrong.empty() && crossing_key(x.key) && !counts.insert({0, 0, crossing_fact_place(x)}).second)
+                wrong = crossing_fact_place(x) + " given twice";
             if (wrong.empty()) {
                 ++i;
                 continue;
@@ -918,6 +924,10 @@ struct parser {
             s.line = line;
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
+                if (crossing_key(k)) {  // set lines only
+                    i = {vtype::crossing, true};
+                    return true;
+                }
                 i = {vtype::count, false};
                 return total_keys().count(k) != 0 || census_key_known(k, 2) || census_sum_known(k, 2) ||
                        census_meet_known(k, 2);
@@ -1207,7 +1217,7 @@ bool census_key_is_maximum(const std::string& key) {
 
 bool census_key_counts_instructions(const std::string& key) {
     return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" &&
-           key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0;
+           key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0 && key.compare(0, 6, "bytes.") != 0;
 }
 
 std::vector<std::string> census_parts(const std::string& key, char joint) { return split(key, joint); }

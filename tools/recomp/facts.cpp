@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/recomp/paths.h"
+#include "tools/recomp/crossings.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -1331,6 +1332,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (const auto& [word, loads] : f.literals) read.insert(word);
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
+    for (size_t i = 0; i < found.size(); ++i)
+        if (!a.functions[i].left_out) span_census(a.functions[i], found[i].census);
     landed_census(a, found);
     overlay_census(a, found);
     path_checker paths(desc, a);
@@ -1448,6 +1451,12 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
+            if (crossing_key(x.key)) {
+                std::string what, expected, got;
+                if (!crossing_check(x, desc, a, s, what, expected, got))
+                    c.mismatch(x, "set " + sd.name, what, expected, got);
+                continue;
+            }
             c.number(x, "set " + sd.name,
                      x.key == "dups"                        ? duplicate_pairs(a, members)
                      : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
