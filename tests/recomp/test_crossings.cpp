@@ -54,7 +54,7 @@ TEST(Crossings, CountsHold) {
                   "    bytes.span=18 bytes.stretch=256",
                   // From set 1: A at three sites to B and C; inside: B calls C.
                   "calls.from=1:3/1/2 calls.from=2:1/1/1 calls.into=2:1/1/1 calls.into=1:1/1/1\n"
-                  "    calls.from=1+2:4/2/2 calls.from=2+1+3:4 bytes.span=14 bytes.stretch=512",
+                  "    calls.from=1+2:4/2/2 calls.from=2+1+3:4 calls.from=1+3:3/*/2 bytes.span=14 bytes.stretch=512",
                   "bytes.span=8 bytes.stretch=256 calls.into=1+2+3:0 calls.from=1+2+3:0",
                   "bytes.span=18 bytes.stretch=256",
                   "bytes.span=40 thumb:bytes.span=32 arm:bytes.span=8 bytes.stretch=1024")),
@@ -65,7 +65,7 @@ TEST(Crossings, CountsHold) {
 TEST(Crossings, MismatchesNameTheSets) {
     image_builder b;
     calls_image(b);
-    ASSERT_EQ(b.analyse(described("calls.into=2:2 calls.into=1+2+3:4/1/2", "calls.from=1:3/2\n    calls.from=1+2:4/2/1",
+    ASSERT_EQ(b.analyse(described("calls.into=2:2 calls.into=1+2+3:4/1/2", "calls.from=1:3/2\n    calls.from=1+2:4/2/1 calls.from=2:2/*/1",
                                   "", "bytes.span=16 bytes.stretch=258", "arm:bytes.stretch=8")),
               lines{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
@@ -78,6 +78,7 @@ TEST(Crossings, MismatchesNameTheSets) {
                   "d.txt:4: set 2: calls.from 1: expected 3 sites, 2 callers, found 3 sites, 1 callers",
                   "d.txt:5: set 2: calls.from 1+2: expected 4 sites, 2 callers, 1 callees, found 4 sites, 2 "
                   "callers, 2 callees",
+                  "d.txt:5: set 2: calls.from 2: expected 2 sites, 1 callees, found 1 sites, 1 callees",
                   "d.txt:10: build: arm:bytes.stretch: expected 8, found 256",
               }));
 }
@@ -90,7 +91,7 @@ std::vector<std::string> parse_errors(const std::string& text) {
 }
 
 TEST(Crossings, BadValuesHaveTheirMessages) {
-    const std::string form = "expected SET+SET+...:N, SET+SET+...:N/F or SET+SET+...:N/F/M, found ";
+    const std::string form = "expected SET+SET+...:N, SET+SET+...:N/F or SET+SET+...:N/F/M (F may be *), found ";
     const std::pair<const char*, std::string> cases[] = {
         {"set 1 calls.into=2\n", "d.txt:1: set 1: calls.into: " + form + "'2'"},
         {"set 1 calls.into=:1\n", "d.txt:1: set 1: calls.into: " + form + "':1'"},
@@ -99,6 +100,10 @@ TEST(Crossings, BadValuesHaveTheirMessages) {
         {"set 1 calls.into=2:1/1/1/1\n", "d.txt:1: set 1: calls.into: " + form + "'2:1/1/1/1'"},
         {"set 1 calls.into=2:1//1\n", "d.txt:1: set 1: calls.into: " + form + "'2:1//1'"},
         {"set 1 calls.into=2:many\n", "d.txt:1: set 1: calls.into: " + form + "'2:many'"},
+        {"set 1 calls.into=2:1/*\n", "d.txt:1: set 1: calls.into: " + form + "'2:1/*'"},
+        {"set 1 calls.into=2:*/1/1\n", "d.txt:1: set 1: calls.into: " + form + "'2:*/1/1'"},
+        {"set 1 calls.into=2:1/1/*\n", "d.txt:1: set 1: calls.into: " + form + "'2:1/1/*'"},
+        {"set 1 calls.into=2:1/*/2\n", "d.txt:1: set 1: calls.into 2: 2 callees for 1 sites"},
         {"set 1 calls.into=2+3+2:1\n", "d.txt:1: set 1: calls.into 2+3+2: set 2 named twice"},
         {"set 1 calls.into=2:1/2\n", "d.txt:1: set 1: calls.into 2: 2 callers for 1 sites"},
         {"set 1 calls.from=2:3/1/4\n", "d.txt:1: set 1: calls.from 2: 4 callees for 3 sites"},

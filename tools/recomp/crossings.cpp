@@ -9,7 +9,7 @@ namespace recomp {
 
 bool crossing_key(const std::string& key) { return key == "calls.into" || key == "calls.from"; }
 
-const char* crossing_value_form() { return "SET+SET+...:N, SET+SET+...:N/F or SET+SET+...:N/F/M"; }
+const char* crossing_value_form() { return "SET+SET+...:N, SET+SET+...:N/F or SET+SET+...:N/F/M (F may be *)"; }
 
 namespace {
 
@@ -30,11 +30,14 @@ std::string joined(const std::vector<std::string>& names) {
     return s;
 }
 
+// The callers' count when the fact leaves it open (`*`).
+constexpr uint32_t unstated = 0xffffffffu;
+
 // N sites, and the callers and callees when the fact gives them.
-std::string show(const std::vector<uint32_t>& v, size_t given) {
+std::string show(const std::vector<uint32_t>& v, const std::vector<uint32_t>& given) {
     std::string s = std::to_string(v[0]) + " sites";
-    if (given > 1) s += ", " + std::to_string(v[1]) + " callers";
-    if (given > 2) s += ", " + std::to_string(v[2]) + " callees";
+    if (given.size() > 1 && given[1] != unstated) s += ", " + std::to_string(v[1]) + " callers";
+    if (given.size() > 2) s += ", " + std::to_string(v[2]) + " callees";
     return s;
 }
 
@@ -49,9 +52,12 @@ bool crossing_value_parse(fact& f) {
     }
     const std::vector<std::string> counts = pieces(f.text.substr(colon + 1), '/');
     if (counts.size() > 3) return false;
-    for (const std::string& c : counts) {
+    for (size_t i = 0; i < counts.size(); ++i) {
         uint32_t n;
-        if (c.empty() || !parse_u32(c, n)) return false;
+        if (i == 1 && counts.size() == 3 && counts[i] == "*")  // the callers left open
+            n = unstated;
+        else if (counts[i].empty() || !parse_u32(counts[i], n) || n == unstated)
+            return false;
         f.addresses.push_back(n);
     }
     return true;
@@ -62,7 +68,7 @@ std::string crossing_shape_fault(const fact& x) {
     for (const std::string& name : x.names)
         if (!once.insert(name).second) return x.key + " " + joined(x.names) + ": set " + name + " named twice";
     for (size_t i = 1; i < x.addresses.size(); ++i)
-        if (x.addresses[i] > x.addresses[0])
+        if (x.addresses[i] != unstated && x.addresses[i] > x.addresses[0])
             return x.key + " " + joined(x.names) + ": " + std::to_string(x.addresses[i]) +
                    (i == 1 ? " callers" : " callees") + " for " + std::to_string(x.addresses[0]) + " sites";
     return "";
@@ -102,10 +108,13 @@ bool crossing_check(const fact& x, const description& desc, const analysis& a, s
     }
     const std::vector<uint32_t> got = {sites, static_cast<uint32_t>(callers.size()),
                                        static_cast<uint32_t>(callees.size())};
-    if (std::equal(x.addresses.begin(), x.addresses.end(), got.begin())) return true;
+    bool holds = true;
+    for (size_t i = 0; i < x.addresses.size(); ++i)
+        if (x.addresses[i] != unstated && x.addresses[i] != got[i]) holds = false;
+    if (holds) return true;
     what = x.key + " " + joined(x.names);
-    expected = show(x.addresses, x.addresses.size());
-    found = show(got, x.addresses.size());
+    expected = show(x.addresses, x.addresses);
+    found = show(got, x.addresses);
     return false;
 }
 

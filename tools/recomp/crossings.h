@@ -17,7 +17,8 @@ namespace recomp {
 bool crossing_key(const std::string& key);
 
 // Parses SETS:N, SETS:N/F or SETS:N/F/M, SETS one or more set names joined
-// by '+': the names in names, N (and F, M when given) in addresses.
+// by '+': the names in names, N (and F, M when given) in addresses. F may
+// be `*` when M is given: the callers are not stated (0xffffffff).
 bool crossing_value_parse(fact& f);
 
 // The form of a value, for messages.
