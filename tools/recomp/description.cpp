@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/recomp/bltargets.h"
 #include "tools/recomp/crossings.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
@@ -24,7 +25,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load, crossing
+    callers, path, yesno, others, region, regs, live, load, crossing, bl_target
 };
 
 struct key_info {
@@ -221,6 +222,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"preds", {vtype::region, true}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
+        {"bl_to", {vtype::bl_target, true}},    {"bl_targets", {vtype::bl_target, true}},
     };
     return keys;
 }
@@ -348,6 +350,7 @@ const char* expected_form(vtype t) {
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
     case vtype::crossing: return crossing_value_form();
+    case vtype::bl_target: return "";  // bl_target_value_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -403,6 +406,7 @@ bool parse_value(vtype t, fact& f) {
         return parse_value(vtype::order, f);
     case vtype::region: return region_value_parse(f);
     case vtype::crossing: return crossing_value_parse(f);
+    case vtype::bl_target: return bl_target_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -841,7 +845,9 @@ struct parser {
             if (!parse_value(info.type, f)) {
                 error(file, t.line,
                       who + ": " + f.key + ": expected " +
-                          (info.type == vtype::region ? region_value_form(f.key) : expected_form(info.type)) +
+                          (info.type == vtype::region      ? region_value_form(f.key)
+                           : info.type == vtype::bl_target ? bl_target_value_form(f.key)
+                                                           : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
             }
@@ -1111,6 +1117,9 @@ struct parser {
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
             if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
             if (wrong.empty() && region_key(x.key)) wrong = region_shape_fault(x);
+            if (wrong.empty() && bl_target_key(x.key)) wrong = bl_target_shape_fault(x);
+            if (wrong.empty() && bl_target_key(x.key) && !counts.insert({x.key, x.first, x.second, ""}).second)
+                wrong = bl_target_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/recomp/paths.h"
+#include "tools/recomp/bltargets.h"
 #include "tools/recomp/crossings.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
@@ -1410,6 +1411,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
+            } else if (bl_target_key(k)) {
+                std::string what, expected, got;
+                if (!bl_target_check(x, a.functions[i], what, expected, got))
+                    c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
