@@ -56,7 +56,9 @@ TEST(Crossings, CountsHold) {
                   "calls.from=1:3/1/2 calls.from=2:1/1/1 calls.into=2:1/1/1 calls.into=1:1/1/1\n"
                   "    calls.from=1+2:4/2/2 calls.from=2+1+3:4 calls.from=1+3:3/*/2 bytes.span=14 bytes.stretch=512",
                   "bytes.span=8 bytes.stretch=256 calls.into=1+2+3:0 calls.from=1+2+3:0",
-                  "bytes.span=18 bytes.stretch=256",
+                  // A's own calls into set 2, and C's call of A from set 2.
+                  "bytes.span=18 bytes.stretch=256 calls.into=2:3/1/2 calls.into=2+3:3/*/2 calls.into=1+3:0\n"
+                  "    calls.from=2:1/1/1 calls.from=1:0",
                   "bytes.span=40 thumb:bytes.span=32 arm:bytes.span=8 bytes.stretch=1024")),
               lines{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), lines{});
@@ -66,12 +68,13 @@ TEST(Crossings, MismatchesNameTheSets) {
     image_builder b;
     calls_image(b);
     ASSERT_EQ(b.analyse(described("calls.into=2:2 calls.into=1+2+3:4/1/2", "calls.from=1:3/2\n    calls.from=1+2:4/2/1 calls.from=2:2/*/1",
-                                  "", "bytes.span=16 bytes.stretch=258", "arm:bytes.stretch=8")),
+                                  "", "bytes.span=16 bytes.stretch=258 calls.from=2:2", "arm:bytes.stretch=8")),
               lines{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (lines{
                   "d.txt:3: fn_08000100_1: bytes.span: expected 16, found 18",
                   "d.txt:3: fn_08000100_1: bytes.stretch: expected 258, found 256",
+                  "d.txt:3: fn_08000100_1: calls.from 2: expected 2 sites, found 1 sites",
                   "d.txt:2: set 1: calls.into 2: expected 2 sites, found 3 sites",
                   "d.txt:2: set 1: calls.into 1+2+3: expected 4 sites, 1 callers, 2 callees, found 3 sites, 1 "
                   "callers, 2 callees",
@@ -108,7 +111,8 @@ TEST(Crossings, BadValuesHaveTheirMessages) {
         {"set 1 calls.into=2:1/2\n", "d.txt:1: set 1: calls.into 2: 2 callers for 1 sites"},
         {"set 1 calls.from=2:3/1/4\n", "d.txt:1: set 1: calls.from 2: 4 callees for 3 sites"},
         {"set 1 calls.from=2+3:1\n    calls.from=3+2:2\n", "d.txt:2: set 1: calls.from 2+3 given twice"},
-        {"fn_08000000_1 calls.into=2:1\n", "d.txt:1: fn_08000000_1: unknown key 'calls.into'"},
+        {"fn_08000000_1 calls.into=2+3:1 calls.into=3+2:1\n", "d.txt:1: fn_08000000_1: calls.into 2+3 given twice"},
+        {"fn_08000000_1 calls.from=2:1/2\n", "d.txt:1: fn_08000000_1: calls.from 2: 2 callers for 1 sites"},
         {"build calls.from=2:1\n", "d.txt:1: build: unknown key 'calls.from'"},
         {"set 1 bytes.span+b=3\n", "d.txt:1: set 1: unknown key 'bytes.span+b'"},
         {"fn_08000000_1 within=0x08000000-0x08000010:bytes.span=2\n",

@@ -82,9 +82,10 @@ std::string crossing_fact_place(const fact& x) {
     return x.key + " " + joined(names);
 }
 
-bool crossing_check(const fact& x, const description& desc, const analysis& a, size_t set, std::string& what,
-                    std::string& expected, std::string& found) {
+bool crossing_check(const fact& x, const description& desc, const analysis& a, const std::vector<size_t>& members,
+                    std::string& what, std::string& expected, std::string& found) {
     const bool into = x.key == "calls.into";
+    const std::set<size_t> group(members.begin(), members.end());
     const std::set<std::string> named(x.names.begin(), x.names.end());
     std::map<std::string, size_t> by_name;
     for (size_t i = 0; i < desc.functions.size(); ++i) by_name[desc.functions[i].name] = i;
@@ -100,7 +101,7 @@ bool crossing_check(const fact& x, const description& desc, const analysis& a, s
             if (callee < 0) continue;
             const size_t ours = into ? i : static_cast<size_t>(callee);
             const size_t theirs = into ? static_cast<size_t>(callee) : i;
-            if (desc.functions[ours].set != set || !named.count(desc.sets[desc.functions[theirs].set].name)) continue;
+            if (!group.count(ours) || !named.count(desc.sets[desc.functions[theirs].set].name)) continue;
             ++sites;
             callers.insert(i);
             callees.insert(static_cast<size_t>(callee));

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tools/recomp/analysis.h"
 #include "tools/recomp/description.h"
 
 namespace recomp {
 
-// The keys of set lines: calls.into, calls.from.
+// The keys of set and function lines: calls.into, calls.from.
 bool crossing_key(const std::string& key);
 
 // Parses SETS:N, SETS:N/F or SETS:N/F/M, SETS one or more set names joined
@@ -32,11 +33,11 @@ std::string crossing_shape_fault(const fact& x);
 // place could only repeat or contradict the first.
 std::string crossing_fact_place(const fact& x);
 
-// Checks one fact of set `set` (an index into description::sets); on a
-// mismatch fills what (the key and its sets), expected and found and
-// returns false.
-bool crossing_check(const fact& x, const description& desc, const analysis& a, size_t set, std::string& what,
-                    std::string& expected, std::string& found);
+// Checks one fact of a set or a function line, whose functions are
+// `members` (indices into description::functions); on a mismatch fills what
+// (the key and its sets), expected and found and returns false.
+bool crossing_check(const fact& x, const description& desc, const analysis& a, const std::vector<size_t>& members,
+                    std::string& what, std::string& expected, std::string& found);
 
 // The bytes from the function's first PC to the end of its last translated
 // instruction (bytes.span) and to the end of its stretch (bytes.stretch),

@@ -223,6 +223,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
         {"bl_to", {vtype::bl_target, true}},    {"bl_targets", {vtype::bl_target, true}},
+        {"calls.into", {vtype::crossing, true}}, {"calls.from", {vtype::crossing, true}},
     };
     return keys;
 }
@@ -930,7 +931,7 @@ struct parser {
             s.line = line;
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
-                if (crossing_key(k)) {  // set lines only
+                if (crossing_key(k)) {  // set and function lines
                     i = {vtype::crossing, true};
                     return true;
                 }
@@ -1118,6 +1119,9 @@ struct parser {
             if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
             if (wrong.empty() && region_key(x.key)) wrong = region_shape_fault(x);
             if (wrong.empty() && bl_target_key(x.key)) wrong = bl_target_shape_fault(x);
+            if (wrong.empty() && crossing_key(x.key)) wrong = crossing_shape_fault(x);
+            if (wrong.empty() && crossing_key(x.key) && !counts.insert({x.key, 0, 0, crossing_fact_place(x)}).second)
+                wrong = crossing_fact_place(x) + " given twice";
             if (wrong.empty() && bl_target_key(x.key) && !counts.insert({x.key, x.first, x.second, ""}).second)
                 wrong = bl_target_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&

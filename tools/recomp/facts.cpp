@@ -1411,6 +1411,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
+            } else if (crossing_key(k)) {
+                std::string what, expected, got;
+                if (!crossing_check(x, desc, a, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (bl_target_key(k)) {
                 std::string what, expected, got;
                 if (!bl_target_check(x, a.functions[i], what, expected, got))
@@ -1458,7 +1461,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
             if (crossing_key(x.key)) {
                 std::string what, expected, got;
-                if (!crossing_check(x, desc, a, s, what, expected, got))
+                if (!crossing_check(x, desc, a, members, what, expected, got))
                     c.mismatch(x, "set " + sd.name, what, expected, got);
                 continue;
             }
