@@ -23,6 +23,13 @@ void bl_image(image_builder& b) {
     b.arm(D, {a_b(D, 0x08000500, 14, true), a_bx(14)});
 }
 
+std::vector<std::string> parse_errors(const std::string& text) {
+    recomp::description d;
+    std::vector<std::string> errors;
+    recomp::description_parse_text("d.txt", text, d, errors);
+    return errors;
+}
+
 TEST(BlTargets, FactsAndMismatches) {
     image_builder b;
     bl_image(b);
@@ -44,11 +51,29 @@ TEST(BlTargets, FactsAndMismatches) {
               }));
 }
 
-std::vector<std::string> parse_errors(const std::string& text) {
-    recomp::description d;
-    std::vector<std::string> errors;
-    recomp::description_parse_text("d.txt", text, d, errors);
-    return errors;
+// Halves without their partner among the function's own translated
+// instructions: fn_08000600_1 has a first half followed by movs;
+// fn_08000700_1 is a first half alone, running on into fn_08000702_1, whose
+// first instruction is the second half (it pairs with the halfword before
+// it for its target, but that half is not its own).
+TEST(BlTargets, HalvesAlone) {
+    image_builder b;
+    bl_image(b);
+    b.thumb(0x08000600, {t_bl_high(0x08000600, N), t_movs(0, 0), t_bx(14)});
+    b.thumb(0x08000700, {t_bl_high(0x08000700, N), t_bl_low(0x08000700, N), t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000100_1 bl1.alone=0 bl2.alone=1\n"
+                        "fn_08000200_1 bl1.alone=0 bl2.alone=0\n"
+                        "fn_08000400_0\n"
+                        "fn_08000600_1 bl1.alone=1 bl2.alone=0\n"
+                        "fn_08000700_1 bl1.alone=1 bl2.alone=0\n"
+                        "fn_08000702_1 bl1.alone=0 bl2.alone=1 bl_to=0x08000300-0x08000300:1\n"
+                        "build bl1.alone=2 bl2.alone=3 thumb:bl2.alone=2\n"),
+              lines{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), (lines{"d.txt:7: build: bl2.alone: expected 3, found 2"}));
+    EXPECT_EQ(parse_errors("fn_08000100_1 within=0x08000100-0x08000110:bl2.alone=1\n"),
+              (lines{"d.txt:1: fn_08000100_1: within 0x08000100-0x08000110:bl2.alone=1: 'bl2.alone' does not count "
+                     "instructions"}));
+    EXPECT_EQ(parse_errors("fn_08000400_0 bl1.alone=0\n"), (lines{"d.txt:1: fn_08000400_0: unknown key 'bl1.alone'"}));
 }
 
 TEST(BlTargets, BadValuesHaveTheirMessages) {

@@ -75,4 +75,18 @@ bool bl_target_check(const fact& x, const function_result& r, std::string& what,
     return false;
 }
 
+void bl_half_census(const function_result& r, std::map<std::string, uint64_t>& census) {
+    if (!r.thumb) return;
+    uint64_t& first = census["bl1.alone"];
+    uint64_t& second = census["bl2.alone"];
+    auto is = [&r](size_t k, uint32_t pc, thumb_form form) {
+        return k < r.code.size() && r.code[k].pc == pc && r.code[k].th.form == form;
+    };
+    for (size_t k = 0; k < r.code.size(); ++k) {
+        const instruction& ins = r.code[k];
+        if (ins.th.form == thumb_form::bl_high && !is(k + 1, ins.pc + 2, thumb_form::bl_low)) ++first;
+        if (ins.th.form == thumb_form::bl_low && (k == 0 || !is(k - 1, ins.pc - 2, thumb_form::bl_high))) ++second;
+    }
+}
+
 }  // namespace recomp

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "tools/recomp/analysis.h"
@@ -33,5 +34,10 @@ std::string bl_target_fact_place(const fact& x);
 // and its range), expected and found and returns false.
 bool bl_target_check(const fact& x, const function_result& r, std::string& what, std::string& expected,
                      std::string& found);
+
+// Thumb: the translated BL first halves whose next translated instruction is
+// not the second half right after them (bl1.alone), and the second halves
+// not right after a translated first half (bl2.alone), added to the census.
+void bl_half_census(const function_result& r, std::map<std::string, uint64_t>& census);
 
 }  // namespace recomp

@@ -163,7 +163,7 @@ std::vector<std::string> make_arm_keys() {
 std::vector<std::string> make_thumb_keys() {
     std::vector<std::string> k;
     for (int c = 0; c < 12; ++c) k.push_back("class" + std::to_string(c));
-    for (const char* f : {"ldr_pc", "b", "bcc", "bl1", "bl2", "swi"}) k.push_back(f);
+    for (const char* f : {"ldr_pc", "b", "bcc", "bl1", "bl2", "swi", "bl1.alone", "bl2.alone"}) k.push_back(f);
     for (const char* op : {"lsl", "lsr", "asr", "add", "sub", "addi", "subi", "mov"})
         k.push_back(std::string("t0.") + op);
     for (const char* op : {"mov", "cmp", "add", "sub"}) k.push_back(std::string("t1.") + op);
@@ -1229,8 +1229,9 @@ bool census_key_is_maximum(const std::string& key) {
 }
 
 bool census_key_counts_instructions(const std::string& key) {
-    return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" &&
-           key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0 && key.compare(0, 6, "bytes.") != 0;
+    return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" && key != "bl1.alone" &&
+           key != "bl2.alone" && key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0 &&
+           key.compare(0, 6, "bytes.") != 0;
 }
 
 std::vector<std::string> census_parts(const std::string& key, char joint) { return split(key, joint); }

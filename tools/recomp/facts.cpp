@@ -1334,7 +1334,10 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
     for (size_t i = 0; i < found.size(); ++i)
-        if (!a.functions[i].left_out) span_census(a.functions[i], found[i].census);
+        if (!a.functions[i].left_out) {
+            span_census(a.functions[i], found[i].census);
+            bl_half_census(a.functions[i], found[i].census);
+        }
     landed_census(a, found);
     overlay_census(a, found);
     path_checker paths(desc, a);
