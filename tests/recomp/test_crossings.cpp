@@ -50,7 +50,7 @@ TEST(Crossings, CountsHold) {
                   // A's three calls into set 2 go to B and C; the call of E counts for no set.
                   "calls.into=2:3/1/2 calls.into=1+2+3:3/1/2 calls.into=1:0 calls.into=3:0/0/0\n"
                   // C's call of A is the only one into set 1.
-                  "    calls.from=2:1/1/1 calls.from=1:0 calls.from=1+2:1/1 calls.from=9:0\n"
+                  "    calls.from=2:1/1/1 calls.from=1:0 calls.from=1+2:1/1 calls.from=3:0\n"
                   "    bytes.span=18 bytes.stretch=256",
                   // From set 1: A at three sites to B and C; inside: B calls C.
                   "calls.from=1:3/1/2 calls.from=2:1/1/1 calls.into=2:1/1/1 calls.into=1:1/1/1\n"
@@ -120,8 +120,31 @@ TEST(Crossings, BadValuesHaveTheirMessages) {
          "instructions"},
         {"fn_08000000_1 op=0x08000000:bytes.stretch\n",
          "d.txt:1: fn_08000000_1: op 0x08000000:bytes.stretch: 'bytes.stretch' does not count instructions"},
+        // Every set named is one of the description's (sets 1, 2 and 3 are).
+        {"set 1 calls.into=2+7:1\n", "d.txt:1: set 1: calls.into 2+7: no set 7"},
+        {"fn_08000000_1 calls.from=3:0\n    calls.from=9:0\n", "d.txt:2: fn_08000000_1: calls.from 9: no set 9"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(parse_errors(text), lines{expected}) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parse_errors(std::string(text) + "set 2\nset 3\n"), lines{expected}) << text;
+}
+
+// A call of a function left out (nothing at its first PC can be translated)
+// counts under that function's set: fn_08000300_0 of set 1 calls
+// fn_08000200_0 of set 2 once.
+TEST(Crossings, CalleeLeftOutCountsUnderItsSet) {
+    image_builder b;
+    b.arm(0x08000200, {a_undefined});
+    b.arm(0x08000300, {a_b(0x08000300, 0x08000200, 14, true), a_bx(14)});
+    const std::string text = "set 1 calls.into=2:1/1/1 calls.into=1:0\n"
+                             "fn_08000300_0 calls.into=2:1/1/1\n"
+                             "set 2 calls.from=1:1/1/1 calls.from=2:0\n"
+                             "fn_08000200_0\n";
+    ASSERT_EQ(b.analyse(text).size(), 1u);  // an error unless asked to leave it out
+    std::vector<std::string> errors, left_out;
+    ASSERT_TRUE(recomp::description_parse_text("d.txt", text, b.desc, errors));
+    ASSERT_TRUE(recomp::analyse(b.img, b.desc, b.a, errors, &left_out));
+    EXPECT_EQ(left_out.size(), 1u);
+    EXPECT_EQ(recomp::verify(b.desc, b.a), lines{});
 }
 
 }  // namespace

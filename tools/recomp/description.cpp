@@ -1033,6 +1033,24 @@ struct parser {
         }
     }
 
+    // Every set that a calls.into or calls.from fact names is one of the
+    // description's sets (a set line may name sets whose lines come later).
+    void check_crossing_sets() {
+        auto check = [this](const std::string& who, const std::vector<fact>& facts) {
+            for (const fact& x : facts) {
+                if (!crossing_key(x.key)) continue;
+                for (const std::string& name : x.names)
+                    if (!set_index.count(name)) {
+                        error(x.file, x.line,
+                              who + ": " + x.key + " " + x.text.substr(0, x.text.find(':')) + ": no set " + name);
+                        break;
+                    }
+            }
+        };
+        for (const set_desc& s : out.sets) check("set " + s.name, s.facts);
+        for (const function_desc& f : out.functions) check(f.name, f.facts);
+    }
+
     void parse_function(const std::string& file, const std::vector<token>& tokens) {
         const std::string& name = tokens[0].text;
         const int line = tokens[0].line;
@@ -1172,6 +1190,7 @@ bool parse_with(description& out, std::vector<std::string>& errors,
     parser p(out, errors);
     run(p);
     p.check_externs();
+    p.check_crossing_sets();
     return errors.size() == before;
 }
 
