@@ -42,7 +42,10 @@ bool pc_load(const instruction& ins, uint32_t& at) {
 
 std::string join_addresses(const std::vector<uint32_t>& v) {
     std::string s;
-    for (uint32_t p : v) s += (s.empty() ? "" : "+") + hex(p);
+    for (uint32_t p : v) {
+        if (!s.empty()) s += '+';
+        s += hex(p);
+    }
     return s.empty() ? "none" : s;
 }
 
@@ -95,8 +98,7 @@ bool compare_value_parse(fact& f) {
         v = v.substr(colon + 1);
         const size_t other = v.find(':');
         if (other == std::string::npos || !parse_u32(v.substr(0, other), f.immediates)) return false;
-        v = v.substr(other);
-        v.insert(0, "0");
+        v = v.substr(other);  // ":N...", the count as for differ
     }
     const size_t colon = v.find(':');
     if (colon == std::string::npos) return false;
@@ -113,7 +115,7 @@ bool compare_value_parse(fact& f) {
     if (!parse_u32(rest.substr(0, at), n)) return false;
     f.number = n;
     if (at == std::string::npos) return true;
-    f.counted = "@";
+    f.counted.assign(1, '@');
     const std::string list = rest.substr(at + 1);
     size_t start = 0;
     for (;;) {

@@ -11,6 +11,8 @@
 #include <tuple>
 
 #include "tools/recomp/compare.h"
+#include "tools/recomp/bltargets.h"
+#include "tools/recomp/crossings.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -24,7 +26,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load, compare
+    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target
 };
 
 struct key_info {
@@ -46,7 +48,7 @@ void add_common_keys(std::vector<std::string>& k) {
          {"bl.local", "bl.none", "jump.forward", "jump.backward", "jump.backward.b", "jump.backward.bcc",
           "jump.skip.bcc", "jump.out", "jump.targets", "jump.longest", "reach.table", "reach.table.head",
           "hole.words", "hole.table", "hole.pad", "hole.other", "tail.words", "tail.table", "tail.pad", "tail.other",
-          "landed", "overlay.other_set", "overlay.upper_half", "overlay.literal"})
+          "landed", "overlay.other_set", "overlay.upper_half", "overlay.literal", "bytes.span", "bytes.stretch"})
         k.push_back(f);
     for (int n = 0; n < 256; ++n) {
         char s[16];
@@ -162,7 +164,7 @@ std::vector<std::string> make_arm_keys() {
 std::vector<std::string> make_thumb_keys() {
     std::vector<std::string> k;
     for (int c = 0; c < 12; ++c) k.push_back("class" + std::to_string(c));
-    for (const char* f : {"ldr_pc", "b", "bcc", "bl1", "bl2", "swi"}) k.push_back(f);
+    for (const char* f : {"ldr_pc", "b", "bcc", "bl1", "bl2", "swi", "bl1.alone", "bl2.alone"}) k.push_back(f);
     for (const char* op : {"lsl", "lsr", "asr", "add", "sub", "addi", "subi", "mov"})
         k.push_back(std::string("t0.") + op);
     for (const char* op : {"mov", "cmp", "add", "sub"}) k.push_back(std::string("t1.") + op);
@@ -223,6 +225,8 @@ const std::map<std::string, key_info>& function_keys() {
         {"differ.in", {vtype::compare, true}},  {"align.in", {vtype::compare, true}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
+        {"bl_to", {vtype::bl_target, true}},    {"bl_targets", {vtype::bl_target, true}},
+        {"calls.into", {vtype::crossing, true}}, {"calls.from", {vtype::crossing, true}},
     };
     return keys;
 }
@@ -350,6 +354,8 @@ const char* expected_form(vtype t) {
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
     case vtype::compare: return "";  // compare_value_form, by key
+    case vtype::crossing: return crossing_value_form();
+    case vtype::bl_target: return "";  // bl_target_value_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -405,6 +411,8 @@ bool parse_value(vtype t, fact& f) {
         return parse_value(vtype::order, f);
     case vtype::region: return region_value_parse(f);
     case vtype::compare: return compare_value_parse(f);
+    case vtype::crossing: return crossing_value_parse(f);
+    case vtype::bl_target: return bl_target_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -843,9 +851,10 @@ struct parser {
             if (!parse_value(info.type, f)) {
                 error(file, t.line,
                       who + ": " + f.key + ": expected " +
-                          (info.type == vtype::region    ? region_value_form(f.key)
-                           : info.type == vtype::compare ? compare_value_form(f.key)
-                                                         : expected_form(info.type)) +
+                          (info.type == vtype::region      ? region_value_form(f.key)
+                           : info.type == vtype::compare   ? compare_value_form(f.key)
+                           : info.type == vtype::bl_target ? bl_target_value_form(f.key)
+                                                           : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
             }
@@ -880,6 +889,9 @@ struct parser {
                 wrong = x.key + " " + x.text + " given twice";
             if (wrong.empty() && x.key == "shared" && !counts.insert({x.first, x.second, x.key}).second)
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + " given twice";
+            if (wrong.empty() && crossing_key(x.key)) wrong = crossing_shape_fault(x);
+            if (wrong.empty() && crossing_key(x.key) && !counts.insert({0, 0, crossing_fact_place(x)}).second)
+                wrong = crossing_fact_place(x) + " given twice";
             if (wrong.empty()) {
                 ++i;
                 continue;
@@ -925,6 +937,10 @@ struct parser {
             s.line = line;
             s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
+                if (crossing_key(k)) {  // set and function lines
+                    i = {vtype::crossing, true};
+                    return true;
+                }
                 i = {vtype::count, false};
                 return total_keys().count(k) != 0 || census_key_known(k, 2) || census_sum_known(k, 2) ||
                        census_meet_known(k, 2);
@@ -1023,6 +1039,24 @@ struct parser {
         }
     }
 
+    // Every set that a calls.into or calls.from fact names is one of the
+    // description's sets (a set line may name sets whose lines come later).
+    void check_crossing_sets() {
+        auto check = [this](const std::string& who, const std::vector<fact>& facts) {
+            for (const fact& x : facts) {
+                if (!crossing_key(x.key)) continue;
+                for (const std::string& name : x.names)
+                    if (!set_index.count(name)) {
+                        error(x.file, x.line,
+                              who + ": " + x.key + " " + x.text.substr(0, x.text.find(':')) + ": no set " + name);
+                        break;
+                    }
+            }
+        };
+        for (const set_desc& s : out.sets) check("set " + s.name, s.facts);
+        for (const function_desc& f : out.functions) check(f.name, f.facts);
+    }
+
     void parse_function(const std::string& file, const std::vector<token>& tokens) {
         const std::string& name = tokens[0].text;
         const int line = tokens[0].line;
@@ -1108,6 +1142,12 @@ struct parser {
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
             if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
             if (wrong.empty() && region_key(x.key)) wrong = region_shape_fault(x);
+            if (wrong.empty() && bl_target_key(x.key)) wrong = bl_target_shape_fault(x);
+            if (wrong.empty() && crossing_key(x.key)) wrong = crossing_shape_fault(x);
+            if (wrong.empty() && crossing_key(x.key) && !counts.insert({x.key, 0, 0, crossing_fact_place(x)}).second)
+                wrong = crossing_fact_place(x) + " given twice";
+            if (wrong.empty() && bl_target_key(x.key) && !counts.insert({x.key, x.first, x.second, ""}).second)
+                wrong = bl_target_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";
@@ -1157,6 +1197,7 @@ bool parse_with(description& out, std::vector<std::string>& errors,
     parser p(out, errors);
     run(p);
     p.check_externs();
+    p.check_crossing_sets();
     return errors.size() == before;
 }
 
@@ -1214,8 +1255,9 @@ bool census_key_is_maximum(const std::string& key) {
 }
 
 bool census_key_counts_instructions(const std::string& key) {
-    return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" &&
-           key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0;
+    return !census_key_is_maximum(key) && key != "jump.targets" && key != "landed" && key != "bl1.alone" &&
+           key != "bl2.alone" && key.compare(0, 5, "hole.") != 0 && key.compare(0, 5, "tail.") != 0 &&
+           key.compare(0, 6, "bytes.") != 0;
 }
 
 std::vector<std::string> census_parts(const std::string& key, char joint) { return split(key, joint); }

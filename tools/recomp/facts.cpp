@@ -6,6 +6,8 @@
 
 #include "tools/recomp/compare.h"
 #include "tools/recomp/paths.h"
+#include "tools/recomp/bltargets.h"
+#include "tools/recomp/crossings.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -1340,6 +1342,11 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         for (const auto& [word, loads] : f.literals) read.insert(word);
     for (size_t i = 0; i < found.size(); ++i)
         if (!a.functions[i].left_out) untranslated_census(a.functions[i], read, found[i]);
+    for (size_t i = 0; i < found.size(); ++i)
+        if (!a.functions[i].left_out) {
+            span_census(a.functions[i], found[i].census);
+            bl_half_census(a.functions[i], found[i].census);
+        }
     landed_census(a, found);
     overlay_census(a, found);
     path_checker paths(desc, a);
@@ -1419,6 +1426,13 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             } else if (compare_key(k) && k != "align.in") {
                 std::string what, expected, got;
                 if (!compare_check(x, desc, a, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else if (crossing_key(k)) {
+                std::string what, expected, got;
+                if (!crossing_check(x, desc, a, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else if (bl_target_key(k)) {
+                std::string what, expected, got;
+                if (!bl_target_check(x, a.functions[i], what, expected, got))
+                    c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
@@ -1460,6 +1474,12 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
         for (const fact& x : sd.facts) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
+            if (crossing_key(x.key)) {
+                std::string what, expected, got;
+                if (!crossing_check(x, desc, a, members, what, expected, got))
+                    c.mismatch(x, "set " + sd.name, what, expected, got);
+                continue;
+            }
             c.number(x, "set " + sd.name,
                      x.key == "dups"                        ? duplicate_pairs(a, members)
                      : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
