@@ -496,7 +496,9 @@ TEST(Facts, TheCensusCountsFormsAndOperations) {
                             {"arm_dp", 2}, {"dp.mov", 1}, {"dp.add", 1}, {"cond.ne", 2}, {"dp.imm", 1},
                             {"dp.reg", 1}, {"dp.plain", 1}, {"dp.cond", 1}, {"dp.cond.ne", 1}, {"arm_mem", 1},
                             {"mem.ldr", 1}, {"literal", 1}, {"mem.ldr.imm", 1}, {"mem.ldr.imm.off", 1},
-                            {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1}, {"b", 1}, {"bcc", 1},
+                            {"mem.ldr.imm.off.up", 1}, {"mem.imm", 1}, {"mem.rn_pc", 1},
+                            // its base register, r15
+                            {"mem.ldr.r15", 1}, {"b", 1}, {"bcc", 1},
                             {"b.cond", 1}, {"b.cond.ne", 1}, {"jump.backward", 1}, {"jump.backward.bcc", 1},
                             {"jump.targets", 1}, {"jump.longest", 12}, {"bx", 1}, {"bx.r14", 1}}));
     EXPECT_EQ(t.ends, "pop_pc");

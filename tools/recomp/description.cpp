@@ -13,6 +13,8 @@
 #include "tools/recomp/compare.h"
 #include "tools/recomp/bltargets.h"
 #include "tools/recomp/crossings.h"
+#include "tools/recomp/groups.h"
+#include "tools/recomp/reach.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -26,7 +28,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target
+    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target, group, reach
 };
 
 struct key_info {
@@ -124,6 +126,12 @@ std::vector<std::string> make_arm_keys() {
     };
     for (const char* op : {"ldr", "str", "ldrb", "strb"}) addressing(std::string("mem.") + op);
     for (const char* op : {"ldrh", "strh", "ldrsb", "ldrsh"}) addressing(std::string("half.") + op);
+    for (int r = 0; r < 16; ++r) {  // single transfers by base register
+        for (const char* op : {"ldr", "str", "ldrb", "strb"})
+            k.push_back(std::string("mem.") + op + ".r" + std::to_string(r));
+        for (const char* op : {"ldrh", "strh", "ldrsb", "ldrsh"})
+            k.push_back(std::string("half.") + op + ".r" + std::to_string(r));
+    }
     for (const char* shift : {"plain", "lsl", "lsr", "asr", "ror", "rrx", "regshift"})
         k.push_back(std::string("mem.reg.") + shift);
     for (int n = 1; n <= 32; ++n) {
@@ -227,6 +235,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
         {"bl_to", {vtype::bl_target, true}},    {"bl_targets", {vtype::bl_target, true}},
         {"calls.into", {vtype::crossing, true}}, {"calls.from", {vtype::crossing, true}},
+        {"bl_in", {vtype::reach, true}},        {"lit.ahead", {vtype::reach, false}},
     };
     return keys;
 }
@@ -356,6 +365,8 @@ const char* expected_form(vtype t) {
     case vtype::compare: return "";  // compare_value_form, by key
     case vtype::crossing: return crossing_value_form();
     case vtype::bl_target: return "";  // bl_target_value_form, by key
+    case vtype::group: return "A-B:KEY=VALUE";
+    case vtype::reach: return "";  // reach_value_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -413,6 +424,8 @@ bool parse_value(vtype t, fact& f) {
     case vtype::compare: return compare_value_parse(f);
     case vtype::crossing: return crossing_value_parse(f);
     case vtype::bl_target: return bl_target_value_parse(f);
+    case vtype::group: return group_value_parse(f);
+    case vtype::reach: return reach_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -854,6 +867,7 @@ struct parser {
                           (info.type == vtype::region      ? region_value_form(f.key)
                            : info.type == vtype::compare   ? compare_value_form(f.key)
                            : info.type == vtype::bl_target ? bl_target_value_form(f.key)
+                           : info.type == vtype::reach     ? reach_value_form(f.key)
                                                            : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
@@ -901,6 +915,61 @@ struct parser {
         }
     }
 
+    // The keys of a set or build line (accept) and group, which states one
+    // of them of a group of the line's functions.
+    template <typename Accept>
+    static auto accept_group(Accept accept) {
+        return [accept](const std::string& k, key_info& i) {
+            if (k == "group") {
+                i = {vtype::group, true};
+                return true;
+            }
+            return accept(k, i);
+        };
+    }
+
+    // Parses the fact each group states, with the keys of its line (accept;
+    // not group itself), into the group's inner fact; drops and reports a
+    // group whose range or fact is wrong, and a second fact of one range
+    // and key (a repeatable key: of one range and place).
+    template <typename Accept>
+    void expand_groups(const std::string& file, const std::string& who, std::vector<fact>& facts, Accept accept) {
+        std::map<std::pair<uint32_t, uint32_t>, std::vector<fact>> by_range;
+        std::set<std::tuple<uint32_t, uint32_t, std::string>> once;
+        std::vector<fact> kept;
+        for (fact& g : facts) {
+            if (g.key != "group") {
+                kept.push_back(std::move(g));
+                continue;
+            }
+            const std::string wrong = group_shape_fault(g);
+            if (!wrong.empty()) {
+                error(file, g.line, who + ": " + wrong);
+                continue;
+            }
+            const std::string inner_who = group_who(who, g);
+            std::vector<fact> inner = parse_facts(file, {token{g.counted, g.line}}, 0, inner_who,
+                                                  [&accept](const std::string& k, key_info& i) {
+                                                      return k != "group" && accept(k, i);
+                                                  });
+            if (inner.empty()) continue;
+            key_info info;
+            accept(inner[0].key, info);
+            if (!info.repeatable && !once.insert({g.first, g.second, inner[0].key}).second) {
+                error(file, g.line, inner_who + ": " + inner[0].key + " given twice");
+                continue;
+            }
+            std::vector<fact>& same_range = by_range[{g.first, g.second}];
+            same_range.push_back(inner[0]);
+            const size_t before = same_range.size();
+            drop_misshapen(file, inner_who, same_range);
+            if (same_range.size() != before) continue;
+            g.inner = std::move(inner);
+            kept.push_back(std::move(g));
+        }
+        facts = std::move(kept);
+    }
+
     void parse_entry(const std::string& file, const std::vector<token>& tokens) {
         const std::string& head = tokens[0].text;
         const int line = tokens[0].line;
@@ -935,17 +1004,23 @@ struct parser {
             s.name = name;
             s.file = file;
             s.line = line;
-            s.facts = parse_facts(file, tokens, 2, "set " + name, [](const std::string& k, key_info& i) {
+            auto accept = [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
                 if (crossing_key(k)) {  // set and function lines
                     i = {vtype::crossing, true};
                     return true;
                 }
+                if (total_reach_key(k)) {
+                    i = {vtype::reach, false};
+                    return true;
+                }
                 i = {vtype::count, false};
                 return total_keys().count(k) != 0 || census_key_known(k, 2) || census_sum_known(k, 2) ||
                        census_meet_known(k, 2);
-            });
+            };
+            s.facts = parse_facts(file, tokens, 2, "set " + name, accept_group(accept));
             drop_misshapen(file, "set " + name, s.facts);
+            expand_groups(file, "set " + name, s.facts, accept);
             set_index[name] = out.sets.size();
             current_set = out.sets.size();
             out.sets.push_back(std::move(s));
@@ -961,8 +1036,12 @@ struct parser {
             out.build.present = true;
             out.build.file = file;
             out.build.line = line;
-            out.build.facts = parse_facts(file, tokens, 1, "build", [](const std::string& k, key_info& i) {
+            auto accept = [](const std::string& k, key_info& i) {
                 if (group_function_key(k, i)) return true;
+                if (total_reach_key(k)) {
+                    i = {vtype::reach, false};
+                    return true;
+                }
                 if (k == "lowest" || k == "highest")
                     i = {vtype::address, false};
                 else if (k == "sets")
@@ -971,8 +1050,14 @@ struct parser {
                     i = {vtype::count, false};
                 return total_keys().count(k) != 0 || build_only_keys().count(k) != 0 ||
                        census_key_known(k, 2) || census_sum_known(k, 2) || census_meet_known(k, 2);
-            });
+            };
+            out.build.facts = parse_facts(file, tokens, 1, "build", accept_group(accept));
             drop_misshapen(file, "build", out.build.facts);
+            // A group states facts of its functions: none of the build's rows
+            // and sets.
+            expand_groups(file, "build", out.build.facts, [&accept](const std::string& k, key_info& i) {
+                return build_only_keys().count(k) == 0 && accept(k, i);
+            });
             return;
         }
         if (head == "data") {
@@ -1043,12 +1128,14 @@ struct parser {
     // description's sets (a set line may name sets whose lines come later).
     void check_crossing_sets() {
         auto check = [this](const std::string& who, const std::vector<fact>& facts) {
-            for (const fact& x : facts) {
-                if (!crossing_key(x.key)) continue;
+            for (const fact& group : facts) {
+                const fact& x = group.key == "group" ? group.inner[0] : group;
+                if (!crossing_key(x.key) && x.key != "bl_in") continue;
                 for (const std::string& name : x.names)
                     if (!set_index.count(name)) {
                         error(x.file, x.line,
-                              who + ": " + x.key + " " + x.text.substr(0, x.text.find(':')) + ": no set " + name);
+                              (group.key == "group" ? group_who(who, group) : who) + ": " + x.key + " " +
+                                  x.text.substr(0, x.text.find(':')) + ": no set " + name);
                         break;
                     }
             }
@@ -1148,6 +1235,9 @@ struct parser {
                 wrong = crossing_fact_place(x) + " given twice";
             if (wrong.empty() && bl_target_key(x.key) && !counts.insert({x.key, x.first, x.second, ""}).second)
                 wrong = bl_target_fact_place(x) + " given twice";
+            if (wrong.empty() && reach_key(x.key)) wrong = reach_shape_fault(x);
+            if (wrong.empty() && x.key == "bl_in" && !counts.insert({x.key, 0, 0, crossing_fact_place(x)}).second)
+                wrong = crossing_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";

@@ -31,7 +31,9 @@ struct fact {
     uint32_t immediates = 0;                            // like's /N
     std::string counted;                                // op's and within's census key
                                                         // (op ADDR and within A-B in first
-                                                        // and second; within's N in number)
+                                                        // and second; within's N in number);
+                                                        // group's KEY=VALUE
+    std::vector<fact> inner;                            // group's fact (A-B in first and second)
 };
 
 struct function_desc {

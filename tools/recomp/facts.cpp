@@ -8,6 +8,8 @@
 #include "tools/recomp/paths.h"
 #include "tools/recomp/bltargets.h"
 #include "tools/recomp/crossings.h"
+#include "tools/recomp/groups.h"
+#include "tools/recomp/reach.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -230,6 +232,7 @@ std::vector<std::string> census_of(const instruction& ins) {
             k.push_back("mem." + op);
             if (a[5] && a[6] == 15) k.push_back("literal");
             add_addressing(k, "mem." + op, kind, a[1], a[2], a[4]);
+            k.push_back("mem." + op + ".r" + std::to_string(a[6]));
             k.push_back("mem." + kind);
             if (!a[1] && a[4]) k.push_back("mem.t");
             if (!a[1] || a[4]) k.push_back("mem.wb");
@@ -252,6 +255,7 @@ std::vector<std::string> census_of(const instruction& ins) {
             k.push_back("arm_half");
             k.push_back("half." + op);
             add_addressing(k, "half." + op, kind, a[0], a[1], a[3]);
+            k.push_back("half." + op + ".r" + std::to_string(a[5]));
             k.push_back("half." + kind);
             if (!a[0] || a[3]) k.push_back("half.wb");
             if (a[8] == 0) k.push_back("half.sh0");
@@ -1327,6 +1331,31 @@ std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& f
     return out;
 }
 
+// Checks one fact of a set or build line (who) over its functions, members,
+// whose totals are t and literal loads literals; a group's fact over those of
+// its functions that lie in its range.
+void total_fact(checker& c, const fact& x, const std::string& who, const description& desc, const analysis& a,
+                const std::vector<size_t>& members, const std::vector<found_function>& found,
+                const std::map<std::string, uint64_t>& t, const std::map<uint32_t, std::vector<uint32_t>>& literals) {
+    if (x.key == "group") {
+        const std::vector<size_t> in = group_members(x, desc, members);
+        total_fact(c, x.inner[0], group_who(who, x), desc, a, in, found, totals(a, in, found),
+                   literals_of(x.inner, a, in));
+        return;
+    }
+    if (c.group_facts(x, who, literals, a, members, found)) return;
+    if (crossing_key(x.key) || reach_key(x.key)) {
+        std::string what, expected, got;
+        if (!(crossing_key(x.key) ? crossing_check : reach_check)(x, desc, a, members, what, expected, got))
+            c.mismatch(x, who, what, expected, got);
+        return;
+    }
+    c.number(x, who,
+             x.key == "dups"                        ? duplicate_pairs(a, members)
+             : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
+                                                    : count_of(t, x.key));
+}
+
 }  // namespace
 
 std::vector<std::string> verify(const description& desc, const analysis& a) {
@@ -1436,6 +1465,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else if (reach_key(k)) {
+                std::string what, expected, got;
+                if (!reach_check(x, desc, a, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (k == "reads" || k == "writes" || k == "live" || k == "live.next") {
                 registers.push_back(&x);
             } else {
@@ -1472,19 +1504,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             if (desc.functions[i].set == s) members.push_back(i);
         const std::map<std::string, uint64_t> t = totals(a, members, found);
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
-        for (const fact& x : sd.facts) {
-            if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
-            if (crossing_key(x.key)) {
-                std::string what, expected, got;
-                if (!crossing_check(x, desc, a, members, what, expected, got))
-                    c.mismatch(x, "set " + sd.name, what, expected, got);
-                continue;
-            }
-            c.number(x, "set " + sd.name,
-                     x.key == "dups"                        ? duplicate_pairs(a, members)
-                     : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, members, found)
-                                                            : count_of(t, x.key));
-        }
+        for (const fact& x : sd.facts) total_fact(c, x, "set " + sd.name, desc, a, members, found, t, literals);
     }
 
     if (desc.build.present) {
@@ -1504,7 +1524,6 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             }
             for (const fact& x : desc.build.facts) {
                 if (x.key == "sets") continue;
-                if (c.group_facts(x, "build", literals, a, all, found)) continue;
                 if (x.key == "lowest" || x.key == "highest") {
                     const uint64_t v = a.rows.empty() ? 0
                                        : x.key == "lowest" ? a.rows.front().key
@@ -1512,10 +1531,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                     c.number(x, "build", v, true);
                     continue;
                 }
-                c.number(x, "build",
-                         x.key == "dups"                        ? duplicate_pairs(a, all)
-                         : x.key.find('&') != std::string::npos ? checker::count_meet(x.key, a, all, found)
-                                                                : count_of(t, x.key));
+                total_fact(c, x, "build", desc, a, all, found, t, literals);
             }
         }
     }
