@@ -1,0 +1,260 @@
+// Loops and the longest ways through a function: loop heads, bodies and
+// nesting, the passes of counted loops, the longest path and the shortest
+// run with the callees' instructions counted. What parses, and the one line
+// of each mismatch; the expected counts are worked out by hand from the
+// small programs below.
+#include <gtest/gtest.h>
+
+#include "image_builder.h"
+#include "tools/recomp/facts.h"
+
+namespace {
+
+using namespace recomp_test;
+using lines = std::vector<std::string>;
+
+uint16_t t_adds8(uint32_t rd, uint32_t imm) { return static_cast<uint16_t>(0x3000 | rd << 8 | imm); }
+uint16_t t_subs8(uint32_t rd, uint32_t imm) { return static_cast<uint16_t>(0x3800 | rd << 8 | imm); }
+uint32_t a_sub(uint32_t rd, uint32_t rn, uint32_t imm) { return 0xE2400000 | rn << 16 | rd << 12 | imm; }
+uint32_t a_cmp(uint32_t rn, uint32_t imm) { return 0xE3500000 | rn << 16 | imm; }
+constexpr uint32_t cond_ge = 10;
+
+std::vector<std::string> parse_errors(const std::string& text) {
+    recomp::description d;
+    std::vector<std::string> errors;
+    recomp::description_parse_text("d.txt", text, d, errors);
+    return errors;
+}
+
+TEST(Loops, BadValuesHaveTheirMessages) {
+    struct bad_case {
+        const char* what;
+        const char* text;
+        std::string expected;
+    };
+    const std::vector<bad_case> cases = {
+        {"loops in words", "fn_08000000_1 loops=two\n", "d.txt:1: fn_08000000_1: loops: expected a number, found 'two'"},
+        {"loops twice", "fn_08000000_1 loops=1 loops=2\n", "d.txt:1: fn_08000000_1: loops given twice"},
+        {"nest with a place", "fn_08000000_1 nest=0x08000000:1\n",
+         "d.txt:1: fn_08000000_1: nest: expected a number, found '0x08000000:1'"},
+        {"loop without a count", "fn_08000000_1 loop=0x08000000\n",
+         "d.txt:1: fn_08000000_1: loop: expected H:N or H:N/D, found '0x08000000'"},
+        {"loop of depth 0", "fn_08000000_1 loop=0x08000000:3/0\n",
+         "d.txt:1: fn_08000000_1: loop: expected H:N or H:N/D, found '0x08000000:3/0'"},
+        {"an empty loop", "fn_08000000_1 loop=0x08000000:0\n",
+         "d.txt:1: fn_08000000_1: loop 0x08000000:0: a loop holds at least one instruction"},
+        {"one loop given twice", "fn_08000000_1 loop=0x08000000:3\n    loop=0x8000000:4/1\n",
+         "d.txt:2: fn_08000000_1: loop 0x08000000 given twice"},
+        {"no pass", "fn_08000000_1 passes=0x08000000:0\n",
+         "d.txt:1: fn_08000000_1: passes 0x08000000:0: a loop makes at least one pass"},
+        {"passes of a range", "fn_08000000_1 passes=0x08000000-0x08000010:2\n",
+         "d.txt:1: fn_08000000_1: passes: expected H:P, found '0x08000000-0x08000010:2'"},
+        {"longest without an end", "fn_08000000_1 longest=0x08000000:5\n",
+         "d.txt:1: fn_08000000_1: longest: expected A-B:N or A-ret:N, found '0x08000000:5'"},
+        {"longest of no instruction", "fn_08000000_1 longest=0x08000000-ret:0\n",
+         "d.txt:1: fn_08000000_1: longest 0x08000000-ret:0: a path runs at least one instruction"},
+        {"one longest given twice", "fn_08000000_1 longest=0x08000000-ret:5 longest=0x8000000-ret:6\n",
+         "d.txt:1: fn_08000000_1: longest 0x08000000-ret given twice"},
+        {"path.calls without calls", "fn_08000000_1 path.calls=0x08000000-0x08000010:5\n",
+         "d.txt:1: fn_08000000_1: path.calls: expected A-B:N/C or A-ret:N/C, found '0x08000000-0x08000010:5'"},
+        {"path.calls with ret first", "fn_08000000_1 path.calls=ret-0x08000010:5/1\n",
+         "d.txt:1: fn_08000000_1: path.calls: expected A-B:N/C or A-ret:N/C, found 'ret-0x08000010:5/1'"},
+        {"loops on a set line", "set 6 loops=1\n", "d.txt:1: set 6: unknown key 'loops'"},
+    };
+    for (const bad_case& c : cases) EXPECT_EQ(parse_errors(c.text), lines{c.expected}) << c.what;
+    EXPECT_EQ(parse_errors("fn_08000000_1 loops=0 nest=0 loop=0x08000000:3 loop=0x08000004:2/2 passes=0x08000000:7\n"
+                           "    passes=0x08000004:1 longest=0x08000000-ret:5 longest=0x08000000-0x08000004:2\n"
+                           "    path.calls=0x08000000-ret:9/0 path.calls=0x08000000-0x08000004:2/0\n"),
+              lines{});
+}
+
+// Two counted loops, one inside the other:
+//   A+0  movs r1, #2          outer counter
+//   A+2  movs r0, #3          outer head; inner counter
+//   A+4  subs r0, #1          inner head
+//   A+6  cmp r0, #0
+//   A+8  bne A+4              inner latch: r0 = 2, 1, 0, so 3 passes
+//   A+10 subs r1, #1          the step sets the flags itself
+//   A+12 bge A+2              outer latch: r1 = 1, 0 go on, -1 ends: 3 passes
+//   A+14 bx lr
+// A diamond without loops at B:
+//   B+0 cmp r0, #0; B+2 beq B+8; B+4 movs r1, #1; B+6 movs r2, #2;
+//   B+8 movs r3, #3; B+10 bx lr
+// Two entries into one cycle at C (no single head):
+//   C+0 cmp r0, #0; C+2 beq C+8; C+4 movs r1, #1; C+6 cmp r1, #0;
+//   C+8 movs r2, #2; C+10 cmp r2, #0; C+12 bne C+4; C+14 bx lr
+constexpr uint32_t A = 0x08000100, B = 0x08000200, C = 0x08000300;
+
+void nested_and_plain(image_builder& b) {
+    b.thumb(A, {t_movs(1, 2), t_movs(0, 3), t_subs8(0, 1), t_cmp(0, 0), t_bcond(cond_ne, A + 8, A + 4),
+                t_subs8(1, 1), t_bcond(cond_ge, A + 12, A + 2), t_bx(14)});
+    b.thumb(B, {t_cmp(0, 0), t_bcond(cond_eq, B + 2, B + 8), t_movs(1, 1), t_movs(2, 2), t_movs(3, 3), t_bx(14)});
+    b.thumb(C, {t_cmp(0, 0), t_bcond(cond_eq, C + 2, C + 8), t_movs(1, 1), t_cmp(1, 0), t_movs(2, 2), t_cmp(2, 0),
+                t_bcond(cond_ne, C + 12, C + 4), t_bx(14)});
+}
+
+struct fact_case {
+    const char* what;
+    std::string function;  // the name its facts go to
+    std::string facts;
+    lines expected;
+};
+
+void check_cases(const std::vector<fact_case>& cases, void (*build)(image_builder&),
+                 const std::vector<std::string>& names) {
+    for (const fact_case& c : cases) {
+        image_builder b;
+        build(b);
+        std::string text;
+        for (const std::string& n : names) text += n + (n == c.function ? " " + c.facts : "") + "\n";
+        ASSERT_EQ(b.analyse(text), lines{}) << c.what;
+        EXPECT_EQ(recomp::verify(b.desc, b.a), c.expected) << c.what;
+    }
+}
+
+TEST(Loops, HeadsBodiesAndNesting) {
+    const std::string a = "fn_08000100_1", d = "fn_08000200_1", c = "fn_08000300_1";
+    const std::vector<fact_case> cases = {
+        {"both loops", a, "loops=2 nest=2 loop=0x08000102:6/1 loop=0x08000104:3/2", {}},
+        {"a diamond has none", d, "loops=0 nest=0", {}},
+        {"a wrong count", a, "loops=1", {"d.txt:1: fn_08000100_1: loops: expected 1, found 2"}},
+        {"a wrong nesting", a, "nest=1", {"d.txt:1: fn_08000100_1: nest: expected 1, found 2"}},
+        {"a body one short", a, "loop=0x08000104:2",
+         {"d.txt:1: fn_08000100_1: loop 0x08000104: expected 2 instructions, found 3 instructions"}},
+        {"the inner loop is not outermost", a, "loop=0x08000104:3/1",
+         {"d.txt:1: fn_08000100_1: loop 0x08000104: expected 3 instructions, depth 1, found 3 instructions, depth 2"}},
+        {"the latch heads nothing", a, "loop=0x08000108:3",
+         {"d.txt:1: fn_08000100_1: loop 0x08000108: expected a loop head, found none"}},
+        {"between two instructions", a, "loop=0x08000105:3",
+         {"d.txt:1: fn_08000100_1: loop 0x08000105: expected a loop head, found no translated instruction"}},
+        {"a cycle with two ways in", c, "loops=0",
+         {"d.txt:3: fn_08000300_1: loops: expected 0, found a cycle with no single head through 0x08000304"}},
+        {"nest fails there too", c, "nest=0",
+         {"d.txt:3: fn_08000300_1: nest: expected 0, found a cycle with no single head through 0x08000304"}},
+    };
+    check_cases(cases, nested_and_plain, {a, d, c});
+}
+
+TEST(Loops, TheLongestPath) {
+    const std::string a = "fn_08000100_1", d = "fn_08000200_1";
+    const std::vector<fact_case> cases = {
+        {"through the diamond's longer arm", d, "longest=0x08000200-ret:6 longest=0x08000200-0x08000208:5", {}},
+        {"from inside an arm", d, "longest=0x08000204-0x0800020a:4", {}},
+        {"an instruction to itself", d, "longest=0x0800020a-0x0800020a:1", {}},
+        {"a wrong count", d, "longest=0x08000200-ret:4",
+         {"d.txt:2: fn_08000200_1: longest 0x08000200-ret: expected 4 instructions, found 6 instructions"}},
+        {"a loop on the way", a, "longest=0x08000100-ret:8",
+         {"d.txt:1: fn_08000100_1: longest 0x08000100-ret: expected 8 instructions, found unbounded (a loop through "
+          "0x08000102)"}},
+        {"after the loops", a, "longest=0x0800010e-ret:1", {}},
+        {"nothing leads back", d, "longest=0x08000208-0x08000204:2",
+         {"d.txt:2: fn_08000200_1: longest 0x08000208-0x08000204: expected 2 instructions, found no path"}},
+        {"an end that is not translated", d, "longest=0x08000200-0x0800020c:2",
+         {"d.txt:2: fn_08000200_1: longest 0x08000200-0x0800020c: expected a translated instruction at 0x0800020c, "
+          "found none"}},
+    };
+    check_cases(cases, nested_and_plain, {a, d, "fn_08000300_1"});
+}
+
+// Loops whose passes the rule counts, or whose shape it refuses:
+//   P+0 movs r0, #0; P+2 adds r0, #1; P+4 cmp r0, #3; P+6 bls P+2; P+8 bx lr
+//     (unsigned: r0 = 1, 2, 3 go on, 4 ends: 4 passes)
+//   Q, ARM: mov r0, #5; sub r0, r0, #1; cmp r0, #0; bne Q+4; bx lr
+//     (r0 = 4, 3, 2, 1, 0: 5 passes)
+//   R+0 movs r0, #3; R+2 subs r0, #1; R+4 beq R+8; R+6 b R+2; R+8 bx lr
+//     (the latch is an unconditional B)
+//   S+0 lsl r0, r1, #0; S+2 subs r0, #1; S+4 cmp r0, #0; S+6 bne S+2; S+8 bx lr
+//     (the start value is a register's)
+//   T+0 movs r0, #3; T+2 subs r0, #1; T+4 subs r0, #1; T+6 cmp r0, #0; T+8 bne T+2; T+10 bx lr
+//     (two writes of the counter)
+//   U+0 movs r0, #3; U+2 cmp r1, #0; U+4 beq U+12; U+6 subs r0, #1; U+8 cmp r0, #0;
+//   U+10 bne U+2; U+12 bx lr  (the BEQ leaves the loop)
+constexpr uint32_t P = 0x08000400, Q = 0x08000500, R = 0x08000600, S = 0x08000700, T = 0x08000800,
+                   U = 0x08000900;
+
+void counted(image_builder& b) {
+    b.thumb(P, {t_movs(0, 0), t_adds8(0, 1), t_cmp(0, 3), t_bcond(cond_ls, P + 6, P + 2), t_bx(14)});
+    b.arm(Q, {a_mov(0, 5), a_sub(0, 0, 1), a_cmp(0, 0), a_b(Q + 12, Q + 4, cond_ne), a_bx(14)});
+    b.thumb(R, {t_movs(0, 3), t_subs8(0, 1), t_bcond(cond_eq, R + 4, R + 8), t_b(R + 6, R + 2), t_bx(14)});
+    b.thumb(S, {t_lsl(0, 1, 0), t_subs8(0, 1), t_cmp(0, 0), t_bcond(cond_ne, S + 6, S + 2), t_bx(14)});
+    b.thumb(T, {t_movs(0, 3), t_subs8(0, 1), t_subs8(0, 1), t_cmp(0, 0), t_bcond(cond_ne, T + 8, T + 2), t_bx(14)});
+    b.thumb(U, {t_movs(0, 3), t_cmp(1, 0), t_bcond(cond_eq, U + 4, U + 12), t_subs8(0, 1), t_cmp(0, 0),
+                t_bcond(cond_ne, U + 10, U + 2), t_bx(14)});
+}
+
+TEST(Loops, PassesOfCountedLoops) {
+    const std::vector<std::string> names = {"fn_08000400_1", "fn_08000500_0", "fn_08000600_1",
+                                            "fn_08000700_1", "fn_08000800_1", "fn_08000900_1"};
+    const std::vector<fact_case> cases = {
+        {"unsigned, counting up", names[0], "passes=0x08000402:4 loop=0x08000402:3", {}},
+        {"ARM, counting down", names[1], "passes=0x08000504:5 loop=0x08000504:3", {}},
+        {"a wrong count", names[0], "passes=0x08000402:3",
+         {"d.txt:1: fn_08000400_1: passes 0x08000402: expected 3 passes, found 4 passes"}},
+        {"no loop there", names[0], "passes=0x08000400:1",
+         {"d.txt:1: fn_08000400_1: passes 0x08000400: expected a loop head, found none"}},
+        {"an unconditional latch", names[2], "passes=0x08000602:3",
+         {"d.txt:3: fn_08000600_1: passes 0x08000602: expected 3 passes, found no count (the latch at 0x08000606 "
+          "is no conditional branch)"}},
+        {"a start from a register", names[3], "passes=0x08000702:3",
+         {"d.txt:4: fn_08000700_1: passes 0x08000702: expected 3 passes, found no count (r0 is set at 0x08000700 "
+          "by no move of an immediate)"}},
+        {"two steps", names[4], "passes=0x08000802:2",
+         {"d.txt:5: fn_08000800_1: passes 0x08000802: expected 2 passes, found no count (r0 is written at "
+          "0x08000802 and 0x08000804)"}},
+        {"a way out before the latch", names[5], "passes=0x08000902:3 loop=0x08000902:5",
+         {"d.txt:6: fn_08000900_1: passes 0x08000902: expected 3 passes, found no count (0x08000904 leaves the "
+          "loop)"}},
+    };
+    check_cases(cases, counted, names);
+}
+
+// Runs through callees:
+//   D+0 cmp r0, #0; D+2 beq D+8; D+4/D+6 bl E; D+8/D+10 bl F; D+12 bx lr
+//   E: the diamond at B (shortest run B+0, B+2, B+8, B+10: 4)
+//   F+0 movs r0, #0; F+2 bx lr (2)
+//   G+0/G+2 bl G; G+4 bx lr (it calls itself before it can return)
+//   H+0/H+2 bl X, X extern; H+4 bx lr
+// From D: past E, D+0, D+2, D+8, D+10 (+2), D+12: 5 + 2 = 7, one call;
+// from the call of E on, D+4 to D+12: 5 of its own, 4 + 2 of the callees: 11,
+// two calls.
+constexpr uint32_t D = 0x08000a00, F = 0x08000b00, G = 0x08000c00, H = 0x08000d00, X = 0x08000e00;
+
+void calling(image_builder& b) {
+    nested_and_plain(b);
+    b.thumb(D, {t_cmp(0, 0), t_bcond(cond_eq, D + 2, D + 8), t_bl_high(D + 4, B), t_bl_low(D + 4, B),
+                t_bl_high(D + 8, F), t_bl_low(D + 8, F), t_bx(14)});
+    b.thumb(F, {t_movs(0, 0), t_bx(14)});
+    b.thumb(G, {t_bl_high(G, G), t_bl_low(G, G), t_bx(14)});
+    b.thumb(H, {t_bl_high(H, X), t_bl_low(H, X), t_bx(14)});
+    b.thumb(X, {t_bx(14)});
+}
+
+TEST(Loops, ShortestRunsWithTheCallees) {
+    const std::string d = "fn_08000a00_1", g = "fn_08000c00_1", h = "fn_08000d00_1";
+    const std::vector<fact_case> cases = {
+        {"past the first call", d, "path.calls=0x08000a00-0x08000a0c:7/1 path.calls=0x08000a00-ret:7/1", {}},
+        {"from the first call on", d, "path.calls=0x08000a04-ret:11/2", {}},
+        {"the second half alone", d, "path.calls=0x08000a06-0x08000a08:6/1", {}},
+        {"a callee's run without its callee", "fn_08000200_1", "path.calls=0x08000200-ret:4/0", {}},
+        {"a wrong count", d, "path.calls=0x08000a00-ret:5/1",
+         {"d.txt:4: fn_08000a00_1: path.calls 0x08000a00-ret: expected 5 instructions, 1 call, found 7 "
+          "instructions, 1 call"}},
+        {"a wrong number of calls", d, "path.calls=0x08000a04-ret:11/1",
+         {"d.txt:4: fn_08000a00_1: path.calls 0x08000a04-ret: expected 11 instructions, 1 call, found 11 "
+          "instructions, 2 calls"}},
+        {"a call of itself", g, "path.calls=0x08000c00-ret:3/1",
+         {"d.txt:6: fn_08000c00_1: path.calls 0x08000c00-ret: expected 3 instructions, 1 call, found unbounded "
+          "(fn_08000c00_1 is called while its own run is counted)"}},
+        {"an extern callee", h, "path.calls=0x08000d00-ret:3/1",
+         {"d.txt:7: fn_08000d00_1: path.calls 0x08000d00-ret: expected 3 instructions, 1 call, found unknown "
+          "(fn_08000e00_1 is not described)"}},
+        {"nothing leads back", d, "path.calls=0x08000a0c-0x08000a00:1/0",
+         {"d.txt:4: fn_08000a00_1: path.calls 0x08000a0c-0x08000a00: expected 1 instruction, 0 calls, found no "
+          "path"}},
+    };
+    const std::vector<std::string> names = {"fn_08000100_1", "fn_08000200_1", "fn_08000300_1", d,
+                                            "fn_08000b00_1", g, h, "extern fn_08000e00_1"};
+    check_cases(cases, calling, names);
+}
+
+}  // namespace
