@@ -47,6 +47,10 @@ TEST(Loops, BadValuesHaveTheirMessages) {
          "d.txt:2: fn_08000000_1: loop 0x08000000 given twice"},
         {"no pass", "fn_08000000_1 passes=0x08000000:0\n",
          "d.txt:1: fn_08000000_1: passes 0x08000000:0: a loop makes at least one pass"},
+        {"no pass at most", "fn_08000000_1 passes.max=0x08000000:0\n",
+         "d.txt:1: fn_08000000_1: passes.max 0x08000000:0: a loop makes at least one pass"},
+        {"one bound given twice", "fn_08000000_1 passes.max=0x08000000:3 passes=0x08000000:3 passes.max=0x08000000:4\n",
+         "d.txt:1: fn_08000000_1: passes.max 0x08000000 given twice"},
         {"passes of a range", "fn_08000000_1 passes=0x08000000-0x08000010:2\n",
          "d.txt:1: fn_08000000_1: passes: expected H:P, found '0x08000000-0x08000010:2'"},
         {"longest without an end", "fn_08000000_1 longest=0x08000000:5\n",
@@ -168,7 +172,8 @@ TEST(Loops, TheLongestPath) {
 //   T+0 movs r0, #3; T+2 subs r0, #1; T+4 subs r0, #1; T+6 cmp r0, #0; T+8 bne T+2; T+10 bx lr
 //     (two writes of the counter)
 //   U+0 movs r0, #3; U+2 cmp r1, #0; U+4 beq U+12; U+6 subs r0, #1; U+8 cmp r0, #0;
-//   U+10 bne U+2; U+12 bx lr  (the BEQ leaves the loop)
+//   U+10 bne U+2; U+12 bx lr  (the BEQ leaves the loop: at most r0 = 2, 1, 0,
+//   3 passes)
 constexpr uint32_t P = 0x08000400, Q = 0x08000500, R = 0x08000600, S = 0x08000700, T = 0x08000800,
                    U = 0x08000900;
 
@@ -204,6 +209,13 @@ TEST(Loops, PassesOfCountedLoops) {
         {"a way out before the latch", names[5], "passes=0x08000902:3 loop=0x08000902:5",
          {"d.txt:6: fn_08000900_1: passes 0x08000902: expected 3 passes, found no count (0x08000904 leaves the "
           "loop)"}},
+        {"at most, with a way out", names[5], "passes.max=0x08000902:3", {}},
+        {"at most, with none", names[0], "passes.max=0x08000402:4", {}},
+        {"a wrong bound", names[5], "passes.max=0x08000902:2",
+         {"d.txt:6: fn_08000900_1: passes.max 0x08000902: expected at most 2 passes, found at most 3 passes"}},
+        {"a bound fails on the rule as well", names[2], "passes.max=0x08000602:3",
+         {"d.txt:3: fn_08000600_1: passes.max 0x08000602: expected at most 3 passes, found no count (the latch at "
+          "0x08000606 is no conditional branch)"}},
     };
     check_cases(cases, counted, names);
 }

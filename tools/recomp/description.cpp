@@ -223,6 +223,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
         {"loops", {vtype::flow, false}},        {"nest", {vtype::flow, false}},
         {"loop", {vtype::flow, true}},          {"passes", {vtype::flow, true}},
+        {"passes.max", {vtype::flow, true}},
         {"longest", {vtype::flow, true}},       {"path.calls", {vtype::flow, true}},
     };
     return keys;

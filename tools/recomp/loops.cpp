@@ -320,7 +320,7 @@ loops_found loops_of(const function_result& r) {
     return out;
 }
 
-uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, std::string& why) {
+uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, bool ways_out, std::string& why) {
     const loop_found& l = lf.loops[k];
     const auto g = successors(r);
     const auto p = predecessors(g);
@@ -336,17 +336,15 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         why = "no count (the latch at " + hex(latch.pc) + " is no conditional branch)";
         return 0;
     }
-    for (size_t i : l.body)
-        for (size_t j : g[i])
-            if (!in(j) && i != t) {
-                why = "no count (" + hex(r.code[i].pc) + " leaves the loop)";
-                return 0;
-            }
-    for (size_t i : l.body)
-        if (r.code[i].computed) {
+    for (size_t i : l.body) {
+        if (ways_out) break;
+        bool out = r.code[i].computed;
+        for (size_t j : g[i]) out = out || (!in(j) && i != t);
+        if (out) {
             why = "no count (" + hex(r.code[i].pc) + " leaves the loop)";
             return 0;
         }
+    }
     if (t == 0 || !in(t - 1) || p[t].size() != 1 || p[t][0] != t - 1) {
         why = "no count (nothing sets the flags right before the latch at " + hex(latch.pc) + ")";
         return 0;
@@ -449,7 +447,8 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
 }
 
 bool flow_key(const std::string& key) {
-    return key == "loops" || key == "nest" || key == "loop" || key == "passes" || key == "longest" ||
+    return key == "loops" || key == "nest" || key == "loop" || key == "passes" || key == "passes.max" ||
+           key == "longest" ||
            key == "path.calls";
 }
 
@@ -472,7 +471,7 @@ bool flow_value_parse(fact& f) {
         f.second = b;
         return true;
     }
-    if (f.key == "passes") {
+    if (f.key == "passes" || f.key == "passes.max") {
         if (!parse_u32(head, f.first) || !parse_u32(tail, a)) return false;
         f.number = a;
         return true;
@@ -493,7 +492,7 @@ bool flow_value_parse(fact& f) {
 const char* flow_value_form(const std::string& key) {
     if (key == "loops" || key == "nest") return "a number";
     if (key == "loop") return "H:N or H:N/D";
-    if (key == "passes") return "H:P";
+    if (key == "passes" || key == "passes.max") return "H:P";
     if (key == "longest") return "A-B:N or A-ret:N";
     return "A-B:N/C or A-ret:N/C";
 }
@@ -502,13 +501,13 @@ std::string flow_shape_fault(const fact& x) {
     std::string wrong;
     if ((x.key == "loop" || x.key == "longest" || x.key == "path.calls") && x.number == 0)
         wrong = x.key == "loop" ? "a loop holds at least one instruction" : "a path runs at least one instruction";
-    else if (x.key == "passes" && x.number == 0)
+    else if ((x.key == "passes" || x.key == "passes.max") && x.number == 0)
         wrong = "a loop makes at least one pass";
     return wrong.empty() ? wrong : x.key + " " + x.text + ": " + wrong;
 }
 
 std::string flow_fact_place(const fact& x) {
-    if (x.key == "loop" || x.key == "passes") return hex(x.first);
+    if (x.key == "loop" || x.key == "passes" || x.key == "passes.max") return hex(x.first);
     if (x.key == "longest" || x.key == "path.calls") return ends(x);
     return "";
 }
@@ -620,7 +619,7 @@ bool flow_checker::check(const fact& x, size_t index, std::string& what, std::st
         found = l.headless ? "a cycle with no single head through " + hex(l.headless_at) : std::to_string(n);
         return false;
     }
-    if (x.key == "loop" || x.key == "passes") {
+    if (x.key == "loop" || x.key == "passes" || x.key == "passes.max") {
         what = x.key + " " + hex(x.first);
         const loops_found& l = loops(index);
         const long h = instruction_index(r, x.first);
@@ -642,10 +641,11 @@ bool flow_checker::check(const fact& x, size_t index, std::string& what, std::st
             return false;
         }
         std::string why;
-        const uint64_t n = loop_passes(r, l, k, why);
+        const bool most = x.key == "passes.max";
+        const uint64_t n = loop_passes(r, l, k, most, why);
         if (n == x.number) return true;
-        expected = count_text(x.number, "pass", "passes");
-        found = n ? count_text(n, "pass", "passes") : why;
+        expected = (most ? "at most " : "") + count_text(x.number, "pass", "passes");
+        found = n ? (most ? "at most " : "") + count_text(n, "pass", "passes") : why;
         return false;
     }
     what = x.key + " " + ends(x);

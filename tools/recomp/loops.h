@@ -49,15 +49,16 @@ loops_found loops_of(const function_result& r);
 // into the head from outside the loop, followed back over instructions with
 // a single predecessor, meets a `mov rC, #imm` before anything else writes
 // rC. 0 with the reason in `why` otherwise (also when the count passes
-// 1,000,000).
-uint64_t loop_passes(const function_result& r, const loops_found& l, size_t loop, std::string& why);
+// 1,000,000). With `ways_out`, the loop may also be left elsewhere: the
+// count is then the most passes it can make.
+uint64_t loop_passes(const function_result& r, const loops_found& l, size_t loop, bool ways_out, std::string& why);
 
-// The keys: loops, nest, loop, passes, longest, path.calls.
+// The keys: loops, nest, loop, passes, passes.max, longest, path.calls.
 bool flow_key(const std::string& key);
 
 // Parses the value of one of these keys into the fact: loops and nest N in
 // number; loop H:N or H:N/D, H in first, N in number, D (0 when not given)
-// in second; passes H:P, H in first, P in number; longest A-B:N and
+// in second; passes and passes.max H:P, H in first, P in number; longest A-B:N and
 // path.calls A-B:N/C, A and B in first and second, N in number, C in
 // addresses, and B given as `ret` with immediates 1.
 bool flow_value_parse(fact& f);
