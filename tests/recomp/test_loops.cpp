@@ -165,8 +165,8 @@ TEST(Loops, TheLongestPath) {
 //     (unsigned: r0 = 1, 2, 3 go on, 4 ends: 4 passes)
 //   Q, ARM: mov r0, #5; sub r0, r0, #1; cmp r0, #0; bne Q+4; bx lr
 //     (r0 = 4, 3, 2, 1, 0: 5 passes)
-//   R+0 movs r0, #3; R+2 subs r0, #1; R+4 beq R+8; R+6 b R+2; R+8 bx lr
-//     (the latch is an unconditional B)
+//   R+0 movs r0, #3; R+2 subs r0, #1; R+4 beq R+10; R+6 movs r1, #1; R+8 b R+2; R+10 bx lr
+//     (the latch is an unconditional B, and no test right before it)
 //   S+0 lsl r0, r1, #0; S+2 subs r0, #1; S+4 cmp r0, #0; S+6 bne S+2; S+8 bx lr
 //     (the start value is a register's)
 //   T+0 movs r0, #3; T+2 subs r0, #1; T+4 subs r0, #1; T+6 cmp r0, #0; T+8 bne T+2; T+10 bx lr
@@ -174,22 +174,46 @@ TEST(Loops, TheLongestPath) {
 //   U+0 movs r0, #3; U+2 cmp r1, #0; U+4 beq U+12; U+6 subs r0, #1; U+8 cmp r0, #0;
 //   U+10 bne U+2; U+12 bx lr  (the BEQ leaves the loop: at most r0 = 2, 1, 0,
 //   3 passes)
+//   V+0 movs r0, #2; V+2 mov r8, r0; V+4 movs r1, #5; V+6 movs r0, #1; V+8 negs r0, r0;
+//   V+10 add r8, r0; V+12 mov r0, r8; V+14 cmp r0, #0; V+16 bge V+4; V+18 bx lr
+//     (a high register counts down from 2 by a negated constant and is
+//     copied into r0 for the compare: r8 = 1, 0 go on, -1 ends: 3 passes)
+//   K+0 movs r4, #0; K+2 movs r1, #1; K+4 adds r4, #1; K+6 cmp r4, #3; K+8 bgt K+12;
+//   K+10 b K+2; K+12 bx lr
+//     (the test leaves the loop right before an unconditional latch:
+//     r4 = 1, 2, 3 go on, 4 ends: 4 passes)
+//   L+0 movs r5, #3; L+2 movs r2, #0; L+4 adds r2, #1; L+6 cmp r5, r2; L+8 bhi L+4; L+10 bx lr
+//     (the bound in a register, the counter second: 3 > r2 for r2 = 1, 2,
+//     not for 3: 3 passes)
+//   M: L with lsls r5, r1, #0 in place of the bound's move (a bound the code
+//     does not fix)
 constexpr uint32_t P = 0x08000400, Q = 0x08000500, R = 0x08000600, S = 0x08000700, T = 0x08000800,
-                   U = 0x08000900;
+                   U = 0x08000900, V = 0x08000a00, K = 0x08000b00, L = 0x08000c00, M = 0x08000d00;
+constexpr uint16_t t_negs_r0 = 0x4240, t_mov_r8_r0 = 0x4680, t_add_r8_r0 = 0x4480, t_mov_r0_r8 = 0x4640,
+                   t_cmp_r5_r2 = 0x4295;
+constexpr uint32_t cond_gt = 12;
 
 void counted(image_builder& b) {
     b.thumb(P, {t_movs(0, 0), t_adds8(0, 1), t_cmp(0, 3), t_bcond(cond_ls, P + 6, P + 2), t_bx(14)});
     b.arm(Q, {a_mov(0, 5), a_sub(0, 0, 1), a_cmp(0, 0), a_b(Q + 12, Q + 4, cond_ne), a_bx(14)});
-    b.thumb(R, {t_movs(0, 3), t_subs8(0, 1), t_bcond(cond_eq, R + 4, R + 8), t_b(R + 6, R + 2), t_bx(14)});
+    b.thumb(R, {t_movs(0, 3), t_subs8(0, 1), t_bcond(cond_eq, R + 4, R + 10), t_movs(1, 1), t_b(R + 8, R + 2),
+                t_bx(14)});
     b.thumb(S, {t_lsl(0, 1, 0), t_subs8(0, 1), t_cmp(0, 0), t_bcond(cond_ne, S + 6, S + 2), t_bx(14)});
     b.thumb(T, {t_movs(0, 3), t_subs8(0, 1), t_subs8(0, 1), t_cmp(0, 0), t_bcond(cond_ne, T + 8, T + 2), t_bx(14)});
     b.thumb(U, {t_movs(0, 3), t_cmp(1, 0), t_bcond(cond_eq, U + 4, U + 12), t_subs8(0, 1), t_cmp(0, 0),
                 t_bcond(cond_ne, U + 10, U + 2), t_bx(14)});
+    b.thumb(V, {t_movs(0, 2), t_mov_r8_r0, t_movs(1, 5), t_movs(0, 1), t_negs_r0, t_add_r8_r0, t_mov_r0_r8, t_cmp(0, 0),
+                t_bcond(cond_ge, V + 16, V + 4), t_bx(14)});
+    b.thumb(K, {t_movs(4, 0), t_movs(1, 1), t_adds8(4, 1), t_cmp(4, 3), t_bcond(cond_gt, K + 8, K + 12),
+                t_b(K + 10, K + 2), t_bx(14)});
+    b.thumb(L, {t_movs(5, 3), t_movs(2, 0), t_adds8(2, 1), t_cmp_r5_r2, t_bcond(cond_hi, L + 8, L + 4), t_bx(14)});
+    b.thumb(M, {t_lsl(5, 1, 0), t_movs(2, 0), t_adds8(2, 1), t_cmp_r5_r2, t_bcond(cond_hi, M + 8, M + 4), t_bx(14)});
 }
 
 TEST(Loops, PassesOfCountedLoops) {
-    const std::vector<std::string> names = {"fn_08000400_1", "fn_08000500_0", "fn_08000600_1",
-                                            "fn_08000700_1", "fn_08000800_1", "fn_08000900_1"};
+    const std::vector<std::string> names = {"fn_08000400_1", "fn_08000500_0", "fn_08000600_1", "fn_08000700_1",
+                                            "fn_08000800_1", "fn_08000900_1", "fn_08000a00_1", "fn_08000b00_1",
+                                            "fn_08000c00_1", "fn_08000d00_1"};
     const std::vector<fact_case> cases = {
         {"unsigned, counting up", names[0], "passes=0x08000402:4 loop=0x08000402:3", {}},
         {"ARM, counting down", names[1], "passes=0x08000504:5 loop=0x08000504:3", {}},
@@ -198,24 +222,30 @@ TEST(Loops, PassesOfCountedLoops) {
         {"no loop there", names[0], "passes=0x08000400:1",
          {"d.txt:1: fn_08000400_1: passes 0x08000400: expected a loop head, found none"}},
         {"an unconditional latch", names[2], "passes=0x08000602:3",
-         {"d.txt:3: fn_08000600_1: passes 0x08000602: expected 3 passes, found no count (the latch at 0x08000606 "
+         {"d.txt:3: fn_08000600_1: passes 0x08000602: expected 3 passes, found no count (the latch at 0x08000608 "
           "is no conditional branch)"}},
         {"a start from a register", names[3], "passes=0x08000702:3",
-         {"d.txt:4: fn_08000700_1: passes 0x08000702: expected 3 passes, found no count (r0 is set at 0x08000700 "
-          "by no move of an immediate)"}},
+         {"d.txt:4: fn_08000700_1: passes 0x08000702: expected 3 passes, found no count (no constant reaches r0 on "
+          "the way into the loop)"}},
         {"two steps", names[4], "passes=0x08000802:2",
          {"d.txt:5: fn_08000800_1: passes 0x08000802: expected 2 passes, found no count (r0 is written at "
           "0x08000802 and 0x08000804)"}},
         {"a way out before the latch", names[5], "passes=0x08000902:3 loop=0x08000902:5",
          {"d.txt:6: fn_08000900_1: passes 0x08000902: expected 3 passes, found no count (0x08000904 leaves the "
           "loop)"}},
+        {"a high register stepped by a constant", names[6], "passes=0x08000a04:3 loop=0x08000a04:7", {}},
+        {"a test out before the latch", names[7], "passes=0x08000b02:4 loop=0x08000b02:5", {}},
+        {"a bound in a register", names[8], "passes=0x08000c04:3", {}},
+        {"a bound the code does not fix", names[9], "passes=0x08000d04:3",
+         {"d.txt:10: fn_08000d00_1: passes 0x08000d04: expected 3 passes, found no count (0x08000d06 is no "
+          "compare with a known value or step of an immediate)"}},
         {"at most, with a way out", names[5], "passes.max=0x08000902:3", {}},
         {"at most, with none", names[0], "passes.max=0x08000402:4", {}},
         {"a wrong bound", names[5], "passes.max=0x08000902:2",
          {"d.txt:6: fn_08000900_1: passes.max 0x08000902: expected at most 2 passes, found at most 3 passes"}},
         {"a bound fails on the rule as well", names[2], "passes.max=0x08000602:3",
          {"d.txt:3: fn_08000600_1: passes.max 0x08000602: expected at most 3 passes, found no count (the latch at "
-          "0x08000606 is no conditional branch)"}},
+          "0x08000608 is no conditional branch)"}},
     };
     check_cases(cases, counted, names);
 }

@@ -1,6 +1,7 @@
 #include "tools/recomp/loops.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <queue>
 #include <set>
@@ -320,70 +321,269 @@ loops_found loops_of(const function_result& r) {
     return out;
 }
 
+namespace {
+
+// Which registers hold a value the code fixes, before each translated
+// instruction: every way from the first PC (over the successors of
+// `successors`) gives the register that one value, made by a move of an
+// immediate, a copy, a negation, a shift by an immediate, or an addition or
+// subtraction of an immediate or of another such register. Anything else
+// that writes a register (a load, a conditional ARM instruction, a direct
+// call's BL, which writes lr alone as for `reads`) leaves it unknown.
+struct known_values {
+    std::array<uint32_t, 16> value{};
+    uint16_t known = 0;
+    bool reached = false;
+};
+
+// What the instruction leaves in the registers, from what it finds there.
+known_values after(const instruction& ins, known_values s) {
+    const register_effect e = register_effect_of(ins);
+    auto get = [&](uint32_t reg, uint32_t& v) {
+        if (!(s.known >> reg & 1)) return false;
+        v = s.value[reg];
+        return true;
+    };
+    bool made = false;
+    uint32_t d = 0, v = 0, a = 0, b = 0;
+    if (e.always) {
+        if (ins.thumb) {
+            const uint32_t h = ins.code;
+            if ((h & 0xE000u) == 0x2000u && ((h >> 11) & 3) != 1) {  // movs/adds/subs rd, #imm8
+                d = (h >> 8) & 7;
+                const uint32_t op = (h >> 11) & 3, imm = h & 0xff;
+                if (op == 0) {
+                    v = imm;
+                    made = true;
+                } else if (get(d, a)) {
+                    v = op == 2 ? a + imm : a - imm;
+                    made = true;
+                }
+            } else if ((h & 0xFC00u) == 0x1C00u) {  // adds/subs rd, rs, #imm3
+                d = h & 7;
+                if (get((h >> 3) & 7, a)) {
+                    v = h & 0x0200u ? a - ((h >> 6) & 7) : a + ((h >> 6) & 7);
+                    made = true;
+                }
+            } else if ((h & 0xFC00u) == 0x1800u) {  // adds/subs rd, rs, rn
+                d = h & 7;
+                if (get((h >> 3) & 7, a) && get((h >> 6) & 7, b)) {
+                    v = h & 0x0200u ? a - b : a + b;
+                    made = true;
+                }
+            } else if ((h & 0xF800u) == 0x0000u) {  // lsls rd, rs, #n
+                d = h & 7;
+                if (get((h >> 3) & 7, a)) {
+                    v = a << ((h >> 6) & 31);
+                    made = true;
+                }
+            } else if ((h & 0xFFC0u) == 0x4240u) {  // negs rd, rs
+                d = h & 7;
+                if (get((h >> 3) & 7, a)) {
+                    v = 0u - a;
+                    made = true;
+                }
+            } else if ((h & 0xFC00u) == 0x4400u && ((h >> 8) & 3) != 1 && ((h >> 8) & 3) != 3) {
+                d = (h & 7) | (h >> 4 & 8);  // add rd, rs / mov rd, rs (high registers)
+                const uint32_t rs = (h >> 3) & 15;
+                if (((h >> 8) & 3) == 2 && get(rs, a)) {
+                    v = a;
+                    made = true;
+                } else if (((h >> 8) & 3) == 0 && get(d, a) && get(rs, b)) {
+                    v = a + b;
+                    made = true;
+                }
+            }
+        } else {
+            const uint32_t w = ins.code;
+            if ((w >> 28) == 14 && (w & 0x0E000000u) == 0x02000000u) {  // data processing with an immediate
+                const uint32_t opcode = (w >> 21) & 0xF, rot = 2 * ((w >> 8) & 0xF), imm8 = w & 0xff;
+                const uint32_t imm = rot ? (imm8 >> rot | imm8 << (32 - rot)) : imm8;
+                d = (w >> 12) & 0xF;
+                if (opcode == 13) {
+                    v = imm;
+                    made = true;
+                } else if ((opcode == 4 || opcode == 2) && get((w >> 16) & 0xF, a)) {
+                    v = opcode == 4 ? a + imm : a - imm;
+                    made = true;
+                }
+            } else if ((w & 0xFFEF0FF0u) == 0xE1A00000u) {  // mov rd, rm
+                d = (w >> 12) & 0xF;
+                made = get(w & 0xF, v);
+            }
+        }
+    }
+    s.known &= static_cast<uint16_t>(~e.writes);
+    if (made && d < 15 && (e.writes >> d & 1)) {
+        s.value[d] = v;
+        s.known |= static_cast<uint16_t>(1u << d);
+    }
+    return s;
+}
+
+std::vector<known_values> values_before(const function_result& r, const std::vector<std::vector<size_t>>& g,
+                                        const std::vector<std::vector<size_t>>& p) {
+    std::vector<known_values> in(g.size());
+    const long entry = instruction_index(r, r.first);
+    if (entry < 0) return in;
+    const std::vector<size_t> order = reverse_postorder(g, static_cast<size_t>(entry));
+    in[entry].reached = true;  // nothing is known on entry
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i : order) {
+            known_values m;
+            if (static_cast<long>(i) == entry) m.reached = true;
+            for (size_t q : p[i]) {
+                if (!in[q].reached) continue;
+                const known_values o = after(r.code[q], in[q]);
+                if (!m.reached) {
+                    m = o;
+                    m.reached = true;
+                    continue;
+                }
+                for (uint32_t reg = 0; reg < 16; ++reg)
+                    if ((m.known >> reg & 1) && (!(o.known >> reg & 1) || o.value[reg] != m.value[reg]))
+                        m.known &= static_cast<uint16_t>(~(1u << reg));
+            }
+            if (static_cast<long>(i) == entry) m.known = 0;
+            if (m.reached != in[i].reached || m.known != in[i].known) {
+                in[i] = m;
+                changed = true;
+            } else {
+                for (uint32_t reg = 0; reg < 16; ++reg)
+                    if ((m.known >> reg & 1) && m.value[reg] != in[i].value[reg]) {
+                        in[i] = m;
+                        changed = true;
+                        break;
+                    }
+            }
+        }
+    }
+    return in;
+}
+
+}  // namespace
+
 uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, bool ways_out, std::string& why) {
     const loop_found& l = lf.loops[k];
     const auto g = successors(r);
     const auto p = predecessors(g);
+    const std::vector<known_values> known = values_before(r, g, p);
     auto in = [&](size_t i) { return std::binary_search(l.body.begin(), l.body.end(), i); };
-    if (l.latches.size() != 1) {
-        why = "no count (" + std::to_string(l.latches.size()) + " instructions lead back to the head)";
-        return 0;
-    }
+    auto fail = [&](const std::string& reason) {
+        why = "no count (" + reason + ")";
+        return uint64_t{0};
+    };
+    if (l.latches.size() != 1)
+        return fail(std::to_string(l.latches.size()) + " instructions lead back to the head");
+    // The test: the latch itself, a conditional branch back (the loop goes
+    // on while its condition holds), or a conditional branch out of the loop
+    // right before an unconditional latch (the loop goes on while it fails).
     const size_t t = l.latches[0];
-    const instruction& latch = r.code[t];
-    const int cond = branch_condition(latch);
+    size_t test = t;
+    bool on_hold = true;
+    int cond = branch_condition(r.code[t]);
     if (cond < 0) {
-        why = "no count (the latch at " + hex(latch.pc) + " is no conditional branch)";
-        return 0;
+        const bool plain_b = r.code[t].thumb ? (r.code[t].code & 0xF800u) == 0xE000u
+                                             : (r.code[t].code & 0xFF000000u) == 0xEA000000u;
+        const bool exit_before = plain_b && t > 0 && p[t].size() == 1 && p[t][0] == t - 1 &&
+                                 branch_condition(r.code[t - 1]) >= 0;
+        bool leaves = false;
+        if (exit_before)
+            for (size_t j : g[t - 1]) leaves = leaves || !in(j);
+        if (!leaves) return fail("the latch at " + hex(r.code[t].pc) + " is no conditional branch");
+        test = t - 1;
+        on_hold = false;
+        cond = branch_condition(r.code[test]);
     }
     for (size_t i : l.body) {
         if (ways_out) break;
         bool out = r.code[i].computed;
-        for (size_t j : g[i]) out = out || (!in(j) && i != t);
-        if (out) {
-            why = "no count (" + hex(r.code[i].pc) + " leaves the loop)";
-            return 0;
+        for (size_t j : g[i]) out = out || (!in(j) && i != test);
+        if (out) return fail(hex(r.code[i].pc) + " leaves the loop");
+    }
+    if (test == 0 || !in(test - 1) || p[test].size() != 1 || p[test][0] != test - 1)
+        return fail("nothing sets the flags right before the test at " + hex(r.code[test].pc));
+    const size_t setter = test - 1;
+    immediate_op flag = immediate_of(r.code[setter]);
+    bool swapped = false;  // the counter is the second operand: the flags of bound - counter
+    if (flag.op == immediate_op::none) {
+        // cmp rA, rB with one of them a known value, the bound.
+        const instruction& ins = r.code[setter];
+        const uint32_t h = ins.code;
+        long a = -1, b = -1;
+        if (ins.thumb && (h & 0xFFC0u) == 0x4280u) {
+            a = h & 7;
+            b = (h >> 3) & 7;
+        } else if (ins.thumb && (h & 0xFF00u) == 0x4500u) {
+            a = (h & 7) | (h >> 4 & 8);
+            b = (h >> 3) & 15;
+        } else if (!ins.thumb && (h & 0xFFF0FFF0u) == 0xE1500000u) {
+            a = (h >> 16) & 15;
+            b = h & 15;
+        }
+        const known_values& k0 = known[setter];
+        if (b >= 0 && (k0.known >> b & 1)) {
+            flag = {immediate_op::cmp, static_cast<uint32_t>(a), k0.value[b], true};
+        } else if (a >= 0 && (k0.known >> a & 1)) {
+            flag = {immediate_op::cmp, static_cast<uint32_t>(b), k0.value[a], true};
+            swapped = true;
         }
     }
-    if (t == 0 || !in(t - 1) || p[t].size() != 1 || p[t][0] != t - 1) {
-        why = "no count (nothing sets the flags right before the latch at " + hex(latch.pc) + ")";
-        return 0;
+    if (flag.op != immediate_op::cmp && !((flag.op == immediate_op::add || flag.op == immediate_op::sub) && flag.flags))
+        return fail(hex(r.code[setter].pc) + " is no compare with a known value or step of an immediate");
+    // The counter: the register compared, or the one it was copied from
+    // last on the way to the compare.
+    uint32_t c = flag.reg;
+    long copy = -1;
+    if (flag.op == immediate_op::cmp) {
+        for (size_t x = setter, n = 0; n < 1000 && x != l.head && p[x].size() == 1; ++n) {
+            x = p[x][0];
+            const instruction& ins = r.code[x];
+            if (!(register_effect_of(ins).writes >> flag.reg & 1)) continue;
+            const uint32_t h = ins.code;
+            if (ins.thumb && (h & 0xFF00u) == 0x4600u && (h & 7) == flag.reg) {
+                c = (h >> 3) & 15;  // mov rX, rC
+                copy = static_cast<long>(x);
+            } else if (ins.thumb && (h & 0xFFC0u) == 0x1C00u && (h & 7) == flag.reg) {
+                c = (h >> 3) & 7;  // adds rX, rC, #0
+                copy = static_cast<long>(x);
+            }
+            break;
+        }
     }
-    const immediate_op test = immediate_of(r.code[t - 1]);
-    if (test.op != immediate_op::cmp && !((test.op == immediate_op::add || test.op == immediate_op::sub) && test.flags)) {
-        why = "no count (" + hex(r.code[t - 1].pc) + " is no compare or step of an immediate)";
-        return 0;
-    }
-    const uint32_t c = test.reg;
-    // The step: the one write of rC in the loop.
+    // The step: the one write of the counter in the loop.
     long step = -1;
     for (size_t i : l.body) {
         if (!(register_effect_of(r.code[i]).writes >> c & 1)) continue;
-        if (step >= 0) {
-            why = "no count (r" + std::to_string(c) + " is written at " + hex(r.code[static_cast<size_t>(step)].pc) +
-                  " and " + hex(r.code[i].pc) + ")";
-            return 0;
-        }
+        if (step >= 0)
+            return fail("r" + std::to_string(c) + " is written at " + hex(r.code[static_cast<size_t>(step)].pc) +
+                        " and " + hex(r.code[i].pc));
         step = static_cast<long>(i);
     }
-    const immediate_op s = step >= 0 ? immediate_of(r.code[static_cast<size_t>(step)]) : immediate_op{};
-    if (step < 0 || (s.op != immediate_op::add && s.op != immediate_op::sub) || s.reg != c) {
-        why = "no count (r" + std::to_string(c) + " takes no step of an immediate in the loop)";
-        return 0;
+    if (step < 0) return fail("r" + std::to_string(c) + " takes no step in the loop");
+    const size_t st = static_cast<size_t>(step);
+    uint32_t by = 0;
+    {
+        const immediate_op s = immediate_of(r.code[st]);
+        const uint32_t h = r.code[st].code;
+        const bool hi_add = r.code[st].thumb && (h & 0xFF00u) == 0x4400u && ((h & 7) | (h >> 4 & 8)) == c;
+        if ((s.op == immediate_op::add || s.op == immediate_op::sub) && s.reg == c)
+            by = s.op == immediate_op::add ? s.value : 0u - s.value;
+        else if (hi_add && (known[st].known >> ((h >> 3) & 15) & 1))
+            by = known[st].value[(h >> 3) & 15];
+        else
+            return fail("r" + std::to_string(c) + " takes no step of a constant in the loop");
     }
-    if (test.op != immediate_op::cmp && static_cast<size_t>(step) != t - 1) {
-        why = "no count (" + hex(r.code[t - 1].pc) + " is no compare or step of the counter)";
-        return 0;
-    }
+    if (flag.op != immediate_op::cmp && st != setter)
+        return fail(hex(r.code[setter].pc) + " is no compare or step of the counter");
     // Once per pass: it dominates the latch within the loop and no inner
     // loop holds it.
     for (size_t m = 0; m < lf.loops.size(); ++m) {
         if (m == k || lf.loops[m].outer != static_cast<int>(k)) continue;
         const auto& b = lf.loops[m].body;
-        if (std::binary_search(b.begin(), b.end(), static_cast<size_t>(step))) {
-            why = "no count (the step at " + hex(r.code[static_cast<size_t>(step)].pc) + " lies in an inner loop)";
-            return 0;
-        }
+        if (std::binary_search(b.begin(), b.end(), st))
+            return fail("the step at " + hex(r.code[st].pc) + " lies in an inner loop");
     }
     {
         // Every way from the head to the latch passes the step.
@@ -394,7 +594,7 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         while (!work.empty() && !around) {
             const size_t i = work.back();
             work.pop_back();
-            if (i == static_cast<size_t>(step)) continue;
+            if (i == st) continue;
             if (i == t) around = true;
             for (size_t j : g[i])
                 if (in(j) && j != l.head && !seen[j]) {
@@ -402,48 +602,32 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
                     work.push_back(j);
                 }
         }
-        if (around) {
-            why = "no count (a pass can miss the step at " + hex(r.code[static_cast<size_t>(step)].pc) + ")";
-            return 0;
-        }
+        if (around) return fail("a pass can miss the step at " + hex(r.code[st].pc));
     }
+    // A copy made before the step on the straight way to the compare
+    // compares the value the pass began with.
+    bool before_step = false;
+    for (long x = static_cast<long>(setter); copy >= 0 && x != copy; x = static_cast<long>(p[x][0]))
+        before_step = before_step || x == step;
     // The start value.
     std::vector<size_t> outside;
     for (size_t q : p[l.head])
         if (!in(q)) outside.push_back(q);
-    if (outside.size() != 1) {
-        why = "no count (the loop is entered from " + std::to_string(outside.size()) + " places)";
-        return 0;
-    }
-    size_t x = outside[0];
-    uint32_t value = 0;
-    for (int n = 0;; ++n) {
-        if (register_effect_of(r.code[x]).writes >> c & 1) {
-            const immediate_op m = immediate_of(r.code[x]);
-            if (m.op != immediate_op::mov || m.reg != c) {
-                why = "no count (r" + std::to_string(c) + " is set at " + hex(r.code[x].pc) + " by no move of an immediate)";
-                return 0;
-            }
-            value = m.value;
-            break;
-        }
-        if (p[x].size() != 1 || n == 1000) {
-            why = "no count (no single way back from the loop to a move of an immediate into r" + std::to_string(c) +
-                  ")";
-            return 0;
-        }
-        x = p[x][0];
-    }
-    const bool add = s.op == immediate_op::add;
+    if (outside.size() != 1) return fail("the loop is entered from " + std::to_string(outside.size()) + " places");
+    const known_values entering = after(r.code[outside[0]], known[outside[0]]);
+    if (!(entering.known >> c & 1))
+        return fail("no constant reaches r" + std::to_string(c) + " on the way into the loop");
+    uint32_t value = entering.value[c];
     for (uint64_t passes = 1; passes <= 1000000; ++passes) {
-        const uint32_t before = value;
-        value = add ? value + s.value : value - s.value;
-        const flags f = test.op == immediate_op::cmp ? flags_of(value, test.value, false)
-                                                     : flags_of(before, s.value, add);
-        if (!holds(cond, f)) return passes;
+        const uint32_t start = value;
+        value += by;
+        const uint32_t compared = before_step ? start : value;
+        const flags f = flag.op != immediate_op::cmp ? flags_of(start, flag.value, flag.op == immediate_op::add)
+                        : swapped                    ? flags_of(flag.value, compared, false)
+                                                     : flags_of(compared, flag.value, false);
+        if (holds(cond, f) != on_hold) return passes;
     }
-    why = "no count (more than 1000000 passes)";
-    return 0;
+    return fail("more than 1000000 passes");
 }
 
 bool flow_key(const std::string& key) {

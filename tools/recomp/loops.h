@@ -40,15 +40,14 @@ struct loops_found {
 
 loops_found loops_of(const function_result& r);
 
-// The passes a loop makes when its own instructions fix them: its one latch
-// is a conditional branch back to the head and the loop's only way out is
-// the latch running on; the instruction before the latch sets the flags,
-// either `cmp rC, #imm` or the counter's step; rC is written in the loop
-// only by one `add`/`sub` of an immediate to itself, which every pass runs
-// once (it dominates the latch and lies in no inner loop); and the one way
-// into the head from outside the loop, followed back over instructions with
-// a single predecessor, meets a `mov rC, #imm` before anything else writes
-// rC. 0 with the reason in `why` otherwise (also when the count passes
+// The passes a loop makes when its own instructions fix them: its test (a
+// conditional branch back to the head, or one out of the loop right before
+// an unconditional branch back) is its only way out; the instruction before
+// the test compares the counter (or a copy of it) with an immediate or with
+// a register whose value the code fixes, or is the counter's step; the
+// counter is written in the loop only by its step, which adds a constant
+// and runs once in every pass; and a value the code fixes reaches it on the
+// loop's one way in. 0 with the reason in `why` otherwise (also when the count passes
 // 1,000,000). With `ways_out`, the loop may also be left elsewhere: the
 // count is then the most passes it can make.
 uint64_t loop_passes(const function_result& r, const loops_found& l, size_t loop, bool ways_out, std::string& why);
