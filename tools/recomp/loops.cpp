@@ -190,6 +190,19 @@ bool holds(int cond, const flags& f) {
     return true;
 }
 
+// Whether the instruction may set the condition flags: Thumb format
+// classes 0 to 2 and the high-register CMP; ARM data processing with S set
+// (the compares always), multiplies with S set and MSR.
+bool sets_flags(const instruction& ins) {
+    const uint32_t w = ins.code;
+    if (ins.thumb) return w < 0x4400u || (w & 0xFF00u) == 0x4500u;
+    if (ins.arm.form == arm_form::b || ins.arm.form == arm_form::bx || ins.arm.form == arm_form::swi) return false;
+    if ((w & 0x0DB0F000u) == 0x0120F000u) return true;                       // MSR
+    if ((w & 0x0F0000F0u) == 0x00000090u || (w & 0x0F8000F0u) == 0x00800090u)  // MUL, MLA, long multiplies
+        return (w >> 20) & 1;
+    return (w & 0x0C000000u) == 0 && ((w >> 20) & 1);
+}
+
 // Reads "N/M" or "N" into a and b (b 0 when not given).
 bool number_over(const std::string& s, uint32_t& a, uint32_t& b) {
     b = 0;
@@ -502,9 +515,15 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         for (size_t j : g[i]) out = out || (!in(j) && i != test);
         if (out) return fail(hex(r.code[i].pc) + " leaves the loop");
     }
-    if (test == 0 || !in(test - 1) || p[test].size() != 1 || p[test][0] != test - 1)
-        return fail("nothing sets the flags right before the test at " + hex(r.code[test].pc));
-    const size_t setter = test - 1;
+    // The flags come from the last instruction that sets them on the
+    // straight way to the test.
+    size_t setter = test;
+    for (int n = 0;; ++n) {
+        if (p[setter].size() != 1 || !in(p[setter][0]) || setter == l.head || n == 1000)
+            return fail("nothing sets the flags on the straight way to the test at " + hex(r.code[test].pc));
+        setter = p[setter][0];
+        if (sets_flags(r.code[setter])) break;
+    }
     immediate_op flag = immediate_of(r.code[setter]);
     bool swapped = false;  // the counter is the second operand: the flags of bound - counter
     if (flag.op == immediate_op::none) {

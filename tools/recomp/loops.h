@@ -42,8 +42,8 @@ loops_found loops_of(const function_result& r);
 
 // The passes a loop makes when its own instructions fix them: its test (a
 // conditional branch back to the head, or one out of the loop right before
-// an unconditional branch back) is its only way out; the instruction before
-// the test compares the counter (or a copy of it) with an immediate or with
+// an unconditional branch back) is its only way out; the last instruction
+// that sets the flags on the straight way to the test compares the counter (or a copy of it) with an immediate or with
 // a register whose value the code fixes, or is the counter's step; the
 // counter is written in the loop only by its step, which adds a constant
 // and runs once in every pass; and a value the code fixes reaches it on the
