@@ -191,9 +191,13 @@ TEST(Loops, TheLongestPath) {
 //     (the MOV between the compare and the test keeps the flags: r0 = 1
 //     goes on, 2 ends: 2 passes)
 //   O: N with movs r1, #0 in place of the MOV (it sets the flags itself)
+//   I+0 cmp r1, #0; I+2 beq I+8; I+4 movs r5, #3; I+6 b I+10; I+8 movs r5, #3;
+//   I+10 movs r2, #0; I+12 adds r2, #1; I+14 cmp r5, r2; I+16 bhi I+12; I+18 bx lr
+//     (both ways give the bound 3: 3 passes)
+//   J: I with movs r5, #4 at J+8 (the ways disagree, the bound is unknown)
 constexpr uint32_t P = 0x08000400, Q = 0x08000500, R = 0x08000600, S = 0x08000700, T = 0x08000800,
                    U = 0x08000900, V = 0x08000a00, K = 0x08000b00, L = 0x08000c00, M = 0x08000d00,
-                   N = 0x08000e00, O = 0x08000f00;
+                   N = 0x08000e00, O = 0x08000f00, I = 0x08001000, J = 0x08001100;
 constexpr uint16_t t_negs_r0 = 0x4240, t_mov_r8_r0 = 0x4680, t_add_r8_r0 = 0x4480, t_mov_r0_r8 = 0x4640,
                    t_cmp_r5_r2 = 0x4295, t_mov_r12_r0 = 0x4684;
 constexpr uint32_t cond_gt = 12;
@@ -215,12 +219,16 @@ void counted(image_builder& b) {
     b.thumb(M, {t_lsl(5, 1, 0), t_movs(2, 0), t_adds8(2, 1), t_cmp_r5_r2, t_bcond(cond_hi, M + 8, M + 4), t_bx(14)});
     b.thumb(N, {t_movs(0, 0), t_adds8(0, 1), t_cmp(0, 2), t_mov_r12_r0, t_bcond(cond_ne, N + 8, N + 2), t_bx(14)});
     b.thumb(O, {t_movs(0, 0), t_adds8(0, 1), t_cmp(0, 2), t_movs(1, 0), t_bcond(cond_ne, O + 8, O + 2), t_bx(14)});
+    for (const auto& [at, other] : {std::pair{I, 3u}, std::pair{J, 4u}})
+        b.thumb(at, {t_cmp(1, 0), t_bcond(cond_eq, at + 2, at + 8), t_movs(5, 3), t_b(at + 6, at + 10), t_movs(5, other),
+                     t_movs(2, 0), t_adds8(2, 1), t_cmp_r5_r2, t_bcond(cond_hi, at + 16, at + 12), t_bx(14)});
 }
 
 TEST(Loops, PassesOfCountedLoops) {
     const std::vector<std::string> names = {"fn_08000400_1", "fn_08000500_0", "fn_08000600_1", "fn_08000700_1",
                                             "fn_08000800_1", "fn_08000900_1", "fn_08000a00_1", "fn_08000b00_1",
-                                            "fn_08000c00_1", "fn_08000d00_1", "fn_08000e00_1", "fn_08000f00_1"};
+                                            "fn_08000c00_1", "fn_08000d00_1", "fn_08000e00_1", "fn_08000f00_1",
+                                            "fn_08001000_1", "fn_08001100_1"};
     const std::vector<fact_case> cases = {
         {"unsigned, counting up", names[0], "passes=0x08000402:4 loop=0x08000402:3", {}},
         {"ARM, counting down", names[1], "passes=0x08000504:5 loop=0x08000504:3", {}},
@@ -249,6 +257,10 @@ TEST(Loops, PassesOfCountedLoops) {
         {"a move that keeps the flags", names[10], "passes=0x08000e02:2", {}},
         {"a move that sets them", names[11], "passes=0x08000f02:2",
          {"d.txt:12: fn_08000f00_1: passes 0x08000f02: expected 2 passes, found no count (0x08000f06 is no "
+          "compare with a known value or step of an immediate)"}},
+        {"one bound on both ways in", names[12], "passes=0x0800100c:3", {}},
+        {"two bounds", names[13], "passes=0x0800110c:3",
+         {"d.txt:14: fn_08001100_1: passes 0x0800110c: expected 3 passes, found no count (0x0800110e is no "
           "compare with a known value or step of an immediate)"}},
         {"at most, with a way out", names[5], "passes.max=0x08000902:3", {}},
         {"at most, with none", names[0], "passes.max=0x08000402:4", {}},
