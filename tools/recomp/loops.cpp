@@ -490,29 +490,51 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
     if (l.latches.size() != 1)
         return fail(std::to_string(l.latches.size()) + " instructions lead back to the head");
     // The test: the latch itself, a conditional branch back (the loop goes
-    // on while its condition holds), or a conditional branch out of the loop
-    // right before an unconditional latch (the loop goes on while it fails).
+    // on while its condition holds; while it fails when the branch leaves
+    // the loop and the next instruction is the head), or a conditional
+    // branch out of the loop right before an unconditional latch (the loop
+    // goes on while it fails).
     const size_t t = l.latches[0];
+    auto inside = [&](uint32_t pc) {
+        const long j = instruction_index(r, pc);
+        return j >= 0 && in(static_cast<size_t>(j));
+    };
+    // Where a conditional branch goes when taken, and the next instruction.
+    auto taken = [&](size_t i) {
+        const instruction& ins = r.code[i];
+        if (ins.thumb) return ins.pc + 4 + static_cast<uint32_t>(static_cast<int8_t>(ins.code & 0xff) * 2);
+        return ins.pc + 8 + (static_cast<uint32_t>(static_cast<int32_t>(ins.code << 8) >> 6));
+    };
+    auto next_of = [&](size_t i) { return r.code[i].pc + (r.code[i].thumb ? 2u : 4u); };
     size_t test = t;
     bool on_hold = true;
     int cond = branch_condition(r.code[t]);
-    if (cond < 0) {
+    if (cond >= 0) {
+        // Back to the head when taken and out when not, or the other way round.
+        const uint32_t head = r.code[l.head].pc;
+        if (taken(t) == head && !inside(next_of(t)))
+            on_hold = true;
+        else if (next_of(t) == head && !inside(taken(t)))
+            on_hold = false;
+        else
+            return fail("the test at " + hex(r.code[t].pc) + " does not leave the loop");
+    } else {
         const bool plain_b = r.code[t].thumb ? (r.code[t].code & 0xF800u) == 0xE000u
                                              : (r.code[t].code & 0xFF000000u) == 0xEA000000u;
         const bool exit_before = plain_b && t > 0 && p[t].size() == 1 && p[t][0] == t - 1 &&
-                                 branch_condition(r.code[t - 1]) >= 0;
-        bool leaves = false;
-        if (exit_before)
-            for (size_t j : g[t - 1]) leaves = leaves || !in(j);
-        if (!leaves) return fail("the latch at " + hex(r.code[t].pc) + " is no conditional branch");
+                                 branch_condition(r.code[t - 1]) >= 0 && next_of(t - 1) == r.code[t].pc &&
+                                 !inside(taken(t - 1));
+        if (!exit_before) return fail("the latch at " + hex(r.code[t].pc) + " is no conditional branch");
         test = t - 1;
         on_hold = false;
         cond = branch_condition(r.code[test]);
     }
+    // No other instruction leaves the loop: a branch out, also out of the
+    // function, or a return.
     for (size_t i : l.body) {
         if (ways_out) break;
         bool out = r.code[i].computed;
-        for (size_t j : g[i]) out = out || (!in(j) && i != test);
+        for (uint32_t pc : r.code[i].next) out = out || (!inside(pc) && i != test);
         if (out) return fail(hex(r.code[i].pc) + " leaves the loop");
     }
     // The flags come from the last instruction that sets them on the
@@ -522,7 +544,13 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         if (p[setter].size() != 1 || !in(p[setter][0]) || setter == l.head || n == 1000)
             return fail("nothing sets the flags on the straight way to the test at " + hex(r.code[test].pc));
         setter = p[setter][0];
-        if (sets_flags(r.code[setter])) break;
+        // A call may leave any flags.
+        const instruction& ins = r.code[setter];
+        const bool swi = ins.thumb ? (ins.code & 0xFF00u) == 0xDF00u : ins.arm.form == arm_form::swi;
+        if (ins.bl || ins.register_call || swi)
+            return fail("the call at " + hex(ins.pc) + " comes between the flags and the test at " +
+                        hex(r.code[test].pc));
+        if (sets_flags(ins)) break;
     }
     immediate_op flag = immediate_of(r.code[setter]);
     bool swapped = false;  // the counter is the second operand: the flags of bound - counter
@@ -623,10 +651,12 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         }
         if (around) return fail("a pass can miss the step at " + hex(r.code[st].pc));
     }
-    // A copy made before the step on the straight way to the compare
-    // compares the value the pass began with.
+    // The compare sees the value the pass began with when the step comes
+    // after the place its value is taken (the copy, or the compare itself)
+    // on the straight way to the test.
     bool before_step = false;
-    for (long x = static_cast<long>(setter); copy >= 0 && x != copy; x = static_cast<long>(p[x][0]))
+    for (long x = static_cast<long>(test); x != (copy >= 0 ? copy : static_cast<long>(setter));
+         x = static_cast<long>(p[x][0]))
         before_step = before_step || x == step;
     // The start value.
     std::vector<size_t> outside;
