@@ -309,12 +309,19 @@ TEST(Loops, PassesOfCountedLoops) {
 //   D+0 cmp r0, #0; D+2 beq D+8; D+4/D+6 bl E; D+8/D+10 bl F; D+12 bx lr
 //   E: the diamond at B (shortest run B+0, B+2, B+8, B+10: 4)
 //   F+0 movs r0, #0; F+2 bx lr (2)
-//   G+0/G+2 bl G; G+4 bx lr (it calls itself before it can return)
+//   G+0/G+2 bl G; G+4 bx lr (a BL to its own start is a local branch: no
+//   way leads to the return)
+//   G2+0 cmp r0, #0; G2+2 beq G2+8; G2+4/G2+6 bl G2; G2+8 bx lr (it calls
+//   itself on a way to its return)
 //   H+0/H+2 bl X, X extern; H+4 bx lr
+//   Aside+0 cmp r0, #0; +2 beq +10; +4/+6 bl X; +8 bx lr; +10 movs r1, #1;
+//   +12 movs r2, #2; +14 bx lr (the call of X lies on no way to +14, but
+//   on one to a return: from +0 to +14 runs 5 instructions, no call)
 // From D: past E, D+0, D+2, D+8, D+10 (+2), D+12: 5 + 2 = 7, one call;
 // from the call of E on, D+4 to D+12: 5 of its own, 4 + 2 of the callees: 11,
 // two calls.
-constexpr uint32_t D = 0x08000a00, F = 0x08000b00, G = 0x08000c00, H = 0x08000d00, X = 0x08000e00;
+constexpr uint32_t D = 0x08000a00, F = 0x08000b00, G = 0x08000c00, H = 0x08000d00, X = 0x08000e00,
+                   Aside = 0x08000f00, G2 = 0x08001000;
 
 void calling(image_builder& b) {
     nested_and_plain(b);
@@ -322,8 +329,11 @@ void calling(image_builder& b) {
                 t_bl_high(D + 8, F), t_bl_low(D + 8, F), t_bx(14)});
     b.thumb(F, {t_movs(0, 0), t_bx(14)});
     b.thumb(G, {t_bl_high(G, G), t_bl_low(G, G), t_bx(14)});
+    b.thumb(G2, {t_cmp(0, 0), t_bcond(cond_eq, G2 + 2, G2 + 8), t_bl_high(G2 + 4, G2), t_bl_low(G2 + 4, G2), t_bx(14)});
     b.thumb(H, {t_bl_high(H, X), t_bl_low(H, X), t_bx(14)});
     b.thumb(X, {t_bx(14)});
+    b.thumb(Aside, {t_cmp(0, 0), t_bcond(cond_eq, Aside + 2, Aside + 10), t_bl_high(Aside + 4, X),
+                    t_bl_low(Aside + 4, X), t_bx(14), t_movs(1, 1), t_movs(2, 2), t_bx(14)});
 }
 
 TEST(Loops, ShortestRunsWithTheCallees) {
@@ -339,18 +349,25 @@ TEST(Loops, ShortestRunsWithTheCallees) {
         {"a wrong number of calls", d, "path.calls=0x08000a04-ret:11/1",
          {"d.txt:4: fn_08000a00_1: path.calls 0x08000a04-ret: expected 11 instructions, 1 call, found 11 "
           "instructions, 2 calls"}},
-        {"a call of itself", g, "path.calls=0x08000c00-ret:3/1",
-         {"d.txt:6: fn_08000c00_1: path.calls 0x08000c00-ret: expected 3 instructions, 1 call, found unbounded "
-          "(fn_08000c00_1 is called while its own run is counted)"}},
+        {"a branch to its own start", g, "path.calls=0x08000c00-ret:3/1",
+         {"d.txt:6: fn_08000c00_1: path.calls 0x08000c00-ret: expected 3 instructions, 1 call, found no path"}},
+        {"a call of itself", "fn_08001000_1", "path.calls=0x08001000-ret:3/0",
+         {"d.txt:10: fn_08001000_1: path.calls 0x08001000-ret: expected 3 instructions, 0 calls, found unbounded "
+          "(fn_08001000_1 is called while its own run is counted)"}},
         {"an extern callee", h, "path.calls=0x08000d00-ret:3/1",
          {"d.txt:7: fn_08000d00_1: path.calls 0x08000d00-ret: expected 3 instructions, 1 call, found unknown "
+          "(fn_08000e00_1 is not described)"}},
+        {"an unknown call off the way", "fn_08000f00_1", "path.calls=0x08000f00-0x08000f0e:5/0", {}},
+        {"the same call on the way to a return", "fn_08000f00_1", "path.calls=0x08000f00-ret:5/0",
+         {"d.txt:9: fn_08000f00_1: path.calls 0x08000f00-ret: expected 5 instructions, 0 calls, found unknown "
           "(fn_08000e00_1 is not described)"}},
         {"nothing leads back", d, "path.calls=0x08000a0c-0x08000a00:1/0",
          {"d.txt:4: fn_08000a00_1: path.calls 0x08000a0c-0x08000a00: expected 1 instruction, 0 calls, found no "
           "path"}},
     };
     const std::vector<std::string> names = {"fn_08000100_1", "fn_08000200_1", "fn_08000300_1", d,
-                                            "fn_08000b00_1", g, h, "extern fn_08000e00_1"};
+                                            "fn_08000b00_1", g, h, "extern fn_08000e00_1", "fn_08000f00_1",
+                                            "fn_08001000_1"};
     check_cases(cases, calling, names);
 }
 

@@ -251,6 +251,39 @@ long lowest_on_cycle(const std::vector<std::vector<size_t>>& g, const std::vecto
     return -1;
 }
 
+// The instructions on some way from `start` to an instruction `end` accepts:
+// reached from it and leading to such an end (the end itself included).
+std::vector<bool> on_the_way(const std::vector<std::vector<size_t>>& g, const std::vector<std::vector<size_t>>& p,
+                             size_t start, const std::function<bool(size_t)>& end) {
+    std::vector<bool> reached(g.size(), false), way(g.size(), false);
+    std::vector<size_t> work{start};
+    reached[start] = true;
+    while (!work.empty()) {
+        const size_t i = work.back();
+        work.pop_back();
+        for (size_t j : g[i])
+            if (!reached[j]) {
+                reached[j] = true;
+                work.push_back(j);
+            }
+    }
+    for (size_t i = 0; i < g.size(); ++i)
+        if (reached[i] && end(i)) {
+            way[i] = true;
+            work.push_back(i);
+        }
+    while (!work.empty()) {
+        const size_t i = work.back();
+        work.pop_back();
+        for (size_t q : p[i])
+            if (reached[q] && !way[q]) {
+                way[q] = true;
+                work.push_back(q);
+            }
+    }
+    return way;
+}
+
 }  // namespace
 
 loops_found loops_of(const function_result& r) {
@@ -810,27 +843,33 @@ bool flow_checker::shortest_run(size_t fi, uint32_t from, uint32_t to, bool to_r
         }
         return true;
     };
+    auto is_end = [&](size_t i) { return to_return ? r.code[i].computed : r.code[i].pc == to; };
+    const std::vector<bool> way = on_the_way(g, predecessors(g), static_cast<size_t>(start), is_end);
+    if (!way[static_cast<size_t>(start)]) {
+        why = "no path";
+        return false;
+    }
+    // Every call on the way needs a known run, whether the shortest run
+    // makes it or not (the first in address order names the reason).
+    std::vector<uint64_t> cost_steps(g.size(), 0), cost_calls(g.size(), 0);
+    for (size_t i = 0; i < g.size(); ++i)
+        if (way[i] && !cost(i, cost_steps[i], cost_calls[i])) return false;
     using state = std::tuple<uint64_t, uint64_t, size_t>;  // steps, calls, instruction
     std::priority_queue<state, std::vector<state>, std::greater<state>> work;
     std::vector<bool> done(g.size(), false);
-    uint64_t n, c;
-    if (!cost(static_cast<size_t>(start), n, c)) return false;
-    work.push({n, c, static_cast<size_t>(start)});
+    work.push({cost_steps[start], cost_calls[start], static_cast<size_t>(start)});
     while (!work.empty()) {
         const auto [s, k, i] = work.top();
         work.pop();
         if (done[i]) continue;
         done[i] = true;
-        if (to_return ? r.code[i].computed : r.code[i].pc == to) {
+        if (is_end(i)) {
             steps = s;
             calls = k;
             return true;
         }
-        for (size_t j : g[i]) {
-            if (done[j]) continue;
-            if (!cost(j, n, c)) return false;
-            work.push({s + n, k + c, j});
-        }
+        for (size_t j : g[i])
+            if (way[j] && !done[j]) work.push({s + cost_steps[j], k + cost_calls[j], j});
     }
     why = "no path";
     return false;
@@ -904,32 +943,9 @@ bool flow_checker::check(const fact& x, size_t index, std::string& what, std::st
     const auto g = successors(r);
     const auto p = predecessors(g);
     const size_t start = static_cast<size_t>(instruction_index(r, x.first));
-    std::vector<bool> from_a(g.size(), false), to_b(g.size(), false);
-    std::vector<size_t> work{start};
-    from_a[start] = true;
-    while (!work.empty()) {
-        const size_t i = work.back();
-        work.pop_back();
-        for (size_t j : g[i])
-            if (!from_a[j]) {
-                from_a[j] = true;
-                work.push_back(j);
-            }
-    }
-    for (size_t i = 0; i < g.size(); ++i)
-        if (from_a[i] && (x.immediates ? r.code[i].computed : r.code[i].pc == x.second)) {
-            to_b[i] = true;
-            work.push_back(i);
-        }
-    while (!work.empty()) {
-        const size_t i = work.back();
-        work.pop_back();
-        for (size_t q : p[i])
-            if (from_a[q] && !to_b[q]) {
-                to_b[q] = true;
-                work.push_back(q);
-            }
-    }
+    const std::vector<bool> to_b = on_the_way(g, p, start, [&](size_t i) {
+        return x.immediates ? r.code[i].computed : r.code[i].pc == x.second;
+    });
     if (!to_b[start]) {
         expected = count_text(x.number, "instruction", "instructions");
         found = "no path";
