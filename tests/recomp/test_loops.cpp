@@ -18,6 +18,7 @@ uint16_t t_subs8(uint32_t rd, uint32_t imm) { return static_cast<uint16_t>(0x380
 uint32_t a_sub(uint32_t rd, uint32_t rn, uint32_t imm) { return 0xE2400000 | rn << 16 | rd << 12 | imm; }
 uint32_t a_cmp(uint32_t rn, uint32_t imm) { return 0xE3500000 | rn << 16 | imm; }
 uint32_t a_add(uint32_t rd, uint32_t rn, uint32_t imm) { return 0xE2800000 | rn << 16 | rd << 12 | imm; }
+constexpr uint32_t a_ldrh_r1_r2 = 0xE1D210B0;  // ldrh r1, [r2]
 constexpr uint32_t cond_ge = 10;
 
 std::vector<std::string> parse_errors(const std::string& text) {
@@ -206,12 +207,15 @@ TEST(Loops, TheLongestPath) {
 //   Z+0 movs r0, #3; Z+2 cmp r1, #0; Z+4 beq Z+0x40; Z+6 subs r0, #1; Z+8 bne Z+2;
 //   Z+10 bx lr; Z+0x40 bx lr, another function
 //     (the BEQ leaves the function itself: at most r0 = 2, 1, 0, 3 passes)
+//   Y2, ARM: mov r0, #3; sub r0, r0, #1; cmp r0, #0; ldrh r1, [r2]; bne Y2+4; bx lr
+//     (the load between the compare and the test keeps the flags: r0 = 2, 1
+//     go on, 0 ends: 3 passes)
 //   E+0 movs r0, #0; E+2 adds r0, #1; E+4 cmp r0, #2; E+6/E+8 bl Z+0x40; E+10 bne E+2;
 //   E+12 bx lr  (the call may change the flags the compare set)
 constexpr uint32_t P = 0x08000400, Q = 0x08000500, R = 0x08000600, S = 0x08000700, T = 0x08000800,
                    U = 0x08000900, V = 0x08000a00, K = 0x08000b00, L = 0x08000c00, M = 0x08000d00,
                    N = 0x08000e00, O = 0x08000f00, I = 0x08001000, J = 0x08001100, W = 0x08001200,
-                   Y = 0x08001300, Z = 0x08001400, E = 0x08001500;
+                   Y = 0x08001300, Z = 0x08001400, E = 0x08001500, Y2 = 0x08001600;
 constexpr uint16_t t_negs_r0 = 0x4240, t_mov_r8_r0 = 0x4680, t_add_r8_r0 = 0x4480, t_mov_r0_r8 = 0x4640,
                    t_cmp_r5_r2 = 0x4295, t_mov_r12_r0 = 0x4684;
 constexpr uint32_t cond_gt = 12;
@@ -239,6 +243,7 @@ void counted(image_builder& b) {
     b.thumb(W, {t_movs(0, 3), t_b(W + 2, W + 10), t_subs8(0, 1), t_cmp(0, 0), t_bcond(cond_eq, W + 8, W + 14),
                 t_movs(1, 1), t_b(W + 12, W + 4), t_bx(14)});
     b.arm(Y, {a_mov(0, 0), a_cmp(0, 2), a_add(0, 0, 1), a_b(Y + 12, Y + 4, cond_ne), a_bx(14)});
+    b.arm(Y2, {a_mov(0, 3), a_sub(0, 0, 1), a_cmp(0, 0), a_ldrh_r1_r2, a_b(Y2 + 16, Y2 + 4, cond_ne), a_bx(14)});
     b.thumb(Z, {t_movs(0, 3), t_cmp(1, 0), t_bcond(cond_eq, Z + 4, Z + 0x40), t_subs8(0, 1),
                 t_bcond(cond_ne, Z + 8, Z + 2), t_bx(14)});
     b.thumb(Z + 0x40, {t_bx(14)});
@@ -251,7 +256,7 @@ TEST(Loops, PassesOfCountedLoops) {
                                             "fn_08000800_1", "fn_08000900_1", "fn_08000a00_1", "fn_08000b00_1",
                                             "fn_08000c00_1", "fn_08000d00_1", "fn_08000e00_1", "fn_08000f00_1",
                                             "fn_08001000_1", "fn_08001100_1", "fn_08001200_1", "fn_08001300_0",
-                                            "fn_08001400_1", "fn_08001440_1", "fn_08001500_1"};
+                                            "fn_08001400_1", "fn_08001440_1", "fn_08001500_1", "fn_08001600_0"};
     const std::vector<fact_case> cases = {
         {"unsigned, counting up", names[0], "passes=0x08000402:4 loop=0x08000402:3", {}},
         {"ARM, counting down", names[1], "passes=0x08000504:5 loop=0x08000504:3", {}},
@@ -298,6 +303,7 @@ TEST(Loops, PassesOfCountedLoops) {
         {"a call before the test", names[18], "passes=0x08001502:2",
          {"d.txt:19: fn_08001500_1: passes 0x08001502: expected 2 passes, found no count (the call at 0x08001508 "
           "comes between the flags and the test at 0x0800150a)"}},
+        {"a load that keeps the flags", names[19], "passes=0x08001604:3", {}},
         {"a bound fails on the rule as well", names[2], "passes.max=0x08000602:3",
          {"d.txt:3: fn_08000600_1: passes.max 0x08000602: expected at most 3 passes, found no count (the latch at "
           "0x08000608 is no conditional branch)"}},

@@ -200,6 +200,7 @@ bool sets_flags(const instruction& ins) {
     if ((w & 0x0DB0F000u) == 0x0120F000u) return true;                       // MSR
     if ((w & 0x0F0000F0u) == 0x00000090u || (w & 0x0F8000F0u) == 0x00800090u)  // MUL, MLA, long multiplies
         return (w >> 20) & 1;
+    if ((w & 0x0E000090u) == 0x00000090u) return false;  // halfword and signed transfers, SWP
     return (w & 0x0C000000u) == 0 && ((w >> 20) & 1);
 }
 
