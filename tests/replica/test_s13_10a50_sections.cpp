@@ -1,6 +1,9 @@
 // Tests inside the sections of the sectioned routine at 0x08010a50 that look
 // at the fields of the section's record: the end of section 2's second
-// stage, which takes its alternate path only for a field of 99; section 18's
+// stage, which takes its alternate path only for a field of 99; section 9's
+// first stage, which leaves its main path for the alternate one when the
+// value it worked out from its record's signed halfword 110 is above 16,
+// before the rest of the main path runs; section 18's
 // last test on byte 30, which leaves that byte in r2 for the tail; section
 // 13's tests of word 0 and byte 15 against the selector; the tests of the
 // single-selector sections 17 (its signed halfword 48), 22 (its signed
@@ -25,14 +28,15 @@ using replica::ewram8;
 
 // Section 2 from the CMP r0, #99 at 0x08010bc6, r2 a record (the pool word
 // at 0x08010bec), r3 = 0. With r0 = 99 the BEQ skips the load of word 120,
-// the AND and the MOVS r0, #19; r3 = 0 is not above 89, so the BLE skips
-// the reload of r3; 99 is above 32 and the BGT goes to the alternate path
-// at 0x08010bf0: CMP, BEQ, CMP, BLE, CMP, BGT = 6 instructions, r0 = 99.
-// With r0 = 100 the load, the AND (0 AND word 120 = 0) and r0 := 19 run;
-// 19 is not above 32, so the BGT falls through to the B over the pool into
-// section 3 at 0x08010c06: CMP, BEQ, LDR, ANDS, MOVS, CMP, BLE, CMP, BGT,
-// B = 10 instructions, r0 = 19, r3 = 0. (Through the alternate path the
-// same point would take 6 + 11 = 17.)
+// the AND and the MOVS r0, #19; 99 is above 32 and the BGT goes to the
+// alternate path at 0x08010bf0 before the test of r3: CMP, BEQ, CMP, BGT =
+// 4 instructions, r0 = 99, r3 still 0. With r0 = 100 the load, the AND
+// (0 AND word 120 = 0) and r0 := 19 run; 19 is not above 32, so the BGT
+// falls through; r3 = 0 is not above 89, so the BLE skips the reload of r3
+// and lands on the B over the pool into section 3 at 0x08010c06: CMP, BEQ,
+// LDR, ANDS, MOVS, CMP, BGT, CMP, BLE, B = 10 instructions, r0 = 19,
+// r3 = 0. (Through the alternate path the same point would take 4 + 11 =
+// 15.)
 TEST(SectionedRoutine, SectionTwoTakesItsSecondAlternatePathOnlyForAFieldOf99) {
     // The section's entry with word 120 of the record all ones and r0 given.
     auto entered = [](uint32_t r0) {
@@ -50,8 +54,9 @@ TEST(SectionedRoutine, SectionTwoTakesItsSecondAlternatePathOnlyForAFieldOf99) {
             cart::machine_ptr p = entered(99);
             ASSERT_TRUE(p);
             machine* m = p.get();
-            EXPECT_EQ(replica::run_to(m, 0x08010bf0, how, 100), 6);
+            EXPECT_EQ(replica::run_to(m, 0x08010bf0, how, 100), 4);
             EXPECT_EQ(m->regs[0], 99u);
+            EXPECT_EQ(m->regs[3], 0u);
         }
         {
             cart::machine_ptr p = entered(100);
@@ -61,6 +66,49 @@ TEST(SectionedRoutine, SectionTwoTakesItsSecondAlternatePathOnlyForAFieldOf99) {
             EXPECT_EQ(m->regs[0], 19u);
             EXPECT_EQ(m->regs[2], 0xffffffffu);
             EXPECT_EQ(m->regs[3], 0u);
+        }
+    }
+}
+
+// Section 9's first stage from 0x080114bc, with r0 its record (the pool word
+// at 0x0801150c), r2 = 89 and the selector in r6 and r7. r1 := the signed
+// halfword at record + 110 (after MOVS r1, #110; MOVS r3, #0xf0); unless it
+// is 208 and not above selector AND 0xf0, r1 := r1 AND 89 (after the store
+// of halfword 0). Then the CMP r1, #16 at 0x080114d0 and its BGT: above 16
+// the stage leaves for its alternate path at 0x08011510 (after the pool),
+// otherwise its main path goes on at 0x080114d4. By hand:
+//   208, selector 210 (208 is not above 0xd0): 8 + 2 = 10, alternate, 208;
+//   208, selector 60 (208 is above 0x30): 10 + 2 = 12, alternate, 0x50;
+//   207: 7 + 2 = 9, alternate, 0xcf AND 0x59 = 0x49;
+//   -16: 9, alternate, 0xfffffff0 AND 0x59 = 0x50;
+//   17: 9, alternate, 0x11 AND 0x59 = 17 (just above);
+//   16: 9, main path, 0x10 AND 0x59 = 16 (not above);
+//   38: 9, main path, 0x26 AND 0x59 = 0.
+TEST(SectionedRoutine, SectionNineLeavesItsFirstMainPathForAValueAbove16) {
+    struct stage_case {
+        uint32_t selector;
+        uint16_t field;
+        bool alternate;
+        int64_t steps;
+        uint32_t r1;
+    };
+    const stage_case cases[] = {
+        {210, 208, true, 10, 208}, {60, 208, true, 12, 0x50}, {210, 207, true, 9, 0x49},
+        {210, 0xfff0, true, 9, 0x50}, {210, 17, true, 9, 17}, {210, 16, false, 9, 16},
+        {210, 38, false, 9, 0},
+    };
+    for (const stage_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.selector) + "/" + std::to_string(c.field) +
+                         (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = replica::rom32(m, 0x0801150c);
+            replica::set_ewram16(m, record + 110, c.field);
+            replica::prepare_thumb_call(m, 0x080114bc, {record, 0, 89, 0, 0, 0, c.selector, c.selector});
+            EXPECT_EQ(replica::run_to(m, c.alternate ? 0x08011510 : 0x080114d4, how, 100), c.steps);
+            EXPECT_EQ(m->regs[1], c.r1);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "tools/recomp/crossings.h"
 #include "tools/recomp/groups.h"
 #include "tools/recomp/reach.h"
+#include "tools/recomp/loops.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
 
@@ -28,7 +29,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target, group, reach
+    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target, group, reach, flow
 };
 
 struct key_info {
@@ -236,6 +237,10 @@ const std::map<std::string, key_info>& function_keys() {
         {"bl_to", {vtype::bl_target, true}},    {"bl_targets", {vtype::bl_target, true}},
         {"calls.into", {vtype::crossing, true}}, {"calls.from", {vtype::crossing, true}},
         {"bl_in", {vtype::reach, true}},        {"lit.ahead", {vtype::reach, false}},
+        {"loops", {vtype::flow, false}},        {"nest", {vtype::flow, false}},
+        {"loop", {vtype::flow, true}},          {"passes", {vtype::flow, true}},
+        {"passes.max", {vtype::flow, true}},
+        {"longest", {vtype::flow, true}},       {"path.calls", {vtype::flow, true}},
     };
     return keys;
 }
@@ -367,6 +372,7 @@ const char* expected_form(vtype t) {
     case vtype::bl_target: return "";  // bl_target_value_form, by key
     case vtype::group: return "A-B:KEY=VALUE";
     case vtype::reach: return "";  // reach_value_form, by key
+    case vtype::flow: return "";    // flow_value_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -426,6 +432,7 @@ bool parse_value(vtype t, fact& f) {
     case vtype::bl_target: return bl_target_value_parse(f);
     case vtype::group: return group_value_parse(f);
     case vtype::reach: return reach_value_parse(f);
+    case vtype::flow: return flow_value_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -868,6 +875,7 @@ struct parser {
                            : info.type == vtype::compare   ? compare_value_form(f.key)
                            : info.type == vtype::bl_target ? bl_target_value_form(f.key)
                            : info.type == vtype::reach     ? reach_value_form(f.key)
+                           : info.type == vtype::flow      ? flow_value_form(f.key)
                                                            : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
@@ -1241,6 +1249,10 @@ struct parser {
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";
+            if (wrong.empty() && flow_key(x.key)) wrong = flow_shape_fault(x);
+            if (wrong.empty() && flow_key(x.key) && !flow_fact_place(x).empty() &&
+                !counts.insert({x.key, 0, 0, flow_fact_place(x)}).second)
+                wrong = x.key + " " + flow_fact_place(x) + " given twice";
             if (wrong.empty() && x.key == "links" &&
                 !counts.insert({x.key, 0, 0, x.text.substr(0, x.text.rfind(':'))}).second)
                 wrong = x.key + " " + x.text.substr(0, x.text.rfind(':')) + " given twice";

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/recomp/compare.h"
+#include "tools/recomp/loops.h"
 #include "tools/recomp/paths.h"
 #include "tools/recomp/bltargets.h"
 #include "tools/recomp/crossings.h"
@@ -1379,6 +1380,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     landed_census(a, found);
     overlay_census(a, found);
     path_checker paths(desc, a);
+    flow_checker flow(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
@@ -1462,6 +1464,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, got;
                 if (!bl_target_check(x, a.functions[i], what, expected, got))
                     c.mismatch(x, d.name, what, expected, got);
+            } else if (flow_key(k)) {
+                std::string what, expected, got;
+                if (!flow.check(x, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);

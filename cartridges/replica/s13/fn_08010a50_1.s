@@ -23,18 +23,24 @@
 @
 @ Sections 2-12 share one shape: a selector of four values, a header, and
 @ two or four stages; a stage's main path ends in a B over its literal pool
-@ and its alternate path (taken by the stage's BGT), which lies right after
-@ the pool. The bodies read and update records in this set's scratch area
-@ (0x0201e000-0x0201efff: 32 records of 128 bytes, each literal word the
-@ address of one). Every base register holds a record address loaded from
-@ a literal pool (or a copy of one); the fields read are combined,
-@ compared, used as offsets and call arguments, and stored back into the
-@ records. r0-r3 carry values and record addresses, r8 and r9 keep them
-@ across calls, r12 between calls; r6 and r7 (the selector) are read too.
-@ The three sections that divide load a record into r4 before the division
-@ and read the quotient at the return address: sections 21 and 22 store it
-@ into that record, section 20 keeps it in r9 and stores into the record
-@ after its further calls.
+@ and its alternate path, which lies right after the pool. The stage's BGT
+@ leaves the main path for the alternate one with at least ten instructions
+@ and the B still to come, except in section 2's second stage (four
+@ instructions and the B follow it) and section 11's fourth (eight and the
+@ B), so the longest way through the routine's branches, every body taken,
+@ runs 2,501 instructions: 8 + 67 (section 1) + 106 (section 2) + 100 for
+@ each other section of two stages + 176 for each of four, but 178 for
+@ section 11 + 922 (sections 13-27) + 16 (the tail). The bodies read and
+@ update records in this set's scratch area (0x0201e000-0x0201efff: 32
+@ records of 128 bytes, each literal word the address of one). Every base
+@ register holds a record address loaded from a literal pool (or a copy of
+@ one); the fields read are combined, compared, used as offsets and call
+@ arguments, and stored back into the records. r0-r3 carry values and record
+@ addresses, r8 and r9 keep them across calls, r12 between calls; r6 and r7
+@ (the selector) are read too. The three sections that divide load a record
+@ into r4 before the division and read the quotient at the return address:
+@ sections 21 and 22 store it into that record, section 20 keeps it in r9
+@ and stores into the record after its further calls.
 @
 @ The sections after them: a single one, three sibling sections that set
 @ a result in r6, three that call the routines at 0x08014364, 0x0801238c
@@ -193,6 +199,8 @@ s2_body:
     ldrb    r1, [r3, #31]
     movs    r0, #147
     ldr     r1, [r3, #104]
+    cmp     r1, #100
+    bgt     s2_alt1                 @ the alternate path
     cmp     r1, #236
     bne     .L8
     lsls    r0, r0, #5
@@ -209,8 +217,6 @@ s2_body:
 .L10:
     adds    r0, r2, #0
     adds    r2, r7, #0
-    cmp     r2, #100
-    bgt     s2_alt1                 @ the alternate path
     b       s2_main2
     .word   0x0201e000              @ a record
     .word   0x0201e080              @ a record
@@ -268,13 +274,13 @@ s2_main2:
     ands    r3, r2
     movs    r0, #19                 @ at or below 32: only a field of 99 takes the alternate path
 .L14:
+    cmp     r0, #32
+    bgt     s2_alt2                 @ the alternate path
     cmp     r3, #89
     ble     .L15
     ldr_lit r3, 0x08010bec
     ldr     r3, [r3, #8]
 .L15:
-    cmp     r0, #32
-    bgt     s2_alt2                 @ the alternate path
     b       section3
     .hword  0x46c0
     .word   0x0201e300              @ a record
@@ -357,6 +363,8 @@ s3_body:
     movs    r2, #152
     mov     r3, r9
 .L21:
+    cmp     r1, #16
+    bgt     s3_alt1                 @ the alternate path
     movs    r1, #45
     ldr     r0, [r0, #20]
     cmp     r2, #187
@@ -368,8 +376,6 @@ s3_body:
     ldr_lit r2, 0x08010c94
     mov     r12, r2
     movs    r3, #224
-    cmp     r0, #16
-    bgt     s3_alt1                 @ the alternate path
     b       s3_main2
     .word   0x0201e500              @ a record
     .word   0x0201e580              @ a record
@@ -420,6 +426,8 @@ s3_main2:
     movs    r0, #111
 .L26:
     str     r0, [r1, #20]
+    cmp     r3, #32
+    bgt     s3_alt2                 @ the alternate path
     lsls    r0, r3, #3
     lsls    r3, r2, #4
     mov     r2, r12
@@ -431,8 +439,6 @@ s3_main2:
 .L27:
     ldr_lit r3, 0x08010d08
     ldr     r3, [r3, #28]
-    cmp     r3, #32
-    bgt     s3_alt2                 @ the alternate path
     b       section4
     .hword  0x46c0
     .word   0x0201e780              @ a record
@@ -514,6 +520,8 @@ s4_body:
     ldrsh   r0, [r2, r1]
     ldr_lit r1, 0x08010db0
     ldrb    r2, [r2, #1]
+    cmp     r2, #16
+    bgt     s4_alt1                 @ the alternate path
     cmp     r0, #237
     bne     .L33
     ldr_lit r0, 0x08010db0
@@ -526,8 +534,6 @@ s4_body:
     adds    r3, r1, #0
 .L34:
     ldr     r0, [r1, #36]
-    cmp     r2, #16
-    bgt     s4_alt1                 @ the alternate path
     b       s4_main2
     .word   0x0201e980              @ a record
     .word   0x0201ea00              @ a record
@@ -579,6 +585,8 @@ s4_main2:
     ldrsh   r3, [r1, r3]
     ldr     r2, [r1, #120]
     ldr     r0, [r1, #32]
+    cmp     r3, #32
+    bgt     s4_alt2                 @ the alternate path
     ands    r2, r0
     ldr     r0, [r1, #112]
     ldr     r3, [r1, #12]
@@ -589,8 +597,6 @@ s4_main2:
     movs    r1, #243
     mov     r12, r3
     mov     r3, r12
-    cmp     r3, #32
-    bgt     s4_alt2                 @ the alternate path
     b       section5
     .hword  0x46c0
     .word   0x0201ec00              @ a record
@@ -673,6 +679,8 @@ s5_body:
     movs    r0, #6
     ldrsh   r0, [r2, r0]
 .L45:
+    cmp     r7, #150
+    bgt     s5_alt1                 @ the alternate path
     str     r0, [r2, #8]
     ands    r3, r1
     movs    r0, #190
@@ -684,8 +692,6 @@ s5_body:
     subs    r0, #252
     strb    r3, [r2, #1]
 .L46:
-    cmp     r7, #150
-    bgt     s5_alt1                 @ the alternate path
     b       s5_main2
     .word   0x0201ee00              @ a record
     .word   0x0201ee80              @ a record
@@ -727,6 +733,8 @@ s5_main2:
     movs    r2, #12
     ldrsh   r1, [r0, r2]
 .L48:
+    cmp     r1, #32
+    bgt     s5_alt2                 @ the alternate path
     cmp     r7, #74
     blt     .L49
     cmp     r7, #191
@@ -747,8 +755,6 @@ s5_main2:
     ldr_lit r1, 0x08010f40
     ldr_lit r0, 0x08010f40
     ldr     r1, [r1, #36]
-    cmp     r3, #32
-    bgt     s5_alt2                 @ the alternate path
     b       section6
     .hword  0x46c0
     .word   0x0201e080              @ a record
@@ -817,6 +823,8 @@ s6_body:
     subs    r0, #222
     mov     r9, r0
     ldr_lit r0, 0x08010fe8
+    cmp     r3, #16
+    bgt     s6_alt1                 @ the alternate path
     mov     r3, r9
     lsls    r2, r2, #3
     cmp     r3, #17                 @ byte 9 is 239
@@ -842,8 +850,6 @@ s6_body:
     ldrsh   r0, [r1, r0]
     mov     r3, r12
     ldr_lit r1, 0x08010fe8
-    cmp     r0, #16
-    bgt     s6_alt1                 @ the alternate path
     b       s6_main2
     .word   0x0201e280              @ a record
     .word   0x0201e300              @ a record
@@ -892,6 +898,8 @@ s6_main2:
     orrs    r0, r2
     lsls    r0, r0, #1
     adds    r2, r1, #0
+    cmp     r2, #32
+    bgt     s6_alt2                 @ the alternate path
     cmp     r0, #30                 @ word 124 | r2 is 15
     bne     .L62
     movs    r1, #119
@@ -905,8 +913,6 @@ s6_main2:
     ldr     r1, [r3, #116]
     strb    r0, [r3, #22]
     subs    r3, r1, r3
-    cmp     r2, #32
-    bgt     s6_alt2                 @ the alternate path
     b       section7
     .hword  0x46c0
     .word   0x0201e500              @ a record
@@ -988,6 +994,8 @@ s7_body:
     strb    r0, [r3, #7]
 .L68:
     movs    r0, #100
+    cmp     r2, #16
+    bgt     s7_alt1                 @ the alternate path
     cmp     r6, #131
     bne     .L69
     ldr     r0, [r3, #32]
@@ -1000,8 +1008,6 @@ s7_body:
     movs    r0, #0
     ldrsh   r0, [r3, r0]
 .L70:
-    cmp     r0, #16
-    bgt     s7_alt1                 @ the alternate path
     b       s7_main2
     .word   0x0201e700              @ a record
     .word   0x0201e780              @ a record
@@ -1047,6 +1053,8 @@ s7_main2:
     ldr     r2, [r1, #100]
     movs    r0, #248
 .L72:
+    cmp     r2, #32
+    bgt     s7_alt2                 @ the alternate path
     cmp     r2, #44
     beq     .L73
     cmp     r7, #140
@@ -1063,8 +1071,6 @@ s7_main2:
     ldr     r1, [r1, #120]
     ldr_lit r3, 0x08011178
     mov     r12, r3
-    cmp     r0, #32
-    bgt     s7_alt2                 @ the alternate path
     b       s7_main3
     .hword  0x46c0
     .word   0x0201e980              @ a record
@@ -1114,6 +1120,8 @@ s7_main3:
     ldr_lit r0, 0x080111ec
 .L78:
     subs    r2, #150
+    cmp     r3, #48
+    bgt     s7_alt3                 @ the alternate path
     ldrh    r3, [r0, #6]
     mov     r1, r9
     cmp     r1, #41
@@ -1126,8 +1134,6 @@ s7_main3:
     movs    r0, #4
     ldrsh   r3, [r1, r0]
 .L80:
-    cmp     r3, #48
-    bgt     s7_alt3                 @ the alternate path
     b       s7_main4
     .hword  0x46c0
     .word   0x0201eb80              @ a record
@@ -1176,6 +1182,8 @@ s7_main4:
     ldrb    r0, [r1, #22]
 .L84:
     ands    r2, r0
+    cmp     r0, #64
+    bgt     s7_alt4                 @ the alternate path
     movs    r0, #73
     cmp     r2, #87
     blt     .L85
@@ -1189,8 +1197,6 @@ s7_main4:
     subs    r3, r1, #5
     movs    r1, #245
     movs    r2, #213
-    cmp     r0, #64
-    bgt     s7_alt4                 @ the alternate path
     b       section8
     .hword  0x46c0
     .word   0x0201ed80              @ a record
@@ -1269,6 +1275,8 @@ s8_body:
     ands    r3, r6
 .L89:
     ldrb    r2, [r1, #15]
+    cmp     r2, #16
+    bgt     s8_alt1                 @ the alternate path
     cmp     r2, #145
     bne     .L90
     movs    r3, #32
@@ -1284,8 +1292,6 @@ s8_body:
     strh    r0, [r0, #32]
     subs    r1, #123
 .L92:
-    cmp     r1, #16
-    bgt     s8_alt1                 @ the alternate path
     b       s8_main2
     .word   0x0201ef80              @ a record
     .word   0x0201e000              @ a record
@@ -1336,6 +1342,8 @@ s8_main2:
     movs    r3, #122
     mov     r12, r3
     ldr_lit r1, 0x0801137c
+    cmp     r2, #32
+    bgt     s8_alt2                 @ the alternate path
     ldrh    r3, [r1, #2]
     subs    r0, #192
     movs    r2, #29
@@ -1347,8 +1355,6 @@ s8_main2:
 .L97:
     mov     r1, r9
     orrs    r3, r2
-    cmp     r1, #32
-    bgt     s8_alt2                 @ the alternate path
     b       s8_main3
     .hword  0x46c0
     .word   0x0201e200              @ a record
@@ -1393,6 +1399,8 @@ s8_main3:
     ldr     r3, [r2, #32]
     lsls    r3, r3, #1
 .L99:
+    cmp     r7, #48
+    bgt     s8_alt3                 @ the alternate path
     cmp     r3, #232
     bne     .L100
     adds    r3, r3, r3
@@ -1410,8 +1418,6 @@ s8_main3:
 .L102:
     movs    r2, #95
     mov     r0, r8
-    cmp     r7, #48
-    bgt     s8_alt3                 @ the alternate path
     b       s8_main4
     .hword  0x46c0
     .word   0x0201e400              @ a record
@@ -1459,6 +1465,8 @@ s8_main4:
     lsls    r2, r2, #1
     movs    r3, #239
     ldr     r1, [r0, #72]
+    cmp     r1, #64
+    bgt     s8_alt4                 @ the alternate path
     cmp     r2, r1
     bne     .L106
     mov     r3, r12
@@ -1473,8 +1481,6 @@ s8_main4:
     ldrb    r2, [r2, #24]
     movs    r3, #72
 .L107:
-    cmp     r0, #64
-    bgt     s8_alt4                 @ the alternate path
     b       section9
     .hword  0x46c0
     .word   0x0201e600              @ a record
@@ -1546,6 +1552,8 @@ s9_body:
     strh    r6, [r0, #0]
     ands    r1, r2
 .L111:
+    cmp     r1, #16
+    bgt     s9_alt1                 @ the alternate path
     movs    r2, #200
     cmp     r7, #100
     blt     .L112
@@ -1568,8 +1576,6 @@ s9_body:
     movs    r2, #14
     strb    r3, [r1, #25]
 .L114:
-    cmp     r0, #16
-    bgt     s9_alt1                 @ the alternate path
     b       s9_main2
     .word   0x0201e800              @ a record
     .word   0x0201e880              @ a record
@@ -1620,8 +1626,10 @@ s9_main2:
     mov     r9, r0
     movs    r1, #7
 .L119:
-    movs    r2, #68
     ldrb    r0, [r3, #21]
+    cmp     r0, #32
+    bgt     s9_alt2                 @ the alternate path
+    movs    r2, #68
     strb    r0, [r3, #2]
     strh    r2, [r3, #42]
     orrs    r3, r1
@@ -1631,8 +1639,6 @@ s9_main2:
     strb    r6, [r1, #8]
     mov     r12, r1
     ldr     r3, [r1, #28]
-    cmp     r3, #32
-    bgt     s9_alt2                 @ the alternate path
     b       s9_main3
     .hword  0x46c0
     .word   0x0201ea80              @ a record
@@ -1682,6 +1688,8 @@ s9_main3:
     ldr_lit r0, 0x080115f4
     mov     r8, r1
     adds    r1, r2, #0
+    cmp     r3, #48
+    bgt     s9_alt3                 @ the alternate path
     movs    r2, #68
     mov     r12, r2
     adds    r2, r0, #0
@@ -1694,8 +1702,6 @@ s9_main3:
     strh    r7, [r0, #24]
 .L124:
     orrs    r3, r1
-    cmp     r3, #48
-    bgt     s9_alt3                 @ the alternate path
     b       s9_main4
     .hword  0x46c0
     .word   0x0201ec80              @ a record
@@ -1745,6 +1751,8 @@ s9_main4:
     ldr_lit r3, 0x08011668
     ldr     r0, [r3, #12]
 .L127:
+    cmp     r6, #64
+    bgt     s9_alt4                 @ the alternate path
     cmp     r0, #61
     bne     .L128
     ldr     r2, [r3, #60]
@@ -1757,8 +1765,6 @@ s9_main4:
 .L129:
     mov     r1, r9
     lsls    r0, r1, #6
-    cmp     r6, #64
-    bgt     s9_alt4                 @ the alternate path
     b       section10
     .hword  0x46c0
     .word   0x0201ee80              @ a record
@@ -1839,6 +1845,8 @@ s10_body:
     mov     r1, r12
     mov     r8, r0
 .L133:
+    cmp     r3, #16
+    bgt     s10_alt1                @ the alternate path
     movs    r2, #43
     movs    r3, #116
     cmp     r1, #116
@@ -1851,8 +1859,6 @@ s10_body:
 .L135:
     ldr     r0, [r0, #0]
     subs    r0, #144
-    cmp     r0, #16
-    bgt     s10_alt1                @ the alternate path
     b       s10_main2
     .word   0x0201e080              @ a record
     .word   0x0201e100              @ a record
@@ -1901,6 +1907,8 @@ s10_main2:
     adds    r3, #119
     ldrb    r1, [r0, #13]
     ldr     r2, [r0, #60]
+    cmp     r2, #32
+    bgt     s10_alt2                @ the alternate path
     cmp     r3, r2
     blt     .L139
     ldrb    r3, [r0, #9]
@@ -1913,8 +1921,6 @@ s10_main2:
     subs    r3, r1, #6
     adds    r1, r0, #0
     ldrb    r0, [r1, #8]
-    cmp     r0, #32
-    bgt     s10_alt2                @ the alternate path
     b       s10_main3
     .hword  0x46c0
     .word   0x0201e300              @ a record
@@ -1965,6 +1971,8 @@ s10_main3:
     strh    r3, [r2, #54]
     ldr_lit r0, 0x080117f8
     ldr     r1, [r0, #20]
+    cmp     r1, #48
+    bgt     s10_alt3                @ the alternate path
     ldrh    r0, [r2, #54]
     adds    r1, r1, r0
     str     r1, [r2, #64]
@@ -1975,8 +1983,6 @@ s10_main3:
     movs    r0, #22
     ldr     r2, [r2, #48]
     adds    r2, #240
-    cmp     r2, #48
-    bgt     s10_alt3                @ the alternate path
     b       s10_main4
     .hword  0x46c0
     .word   0x0201e500              @ a record
@@ -2025,6 +2031,8 @@ s10_main4:
     orrs    r2, r0
     movs    r0, #2
     ldrsh   r1, [r1, r0]
+    cmp     r1, #64
+    bgt     s10_alt4                @ the alternate path
     lsls    r0, r7, #4
     cmp     r0, r1
     bne     .L146
@@ -2037,8 +2045,6 @@ s10_main4:
     mov     r2, r8
     ldr     r3, [r2, #16]
     ldr_lit r2, 0x0801186c
-    cmp     r1, #64
-    bgt     s10_alt4                @ the alternate path
     b       section11
     .hword  0x46c0
     .word   0x0201e700              @ a record
@@ -2121,6 +2127,8 @@ s11_body:
     strb    r3, [r1, #31]
     ands    r2, r3
 .L153:
+    cmp     r3, #16
+    bgt     s11_alt1                @ the alternate path
     ldr_lit r0, 0x08011914
     lsls    r2, r2, #3
     strb    r2, [r0, #24]
@@ -2131,8 +2139,6 @@ s11_body:
     ldr     r0, [r1, #44]
     movs    r2, #0
     ldrsh   r1, [r1, r3]
-    cmp     r1, #16
-    bgt     s11_alt1                @ the alternate path
     b       s11_main2
     .word   0x0201e900              @ a record
     .word   0x0201e980              @ a record
@@ -2182,6 +2188,8 @@ s11_main2:
     strh    r0, [r2, #0]
     movs    r0, #236
     ldrb    r1, [r2, #21]
+    cmp     r1, #32
+    bgt     s11_alt2                @ the alternate path
     mov     r9, r1
     cmp     r7, r1
     bne     .L157
@@ -2193,8 +2201,6 @@ s11_main2:
     mov     r1, r12
     ldr     r0, [r2, #80]
     ldrb    r2, [r2, #18]
-    cmp     r1, #32
-    bgt     s11_alt2                @ the alternate path
     b       s11_main3
     .hword  0x46c0
     .word   0x0201eb80              @ a record
@@ -2244,6 +2250,8 @@ s11_main3:
     mov     r0, r9
     ldrb    r2, [r1, #23]
 .L160:
+    cmp     r2, #48
+    bgt     s11_alt3                @ the alternate path
     subs    r3, #185
     lsls    r0, r0, #1
     mov     r8, r2
@@ -2255,8 +2263,6 @@ s11_main3:
 .L161:
     strb    r1, [r1, #17]
     strh    r0, [r1, #18]
-    cmp     r3, #48
-    bgt     s11_alt3                @ the alternate path
     b       s11_main4
     .hword  0x46c0
     .word   0x0201ed80              @ a record
@@ -2309,6 +2315,8 @@ s11_main4:
     movs    r3, #183
 .L165:
     lsls    r0, r3, #6
+    cmp     r7, #64
+    bgt     s11_alt4                @ the alternate path
     mov     r3, r8
     strh    r0, [r2, #24]
     adds    r3, #137
@@ -2317,8 +2325,6 @@ s11_main4:
     orrs    r1, r0
     movs    r3, #48
     ldr     r2, [r0, #84]
-    cmp     r7, #64
-    bgt     s11_alt4                @ the alternate path
     b       section12
     .hword  0x46c0
     .word   0x0201ef80              @ a record
@@ -2393,6 +2399,8 @@ s12_body:
     movs    r1, #22
     movs    r1, #234
     mov     r9, r1
+    cmp     r3, #16
+    bgt     s12_alt1                @ the alternate path
     cmp     r3, #10
     bne     .L169
     cmp     r7, #100
@@ -2411,8 +2419,6 @@ s12_body:
     ldrsh   r0, [r2, r0]
 .L171:
     movs    r2, #65
-    cmp     r3, #16
-    bgt     s12_alt1                @ the alternate path
     b       s12_main2
     .word   0x0201e180              @ a record
     .word   0x0201e200              @ a record
@@ -2459,6 +2465,8 @@ s12_main2:
     lsls    r0, r0, #3
     ands    r0, r1
     strb    r6, [r3, #12]
+    cmp     r1, #32
+    bgt     s12_alt2                @ the alternate path
     cmp     r2, r0
     blt     .L174
     adds    r0, r7, r6
@@ -2473,8 +2481,6 @@ s12_main2:
     ands    r0, r1
     strb    r7, [r3, #30]
 .L175:
-    cmp     r0, #32
-    bgt     s12_alt2                @ the alternate path
     b       section13
     .hword  0x46c0
     .word   0x0201e400              @ a record
