@@ -72,14 +72,18 @@ TEST(Groups, FactsHold) {
             "    group=0x08000100-0x08000200:within=0x08000100-0x08000105:instructions=3\n"
             // A's load reads the word at A + 12; B reads nothing.
             "    group=0x08000100-0x08000100:pool=0x0800010c-0x0800010c:1/1\n"
-            "    group=0x08000200-0x08000200:pool=0x0800010c-0x0800010c:0/0";
+            "    group=0x08000200-0x08000200:pool=0x0800010c-0x0800010c:0/0\n"
+            // Behind A's last instruction (A + 6) the word A + 12 that its load
+            // reads; behind B's (B + 4) an alignment halfword at B + 6. No holes.
+            "    hole.pad+tail.pad=1 tail.pad+hole.pad=1 hole.words+tail.words=1 thumb:hole.pad+thumb:tail.pad=1\n"
+            "    group=0x08000100-0x08000100:hole.words+tail.words=1 group=0x08000100-0x08000100:hole.pad+tail.pad=0";
     // C: 16 bytes of span, one store with base r13 below it, one load with
     // base r15, one LDRH with base r4; its load reads 12 bytes ahead.
     m.two = "group=0x08000300-0x08000300:bytes.span=16 group=0x08000300-0x080003ff:mem.str.r13=1\n"
             "    group=0x08000300-0x08000300:mem.str.r13&mem.str.imm.off.down=1 group=0x08000300-0x08000400:arm_functions=2\n"
             "    group=0x08000400-0x08000400:lit.ahead=0 lit.ahead=12 mem.ldr.r15=1 half.ldrh.r4=1 mem.str.r2=0\n"
             "    group=0x08000400-0x08000400:calls.from=1:0 group=0x08000300-0x08000300:calls.from=1:0";
-    m.a = "lit.ahead=8 bl_in=1:1 bl_in=2:0 bl_in=1+2+3:1";
+    m.a = "lit.ahead=8 bl_in=1:1 bl_in=2:0 bl_in=1+2+3:1 tail.words+hole.words=1";
     m.c = "lit.ahead=12 mem.str.r13=1 mem.ldr.r15=1 op=0x08000304:mem.str.r13 op=0x08000308:half.ldrh.r4";
     // D's BLs land on a translated PC of set 2 (C + 4) and of set 1 (A + 4);
     // the third goes where nothing is translated.
@@ -99,7 +103,7 @@ TEST(Groups, MismatchesNameTheGroup) {
     group_image(b);
     marks m;
     m.one = "group=0x08000100-0x080001ff:functions=2 group=0x08000100-0x080002ff:bytes.span=16\n"
-            "    group=0x08000200-0x08000200:calls.from=1:2/1/1 lit.ahead=7";
+            "    group=0x08000200-0x08000200:calls.from=1:2/1/1 lit.ahead=7 hole.pad+tail.pad=2";
     m.two = "group=0x08000300-0x08000300:mem.str.r13&mem.str.imm.off.up=1";
     m.a = "bl_in=2:1";
     m.c = "lit.ahead=11";
@@ -118,6 +122,7 @@ TEST(Groups, MismatchesNameTheGroup) {
                   "callees, found 1 sites, 1 callers, 1 callees",
                   "d.txt:2: set 1: lit.ahead: expected every literal at most 7 bytes ahead, found 8 bytes ahead "
                   "(the load at 0x08000100)",
+                  "d.txt:2: set 1: hole.pad+tail.pad: expected 2, found 1",
                   "d.txt:5: set 2: group 0x08000300-0x08000300: mem.str.r13&mem.str.imm.off.up: expected 1, found 0",
                   "d.txt:10: build: lit.ahead: expected every literal at most 100 bytes ahead, found one 12 bytes "
                   "behind (the load at 0x08000500)",
@@ -174,6 +179,15 @@ TEST(Groups, BadValuesHaveTheirMessages) {
         {"fn_08000000_1 lit.ahead=1 lit.ahead=2\n", "d.txt:1: fn_08000000_1: lit.ahead given twice"},
         {"fn_08000000_1 mem.str.r13=1\n", "d.txt:1: fn_08000000_1: unknown key 'mem.str.r13'"},
         {"fn_08000000_0 mem.str.r16=1\n", "d.txt:1: fn_08000000_0: unknown key 'mem.str.r16'"},
+        // hole.X+tail.X: one kind in both places, narrowed alike, and not in within
+        {"set 1 hole.pad+tail.words=1\n", "d.txt:1: set 1: unknown key 'hole.pad+tail.words'"},
+        {"set 1 hole.pad+hole.pad=1\n", "d.txt:1: set 1: unknown key 'hole.pad+hole.pad'"},
+        {"set 1 hole.pad+tail.pad+b=1\n", "d.txt:1: set 1: unknown key 'hole.pad+tail.pad+b'"},
+        {"set 1 thumb:hole.pad+arm:tail.pad=1\n", "d.txt:1: set 1: unknown key 'thumb:hole.pad+arm:tail.pad'"},
+        {"set 1 hole.pad+b=1\n", "d.txt:1: set 1: unknown key 'hole.pad+b'"},
+        {"fn_08000000_1 within=0x08000000-0x08000010:hole.pad+tail.pad=1\n",
+         "d.txt:1: fn_08000000_1: within 0x08000000-0x08000010:hole.pad+tail.pad=1: 'hole.pad+tail.pad' is not a "
+         "sum of census keys that count instructions"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(parse_errors(std::string(text) + "set 2\nset 3\n"), lines{expected}) << text;

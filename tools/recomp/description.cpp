@@ -698,7 +698,7 @@ std::string counted_key_fault(const fact& x, int isa) {
     if (x.key == "within" && plain.find('+') != std::string::npos) {
         // A sum, narrowed as a whole on a set or build line.
         const int parts_isa = plain.size() == k.size() ? isa : k.compare(0, 6, "thumb:") == 0 ? 1 : 0;
-        if (!census_sum_known(plain, parts_isa))
+        if (!census_sum_known(plain, parts_isa) || !census_sum_counts_instructions(plain))
             wrong = "'" + k + "' is not a sum of census keys that count instructions";
     } else if (x.key == "within" && plain.find('&') != std::string::npos) {
         const int parts_isa = plain.size() == k.size() ? isa : k.compare(0, 6, "thumb:") == 0 ? 1 : 0;
@@ -1382,6 +1382,30 @@ bool census_meet_known(const std::string& key, int isa) {
     return true;
 }
 
+namespace {
+
+// Two keys that count the same kind of untranslated bytes in the holes and
+// behind the last instruction (hole.pad and tail.pad ...), in either order;
+// on set and build lines each may be narrowed the same way.
+bool untranslated_pair(const std::vector<std::string>& parts) {
+    if (parts.size() != 2) return false;
+    auto split = [](const std::string& k, std::string& narrow, std::string& place, std::string& kind) {
+        const size_t colon = k.find(':');
+        narrow = colon == std::string::npos ? "" : k.substr(0, colon);
+        const std::string plain = colon == std::string::npos ? k : k.substr(colon + 1);
+        const size_t dot = plain.find('.');
+        if (dot == std::string::npos) return false;
+        place = plain.substr(0, dot);
+        kind = plain.substr(dot + 1);
+        return (place == "hole" || place == "tail") &&
+               (kind == "pad" || kind == "words" || kind == "table" || kind == "other");
+    };
+    std::string n1, p1, k1, n2, p2, k2;
+    return split(parts[0], n1, p1, k1) && split(parts[1], n2, p2, k2) && n1 == n2 && k1 == k2 && p1 != p2;
+}
+
+}  // namespace
+
 bool census_sum_known(const std::string& key, int isa) {
     const std::vector<std::string> parts = census_sum_parts(key);
     if (parts.size() < 2) return false;
@@ -1389,8 +1413,18 @@ bool census_sum_known(const std::string& key, int isa) {
     for (const std::string& k : parts) {
         const size_t colon = k.find(':');
         const std::string plain = colon == std::string::npos ? k : k.substr(colon + 1);
-        if (!census_key_known(k, isa) || !census_key_counts_instructions(plain) || !once.insert(k).second)
-            return false;
+        if (!census_key_known(k, isa) || !once.insert(k).second) return false;
+        // Keys of the bytes a function leaves untranslated add up only with
+        // their counterpart of the other place: hole.X+tail.X.
+        if (!census_key_counts_instructions(plain) && !untranslated_pair(parts)) return false;
+    }
+    return true;
+}
+
+bool census_sum_counts_instructions(const std::string& key) {
+    for (const std::string& k : census_sum_parts(key)) {
+        const size_t colon = k.find(':');
+        if (!census_key_counts_instructions(colon == std::string::npos ? k : k.substr(colon + 1))) return false;
     }
     return true;
 }

@@ -125,10 +125,15 @@ bool census_key_counts_instructions(const std::string& key);
 
 // A sum of census keys, K1+K2+...: two or more keys of the instruction set
 // (isa as for census_key_known; on set and build lines each key may be
-// narrowed), each counting single instructions, none given twice. The fact
-// states the sum of their counts, so an instruction that two of the keys
-// count counts twice.
+// narrowed), each counting single instructions, none given twice; or the
+// two keys hole.X and tail.X of one kind X (pad, words, table, other), narrowed
+// alike. The fact states the sum of their counts, so an instruction that two
+// of the keys count counts twice.
 bool census_sum_known(const std::string& key, int isa);
+// Whether every key of such a sum counts single instructions (the sums that
+// within takes); the one other sum is hole.X+tail.X, untranslated bytes of
+// one kind in both places.
+bool census_sum_counts_instructions(const std::string& key);
 std::vector<std::string> census_sum_parts(const std::string& key);
 
 // A meet of census keys, K1&K2&...: two or more keys of the instruction set
