@@ -12,6 +12,7 @@
 
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
+#include "tools/recomp/values.h"
 
 namespace recomp {
 
@@ -23,7 +24,7 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load
+    callers, path, yesno, others, region, regs, live, load, values
 };
 
 struct key_info {
@@ -220,6 +221,9 @@ const std::map<std::string, key_info>& function_keys() {
         {"preds", {vtype::region, true}},
         {"reads", {vtype::regs, true}},         {"writes", {vtype::regs, true}},
         {"live", {vtype::live, true}},          {"live.next", {vtype::live, true}},
+        {"frame", {vtype::values, false}},      {"reserve", {vtype::values, false}},
+        {"saves", {vtype::values, true}},       {"preserves", {vtype::values, true}},
+        {"sp", {vtype::values, true}},          {"value", {vtype::values, true}},
     };
     return keys;
 }
@@ -346,6 +350,7 @@ const char* expected_form(vtype t) {
     case vtype::yesno: return "yes or no";
     case vtype::others: return "a list of fn_NAME, or none";
     case vtype::region: return "";  // region_value_form, by key
+    case vtype::values: return "";  // value_fact_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -400,6 +405,7 @@ bool parse_value(vtype t, fact& f) {
         if (v == "none") return true;
         return parse_value(vtype::order, f);
     case vtype::region: return region_value_parse(f);
+    case vtype::values: return value_fact_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -838,7 +844,9 @@ struct parser {
             if (!parse_value(info.type, f)) {
                 error(file, t.line,
                       who + ": " + f.key + ": expected " +
-                          (info.type == vtype::region ? region_value_form(f.key) : expected_form(info.type)) +
+                          (info.type == vtype::region   ? region_value_form(f.key)
+                           : info.type == vtype::values ? value_fact_form(f.key)
+                                                        : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
             }
@@ -1101,6 +1109,9 @@ struct parser {
                 wrong = x.key + " " + hex(x.first) + "-" + hex(x.second) + ":" + x.calls[0].first + " given twice";
             if (wrong.empty() && x.key == "links") wrong = links_fault(x, thumb);
             if (wrong.empty() && region_key(x.key)) wrong = region_shape_fault(x);
+            if (wrong.empty() && value_key(x.key)) wrong = value_shape_fault(f.facts[i]);
+            if (wrong.empty() && value_key(x.key) && !counts.insert({x.key, 0, 0, value_fact_place(x)}).second)
+                wrong = x.key + " " + value_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";

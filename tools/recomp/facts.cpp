@@ -6,6 +6,7 @@
 
 #include "tools/recomp/paths.h"
 #include "tools/recomp/regions.h"
+#include "tools/recomp/values.h"
 #include "tools/recomp/regs.h"
 
 namespace recomp {
@@ -1334,6 +1335,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     landed_census(a, found);
     overlay_census(a, found);
     path_checker paths(desc, a);
+    value_checker values(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
@@ -1407,6 +1409,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 std::string what, expected, found_value;
                 if (!paths.check(x, i, what, expected, found_value))
                     c.mismatch(x, d.name, what, expected, found_value);
+            } else if (value_key(k)) {
+                std::string what, expected, got;
+                if (!values.check(x, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);

@@ -1,0 +1,200 @@
+// What registers and stack words hold as a function runs: the frame it
+// builds, the registers it saves and gives back, SP and register values
+// before an instruction, and the facts frame=, reserve=, saves=,
+// preserves=, sp= and value= that state them.
+#include <gtest/gtest.h>
+
+#include "image_builder.h"
+#include "tools/recomp/facts.h"
+#include "tools/recomp/values.h"
+
+namespace {
+
+using namespace recomp_test;
+
+constexpr uint32_t A = 0x08000100;
+
+// A Thumb routine (offsets from A) and the leaf it calls:
+//   00 push {r4-r6, lr}     SP 16 below the entry SP; r4-r6 and lr saved
+//   02 sub sp, #8           24 below, 8 reserved
+//   04 str r0, [sp, #4]     r0 saved at 20 below
+//   06 movs r5, #0x87
+//   08 lsls r5, r5, #8      r5 = 0x8700
+//   0a add r1, sp, #4       r1 = sp-20
+//   0c ldr r2, [pc, #0x18]  the word at 0x28
+//   0e cmp r0, #0
+//   10 beq 16
+//   12 movs r3, #1
+//   14 b 18
+//   16 movs r3, #2          r3 differs on the two paths into 18
+//   18 bl B (two halves)    B keeps r1-r3, r5-r14: r0 and r4 are lost
+//   1c ldr r6, [sp, #4]     the saved r0
+//   1e add sp, #8
+//   20 pop {r4-r6}
+//   22 pop {r3}             the saved lr
+//   24 bx r3
+//   28 .word 0x12345678
+// B at 0x60: movs r0, #1; movs r4, #0; bx lr.
+// An ARM routine at 0x80:
+//   80 stmfd sp!, {r4, lr}
+//   84 sub sp, sp, #8       16 below, 8 reserved
+//   88 moveq r1, #1         r1 is its entry value or 1
+//   8c mov r2, #0x3f0       a rotated immediate
+//   90 add r3, r2, r2, lsl #2
+//   94 str r0, [sp, #4]!    r0 saved at 12 below, SP written back there
+//   98 ldr r12, [sp], #4    r12 = the saved r0, SP 8 below
+//   9c ldmfd sp!, {r4, pc}
+// A Thumb routine at 0xc0 that calls itself (its own calls keep nothing):
+//   c0 push {lr}; c2 cmp r0, #0; c4 beq ca; c6 bl C; ca pop {pc}
+// and one at 0xe0 with a BIOS call: movs r4, #3; movs r0, #1; swi 0x0b; bx lr.
+class ValueFacts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.thumb(A, {0xb570, 0xb082, 0x9001, 0x2587, t_lsl(5, 5, 8), 0xa901, t_ldr_pc(2, 0x18), 0x2800,
+                    t_bcond(cond_eq, A + 0x10, A + 0x16), 0x2301, t_b(A + 0x14, A + 0x18), 0x2302,
+                    t_bl_high(A + 0x18, A + 0x60), t_bl_low(A + 0x18, A + 0x60), 0x9e01, 0xb002, 0xbc70, 0xbc08,
+                    t_bx(3)});
+        b.word(A + 0x28, 0x12345678);
+        b.thumb(A + 0x60, {0x2001, 0x2400, t_bx(14)});
+        b.arm(A + 0x80, {0xe92d4010, 0xe24dd008, 0x03a01001, 0xe3a02e3f, 0xe0823102, 0xe5ad0004, 0xe49dc004,
+                         0xe8bd8010});
+        b.thumb(A + 0xc0, {0xb500, 0x2800, t_bcond(cond_eq, A + 0xc4, A + 0xca), t_bl_high(A + 0xc6, A + 0xc0),
+                           t_bl_low(A + 0xc6, A + 0xc0), 0xbd00});
+        b.thumb(A + 0xe0, {0x2403, 0x2001, 0xdf0b, t_bx(14)});
+    }
+    image_builder b;
+};
+
+TEST_F(ValueFacts, WhatTheRoutinesKeep) {
+    ASSERT_EQ(b.analyse("fn_08000100_1 frame=24 reserve=8 saves=r0-r14:r0,r4-r6,lr preserves=r0-r14:r4-r13\n"
+                        "    sp=0x08000100:0 sp=0x08000104:24 sp=0x08000118:24 sp=0x08000122:4 sp=0x08000124:0\n"
+                        "    value=0x08000118:r5:0x8700 value=0x08000118:r1:sp-20 value=0x08000118:r2:0x12345678\n"
+                        "    value=0x0800011e:r2:[0x08000128]\n"
+                        "    value=0x0800011c:r2:305419896 value=0x0800011c:lr:0x0800011d value=0x0800011c:r5:34560\n"
+                        "    value=0x0800011e:r6:r0 value=0x08000124:r3:lr value=0x08000124:r4:r4\n"
+                        "    value=0x08000112:r0:r0 value=0x08000100:sp:sp\n"
+                        "fn_08000160_1 frame=0 reserve=0 saves=r0-r14:none preserves=r0-r14:r1-r3,r5-r14\n"
+                        "fn_08000180_0 frame=16 reserve=8 saves=r0-r14:r0,r4,lr preserves=r0-r14:r0,r4-r11,sp,lr\n"
+                        "    value=0x08000198:r3:0x13b0 value=0x08000198:sp:sp-12 sp=0x0800019c:8\n"
+                        "    value=0x0800019c:r12:r0 value=0x08000190:r2:0x3f0 value=0x08000188:r1:r1\n"
+                        "fn_080001c0_1 frame=4 saves=lr:lr preserves=r0-r14:none value=0x080001c6:lr:lr\n"
+                        "fn_080001e0_1 preserves=r0-r14:r5-r14 value=0x080001e6:r4:3 value=0x080001e4:r0:1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+}
+
+TEST_F(ValueFacts, Mismatches) {
+    ASSERT_EQ(b.analyse("fn_08000100_1 frame=16 reserve=24 saves=r0-r3:none preserves=r4-r14:r4-r14\n"
+                        "    sp=0x08000118:16 sp=0x08000126:0 value=0x08000118:r3:1 value=0x0800011c:r4:r4\n"
+                        "    value=0x0800011c:r0:0 value=0x0800011e:r6:r1+4 value=0x0800011a:r3:[0x08000128]\n"
+                        "    value=0x08000118:r5:[0x00000010]\n"
+                        "fn_08000160_1\n"
+                        "fn_08000180_0 value=0x0800018c:r1:1 value=0x08000198:sp:sp-16\n"
+                        "fn_080001c0_1 sp=0x080001ca:4 value=0x080001ca:lr:0x080001cb\n"
+                        "fn_080001e0_1 value=0x080001e6:r0:1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: frame: expected 16 bytes, found 24 bytes",
+                  "d.txt:1: fn_08000100_1: reserve: expected 24 bytes, found 8 bytes",
+                  "d.txt:1: fn_08000100_1: saves r0-r3: expected none, found r0",
+                  "d.txt:1: fn_08000100_1: preserves r4-r14: expected r4-r14, found r4-r13",
+                  "d.txt:2: fn_08000100_1: sp 0x08000118: expected sp-16, found sp-24",
+                  "d.txt:2: fn_08000100_1: sp 0x08000126: expected sp, found no translated instruction",
+                  "d.txt:2: fn_08000100_1: value 0x08000118 r3: expected 0x00000001, found unknown",
+                  "d.txt:2: fn_08000100_1: value 0x0800011c r4: expected r4, found unknown",
+                  "d.txt:3: fn_08000100_1: value 0x0800011c r0: expected 0x00000000, found unknown",
+                  "d.txt:3: fn_08000100_1: value 0x0800011e r6: expected r1+4, found r0",
+                  "d.txt:3: fn_08000100_1: value 0x0800011a r3: expected 0x12345678, found unknown",
+                  "d.txt:4: fn_08000100_1: value 0x08000118 r5: expected the word at 0x00000010, found no such word "
+                  "in the image",
+                  "d.txt:6: fn_08000180_0: value 0x0800018c r1: expected 0x00000001, found unknown",
+                  "d.txt:6: fn_08000180_0: value 0x08000198 sp: expected sp-16, found sp-12",
+                  "d.txt:7: fn_080001c0_1: sp 0x080001ca: expected sp-4, found unknown",
+                  "d.txt:7: fn_080001c0_1: value 0x080001ca lr: expected 0x080001cb, found unknown",
+                  "d.txt:8: fn_080001e0_1: value 0x080001e6 r0: expected 0x00000001, found unknown",
+              }));
+}
+
+// The values as facts write them, and back.
+TEST(Values, Text) {
+    const std::pair<recomp::guest_value, const char*> texts[] = {
+        {recomp::guest_value::of(0x8700), "0x00008700"},
+        {recomp::guest_value::from(13, 0u - 300), "sp-300"},
+        {recomp::guest_value::from(14), "lr"},
+        {recomp::guest_value::from(4, 8), "r4+8"},
+        {recomp::guest_value{}, "unknown"},
+    };
+    for (const auto& [v, text] : texts) {
+        EXPECT_EQ(recomp::guest_value_text(v), text);
+        if (v.kind == recomp::guest_value::unknown) continue;
+        recomp::guest_value back;
+        EXPECT_EQ(recomp::guest_value_parse(text, back), "") << text;
+        EXPECT_TRUE(back == v) << text;
+    }
+}
+
+TEST(Values, FactsParse) {
+    recomp::description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text("d.txt",
+                                               "fn_08000100_1 frame=300 reserve=0x10 saves=r0-r10:r0,r4-r10\n"
+                                               "    preserves=r4-r10,sp:r4-r10,sp sp=0x08000104:24 value=0x08000104:r0:0\n"
+                                               "    value=0x08000104:r1:r10-4 value=0x08000106:sp:sp-300\n",
+                                               d, errors))
+        << errors[0];
+    const std::vector<recomp::fact>& f = d.functions.at(0).facts;
+    ASSERT_EQ(f.size(), 8u);
+    EXPECT_EQ(f[0].number, 300u);
+    EXPECT_EQ(f[1].number, 16u);
+    EXPECT_EQ(f[2].second, 0x07ffu);
+    EXPECT_EQ(f[2].number, 0x07f1u);
+    EXPECT_EQ(f[3].second, 0x27f0u);
+    EXPECT_EQ(f[4].first, 0x08000104u);
+    EXPECT_EQ(f[4].number, 24u);
+    EXPECT_EQ(f[6].second, 1u);
+    EXPECT_EQ(f[7].second, 13u);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"fn_08000100_1 frame=x\n", "d.txt:1: fn_08000100_1: frame: expected a number, found 'x'"},
+        {"fn_08000100_1 frame=4 frame=4\n", "d.txt:1: fn_08000100_1: frame given twice"},
+        {"fn_08000100_1 reserve=4:2\n", "d.txt:1: fn_08000100_1: reserve: expected a number, found '4:2'"},
+        {"fn_08000100_1 saves=r0-r3\n", "d.txt:1: fn_08000100_1: saves: expected REGISTERS:LIST, found 'r0-r3'"},
+        {"fn_08000100_1 preserves=r0-r3:r4\n", "d.txt:1: fn_08000100_1: preserves r0-r3:r4: r4 not among r0-r3"},
+        {"fn_08000100_1 preserves=r4:r4 preserves=r4:none\n", "d.txt:1: fn_08000100_1: preserves r4 given twice"},
+        {"fn_08000100_1 saves=r0-r15:none\n",
+         "d.txt:1: fn_08000100_1: saves r0-r15:none: 'r0-r15': r15 is not counted"},
+        {"fn_08000100_1 sp=0x08000100\n", "d.txt:1: fn_08000100_1: sp: expected ADDR:N, found '0x08000100'"},
+        {"fn_08000100_1 sp=0x08000100:4 sp=0x8000100:8\n", "d.txt:1: fn_08000100_1: sp 0x08000100 given twice"},
+        {"fn_08000100_1 value=0x08000100:r0\n",
+         "d.txt:1: fn_08000100_1: value: expected ADDR:REGISTER:VALUE, found '0x08000100:r0'"},
+        {"fn_08000100_1 value=0x08000100:r0-r1:0\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:r0-r1:0: 'r0-r1' is not one register"},
+        {"fn_08000100_1 value=0x08000100:pc:0\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:pc:0: 'pc' is not a register (r0 to r14, sp, lr) or a range of "
+         "them"},
+        {"fn_08000100_1 value=0x08000100:r0:sp+\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:r0:sp+: 'sp+' is not a number, a register with an "
+         "offset (rN, rN+K, rN-K, sp-K) or an image word [ADDR]"},
+        {"fn_08000100_1 value=0x08000100:r0:r1*2\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:r0:r1*2: 'r1*2' is not a number, a register with an "
+         "offset (rN, rN+K, rN-K, sp-K) or an image word [ADDR]"},
+        {"fn_08000100_1 value=0x08000100:r0:[0x08000102]\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:r0:[0x08000102]: '[0x08000102]' is not a number, a register "
+         "with an offset (rN, rN+K, rN-K, sp-K) or an image word [ADDR]"},
+        {"fn_08000100_1 value=0x08000100:r0:4294967296\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:r0:4294967296: '4294967296' is not a 32-bit number"},
+        {"fn_08000100_1 value=0x08000100:r0:1 value=0x8000100:r0:2\n",
+         "d.txt:1: fn_08000100_1: value 0x08000100:r0 given twice"},
+        {"set 6 frame=4\n", "d.txt:1: set 6: unknown key 'frame'"},
+    };
+    for (const auto& [text, error] : bad) {
+        recomp::description e;
+        std::vector<std::string> found;
+        recomp::description_parse_text("d.txt", text, e, found);
+        ASSERT_EQ(found.size(), 1u) << text << (found.empty() ? "" : ": " + found[0]);
+        EXPECT_EQ(found[0], error) << text;
+    }
+}
+
+}  // namespace
