@@ -197,4 +197,97 @@ TEST(Values, FactsParse) {
     }
 }
 
+// What single instructions do to the values, one small routine each (from
+// 0x08000400 on, 0x40 apart), read before the instruction at an offset.
+TEST(Values, InstructionByInstruction) {
+    using gv = recomp::guest_value;
+    struct check {
+        uint32_t reg;
+        gv want;
+    };
+    struct routine {
+        const char* what;
+        bool thumb;
+        std::vector<uint32_t> code;
+        uint32_t at;  // offset of the instruction the checks are read before
+        std::vector<check> checks;
+    };
+    const uint32_t g = 0x08000400;
+    const gv unknown{};
+    const routine routines[] = {
+        {"sub sp, #8; add r1, sp, #0; stmia r1!, {r4, r5}; add r2, sp, #0; ldmia r2!, {r6, r7}; add sp, #8",
+         true,
+         {0xb082, 0xa900, 0xc130, 0xaa00, 0xcac0, 0xb002, t_bx(14)},
+         0x0c,
+         {{6, gv::from(4)}, {7, gv::from(5)}, {1, gv::from(13)}, {2, gv::from(13)}, {13, gv::from(13)}}},
+        {"mov r8, sp; movs r1, #12; add r8, r1; mov r9, pc",
+         true,
+         {0x46e8, 0x210c, 0x4488, 0x46f9, t_bx(14)},
+         0x08,
+         {{8, gv::from(13, 12)}, {9, gv::of(g + 0x40 + 6 + 4)}, {1, gv::of(12)}}},
+        {"movs r0, #1; lsls r0, r0, #31; asrs r1, r0, #4; lsrs r2, r0, #32; movs r3, #5; negs r3, r3; "
+         "adds r5, r4, #7; subs r6, r5, r4",
+         true,
+         {0x2001, 0x07c0, 0x1101, 0x0802, 0x2305, 0x425b, 0x1de5, 0x1b2e, t_bx(14)},
+         0x10,
+         {{0, gv::of(0x80000000)}, {1, gv::of(0xf8000000)}, {2, gv::of(0)}, {3, gv::of(0xfffffffb)},
+          {5, gv::from(4, 7)}, {6, gv::of(7)}}},
+        {"push {r4}; add r1, sp, #0; strb r0, [r1, #1]; pop {r5}: the byte store spoils the saved word",
+         true,
+         {0xb410, 0xa900, 0x7048, 0xbc20, t_bx(14)},
+         0x08,
+         {{5, unknown}, {13, gv::from(13)}}},
+        {"mov r0, sp; stmib r0!, {r4, r5}; ldmda r0, {r6, r7}",
+         false,
+         {0xe1a0000d, 0xe9a00030, 0xe81000c0, 0xe12fff1e},
+         0x0c,
+         {{0, gv::from(13, 8)}, {6, gv::from(4)}, {7, gv::from(5)}}},
+        {"mov r1, #3; mov r2, r1, lsl #4; rsb r3, r2, #0x100; addne r4, r4, #4; movs r5, r1, lsr #32",
+         false,
+         {0xe3a01003, 0xe1a02201, 0xe2623c01, 0x12844004, 0xe1b05021, 0xe12fff1e},
+         0x14,
+         {{2, gv::of(0x30)}, {3, gv::of(0xd0)}, {4, unknown}, {5, gv::of(0)}}},
+        {"str lr, [sp, #-4]!; sub sp, sp, #16; add sp, sp, #16; ldr r0, [sp], #4; ldrh r1, [r2, #2]",
+         false,
+         {0xe52de004, 0xe24dd010, 0xe28dd010, 0xe49d0004, 0xe1d210b2, 0xe12fff1e},
+         0x14,
+         {{0, gv::from(14)}, {1, unknown}, {13, gv::from(13)}}},
+    };
+    image_builder b;
+    std::string text;
+    uint32_t at = g;
+    for (const routine& r : routines) {
+        uint32_t pc = at;
+        for (uint32_t c : r.code) {
+            if (r.thumb) {
+                b.thumb(pc, {static_cast<uint16_t>(c)});
+                pc += 2;
+            } else {
+                b.arm(pc, {c});
+                pc += 4;
+            }
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "fn_%08x_%d\n", at, r.thumb ? 1 : 0);
+        text += name;
+        at += 0x40;
+    }
+    ASSERT_EQ(b.analyse(text), std::vector<std::string>{});
+    recomp::value_checker values(b.desc, b.a);
+    for (size_t i = 0; i < std::size(routines); ++i) {
+        const routine& r = routines[i];
+        const recomp::values_found& f = values.of(i);
+        const recomp::value_state& s = f.before.at(g + 0x40 * static_cast<uint32_t>(i) + r.at);
+        ASSERT_TRUE(s.reached) << r.what;
+        for (const check& c : r.checks)
+            EXPECT_EQ(recomp::guest_value_text(s.r[c.reg]), recomp::guest_value_text(c.want))
+                << r.what << ": r" << c.reg;
+    }
+    // The frame, the reserve and the saved lr of the last one.
+    EXPECT_EQ(values.of(6).frame, 20u);
+    EXPECT_EQ(values.of(6).reserve, 16u);
+    EXPECT_EQ(values.of(6).saved, 1u << 14);
+    EXPECT_EQ(values.of(3).saved, 1u << 4);  // noted when pushed, spoilt later
+}
+
 }  // namespace
