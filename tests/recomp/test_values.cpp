@@ -44,7 +44,10 @@ constexpr uint32_t A = 0x08000100;
 //   94 str r0, [sp, #4]!    r0 saved at 12 below, SP written back there
 //   98 ldr r12, [sp], #4    r12 = the saved r0, SP 8 below
 //   9c ldmfd sp!, {r4, pc}
-// A Thumb routine at 0xc0 that calls itself (its own calls keep nothing):
+// A Thumb routine at 0xc0 whose BL goes back to its own first PC, a branch
+// within its stretch: at 0xc0 the entry state meets the one the BL leaves
+// (SP 4 lower, lr its return address), so SP and lr are unknown from there
+// on and the push saves nothing known; r0-r12 keep their entry values:
 //   c0 push {lr}; c2 cmp r0, #0; c4 beq ca; c6 bl C; ca pop {pc}
 // and one at 0xe0 with a BIOS call: movs r4, #3; movs r0, #1; swi 0x0b; bx lr.
 class ValueFacts : public ::testing::Test {
@@ -77,7 +80,7 @@ TEST_F(ValueFacts, WhatTheRoutinesKeep) {
                         "fn_08000180_0 frame=16 reserve=8 saves=r0-r14:r0,r4,lr preserves=r0-r14:r0,r4-r11,sp,lr\n"
                         "    value=0x08000198:r3:0x13b0 value=0x08000198:sp:sp-12 sp=0x0800019c:8\n"
                         "    value=0x0800019c:r12:r0 value=0x08000190:r2:0x3f0 value=0x08000188:r1:r1\n"
-                        "fn_080001c0_1 frame=4 saves=lr:lr preserves=r0-r14:none value=0x080001c6:lr:lr\n"
+                        "fn_080001c0_1 frame=0 saves=lr:none preserves=r0-r14:r0-r12 value=0x080001c6:r0:r0\n"
                         "fn_080001e0_1 preserves=r0-r14:r5-r14 value=0x080001e6:r4:3 value=0x080001e4:r0:1\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
@@ -288,6 +291,32 @@ TEST(Values, InstructionByInstruction) {
     EXPECT_EQ(values.of(6).reserve, 16u);
     EXPECT_EQ(values.of(6).saved, 1u << 14);
     EXPECT_EQ(values.of(3).saved, 1u << 4);  // noted when pushed, spoilt later
+}
+
+// A routine whose run goes on into the next function (the first pushes, the
+// second pops and returns) keeps what the two keep together, and its caller
+// relies on that; two routines that call each other keep nothing across
+// those calls:
+//   500 push {r4, lr}; 502 movs r4, #9; then 504 (a function of its own)
+//   pop {r4}; pop {r3}; bx r3
+//   540 push {lr}; 542 bl 500; 546 pop {pc}
+//   580 push {r4, lr}; 582 bl 5c0; 586 pop {r4, pc}
+//   5c0 push {lr}; 5c2 bl 580; 5c6 pop {pc}
+TEST(Values, RunsOnAndCallsBack) {
+    const uint32_t g = 0x08000500;
+    image_builder b;
+    b.thumb(g, {0xb510, 0x2409, 0xbc10, 0xbc08, t_bx(3)});
+    b.thumb(g + 0x40, {0xb500, t_bl_high(g + 0x42, g), t_bl_low(g + 0x42, g), 0xbd00});
+    b.thumb(g + 0x80, {0xb510, t_bl_high(g + 0x82, g + 0xc0), t_bl_low(g + 0x82, g + 0xc0), 0xbd10});
+    b.thumb(g + 0xc0, {0xb500, t_bl_high(g + 0xc2, g + 0x80), t_bl_low(g + 0xc2, g + 0x80), 0xbd00});
+    ASSERT_EQ(b.analyse("fn_08000500_1 frame=8 saves=r0-r14:r4,lr preserves=r0-r14:r0-r2,r4-r14\n"
+                        "fn_08000504_1 frame=0 preserves=r0-r14:r0-r2,r5-r12,lr\n"
+                        "fn_08000540_1 value=0x08000546:r4:r4 sp=0x08000546:4 preserves=r0-r14:r0-r2,r4-r13\n"
+                        "fn_08000580_1 preserves=r0-r14:none sp=0x08000586:8\n"
+                        "fn_080005c0_1 preserves=r0-r14:none\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{"d.txt:4: fn_08000580_1: sp 0x08000586: expected sp-8, found unknown"}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ gv both_constant(const gv& a, const gv& b, uint32_t (*f)(uint32_t, uint32_t)) {
 
 struct machine {
     const image* img;
-    const function_result& r;
+    uint32_t displacement;  // of the function that translates the instruction
     value_state s;
     uint16_t* saved;
 
@@ -147,7 +147,7 @@ void machine::thumb(const instruction& ins) {
     case thumb_form::bl_high: set(lr_reg, gv::of(pc4 + a[0])); return;
     case thumb_form::bl_low: set(lr_reg, gv::of((pc + 2) | 1)); return;
     case thumb_form::pc_load: {
-        const uint32_t at = ((pc4 & ~3u) + a[1]) + r.displacement;
+        const uint32_t at = ((pc4 & ~3u) + a[1]) + displacement;
         set(a[0], img && img->holds(at, 4) ? gv::of(img->read32(at)) : gv{});
         return;
     }
@@ -578,35 +578,84 @@ bool value_checker::leads_to(size_t from, size_t to) {
 const values_found& value_checker::of(size_t index) {
     if (state_[index] == 2) return found_[index];
     state_[index] = 1;
-    const function_result& r = a_.functions[index];
     values_found& f = found_[index];
     f = values_found{};
-    const size_t n = r.code.size();
+    // The function's own instructions, then those of the described
+    // functions its runs go on into (a run on, or a branch, to another
+    // function's first PC), and theirs in turn: one run of the routine.
+    std::vector<size_t> chain{index};
+    std::vector<const instruction*> code;
+    std::vector<uint32_t> displacement;
+    std::map<uint32_t, size_t> at;
+    std::vector<uint32_t> outside;  // places control goes to that no function of the chain translates
+    for (size_t c = 0; c < chain.size(); ++c) {
+        const function_result& r = a_.functions[chain[c]];
+        for (const instruction& ins : r.code) {
+            at[ins.pc] = code.size();
+            code.push_back(&ins);
+            displacement.push_back(r.displacement);
+        }
+        for (const instruction& ins : r.code)
+            for (uint32_t pc : ins.next) {
+                if (instruction_index(r, pc) >= 0) continue;
+                size_t g = a_.functions.size();
+                for (size_t k = 0; k < a_.functions.size(); ++k)
+                    if (!a_.functions[k].left_out && a_.functions[k].first == pc && a_.functions[k].thumb == r.thumb &&
+                        !a_.functions[k].code.empty())
+                        g = k;
+                if (g == a_.functions.size())
+                    outside.push_back(pc);
+                else if (std::find(chain.begin(), chain.end(), g) == chain.end())
+                    chain.push_back(g);
+            }
+    }
+    const size_t n = code.size(), own = a_.functions[index].code.size();
+    auto index_of = [&](uint32_t pc) -> long {
+        auto it = at.find(pc);
+        return it == at.end() ? -1 : static_cast<long>(it->second);
+    };
     std::vector<value_state> in(n);
     std::vector<std::vector<size_t>> next(n);
     // What each call's callee keeps: the preserves of a described callee
-    // that leads back to no caller of it here, nothing else. A direct call
-    // goes on at its return point, also one of the function itself.
+    // that leads back to no function of the chain, nothing else. A call
+    // goes on at its return point; a BL within the function's own stretch
+    // (to its own first PC too) is a branch, as the walk follows it.
     std::vector<int> keeps(n, -1);
     for (size_t i = 0; i < n; ++i) {
-        const instruction& ins = r.code[i];
-        const bool direct = ins.bl && (ins.callee >= 0 || !ins.named_callee.empty());
-        if (direct) {
-            const long back = instruction_index(r, ins.pc + (ins.thumb ? 2 : 4));
-            if (back >= 0) next[i].push_back(static_cast<size_t>(back));
-        } else {
-            for (uint32_t pc : register_successors(r, i))
-                next[i].push_back(static_cast<size_t>(instruction_index(r, pc)));
+        const instruction& ins = *code[i];
+        const bool direct = ins.bl && !ins.bl_local && (ins.callee >= 0 || !ins.named_callee.empty());
+        std::vector<uint32_t> to = ins.next;
+        if (direct) to = {ins.pc + (ins.thumb ? 2 : 4)};
+        for (uint32_t pc : to) {
+            const long k = index_of(pc);
+            if (k >= 0 && std::find(next[i].begin(), next[i].end(), static_cast<size_t>(k)) == next[i].end())
+                next[i].push_back(static_cast<size_t>(k));
         }
         const bool call = direct || (ins.bl && !ins.bl_local) || ins.register_call;
         if (!call) continue;
         keeps[i] = 0;
-        if (ins.bl && ins.callee >= 0 && !a_.functions[static_cast<size_t>(ins.callee)].left_out &&
-            !leads_to(static_cast<size_t>(ins.callee), index))
-            keeps[i] = of(static_cast<size_t>(ins.callee)).preserved;
+        if (!ins.bl || ins.callee < 0) continue;
+        const size_t callee = static_cast<size_t>(ins.callee);
+        bool back = a_.functions[callee].left_out;
+        for (size_t c : chain) back = back || callee == c || leads_to(callee, c);
+        if (!back) keeps[i] = of(callee).preserved;
     }
     // Stores noted while the states still change count for nothing.
-    uint16_t saved = 0, preserved = 0x7fff, passing = 0;
+    uint16_t saved = 0, preserved = outside.empty() ? 0x7fff : 0, passing = 0;
+    auto step = [&](size_t i, uint16_t* noted) {
+        const instruction& ins = *code[i];
+        machine m{a_.img, displacement[i], in[i], noted};
+        if (ins.thumb)
+            m.thumb(ins);
+        else
+            m.arm(ins);
+        if (keeps[i] >= 0) {
+            const gv sp = in[i].r[sp_reg];
+            m.call(keeps[i], sp.kind == gv::entry && sp.reg == sp_reg);
+        }
+        if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, in[i]);
+        return m.s;
+    };
     if (n > 0) {
         in[0] = entry_state();
         std::deque<size_t> work{0};
@@ -616,47 +665,29 @@ const values_found& value_checker::of(size_t index) {
             const size_t i = work.front();
             work.pop_front();
             queued[i] = false;
-            const instruction& ins = r.code[i];
-            machine m{a_.img, r, in[i], &passing};
-            if (ins.thumb)
-                m.thumb(ins);
-            else
-                m.arm(ins);
-            if (keeps[i] >= 0) {
-                const gv sp = in[i].r[sp_reg];
-                m.call(keeps[i], sp.kind == gv::entry && sp.reg == sp_reg);
-            }
-            if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) {
-                value_state held = in[i];
-                merge(m.s, held);
-            }
+            const value_state after = step(i, &passing);
             for (size_t s : next[i])
-                if (merge(in[s], m.s) && !queued[s]) {
+                if (merge(in[s], after) && !queued[s]) {
                     queued[s] = true;
                     work.push_back(s);
                 }
         }
-        // One more pass over the fixed point for what it holds.
+        // One more pass over the fixed point for what it holds: the frame
+        // and the saved registers over the function's own instructions, the
+        // preserved ones over every return of the run.
         for (size_t i = 0; i < n; ++i) {
             if (!in[i].reached) continue;
-            const instruction& ins = r.code[i];
-            note_depth(in[i], f);
-            machine m{a_.img, r, in[i], &saved};
-            if (ins.thumb)
-                m.thumb(ins);
-            else
-                m.arm(ins);
-            if (keeps[i] >= 0) {
-                const gv sp = in[i].r[sp_reg];
-                m.call(keeps[i], sp.kind == gv::entry && sp.reg == sp_reg);
+            const value_state after = step(i, i < own ? &saved : &passing);
+            if (i < own) {
+                note_depth(in[i], f);
+                note_depth(after, f);
             }
-            note_depth(m.s, f);
-            if (ins.computed)
+            if (code[i]->computed)
                 for (uint32_t k = 0; k < 15; ++k)
-                    if (m.s.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
+                    if (after.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
         }
     }
-    for (size_t i = 0; i < n; ++i) f.before[r.code[i].pc] = in[i];
+    for (size_t i = 0; i < own; ++i) f.before[code[i]->pc] = in[i];
     f.saved = saved;
     f.preserved = preserved;
     state_[index] = 2;
