@@ -47,7 +47,9 @@ constexpr uint32_t A = 0x08000100;
 // A Thumb routine at 0xc0 whose BL goes back to its own first PC, a branch
 // within its stretch: at 0xc0 the entry state meets the one the BL leaves
 // (SP 4 lower, lr its return address), so SP and lr are unknown from there
-// on and the push saves nothing known; r0-r12 keep their entry values:
+// on and the push saves nothing known; the pop {pc} goes to a place not
+// known, so of r0-r12, which keep their entry values, only the calling
+// convention's r4-r11 count as kept:
 //   c0 push {lr}; c2 cmp r0, #0; c4 beq ca; c6 bl C; ca pop {pc}
 // and one at 0xe0 with a BIOS call: movs r4, #3; movs r0, #1; swi 0x0b; bx lr.
 class ValueFacts : public ::testing::Test {
@@ -80,7 +82,7 @@ TEST_F(ValueFacts, WhatTheRoutinesKeep) {
                         "fn_08000180_0 frame=16 reserve=8 saves=r0-r14:r0,r4,lr preserves=r0-r14:r0,r4-r11,sp,lr\n"
                         "    value=0x08000198:r3:0x13b0 value=0x08000198:sp:sp-12 sp=0x0800019c:8\n"
                         "    value=0x0800019c:r12:r0 value=0x08000190:r2:0x3f0 value=0x08000188:r1:r1\n"
-                        "fn_080001c0_1 frame=0 saves=lr:none preserves=r0-r14:r0-r12 value=0x080001c6:r0:r0\n"
+                        "fn_080001c0_1 frame=0 saves=lr:none preserves=r0-r14:r4-r11 value=0x080001c6:r0:r0\n"
                         "fn_080001e0_1 preserves=r0-r14:r5-r14 value=0x080001e6:r4:3 value=0x080001e4:r0:1\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
@@ -255,6 +257,17 @@ TEST(Values, InstructionByInstruction) {
          {0xe52de004, 0xe24dd010, 0xe28dd010, 0xe49d0004, 0xe1d210b2, 0xe12fff1e},
          0x14,
          {{0, gv::from(14)}, {1, unknown}, {13, gv::from(13)}}},
+        {"mov r0, sp; str r4, [r0, #-4]!; swp r1, r5, [r0]; ldr r2, [r0]: the swap reads the stored r4 and "
+         "leaves r5 in its place",
+         false,
+         {0xe1a0000d, 0xe5204004, 0xe1001095, 0xe5902000, 0xe12fff1e},
+         0x10,
+         {{0, gv::from(13, 0u - 4)}, {1, gv::from(4)}, {2, gv::from(5)}}},
+        {"mov r0, sp; stmia r0!, {}: an empty list moves the base by 64",
+         false,
+         {0xe1a0000d, 0xe8a00000, 0xe12fff1e},
+         0x08,
+         {{0, gv::from(13, 64)}}},
     };
     image_builder b;
     std::string text;
@@ -295,8 +308,10 @@ TEST(Values, InstructionByInstruction) {
 
 // A routine whose run goes on into the next function (the first pushes, the
 // second pops and returns) keeps what the two keep together, and its caller
-// relies on that; two routines that call each other keep nothing across
-// those calls:
+// relies on that; the second alone jumps to a word it never stored, a place
+// not known, so only the calling convention's r4 to r11 and SP can count as
+// kept (of them, r4 is popped); two routines that call each other keep, across
+// those calls, only what the convention keeps (r0 is lost, SP stays):
 //   500 push {r4, lr}; 502 movs r4, #9; then 504 (a function of its own)
 //   pop {r4}; pop {r3}; bx r3
 //   540 push {lr}; 542 bl 500; 546 pop {pc}
@@ -310,13 +325,80 @@ TEST(Values, RunsOnAndCallsBack) {
     b.thumb(g + 0x80, {0xb510, t_bl_high(g + 0x82, g + 0xc0), t_bl_low(g + 0x82, g + 0xc0), 0xbd10});
     b.thumb(g + 0xc0, {0xb500, t_bl_high(g + 0xc2, g + 0x80), t_bl_low(g + 0xc2, g + 0x80), 0xbd00});
     ASSERT_EQ(b.analyse("fn_08000500_1 frame=8 saves=r0-r14:r4,lr preserves=r0-r14:r0-r2,r4-r14\n"
-                        "fn_08000504_1 frame=0 preserves=r0-r14:r0-r2,r5-r12,lr\n"
+                        "fn_08000504_1 frame=0 preserves=r0-r14:r5-r11\n"
                         "fn_08000540_1 value=0x08000546:r4:r4 sp=0x08000546:4 preserves=r0-r14:r0-r2,r4-r13\n"
-                        "fn_08000580_1 preserves=r0-r14:none sp=0x08000586:8\n"
-                        "fn_080005c0_1 preserves=r0-r14:none\n"),
+                        "fn_08000580_1 preserves=r0-r14:r4-r11,sp sp=0x08000586:8 value=0x08000586:r0:r0\n"
+                        "fn_080005c0_1 preserves=r0-r14:r4-r11,sp\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
-              (std::vector<std::string>{"d.txt:4: fn_08000580_1: sp 0x08000586: expected sp-8, found unknown"}));
+              (std::vector<std::string>{"d.txt:4: fn_08000580_1: value 0x08000586 r0: expected r0, found unknown"}));
 }
 
 }  // namespace
+
+// Two routines each of whose runs goes on into a function that calls the
+// other routine: the chain of calls leads back through the runs, so neither
+// call is read from the other's own keeping (each keeps what the calling
+// convention keeps, r4 to r11 and SP):
+//   600 push {lr}, running on into 602: bl 640; pop {pc}
+//   640 push {lr}, running on into 642: bl 600; pop {pc}
+// From 600 the pop gives back the pushed lr: a return, SP as at entry.
+// From 602 alone the pop reads a word 602 never stored: a jump to a place
+// not known, after which only the convention's registers count as kept.
+TEST(Values, CallsBackThroughRuns) {
+    const uint32_t g = 0x08000600;
+    image_builder b;
+    b.thumb(g, {0xb500, t_bl_high(g + 2, g + 0x40), t_bl_low(g + 2, g + 0x40), 0xbd00});
+    b.thumb(g + 0x40, {0xb500, t_bl_high(g + 0x42, g), t_bl_low(g + 0x42, g), 0xbd00});
+    ASSERT_EQ(b.analyse("fn_08000600_1 frame=4 preserves=r0-r14:r4-r11,sp\n"
+                        "fn_08000602_1 frame=0 preserves=r0-r14:r4-r11 sp=0x08000606:0 value=0x08000606:r0:r0\n"
+                        "fn_08000640_1 frame=4 preserves=r0-r14:r4-r11,sp\n"
+                        "fn_08000642_1 preserves=r0-r14:r4-r11 value=0x08000646:r4:r4\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              std::vector<std::string>{"d.txt:2: fn_08000602_1: value 0x08000606 r0: expected r0, found unknown"});
+}
+
+// Calls through a register: a Thumb routine calls a veneer that jumps
+// through r1 (no return of its own: it gives back only what the routine it
+// jumps to keeps, by the calling convention r4 to r11 and SP), and an ARM
+// routine calls through r2 (mov lr, pc; bx r2). Across either call r4 and SP
+// stay, r0 does not:
+//   700 push {r4, lr}; movs r0, #5; movs r4, #7; bl 740; 70a pop {r4}; pop {r3}; bx r3
+//   740 bx r1
+//   780 stmfd sp!, {r4, lr}; mov r0, #5; mov r4, #7; mov lr, pc; bx r2; 794 ldmfd sp!, {r4, pc}
+TEST(Values, CallsThroughARegister) {
+    const uint32_t g = 0x08000700;
+    image_builder b;
+    b.thumb(g, {0xb510, 0x2005, 0x2407, t_bl_high(g + 6, g + 0x40), t_bl_low(g + 6, g + 0x40), 0xbc10, 0xbc08,
+                t_bx(3)});
+    b.thumb(g + 0x40, {t_bx(1)});
+    b.arm(g + 0x80, {0xe92d4010, 0xe3a00005, 0xe3a04007, 0xe1a0e00f, 0xe12fff12, 0xe8bd8010});
+    ASSERT_EQ(b.analyse("fn_08000700_1 value=0x0800070a:r4:7 sp=0x0800070a:8 value=0x0800070a:r0:5\n"
+                        "    preserves=r0-r14:r4-r11,sp\n"
+                        "fn_08000740_1 preserves=r0-r14:r4-r11,sp\n"
+                        "fn_08000780_0 value=0x08000794:r4:7 sp=0x08000794:8 value=0x08000794:r0:5\n"
+                        "    preserves=r0-r14:r4-r11,sp\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000700_1: value 0x0800070a r0: expected 0x00000005, found unknown",
+                  "d.txt:4: fn_08000780_0: value 0x08000794 r0: expected 0x00000005, found unknown",
+              }));
+}
+
+// PC-relative loads of functions that run in RAM read the image where it
+// holds their copy: an ARM one at 0x03000000 (copy at 0x08000800: ldr r0,
+// [pc, #0] reads 0x03000008, the image's 0x08000808) and a Thumb one at
+// 0x03000100 (copy at 0x08000840: ldr r1, [pc, #0] reads 0x03000104, the
+// image's 0x08000844).
+TEST(Values, LiteralsOfRamFunctions) {
+    image_builder b;
+    b.arm(0x08000800, {0xe59f0000, a_bx(14), 0x11223344});
+    b.thumb(0x08000840, {t_ldr_pc(1, 0), t_bx(14)});
+    b.word(0x08000844, 0x55667788);
+    ASSERT_EQ(b.analyse("fn_03000000_0 from=0x08000800 value=0x03000004:r0:0x11223344\n"
+                        "fn_03000100_1 from=0x08000840 value=0x03000102:r1:0x55667788\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+}

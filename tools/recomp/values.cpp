@@ -14,6 +14,8 @@ namespace {
 using gv = guest_value;
 
 constexpr uint32_t sp_reg = 13, lr_reg = 14;
+// r4 to r11 and SP: what the procedure call convention has a called routine keep.
+constexpr uint16_t convention_keeps = 0x2ff0;
 
 uint16_t bit(uint32_t r) { return r < 15 ? static_cast<uint16_t>(1u << r) : 0; }
 
@@ -61,10 +63,14 @@ struct machine {
     uint32_t displacement;  // of the function that translates the instruction
     value_state s;
     uint16_t* saved;
+    gv jump{};  // what the instruction writes to r15, when it does
 
     gv reg(uint32_t n, uint32_t pc_reads) const { return n == 15 ? gv::of(pc_reads) : s.r[n]; }
     void set(uint32_t n, const gv& v) {
-        if (n < 15) s.r[n] = v;
+        if (n < 15)
+            s.r[n] = v;
+        else
+            jump = v;
     }
 
     // The stack word offset an address holds, when it is the entry SP plus
@@ -206,6 +212,7 @@ void machine::thumb(const instruction& ins) {
         const gv rs = reg(a[2], pc4);
         if (a[1] == 0) set(a[3], sum(reg(a[3], pc4), rs));
         else if (a[1] == 2) set(a[3], rs);
+        else if (a[1] == 3) jump = rs;
         return;
     }
     case 4: {
@@ -293,12 +300,18 @@ void machine::arm(const instruction& ins) {
     case arm_form::swi:
         for (uint32_t n = 0; n < 4; ++n) s.r[n] = {};
         return;
-    case arm_form::bx:
+    case arm_form::bx: jump = reg(a[0], pc8); return;
     case arm_form::unsupported:
     case arm_form::never:
     case arm_form::msr: return;
     case arm_form::mrs: set(a[2], {}); return;
-    case arm_form::swp: set(a[2], {}); return;
+    case arm_form::swp: {
+        // The old word (or byte) at Rn into Rd, Rm stored there.
+        const gv address = reg(a[1], pc8), old = a[0] ? gv{} : load(address, 4);
+        store(address, a[0] ? 1 : 4, reg(a[3], pc8));
+        set(a[2], old);
+        return;
+    }
     case arm_form::mul: {
         const gv p = both_constant(s.r[a[6]], s.r[a[7]], [](uint32_t x, uint32_t y) { return x * y; });
         set(a[4], a[2] ? sum(p, s.r[a[5]]) : p);
@@ -350,17 +363,24 @@ void machine::arm(const instruction& ins) {
         const gv address = pre ? moved : base;
         const uint32_t size = word_form ? (a[3] ? 1 : 4) : (a[8] == 1 ? 2 : a[8] == 2 ? 1 : 2);
         gv loaded;
-        if (load_it)
-            loaded = word_form ? load(address, size) : gv{};
-        else
+        if (!load_it) {
             store(address, size, reg(rd, ins.pc + 12));
+        } else if (rn == 15 && size == 4 && address.kind == gv::constant) {
+            // A PC-relative load reads the word where the image holds it.
+            const uint32_t at = address.add + displacement;
+            loaded = (at & 3) == 0 && img && img->holds(at, 4) ? gv::of(img->read32(at)) : gv{};
+        } else {
+            loaded = word_form ? load(address, size) : gv{};
+        }
         if (!pre || wb) set(rn, moved);
         if (load_it) set(rd, loaded);
         return;
     }
     case arm_form::block: {
-        const uint32_t list = a[6];
-        const uint32_t count = static_cast<uint32_t>(__builtin_popcount(list));
+        // An empty list transfers r15 alone and moves the base as sixteen
+        // registers would.
+        const uint32_t list = a[6] ? a[6] : 0x8000u;
+        const uint32_t count = a[6] ? static_cast<uint32_t>(__builtin_popcount(list)) : 16;
         const gv base = s.r[a[5]];
         const uint32_t pre = a[0], up = a[1];
         const gv start = up ? plus(base, pre ? 4 : 0) : plus(base, 0u - 4 * count + (pre ? 0 : 4));
@@ -555,21 +575,44 @@ std::string value_fact_place(const fact& x) {
 
 value_checker::value_checker(const description& desc, const analysis& a)
     : desc_(desc), a_(a), found_(desc.functions.size()), state_(desc.functions.size(), 0),
-      reach_(desc.functions.size()) {}
+      reach_(desc.functions.size()), runs_(desc.functions.size()) {}
+
+const std::vector<size_t>& value_checker::run(size_t index) {
+    std::vector<size_t>& chain = runs_[index];
+    if (!chain.empty()) return chain;
+    // The function, then the described functions its code goes on into at
+    // their first PC (a run on, or a branch), and theirs in turn.
+    chain.push_back(index);
+    for (size_t c = 0; c < chain.size(); ++c) {
+        const function_result& r = a_.functions[chain[c]];
+        for (const instruction& ins : r.code)
+            for (uint32_t pc : ins.next) {
+                if (instruction_index(r, pc) >= 0) continue;
+                for (size_t k = 0; k < a_.functions.size(); ++k)
+                    if (!a_.functions[k].left_out && a_.functions[k].first == pc && a_.functions[k].thumb == r.thumb &&
+                        !a_.functions[k].code.empty() && std::find(chain.begin(), chain.end(), k) == chain.end())
+                        chain.push_back(k);
+            }
+    }
+    return chain;
+}
 
 bool value_checker::leads_to(size_t from, size_t to) {
     std::vector<bool>& seen = reach_[from];
     if (seen.empty()) {
+        // The calls made on a function's run, and on the runs of the
+        // functions they call, and so on.
         seen.assign(a_.functions.size(), false);
         std::deque<size_t> work{from};
         while (!work.empty()) {
             const size_t f = work.front();
             work.pop_front();
-            for (const instruction& ins : a_.functions[f].code)
-                if (ins.bl && ins.callee >= 0 && !seen[static_cast<size_t>(ins.callee)]) {
-                    seen[static_cast<size_t>(ins.callee)] = true;
-                    work.push_back(static_cast<size_t>(ins.callee));
-                }
+            for (size_t g : run(f))
+                for (const instruction& ins : a_.functions[g].code)
+                    if (ins.bl && ins.callee >= 0 && !seen[static_cast<size_t>(ins.callee)]) {
+                        seen[static_cast<size_t>(ins.callee)] = true;
+                        work.push_back(static_cast<size_t>(ins.callee));
+                    }
         }
     }
     return seen[to];
@@ -581,34 +624,23 @@ const values_found& value_checker::of(size_t index) {
     values_found& f = found_[index];
     f = values_found{};
     // The function's own instructions, then those of the described
-    // functions its runs go on into (a run on, or a branch, to another
-    // function's first PC), and theirs in turn: one run of the routine.
-    std::vector<size_t> chain{index};
+    // functions its runs go on into: one run of the routine.
+    const std::vector<size_t> chain = run(index);
     std::vector<const instruction*> code;
     std::vector<uint32_t> displacement;
     std::map<uint32_t, size_t> at;
-    std::vector<uint32_t> outside;  // places control goes to that no function of the chain translates
-    for (size_t c = 0; c < chain.size(); ++c) {
-        const function_result& r = a_.functions[chain[c]];
+    for (size_t c : chain) {
+        const function_result& r = a_.functions[c];
         for (const instruction& ins : r.code) {
             at[ins.pc] = code.size();
             code.push_back(&ins);
             displacement.push_back(r.displacement);
         }
-        for (const instruction& ins : r.code)
-            for (uint32_t pc : ins.next) {
-                if (instruction_index(r, pc) >= 0) continue;
-                size_t g = a_.functions.size();
-                for (size_t k = 0; k < a_.functions.size(); ++k)
-                    if (!a_.functions[k].left_out && a_.functions[k].first == pc && a_.functions[k].thumb == r.thumb &&
-                        !a_.functions[k].code.empty())
-                        g = k;
-                if (g == a_.functions.size())
-                    outside.push_back(pc);
-                else if (std::find(chain.begin(), chain.end(), g) == chain.end())
-                    chain.push_back(g);
-            }
     }
+    // Places control goes to that no function of the run translates.
+    bool outside = false;
+    for (const instruction* ins : code)
+        for (uint32_t pc : ins->next) outside = outside || at.count(pc) == 0;
     const size_t n = code.size(), own = a_.functions[index].code.size();
     auto index_of = [&](uint32_t pc) -> long {
         auto it = at.find(pc);
@@ -617,9 +649,10 @@ const values_found& value_checker::of(size_t index) {
     std::vector<value_state> in(n);
     std::vector<std::vector<size_t>> next(n);
     // What each call's callee keeps: the preserves of a described callee
-    // that leads back to no function of the chain, nothing else. A call
-    // goes on at its return point; a BL within the function's own stretch
-    // (to its own first PC too) is a branch, as the walk follows it.
+    // that leads back to no function of the chain, else what the calling
+    // convention keeps. A call goes on at its return point; a BL within the
+    // function's own stretch (to its own first PC too) is a branch, as the
+    // walk follows it.
     std::vector<int> keeps(n, -1);
     for (size_t i = 0; i < n; ++i) {
         const instruction& ins = *code[i];
@@ -633,7 +666,7 @@ const values_found& value_checker::of(size_t index) {
         }
         const bool call = direct || (ins.bl && !ins.bl_local) || ins.register_call;
         if (!call) continue;
-        keeps[i] = 0;
+        keeps[i] = convention_keeps;
         if (!ins.bl || ins.callee < 0) continue;
         const size_t callee = static_cast<size_t>(ins.callee);
         bool back = a_.functions[callee].left_out;
@@ -641,8 +674,8 @@ const values_found& value_checker::of(size_t index) {
         if (!back) keeps[i] = of(callee).preserved;
     }
     // Stores noted while the states still change count for nothing.
-    uint16_t saved = 0, preserved = outside.empty() ? 0x7fff : 0, passing = 0;
-    auto step = [&](size_t i, uint16_t* noted) {
+    uint16_t saved = 0, preserved = outside ? 0 : 0x7fff, passing = 0;
+    auto step = [&](size_t i, uint16_t* noted, gv* jump = nullptr, value_state* taken = nullptr) {
         const instruction& ins = *code[i];
         machine m{a_.img, displacement[i], in[i], noted};
         if (ins.thumb)
@@ -653,6 +686,8 @@ const values_found& value_checker::of(size_t index) {
             const gv sp = in[i].r[sp_reg];
             m.call(keeps[i], sp.kind == gv::entry && sp.reg == sp_reg);
         }
+        if (jump) *jump = m.jump;
+        if (taken) *taken = m.s;
         if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, in[i]);
         return m.s;
     };
@@ -677,14 +712,23 @@ const values_found& value_checker::of(size_t index) {
         // preserved ones over every return of the run.
         for (size_t i = 0; i < n; ++i) {
             if (!in[i].reached) continue;
-            const value_state after = step(i, i < own ? &saved : &passing);
+            gv to;
+            value_state taken;
+            const value_state after = step(i, i < own ? &saved : &passing, &to, &taken);
             if (i < own) {
                 note_depth(in[i], f);
                 note_depth(after, f);
             }
-            if (code[i]->computed)
+            // A return goes, when carried out (a conditional one too), to
+            // the address lr held at the first PC. A jump anywhere else (a
+            // veneer's jump through a register) or to a place not known
+            // reaches a routine not known: only what the convention has it
+            // keep can come back.
+            if (code[i]->computed) {
+                if (to != gv::from(lr_reg)) preserved &= convention_keeps;
                 for (uint32_t k = 0; k < 15; ++k)
-                    if (after.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
+                    if (taken.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
+            }
         }
     }
     for (size_t i = 0; i < own; ++i) f.before[code[i]->pc] = in[i];

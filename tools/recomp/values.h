@@ -84,7 +84,9 @@ private:
     std::vector<values_found> found_;
     std::vector<int> state_;  // 0 not yet, 1 being found, 2 found
     std::vector<std::vector<bool>> reach_;  // by function: the functions its calls lead to (made when asked)
+    std::vector<std::vector<size_t>> runs_;  // by function: it and the functions its run goes on into
 
+    const std::vector<size_t>& run(size_t index);
     bool leads_to(size_t from, size_t to);
 };
 
