@@ -268,6 +268,17 @@ TEST(Values, InstructionByInstruction) {
          {0xe1a0000d, 0xe8a00000, 0xe12fff1e},
          0x08,
          {{0, gv::from(13, 64)}}},
+        {"push {r4}; add r2, sp, #0; str r0, [r2, r1]; pop {r5}: a store at the stack address plus an index not "
+         "known may hit the saved word",
+         true,
+         {0xb410, 0xaa00, 0x5050, 0xbc20, t_bx(14)},
+         0x08,
+         {{5, unknown}, {13, gv::from(13)}}},
+        {"stmfd sp!, {r4}; str r0, [sp, r1]; ldmfd sp!, {r5}: the same in ARM",
+         false,
+         {0xe92d0010, 0xe78d0001, 0xe8bd0020, 0xe12fff1e},
+         0x0c,
+         {{5, unknown}, {13, gv::from(13)}}},
     };
     image_builder b;
     std::string text;

@@ -81,9 +81,21 @@ struct machine {
         return true;
     }
 
-    void store(const gv& address, uint32_t size, const gv& v) {
+    static bool in_stack(const gv& v) {
         int32_t o;
-        if (!stack_offset(address, o)) return;  // stores through other addresses leave the stack words alone
+        return stack_offset(v, o);
+    }
+
+    // `indexed`: the address is a base plus an index, one of which holds an
+    // address in the stack; when their sum is not known, the store may hit
+    // any stack word.
+    void store(const gv& address, uint32_t size, const gv& v, bool indexed = false) {
+        int32_t o;
+        if (!stack_offset(address, o)) {
+            // Stores through other addresses leave the stack words alone.
+            if (indexed) s.stack.clear();
+            return;
+        }
         for (auto it = s.stack.begin(); it != s.stack.end();) {
             if (it->first < o + static_cast<int32_t>(size) && it->first + 4 > o)
                 it = s.stack.erase(it);
@@ -219,7 +231,7 @@ void machine::thumb(const instruction& ins) {
         static const uint32_t sizes[8] = {4, 2, 1, 1, 4, 2, 1, 2};
         const gv address = sum(s.r[a[3]], s.r[a[2]]);
         if (a[1] <= 2)
-            store(address, sizes[a[1]], s.r[a[4]]);
+            store(address, sizes[a[1]], s.r[a[4]], in_stack(s.r[a[3]]) || in_stack(s.r[a[2]]));
         else
             set(a[4], a[1] == 4 ? load(address, 4) : gv{});
         return;
@@ -364,7 +376,7 @@ void machine::arm(const instruction& ins) {
         const uint32_t size = word_form ? (a[3] ? 1 : 4) : (a[8] == 1 ? 2 : a[8] == 2 ? 1 : 2);
         gv loaded;
         if (!load_it) {
-            store(address, size, reg(rd, ins.pc + 12));
+            store(address, size, reg(rd, ins.pc + 12), in_stack(base) || in_stack(offset));
         } else if (rn == 15 && size == 4 && address.kind == gv::constant) {
             // A PC-relative load reads the word where the image holds it.
             const uint32_t at = address.add + displacement;
