@@ -413,3 +413,24 @@ TEST(Values, LiteralsOfRamFunctions) {
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 }
+
+// A call of a function of the routine's own run is also a way back into
+// it, as the second pass of this loop shows: 800 runs on into 804 and 804
+// into 808, whose BL at 80c goes back to 804 (its lr never used):
+//   800 push {lr}; 802 movs r7, #0; 804 adds r6, r6, r7; 806 movs r7, #1;
+//   808 subs r0, #1; 80a bmi 810; 80c bl 804; 810 pop {pc}
+// On the second pass r7 is 1, so r6 comes back one above its entry value:
+// r6 is not kept. r4, r5 and r8-r11 are (the call's return point, never
+// reached, keeps only what the calling convention keeps).
+TEST(Values, CallsBackIntoTheRun) {
+    const uint32_t g = 0x08000800;
+    image_builder b;
+    b.thumb(g, {0xb500, 0x2700});
+    b.thumb(g + 4, {0x19f6, 0x2701, 0x3801, t_bcond(4, g + 0xa, g + 0x10), t_bl_high(g + 0xc, g + 4),
+                    t_bl_low(g + 0xc, g + 4), 0xbd00});
+    ASSERT_EQ(b.analyse("fn_08000800_1 preserves=r4-r11,sp:r4,r5,r8-r11,sp\n"
+                        "fn_08000804_1\n"
+                        "fn_08000808_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+}

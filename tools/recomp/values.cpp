@@ -666,6 +666,7 @@ const values_found& value_checker::of(size_t index) {
     // function's own stretch (to its own first PC too) is a branch, as the
     // walk follows it.
     std::vector<int> keeps(n, -1);
+    std::vector<long> into(n, -1);
     for (size_t i = 0; i < n; ++i) {
         const instruction& ins = *code[i];
         const bool direct = ins.bl && !ins.bl_local && (ins.callee >= 0 || !ins.named_callee.empty());
@@ -684,16 +685,22 @@ const values_found& value_checker::of(size_t index) {
         bool back = a_.functions[callee].left_out;
         for (size_t c : chain) back = back || callee == c || leads_to(callee, c);
         if (!back) keeps[i] = of(callee).preserved;
+        // A call of another function of the run goes back into the routine
+        // itself: that function's first PC follows as well, as for a branch.
+        if (callee != index && std::find(chain.begin(), chain.end(), callee) != chain.end())
+            into[i] = index_of(a_.functions[callee].first);
     }
     // Stores noted while the states still change count for nothing.
     uint16_t saved = 0, preserved = outside ? 0 : 0x7fff, passing = 0;
-    auto step = [&](size_t i, uint16_t* noted, gv* jump = nullptr, value_state* taken = nullptr) {
+    auto step = [&](size_t i, uint16_t* noted, gv* jump = nullptr, value_state* taken = nullptr,
+                    value_state* entering = nullptr) {
         const instruction& ins = *code[i];
         machine m{a_.img, displacement[i], in[i], noted};
         if (ins.thumb)
             m.thumb(ins);
         else
             m.arm(ins);
+        if (entering) *entering = m.s;
         if (keeps[i] >= 0) {
             const gv sp = in[i].r[sp_reg];
             m.call(keeps[i], sp.kind == gv::entry && sp.reg == sp_reg);
@@ -712,12 +719,16 @@ const values_found& value_checker::of(size_t index) {
             const size_t i = work.front();
             work.pop_front();
             queued[i] = false;
-            const value_state after = step(i, &passing);
-            for (size_t s : next[i])
-                if (merge(in[s], after) && !queued[s]) {
+            value_state entering;
+            const value_state after = step(i, &passing, nullptr, nullptr, &entering);
+            auto follow = [&](size_t s, const value_state& state) {
+                if (merge(in[s], state) && !queued[s]) {
                     queued[s] = true;
                     work.push_back(s);
                 }
+            };
+            for (size_t s : next[i]) follow(s, after);
+            if (into[i] >= 0) follow(static_cast<size_t>(into[i]), entering);
         }
         // One more pass over the fixed point for what it holds: the frame
         // and the saved registers over the function's own instructions, the
