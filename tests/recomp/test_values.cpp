@@ -279,6 +279,12 @@ TEST(Values, InstructionByInstruction) {
          {0xe92d0010, 0xe78d0001, 0xe8bd0020, 0xe12fff1e},
          0x0c,
          {{5, unknown}, {13, gv::from(13)}}},
+        {"subne sp, sp, #8; addne sp, sp, #8: SP is unknown after them (either path), yet 8 below entry after "
+         "the first when it is carried out",
+         false,
+         {0x124dd008, 0x128dd008, 0xe12fff1e},
+         0x08,
+         {{13, unknown}}},
     };
     image_builder b;
     std::string text;
@@ -315,6 +321,9 @@ TEST(Values, InstructionByInstruction) {
     EXPECT_EQ(values.of(6).reserve, 16u);
     EXPECT_EQ(values.of(6).saved, 1u << 14);
     EXPECT_EQ(values.of(3).saved, 1u << 4);  // noted when pushed, spoilt later
+    // The frame and the reserve of the conditional adjustments.
+    EXPECT_EQ(values.of(11).frame, 8u);
+    EXPECT_EQ(values.of(11).reserve, 8u);
 }
 
 // A routine whose run goes on into the next function (the first pushes, the

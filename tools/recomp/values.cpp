@@ -741,6 +741,7 @@ const values_found& value_checker::of(size_t index) {
             if (i < own) {
                 note_depth(in[i], f);
                 note_depth(after, f);
+                note_depth(taken, f);  // a conditional instruction carried out
             }
             // A return goes, when carried out (a conditional one too), to
             // the address lr held at the first PC. A jump anywhere else (a
