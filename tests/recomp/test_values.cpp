@@ -354,7 +354,6 @@ TEST(Values, RunsOnAndCallsBack) {
               (std::vector<std::string>{"d.txt:4: fn_08000580_1: value 0x08000586 r0: expected r0, found unknown"}));
 }
 
-}  // namespace
 
 // Two routines each of whose runs goes on into a function that calls the
 // other routine: the chain of calls leads back through the runs, so neither
@@ -443,3 +442,5 @@ TEST(Values, CallsBackIntoTheRun) {
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 }
+
+}  // namespace
