@@ -414,6 +414,7 @@ bool analyse(const image& img, const description& desc, analysis& out,
     std::sort(cx.data.begin(), cx.data.end());
 
     out = analysis{};
+    out.img = &img;
     out.functions.resize(desc.functions.size());
     std::vector<std::vector<walked>> found(desc.functions.size());
     for (size_t i = 0; i < desc.functions.size(); ++i) {

@@ -84,6 +84,7 @@ struct entry {
 struct analysis {
     std::vector<function_result> functions;  // in the order of the description
     std::vector<entry> rows;                 // sorted by key
+    const image* img = nullptr;              // the image analysed (literal words)
 };
 
 // The index in r.code of the translated instruction at pc, or -1.

@@ -18,6 +18,7 @@
 #include "tools/recomp/loops.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
+#include "tools/recomp/values.h"
 
 namespace recomp {
 
@@ -29,7 +30,8 @@ namespace {
 enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
-    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target, group, reach, flow
+    callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target, group, reach, flow,
+    values
 };
 
 struct key_info {
@@ -241,6 +243,9 @@ const std::map<std::string, key_info>& function_keys() {
         {"loop", {vtype::flow, true}},          {"passes", {vtype::flow, true}},
         {"passes.max", {vtype::flow, true}},
         {"longest", {vtype::flow, true}},       {"path.calls", {vtype::flow, true}},
+        {"frame", {vtype::values, false}},      {"reserve", {vtype::values, false}},
+        {"saves", {vtype::values, true}},       {"preserves", {vtype::values, true}},
+        {"sp", {vtype::values, true}},          {"value", {vtype::values, true}},
     };
     return keys;
 }
@@ -373,6 +378,7 @@ const char* expected_form(vtype t) {
     case vtype::group: return "A-B:KEY=VALUE";
     case vtype::reach: return "";  // reach_value_form, by key
     case vtype::flow: return "";    // flow_value_form, by key
+    case vtype::values: return "";  // value_fact_form, by key
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -433,6 +439,7 @@ bool parse_value(vtype t, fact& f) {
     case vtype::group: return group_value_parse(f);
     case vtype::reach: return reach_value_parse(f);
     case vtype::flow: return flow_value_parse(f);
+    case vtype::values: return value_fact_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -876,6 +883,7 @@ struct parser {
                            : info.type == vtype::bl_target ? bl_target_value_form(f.key)
                            : info.type == vtype::reach     ? reach_value_form(f.key)
                            : info.type == vtype::flow      ? flow_value_form(f.key)
+                           : info.type == vtype::values    ? value_fact_form(f.key)
                                                            : expected_form(info.type)) +
                           ", found '" + f.text + "'");
                 continue;
@@ -1246,6 +1254,9 @@ struct parser {
             if (wrong.empty() && reach_key(x.key)) wrong = reach_shape_fault(x);
             if (wrong.empty() && x.key == "bl_in" && !counts.insert({x.key, 0, 0, crossing_fact_place(x)}).second)
                 wrong = crossing_fact_place(x) + " given twice";
+            if (wrong.empty() && value_key(x.key)) wrong = value_shape_fault(f.facts[i]);
+            if (wrong.empty() && value_key(x.key) && !counts.insert({x.key, 0, 0, value_fact_place(x)}).second)
+                wrong = x.key + " " + value_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";

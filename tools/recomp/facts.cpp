@@ -12,6 +12,7 @@
 #include "tools/recomp/groups.h"
 #include "tools/recomp/reach.h"
 #include "tools/recomp/regions.h"
+#include "tools/recomp/values.h"
 #include "tools/recomp/regs.h"
 
 namespace recomp {
@@ -1381,6 +1382,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     overlay_census(a, found);
     path_checker paths(desc, a);
     flow_checker flow(desc, a);
+    value_checker values(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
@@ -1467,6 +1469,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             } else if (flow_key(k)) {
                 std::string what, expected, got;
                 if (!flow.check(x, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else if (value_key(k)) {
+                std::string what, expected, got;
+                if (!values.check(x, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);
