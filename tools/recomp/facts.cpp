@@ -1338,17 +1338,19 @@ std::map<uint32_t, std::vector<uint32_t>> literals_of(const std::vector<fact>& f
 // its functions that lie in its range.
 void total_fact(checker& c, const fact& x, const std::string& who, const description& desc, const analysis& a,
                 const std::vector<size_t>& members, const std::vector<found_function>& found,
-                const std::map<std::string, uint64_t>& t, const std::map<uint32_t, std::vector<uint32_t>>& literals) {
+                const std::map<std::string, uint64_t>& t, const std::map<uint32_t, std::vector<uint32_t>>& literals,
+                const std::vector<std::pair<size_t, size_t>>& calls_between) {
     if (x.key == "group") {
         const std::vector<size_t> in = group_members(x, desc, members);
         total_fact(c, x.inner[0], group_who(who, x), desc, a, in, found, totals(a, in, found),
-                   literals_of(x.inner, a, in));
+                   literals_of(x.inner, a, in), calls_between);
         return;
     }
     if (c.group_facts(x, who, literals, a, members, found)) return;
     if (crossing_key(x.key) || reach_key(x.key)) {
         std::string what, expected, got;
-        if (!(crossing_key(x.key) ? crossing_check : reach_check)(x, desc, a, members, what, expected, got))
+        if (!(crossing_key(x.key) ? crossing_check(x, desc, calls_between, members, what, expected, got)
+                                  : reach_check(x, desc, a, members, what, expected, got)))
             c.mismatch(x, who, what, expected, got);
         return;
     }
@@ -1383,6 +1385,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     path_checker paths(desc, a);
     flow_checker flow(desc, a);
     value_checker values(desc, a);
+    const std::vector<std::pair<size_t, size_t>> calls_between = crossing_calls(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
@@ -1461,7 +1464,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 if (!compare_check(x, desc, a, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (crossing_key(k)) {
                 std::string what, expected, got;
-                if (!crossing_check(x, desc, a, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+                if (!crossing_check(x, desc, calls_between, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (bl_target_key(k)) {
                 std::string what, expected, got;
                 if (!bl_target_check(x, a.functions[i], what, expected, got))
@@ -1514,7 +1517,8 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             if (desc.functions[i].set == s) members.push_back(i);
         const std::map<std::string, uint64_t> t = totals(a, members, found);
         const std::map<uint32_t, std::vector<uint32_t>> literals = literals_of(sd.facts, a, members);
-        for (const fact& x : sd.facts) total_fact(c, x, "set " + sd.name, desc, a, members, found, t, literals);
+        for (const fact& x : sd.facts) total_fact(c, x, "set " + sd.name, desc, a, members, found, t, literals,
+                                                   calls_between);
     }
 
     if (desc.build.present) {
@@ -1541,7 +1545,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                     c.number(x, "build", v, true);
                     continue;
                 }
-                total_fact(c, x, "build", desc, a, all, found, t, literals);
+                total_fact(c, x, "build", desc, a, all, found, t, literals, calls_between);
             }
         }
     }
