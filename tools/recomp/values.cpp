@@ -185,7 +185,9 @@ void machine::thumb(const instruction& ins) {
             set(a[4], n == 0 && a[1] != 0 ? shifted(rs, a[1], 32) : shifted(rs, a[1], n));
         } else {
             const gv operand = a[2] & 0x10 ? gv::of(a[2] & 7) : s.r[a[2] & 7];
-            set(a[4], a[2] & 0x08 ? difference(rs, operand) : sum(rs, operand));
+            // A register less itself is 0, whatever it holds.
+            const bool itself = !(a[2] & 0x10) && (a[2] & 7) == a[3];
+            set(a[4], a[2] & 0x08 ? (itself ? gv::of(0) : difference(rs, operand)) : sum(rs, operand));
         }
         return;
     }
@@ -199,7 +201,9 @@ void machine::thumb(const instruction& ins) {
         gv v;
         switch (a[1]) {
         case 0: v = both_constant(rd, rs, [](uint32_t x, uint32_t y) { return x & y; }); break;
-        case 1: v = both_constant(rd, rs, [](uint32_t x, uint32_t y) { return x ^ y; }); break;
+        case 1:
+            v = a[2] == a[3] ? gv::of(0) : both_constant(rd, rs, [](uint32_t x, uint32_t y) { return x ^ y; });
+            break;
         case 2:
         case 3:
         case 4:
@@ -352,6 +356,9 @@ void machine::arm(const instruction& ins) {
         case 15: v = op.kind == gv::constant ? gv::of(~op.add) : gv{}; break;
         default: v = {}; break;  // ADC, SBC, RSC
         }
+        // EOR, SUB or RSB of a register, unshifted, with itself: 0.
+        if (!a[0] && (a[5] & 0xff0) == 0 && (a[5] & 15) == a[3] && (a[1] == 1 || a[1] == 2 || a[1] == 3))
+            v = gv::of(0);
         if (a[4] == sp_reg && a[3] == sp_reg && a[0] && (a[1] == 2 || a[1] == 4)) {
             adjust_sp(a[1] == 4 ? op.add : 0u - op.add);
             return;
