@@ -25,10 +25,11 @@ constexpr uint32_t A = 0x08000100;
 //   14 b 18
 //   16 movs r3, #2
 //   18 str r3, [sp, #12]    E-12 = 1 or 2: not known where the paths meet
-//   1a bl B (two halves)    words at and above SP stay
+//   1a bl B (two halves)    words at and above SP stay, those below it
+//                           become unknown
 //   1e add sp, #16          SP = E-8
 //   20 pop {r4}             SP = E-4
-//   22 pop {r3}
+//   22 pop {r3}             the words below SP stay as they were
 //   24 bx r3
 //   28 .word 0x12345678
 // B at 0x60: movs r0, #1; bx lr.
@@ -52,7 +53,7 @@ TEST_F(StackWords, WhatTheWordsHold) {
     ASSERT_EQ(b.analyse("fn_08000100_1 stack=0x0800011a:0:32 stack=0x0800011a:4:r1 stack=0x0800011a:8:[0x08000128]\n"
                         "    stack=0x0800011c:8:0x12345678 stack=0x0800011a:16:r4 stack=0x0800011a:20:lr\n"
                         "    stack=0x0800011e:0:32 stack=0x0800011e:4:r1 stack=0x08000120:0:r4 stack=0x08000120:4:lr\n"
-                        "    stack=0x08000122:0:lr stack=0x08000108:0:32\n"
+                        "    stack=0x08000122:0:lr stack=0x08000108:0:32 stack=0x08000122:-4:r4 stack=0x08000124:-8:r4\n"
                         "fn_08000160_1\n"
                         "fn_08000180_1\n"),
               std::vector<std::string>{});
@@ -62,7 +63,7 @@ TEST_F(StackWords, WhatTheWordsHold) {
 TEST_F(StackWords, Mismatches) {
     ASSERT_EQ(b.analyse("fn_08000100_1 stack=0x0800011a:0:33 stack=0x0800011a:12:1 stack=0x08000106:0:32\n"
                         "    stack=0x0800011e:24:0 stack=0x08000126:0:0 stack=0x0800011a:8:[0x00000010]\n"
-                        "    stack=0x08000120:0:r5\n"
+                        "    stack=0x08000120:0:r5 stack=0x0800011e:-4:0\n"
                         "fn_08000160_1\n"
                         "fn_08000180_1 stack=0x08000186:0:0 stack=0x08000184:0:r0\n"),
               std::vector<std::string>{});
@@ -77,6 +78,7 @@ TEST_F(StackWords, Mismatches) {
                   "d.txt:2: fn_08000100_1: stack 0x0800011a sp+8: expected the word at 0x00000010, found no such "
                   "word in the image",
                   "d.txt:3: fn_08000100_1: stack 0x08000120 sp+0: expected r5, found r4",
+                  "d.txt:3: fn_08000100_1: stack 0x0800011e sp-4: expected 0x00000000, found unknown",
                   "d.txt:5: fn_08000180_1: stack 0x08000186 sp+0: expected 0x00000000, found SP not known",
                   "d.txt:5: fn_08000180_1: stack 0x08000184 sp+0: expected r0, found unknown",
               }));
@@ -86,16 +88,19 @@ TEST(StackWordFacts, Parse) {
     recomp::description d;
     std::vector<std::string> errors;
     ASSERT_TRUE(recomp::description_parse_text(
-        "d.txt", "fn_08000100_1 stack=0x08000104:0x10:32 stack=0x08000104:4:sp-8 stack=0x08000106:4:[0x08000200]\n", d,
+        "d.txt", "fn_08000100_1 stack=0x08000104:0x10:32 stack=0x08000104:4:sp-8 stack=0x08000106:4:[0x08000200]\n"
+                "    stack=0x08000106:-8:r1\n",
+        d,
         errors))
         << errors[0];
     const std::vector<recomp::fact>& f = d.functions.at(0).facts;
-    ASSERT_EQ(f.size(), 3u);
+    ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(f[0].first, 0x08000104u);
     EXPECT_EQ(f[0].second, 16u);
     EXPECT_EQ(f[0].counted, "32");
     EXPECT_EQ(f[1].counted, "sp-8");
     EXPECT_EQ(f[2].counted, "[0x08000200]");
+    EXPECT_EQ(f[3].second, 0xfffffff8u);
 
     const std::pair<const char*, const char*> bad[] = {
         {"fn_08000100_1 stack=0x08000100:0\n",
@@ -104,8 +109,14 @@ TEST(StackWordFacts, Parse) {
          "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:0:'"},
         {"fn_08000100_1 stack=0x08000100:x:0\n",
          "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:x:0'"},
-        {"fn_08000100_1 stack=0x08000100:-4:0\n",
-         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:-4:0'"},
+        {"fn_08000100_1 stack=0x08000100:--4:0\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:--4:0'"},
+        {"fn_08000100_1 stack=0x08000100:-:0\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:-:0'"},
+        {"fn_08000100_1 stack=0x08000100:-6:0\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100:-6:0: -6 is not a multiple of 4"},
+        {"fn_08000100_1 stack=0x08000100:-4:1 stack=0x8000100:-4:2\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100 sp-4 given twice"},
         {"fn_08000100_1 stack=0x08000100:2:0\n",
          "d.txt:1: fn_08000100_1: stack 0x08000100:2:0: 2 is not a multiple of 4"},
         {"fn_08000100_1 stack=0x08000100:0:r1*2\n",

@@ -11,7 +11,8 @@
 namespace recomp {
 
 bool stack_key(const std::string& key);
-// Parses ADDR:K:V: ADDR in first, K in second, V's text in counted.
+// Parses ADDR:K:V: ADDR in first, K (negative below SP, as two's
+// complement) in second, V's text in counted.
 bool stack_fact_parse(fact& f);
 const char* stack_fact_form();
 // What is wrong with a parsed fact's shape ("" when nothing is).
