@@ -35,6 +35,8 @@ constexpr uint32_t A = 0x08000100;
 // B at 0x60: movs r0, #1; bx lr.
 // C at 0x80, whose SP differs on the two paths into 0x86:
 //   80 cmp r0, #0; 82 beq 86; 84 sub sp, #4; 86 bx lr
+// An ARM frame at 0xa0, whose STM stores r15 as its own address plus 12:
+//   a0 mov r12, sp; a4 stmdb sp!, {r11, r12, lr, pc}; a8 bx lr
 class StackWords : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,6 +47,7 @@ protected:
         b.word(A + 0x28, 0x12345678);
         b.thumb(A + 0x60, {t_movs(0, 1), t_bx(14)});
         b.thumb(A + 0x80, {t_cmp(0, 0), t_bcond(cond_eq, A + 0x82, A + 0x86), 0xb081, t_bx(14)});
+        b.arm(A + 0xa0, {0xe1a0c00d, 0xe92dd800, 0xe12fff1e});
     }
     image_builder b;
 };
@@ -55,7 +58,9 @@ TEST_F(StackWords, WhatTheWordsHold) {
                         "    stack=0x0800011e:0:32 stack=0x0800011e:4:r1 stack=0x08000120:0:r4 stack=0x08000120:4:lr\n"
                         "    stack=0x08000122:0:lr stack=0x08000108:0:32 stack=0x08000122:-4:r4 stack=0x08000124:-8:r4\n"
                         "fn_08000160_1\n"
-                        "fn_08000180_1\n"),
+                        "fn_08000180_1\n"
+                        "fn_080001a0_0 stack=0x080001a8:0:r11 stack=0x080001a8:4:sp stack=0x080001a8:8:lr\n"
+                        "    stack=0x080001a8:12:0x080001b0\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 }
@@ -65,7 +70,8 @@ TEST_F(StackWords, Mismatches) {
                         "    stack=0x0800011e:24:0 stack=0x08000126:0:0 stack=0x0800011a:8:[0x00000010]\n"
                         "    stack=0x08000120:0:r5 stack=0x0800011e:-4:0\n"
                         "fn_08000160_1\n"
-                        "fn_08000180_1 stack=0x08000186:0:0 stack=0x08000184:0:r0\n"),
+                        "fn_08000180_1 stack=0x08000186:0:0 stack=0x08000184:0:r0\n"
+                        "fn_080001a0_0\n"),
               std::vector<std::string>{});
     EXPECT_EQ(recomp::verify(b.desc, b.a),
               (std::vector<std::string>{

@@ -127,8 +127,8 @@ struct machine {
     }
 
     // Registers `list` (bits 0-15) stored or loaded at ascending addresses
-    // from `start`.
-    void block(const gv& start, uint32_t list, bool load_them) {
+    // from `start`; a stored r15 is `pc_stored`.
+    void block(const gv& start, uint32_t list, bool load_them, const gv& pc_stored = {}) {
         uint32_t k = 0;
         for (uint32_t n = 0; n < 16; ++n) {
             if (!(list & (1u << n))) continue;
@@ -136,7 +136,7 @@ struct machine {
             if (load_them)
                 set(n, load(at, 4));
             else
-                store(at, 4, n == 15 ? gv{} : s.r[n]);
+                store(at, 4, n == 15 ? pc_stored : s.r[n]);
         }
     }
 
@@ -403,7 +403,7 @@ void machine::arm(const instruction& ins) {
         const gv base = s.r[a[5]];
         const uint32_t pre = a[0], up = a[1];
         const gv start = up ? plus(base, pre ? 4 : 0) : plus(base, 0u - 4 * count + (pre ? 0 : 4));
-        block(start, list, a[4] != 0);
+        block(start, list, a[4] != 0, gv::of(ins.pc + 12));  // r15 stored as the address + 12
         if (a[3] && !(a[4] && (list & (1u << a[5]))))
             set(a[5], plus(base, up ? 4 * count : 0u - 4 * count));
         return;
