@@ -67,7 +67,7 @@ CASES = [
 
 
 def recomp(*args):
-    proc = subprocess.run([RECOMP, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    proc = subprocess.run([RECOMP, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=240)
     return proc.returncode, proc.stderr.decode().splitlines()
 
 

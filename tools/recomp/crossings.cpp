@@ -85,30 +85,43 @@ std::string crossing_fact_place(const fact& x) {
     return x.key + " " + joined(names);
 }
 
-bool crossing_check(const fact& x, const description& desc, const analysis& a, const std::vector<size_t>& members,
-                    std::string& what, std::string& expected, std::string& found) {
-    const bool into = x.key == "calls.into";
-    const std::set<size_t> group(members.begin(), members.end());
-    const std::set<std::string> named(x.names.begin(), x.names.end());
+std::vector<std::pair<size_t, size_t>> crossing_calls(const description& desc, const analysis& a) {
     std::map<std::string, size_t> by_name;
     for (size_t i = 0; i < desc.functions.size(); ++i) by_name[desc.functions[i].name] = i;
-    uint32_t sites = 0;
-    std::set<size_t> callers, callees;
-    for (size_t i = 0; i < desc.functions.size(); ++i) {
+    std::vector<std::pair<size_t, size_t>> calls;
+    for (size_t i = 0; i < desc.functions.size() && i < a.functions.size(); ++i) {
         for (const instruction& ins : a.functions[i].code) {  // none when left out
             long callee = ins.callee;
             if (callee < 0 && !ins.named_callee.empty()) {  // left out, or extern (of no set here)
                 auto it = by_name.find(ins.named_callee);
                 if (it != by_name.end()) callee = static_cast<long>(it->second);
             }
-            if (callee < 0) continue;
-            const size_t ours = into ? i : static_cast<size_t>(callee);
-            const size_t theirs = into ? static_cast<size_t>(callee) : i;
-            if (!group.count(ours) || !named.count(desc.sets[desc.functions[theirs].set].name)) continue;
-            ++sites;
-            callers.insert(i);
-            callees.insert(static_cast<size_t>(callee));
+            if (callee >= 0) calls.emplace_back(i, static_cast<size_t>(callee));
         }
+    }
+    return calls;
+}
+
+bool crossing_check(const fact& x, const description& desc, const analysis& a, const std::vector<size_t>& members,
+                    std::string& what, std::string& expected, std::string& found) {
+    return crossing_check(x, desc, crossing_calls(desc, a), members, what, expected, found);
+}
+
+bool crossing_check(const fact& x, const description& desc, const std::vector<std::pair<size_t, size_t>>& calls,
+                    const std::vector<size_t>& members, std::string& what, std::string& expected,
+                    std::string& found) {
+    const bool into = x.key == "calls.into";
+    const std::set<size_t> group(members.begin(), members.end());
+    const std::set<std::string> named(x.names.begin(), x.names.end());
+    uint32_t sites = 0;
+    std::set<size_t> callers, callees;
+    for (const auto& [caller, callee] : calls) {
+        const size_t ours = into ? caller : callee;
+        const size_t theirs = into ? callee : caller;
+        if (!group.count(ours) || !named.count(desc.sets[desc.functions[theirs].set].name)) continue;
+        ++sites;
+        callers.insert(caller);
+        callees.insert(callee);
     }
     const std::vector<uint32_t> got = {sites, static_cast<uint32_t>(callers.size()),
                                        static_cast<uint32_t>(callees.size())};

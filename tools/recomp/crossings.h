@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/recomp/analysis.h"
@@ -33,9 +34,21 @@ std::string crossing_shape_fault(const fact& x);
 // place could only repeat or contradict the first.
 std::string crossing_fact_place(const fact& x);
 
+// Every direct call of a described function, as (caller, callee) indices
+// into description::functions: a call of a left-out function counts under
+// that function, a call of an extern function not at all. Read once and
+// shared by the checks, which would otherwise walk every instruction again.
+std::vector<std::pair<size_t, size_t>> crossing_calls(const description& desc, const analysis& a);
+
 // Checks one fact of a set or a function line, whose functions are
-// `members` (indices into description::functions); on a mismatch fills what
-// (the key and its sets), expected and found and returns false.
+// `members` (indices into description::functions), against the calls of
+// crossing_calls; on a mismatch fills what (the key and its sets), expected
+// and found and returns false.
+bool crossing_check(const fact& x, const description& desc, const std::vector<std::pair<size_t, size_t>>& calls,
+                    const std::vector<size_t>& members, std::string& what, std::string& expected,
+                    std::string& found);
+
+// The same, reading the calls from the analysis.
 bool crossing_check(const fact& x, const description& desc, const analysis& a, const std::vector<size_t>& members,
                     std::string& what, std::string& expected, std::string& found);
 

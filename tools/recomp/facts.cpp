@@ -1355,6 +1355,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
     path_checker paths(desc, a);
     flow_checker flow(desc, a);
     value_checker values(desc, a);
+    const std::vector<std::pair<size_t, size_t>> calls_between = crossing_calls(desc, a);
     // Who calls each function directly: the described callers and their sites.
     std::map<std::string, std::map<std::string, uint32_t>> callers;
     for (size_t i = 0; i < found.size(); ++i)
@@ -1433,7 +1434,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
                 if (!compare_check(x, desc, a, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (crossing_key(k)) {
                 std::string what, expected, got;
-                if (!crossing_check(x, desc, a, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+                if (!crossing_check(x, desc, calls_between, {i}, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (bl_target_key(k)) {
                 std::string what, expected, got;
                 if (!bl_target_check(x, a.functions[i], what, expected, got))
@@ -1490,7 +1491,7 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             if (c.group_facts(x, "set " + sd.name, literals, a, members, found)) continue;
             if (crossing_key(x.key)) {
                 std::string what, expected, got;
-                if (!crossing_check(x, desc, a, members, what, expected, got))
+                if (!crossing_check(x, desc, calls_between, members, what, expected, got))
                     c.mismatch(x, "set " + sd.name, what, expected, got);
                 continue;
             }
