@@ -443,4 +443,27 @@ TEST(Values, CallsBackIntoTheRun) {
     EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
 }
 
+
+// A register less itself, or EOR'd with itself, is 0 even where nothing is
+// known of it; a sum of two unknown values, or a difference with a shifted
+// operand, stays unknown.
+//   Thumb 00 ldr r1, [r0, #0]; 02 subs r2, r1, r1; 04 adds r3, r1, r1; 06 eors r1, r1; 08 bx lr
+//   ARM 40 ldr r1, [r0]; 44 sub r2, r1, r1; 48 rsb r3, r1, r1; 4c eor r4, r1, r1;
+//       50 sub r5, r1, r1, lsl #1; 54 bx lr
+TEST(Values, ARegisterLessItself) {
+    image_builder b;
+    b.thumb(0x08000100, {t_ldr(1, 0, 0), t_sub(2, 1, 1), t_add(3, 1, 1), 0x4049, t_bx(14)});
+    b.arm(0x08000140, {0xe5901000, 0xe0412001, 0xe0613001, 0xe0214001, 0xe0415081, 0xe12fff1e});
+    ASSERT_EQ(b.analyse("fn_08000100_1 value=0x08000104:r2:0 value=0x08000108:r1:0 value=0x08000108:r2:0\n"
+                        "    value=0x08000108:r3:0\n"
+                        "fn_08000140_0 value=0x08000154:r2:0 value=0x08000154:r3:0 value=0x08000154:r4:0\n"
+                        "    value=0x08000154:r5:0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:2: fn_08000100_1: value 0x08000108 r3: expected 0x00000000, found unknown",
+                  "d.txt:4: fn_08000140_0: value 0x08000154 r5: expected 0x00000000, found unknown",
+              }));
+}
+
 }  // namespace

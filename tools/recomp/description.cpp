@@ -18,6 +18,7 @@
 #include "tools/recomp/loops.h"
 #include "tools/recomp/regions.h"
 #include "tools/recomp/regs.h"
+#include "tools/recomp/stackwords.h"
 #include "tools/recomp/values.h"
 
 namespace recomp {
@@ -31,7 +32,7 @@ enum class vtype {
     count, address, addresses, calls, range, extent, site, names, from, code,
     kind, order, branch, join, same, like, lit, pool, reread, align, match, op, within, calls_in, links,
     callers, path, yesno, others, region, regs, live, load, compare, crossing, bl_target, group, reach, flow,
-    values
+    values, stack
 };
 
 struct key_info {
@@ -246,6 +247,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"frame", {vtype::values, false}},      {"reserve", {vtype::values, false}},
         {"saves", {vtype::values, true}},       {"preserves", {vtype::values, true}},
         {"sp", {vtype::values, true}},          {"value", {vtype::values, true}},
+        {"stack", {vtype::stack, true}},
     };
     return keys;
 }
@@ -379,6 +381,7 @@ const char* expected_form(vtype t) {
     case vtype::reach: return "";  // reach_value_form, by key
     case vtype::flow: return "";    // flow_value_form, by key
     case vtype::values: return "";  // value_fact_form, by key
+    case vtype::stack: return stack_fact_form();
     case vtype::regs: return "REGISTERS:LIST or REGISTERS:LIST@A-B";
     case vtype::live: return "SITE:REGISTERS:LIST";
     }
@@ -440,6 +443,7 @@ bool parse_value(vtype t, fact& f) {
     case vtype::reach: return reach_value_parse(f);
     case vtype::flow: return flow_value_parse(f);
     case vtype::values: return value_fact_parse(f);
+    case vtype::stack: return stack_fact_parse(f);
     case vtype::callers:
         // A list of callers as for calls, or none.
         if (v == "none") return true;
@@ -1257,6 +1261,9 @@ struct parser {
             if (wrong.empty() && value_key(x.key)) wrong = value_shape_fault(f.facts[i]);
             if (wrong.empty() && value_key(x.key) && !counts.insert({x.key, 0, 0, value_fact_place(x)}).second)
                 wrong = x.key + " " + value_fact_place(x) + " given twice";
+            if (wrong.empty() && stack_key(x.key)) wrong = stack_shape_fault(x);
+            if (wrong.empty() && stack_key(x.key) && !counts.insert({x.key, 0, 0, stack_fact_place(x)}).second)
+                wrong = x.key + " " + stack_fact_place(x) + " given twice";
             if (wrong.empty() && region_key(x.key) &&
                 !counts.insert({x.key, 0, 0, region_fact_place(x)}).second)
                 wrong = x.key + " " + region_fact_place(x) + " given twice";

@@ -12,6 +12,7 @@
 #include "tools/recomp/groups.h"
 #include "tools/recomp/reach.h"
 #include "tools/recomp/regions.h"
+#include "tools/recomp/stackwords.h"
 #include "tools/recomp/values.h"
 #include "tools/recomp/regs.h"
 
@@ -1475,6 +1476,9 @@ std::vector<std::string> verify(const description& desc, const analysis& a) {
             } else if (value_key(k)) {
                 std::string what, expected, got;
                 if (!values.check(x, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
+            } else if (stack_key(k)) {
+                std::string what, expected, got;
+                if (!stack_check(values, a, x, i, what, expected, got)) c.mismatch(x, d.name, what, expected, got);
             } else if (region_key(k)) {
                 std::string what, expected, got;
                 if (!region_check(x, a.functions[i], what, expected, got)) c.mismatch(x, d.name, what, expected, got);

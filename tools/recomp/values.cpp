@@ -127,8 +127,8 @@ struct machine {
     }
 
     // Registers `list` (bits 0-15) stored or loaded at ascending addresses
-    // from `start`.
-    void block(const gv& start, uint32_t list, bool load_them) {
+    // from `start`; a stored r15 is `pc_stored`.
+    void block(const gv& start, uint32_t list, bool load_them, const gv& pc_stored = {}) {
         uint32_t k = 0;
         for (uint32_t n = 0; n < 16; ++n) {
             if (!(list & (1u << n))) continue;
@@ -136,7 +136,7 @@ struct machine {
             if (load_them)
                 set(n, load(at, 4));
             else
-                store(at, 4, n == 15 ? gv{} : s.r[n]);
+                store(at, 4, n == 15 ? pc_stored : s.r[n]);
         }
     }
 
@@ -185,7 +185,9 @@ void machine::thumb(const instruction& ins) {
             set(a[4], n == 0 && a[1] != 0 ? shifted(rs, a[1], 32) : shifted(rs, a[1], n));
         } else {
             const gv operand = a[2] & 0x10 ? gv::of(a[2] & 7) : s.r[a[2] & 7];
-            set(a[4], a[2] & 0x08 ? difference(rs, operand) : sum(rs, operand));
+            // A register less itself is 0, whatever it holds.
+            const bool itself = !(a[2] & 0x10) && (a[2] & 7) == a[3];
+            set(a[4], a[2] & 0x08 ? (itself ? gv::of(0) : difference(rs, operand)) : sum(rs, operand));
         }
         return;
     }
@@ -199,7 +201,9 @@ void machine::thumb(const instruction& ins) {
         gv v;
         switch (a[1]) {
         case 0: v = both_constant(rd, rs, [](uint32_t x, uint32_t y) { return x & y; }); break;
-        case 1: v = both_constant(rd, rs, [](uint32_t x, uint32_t y) { return x ^ y; }); break;
+        case 1:
+            v = a[2] == a[3] ? gv::of(0) : both_constant(rd, rs, [](uint32_t x, uint32_t y) { return x ^ y; });
+            break;
         case 2:
         case 3:
         case 4:
@@ -352,6 +356,9 @@ void machine::arm(const instruction& ins) {
         case 15: v = op.kind == gv::constant ? gv::of(~op.add) : gv{}; break;
         default: v = {}; break;  // ADC, SBC, RSC
         }
+        // EOR, SUB or RSB of a register, unshifted, with itself: 0.
+        if (!a[0] && (a[5] & 0xff0) == 0 && (a[5] & 15) == a[3] && (a[1] == 1 || a[1] == 2 || a[1] == 3))
+            v = gv::of(0);
         if (a[4] == sp_reg && a[3] == sp_reg && a[0] && (a[1] == 2 || a[1] == 4)) {
             adjust_sp(a[1] == 4 ? op.add : 0u - op.add);
             return;
@@ -396,7 +403,7 @@ void machine::arm(const instruction& ins) {
         const gv base = s.r[a[5]];
         const uint32_t pre = a[0], up = a[1];
         const gv start = up ? plus(base, pre ? 4 : 0) : plus(base, 0u - 4 * count + (pre ? 0 : 4));
-        block(start, list, a[4] != 0);
+        block(start, list, a[4] != 0, gv::of(ins.pc + 12));  // r15 stored as the address + 12
         if (a[3] && !(a[4] && (list & (1u << a[5]))))
             set(a[5], plus(base, up ? 4 * count : 0u - 4 * count));
         return;

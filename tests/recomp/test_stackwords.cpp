@@ -1,0 +1,144 @@
+// What the stack words hold before an instruction: the fact stack=ADDR:K:V,
+// the word K bytes above SP there.
+#include <gtest/gtest.h>
+
+#include "image_builder.h"
+#include "tools/recomp/facts.h"
+
+namespace {
+
+using namespace recomp_test;
+
+constexpr uint32_t A = 0x08000100;
+
+// A Thumb routine (offsets from A; E is the SP at its first PC):
+//   00 push {r4, lr}        E-8 = r4, E-4 = lr
+//   02 sub sp, #16          SP = E-24
+//   04 movs r0, #32
+//   06 str r0, [sp, #0]     E-24 = 32
+//   08 str r1, [sp, #4]     E-20 = r1
+//   0a ldr r0, [pc, #0x1c]  the word at 0x28
+//   0c str r0, [sp, #8]     E-16 = 0x12345678
+//   0e cmp r2, #0
+//   10 beq 16
+//   12 movs r3, #1
+//   14 b 18
+//   16 movs r3, #2
+//   18 str r3, [sp, #12]    E-12 = 1 or 2: not known where the paths meet
+//   1a bl B (two halves)    words at and above SP stay, those below it
+//                           become unknown
+//   1e add sp, #16          SP = E-8
+//   20 pop {r4}             SP = E-4
+//   22 pop {r3}             the words below SP stay as they were
+//   24 bx r3
+//   28 .word 0x12345678
+// B at 0x60: movs r0, #1; bx lr.
+// C at 0x80, whose SP differs on the two paths into 0x86:
+//   80 cmp r0, #0; 82 beq 86; 84 sub sp, #4; 86 bx lr
+// An ARM frame at 0xa0, whose STM stores r15 as its own address plus 12:
+//   a0 mov r12, sp; a4 stmdb sp!, {r11, r12, lr, pc}; a8 bx lr
+class StackWords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.thumb(A, {0xb510, 0xb084, t_movs(0, 32), 0x9000, 0x9101, t_ldr_pc(0, 0x1c), 0x9002, t_cmp(2, 0),
+                    t_bcond(cond_eq, A + 0x10, A + 0x16), t_movs(3, 1), t_b(A + 0x14, A + 0x18), t_movs(3, 2),
+                    0x9303, t_bl_high(A + 0x1a, A + 0x60), t_bl_low(A + 0x1a, A + 0x60), 0xb004, 0xbc10, 0xbc08,
+                    t_bx(3)});
+        b.word(A + 0x28, 0x12345678);
+        b.thumb(A + 0x60, {t_movs(0, 1), t_bx(14)});
+        b.thumb(A + 0x80, {t_cmp(0, 0), t_bcond(cond_eq, A + 0x82, A + 0x86), 0xb081, t_bx(14)});
+        b.arm(A + 0xa0, {0xe1a0c00d, 0xe92dd800, 0xe12fff1e});
+    }
+    image_builder b;
+};
+
+TEST_F(StackWords, WhatTheWordsHold) {
+    ASSERT_EQ(b.analyse("fn_08000100_1 stack=0x0800011a:0:32 stack=0x0800011a:4:r1 stack=0x0800011a:8:[0x08000128]\n"
+                        "    stack=0x0800011c:8:0x12345678 stack=0x0800011a:16:r4 stack=0x0800011a:20:lr\n"
+                        "    stack=0x0800011e:0:32 stack=0x0800011e:4:r1 stack=0x08000120:0:r4 stack=0x08000120:4:lr\n"
+                        "    stack=0x08000122:0:lr stack=0x08000108:0:32 stack=0x08000122:-4:r4 stack=0x08000124:-8:r4\n"
+                        "fn_08000160_1\n"
+                        "fn_08000180_1\n"
+                        "fn_080001a0_0 stack=0x080001a8:0:r11 stack=0x080001a8:4:sp stack=0x080001a8:8:lr\n"
+                        "    stack=0x080001a8:12:0x080001b0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), std::vector<std::string>{});
+}
+
+TEST_F(StackWords, Mismatches) {
+    ASSERT_EQ(b.analyse("fn_08000100_1 stack=0x0800011a:0:33 stack=0x0800011a:12:1 stack=0x08000106:0:32\n"
+                        "    stack=0x0800011e:24:0 stack=0x08000126:0:0 stack=0x0800011a:8:[0x00000010]\n"
+                        "    stack=0x08000120:0:r5 stack=0x0800011e:-4:0\n"
+                        "fn_08000160_1\n"
+                        "fn_08000180_1 stack=0x08000186:0:0 stack=0x08000184:0:r0\n"
+                        "fn_080001a0_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000100_1: stack 0x0800011a sp+0: expected 0x00000021, found 0x00000020",
+                  "d.txt:1: fn_08000100_1: stack 0x0800011a sp+12: expected 0x00000001, found unknown",
+                  "d.txt:1: fn_08000100_1: stack 0x08000106 sp+0: expected 0x00000020, found unknown",
+                  "d.txt:2: fn_08000100_1: stack 0x0800011e sp+24: expected 0x00000000, found unknown",
+                  "d.txt:2: fn_08000100_1: stack 0x08000126 sp+0: expected 0x00000000, found no translated "
+                  "instruction",
+                  "d.txt:2: fn_08000100_1: stack 0x0800011a sp+8: expected the word at 0x00000010, found no such "
+                  "word in the image",
+                  "d.txt:3: fn_08000100_1: stack 0x08000120 sp+0: expected r5, found r4",
+                  "d.txt:3: fn_08000100_1: stack 0x0800011e sp-4: expected 0x00000000, found unknown",
+                  "d.txt:5: fn_08000180_1: stack 0x08000186 sp+0: expected 0x00000000, found SP not known",
+                  "d.txt:5: fn_08000180_1: stack 0x08000184 sp+0: expected r0, found unknown",
+              }));
+}
+
+TEST(StackWordFacts, Parse) {
+    recomp::description d;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(recomp::description_parse_text(
+        "d.txt", "fn_08000100_1 stack=0x08000104:0x10:32 stack=0x08000104:4:sp-8 stack=0x08000106:4:[0x08000200]\n"
+                "    stack=0x08000106:-8:r1\n",
+        d,
+        errors))
+        << errors[0];
+    const std::vector<recomp::fact>& f = d.functions.at(0).facts;
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[0].first, 0x08000104u);
+    EXPECT_EQ(f[0].second, 16u);
+    EXPECT_EQ(f[0].counted, "32");
+    EXPECT_EQ(f[1].counted, "sp-8");
+    EXPECT_EQ(f[2].counted, "[0x08000200]");
+    EXPECT_EQ(f[3].second, 0xfffffff8u);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"fn_08000100_1 stack=0x08000100:0\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:0'"},
+        {"fn_08000100_1 stack=0x08000100:0:\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:0:'"},
+        {"fn_08000100_1 stack=0x08000100:x:0\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:x:0'"},
+        {"fn_08000100_1 stack=0x08000100:--4:0\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:--4:0'"},
+        {"fn_08000100_1 stack=0x08000100:-:0\n",
+         "d.txt:1: fn_08000100_1: stack: expected ADDR:K:VALUE, found '0x08000100:-:0'"},
+        {"fn_08000100_1 stack=0x08000100:-6:0\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100:-6:0: -6 is not a multiple of 4"},
+        {"fn_08000100_1 stack=0x08000100:-4:1 stack=0x8000100:-4:2\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100 sp-4 given twice"},
+        {"fn_08000100_1 stack=0x08000100:2:0\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100:2:0: 2 is not a multiple of 4"},
+        {"fn_08000100_1 stack=0x08000100:0:r1*2\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100:0:r1*2: 'r1*2' is not a number, a register with an offset (rN, "
+         "rN+K, rN-K, sp-K) or an image word [ADDR]"},
+        {"fn_08000100_1 stack=0x08000100:4:1 stack=0x8000100:4:2\n",
+         "d.txt:1: fn_08000100_1: stack 0x08000100 sp+4 given twice"},
+        {"set 6 stack=0x08000100:0:0\n", "d.txt:1: set 6: unknown key 'stack'"},
+    };
+    for (const auto& [text, error] : bad) {
+        recomp::description e;
+        std::vector<std::string> found;
+        recomp::description_parse_text("d.txt", text, e, found);
+        ASSERT_EQ(found.size(), 1u) << text << (found.empty() ? "" : ": " + found[0]);
+        EXPECT_EQ(found[0], error) << text;
+    }
+}
+
+}  // namespace
