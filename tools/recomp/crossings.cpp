@@ -94,7 +94,12 @@ bool crossing_check(const fact& x, const description& desc, const analysis& a, c
     for (size_t i = 0; i < desc.functions.size(); ++i) by_name[desc.functions[i].name] = i;
     uint32_t sites = 0;
     std::set<size_t> callers, callees;
-    for (size_t i = 0; i < desc.functions.size(); ++i) {
+    // The calls out of the group are made by its own functions; the calls into it may come from any function.
+    std::vector<size_t> scanned;
+    if (into) scanned.assign(group.begin(), group.end());
+    else
+        for (size_t i = 0; i < desc.functions.size(); ++i) scanned.push_back(i);
+    for (size_t i : scanned) {
         for (const instruction& ins : a.functions[i].code) {  // none when left out
             long callee = ins.callee;
             if (callee < 0 && !ins.named_callee.empty()) {  // left out, or extern (of no set here)
