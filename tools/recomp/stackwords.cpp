@@ -39,16 +39,7 @@ bool stack_check(value_checker& values, const analysis& a, const fact& x, size_t
                  std::string& expected, std::string& found) {
     what = x.key + " " + stack_fact_place(x);
     guest_value want;
-    uint32_t word;
-    if (!image_word_form(x.counted, word)) {
-        guest_value_parse(x.counted, want);
-    } else if (a.img && a.img->holds(word, 4)) {
-        want = guest_value::of(a.img->read32(word));
-    } else {
-        expected = "the word at " + hex(word);
-        found = "no such word in the image";
-        return false;
-    }
+    if (!stated_value(x.counted, a.img, want, expected, found)) return false;
     expected = guest_value_text(want);
     const values_found& f = values.of(index);
     const auto at = f.before.find(x.first);

@@ -482,6 +482,21 @@ bool image_word_form(const std::string& text, uint32_t& address) {
            parse_u32(text.substr(1, text.size() - 2), address) && (address & 3) == 0;
 }
 
+bool stated_value(const std::string& text, const image* img, guest_value& want, std::string& expected,
+                  std::string& found) {
+    uint32_t word;
+    if (!image_word_form(text, word)) {
+        guest_value_parse(text, want);
+    } else if (img && img->holds(word, 4)) {
+        want = gv::of(img->read32(word));
+    } else {
+        expected = "the word at " + hex(word);
+        found = "no such word in the image";
+        return false;
+    }
+    return true;
+}
+
 std::string guest_value_parse(const std::string& text, guest_value& v) {
     uint32_t c;
     if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
@@ -797,16 +812,7 @@ bool value_checker::check(const fact& x, size_t index, std::string& what, std::s
     } else {
         what += ' ';
         what += guest_value_text(gv::from(x.second));
-        uint32_t word;
-        if (!image_word_form(x.counted, word)) {
-            guest_value_parse(x.counted, want);
-        } else if (a_.img && a_.img->holds(word, 4)) {
-            want = gv::of(a_.img->read32(word));
-        } else {
-            expected = "the word at " + hex(word);
-            found = "no such word in the image";
-            return false;
-        }
+        if (!stated_value(x.counted, a_.img, want, expected, found)) return false;
     }
     if (expected.empty()) expected = guest_value_text(want);
     if (at == f.before.end()) {

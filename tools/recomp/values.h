@@ -67,6 +67,11 @@ std::string value_shape_fault(fact& x);
 // V of value=ADDR:R:[WORD]: the word the image holds at WORD (a
 // word-aligned cartridge address).
 bool image_word_form(const std::string& text, uint32_t& address);
+// The value V that a value or stack fact states (its text in counted), an
+// image word read from img; false, with expected and found filled, when the
+// image holds no such word.
+bool stated_value(const std::string& text, const image* img, guest_value& want, std::string& expected,
+                  std::string& found);
 // What makes two facts of one key repeat each other (sp: ADDR, value: ADDR
 // and R, saves and preserves: R).
 std::string value_fact_place(const fact& x);
