@@ -3,8 +3,12 @@
 // formats, independently of the decoder under test).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "runtime/crc32.h"
 #include "tools/recomp/analysis.h"
@@ -12,6 +16,19 @@
 #include "tools/recomp/image.h"
 
 namespace recomp_test {
+
+// Each description text of `bad` is refused with exactly one error, the one
+// paired with it.
+template <size_t N>
+void expect_one_parse_error(const std::pair<const char*, const char*> (&bad)[N]) {
+    for (const auto& [text, error] : bad) {
+        recomp::description e;
+        std::vector<std::string> found;
+        recomp::description_parse_text("d.txt", text, e, found);
+        ASSERT_EQ(found.size(), 1u) << text << (found.empty() ? "" : ": " + found[0]);
+        EXPECT_EQ(found[0], error) << text;
+    }
+}
 
 // Thumb.
 inline uint16_t t_movs(uint32_t rd, uint32_t imm) { return static_cast<uint16_t>(0x2000 | rd << 8 | imm); }

@@ -190,13 +190,7 @@ TEST(Registers, FactsParse) {
         {"set 6 reads=r0-r3:none\n", "d.txt:1: set 6: unknown key 'reads'"},
         {"build live=0x08000010:r0-r3:none\n", "d.txt:1: build: unknown key 'live'"},
     };
-    for (const auto& [text, error] : bad) {
-        recomp::description e;
-        std::vector<std::string> found;
-        recomp::description_parse_text("d.txt", text, e, found);
-        ASSERT_EQ(found.size(), 1u) << text << (found.empty() ? "" : ": " + found[0]);
-        EXPECT_EQ(found[0], error) << text;
-    }
+    recomp_test::expect_one_parse_error(bad);
 }
 
 TEST(Registers, ListsAsFactsWriteThem) {

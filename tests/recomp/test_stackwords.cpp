@@ -132,13 +132,7 @@ TEST(StackWordFacts, Parse) {
          "d.txt:1: fn_08000100_1: stack 0x08000100 sp+4 given twice"},
         {"set 6 stack=0x08000100:0:0\n", "d.txt:1: set 6: unknown key 'stack'"},
     };
-    for (const auto& [text, error] : bad) {
-        recomp::description e;
-        std::vector<std::string> found;
-        recomp::description_parse_text("d.txt", text, e, found);
-        ASSERT_EQ(found.size(), 1u) << text << (found.empty() ? "" : ": " + found[0]);
-        EXPECT_EQ(found[0], error) << text;
-    }
+    recomp_test::expect_one_parse_error(bad);
 }
 
 }  // namespace

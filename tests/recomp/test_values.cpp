@@ -193,13 +193,7 @@ TEST(Values, FactsParse) {
          "d.txt:1: fn_08000100_1: value 0x08000100:r0 given twice"},
         {"set 6 frame=4\n", "d.txt:1: set 6: unknown key 'frame'"},
     };
-    for (const auto& [text, error] : bad) {
-        recomp::description e;
-        std::vector<std::string> found;
-        recomp::description_parse_text("d.txt", text, e, found);
-        ASSERT_EQ(found.size(), 1u) << text << (found.empty() ? "" : ": " + found[0]);
-        EXPECT_EQ(found[0], error) << text;
-    }
+    recomp_test::expect_one_parse_error(bad);
 }
 
 // What single instructions do to the values, one small routine each (from

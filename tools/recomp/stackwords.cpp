@@ -41,24 +41,16 @@ bool stack_check(value_checker& values, const analysis& a, const fact& x, size_t
     guest_value want;
     if (!stated_value(x.counted, a.img, want, expected, found)) return false;
     expected = guest_value_text(want);
-    const values_found& f = values.of(index);
-    const auto at = f.before.find(x.first);
-    if (at == f.before.end()) {
-        found = "no translated instruction";
-        return false;
-    }
-    if (!at->second.reached) {
-        found = "not reached";
-        return false;
-    }
+    const value_state* at = values.before(index, x.first, found);
+    if (!at) return false;
     // The word K bytes above SP there, by its offset from the entry SP.
-    const guest_value& sp = at->second.r[13];
+    const guest_value& sp = at->r[13];
     if (sp.kind != guest_value::entry || sp.reg != 13) {
         found = "SP not known";
         return false;
     }
-    const auto w = at->second.stack.find(static_cast<int32_t>(sp.add + x.second));
-    const guest_value got = w == at->second.stack.end() ? guest_value{} : w->second;
+    const auto w = at->stack.find(static_cast<int32_t>(sp.add + x.second));
+    const guest_value got = w == at->stack.end() ? guest_value{} : w->second;
     found = guest_value_text(got);
     return got == want;
 }

@@ -784,6 +784,20 @@ const values_found& value_checker::of(size_t index) {
     return f;
 }
 
+const value_state* value_checker::before(size_t index, uint32_t pc, std::string& found) {
+    const values_found& f = of(index);
+    const auto at = f.before.find(pc);
+    if (at == f.before.end()) {
+        found = "no translated instruction";
+        return nullptr;
+    }
+    if (!at->second.reached) {
+        found = "not reached";
+        return nullptr;
+    }
+    return &at->second;
+}
+
 bool value_checker::check(const fact& x, size_t index, std::string& what, std::string& expected,
                           std::string& found) {
     const values_found& f = of(index);
@@ -805,7 +819,6 @@ bool value_checker::check(const fact& x, size_t index, std::string& what, std::s
         return got == x.number;
     }
     what += hex(x.first);
-    auto at = f.before.find(x.first);
     gv want;
     if (x.key == "sp") {
         want = gv::from(sp_reg, 0u - static_cast<uint32_t>(x.number));
@@ -815,15 +828,9 @@ bool value_checker::check(const fact& x, size_t index, std::string& what, std::s
         if (!stated_value(x.counted, a_.img, want, expected, found)) return false;
     }
     if (expected.empty()) expected = guest_value_text(want);
-    if (at == f.before.end()) {
-        found = "no translated instruction";
-        return false;
-    }
-    if (!at->second.reached) {
-        found = "not reached";
-        return false;
-    }
-    const gv got = at->second.r[x.key == "sp" ? sp_reg : x.second];
+    const value_state* at = before(index, x.first, found);
+    if (!at) return false;
+    const gv got = at->r[x.key == "sp" ? sp_reg : x.second];
     found = guest_value_text(got);
     return got == want;
 }

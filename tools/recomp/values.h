@@ -81,6 +81,10 @@ public:
     value_checker(const description& desc, const analysis& a);
 
     const values_found& of(size_t index);
+    // The state before the translated instruction at pc of the function
+    // `index`; null, with found saying why, when pc is no translated
+    // instruction of it or no path reaches it.
+    const value_state* before(size_t index, uint32_t pc, std::string& found);
     bool check(const fact& x, size_t index, std::string& what, std::string& expected, std::string& found);
 
 private:
