@@ -1,5 +1,5 @@
 // Facts of a group of a set's functions (group=), where BLs land among the
-// sets' translated code (bl_in=), how far ahead literal loads read
+// sets' translated code (bl_in=, bl_in.thumb=), how far ahead literal loads read
 // (lit.ahead=) and ARM single transfers by base register, on a small image
 // counted by hand in the comments.
 #include <gtest/gtest.h>
@@ -131,6 +131,46 @@ TEST(Groups, MismatchesNameTheGroup) {
               }));
 }
 
+// Set 3 gains two functions that run in internal work RAM at R:
+//   fn_03000000_1 (Thumb, from 0x08000700): a BL pair to R + 0x8004 (a mirror
+//   of R + 4, its own second pair), a BL pair to R (its own first PC), a BL
+//   pair to R + 0x8100 (a mirror of R + 0x100, where nothing is translated),
+//   a BL pair to R + 0x8200 (a mirror of the ARM function's first PC), bx lr.
+//   fn_03000200_0 (ARM, from 0x08000800): bx lr.
+// Unfolded, only the pair to R lands on a translated PC of set 3; folded, the
+// pair to R + 0x8004 lands on a Thumb one too, and the pair to R + 0x8200 on
+// an ARM one, which bl_in.thumb leaves out.
+TEST(Groups, ThumbLandingsTakeMirrorsWhereTheBusFindsThem) {
+    constexpr uint32_t R = 0x03000000;
+    const auto ram_image = [](image_builder& b) {
+        group_image(b);
+        b.thumb(0x08000700, {t_bl_high(R, R + 0x8004), t_bl_low(R, R + 0x8004), t_bl_high(R + 4, R),
+                             t_bl_low(R + 4, R), t_bl_high(R + 8, R + 0x8100), t_bl_low(R + 8, R + 0x8100),
+                             t_bl_high(R + 12, R + 0x8200), t_bl_low(R + 12, R + 0x8200), t_bx(14)});
+        b.arm(0x08000800, {a_bx(14)});
+    };
+    image_builder b;
+    ram_image(b);
+    const std::string layout_ram = "set 1\nfn_08000100_1\nfn_08000200_1\nset 2\nfn_08000300_0\nfn_08000400_0 @d\n"
+                                   "set 3\nfn_08000500_0\nfn_03000000_1 from=0x08000700 @r\n"
+                                   "fn_03000200_0 from=0x08000800\nbuild\n";
+    // D's BLs: one to C + 4 (an ARM PC of set 2), one to A + 4 (a Thumb PC of
+    // set 1), one to nothing.
+    std::string text = with(with(layout_ram, "@d", "bl_in.thumb=1:1 bl_in.thumb=2:0 bl_in.thumb=1+2+3:1"), "@r",
+                            "bl_in=3:1 bl_in.thumb=3:2 bl_in.thumb=1+2:0");
+    ASSERT_EQ(b.analyse(text), lines{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a), lines{});
+
+    image_builder w;
+    ram_image(w);
+    text = with(with(layout_ram, "@d", "bl_in.thumb=2:1"), "@r", "bl_in.thumb=3:3");
+    ASSERT_EQ(w.analyse(text), lines{});
+    EXPECT_EQ(recomp::verify(w.desc, w.a), (lines{
+                                               "d.txt:6: fn_08000400_0: bl_in.thumb 2: expected 1 BLs, found 0 BLs",
+                                               "d.txt:9: fn_03000000_1: bl_in.thumb 3: expected 3 BLs, found 2 BLs",
+                                           }));
+}
+
 std::vector<std::string> parse_errors(const std::string& text) {
     recomp::description d;
     std::vector<std::string> errors;
@@ -176,6 +216,9 @@ TEST(Groups, BadValuesHaveTheirMessages) {
         {"fn_08000000_1 bl_in=2+2:1\n", "d.txt:1: fn_08000000_1: bl_in 2+2: set 2 named twice"},
         {"fn_08000000_1 bl_in=2+3:1 bl_in=3+2:0\n", "d.txt:1: fn_08000000_1: bl_in 2+3 given twice"},
         {"fn_08000000_1 bl_in=9:0\n", "d.txt:1: fn_08000000_1: bl_in 9: no set 9"},
+        {"fn_08000000_1 bl_in.thumb=2\n", "d.txt:1: fn_08000000_1: bl_in.thumb: expected SET+SET+...:N, found '2'"},
+        {"fn_08000000_1 bl_in.thumb=2:1 bl_in.thumb=2:1\n", "d.txt:1: fn_08000000_1: bl_in.thumb 2 given twice"},
+        {"set 1 bl_in.thumb=2:1\n", "d.txt:1: set 1: unknown key 'bl_in.thumb'"},
         {"fn_08000000_1 lit.ahead=1 lit.ahead=2\n", "d.txt:1: fn_08000000_1: lit.ahead given twice"},
         {"fn_08000000_1 mem.str.r13=1\n", "d.txt:1: fn_08000000_1: unknown key 'mem.str.r13'"},
         {"fn_08000000_0 mem.str.r16=1\n", "d.txt:1: fn_08000000_0: unknown key 'mem.str.r16'"},

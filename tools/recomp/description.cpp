@@ -240,6 +240,7 @@ const std::map<std::string, key_info>& function_keys() {
         {"bl_to", {vtype::bl_target, true}},    {"bl_targets", {vtype::bl_target, true}},
         {"calls.into", {vtype::crossing, true}}, {"calls.from", {vtype::crossing, true}},
         {"bl_in", {vtype::reach, true}},        {"lit.ahead", {vtype::reach, false}},
+        {"bl_in.thumb", {vtype::reach, true}},
         {"loops", {vtype::flow, false}},        {"nest", {vtype::flow, false}},
         {"loop", {vtype::flow, true}},          {"passes", {vtype::flow, true}},
         {"passes.max", {vtype::flow, true}},
@@ -1150,7 +1151,7 @@ struct parser {
         auto check = [this](const std::string& who, const std::vector<fact>& facts) {
             for (const fact& group : facts) {
                 const fact& x = group.key == "group" ? group.inner[0] : group;
-                if (!crossing_key(x.key) && x.key != "bl_in") continue;
+                if (!crossing_key(x.key) && !bl_in_key(x.key)) continue;
                 for (const std::string& name : x.names)
                     if (!set_index.count(name)) {
                         error(x.file, x.line,
@@ -1256,7 +1257,7 @@ struct parser {
             if (wrong.empty() && bl_target_key(x.key) && !counts.insert({x.key, x.first, x.second, ""}).second)
                 wrong = bl_target_fact_place(x) + " given twice";
             if (wrong.empty() && reach_key(x.key)) wrong = reach_shape_fault(x);
-            if (wrong.empty() && x.key == "bl_in" && !counts.insert({x.key, 0, 0, crossing_fact_place(x)}).second)
+            if (wrong.empty() && bl_in_key(x.key) && !counts.insert({x.key, 0, 0, crossing_fact_place(x)}).second)
                 wrong = crossing_fact_place(x) + " given twice";
             if (wrong.empty() && value_key(x.key)) wrong = value_shape_fault(f.facts[i]);
             if (wrong.empty() && value_key(x.key) && !counts.insert({x.key, 0, 0, value_fact_place(x)}).second)

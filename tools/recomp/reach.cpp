@@ -7,11 +7,12 @@
 
 namespace recomp {
 
-bool reach_key(const std::string& key) { return key == "bl_in" || key == "lit.ahead"; }
+bool reach_key(const std::string& key) { return bl_in_key(key) || key == "lit.ahead"; }
+bool bl_in_key(const std::string& key) { return key == "bl_in" || key == "bl_in.thumb"; }
 bool total_reach_key(const std::string& key) { return key == "lit.ahead"; }
 
 const char* reach_value_form(const std::string& key) {
-    return key == "bl_in" ? "SET+SET+...:N" : "a number";
+    return bl_in_key(key) ? "SET+SET+...:N" : "a number";
 }
 
 bool reach_value_parse(fact& f) {
@@ -26,7 +27,7 @@ bool reach_value_parse(fact& f) {
     return true;
 }
 
-std::string reach_shape_fault(const fact& x) { return x.key == "bl_in" ? crossing_shape_fault(x) : ""; }
+std::string reach_shape_fault(const fact& x) { return bl_in_key(x.key) ? crossing_shape_fault(x) : ""; }
 
 namespace {
 
@@ -51,6 +52,15 @@ bool literal_load(const instruction& ins, uint32_t& base, uint32_t& at) {
     base = ins.pc + 8;
     at = a[2] ? base + a[8] : base - a[8];
     return true;
+}
+
+// Where the bus finds an address of a work RAM mirror: internal work RAM
+// repeats every 32 KiB over 0x03000000-0x03ffffff, external work RAM every
+// 256 KiB over 0x02000000-0x02ffffff.
+uint32_t folded(uint32_t t) {
+    if (t >> 24 == 0x03) return 0x03000000 | (t & 0x7fff);
+    if (t >> 24 == 0x02) return 0x02000000 | (t & 0x3ffff);
+    return t;
 }
 
 }  // namespace
@@ -83,16 +93,20 @@ bool reach_check(const fact& x, const description& desc, const analysis& a, cons
                      : std::to_string(farthest) + " bytes ahead (the load at " + hex(farthest_at) + ")";
         return false;
     }
-    // bl_in: BLs whose target is one of the translated PCs of SETS.
+    // bl_in: BLs whose target is one of the translated PCs of SETS;
+    // bl_in.thumb: one of their Thumb translated PCs, a target in a work RAM
+    // mirror taken where the bus finds it.
+    const bool thumb = x.key == "bl_in.thumb";
     const std::set<std::string> named(x.names.begin(), x.names.end());
     std::set<uint32_t> pcs;
     for (size_t i = 0; i < desc.functions.size(); ++i)
         if (named.count(desc.sets[desc.functions[i].set].name))
-            for (const instruction& ins : a.functions[i].code) pcs.insert(ins.pc);
+            for (const instruction& ins : a.functions[i].code)
+                if (!thumb || ins.thumb) pcs.insert(ins.pc);
     uint64_t n = 0;
     for (size_t i : members)
         for (const instruction& ins : a.functions[i].code)
-            if (ins.bl && ins.bl_static && pcs.count(ins.bl_target)) ++n;
+            if (ins.bl && ins.bl_static && pcs.count(thumb ? folded(ins.bl_target) : ins.bl_target)) ++n;
     if (n == x.number) return true;
     what = x.key + " " + joined(x.names);
     expected = std::to_string(x.number) + " BLs";

@@ -1,6 +1,6 @@
 // Where a function's BLs land among the translated code of the sets, and how
-// far ahead its literal loads read: the facts bl_in= and lit.ahead=
-// (generated/README.md).
+// far ahead its literal loads read: the facts bl_in=, bl_in.thumb= and
+// lit.ahead= (generated/README.md).
 #pragma once
 
 #include <cstddef>
@@ -12,12 +12,14 @@
 
 namespace recomp {
 
-// The keys of function lines: bl_in, lit.ahead; of set and build lines:
-// lit.ahead.
+// The keys of function lines: bl_in, bl_in.thumb, lit.ahead; of set and
+// build lines: lit.ahead.
 bool reach_key(const std::string& key);
+// bl_in and bl_in.thumb, which take SETS:N.
+bool bl_in_key(const std::string& key);
 bool total_reach_key(const std::string& key);
 
-// Parses bl_in SETS:N (the set names in names, N in number) and lit.ahead N.
+// Parses bl_in and bl_in.thumb SETS:N (the set names in names, N in number) and lit.ahead N.
 bool reach_value_parse(fact& f);
 
 // The form of a value, for messages.
