@@ -448,6 +448,79 @@ TEST_F(SetTen, SequencerDividerStepsTheLevelDown) {
     }
 }
 
+// The sequencer's buffer block with the clear word 0: the routine calls
+// through pointer 1 with r0 = 4 unless the enable word is non-zero and the
+// level is 0; after that call it reads the enable word and the level word
+// again and, when the enable word is non-zero and the level is neither 0 nor
+// 7, scales the 176 signed bytes of the half picked by (selector + 1) AND 1
+// by the factor at the level's index: (byte x f) >> 8, arithmetic. The called
+// routine (in work RAM) stores its r0 and leaves r5 and r6 pointing at a zero
+// word, so a block that still used them after the call would see a zero
+// enable word and skip the scaling. The gate word ends the routine at the
+// gate; the divider counter does not wrap.
+TEST_F(SetTen, SequencerBufferBlockScalesAfterThePointerCall) {
+    struct buffer_case {
+        uint32_t enable, level, selector;
+        bool called;
+        int half;          // the half that is scaled, -1 for none
+        uint8_t after[4];  // bytes 0, 1, 2 and 175 of the scaled half
+    };
+    const buffer_case cases[] = {
+        {1, 2, 0, true, 1, {0xc0, 0x3f, 0x08, 0xff}},   // f 0x80: -64, 63, 8, -1
+        {1, 6, 1, true, 0, {0x00, 0xfe, 0x20, 0xfe}},   // f 0x200: -256, 254, 32, -2
+        {1, 7, 0, true, -1, {}},                        // level 7: call, no scaling
+        {1, 0, 0, false, -1, {}},                       // level 0: neither
+        {0, 3, 0, true, -1, {}},                        // enable word 0: call only
+    };
+    const uint8_t before[4] = {0x80, 0x7f, 0x10, 0xff};
+    const uint32_t callee = 0x0203d000, zero = 0x0203d100;
+    const uint16_t code[] = {0x4d01, 0x6068, 0x1c2e, 0x4770};  // ldr r5,=zero; str r0,[r5,#4]; adds r6,r5,#0; bx lr
+    for (const buffer_case& c : cases) {
+        for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << ", enable " << c.enable);
+            cart::machine_ptr a = replica::boot_replica();
+            std::memcpy(a->ewram, m->ewram, sizeof a->ewram);
+            machine* g = a.get();
+            auto lit = [g](uint32_t at) { return replica::rom32(g, at); };
+            for (uint32_t i = 0; i < 4; ++i) w16(g, callee + 2 * i, code[i]);
+            w32(g, callee + 8, zero);
+            w32(g, zero, 0);
+            w32(g, zero + 4, 0xdead);
+            w32(g, lit(0x08006574), c.enable);
+            w32(g, lit(0x08006578), 3);  // divider counter: becomes 4, no wrap
+            w32(g, lit(0x0800657c), c.level);
+            w32(g, lit(0x08006584), 0);  // clear word
+            w32(g, lit(0x08006588), callee | 1);
+            w32(g, lit(0x08006630), 0x08018e19);  // call pointer 2: the bx lr veneer
+            w32(g, lit(0x08006634), 1);           // gate word: return after the head
+            for (uint32_t e = 0; e < 4; ++e) w32(g, lit(0x08006638) + 12 * e, 0);
+            for (uint32_t k = 0; k < 9; ++k) w32(g, lit(0x0800658c) + 4 * k, 0x100);
+            w32(g, lit(0x0800658c) + 4 * 2, 0x80);
+            w32(g, lit(0x0800658c) + 4 * 6, 0x200);
+            w32(g, lit(0x08006590), c.selector);
+            const uint32_t buffer = lit(0x08006594);
+            for (uint32_t half = 0; half < 2; ++half) {
+                for (uint32_t i = 0; i < 176; ++i) w8(g, buffer + 176 * half + i, 0);
+                w8(g, buffer + 176 * half + 0, before[0]);
+                w8(g, buffer + 176 * half + 1, before[1]);
+                w8(g, buffer + 176 * half + 2, before[2]);
+                w8(g, buffer + 176 * half + 175, before[3]);
+            }
+            call(g, 0x080064a4, {});
+            ASSERT_GT(run_sliced(g, 96, how), 0);
+            EXPECT_EQ(r32(g, zero + 4), c.called ? 4u : 0xdeadu);
+            const uint32_t at[4] = {0, 1, 2, 175};
+            for (uint32_t half = 0; half < 2; ++half) {
+                for (uint32_t i = 0; i < 4; ++i) {
+                    const uint32_t want = static_cast<int>(half) == c.half ? c.after[i] : before[i];
+                    EXPECT_EQ(r8(g, buffer + 176 * half + at[i]), want) << "half " << half << ", byte " << at[i];
+                }
+                EXPECT_EQ(r8(g, buffer + 176 * half + 100), 0u) << "half " << half;
+            }
+        }
+    }
+}
+
 // The argument 0x0b with S <= 0x5f divides by 6 in ARM code through the
 // interworking stub: the run leaves the generated code, comes back at
 // 0x08005b2a through the entry table, and r0 is the quotient times 1024 plus

@@ -81,13 +81,16 @@ div9:                               @ the buffer block
     movs    r0, #4
     at      0x0800651c
     bl      0x08018de4              @ call through pointer 1
-3:  ldr     r0, [r5, #0]
+    at      0x08006520
+3:  ldr_lit r5, 0x08006574          @ both words found again: the called
+    ldr     r0, [r5, #0]            @ routine may have changed any register
     cmp     r0, #0
     beq     pair
-    ldr     r0, [r6, #0]
-    cmp     r0, #0
+    ldr_lit r6, 0x0800657c
+    ldr     r2, [r6, #0]            @ the level, kept past the copy
+    cmp     r2, #0
     beq     pair
-    cmp     r0, #7
+    cmp     r2, #7
     beq     pair
     ldr_lit r0, 0x0800658c
     mov     r1, sp
@@ -97,9 +100,7 @@ div9:                               @ the buffer block
     stmia   r1!, {r3, r6, r7}
     ldmia   r0!, {r4-r6}
     stmia   r1!, {r4-r6}
-    ldr_lit r6, 0x0800657c
-    ldr     r0, [r6, #0]
-    lsls    r0, r0, #2
+    lsls    r0, r2, #2
     add     r0, sp
     ldr     r3, [r0, #0]            @ the factor
     ldr_lit r0, 0x08006590
@@ -1115,6 +1116,7 @@ r3s10:
     adds    r7, #0xd8               @ record 3's X
     ldr     r1, [r7, #0]
     adds    r1, #2
+    str     r1, [r7, #0]            @ X + 2
     lsls    r2, r1, #1
     adds    r2, r6, r2
     mov     r4, r12
@@ -1122,8 +1124,7 @@ r3s10:
     ldrh    r0, [r2, #0]
     cmp     r0, #0xff
     bne     r3a10
-    ldr_lit r7, 0x08006d34          @ hold: X keeps its old value
-    adds    r7, #0xd8
+    ldr     r1, [r7, #0]            @ hold: X goes back to its old value
     subs    r1, #2
     str     r1, [r7, #0]
     at      0x08006d2e
@@ -1132,10 +1133,10 @@ r3s10:
     .word   0x02012b1c              @ X of record 3 (72 apart)
     at      0x08006d38
 r3a10:
-    str     r1, [r7, #0]
+    adds    r4, #0x34               @ K, the record's +0x34
     movs    r3, #2
     ldrsh   r3, [r2, r3]
-    str     r3, [r4, #0x34]         @ K := h1
+    str     r3, [r4, #0]            @ K := h1
     ldrh    r0, [r2, #0]            @ h0
     lsls    r0, r0, #8
     ldr     r3, [r5, #4]
