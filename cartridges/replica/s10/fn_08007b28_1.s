@@ -299,13 +299,13 @@ join:                               @ region 7
 3:  str     r6, [r7, #0]            @ the 32-pass loop
     ldr     r0, [r4, #0]
     adds    r0, #1
+    str     r0, [r4, #0]            @ counter B + 1
     ldr_lit r1, 0x08008160
     ldr     r1, [r1, #0]
     cmp     r0, r1
     bcc     4f
-    movs    r0, #0
-4:  str     r0, [r4, #0]
-    ldr     r0, [r5, #0]
+    str     r6, [r4, #0]            @ at the limit: 0 again
+4:  ldr     r0, [r5, #0]
     adds    r0, #1
     movs    r1, #31
     ands    r0, r1
@@ -393,24 +393,25 @@ join:                               @ region 7
     bl      0x080160c4
     at      0x08007e74
     ldr_lit r0, 0x080081bc          @ region 9: four tests
-    adds    r1, r0, #0
+    ldrh    r0, [r0, #0]
     at      0x08007e78
-    ldrh    r0, [r1, #0]
     cmp     r0, #2
     bne     t0
     movs    r0, #0x97
     ldr_lit r1, 0x08008180
     strh    r0, [r1, #0]
     ldr_lit r1, 0x08008184
-    strh    r7, [r1, #0]
-    ldr_lit r0, 0x08008170
+    mov     r0, r8                  @ 0
+    strh    r0, [r1, #0]
+    ldr_lit r0, 0x08008158
     ldr     r0, [r0, #0]
+    adds    r5, r0, #0              @ P = B
+    ldr_lit r0, 0x08008170
+    ldr     r0, [r0, #0]            @ i
     lsls    r1, r0, #3
     subs    r1, r1, r0
     lsls    r1, r1, #2
-    ldr_lit r0, 0x08008158
-    ldr     r0, [r0, #0]
-    adds    r5, r0, r1              @ P = B + 28 i
+    adds    r5, r5, r1              @ P = B + 28 i
     ldr_lit r6, 0x080081c0          @ R
     movs    r0, #1
     strh    r0, [r6, #0]
@@ -472,9 +473,8 @@ join:                               @ region 7
     strh    r7, [r6, #0x3c]
     subs    r1, #28
     strh    r7, [r1, #0]            @ R + 0x40
-    str     r7, [r6, #0x24]         @ R + 0x24 := 0 again
     at      0x08007f14
-    adds    r0, r7, #0
+    movs    r0, #0
     at      0x08007f16
     bl      0x0800af4c
     ldr_lit r0, 0x080081cc
@@ -483,16 +483,15 @@ join:                               @ region 7
     adds    r0, #2
     strb    r7, [r0, #0]
     strb    r7, [r0, #1]
-    adds    r0, #2
-    strb    r7, [r0, #0]
+    strb    r7, [r0, #2]
     ldr_lit r0, 0x08008190
     strh    r7, [r0, #0]
-    at      0x08007f2e
+    at      0x08007f2c
 t0:
     ldr_lit r0, 0x080081bc
     movs    r1, #0
-    at      0x08007f32
     ldrsh   r0, [r0, r1]
+    at      0x08007f32
     cmp     r0, #0
     bne     t1
     ldr_lit r1, 0x08008180
@@ -516,17 +515,18 @@ t0:
     lsrs    r1, r1, #4
     adds    r0, r0, r1
     str     r0, [r6, #4]
-    adds    r0, r5, #4
-    ldr     r1, [r0, #28]           @ P[32]
-    ldr     r0, [r0, #0]            @ P[4]
+    adds    r2, r5, #4              @ the second field of both entries
+    ldr     r0, [r2, #0]            @ P[4]
+    ldr     r1, [r2, #28]           @ P[32]
     subs    r1, r1, r0
     muls    r1, r4
     lsrs    r1, r1, #4
     adds    r0, r0, r1
     negs    r0, r0
     str     r0, [r6, #8]
-    ldr     r0, [r5, #8]
-    ldr     r1, [r5, #36]
+    adds    r2, #4                  @ the third field
+    ldr     r0, [r2, #0]            @ P[8]
+    ldr     r1, [r2, #28]           @ P[36]
     subs    r1, r1, r0
     muls    r1, r4
     lsrs    r1, r1, #4
@@ -576,13 +576,12 @@ t0:
     at      0x08007fd2
     bl      0x0800af4c
     bl      0x0800a00c
-    mov     r7, r8                  @ 0 again for the blocks below
-    at      0x08007fdc
+    at      0x08007fda
 t1:
     ldr_lit r0, 0x080081bc
     movs    r1, #0
-    at      0x08007fe0
     ldrsh   r0, [r0, r1]
+    at      0x08007fe0
     cmp     r0, #1
     bne     t3
     movs    r0, #0x97
@@ -596,7 +595,8 @@ t1:
     ldr_lit r0, 0x08008170
     str     r7, [r0, #0]
     ldr_lit r0, 0x08008158
-    ldr     r5, [r0, #0]               @ P = B
+    ldr     r0, [r0, #0]
+    adds    r5, r0, #0              @ P = B
     ldr_lit r6, 0x080081c0          @ R
     movs    r0, #1
     strh    r0, [r6, #0]
@@ -662,7 +662,6 @@ t1:
     subs    r1, #2
     strh    r7, [r1, #0]         @ R + 0x40
     at      0x0800807e
-    at      0x0800807e
     bl      0x0800b254
     ldr_lit r1, 0x080081d0
     ldrh    r0, [r6, #0x38]
@@ -682,12 +681,11 @@ t1:
     movs    r0, #0
     at      0x080080a2
     bl      0x0800af4c
-    movs    r7, #0
-    at      0x080080a8
+    at      0x080080a6
 t3:
     ldr_lit r0, 0x080081bc
-    at      0x080080aa
     ldrh    r0, [r0, #0]
+    at      0x080080aa
     cmp     r0, #3
     bne     r10
     ldr_lit r1, 0x08008180
@@ -698,7 +696,8 @@ t3:
     ldr_lit r0, 0x08008170
     str     r7, [r0, #0]
     ldr_lit r0, 0x08008158
-    ldr     r5, [r0, #0]               @ P = B
+    ldr     r0, [r0, #0]
+    adds    r5, r0, #0              @ P = B
     ldr_lit r6, 0x080081c0          @ R
     movs    r0, #1
     strh    r0, [r6, #0]
@@ -762,7 +761,7 @@ t3:
     subs    r1, #28
     strh    r7, [r1, #0]            @ R + 0x40
     at      0x0800813e
-    adds    r0, r7, #0
+    movs    r0, #0
     at      0x08008140
     bl      0x0800af4c
     at      0x08008144
