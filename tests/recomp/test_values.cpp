@@ -320,6 +320,134 @@ TEST(Values, InstructionByInstruction) {
     EXPECT_EQ(values.of(11).reserve, 8u);
 }
 
+// A compare of a register with a constant ties Z to it: where an EQ branch
+// goes, or an NE branch falls through, a register of which nothing was known
+// holds that constant; on the other way, past another write of the flags or
+// of the register, and where both ways lead to one place, nothing is
+// learnt. A register already known keeps its value, and where the ways meet
+// they agree or give unknown, as for any other value. Each routine loads r1
+// (or r4) from memory, so nothing is known of it before the compare.
+TEST(Values, CompareAndBranch) {
+    using gv = recomp::guest_value;
+    struct check {
+        uint32_t at;  // offset of the instruction the value is read before
+        uint32_t reg;
+        gv want;
+    };
+    struct routine {
+        const char* what;
+        bool thumb;
+        std::vector<uint32_t> code;
+        std::vector<check> checks;
+    };
+    const uint32_t g = 0x08000400;
+    const gv unknown{};
+    const uint16_t ld1 = t_ldr(1, 0, 0), ret = t_bx(14);
+    const uint32_t a_ld1 = 0xe5901000, a_ret = 0xe12fff1e;
+    const routine routines[] = {
+        {"ldr r1; cmp r1, #5; beq 0a; 06 movs r2, #0; bx lr; 0a movs r2, #1; bx lr",
+         true,
+         {ld1, t_cmp(1, 5), t_bcond(cond_eq, 0x04, 0x0a), t_movs(2, 0), ret, t_movs(2, 1), ret},
+         {{0x0a, 1, gv::of(5)}, {0x06, 1, unknown}, {0x04, 1, unknown}}},
+        {"ldr r1; cmp r1, #7; bne 0a; 06 movs r2, #0; bx lr; 0a bx lr",
+         true,
+         {ld1, t_cmp(1, 7), t_bcond(cond_ne, 0x04, 0x0a), t_movs(2, 0), ret, ret},
+         {{0x06, 1, gv::of(7)}, {0x08, 1, gv::of(7)}, {0x0a, 1, unknown}}},
+        {"ldr r1; cmp r1, #5; adds r2, r3, #1; beq 0c: the ADDS sets the flags again",
+         true,
+         {ld1, t_cmp(1, 5), t_add_imm(2, 3, 1), t_bcond(cond_eq, 0x06, 0x0c), ret, ret, ret},
+         {{0x0c, 1, unknown}, {0x08, 1, unknown}}},
+        {"ldr r1; cmp r1, #5; ldr r1, [r0, #4]; beq 0a: r1 written again",
+         true,
+         {ld1, t_cmp(1, 5), t_ldr(1, 0, 4), t_bcond(cond_eq, 0x06, 0x0a), ret, ret},
+         {{0x0a, 1, unknown}}},
+        {"ldr r4; cmp r4, #5; swi 0; beq 0a: the BIOS call leaves any flags",
+         true,
+         {t_ldr(4, 0, 0), t_cmp(4, 5), 0xdf00, t_bcond(cond_eq, 0x06, 0x0a), ret, ret},
+         {{0x0a, 4, unknown}}},
+        {"ldr r1; movs r2, #9; cmp r1, r2; beq 0a; bx lr; 0a bx lr",
+         true,
+         {ld1, t_movs(2, 9), 0x4291, t_bcond(cond_eq, 0x06, 0x0a), ret, ret},
+         {{0x0a, 1, gv::of(9)}, {0x08, 1, unknown}}},
+        {"ldr r1; ldr r2, [r0, #4]; cmp r1, r2; beq 0a: r2 not known",
+         true,
+         {ld1, t_ldr(2, 0, 4), 0x4291, t_bcond(cond_eq, 0x06, 0x0a), ret, ret},
+         {{0x0a, 1, unknown}, {0x0a, 2, unknown}}},
+        {"ldr r1; cmp r1, #5; beq 06; 06 bx lr: both ways lead to 06",
+         true,
+         {ld1, t_cmp(1, 5), t_bcond(cond_eq, 0x04, 0x06), ret},
+         {{0x06, 1, unknown}}},
+        {"cmp r1, #5; beq 06; bx lr; 06 bx lr: r1 keeps its entry value",
+         true,
+         {t_cmp(1, 5), t_bcond(cond_eq, 0x02, 0x06), ret, ret},
+         {{0x06, 1, gv::from(1)}}},
+        {"ldr r1; cmp r1, #0; beq 08; movs r1, #0; 08 bx lr: both ways give 0",
+         true,
+         {ld1, t_cmp(1, 0), t_bcond(cond_eq, 0x04, 0x08), t_movs(1, 0), ret},
+         {{0x08, 1, gv::of(0)}}},
+        {"ldr r1; cmp r1, #0; beq 08; movs r1, #1; 08 bx lr: the ways disagree",
+         true,
+         {ld1, t_cmp(1, 0), t_bcond(cond_eq, 0x04, 0x08), t_movs(1, 1), ret},
+         {{0x08, 1, unknown}, {0x06, 1, unknown}}},
+        {"ARM ldr r1; cmp r1, #0x100; beq 10; 0c bx lr; 10 bx lr",
+         false,
+         {a_ld1, 0xe3510c01, a_b(0x08, 0x10, cond_eq), a_ret, a_ret},
+         {{0x10, 1, gv::of(0x100)}, {0x0c, 1, unknown}}},
+        {"ARM ldr r1; cmp r1, #3; bne 14; 0c mov r2, #0; bx lr; 14 bx lr",
+         false,
+         {a_ld1, 0xe3510003, a_b(0x08, 0x14, cond_ne), a_mov(2, 0), a_ret, a_ret},
+         {{0x0c, 1, gv::of(3)}, {0x10, 1, gv::of(3)}, {0x14, 1, unknown}}},
+        {"ARM ldr r1; cmp r1, #3; movs r2, r3; bne 14: the MOVS sets the flags again",
+         false,
+         {a_ld1, 0xe3510003, 0xe1b02003, a_b(0x0c, 0x14, cond_ne), a_ret, a_ret},
+         {{0x10, 1, unknown}}},
+        {"ARM ldr r1; mov r2, #9; cmp r1, r2; beq 14",
+         false,
+         {a_ld1, a_mov(2, 9), 0xe1510002, a_b(0x0c, 0x14, cond_eq), a_ret, a_ret},
+         {{0x14, 1, gv::of(9)}, {0x10, 1, unknown}}},
+        {"ldr r4; cmp r4, #5; bl (the next routine, which keeps every register); beq 0c: the call leaves any "
+         "flags",
+         true,
+         {t_ldr(4, 0, 0), t_cmp(4, 5), 0, 0, t_bcond(cond_eq, 0x08, 0x0c), ret, ret},
+         {{0x0c, 4, unknown}}},
+        {"bx lr", true, {ret}, {}},
+    };
+    image_builder b;
+    std::string text;
+    uint32_t at = g;
+    for (const routine& r : routines) {
+        uint32_t pc = at;
+        for (uint32_t c : r.code) {
+            if (r.thumb) {
+                // A BL pair (written as two zeros) goes to the next routine.
+                if (c == 0) c = pc == at + 4 ? t_bl_high(pc, at + 0x40) : t_bl_low(pc - 2, at + 0x40);
+                b.thumb(pc, {static_cast<uint16_t>(c)});
+                pc += 2;
+            } else {
+                b.arm(pc, {c});
+                pc += 4;
+            }
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "fn_%08x_%d\n", at, r.thumb ? 1 : 0);
+        text += name;
+        at += 0x40;
+    }
+    ASSERT_EQ(b.analyse(text), std::vector<std::string>{});
+    recomp::value_checker values(b.desc, b.a);
+    for (size_t i = 0; i < std::size(routines); ++i) {
+        const routine& r = routines[i];
+        const recomp::values_found& f = values.of(i);
+        for (const check& c : r.checks) {
+            const auto s_at = f.before.find(g + 0x40 * static_cast<uint32_t>(i) + c.at);
+            ASSERT_TRUE(s_at != f.before.end() && s_at->second.reached) << r.what << " at +" << c.at;
+            const recomp::value_state& s = s_at->second;
+            EXPECT_EQ(recomp::guest_value_text(s.r[c.reg]), recomp::guest_value_text(c.want))
+                << r.what << ": r" << c.reg << " at +" << c.at;
+        }
+    }
+}
+
 // A routine whose run goes on into the next function (the first pushes, the
 // second pops and returns) keeps what the two keep together, and its caller
 // relies on that; the second alone jumps to a word it never stored, a place

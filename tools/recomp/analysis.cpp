@@ -396,6 +396,20 @@ long instruction_index(const function_result& r, uint32_t pc) {
     return it != r.code.end() && it->pc == pc ? it - r.code.begin() : -1;
 }
 
+// Whether the instruction may set the condition flags: Thumb format
+// classes 0 to 2 and the high-register CMP; ARM data processing with S set
+// (the compares always), multiplies with S set and MSR.
+bool sets_flags(const instruction& ins) {
+    const uint32_t w = ins.code;
+    if (ins.thumb) return w < 0x4400u || (w & 0xFF00u) == 0x4500u;
+    if (ins.arm.form == arm_form::b || ins.arm.form == arm_form::bx || ins.arm.form == arm_form::swi) return false;
+    if ((w & 0x0DB0F000u) == 0x0120F000u) return true;                       // MSR
+    if ((w & 0x0F0000F0u) == 0x00000090u || (w & 0x0F8000F0u) == 0x00800090u)  // MUL, MLA, long multiplies
+        return (w >> 20) & 1;
+    if ((w & 0x0E000090u) == 0x00000090u) return false;  // halfword and signed transfers, SWP
+    return (w & 0x0C000000u) == 0 && ((w >> 20) & 1);
+}
+
 bool analyse(const image& img, const description& desc, analysis& out,
              std::vector<std::string>& errors, std::vector<std::string>* left_out) {
     const size_t before = errors.size();

@@ -90,6 +90,11 @@ struct analysis {
 // The index in r.code of the translated instruction at pc, or -1.
 long instruction_index(const function_result& r, uint32_t pc);
 
+// Whether the instruction may set the condition flags: Thumb format
+// classes 0 to 2 and the high-register CMP; ARM data processing with S set
+// (the compares always), multiplies with S set and MSR.
+bool sets_flags(const instruction& ins);
+
 // Analyses every function of the description. Errors (a first PC that holds
 // nothing translatable) are "FILE:LINE: message" lines. With `left_out`, such
 // a function is left out instead (function_result::left_out), its line goes

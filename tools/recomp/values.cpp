@@ -142,6 +142,7 @@ struct machine {
 
     void call(int callee_preserves, bool sp_known_before) {
         const uint16_t kept = static_cast<uint16_t>(callee_preserves);
+        s.equal_reg = -1;  // the callee leaves any flags
         int32_t top;
         const bool sp_known = sp_known_before && stack_offset(s.r[sp_reg], top);
         for (uint32_t n = 0; n < 15; ++n)
@@ -156,6 +157,7 @@ struct machine {
 
     void thumb(const instruction& ins);
     void arm(const instruction& ins);
+    void flags(const instruction& ins, const value_state& before);
 };
 
 void machine::thumb(const instruction& ins) {
@@ -171,6 +173,7 @@ void machine::thumb(const instruction& ins) {
     }
     case thumb_form::swi:
         for (uint32_t n = 0; n < 4; ++n) s.r[n] = {};
+        s.equal_reg = -1;
         return;
     case thumb_form::b:
     case thumb_form::bcond:
@@ -315,6 +318,7 @@ void machine::arm(const instruction& ins) {
         return;
     case arm_form::swi:
         for (uint32_t n = 0; n < 4; ++n) s.r[n] = {};
+        s.equal_reg = -1;
         return;
     case arm_form::bx: jump = reg(a[0], pc8); return;
     case arm_form::unsupported:
@@ -411,6 +415,62 @@ void machine::arm(const instruction& ins) {
     }
 }
 
+// What the flags tell after the instruction, which has run on the state
+// `before`: a compare of a register with a constant (Thumb CMP of an
+// immediate, or of a register holding a constant; ARM CMP whose second
+// operand is a constant) sets Z exactly when the register holds it; any other
+// write of the flags, or of that register, leaves nothing known.
+void machine::flags(const instruction& ins, const value_state& before) {
+    if (!sets_flags(ins)) {
+        if (s.equal_reg >= 0 && (register_effect_of(ins).writes & bit(static_cast<uint32_t>(s.equal_reg))))
+            s.equal_reg = -1;
+        return;
+    }
+    s.equal_reg = -1;
+    uint32_t rn = 15;
+    gv with;
+    if (ins.thumb && ins.th.form == thumb_form::format) {
+        const uint32_t* a = ins.th.args;
+        if (a[0] == 1 && a[1] == 1) {
+            rn = a[2];
+            with = gv::of(a[3]);
+        } else if ((a[0] == 2 && a[1] == 10) || (a[0] == 3 && a[1] == 1)) {
+            rn = a[3];
+            with = a[2] < 15 ? before.r[a[2]] : gv{};
+        }
+    } else if (!ins.thumb && ins.arm.form == arm_form::dp && ins.arm.args[1] == 10) {
+        rn = ins.arm.args[3];
+        with = operand2(*this, ins.arm.args[0], ins.arm.args[5], ins.pc + 8);
+    }
+    if (rn < 15 && with.kind == gv::constant) {
+        s.equal_reg = static_cast<int8_t>(rn);
+        s.equal_value = with.add;
+    }
+}
+
+// The state on the way from instruction `ins` to `to`, `after` the state
+// it leaves: on the way an EQ branch takes, or an NE branch falls through,
+// Z is set, so a register the flags tie to a constant holds it there (when
+// nothing was known of it).
+value_state on_way(const instruction& ins, uint32_t to, const value_state& after) {
+    uint32_t cond = 14, target = 0, fall = 0;
+    if (ins.thumb && ins.th.form == thumb_form::bcond) {
+        cond = ins.th.args[0];
+        target = decode_thumb_branch_target(ins.pc, ins.th);
+        fall = ins.pc + 2;
+    } else if (!ins.thumb && ins.arm.form == arm_form::b && !ins.arm.args[0]) {
+        cond = ins.arm.cond;
+        target = decode_arm_branch_target(ins.pc, ins.arm);
+        fall = ins.pc + 4;
+    }
+    if (cond > 1 || target == fall || to != (cond == 0 ? target : fall) || after.equal_reg < 0 ||
+        after.r[after.equal_reg].kind != gv::unknown)
+        return after;
+    value_state s = after;
+    s.r[after.equal_reg] = gv::of(after.equal_value);
+    return s;
+}
+
 value_state entry_state() {
     value_state s;
     s.reached = true;
@@ -445,6 +505,10 @@ bool merge(value_state& to, const value_state& in) {
     const gv j = join(to.adjust, in.adjust);
     if (j != to.adjust) {
         to.adjust = j;
+        changed = true;
+    }
+    if (to.equal_reg >= 0 && (to.equal_reg != in.equal_reg || to.equal_value != in.equal_value)) {
+        to.equal_reg = -1;
         changed = true;
     }
     return changed;
@@ -722,6 +786,7 @@ const values_found& value_checker::of(size_t index) {
             m.thumb(ins);
         else
             m.arm(ins);
+        m.flags(ins, in[i]);
         if (entering) *entering = m.s;
         if (keeps[i] >= 0) {
             const gv sp = in[i].r[sp_reg];
@@ -749,7 +814,7 @@ const values_found& value_checker::of(size_t index) {
                     work.push_back(s);
                 }
             };
-            for (size_t s : next[i]) follow(s, after);
+            for (size_t s : next[i]) follow(s, on_way(*code[i], code[s]->pc, after));
             if (into[i] >= 0) follow(static_cast<size_t>(into[i]), entering);
         }
         // One more pass over the fixed point for what it holds: the frame
