@@ -324,15 +324,17 @@ TEST(Values, InstructionByInstruction) {
 // goes, or an NE branch falls through, a register of which nothing was known
 // holds that constant; on the other way, past another write of the flags or
 // of the register, and where both ways lead to one place, nothing is
-// learnt. A register already known keeps its value, and where the ways meet
-// they agree or give unknown, as for any other value. Each routine loads r1
-// (or r4) from memory, so nothing is known of it before the compare.
+// learnt. A register holding an entry value keeps it; one holding another
+// constant never takes that way. Where the ways meet they agree or give
+// unknown, as for any other value. Most routines load r1 (or r4) from
+// memory, so nothing is known of it before the compare.
 TEST(Values, CompareAndBranch) {
     using gv = recomp::guest_value;
     struct check {
         uint32_t at;  // offset of the instruction the value is read before
         uint32_t reg;
         gv want;
+        bool reached = true;
     };
     struct routine {
         const char* what;
@@ -389,6 +391,21 @@ TEST(Values, CompareAndBranch) {
          true,
          {ld1, t_cmp(1, 0), t_bcond(cond_eq, 0x04, 0x08), t_movs(1, 1), ret},
          {{0x08, 1, unknown}, {0x06, 1, unknown}}},
+        {"movs r1, #3; cmp r1, #5; beq 0a; bx lr; 08 (never); 0a bx lr: 3 is not 5, the way is never taken",
+         true,
+         {t_movs(1, 3), t_cmp(1, 5), t_bcond(cond_eq, 0x04, 0x0a), ret, ret, ret},
+         {{0x06, 1, gv::of(3)}, {0x0a, 1, unknown, false}}},
+        {"movs r1, #3; cmp r1, #3; bne 08; 06 bx lr; 08 bx lr",
+         true,
+         {t_movs(1, 3), t_cmp(1, 3), t_bcond(cond_ne, 0x04, 0x08), ret, ret},
+         {{0x06, 1, gv::of(3)}, {0x08, 1, gv::of(3)}}},
+        {"ldr r2; movs r1, #0; cmp r2, #0; beq 0e; ldr r1, [r0, #4]; movs r3, #1; movs r3, #2; 0e cmp r1, #1; "
+         "bne 14; 12 bx lr; 14 bx lr: r1 is 0 on the short way into 0e, which comes first, and unknown on the "
+         "long one; the way to 12 is not taken with 0, so only the 1 of the other way reaches it",
+         true,
+         {t_ldr(2, 0, 0), t_movs(1, 0), t_cmp(2, 0), t_bcond(cond_eq, 0x06, 0x0e), t_ldr(1, 0, 4), t_movs(3, 1),
+          t_movs(3, 2), t_cmp(1, 1), t_bcond(cond_ne, 0x10, 0x14), ret, ret},
+         {{0x0e, 1, unknown}, {0x12, 1, gv::of(1)}, {0x14, 1, unknown}}},
         {"ARM ldr r1; cmp r1, #0x100; beq 10; 0c bx lr; 10 bx lr",
          false,
          {a_ld1, 0xe3510c01, a_b(0x08, 0x10, cond_eq), a_ret, a_ret},
@@ -440,8 +457,10 @@ TEST(Values, CompareAndBranch) {
         const recomp::values_found& f = values.of(i);
         for (const check& c : r.checks) {
             const auto s_at = f.before.find(g + 0x40 * static_cast<uint32_t>(i) + c.at);
-            ASSERT_TRUE(s_at != f.before.end() && s_at->second.reached) << r.what << " at +" << c.at;
+            ASSERT_TRUE(s_at != f.before.end()) << r.what << " at +" << c.at;
             const recomp::value_state& s = s_at->second;
+            EXPECT_EQ(s.reached, c.reached) << r.what << " at +" << c.at;
+            if (!s.reached || !c.reached) continue;
             EXPECT_EQ(recomp::guest_value_text(s.r[c.reg]), recomp::guest_value_text(c.want))
                 << r.what << ": r" << c.reg << " at +" << c.at;
         }

@@ -450,8 +450,9 @@ void machine::flags(const instruction& ins, const value_state& before) {
 
 // The state on the way from instruction `ins` to `to`, `after` the state
 // it leaves: on the way an EQ branch takes, or an NE branch falls through,
-// Z is set, so a register the flags tie to a constant holds it there (when
-// nothing was known of it).
+// Z is set, so a register the flags tie to a constant holds it there. One
+// of which nothing was known gets it, an entry value stays, and another
+// constant gives a state not reached: the way is never taken.
 value_state on_way(const instruction& ins, uint32_t to, const value_state& after) {
     uint32_t cond = 14, target = 0, fall = 0;
     if (ins.thumb && ins.th.form == thumb_form::bcond) {
@@ -464,8 +465,10 @@ value_state on_way(const instruction& ins, uint32_t to, const value_state& after
         fall = ins.pc + 4;
     }
     if (cond > 1 || target == fall || to != (cond == 0 ? target : fall) || after.equal_reg < 0 ||
-        after.r[after.equal_reg].kind != gv::unknown)
+        after.r[after.equal_reg].kind == gv::entry)
         return after;
+    if (after.r[after.equal_reg].kind == gv::constant)
+        return after.r[after.equal_reg].add == after.equal_value ? after : value_state{};
     value_state s = after;
     s.r[after.equal_reg] = gv::of(after.equal_value);
     return s;
@@ -809,7 +812,7 @@ const values_found& value_checker::of(size_t index) {
             value_state entering;
             const value_state after = step(i, &passing, nullptr, nullptr, &entering);
             auto follow = [&](size_t s, const value_state& state) {
-                if (merge(in[s], state) && !queued[s]) {
+                if (state.reached && merge(in[s], state) && !queued[s]) {
                     queued[s] = true;
                     work.push_back(s);
                 }
