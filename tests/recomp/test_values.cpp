@@ -324,8 +324,10 @@ TEST(Values, InstructionByInstruction) {
 // goes, or an NE branch falls through, a register of which nothing was known
 // holds that constant; on the other way, past another write of the flags or
 // of the register, and where both ways lead to one place, nothing is
-// learnt. A register holding an entry value keeps it; one holding another
-// constant never takes that way. Where the ways meet they agree or give
+// learnt. The register that the last move of a register into another has
+// given the same value is tied as well, until either is written. A register
+// holding an entry value keeps it; one holding another constant never takes
+// that way. Where the ways meet they agree or give
 // unknown, as for any other value. Most routines load r1 (or r4) from
 // memory, so nothing is known of it before the compare.
 TEST(Values, CompareAndBranch) {
@@ -406,6 +408,33 @@ TEST(Values, CompareAndBranch) {
          {t_ldr(2, 0, 0), t_movs(1, 0), t_cmp(2, 0), t_bcond(cond_eq, 0x06, 0x0e), t_ldr(1, 0, 4), t_movs(3, 1),
           t_movs(3, 2), t_cmp(1, 1), t_bcond(cond_ne, 0x10, 0x14), ret, ret},
          {{0x0e, 1, unknown}, {0x12, 1, gv::of(1)}, {0x14, 1, unknown}}},
+        {"ldr r1; adds r2, r1, #0; cmp r2, #4; beq 0c: r1 holds what r2 holds",
+         true,
+         {ld1, t_add_imm(2, 1, 0), t_cmp(2, 4), t_bcond(cond_eq, 0x06, 0x0c), ret, ret, ret},
+         {{0x0c, 1, gv::of(4)}, {0x0c, 2, gv::of(4)}, {0x08, 1, unknown}}},
+        {"ldr r1; mov r9, r1; cmp r1, #4; bne 0a; 08 bx lr; 0a bx lr",
+         true,
+         {ld1, 0x4689, t_cmp(1, 4), t_bcond(cond_ne, 0x06, 0x0a), ret, ret},
+         {{0x08, 9, gv::of(4)}, {0x08, 1, gv::of(4)}, {0x0a, 9, unknown}}},
+        {"ldr r1; adds r2, r1, #0; ldr r1, [r0, #4]; cmp r2, #4; beq 0e: r1 written after the move",
+         true,
+         {ld1, t_add_imm(2, 1, 0), t_ldr(1, 0, 4), t_cmp(2, 4), t_bcond(cond_eq, 0x08, 0x0e), ret, ret, ret},
+         {{0x0e, 2, gv::of(4)}, {0x0e, 1, unknown}}},
+        {"ldr r1; adds r2, r1, #0; cmp r2, #4; ldr r1, [r0, #4]; beq 0e: r1 written after the compare",
+         true,
+         {ld1, t_add_imm(2, 1, 0), t_cmp(2, 4), t_ldr(1, 0, 4), t_bcond(cond_eq, 0x08, 0x0e), ret, ret, ret},
+         {{0x0e, 2, gv::of(4)}, {0x0e, 1, unknown}}},
+        {"ldr r3; adds r0, r3, #0; cmp r0, #0; bne 0e; movs r0, #5; movs r0, #6; movs r0, #7; 0e cmp r3, #1; "
+         "bne 14; 12 bx lr; 14 bx lr: the short way into 0e, which comes first, ties r0 and r3 to 1; the long "
+         "one, where r0 is written, r3 alone; r3 stays tied where they meet",
+         true,
+         {t_ldr(3, 0, 0), t_add_imm(0, 3, 0), t_cmp(0, 0), t_bcond(cond_ne, 0x06, 0x0e), t_movs(0, 5), t_movs(0, 6),
+          t_movs(0, 7), t_cmp(3, 1), t_bcond(cond_ne, 0x10, 0x14), ret, ret},
+         {{0x08, 3, gv::of(0)}, {0x0e, 3, unknown}, {0x12, 3, gv::of(1)}}},
+        {"ARM ldr r1; mov r2, r1; cmp r2, #7; beq 14",
+         false,
+         {a_ld1, 0xe1a02001, 0xe3520007, a_b(0x0c, 0x14, cond_eq), a_ret, a_ret},
+         {{0x14, 1, gv::of(7)}, {0x14, 2, gv::of(7)}, {0x10, 1, unknown}}},
         {"ARM ldr r1; cmp r1, #0x100; beq 10; 0c bx lr; 10 bx lr",
          false,
          {a_ld1, 0xe3510c01, a_b(0x08, 0x10, cond_eq), a_ret, a_ret},

@@ -142,7 +142,7 @@ struct machine {
 
     void call(int callee_preserves, bool sp_known_before) {
         const uint16_t kept = static_cast<uint16_t>(callee_preserves);
-        s.equal_reg = -1;  // the callee leaves any flags
+        s.equal = s.same = 0;  // the callee leaves any flags
         int32_t top;
         const bool sp_known = sp_known_before && stack_offset(s.r[sp_reg], top);
         for (uint32_t n = 0; n < 15; ++n)
@@ -173,7 +173,7 @@ void machine::thumb(const instruction& ins) {
     }
     case thumb_form::swi:
         for (uint32_t n = 0; n < 4; ++n) s.r[n] = {};
-        s.equal_reg = -1;
+        s.equal = s.same = 0;
         return;
     case thumb_form::b:
     case thumb_form::bcond:
@@ -318,7 +318,7 @@ void machine::arm(const instruction& ins) {
         return;
     case arm_form::swi:
         for (uint32_t n = 0; n < 4; ++n) s.r[n] = {};
-        s.equal_reg = -1;
+        s.equal = s.same = 0;
         return;
     case arm_form::bx: jump = reg(a[0], pc8); return;
     case arm_form::unsupported:
@@ -418,15 +418,30 @@ void machine::arm(const instruction& ins) {
 // What the flags tell after the instruction, which has run on the state
 // `before`: a compare of a register with a constant (Thumb CMP of an
 // immediate, or of a register holding a constant; ARM CMP whose second
-// operand is a constant) sets Z exactly when the register holds it; any other
-// write of the flags, or of that register, leaves nothing known.
+// operand is a constant) sets Z exactly when the register holds it, and so
+// does the register that a move has given the same value; any other write
+// of the flags leaves nothing known, and a write of a register unties it.
 void machine::flags(const instruction& ins, const value_state& before) {
-    if (!sets_flags(ins)) {
-        if (s.equal_reg >= 0 && (register_effect_of(ins).writes & bit(static_cast<uint32_t>(s.equal_reg))))
-            s.equal_reg = -1;
-        return;
+    const uint16_t written = register_effect_of(ins).writes;
+    if (s.same & written) s.same = 0;
+    s.equal &= static_cast<uint16_t>(~written);
+    // A move of one register into another: Thumb MOV (high registers),
+    // LSLS #0 and ADDS #0, ARM MOV of an unshifted register.
+    uint32_t from = 15, into = 15;
+    if (ins.thumb && ins.th.form == thumb_form::format) {
+        const uint32_t* a = ins.th.args;
+        if ((a[0] == 3 && a[1] == 2) || (a[0] == 0 && ((a[1] == 0 && a[2] == 0) || (a[1] == 3 && a[2] == 0x10)))) {
+            from = a[0] == 3 ? a[2] : a[3];
+            into = a[0] == 3 ? a[3] : a[4];
+        }
+    } else if (!ins.thumb && ins.arm.form == arm_form::dp && ins.arm.args[1] == 13 && !ins.arm.args[0] &&
+               (ins.arm.args[5] & 0xff0) == 0) {
+        from = ins.arm.args[5] & 15;
+        into = ins.arm.args[4];
     }
-    s.equal_reg = -1;
+    if (from < 15 && into < 15 && from != into) s.same = static_cast<uint16_t>(bit(from) | bit(into));
+    if (!sets_flags(ins)) return;
+    s.equal = 0;
     uint32_t rn = 15;
     gv with;
     if (ins.thumb && ins.th.form == thumb_form::format) {
@@ -443,14 +458,14 @@ void machine::flags(const instruction& ins, const value_state& before) {
         with = operand2(*this, ins.arm.args[0], ins.arm.args[5], ins.pc + 8);
     }
     if (rn < 15 && with.kind == gv::constant) {
-        s.equal_reg = static_cast<int8_t>(rn);
+        s.equal = s.same & bit(rn) ? s.same : bit(rn);
         s.equal_value = with.add;
     }
 }
 
 // The state on the way from instruction `ins` to `to`, `after` the state
 // it leaves: on the way an EQ branch takes, or an NE branch falls through,
-// Z is set, so a register the flags tie to a constant holds it there. One
+// Z is set, so the registers the flags tie to a constant hold it there. One
 // of which nothing was known gets it, an entry value stays, and another
 // constant gives a state not reached: the way is never taken.
 value_state on_way(const instruction& ins, uint32_t to, const value_state& after) {
@@ -464,13 +479,14 @@ value_state on_way(const instruction& ins, uint32_t to, const value_state& after
         target = decode_arm_branch_target(ins.pc, ins.arm);
         fall = ins.pc + 4;
     }
-    if (cond > 1 || target == fall || to != (cond == 0 ? target : fall) || after.equal_reg < 0 ||
-        after.r[after.equal_reg].kind == gv::entry)
-        return after;
-    if (after.r[after.equal_reg].kind == gv::constant)
-        return after.r[after.equal_reg].add == after.equal_value ? after : value_state{};
+    if (cond > 1 || target == fall || to != (cond == 0 ? target : fall) || !after.equal) return after;
     value_state s = after;
-    s.r[after.equal_reg] = gv::of(after.equal_value);
+    for (uint32_t n = 0; n < 15; ++n) {
+        const gv& r = after.r[n];
+        if (!(after.equal & bit(n)) || r.kind == gv::entry) continue;
+        if (r.kind == gv::constant && r.add != after.equal_value) return {};
+        s.r[n] = gv::of(after.equal_value);
+    }
     return s;
 }
 
@@ -510,8 +526,13 @@ bool merge(value_state& to, const value_state& in) {
         to.adjust = j;
         changed = true;
     }
-    if (to.equal_reg >= 0 && (to.equal_reg != in.equal_reg || to.equal_value != in.equal_value)) {
-        to.equal_reg = -1;
+    const uint16_t equal = to.equal_value == in.equal_value ? to.equal & in.equal : 0;
+    if (equal != to.equal) {
+        to.equal = equal;
+        changed = true;
+    }
+    if (to.same && to.same != in.same) {
+        to.same = 0;
         changed = true;
     }
     return changed;

@@ -43,10 +43,13 @@ struct value_state {
     guest_value r[15];
     std::map<int32_t, guest_value> stack;  // words by offset from the entry SP
     guest_value adjust;  // the net of the immediate SP adjustments so far (a constant) or unknown
-    // What the flags tell: Z is set exactly when register `equal_reg` holds
-    // `equal_value` (-1: nothing known).
-    int8_t equal_reg = -1;
+    // What the flags tell: Z is set exactly when the registers `equal` (one,
+    // or two that hold one value) hold `equal_value` (none: nothing known).
+    uint16_t equal = 0;
     uint32_t equal_value = 0;
+    // Two registers known to hold one value, whatever it is: those of the
+    // last move of a register into another (none: nothing known).
+    uint16_t same = 0;
 };
 
 struct values_found {
