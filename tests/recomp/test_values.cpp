@@ -451,6 +451,10 @@ TEST(Values, CompareAndBranch) {
          false,
          {a_ld1, a_mov(2, 9), 0xe1510002, a_b(0x0c, 0x14, cond_eq), a_ret, a_ret},
          {{0x14, 1, gv::of(9)}, {0x10, 1, unknown}}},
+        {"ARM ldr r1; ldr r2; cmp r2, #3; cmpne r1, #7; beq 18: Z set may come from the first compare",
+         false,
+         {a_ld1, 0xe5902004, 0xe3520003, 0x13510007, a_b(0x10, 0x18, cond_eq), a_ret, a_ret},
+         {{0x18, 1, unknown}, {0x18, 2, unknown}}},
         {"ldr r4; cmp r4, #5; bl (the next routine, which keeps every register); beq 0c: the call leaves any "
          "flags",
          true,

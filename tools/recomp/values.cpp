@@ -418,9 +418,10 @@ void machine::arm(const instruction& ins) {
 // What the flags tell after the instruction, which has run on the state
 // `before`: a compare of a register with a constant (Thumb CMP of an
 // immediate, or of a register holding a constant; ARM CMP whose second
-// operand is a constant) sets Z exactly when the register holds it, and so
-// does the register that a move has given the same value; any other write
-// of the flags leaves nothing known, and a write of a register unties it.
+// operand is a constant, not conditional) sets Z exactly when the register
+// holds it, and so does the register that a move has given the same value;
+// any other write of the flags leaves nothing known, and a write of a
+// register unties it.
 void machine::flags(const instruction& ins, const value_state& before) {
     const uint16_t written = register_effect_of(ins).writes;
     if (s.same & written) s.same = 0;
@@ -453,7 +454,8 @@ void machine::flags(const instruction& ins, const value_state& before) {
             rn = a[3];
             with = a[2] < 15 ? before.r[a[2]] : gv{};
         }
-    } else if (!ins.thumb && ins.arm.form == arm_form::dp && ins.arm.args[1] == 10) {
+    } else if (!ins.thumb && ins.arm.form == arm_form::dp && ins.arm.args[1] == 10 && ins.arm.cond == 14) {
+        // (a conditional compare may leave the flags an earlier one set)
         rn = ins.arm.args[3];
         with = operand2(*this, ins.arm.args[0], ins.arm.args[5], ins.pc + 8);
     }
