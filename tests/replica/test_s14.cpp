@@ -643,13 +643,14 @@ TEST(SetFourteen, RequestWordsKeepTheLastGroup) {
     for (uint32_t p : pools) EXPECT_EQ(replica::rom32(m.get(), p), words) << std::hex << p;
 
     // 0x08014420: source r0, destination r1, control 0x84000000 | r2 / 4
-    // (0x1234 / 4 = 0x48d); r0 the control word read back.
+    // (0x1234 / 4 = 0x48d); r0 the control word read back, r1 the one stored.
     call(m.get(), 0x08014420, {buf_a, buf_b, 0x1234});
     ASSERT_GT(run_sliced(m.get(), 96, cart::mode::dispatch, 1000), 0);
     EXPECT_EQ(rd32(m.get(), words), buf_a);
     EXPECT_EQ(rd32(m.get(), words + 4), buf_b);
     EXPECT_EQ(rd32(m.get(), words + 8), 0x8400048du);
     EXPECT_EQ(m->regs[0], 0x8400048du);
+    EXPECT_EQ(m->regs[1], 0x8400048du);
 
     // 0x0801443c, the mirror: r1 the source, r0 the destination; 64 / 4 = 0x10.
     m = fresh();
@@ -659,6 +660,7 @@ TEST(SetFourteen, RequestWordsKeepTheLastGroup) {
     EXPECT_EQ(rd32(m.get(), words + 4), buf_c);
     EXPECT_EQ(rd32(m.get(), words + 8), 0x84000010u);
     EXPECT_EQ(m->regs[0], 0x84000010u);
+    EXPECT_EQ(m->regs[1], 0x84000010u);
 
     // 0x08016210 with 0x900 bytes, below the limit word 0xfffff000: one pass. The
     // stack word lies 24 bytes below the entry sp (five registers pushed,

@@ -40,7 +40,8 @@ bool run_routine(machine* m, uint32_t pc, const std::vector<uint32_t>& regs, mod
 }
 
 // Word 14 before the call is 0x1000 (the routine never reads it); r1 =
-// 0x100, so word 15 is 0x10b in every row (r2 is never 145).
+// 0x100, so word 15 is 0x10b in every row (r2 is never 145). Word 12 gets the
+// number of passes, 2, over what was there (0xffffffff).
 // - r0 = 70, r2 = 0x40: r6 = r2 = 0x40, word 14 = 0x40 - 5 = 0x3b;
 // - r0 = 71, r2 = 0x40: r6 = 0x40 x 16 = 0x400, word 14 = 0x400 - 5 = 0x3fb;
 // - r0 = 71, r2 = 197: r6 = r0 = 71, x 16 = 1136 = 0x470, word 14 = 0x470
@@ -60,9 +61,11 @@ TEST(SetFourteenHeaderWords, AnR0Of71TimesTheFirstHeaderValueBySixteen) {
             ASSERT_EQ(replica::rom32(m, 0x08014894), header);
             wr32(m, header + 56, 0x1000);
             wr32(m, header + 60, 0x5a5a5a5a);
+            wr32(m, header + 48, 0xffffffff);
             ASSERT_TRUE(run_routine(m, 0x080147d0, {row.r0, 0x100, row.r2, 0}, how, 2000));
             EXPECT_EQ(rd32(m, header + 56), row.word14);
             EXPECT_EQ(rd32(m, header + 60), 0x10bu);
+            EXPECT_EQ(rd32(m, header + 48), 2u);
         }
     }
 }

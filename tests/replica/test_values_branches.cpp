@@ -235,12 +235,15 @@ TEST(ValuesAndBranches, ArmTwoNotesACOfFiveUp) {
 // 0 with the switch word set, reaches the first block call 0x080144a2. There
 // the first block's source r0 is the glyph table r9 for a looked-up class
 // (1-45), else the spare block at the pool's spare word 0x020216bc (class 0,
-// and the computed classes above 45); its column r1 is twice the pass (r6),
-// kept in r4 for the fourth block; its row r2 is 0; r5 is the second block's
-// row, 8, but 10 when the column r7 is 10. Rows below: class, pass, column,
-// switch, then r0, r1 (= r4) and r5.
-// After the first block (0x080144a6): r2 is the row r5 left, r1 the column
-// r7 and r0 the glyph table r9; r5 becomes the glyph table as well.
+// and the computed classes above 45); its column r1 is the column r7, kept in
+// r4 for the fourth block; its row r2 is 0; r5 is the third block's row R, 6,
+// but 5 when the column r7 is 10. Rows below: class, pass, column, switch,
+// then r0, r1 (= r4) and r5.
+// After the first block (0x080144a6): r2 is the second block's row 8, r1 the
+// column r7 and r0 the glyph table r9; R moves to r8 and r5 becomes the table
+// + 64. After the second block (0x080144b6): r0 is r5, r5 steps on by 64, r1
+// is r7 and r2 is r8. After the third (0x080144c2): r0 is r5, r1 is r4 and r2
+// twice r8. The registers no stretch reads hold 0xdead, so a stray read shows.
 TEST(ValuesAndBranches, TextPassesPassAndColumnTests) {
     for (mode how : both_modes) {
         SCOPED_TRACE(name(how));
@@ -265,9 +268,9 @@ TEST(ValuesAndBranches, TextPassesPassAndColumnTests) {
         }
         struct {
             uint32_t cls, pass, column, sw, r0, r1, r5;
-        } passes[] = {{33, 5, 10, 0, 0x02023600u, 10, 10}, {45, 3, 6, 1, 0x02023600u, 6, 8},
-                      {46, 4, 8, 1, 0x020216bcu, 8, 8},    {430, 1, 2, 0, 0x020216bcu, 2, 8},
-                      {0, 0, 0, 1, 0x020216bcu, 0, 8}};
+        } passes[] = {{33, 5, 10, 0, 0x02023600u, 10, 5}, {45, 3, 6, 1, 0x02023600u, 6, 6},
+                      {46, 4, 8, 1, 0x020216bcu, 8, 6},    {430, 1, 2, 0, 0x020216bcu, 2, 6},
+                      {0, 0, 0, 1, 0x020216bcu, 0, 6}};
         for (auto row : passes) {
             wr32(m, 0x020216b8, row.sw);
             enter_thumb(m, 0x08014476, {row.cls, 0, 0, 0, 0, 0, row.pass, row.column});
@@ -279,17 +282,39 @@ TEST(ValuesAndBranches, TextPassesPassAndColumnTests) {
             EXPECT_EQ(m->regs[4], row.r1) << row.cls;
             EXPECT_EQ(m->regs[5], row.r5) << row.cls;
         }
+        constexpr uint32_t junk = 0xdead;
         struct {
             uint32_t column, row;
-        } columns[] = {{10, 10}, {8, 8}, {6, 8}, {0, 8}};
+        } columns[] = {{10, 5}, {8, 6}, {6, 6}, {0, 6}};
         for (auto col : columns) {
-            enter_thumb(m, 0x080144a6, {0, 0, 0, 0, 0, col.row, 0, col.column});
+            enter_thumb(m, 0x080144a6, {junk, junk, junk, junk, junk, col.row, junk, col.column});
+            m->regs[8] = junk;
             m->regs[9] = 0x02023600;
             ASSERT_TRUE(step_to(m, 0x080144b2, how));
-            EXPECT_EQ(m->regs[2], col.row) << col.column;
+            EXPECT_EQ(m->regs[2], 8u) << col.column;
             EXPECT_EQ(m->regs[1], col.column) << col.column;
             EXPECT_EQ(m->regs[0], 0x02023600u) << col.column;
-            EXPECT_EQ(m->regs[5], 0x02023600u) << col.column;
+            EXPECT_EQ(m->regs[5], 0x02023640u) << col.column;
+            EXPECT_EQ(m->regs[8], col.row) << col.column;
+        }
+        // The third and fourth blocks: source, column and row come from r5,
+        // r7 and r8, then from r5, r4 and r8. Rows: block, r4, r5, r7, r8,
+        // then r0, r1, r2 and r5 at the call.
+        struct {
+            uint32_t from, to, r4, r5, r7, r8, r0, r1, r2, r5_after;
+        } blocks[] = {{0x080144b6, 0x080144be, junk, 0x02023640, 4, 6, 0x02023640, 4, 6, 0x02023680},
+                      {0x080144b6, 0x080144be, junk, 0x02023700, 10, 5, 0x02023700, 10, 5, 0x02023740},
+                      {0x080144c2, 0x080144ca, 4, 0x02023680, junk, 6, 0x02023680, 4, 12, 0x02023680},
+                      {0x080144c2, 0x080144ca, 10, 0x02023740, junk, 5, 0x02023740, 10, 10, 0x02023740}};
+        for (auto b : blocks) {
+            enter_thumb(m, b.from, {junk, junk, junk, junk, b.r4, b.r5, junk, b.r7});
+            m->regs[8] = b.r8;
+            m->regs[9] = junk;
+            ASSERT_TRUE(step_to(m, b.to, how));
+            EXPECT_EQ(m->regs[0], b.r0) << std::hex << b.from << " " << b.r5;
+            EXPECT_EQ(m->regs[1], b.r1) << std::hex << b.from << " " << b.r5;
+            EXPECT_EQ(m->regs[2], b.r2) << std::hex << b.from << " " << b.r5;
+            EXPECT_EQ(m->regs[5], b.r5_after) << std::hex << b.from << " " << b.r5;
         }
     }
 }
@@ -303,10 +328,10 @@ TEST(ValuesAndBranches, TextPassesPassAndColumnTests) {
 // Class 0 draws nothing when the switch word is 0 (the BLS after the class
 // BNE); with the switch word set it draws like the others. A pass that draws
 // makes four calls with column 2 x pass and G = 0x020216d0 (the pool's glyph
-// word): (F, col, 0), (G, col, 8), (G + 64, col, 4), (G + 128, col, 12), the
-// second row 10 in column 10 (pass 5). F is G for classes 1-45 (passes 1 and
-// 4) and the spare block S = 0x020216bc for class 0 and for the classes above
-// 45 (passes 3 and 5).
+// word): (F, col, 0), (G, col, 8), (G + 64, col, 6), (G + 128, col, 12), the
+// last two rows 5 and 10 in column 10 (pass 5). F is G for classes 1-45
+// (passes 1 and 4) and the spare block S = 0x020216bc for class 0 and for the
+// classes above 45 (passes 3 and 5).
 TEST(ValuesAndBranches, TextPassesDrawOnlyForAClass) {
     constexpr uint32_t g = 0x020216d0, s = 0x020216bc;
     const uint8_t bytes[6] = {0xff, 0xbe, 0xdf, 0x0f, 0xb2, 0x7e};
@@ -319,9 +344,10 @@ TEST(ValuesAndBranches, TextPassesDrawOnlyForAClass) {
             if (blank[pass] && sw == 0) continue;
             const uint32_t col = 2 * pass;
             draws.push_back({firsts[pass], col, 0});
-            draws.push_back({g, col, col == 10 ? 10u : 8u});
-            draws.push_back({g + 64, col, 4});
-            draws.push_back({g + 128, col, 12});
+            const uint32_t r = col == 10 ? 5u : 6u;
+            draws.push_back({g, col, 8});
+            draws.push_back({g + 64, col, r});
+            draws.push_back({g + 128, col, 2 * r});
         }
         for (mode how : both_modes) {
             SCOPED_TRACE(std::string(name(how)) + (sw ? ", switch on" : ", switch off"));

@@ -1,6 +1,7 @@
 @ Block transfer request: r0 the source, r1 the destination, r2 the length in
 @ bytes; the request words get the source, the destination and 0x84000000 |
-@ r2 / 4. r0 = the control word read back, the one just stored.
+@ r2 / 4. r0 = the control word read back, r1 = the one stored (they are the
+@ same word); r2 = 0.
 
     .include "replica.inc"
     routine fn_08014420_1
@@ -14,8 +15,8 @@
     orrs    r0, r2
     str     r0, [r3, #8]
     movs    r2, #0
-    mov     r12, r2
-    ldr     r0, [r3, #8]            @ read back
+    adds    r1, r0, #0              @ the control word as stored
+    ldr     r0, [r3, #8]            @ and as read back
     bx      lr
     at      0x08014438
     .word   0x02022800              @ the request words

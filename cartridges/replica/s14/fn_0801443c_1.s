@@ -13,8 +13,8 @@
     orrs    r0, r2
     str     r0, [r3, #8]
     movs    r2, #0
-    mov     r12, r2
-    ldr     r0, [r3, #8]            @ read back
+    adds    r1, r0, #0              @ the control word as stored
+    ldr     r0, [r3, #8]            @ and as read back
     bx      lr
     at      0x08014454
     .word   0x02022800              @ the request words

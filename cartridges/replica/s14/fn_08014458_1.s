@@ -4,12 +4,13 @@
 @ with 0x08015c2c at the pass's column (r7: twice the pass, 0-10): at row 0
 @ the glyph table for a looked-up class (1-45), the spare block at the pool's
 @ spare word for a class above 45 (those computed for the codes 0x80-0x9f and
-@ 0xe0-0xff); then the glyph table at row 8 (row 10 in the last column), the
-@ table + 64 at row 4 and the table + 128 at row 12. Class 0 draws nothing
-@ while the pool's switch word is 0; with the switch word set it draws the
-@ same four blocks, the first from the spare block. Loop values: r6 the
-@ pass, r7 the column, r9 the glyph table; r5 carries the second block's row
-@ and then the glyph, r4 the last block's column. Out: r4-r9 kept.
+@ 0xe0-0xff); then the glyph table at row 8, the table + 64 at the third
+@ block's row R and the table + 128 at row 2R (R 6, but 5 in the last
+@ column). Class 0 draws nothing while the pool's switch word is 0; with the
+@ switch word set it draws the same four blocks, the first from the spare
+@ block. Loop values: r6 the pass, r7 the column, r9 the glyph table; r5
+@ carries R and then the next block's source, r8 R for the last two blocks,
+@ r4 the last block's column. Out: r4-r9 kept.
 
     .include "replica.inc"
     routine fn_08014458_1
@@ -49,33 +50,33 @@ draw:
 2:
     adds    r0, r3, #0
     movs    r2, #0                  @ row 0
-    lsls    r1, r6, #1              @ the column, twice the pass
+    adds    r1, r7, #0              @ the column
     adds    r4, r1, #0              @ kept for the last block
-    movs    r5, #8                  @ the second block's row: 8,
+    movs    r5, #6                  @ the third block's row: 6,
     cmp     r7, #10
     bne     3f
-    movs    r5, #10                 @ but 10 in the last column
+    movs    r5, #5                  @ but 5 in the last column
 3:
     at      0x080144a2
     bl      0x08015c2c              @ first block
-    adds    r3, r5, #0              @ the second block's row
-    adds    r2, r3, #0
-    mov     r5, r9                  @ from here on r5 is the glyph
+    movs    r2, #8                  @ the second block's row
+    mov     r8, r5                  @ R, kept for the last two blocks
+    mov     r5, r9                  @ the glyph
     adds    r0, r5, #0
-    adds    r3, r7, #0
-    adds    r1, r3, #0
+    adds    r5, #64                 @ from here on r5 is the next block
+    adds    r1, r7, #0
     at      0x080144b2
     bl      0x08015c2c              @ second block
+    adds    r0, r5, #0              @ the glyph + 64
     adds    r5, #64
-    adds    r0, r5, #0
     adds    r1, r7, #0
-    movs    r2, #4
+    mov     r2, r8                  @ at row R
     at      0x080144be
     bl      0x08015c2c              @ third block
-    adds    r0, r5, #0
-    adds    r0, #64
+    adds    r0, r5, #0              @ the glyph + 128
     adds    r1, r4, #0
-    movs    r2, #12
+    mov     r2, r8
+    lsls    r2, r2, #1              @ at row 2R
     at      0x080144ca
     bl      0x08015c2c              @ fourth block
 next:

@@ -2,9 +2,9 @@
 @ zero stack word, destination and count-and-mode from the pool), then two
 @ passes that each write a four-word header with STMIA into the header area;
 @ two values made from r0-r2 go into the header area's last two words (and
-@ the frame address into its word 12) before the clear, and after the passes
-@ the save area gets its directory of words and halfwords read from the pass
-@ headers (and the first header value), the entry count and a mark.
+@ the number of passes, 2, into its word 12) before the clear, and after the
+@ passes the save area gets its directory of words and halfwords read from the
+@ pass headers (and the first header value), the entry count and a mark.
 @ Out: r4-r9 kept.
 
     .include "replica.inc"
@@ -19,7 +19,7 @@
     @ Two header values from the arguments: r6 is r2 (r0 when r2 is 197),
     @ times 16 when r0 is 71, less 5; r7 is r1 (r0 when r2 is 145) plus 11.
     @ They go into the header area's words 14 and 15 before the clear.
-    @ (Word 12 gets the frame address.)
+    @ (Word 12 gets the number of passes.)
     adds    r6, r0, #0
     adds    r7, r1, #0
     cmp     r2, #197
@@ -42,8 +42,8 @@
     ldr_lit r3, 0x08014894          @ the header area
     str     r6, [r3, #56]
     str     r7, [r3, #60]
-    mov     r0, sp
-    str     r0, [r3, #48]           @ and the frame of the clear in word 12
+    movs    r0, #2
+    str     r0, [r3, #48]           @ and the number of passes in word 12
     movs    r0, #0
     str     r0, [sp, #0]            @ the fill word
     ldr_lit r4, 0x080148a8          @ the save area
