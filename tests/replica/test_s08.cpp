@@ -371,6 +371,71 @@ TEST(SetEightArm, ResumedAfterEveryBudgetStop) {
     }
 }
 
+// Two compares on words of the scratch window, in the cartridge routine and
+// in both copies (the same offsets from each entry). Window words are seeded
+// with 0x11110000 + offset.
+//  - 0x08017f64 (window 0x02000500, base register r10 = 0x02000580): the
+//    loop loads word -20 (0x0200056c) into r7; at 1 the BNE at +0x84 falls
+//    through and r6 = r0 << 26 (7 << 26 = 0x1c000000), otherwise r6 keeps its
+//    entry value; the STR at +0x98 puts r6 at word +32 (0x020005a0). The
+//    fall-through runs one instruction more up to +0x9c.
+//  - 0x080181c0 (window 0x02000a00, r10 = 0x02000a80): r12 = word +0
+//    (0x02000a80), compared with 109 at +0x2c. At 109 the BNE at +0x74 falls
+//    through: word +44 (0x02000aac) gets word -96 (0x02000a20), r3 =
+//    5 + ((r7 - r6) << 3) with the entry r6 and r7, and r6 = r11 AND r8 =
+//    (entry sp - 4) AND 0x02000a85; otherwise r3 = entry r6 + 0x40 and
+//    r6 = r7 - r6. Three instructions more up to +0x84.
+TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03005a8c, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    struct place {
+        uint32_t entry;
+        block copy;
+    };
+    const uint32_t r6 = 0x100, r7 = 0x345;
+    const std::vector<uint32_t> regs = {7, 0x11, 0x22, 0x33, 0x44, 0x55, r6, r7, 0x88, 0x99, 0xaa, 0xbb};
+    auto run = [&](uint32_t entry, uint32_t window, uint32_t at, uint32_t word, uint32_t stop, cart::mode how) {
+        for (uint32_t i = 0; i < 256; i += 4) wr32(m, window + i, 0x11110000 + i);
+        wr32(m, window + at, word);
+        replica::prepare_call(m, entry, regs);
+        return replica::run_to(m, entry + stop, how, 1000);
+    };
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        for (const place& e : {place{0x08017f64, {}}, place{0x03005830, block_5830}, place{0x030067dc, block_66e0}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << e.entry);
+            if (e.copy.bytes) put(m, e.copy);
+            int64_t steps[2] = {};
+            for (uint32_t word : {1u, 0u, 2u, 0x80000001u}) {
+                SCOPED_TRACE(testing::Message() << "word " << std::hex << word);
+                const int64_t n = run(e.entry, 0x02000500, 0x6c, word, 0x9c, how);
+                ASSERT_GT(n, 0);
+                steps[word == 1] = n;
+                EXPECT_EQ(rd32(m, 0x020005a0), word == 1 ? 0x1c000000u : r6);
+            }
+            EXPECT_EQ(steps[1], steps[0] + 1);
+        }
+        for (const place& e : {place{0x080181c0, {}}, place{0x03000e00, block_0e00}, place{0x03005a8c, block_5830}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << e.entry);
+            if (e.copy.bytes) put(m, e.copy);
+            int64_t steps[2] = {};
+            for (uint32_t word : {109u, 108u, 0u, 0x1000006du}) {
+                SCOPED_TRACE(testing::Message() << "word " << std::hex << word);
+                const int64_t n = run(e.entry, 0x02000a00, 0x80, word, 0x84, how);
+                ASSERT_GT(n, 0);
+                const uint32_t sp = m->regs[reg_sp] + 44;  // below it the routine saved eleven registers
+                const bool equal = word == 109;
+                steps[equal] = n;
+                EXPECT_EQ(rd32(m, 0x02000aac), equal ? 0x11110020u : 0x111100acu);
+                EXPECT_EQ(m->regs[3], equal ? 5 + ((r7 - r6) << 3) : r6 + 0x40);
+                EXPECT_EQ(m->regs[6], equal ? ((sp - 4) & 0x02000a85u) : r7 - r6);
+            }
+            EXPECT_EQ(steps[1], steps[0] + 3);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The Thumb buffer routines, run from their copies on data of this set: the
 // literal words of the copy are moved (the guards do not cover them).

@@ -1,8 +1,9 @@
 // Values of the long routine at 0x0800421c that follow the records it reads:
 // the signed byte that the compare at 0x08004cba tests, the word that
 // becomes the call argument r3 at 0x08004e6e, the word masked into the store
-// at 0x08005116, and the frame words that the call at 0x08004e0e takes as its
-// stack arguments. Each runs from a chosen entry through the dispatcher and
+// at 0x08005116, the frame words that the call at 0x08004e0e takes as its
+// stack arguments, and the record word that chooses the way at the BNE at
+// 0x08004b5c. Each runs from a chosen entry through the dispatcher and
 // the interpreter alone; the expected values are worked out from the
 // instructions in the comments.
 #include <gtest/gtest.h>
@@ -194,31 +195,54 @@ TEST(Set9MainRoutineValues, Word80ReachesTheCallsSixthArgument) {
     }
 }
 
-// 0x08004ab4 to the BNE at 0x08004b5c: 213 (96 + 117) goes to sp + 12 as the
-// eighth argument of the call of 0x0801533c at 0x08004ade, which ORs its key
-// index, shifted left by 12, into that word and leaves bits 0-11 alone. The
-// routine loads the word back into r5 at 0x08004b06 and ANDs it with 190:
-// 0xd5 & 0xbe = 0x94 (148), so the BNE goes on to 0x08004b94, whatever the
-// record words hold. The ninth argument at sp + 16 is 205 << 12 = 0xcd000.
-TEST(Set9MainRoutineValues, RewrittenEighthArgumentTakesTheBne) {
-    const uint32_t words[] = {0, 0xffffffff, 0x12345678};
-    for (uint32_t w : words) {
+// 0x08004ab0 to the BNE at 0x08004b5c: word +36 of the record in r4 goes to
+// sp + 28, which the call of 0x0801533c at 0x08004ade leaves alone (it
+// changes only sp + 12 of its caller's frame). 213 (96 + 117) goes to
+// sp + 12 as that call's eighth argument, which gets the key index shifted
+// left by 12 ORed in and keeps bits 0-11; the ninth argument at sp + 16 is
+// 205 << 12 = 0xcd000. The routine loads sp + 28 back into r5 at 0x08004b06
+// and ANDs it with 190 (0xbe: bits 1-5 and 7). Any of those bits set: the BNE
+// goes to 0x08004b94, and sp + 24 keeps -0x966f (the pool word at 0x08004b70,
+// negated at 0x08004afa) = 0xffff6991. None set: the STR at 0x08004b5e puts
+// the pool word at 0x08004b90, 0x2dce, at sp + 24 and the B goes on at
+// 0x08004baa.
+TEST(Set9MainRoutineValues, RecordWord36ChoosesTheWayAtTheBne) {
+    struct row {
+        uint32_t word, masked;
+        bool taken;
+    };
+    const row rows[] = {
+        {0, 0, false},           {0x41, 0, false},       {0xffffff41, 0, false},   // bits 0 and 6 are not tested
+        {2, 2, true},            {0x80, 0x80, true},     {0xffffffff, 0xbe, true},
+        {0x12345678, 0x38, true},  // 0x78 & 0xbe
+    };
+    for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
-            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(w));
-            cart::machine_ptr p = booted_at(0x08004ab4, {});
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(r.word));
+            cart::machine_ptr p = booted_at(0x08004ab0, {});
             machine* m = p.get();
             m->regs[4] = record_580;
             m->regs[10] = record_580;
             const uint32_t sp = m->regs[reg_sp];
             for (uint32_t k = 0; k <= 28; k += 4) wr32(m, sp + k, 0);
-            for (uint32_t k = 0; k < 128; k += 4) wr32(m, record_580 + k, w);
+            for (uint32_t k = 0; k < 128; k += 4) wr32(m, record_580 + k, 0);
+            wr32(m, record_580 + 36, r.word);
             ASSERT_GE(replica::run_to(m, 0x08004ae2, how, 5000), 0);
             EXPECT_EQ(rd32(m, sp + 16), 0xcd000u);
             EXPECT_EQ(rd32(m, sp + 12) & 0xfffu, 213u);
+            EXPECT_EQ(rd32(m, sp + 28), r.word);
             ASSERT_GE(replica::run_to(m, 0x08004b5c, how, 100), 0);
-            EXPECT_EQ(m->regs[5], 148u);
+            EXPECT_EQ(m->regs[5], r.masked);
             replica::step(m, how);
-            EXPECT_EQ(m->regs[reg_pc], 0x08004b94u);
+            if (r.taken) {
+                EXPECT_EQ(m->regs[reg_pc], 0x08004b94u);
+            } else {
+                EXPECT_EQ(m->regs[reg_pc], 0x08004b5eu);
+                replica::step(m, how);
+                replica::step(m, how);
+                EXPECT_EQ(m->regs[reg_pc], 0x08004baau);
+            }
+            EXPECT_EQ(rd32(m, sp + 24), r.taken ? 0xffff6991u : 0x2dceu);
         }
     }
 }

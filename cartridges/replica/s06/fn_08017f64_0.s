@@ -54,9 +54,9 @@
 .Ls30:
     subs    r9, r9, #1
     bne     .Ls22
-    cmp     r10, #1
+    cmp     r7, #1
     bne     .Ls35
-    mov     r1, r0, lsl #26
+    mov     r6, r0, lsl #26
 .Ls35:
     cmn     r0, r5
     ldr_lit r1, 0x0801816c

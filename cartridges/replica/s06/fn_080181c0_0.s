@@ -29,7 +29,7 @@
     str     r2, [r10, #-20]
     add     r2, r0, r9
 .Ls11:
-    cmp     r4, #109
+    cmp     r12, #109
     str     r5, [r10, #-60]
     ldr_lit r2, 0x080185b8
     ldr_lit r1, 0x080185b4
@@ -49,7 +49,7 @@
     ldr     r1, [r10, #-96]
     bne     .Ls33
     str     r1, [r10, #44]
-    add     r0, r5, r6, lsl #3
+    add     r3, r5, r6, lsl #3
     and     r6, r11, r8
 .Ls33:
     ldr_lit r0, 0x080185dc

@@ -1280,7 +1280,7 @@
     lsls    r1, r4, #16
     movs    r4, #30
     ldr     r3, [r3, #36]
-    ldr     r5, [sp, #12]
+    ldr     r5, [sp, #28]           @ word +36 of the record, kept there before the call
     str     r1, [sp, #0]
     lsls    r0, r3, #21
     movs    r6, #244
@@ -1327,7 +1327,7 @@
     ldr_lit r4, 0x08004b90
     @ Reads a record.
     ldr     r2, [r2, #20]
-    cmp     r5, #0
+    cmp     r5, #0                  @ word +36 AND 190: any of bits 1-5 and 7
     bne     0x08004b94
     @ Updates a record, uses its stack slots.
     str     r4, [sp, #24]
