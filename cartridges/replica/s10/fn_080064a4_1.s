@@ -1219,7 +1219,9 @@ cbody:
     ldr     r1, [r1, #0]
     adds    r0, r0, r1
     str     r0, [sp, #0x60]         @ t
-    lsls    r1, r1, #4
+    ldr_lit r0, 0x08006f08
+    ldr     r0, [r0, #0]            @ X, read again
+    lsls    r1, r0, #4
     ldr     r0, [sp, #0x60]
     adds    r0, r0, r1              @ v
     ldr_lit r1, 0x08006f0c
@@ -1279,7 +1281,6 @@ cbody:
     mov     r7, r8
     strh    r7, [r1, #0]
     ldr_lit r1, 0x08006f28
-    mov     r7, r8
     strh    r7, [r1, #0]
 1:
     mov     r0, r10
@@ -1289,7 +1290,6 @@ cbody:
     mov     r7, r8
     strh    r7, [r1, #0]
     ldr_lit r1, 0x08006f30
-    mov     r7, r8
     strh    r7, [r1, #0]
 1:
     mov     r0, r10
@@ -1298,8 +1298,8 @@ cbody:
     ldr_lit r1, 0x08006f34
     mov     r7, r8
     strh    r7, [r1, #0]
-    mov     r7, r8
-    strh    r7, [r1, #4]
+    ldr_lit r2, 0x08006f34
+    strh    r7, [r2, #4]
 1:
     mov     r0, r10
     subs    r0, #4
@@ -1424,10 +1424,10 @@ bstream:                            @ the byte-stream step
     ands    r1, r3
     at      0x08006f72
 6:  b       7f
-5:  mov     r2, r10
-    lsls    r3, r2, #6
-    lsls    r2, r2, #3
-    adds    r3, r3, r2
+5:  mov     r1, r10
+    lsls    r3, r1, #6
+    lsls    r1, r1, #3
+    adds    r3, r3, r1
     mov     r4, r9
     adds    r4, r4, r3              @ the record
     mov     r3, r10
@@ -1443,6 +1443,7 @@ bstream:                            @ the byte-stream step
     ldrb    r0, [r0, #0]
     lsls    r0, r0, #8
     ldr_lit r3, 0x0800707c
+    mov     r8, r3                  @ kept for the writes of records 1 and 2
     adds    r3, r3, r1
     ldrb    r3, [r3, #0]
     orrs    r0, r3
@@ -1450,8 +1451,7 @@ bstream:                            @ the byte-stream step
     lsrs    r0, r0, #16
     ldr     r3, [sp, #0x48]
     str     r0, [r3, #0]
-    ldr     r2, [r4, #0x0c]
-    adds    r3, r6, r2
+    adds    r3, r6, r2              @ Q + o (o still in r2)
     adds    r3, #1
     ldrb    r0, [r3, #0]
     lsls    r0, r0, #24
@@ -1633,7 +1633,7 @@ rw1:
     adds    r2, r2, r0
     ldrb    r2, [r2, #0]
     lsls    r2, r2, #8
-    ldr_lit r3, 0x0800715c
+    mov     r3, r8                  @ the low-byte table
     adds    r3, r3, r0
     ldrb    r3, [r3, #0]
     orrs    r2, r3
@@ -1744,7 +1744,7 @@ rw2:
     adds    r2, r2, r0
     ldrb    r2, [r2, #0]
     lsls    r2, r2, #8
-    ldr_lit r3, 0x08007248
+    mov     r3, r8                  @ the low-byte table
     adds    r3, r3, r0
     ldrb    r3, [r3, #0]
     orrs    r2, r3
