@@ -1,9 +1,9 @@
 @ Fade from white: for each 2 bytes of r3 one colour is read at r1 onward and
 @ written at r2 onward. The level (the top five bits, 11-15, of the halfword
 @ at 0x02016800) says how much of each channel's distance to white is kept:
-@ a channel c becomes 31 - (31 - c) * (level + 1) / 32 (rounded down), then
-@ one step more while below 31; bit 15 of the colour is kept. So level 31
-@ keeps the colour (one step lighter) and level 0 gives white.
+@ a channel c becomes 31 - floor((31 - c) * (level + 1) / 32), then one step
+@ more while below 31; bit 15 of the colour is kept. So level 31 keeps the
+@ colour (one step lighter) and level 0 gives white.
 @ r0 and the caller's stack word are not read. The pass counter is a 16-bit
 @ value compared signed with r3, so r3 must stay below 0x7fff (every caller's
 @ does); r3 of 0 or less makes no pass.
@@ -54,7 +54,7 @@
     .inst.n 0x1c5b                  @ adds r3, r3, #1 in its three-operand form
 
 @ red, kept as its distance below 31 until the colour is put together:
-@ -((31 - red) * (level + 1) / 32), one step more while below 31
+@ -floor((31 - red) * (level + 1) / 32), one step more while below 31
     subs    r7, r7, r4              @ -(31 - red)
     muls    r7, r3
     adds    r7, r7, r4              @ rounds the distance kept down
@@ -65,7 +65,7 @@
     adds    r7, #1
 .Ltop_red:
 
-@ green: 31 - (31 - green) * (level + 1) / 32, one step more below 31
+@ green: 31 - floor((31 - green) * (level + 1) / 32), one step more below 31
     subs    r2, r2, r4
     muls    r2, r3
     adds    r2, r2, r4
