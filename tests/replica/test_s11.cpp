@@ -524,6 +524,57 @@ TEST(Set11, BlHalvesAndInterworkingStepByStep) {
     }
 }
 
+// fn_0800a8a0_1 keeps (level + 1) / 32 of each channel's distance to white:
+// a channel c becomes 31 - floor((31 - c) * (level + 1) / 32), then one more
+// while below 31; bit 15 of the colour is kept; the level is the top five
+// bits of the halfword at 0x02016800. Worked by hand: level 9 (K 10) takes
+// black's 31 to 31 - floor(310 / 32) = 22, then 23 (0x5ef7 for the three
+// channels). Level 15 (K 16) on red 4, green 17, blue 30 (0x7a24): 27 * 16 /
+// 32 = 13.5 keeps 13, red 18 then 19; 14 * 16 / 32 = 7, green 24 then 25;
+// 1 * 16 / 32 keeps 0, blue 31 and no step: 19 + 25 * 32 + 31 * 1024 =
+// 0x7f33. Level 31 (K 32) keeps each distance whole, then one step: black
+// becomes 1 + 32 + 1024 = 0x0421; 0x7a24 becomes 5, 18, 31 = 0x7e45. Level 0
+// (K 1) keeps floor(d / 32) = 0: white. The size counts bytes: 5 makes three
+// passes (0, 2 and 4 below 5), and the halfword after the last one written
+// stays as it was.
+TEST(Set11, FadeKeepsTheLevelsShareOfTheDistanceToWhite) {
+    constexpr uint32_t source = 0x02017c00, destination = 0x02016900;
+    constexpr uint16_t untouched = 0xbeef;
+    struct fade_case {
+        const char* what;
+        uint16_t level;  // the level halfword
+        uint32_t size;
+        std::vector<uint16_t> in, out;
+    };
+    const fade_case cases[] = {
+        {"level 9: black, bit 15, white", 9 << 11, 8, {0x0000, 0x8000, 0x7fff, 0xffff}, {0x5ef7, 0xdef7, 0x7fff, 0xffff}},
+        {"level 15, the low bits ignored", 0x7fff, 4, {0x7a24, 0xfa24}, {0x7f33, 0xff33}},
+        {"level 31: the colour and one step", 31 << 11, 4, {0x0000, 0xfa24}, {0x0421, 0xfe45}},
+        {"level 0: white, bit 15 kept", 0, 4, {0x1234, 0x9234}, {0x7fff, 0xffff}},
+        {"an odd size: three colours", 9 << 11, 5, {0x0000, 0x0000, 0x0000, 0x0000}, {0x5ef7, 0x5ef7, 0x5ef7, untouched}},
+    };
+    for (const fade_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.what);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram16(m, 0x02016800, c.level);
+            for (size_t i = 0; i < c.in.size(); ++i) {
+                set_ewram16(m, source + 2 * i, c.in[i]);
+                set_ewram16(m, destination + 2 * i, untouched);
+            }
+            set_ewram16(m, destination + 2 * c.in.size(), untouched);
+            ASSERT_GT(call(m, 0x0800a8a1, {0, source, destination, c.size}, how, 96), 0);
+            for (size_t i = 0; i < c.out.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(replica::ewram16(m, destination + 2 * i), c.out[i]);
+            }
+            EXPECT_EQ(replica::ewram16(m, destination + 2 * c.in.size()), untouched);
+        }
+    }
+}
+
 // The routines write only set 11's scratch area (0x02014000-0x02017fff) and
 // their stack; everything else in work RAM, internal RAM, video and palette
 // memory stays as it was (the routines of other sets that they call stood in

@@ -423,6 +423,35 @@ TEST(SetFourteen, FamilyMemberChoosesItsSecondCall) {
     }
 }
 
+// fn_08014524_1 with its switch word (the value of its literal word
+// 0x08014558) set: 512 bytes from its first block (literal 0x080145ac) to the
+// destination its literal word 0x080145b4 names, then 224 bytes from its
+// second block's 33rd byte (literal 0x080145b0, + 32) over the switch word
+// and its group, both through 0x0800a8a0; then the switch word is cleared.
+// Black at level 31 comes out as 0x0421: each channel 31 - floor(31 * 32 /
+// 32) = 0, then one step. The halfwords around both destinations stay.
+TEST(SetFourteen, GroupOrTwoConvertsIntoItsOwnBuffers) {
+    constexpr uint16_t untouched = 0xbeef;
+    cart::machine_ptr p = fresh();
+    machine* m = p.get();
+    const uint32_t switch_word = replica::rom32(m, 0x08014558), first = replica::rom32(m, 0x080145ac);
+    const uint32_t second = replica::rom32(m, 0x080145b0) + 32, destination = replica::rom32(m, 0x080145b4);
+    for (uint32_t i = 0; i < 512; i += 2) wr16(m, first + i, 0);
+    for (uint32_t i = 0; i < 224; i += 2) wr16(m, second + i, 0);
+    wr16(m, 0x02016800, 31 << 11);  // the level halfword of 0x0800a8a0
+    for (uint32_t a : {switch_word - 2, switch_word + 224, destination - 2, destination + 512}) wr16(m, a, untouched);
+    wr32(m, switch_word, 1);
+    call(m, 0x08014524, {});
+    ASSERT_GT(run_sliced(m, 96, cart::mode::dispatch, 200000), 0);
+    EXPECT_EQ(rd16(m, switch_word), 0u);
+    EXPECT_EQ(rd16(m, switch_word + 2), 0u);
+    for (uint32_t i = 4; i < 224; i += 2) ASSERT_EQ(rd16(m, switch_word + i), 0x0421u) << i;
+    for (uint32_t i = 0; i < 512; i += 2) ASSERT_EQ(rd16(m, destination + i), 0x0421u) << i;
+    for (uint32_t a : {switch_word - 2, switch_word + 224, destination - 2, destination + 512}) {
+        EXPECT_EQ(rd16(m, a), untouched) << std::hex << a;
+    }
+}
+
 // A slice that ends between the halves of a BL: the first
 // half leaves the intermediate lr; the second half, entered through the
 // entries, adds its offset to the lr it finds.

@@ -290,7 +290,7 @@ static void fade_args(const struct replica_call *c, struct replica_regs *r, u32 
 static void fade_check(const struct replica_call *c, const struct replica_regs *r, u32 pass) {
     (void)c;
     (void)r;
-    check(ID(5), get16(0x02016802 + ((0x100 + (pass & 0x1f) * 2 + 14) & 0x1ff)), 0x7fff);
+    check(ID(5), get16(0x02016900 + (pass & 0x1f) * 2 + 14), 0x7fff); /* the eighth colour */
 }
 
 REPLICA_ENTRY(s11_0a8a0) = {

@@ -24,12 +24,15 @@
    (0x020224d0-0x0202250f, then a word that its check lays and expects
    untouched, and 0x02022540-0x02022563) and the areas of 0x08014988
    (0x02022bc0-0x02022c5f), 0x080147d0 (0x02022e40-0x02022eff) and 0x0801466c
-   (0x02022f00-0x02022f73); 0x02023000-0x02023fff belongs to these entries
-   (buffers for the copy routines, the text record, the EEPROM blocks). The
-   routines that write request groups (source, destination, control word)
-   share one block of request words at 0x02022800-0x0202280b, clear of every
-   window; the chunk copy at 0x080160c4 does not use it (in RAM its control
-   word reads back with bit 31 set, and nothing would clear it). */
+   (0x02022f00-0x02022f73), and the switch word of 0x08014524 with its group
+   and its two conversions' destinations (0x02022880-0x02022b7f: 224 bytes
+   from the switch word on, then 512 bytes from 0x02022980);
+   0x02023000-0x02023fff belongs to these entries (buffers for the copy
+   routines, the text record, the EEPROM blocks). The routines that write
+   request groups (source, destination, control word) share one block of
+   request words at 0x02022800-0x0202280b, clear of every window; the chunk
+   copy at 0x080160c4 does not use it (in RAM its control word reads back
+   with bit 31 set, and nothing would clear it). */
 #include "replica.h"
 
 #define ID(n) (0x0e0000u + (n))

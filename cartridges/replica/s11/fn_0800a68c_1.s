@@ -3,10 +3,12 @@
 @ literal pool) and read one back, the word read being the value the next
 @ blocks build on; blocks 2 to 5 only for guard values 0 to 3.
 @ Otherwise, nine colour runs are faded by fn_0800a8a0_1 (r1 source, r2
-@ destination: the callee keeps only its low ten bits, a place in its window;
-@ r3 size), each run's colour count in the stack word (fn_0800a8a0_1 does not
-@ read it), calls 2 to 5 again only for guard values 0 to 3, and the countdown
-@ goes down by one.
+@ destination, r3 size), each run's colour count in the stack word
+@ (fn_0800a8a0_1 does not read it), calls 2 to 5 again only for guard values 0
+@ to 3, and the countdown goes down by one. Runs 1, 8 and 9 go to the rows at
+@ 0x02016802 and 0x02016a02; runs 2 to 7 are given the small numbers 0x10 to
+@ 0x60 as destinations, addresses in the BIOS area, where the bus drops the
+@ stores.
 
     .include "replica.inc"
     routine fn_0800a68c_1
@@ -209,7 +211,7 @@
     at      0x0800a7bc
     ldr_lit r1, 0x0800a87c          @ source
     movs    r0, #11
-    movs    r0, #0x10               @ the run's place in the window
+    movs    r0, #0x10               @ destination: BIOS area, stores dropped
     adds    r2, r0, #0              @ destination
     movs    r0, #3                  @ colours, in the stack word
     movs    r3, #6                  @ size in bytes
@@ -227,7 +229,7 @@
     at      0x0800a7d4
     ldr_lit r1, 0x0800a880          @ source
     movs    r0, #85
-    movs    r0, #0x20               @ the run's place in the window
+    movs    r0, #0x20               @ destination: BIOS area, stores dropped
     adds    r2, r0, #0              @ destination
     movs    r0, #4                  @ colours, in the stack word
     movs    r3, #7                  @ size in bytes
@@ -245,7 +247,7 @@
     at      0x0800a7ec
     ldr_lit r1, 0x0800a884          @ source
     movs    r0, #159
-    movs    r0, #0x30               @ the run's place in the window
+    movs    r0, #0x30               @ destination: BIOS area, stores dropped
     adds    r2, r0, #0              @ destination
     movs    r0, #4                  @ colours, in the stack word
     movs    r3, #8                  @ size in bytes
@@ -263,7 +265,7 @@
     at      0x0800a804
     ldr_lit r1, 0x0800a888          @ source
     movs    r0, #233
-    movs    r0, #0x40               @ the run's place in the window
+    movs    r0, #0x40               @ destination: BIOS area, stores dropped
     adds    r2, r0, #0              @ destination
     movs    r0, #5                  @ colours, in the stack word
     movs    r3, #9                  @ size in bytes
@@ -276,7 +278,7 @@
 @ fade 6: 5 colours
     ldr_lit r1, 0x0800a88c          @ source
     movs    r0, #51
-    movs    r0, #0x50               @ the run's place in the window
+    movs    r0, #0x50               @ destination: BIOS area, stores dropped
     adds    r2, r0, #0              @ destination
     movs    r0, #5                  @ colours, in the stack word
     movs    r3, #10                 @ size in bytes
@@ -288,7 +290,7 @@
     at      0x0800a828
     ldr_lit r1, 0x0800a890          @ source
     movs    r0, #125
-    movs    r0, #0x60               @ the run's place in the window
+    movs    r0, #0x60               @ destination: BIOS area, stores dropped
     adds    r2, r0, #0              @ destination
     movs    r0, #2                  @ colours, in the stack word
     movs    r3, #4                  @ size in bytes

@@ -41,7 +41,7 @@
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
     at      0x08014558
-    .word   0x02021720              @ switch word (the group follows it)
+    .word   0x02022880              @ switch word (the group follows it)
     .word   0x00000010              @ start
     .word   0x00000000              @ step
     .word   0x00000100              @ value 4
@@ -88,6 +88,6 @@ done:
     at      0x080145ac
     .word   0x02021740              @ first block
     .word   0x02021780              @ second block
-    .word   0x02021800              @ destination of the first block
+    .word   0x02022980              @ destination of the first block
 
     ends_at 0x080145b8
