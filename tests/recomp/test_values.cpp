@@ -455,6 +455,11 @@ TEST(Values, CompareAndBranch) {
          false,
          {a_ld1, 0xe5902004, 0xe3520003, 0x13510007, a_b(0x10, 0x18, cond_eq), a_ret, a_ret},
          {{0x18, 1, unknown}, {0x18, 2, unknown}}},
+        {"ARM ldr r1; ldr r2; cmp r0, #0; movne r2, r1; cmp r2, #7; beq 1c: the move may not have run, so r1 "
+         "need not hold r2's value",
+         false,
+         {a_ld1, 0xe5902004, 0xe3500000, 0x11a02001, 0xe3520007, a_b(0x14, 0x1c, cond_eq), a_ret, a_ret},
+         {{0x1c, 2, gv::of(7)}, {0x1c, 1, unknown}, {0x18, 2, unknown}}},
         {"ldr r4; cmp r4, #5; bl (the next routine, which keeps every register); beq 0c: the call leaves any "
          "flags",
          true,
