@@ -715,7 +715,7 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         auto writes_n = [&](size_t i) { return (register_effect_of(r.code[i]).writes >> n & 1) != 0; };
         // The step: the last write of the register up to the flags.
         long ps = -1, pl = -1, pw = -1;
-        for (long x = static_cast<long>(set_at); x >= 0 && ps < 0; --x)
+        for (long x = set_at < way.size() ? static_cast<long>(set_at) : -1; x >= 0 && ps < 0; --x)
             if (writes_n(way[static_cast<size_t>(x)])) ps = x;
         for (long x = ps - 1; x >= 0 && pl < 0; --x)
             if (writes_n(way[static_cast<size_t>(x)])) pl = x;
