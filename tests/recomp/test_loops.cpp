@@ -5,6 +5,8 @@
 // small programs below.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "image_builder.h"
 #include "tools/recomp/facts.h"
 
@@ -309,6 +311,77 @@ TEST(Loops, PassesOfCountedLoops) {
           "0x08000608 is no conditional branch)"}},
     };
     check_cases(cases, counted, names);
+}
+
+// Loops whose counter or bound the value rule (`value`) tells:
+//   A+0 ldr r1, [pc, #12] (the image word at A+16, 0x02000100); A+2 adds r0, r1, #6;
+//   A+4 movs r2, #0; A+6 subs r0, #2; A+8 cmp r0, r1; A+10 bge A+6; A+12 bx lr
+//     (a pointer stepped down by 2 from the loaded word plus 6 while it is
+//     at least that word: 0x02000104, 0x02000102, 0x02000100 go on,
+//     0x020000fe ends: 4 passes)
+//   A2: A with ldrh r1, [r2, #0] at A2+6 before the step (the bound is
+//     written in the loop)
+//   B+0 sub sp, #8; B+2 movs r0, #3; B+4 str r0, [sp, #4]; B+6 movs r1, #0;
+//   B+8 ldr r0, [sp, #4]; B+10 subs r0, #1; B+12 str r0, [sp, #4]; B+14 cmp r0, #0;
+//   B+16 bgt B+6; B+18 add sp, #8; B+20 bx lr
+//     (the counter is the stack word at sp+4 below the entry SP: 3 on the
+//     way in; 2, 1 go on, 0 ends: 3 passes)
+//   B2: B with str r1, [sp, #4] at B2+6 (a second store of the word)
+//   B3: B with ldr r0, [sp, #0] at B3+8 (the load reads another word)
+//   C+0 movs r0, #0; C+2 mov r8, r0; C+4 movs r2, #2; C+6 mov r0, r8; C+8 adds r0, #2;
+//   C+10 add r8, r2; C+12 cmp r0, #7; C+14 ble C+4; C+16 bx lr
+//     (the copy taken before the step, plus 2, is r8's new value: 2, 4, 6
+//     go on, 8 ends: 4 passes)
+//   C2: C with adds r0, r0, r1 at C2+8 (a register, not an immediate, added
+//     to the copy)
+constexpr uint32_t VA = 0x08002000, VA2 = 0x08002100, VB = 0x08002200, VB2 = 0x08002300, VB3 = 0x08002400,
+                   VC = 0x08002500, VC2 = 0x08002600;
+constexpr uint16_t t_cmp_r0_r1 = 0x4288, t_ldrh_r1_r2 = 0x8811, t_sub_sp_8 = 0xB082, t_add_sp_8 = 0xB002,
+                   t_add_r8_r2 = 0x4490;
+uint16_t t_str_sp(uint32_t rd, uint32_t offset) { return static_cast<uint16_t>(0x9000 | rd << 8 | offset / 4); }
+uint16_t t_ldr_sp(uint32_t rd, uint32_t offset) { return static_cast<uint16_t>(0x9800 | rd << 8 | offset / 4); }
+
+void valued(image_builder& b) {
+    b.thumb(VA, {t_ldr_pc(1, 12), t_add_imm(0, 1, 6), t_movs(2, 0), t_subs8(0, 2), t_cmp_r0_r1,
+                 t_bcond(cond_ge, VA + 10, VA + 6), t_bx(14)});
+    b.word(VA + 16, 0x02000100);
+    b.thumb(VA2, {t_ldr_pc(1, 12), t_add_imm(0, 1, 6), t_movs(2, 0), t_ldrh_r1_r2, t_subs8(0, 2), t_cmp_r0_r1,
+                  t_bcond(cond_ge, VA2 + 12, VA2 + 6), t_bx(14)});
+    b.word(VA2 + 16, 0x02000100);
+    for (const auto& [at, head, load] : {std::tuple{VB, t_movs(1, 0), t_ldr_sp(0, 4)},
+                                         std::tuple{VB2, t_str_sp(1, 4), t_ldr_sp(0, 4)},
+                                         std::tuple{VB3, t_movs(1, 0), t_ldr_sp(0, 0)}})
+        b.thumb(at, {t_sub_sp_8, t_movs(0, 3), t_str_sp(0, 4), head, load, t_subs8(0, 1), t_str_sp(0, 4), t_cmp(0, 0),
+                     t_bcond(cond_gt, at + 16, at + 6), t_add_sp_8, t_bx(14)});
+    for (const auto& [at, add] : {std::pair{VC, t_adds8(0, 2)}, std::pair{VC2, t_add(0, 0, 1)}})
+        b.thumb(at, {t_movs(0, 0), t_mov_r8_r0, t_movs(2, 2), t_mov_r0_r8, add, t_add_r8_r2, t_cmp(0, 7),
+                     t_bcond(13, at + 14, at + 4), t_bx(14)});
+}
+
+TEST(Loops, PassesWithTheValuesOfTheValueRule) {
+    const std::vector<std::string> names = {"fn_08002000_1", "fn_08002100_1", "fn_08002200_1", "fn_08002300_1",
+                                            "fn_08002400_1", "fn_08002500_1", "fn_08002600_1"};
+    const std::vector<fact_case> cases = {
+        {"a bound loaded from the image", names[0], "passes=0x08002006:4 loop=0x08002006:3", {}},
+        {"at most, the same bound", names[0], "passes.max=0x08002006:4", {}},
+        {"a bound written in the loop", names[1], "passes=0x08002106:4",
+         {"d.txt:2: fn_08002100_1: passes 0x08002106: expected 4 passes, found no count (0x0800210a is no "
+          "compare with a known value or step of an immediate)"}},
+        {"a stack word as the counter", names[2], "passes=0x08002206:3 loop=0x08002206:6", {}},
+        {"a wrong count of a stack word", names[2], "passes=0x08002206:4",
+         {"d.txt:3: fn_08002200_1: passes 0x08002206: expected 4 passes, found 3 passes"}},
+        {"a second store of the word", names[3], "passes=0x08002306:3",
+         {"d.txt:4: fn_08002300_1: passes 0x08002306: expected 3 passes, found no count (r0 is written at "
+          "0x08002308 and 0x0800230a)"}},
+        {"a load of another word", names[4], "passes=0x08002406:3",
+         {"d.txt:5: fn_08002400_1: passes 0x08002406: expected 3 passes, found no count (r0 is written at "
+          "0x08002408 and 0x0800240a)"}},
+        {"a copy plus an immediate", names[5], "passes=0x08002504:4", {}},
+        {"a copy plus a register", names[6], "passes=0x08002604:4",
+         {"d.txt:7: fn_08002600_1: passes 0x08002604: expected 4 passes, found no count (r0 is written at "
+          "0x08002606 and 0x08002608)"}},
+    };
+    check_cases(cases, valued, names);
 }
 
 // Runs through callees:

@@ -497,7 +497,8 @@ std::vector<known_values> values_before(const function_result& r, const std::vec
 
 }  // namespace
 
-uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, bool ways_out, std::string& why) {
+uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, bool ways_out, std::string& why,
+                     value_checker* values, size_t index) {
     const loop_found& l = lf.loops[k];
     const auto g = successors(r);
     const auto p = predecessors(g);
@@ -506,6 +507,19 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
     auto fail = [&](const std::string& reason) {
         why = "no count (" + reason + ")";
         return uint64_t{0};
+    };
+    // A known value of a register before instruction i: by the moves above,
+    // or a constant that `value` finds there.
+    auto known_before = [&](size_t i, uint32_t reg, uint32_t& v) {
+        if (known[i].known >> reg & 1) {
+            v = known[i].value[reg];
+            return true;
+        }
+        std::string found;
+        const value_state* s = values && reg < 15 ? values->before(index, r.code[i].pc, found) : nullptr;
+        if (!s || s->r[reg].kind != guest_value::constant) return false;
+        v = s->r[reg].add;
+        return true;
     };
     if (l.latches.size() != 1)
         return fail(std::to_string(l.latches.size()) + " instructions lead back to the head");
@@ -589,68 +603,159 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
             a = (h >> 16) & 15;
             b = h & 15;
         }
-        const known_values& k0 = known[setter];
-        if (b >= 0 && (k0.known >> b & 1)) {
-            flag = {immediate_op::cmp, static_cast<uint32_t>(a), k0.value[b], true};
-        } else if (a >= 0 && (k0.known >> a & 1)) {
-            flag = {immediate_op::cmp, static_cast<uint32_t>(b), k0.value[a], true};
+        uint32_t bound = 0;
+        if (b >= 0 && known_before(setter, static_cast<uint32_t>(b), bound)) {
+            flag = {immediate_op::cmp, static_cast<uint32_t>(a), bound, true};
+        } else if (a >= 0 && known_before(setter, static_cast<uint32_t>(a), bound)) {
+            flag = {immediate_op::cmp, static_cast<uint32_t>(b), bound, true};
             swapped = true;
         }
     }
     if (flag.op != immediate_op::cmp && !((flag.op == immediate_op::add || flag.op == immediate_op::sub) && flag.flags))
         return fail(hex(r.code[setter].pc) + " is no compare with a known value or step of an immediate");
     // The counter: the register compared, or the one it was copied from
-    // last on the way to the compare.
-    uint32_t c = flag.reg;
+    // last on the way to the compare; immediates added to the copy after it
+    // add to what the compare sees.
+    uint32_t c = flag.reg, plus = 0;
     long copy = -1;
     if (flag.op == immediate_op::cmp) {
+        uint32_t added = 0;
         for (size_t x = setter, n = 0; n < 1000 && x != l.head && p[x].size() == 1; ++n) {
             x = p[x][0];
             const instruction& ins = r.code[x];
             if (!(register_effect_of(ins).writes >> flag.reg & 1)) continue;
             const uint32_t h = ins.code;
-            if (ins.thumb && (h & 0xFF00u) == 0x4600u && (h & 7) == flag.reg) {
+            const immediate_op s = immediate_of(ins);
+            if (ins.thumb && (h & 0xFF00u) == 0x4600u && (h & 7) == flag.reg && ((h >> 3) & 15) != flag.reg) {
                 c = (h >> 3) & 15;  // mov rX, rC
                 copy = static_cast<long>(x);
-            } else if (ins.thumb && (h & 0xFFC0u) == 0x1C00u && (h & 7) == flag.reg) {
-                c = (h >> 3) & 7;  // adds rX, rC, #0
+                plus = added;
+            } else if (ins.thumb && (h & 0xFE00u) == 0x1C00u && (h & 7) == flag.reg && ((h >> 3) & 7) != flag.reg) {
+                c = (h >> 3) & 7;  // adds rX, rC, #n
                 copy = static_cast<long>(x);
+                plus = added + ((h >> 6) & 7);
+            } else if ((s.op == immediate_op::add || s.op == immediate_op::sub) && s.reg == flag.reg) {
+                added += s.op == immediate_op::add ? s.value : 0u - s.value;
+                continue;
             }
             break;
         }
     }
     // The step: the one write of the counter in the loop.
     long step = -1;
+    uint32_t by = 0;
+    std::string no_step;
     for (size_t i : l.body) {
         if (!(register_effect_of(r.code[i]).writes >> c & 1)) continue;
-        if (step >= 0)
-            return fail("r" + std::to_string(c) + " is written at " + hex(r.code[static_cast<size_t>(step)].pc) +
-                        " and " + hex(r.code[i].pc));
+        if (step >= 0) {
+            no_step = "r" + std::to_string(c) + " is written at " + hex(r.code[static_cast<size_t>(step)].pc) +
+                      " and " + hex(r.code[i].pc);
+            break;
+        }
         step = static_cast<long>(i);
     }
-    if (step < 0) return fail("r" + std::to_string(c) + " takes no step in the loop");
-    const size_t st = static_cast<size_t>(step);
-    uint32_t by = 0;
-    {
+    if (no_step.empty() && step < 0) no_step = "r" + std::to_string(c) + " takes no step in the loop";
+    if (no_step.empty()) {
+        const size_t st = static_cast<size_t>(step);
         const immediate_op s = immediate_of(r.code[st]);
         const uint32_t h = r.code[st].code;
         const bool hi_add = r.code[st].thumb && (h & 0xFF00u) == 0x4400u && ((h & 7) | (h >> 4 & 8)) == c;
         if ((s.op == immediate_op::add || s.op == immediate_op::sub) && s.reg == c)
             by = s.op == immediate_op::add ? s.value : 0u - s.value;
-        else if (hi_add && (known[st].known >> ((h >> 3) & 15) & 1))
-            by = known[st].value[(h >> 3) & 15];
-        else
-            return fail("r" + std::to_string(c) + " takes no step of a constant in the loop");
+        else if (!(hi_add && known_before(st, (h >> 3) & 15, by)))
+            no_step = "r" + std::to_string(c) + " takes no step of a constant in the loop";
     }
+    // Else a stack word may be the counter: on the straight way to the test
+    // a word load of the compared register from a word at a fixed offset
+    // from the entry SP, its step and a word store of it back to that word,
+    // in that order, and no other instruction of the loop may write the word.
+    long word_load = -1, word_store = -1;
+    int32_t word = 0;
+    if (!no_step.empty() && values && copy < 0) {
+        // The straight way, in order, ending at the test.
+        std::vector<size_t> way{test};
+        for (size_t x = test; x != l.head && p[x].size() == 1 && in(p[x][0]) && way.size() < 1000;) {
+            x = p[x][0];
+            way.push_back(x);
+        }
+        std::reverse(way.begin(), way.end());
+        // The stack word a word load or store (Thumb `ldr/str rd, [rb, #n]`
+        // or `[sp, #n]`, ARM with an immediate offset) of register `reg`
+        // reaches; false for anything else.
+        auto word_access = [&](size_t i, bool load, uint32_t reg, int32_t& at) {
+            const instruction& ins = r.code[i];
+            const uint32_t w = ins.code;
+            uint32_t base = 0, rd = 0, offset = 0;
+            bool up = true;
+            if (ins.thumb && (w & 0xF800u) == (load ? 0x6800u : 0x6000u)) {
+                base = (w >> 3) & 7;
+                rd = w & 7;
+                offset = ((w >> 6) & 31) * 4;
+            } else if (ins.thumb && (w & 0xF800u) == (load ? 0x9800u : 0x9000u)) {
+                base = 13;
+                rd = (w >> 8) & 7;
+                offset = (w & 0xff) * 4;
+            } else if (!ins.thumb && (w & 0xFF700000u) == (load ? 0xE5100000u : 0xE5000000u)) {
+                base = (w >> 16) & 15;
+                rd = (w >> 12) & 15;
+                offset = w & 0xfff;
+                up = (w >> 23) & 1;
+            } else {
+                return false;
+            }
+            std::string found;
+            const value_state* st = values->before(index, ins.pc, found);
+            if (rd != reg || base == 15 || !st || st->r[base].kind != guest_value::entry || st->r[base].reg != 13)
+                return false;
+            at = static_cast<int32_t>(st->r[base].add + (up ? offset : 0u - offset));
+            return (at & 3) == 0;
+        };
+        const size_t set_at = static_cast<size_t>(std::find(way.begin(), way.end(), setter) - way.begin());
+        const uint32_t n = flag.reg;
+        auto writes_n = [&](size_t i) { return (register_effect_of(r.code[i]).writes >> n & 1) != 0; };
+        // The step: the last write of the register up to the flags.
+        long ps = -1, pl = -1, pw = -1;
+        for (long x = set_at < way.size() ? static_cast<long>(set_at) : -1; x >= 0 && ps < 0; --x)
+            if (writes_n(way[static_cast<size_t>(x)])) ps = x;
+        for (long x = ps - 1; x >= 0 && pl < 0; --x)
+            if (writes_n(way[static_cast<size_t>(x)])) pl = x;
+        const immediate_op s = ps >= 0 ? immediate_of(r.code[way[static_cast<size_t>(ps)]]) : immediate_op{};
+        int32_t from = 0, to = 0;
+        if (pl >= 0 && (s.op == immediate_op::add || s.op == immediate_op::sub) && s.reg == n &&
+            word_access(way[static_cast<size_t>(pl)], true, n, from)) {
+            for (size_t x = static_cast<size_t>(ps) + 1; x < way.size() && pw < 0; ++x) {
+                if (word_access(way[x], false, n, to) && to == from) pw = static_cast<long>(x);
+                if (writes_n(way[x])) break;
+            }
+        }
+        bool alone = pw >= 0;
+        for (size_t i : l.body)
+            if (alone && i != way[static_cast<size_t>(pw)] && values->may_write_stack(index, r.code[i].pc, from))
+                alone = false;
+        if (alone) {
+            step = static_cast<long>(way[static_cast<size_t>(ps)]);
+            by = s.op == immediate_op::add ? s.value : 0u - s.value;
+            word_load = static_cast<long>(way[static_cast<size_t>(pl)]);
+            word_store = static_cast<long>(way[static_cast<size_t>(pw)]);
+            word = from;
+            c = n;
+            no_step.clear();
+        }
+    }
+    if (!no_step.empty()) return fail(no_step);
+    const size_t st = static_cast<size_t>(step);
     if (flag.op != immediate_op::cmp && st != setter)
         return fail(hex(r.code[setter].pc) + " is no compare or step of the counter");
     // Once per pass: it dominates the latch within the loop and no inner
-    // loop holds it.
+    // loop holds it (nor the load and store of a stack word).
     for (size_t m = 0; m < lf.loops.size(); ++m) {
         if (m == k || lf.loops[m].outer != static_cast<int>(k)) continue;
         const auto& b = lf.loops[m].body;
         if (std::binary_search(b.begin(), b.end(), st))
             return fail("the step at " + hex(r.code[st].pc) + " lies in an inner loop");
+        for (long x : {word_load, word_store})
+            if (x >= 0 && std::binary_search(b.begin(), b.end(), static_cast<size_t>(x)))
+                return fail(hex(r.code[static_cast<size_t>(x)].pc) + " lies in an inner loop");
     }
     {
         // Every way from the head to the latch passes the step.
@@ -684,13 +789,24 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         if (!in(q)) outside.push_back(q);
     if (outside.size() != 1) return fail("the loop is entered from " + std::to_string(outside.size()) + " places");
     const known_values entering = after(r.code[outside[0]], known[outside[0]]);
-    if (!(entering.known >> c & 1))
-        return fail("no constant reaches r" + std::to_string(c) + " on the way into the loop");
     uint32_t value = entering.value[c];
+    value_state way_in;
+    const bool by_values = values && values->after(index, r.code[outside[0]].pc, r.code[l.head].pc, way_in);
+    if (word_load >= 0) {
+        const auto w = by_values ? way_in.stack.find(word) : way_in.stack.end();
+        if (w == way_in.stack.end() || w->second.kind != guest_value::constant)
+            return fail("no constant reaches the stack word at sp" + std::string(word < 0 ? "-" : "+") +
+                        std::to_string(word < 0 ? -static_cast<int64_t>(word) : word) + " on the way into the loop");
+        value = w->second.add;
+    } else if (!(entering.known >> c & 1)) {
+        if (!by_values || c > 14 || way_in.r[c].kind != guest_value::constant)
+            return fail("no constant reaches r" + std::to_string(c) + " on the way into the loop");
+        value = way_in.r[c].add;
+    }
     for (uint64_t passes = 1; passes <= 1000000; ++passes) {
         const uint32_t start = value;
         value += by;
-        const uint32_t compared = before_step ? start : value;
+        const uint32_t compared = (before_step ? start : value) + plus;
         const flags f = flag.op != immediate_op::cmp ? flags_of(start, flag.value, flag.op == immediate_op::add)
                         : swapped                    ? flags_of(flag.value, compared, false)
                                                      : flags_of(compared, flag.value, false);
@@ -766,7 +882,7 @@ std::string flow_fact_place(const fact& x) {
 }
 
 flow_checker::flow_checker(const description& desc, const analysis& a)
-    : desc_(desc), a_(a), loops_(desc.functions.size()), made_(desc.functions.size(), false),
+    : desc_(desc), a_(a), values_(desc, a), loops_(desc.functions.size()), made_(desc.functions.size(), false),
       run_(desc.functions.size(), -1), run_why_(desc.functions.size()) {}
 
 const loops_found& flow_checker::loops(size_t i) {
@@ -901,7 +1017,7 @@ bool flow_checker::check(const fact& x, size_t index, std::string& what, std::st
         }
         std::string why;
         const bool most = x.key == "passes.max";
-        const uint64_t n = loop_passes(r, l, k, most, why);
+        const uint64_t n = loop_passes(r, l, k, most, why, &values_, index);
         if (n == x.number) return true;
         expected = (most ? "at most " : "") + count_text(x.number, "pass", "passes");
         found = n ? (most ? "at most " : "") + count_text(n, "pass", "passes") : why;

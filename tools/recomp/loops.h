@@ -13,6 +13,7 @@
 
 #include "tools/recomp/analysis.h"
 #include "tools/recomp/description.h"
+#include "tools/recomp/values.h"
 
 namespace recomp {
 
@@ -50,7 +51,12 @@ loops_found loops_of(const function_result& r);
 // loop's one way in. 0 with the reason in `why` otherwise (also when the count passes
 // 1,000,000). With `ways_out`, the loop may also be left elsewhere: the
 // count is then the most passes it can make.
-uint64_t loop_passes(const function_result& r, const loops_found& l, size_t loop, bool ways_out, std::string& why);
+// `values` (with the function's index), when given, tells the values that
+// `value` finds: a register it gives a constant holds a known value too, and
+// the counter may then be a stack word (a load, the step and a store back
+// on the straight way to the test).
+uint64_t loop_passes(const function_result& r, const loops_found& l, size_t loop, bool ways_out, std::string& why,
+                     value_checker* values = nullptr, size_t index = 0);
 
 // The keys: loops, nest, loop, passes, passes.max, longest, path.calls.
 bool flow_key(const std::string& key);
@@ -84,6 +90,7 @@ public:
 private:
     const description& desc_;
     const analysis& a_;
+    value_checker values_;
     std::vector<loops_found> loops_;  // made when first asked for
     std::vector<bool> made_;
     // The shortest run of each function from its first PC through an

@@ -889,6 +889,55 @@ const value_state* value_checker::before(size_t index, uint32_t pc, std::string&
     return &at->second;
 }
 
+namespace {
+
+// What one instruction leaves, from the state before it: a call keeps
+// `keeps` and the stack words at or above the SP it finds.
+value_state run_one(const image* img, const function_result& r, const instruction& ins, const value_state& before,
+                    uint16_t keeps) {
+    uint16_t noted = 0;
+    machine m{img, r.displacement, before, &noted};
+    if (ins.thumb)
+        m.thumb(ins);
+    else
+        m.arm(ins);
+    m.flags(ins, before);
+    if ((ins.bl && !ins.bl_local) || ins.register_call) {
+        const gv sp = before.r[sp_reg];
+        m.call(keeps, sp.kind == gv::entry && sp.reg == sp_reg);
+    }
+    if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, before);
+    return m.s;
+}
+
+}  // namespace
+
+bool value_checker::after(size_t index, uint32_t pc, uint32_t to, value_state& out) {
+    std::string found;
+    const value_state* s = before(index, pc, found);
+    if (!s) return false;
+    const function_result& r = a_.functions[index];
+    const instruction& ins = r.code[static_cast<size_t>(instruction_index(r, pc))];
+    out = on_way(ins, to, run_one(a_.img, r, ins, *s, 0));
+    return out.reached;
+}
+
+bool value_checker::may_write_stack(size_t index, uint32_t pc, int32_t offset) {
+    std::string found;
+    const value_state* s = before(index, pc, found);
+    if (!s) return false;
+    const function_result& r = a_.functions[index];
+    const instruction& ins = r.code[static_cast<size_t>(instruction_index(r, pc))];
+    // A mark no instruction makes: the word keeps it unless something may
+    // write it.
+    value_state marked = *s;
+    const gv mark = gv::from(15, 0x5a5a5a5au);
+    marked.stack[offset] = mark;
+    const value_state out = run_one(a_.img, r, ins, marked, 0);
+    const auto it = out.stack.find(offset);
+    return it == out.stack.end() || it->second != mark;
+}
+
 bool value_checker::check(const fact& x, size_t index, std::string& what, std::string& expected,
                           std::string& found) {
     const values_found& f = of(index);

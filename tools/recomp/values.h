@@ -93,6 +93,15 @@ public:
     // instruction of it or no path reaches it.
     const value_state* before(size_t index, uint32_t pc, std::string& found);
     bool check(const fact& x, size_t index, std::string& what, std::string& expected, std::string& found);
+    // The state the translated instruction at pc of the function `index`
+    // leaves on its way to `to` (a call leaves no register known); false
+    // when pc is no translated instruction of it or no path reaches it.
+    bool after(size_t index, uint32_t pc, uint32_t to, value_state& out);
+    // Whether the translated instruction at pc may write any byte of the
+    // stack word at `offset` from the entry SP, as the stores of `value` are
+    // placed (a call may write below the SP it finds; an instruction no
+    // path reaches writes nothing).
+    bool may_write_stack(size_t index, uint32_t pc, int32_t offset);
 
 private:
     const description& desc_;
