@@ -2,8 +2,11 @@
 // the word K bytes above SP there.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "image_builder.h"
 #include "tools/recomp/facts.h"
+#include "tools/recomp/values.h"
 
 namespace {
 
@@ -88,6 +91,80 @@ TEST_F(StackWords, Mismatches) {
                   "d.txt:5: fn_08000180_1: stack 0x08000186 sp+0: expected 0x00000000, found SP not known",
                   "d.txt:5: fn_08000180_1: stack 0x08000184 sp+0: expected r0, found unknown",
               }));
+}
+
+// Described callees that write stack words at or above their entry SP, the
+// caller's words there. P (E its entry SP) at 0x900:
+//   00 push {lr}; 02 sub sp, #16      SP = E-20, E-4 = lr
+//   04 movs r0, #5; 06-0c str r0, [sp, #0/4/8/12]
+//   0e bl N                          N writes nothing above its entry SP
+//   12 bl W                          W writes its sp+4 and sp+8: P's too
+//   16 str r0, [sp, #4]; 18 str r0, [sp, #8]
+//   1a bl T                          T reaches through W: P's sp+0 and sp+4
+//   1e add sp, #16; 20 pop {pc}
+// W at 0x940: movs r1, #7; str r1, [sp, #4]; add r2, sp, #8;
+//   strb r1, [r2, #1] (the byte at sp+9: word sp+8); bx lr.
+// N at 0x960: sub sp, #8; str r0, [sp, #4] (entry SP - 4); add sp, #8; bx lr.
+// T at 0x980: push {lr}; bl W with SP = entry - 4, so W's sp+4 and sp+8 are
+//   T's entry SP + 0 and + 4; pop {pc}.
+// Q at 0x9c0, whose callees may write any word:
+//   c0 push {lr}; c2 sub sp, #4; c4 movs r0, #5; c6 str r0, [sp, #0]
+//   c8 bl X; cc str r0, [sp, #0]; ce bl Y; d2 add sp, #4; d4 pop {pc}
+// X at 0xa00: add r2, sp, #0; str r1, [r2, r3] (r3 not known); bx lr.
+// Y at 0xa20: mov r3, sp; add sp, r1; str r2, [sp, #0] (SP not known);
+//   mov sp, r3; bx lr.
+TEST(StackWordCalls, CalleesWriteTheCallersWords) {
+    const uint32_t g = 0x08000900;
+    image_builder b;
+    b.thumb(g, {0xb500, 0xb084, 0x2005, 0x9000, 0x9001, 0x9002, 0x9003, t_bl_high(g + 0x0e, g + 0x60),
+                t_bl_low(g + 0x0e, g + 0x60), t_bl_high(g + 0x12, g + 0x40), t_bl_low(g + 0x12, g + 0x40), 0x9001,
+                0x9002, t_bl_high(g + 0x1a, g + 0x80), t_bl_low(g + 0x1a, g + 0x80), 0xb004, 0xbd00});
+    b.thumb(g + 0x40, {0x2107, 0x9101, 0xaa02, 0x7051, t_bx(14)});
+    b.thumb(g + 0x60, {0xb082, 0x9001, 0xb002, t_bx(14)});
+    b.thumb(g + 0x80, {0xb500, t_bl_high(g + 0x82, g + 0x40), t_bl_low(g + 0x82, g + 0x40), 0xbd00});
+    b.thumb(g + 0xc0, {0xb500, 0xb081, 0x2005, 0x9000, t_bl_high(g + 0xc8, g + 0x100),
+                       t_bl_low(g + 0xc8, g + 0x100), 0x9000, t_bl_high(g + 0xce, g + 0x120),
+                       t_bl_low(g + 0xce, g + 0x120), 0xb001, 0xbd00});
+    b.thumb(g + 0x100, {0xaa00, 0x50d1, t_bx(14)});
+    b.thumb(g + 0x120, {0x466b, 0x448d, 0x9200, 0x469d, t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000900_1 stack=0x08000912:0:5 stack=0x08000912:4:5 stack=0x08000912:8:5\n"
+                        "    stack=0x08000912:12:5 stack=0x08000912:16:lr\n"
+                        "    stack=0x08000916:0:5 stack=0x08000916:4:5 stack=0x08000916:8:5 stack=0x08000916:12:5\n"
+                        "    stack=0x08000916:16:lr\n"
+                        "    stack=0x0800091e:0:5 stack=0x0800091e:4:5 stack=0x0800091e:8:5 stack=0x0800091e:12:5\n"
+                        "    stack=0x0800091e:16:lr\n"
+                        "fn_08000940_1\n"
+                        "fn_08000960_1\n"
+                        "fn_08000980_1\n"
+                        "fn_080009c0_1 stack=0x080009cc:0:5 stack=0x080009ce:0:5 stack=0x080009d2:0:5\n"
+                        "fn_08000a00_1\n"
+                        "fn_08000a20_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:3: fn_08000900_1: stack 0x08000916 sp+4: expected 0x00000005, found unknown",
+                  "d.txt:3: fn_08000900_1: stack 0x08000916 sp+8: expected 0x00000005, found unknown",
+                  "d.txt:5: fn_08000900_1: stack 0x0800091e sp+0: expected 0x00000005, found unknown",
+                  "d.txt:5: fn_08000900_1: stack 0x0800091e sp+4: expected 0x00000005, found unknown",
+                  "d.txt:10: fn_080009c0_1: stack 0x080009cc sp+0: expected 0x00000005, found unknown",
+                  "d.txt:10: fn_080009c0_1: stack 0x080009d2 sp+0: expected 0x00000005, found unknown",
+              }));
+
+    // The words each may write, by offset from its entry SP: P's own calls
+    // write none at or above its entry SP; Q's callees may write any.
+    struct case_ {
+        size_t index;
+        std::set<int32_t> words;
+        bool any;
+    };
+    const case_ cases[] = {{0, {}, false}, {1, {4, 8}, false}, {2, {}, false}, {3, {0, 4}, false},
+                           {4, {}, true},  {5, {}, true},      {6, {}, true}};
+    recomp::value_checker values(b.desc, b.a);
+    for (const case_& c : cases) {
+        const recomp::values_found& f = values.of(c.index);
+        EXPECT_EQ(f.writes_above, c.words) << b.desc.functions[c.index].name;
+        EXPECT_EQ(f.writes_any, c.any) << b.desc.functions[c.index].name;
+    }
 }
 
 TEST(StackWordFacts, Parse) {

@@ -64,6 +64,7 @@ struct machine {
     value_state s;
     uint16_t* saved;
     gv jump{};  // what the instruction writes to r15, when it does
+    values_found* wrote = nullptr;  // where the words written at or above the entry SP are noted, if anywhere
 
     gv reg(uint32_t n, uint32_t pc_reads) const { return n == 15 ? gv::of(pc_reads) : s.r[n]; }
     void set(uint32_t n, const gv& v) {
@@ -86,6 +87,20 @@ struct machine {
         return stack_offset(v, o);
     }
 
+    // The stack words that bytes o to o + size - 1 touch become unknown;
+    // those at or above the entry SP are noted as written.
+    void touch(int32_t o, uint32_t size) {
+        for (auto it = s.stack.begin(); it != s.stack.end();) {
+            if (it->first < o + static_cast<int32_t>(size) && it->first + 4 > o)
+                it = s.stack.erase(it);
+            else
+                ++it;
+        }
+        if (wrote)
+            for (int32_t w = o & ~3; w < o + static_cast<int32_t>(size); w += 4)
+                if (w >= 0) wrote->writes_above.insert(w);
+    }
+
     // `indexed`: the address is a base plus an index, one of which holds an
     // address in the stack; when their sum is not known, the store may hit
     // any stack word.
@@ -93,15 +108,13 @@ struct machine {
         int32_t o;
         if (!stack_offset(address, o)) {
             // Stores through other addresses leave the stack words alone.
-            if (indexed) s.stack.clear();
+            if (indexed) {
+                s.stack.clear();
+                if (wrote) wrote->writes_any = true;
+            }
             return;
         }
-        for (auto it = s.stack.begin(); it != s.stack.end();) {
-            if (it->first < o + static_cast<int32_t>(size) && it->first + 4 > o)
-                it = s.stack.erase(it);
-            else
-                ++it;
-        }
+        touch(o, size);
         if (size == 4 && (o & 3) == 0) {
             s.stack[o] = v;
             if (v.kind == gv::entry && v.add == 0 && o < 0) *saved |= bit(v.reg);
@@ -140,19 +153,25 @@ struct machine {
         }
     }
 
-    void call(int callee_preserves, bool sp_known_before) {
+    // `callee`: what a described callee's run finds, else null.
+    void call(int callee_preserves, bool sp_known_before, const values_found* callee) {
         const uint16_t kept = static_cast<uint16_t>(callee_preserves);
         s.equal = s.same = 0;  // the callee leaves any flags
-        int32_t top;
+        int32_t top = 0;
         const bool sp_known = sp_known_before && stack_offset(s.r[sp_reg], top);
         for (uint32_t n = 0; n < 15; ++n)
             if (!(kept & bit(n))) s.r[n] = {};
-        // The callee's frame lies below the caller's SP.
+        // The callee's frame lies below the caller's SP; a described callee
+        // writes the words above it that it is found to write.
+        const bool any = callee && (callee->writes_any || (!sp_known && !callee->writes_above.empty()));
         for (auto it = s.stack.begin(); it != s.stack.end();)
-            if (!sp_known || it->first < top)
+            if (!sp_known || it->first < top || any)
                 it = s.stack.erase(it);
             else
                 ++it;
+        if (any && wrote) wrote->writes_any = true;
+        if (callee && !any)
+            for (int32_t k : callee->writes_above) touch(top + k, 4);
     }
 
     void thumb(const instruction& ins);
@@ -492,6 +511,23 @@ value_state on_way(const instruction& ins, uint32_t to, const value_state& after
     return s;
 }
 
+// Whether the instruction stores through SP (as its base, or an ARM
+// register offset).
+bool stores_through_sp(const instruction& ins) {
+    if (ins.thumb) {
+        const uint32_t* a = ins.th.args;
+        return ins.th.form == thumb_form::format && (a[0] == 7 || a[0] == 10) && !a[1];
+    }
+    const uint32_t* a = ins.arm.args;
+    switch (ins.arm.form) {
+    case arm_form::mem: return !a[5] && (a[6] == sp_reg || (a[0] && (a[8] & 15) == sp_reg));
+    case arm_form::half: return !a[4] && (a[5] == sp_reg || (!a[2] && (a[7] & 15) == sp_reg));
+    case arm_form::block: return !a[4] && a[5] == sp_reg;
+    case arm_form::swp: return a[1] == sp_reg;
+    default: return false;
+    }
+}
+
 value_state entry_state() {
     value_state s;
     s.reached = true;
@@ -778,6 +814,7 @@ const values_found& value_checker::of(size_t index) {
     // function's own stretch (to its own first PC too) is a branch, as the
     // walk follows it.
     std::vector<int> keeps(n, -1);
+    std::vector<const values_found*> described(n, nullptr);
     std::vector<long> into(n, -1);
     for (size_t i = 0; i < n; ++i) {
         const instruction& ins = *code[i];
@@ -796,7 +833,10 @@ const values_found& value_checker::of(size_t index) {
         const size_t callee = static_cast<size_t>(ins.callee);
         bool back = a_.functions[callee].left_out;
         for (size_t c : chain) back = back || callee == c || leads_to(callee, c);
-        if (!back) keeps[i] = of(callee).preserved;
+        if (!back) {
+            described[i] = &of(callee);
+            keeps[i] = described[i]->preserved;
+        }
         // A call of another function of the run goes back into the routine
         // itself: that function's first PC follows as well, as for a branch.
         if (callee != index && std::find(chain.begin(), chain.end(), callee) != chain.end())
@@ -804,20 +844,25 @@ const values_found& value_checker::of(size_t index) {
     }
     // Stores noted while the states still change count for nothing.
     uint16_t saved = 0, preserved = outside ? 0 : 0x7fff, passing = 0;
+    bool noting = false;  // the words written above the entry SP are noted on the last pass
     auto step = [&](size_t i, uint16_t* noted, gv* jump = nullptr, value_state* taken = nullptr,
                     value_state* entering = nullptr) {
         const instruction& ins = *code[i];
         machine m{a_.img, displacement[i], in[i], noted};
+        const gv sp = in[i].r[sp_reg];
+        const bool sp_known = sp.kind == gv::entry && sp.reg == sp_reg;
+        if (noting) {
+            m.wrote = &f;
+            // A store through SP where SP is not known may write any word.
+            if (!sp_known && stores_through_sp(ins)) f.writes_any = true;
+        }
         if (ins.thumb)
             m.thumb(ins);
         else
             m.arm(ins);
         m.flags(ins, in[i]);
         if (entering) *entering = m.s;
-        if (keeps[i] >= 0) {
-            const gv sp = in[i].r[sp_reg];
-            m.call(keeps[i], sp.kind == gv::entry && sp.reg == sp_reg);
-        }
+        if (keeps[i] >= 0) m.call(keeps[i], sp_known, described[i]);
         if (jump) *jump = m.jump;
         if (taken) *taken = m.s;
         if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, in[i]);
@@ -845,7 +890,9 @@ const values_found& value_checker::of(size_t index) {
         }
         // One more pass over the fixed point for what it holds: the frame
         // and the saved registers over the function's own instructions, the
-        // preserved ones over every return of the run.
+        // preserved ones over every return of the run, the words written at
+        // or above the entry SP over all of it.
+        noting = true;
         for (size_t i = 0; i < n; ++i) {
             if (!in[i].reached) continue;
             gv to;

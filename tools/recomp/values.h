@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ struct values_found {
     uint32_t reserve = 0;   // the largest net of immediate SP adjustments
     uint16_t saved = 0;     // registers whose entry value is stored into a stack word below the entry SP
     uint16_t preserved = 0; // registers that hold their entry value after every return
+    // The words at or above the entry SP that the run may write, by offset
+    // from the entry SP: its own stores there and those its described
+    // callees make there; `writes_any`: any of them may be written.
+    std::set<int32_t> writes_above;
+    bool writes_any = false;
 };
 
 // The keys: frame, reserve, saves, preserves, sp, value.
