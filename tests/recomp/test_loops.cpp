@@ -334,8 +334,14 @@ TEST(Loops, PassesOfCountedLoops) {
 //     go on, 8 ends: 4 passes)
 //   C2: C with adds r0, r0, r1 at C2+8 (a register, not an immediate, added
 //     to the copy)
+//   B4: B with bl W4 at B4+6 in place of movs r1, #0 (B4+6 and B4+8, the
+//     rest two bytes later), W4: movs r1, #7; str r1, [sp, #4]; bx lr: W4's
+//     sp+4 is B4's sp+4 at the call, the counter
+//   B5: B4 calling W5: movs r1, #7; str r1, [sp, #0]; bx lr, which writes
+//     B5's sp+0, not the counter (3 passes)
 constexpr uint32_t VA = 0x08002000, VA2 = 0x08002100, VB = 0x08002200, VB2 = 0x08002300, VB3 = 0x08002400,
-                   VC = 0x08002500, VC2 = 0x08002600;
+                   VC = 0x08002500, VC2 = 0x08002600, VB4 = 0x08002700, VB5 = 0x08002800, VW4 = 0x08002900,
+                   VW5 = 0x08002a00;
 constexpr uint16_t t_cmp_r0_r1 = 0x4288, t_ldrh_r1_r2 = 0x8811, t_sub_sp_8 = 0xB082, t_add_sp_8 = 0xB002,
                    t_add_r8_r2 = 0x4490;
 uint16_t t_str_sp(uint32_t rd, uint32_t offset) { return static_cast<uint16_t>(0x9000 | rd << 8 | offset / 4); }
@@ -356,11 +362,18 @@ void valued(image_builder& b) {
     for (const auto& [at, add] : {std::pair{VC, t_adds8(0, 2)}, std::pair{VC2, t_add(0, 0, 1)}})
         b.thumb(at, {t_movs(0, 0), t_mov_r8_r0, t_movs(2, 2), t_mov_r0_r8, add, t_add_r8_r2, t_cmp(0, 7),
                      t_bcond(13, at + 14, at + 4), t_bx(14)});
+    for (const auto& [at, callee] : {std::pair{VB4, VW4}, std::pair{VB5, VW5}})
+        b.thumb(at, {t_sub_sp_8, t_movs(0, 3), t_str_sp(0, 4), t_bl_high(at + 6, callee), t_bl_low(at + 6, callee),
+                     t_ldr_sp(0, 4), t_subs8(0, 1), t_str_sp(0, 4), t_cmp(0, 0), t_bcond(cond_gt, at + 18, at + 6),
+                     t_add_sp_8, t_bx(14)});
+    b.thumb(VW4, {t_movs(1, 7), t_str_sp(1, 4), t_bx(14)});
+    b.thumb(VW5, {t_movs(1, 7), t_str_sp(1, 0), t_bx(14)});
 }
 
 TEST(Loops, PassesWithTheValuesOfTheValueRule) {
     const std::vector<std::string> names = {"fn_08002000_1", "fn_08002100_1", "fn_08002200_1", "fn_08002300_1",
-                                            "fn_08002400_1", "fn_08002500_1", "fn_08002600_1"};
+                                            "fn_08002400_1", "fn_08002500_1", "fn_08002600_1", "fn_08002700_1",
+                                            "fn_08002800_1", "fn_08002900_1", "fn_08002a00_1"};
     const std::vector<fact_case> cases = {
         {"a bound loaded from the image", names[0], "passes=0x08002006:4 loop=0x08002006:3", {}},
         {"at most, the same bound", names[0], "passes.max=0x08002006:4", {}},
@@ -380,6 +393,10 @@ TEST(Loops, PassesWithTheValuesOfTheValueRule) {
         {"a copy plus a register", names[6], "passes=0x08002604:4",
          {"d.txt:7: fn_08002600_1: passes 0x08002604: expected 4 passes, found no count (r0 is written at "
           "0x08002606 and 0x08002608)"}},
+        {"a callee writes the word", names[7], "passes=0x08002706:3",
+         {"d.txt:8: fn_08002700_1: passes 0x08002706: expected 3 passes, found no count (r0 is written at "
+          "0x0800270a and 0x0800270c)"}},
+        {"a callee writes another word", names[8], "passes=0x08002806:3", {}},
     };
     check_cases(cases, valued, names);
 }

@@ -831,12 +831,8 @@ const values_found& value_checker::of(size_t index) {
         keeps[i] = convention_keeps;
         if (!ins.bl || ins.callee < 0) continue;
         const size_t callee = static_cast<size_t>(ins.callee);
-        bool back = a_.functions[callee].left_out;
-        for (size_t c : chain) back = back || callee == c || leads_to(callee, c);
-        if (!back) {
-            described[i] = &of(callee);
-            keeps[i] = described[i]->preserved;
-        }
+        described[i] = described_callee(index, ins);
+        if (described[i]) keeps[i] = described[i]->preserved;
         // A call of another function of the run goes back into the routine
         // itself: that function's first PC follows as well, as for a branch.
         if (callee != index && std::find(chain.begin(), chain.end(), callee) != chain.end())
@@ -939,9 +935,10 @@ const value_state* value_checker::before(size_t index, uint32_t pc, std::string&
 namespace {
 
 // What one instruction leaves, from the state before it: a call keeps
-// `keeps` and the stack words at or above the SP it finds.
+// `keeps` and the stack words at or above the SP it finds, but for those
+// its callee, when described (`callee`), may write.
 value_state run_one(const image* img, const function_result& r, const instruction& ins, const value_state& before,
-                    uint16_t keeps) {
+                    uint16_t keeps, const values_found* callee) {
     uint16_t noted = 0;
     machine m{img, r.displacement, before, &noted};
     if (ins.thumb)
@@ -951,7 +948,7 @@ value_state run_one(const image* img, const function_result& r, const instructio
     m.flags(ins, before);
     if ((ins.bl && !ins.bl_local) || ins.register_call) {
         const gv sp = before.r[sp_reg];
-        m.call(keeps, sp.kind == gv::entry && sp.reg == sp_reg);
+        m.call(keeps, sp.kind == gv::entry && sp.reg == sp_reg, callee);
     }
     if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, before);
     return m.s;
@@ -959,13 +956,21 @@ value_state run_one(const image* img, const function_result& r, const instructio
 
 }  // namespace
 
+const values_found* value_checker::described_callee(size_t index, const instruction& ins) {
+    if (!ins.bl || ins.bl_local || ins.callee < 0) return nullptr;
+    const size_t callee = static_cast<size_t>(ins.callee);
+    bool back = a_.functions[callee].left_out;
+    for (size_t c : run(index)) back = back || callee == c || leads_to(callee, c);
+    return back ? nullptr : &of(callee);
+}
+
 bool value_checker::after(size_t index, uint32_t pc, uint32_t to, value_state& out) {
     std::string found;
     const value_state* s = before(index, pc, found);
     if (!s) return false;
     const function_result& r = a_.functions[index];
     const instruction& ins = r.code[static_cast<size_t>(instruction_index(r, pc))];
-    out = on_way(ins, to, run_one(a_.img, r, ins, *s, 0));
+    out = on_way(ins, to, run_one(a_.img, r, ins, *s, 0, described_callee(index, ins)));
     return out.reached;
 }
 
@@ -980,7 +985,7 @@ bool value_checker::may_write_stack(size_t index, uint32_t pc, int32_t offset) {
     value_state marked = *s;
     const gv mark = gv::from(15, 0x5a5a5a5au);
     marked.stack[offset] = mark;
-    const value_state out = run_one(a_.img, r, ins, marked, 0);
+    const value_state out = run_one(a_.img, r, ins, marked, 0, described_callee(index, ins));
     const auto it = out.stack.find(offset);
     return it == out.stack.end() || it->second != mark;
 }

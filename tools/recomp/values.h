@@ -105,8 +105,9 @@ public:
     bool after(size_t index, uint32_t pc, uint32_t to, value_state& out);
     // Whether the translated instruction at pc may write any byte of the
     // stack word at `offset` from the entry SP, as the stores of `value` are
-    // placed (a call may write below the SP it finds; an instruction no
-    // path reaches writes nothing).
+    // placed (a call may write below the SP it finds, and the words at or
+    // above it that a described callee may write; an instruction no path
+    // reaches writes nothing).
     bool may_write_stack(size_t index, uint32_t pc, int32_t offset);
 
 private:
@@ -119,6 +120,9 @@ private:
 
     const std::vector<size_t>& run(size_t index);
     bool leads_to(size_t from, size_t to);
+    // What the run of a call's described callee finds: not extern, not left
+    // out, leading back to no function of the caller's run; else null.
+    const values_found* described_callee(size_t index, const instruction& ins);
 };
 
 }  // namespace recomp
