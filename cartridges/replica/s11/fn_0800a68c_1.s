@@ -11,7 +11,7 @@
 @ the row): the one of runs 2 to 5 that the guard picks its first 3, 4, 4 or
 @ 5, run 6 the first 5 and run 7 the first 2, so each lightens what the runs
 @ before it left. Runs 8 and 9 fade cartridge colours into the rows at
-@ 0x02016a02 and 0x02016a42 (its ninth colour on).
+@ 0x02016a02 and 0x02016a42 (its fifth colour on).
 @ In blocks 2 to 7 the first two writes of r0 are overwritten unread; in
 @ block 1 the copy to r12 is not read (fn_0800a8a0_1 sets r12 first) and r0
 @ is set a second time.
@@ -200,7 +200,7 @@
     movs    r0, #0x40
     mov     r8, r0                  @ the row step
     mov     r12, r0                 @ not read: fn_0800a8a0_1 sets r12 first
-    movs    r0, #3                  @ r0, which fn_0800a8a0_1 does not read
+    movs    r0, #3                  @ r0 set again, unread
     adds    r2, r4, #0              @ destination: the row
     movs    r3, #64                 @ size in bytes: the whole row
     str     r5, [sp, #0]
