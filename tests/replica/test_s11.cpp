@@ -575,6 +575,63 @@ TEST(Set11, FadeKeepsTheLevelsShareOfTheDistanceToWhite) {
     }
 }
 
+// fn_0800a68c_1's call path with a countdown of 2: run 1 fades the 32 colours
+// of a row (literal word 0x0800a874) from the cartridge; the run that the
+// guard picks (guard 0 to 3: the first 3, 4, 4 or 5 colours), run 6 (the first
+// 5) and run 7 (the first 2) fade the start of that row again, in place; run 8
+// fades 6 colours into the row at literal word 0x0800a898 and run 9 3 colours
+// into the next row (0x40 on) from its ninth byte on. Worked by hand with
+// black sources and level 31, where each fade adds one to every channel (a
+// channel c becomes 31 - floor((31 - c) * 32 / 32) = c, then c + 1): colour i
+// of the first row is faded 1 + (i below the guard's run) + (i < 5) + (i < 2)
+// times, so k fades give k * 0x0421. Nothing after the runs changes, and the
+// countdown goes from 2 to 1.
+TEST(Set11, CountdownFadesRefadeTheStartOfTheRow) {
+    constexpr uint16_t untouched = 0xbeef;
+    struct guard_case {
+        uint32_t guard;
+        std::vector<int> fades;  // colours 0 to 5 of the first row
+    };
+    const guard_case cases[] = {
+        {0, {4, 4, 3, 2, 2, 1}},
+        {1, {4, 4, 3, 3, 2, 1}},
+        {2, {4, 4, 3, 3, 2, 1}},
+        {3, {4, 4, 3, 3, 3, 1}},
+        {7, {3, 3, 2, 2, 2, 1}},
+    };
+    for (const guard_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.guard);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            // black cartridge sources for runs 1, 8 and 9
+            for (auto [literal, bytes] : {std::pair{0x0800a870u, 64u}, {0x0800a894u, 12u}, {0x0800a89cu, 6u}})
+                std::memset(&m->rom[rom32(m, literal) & 0x3fffff], 0, bytes);
+            const uint32_t row = rom32(m, 0x0800a874), later = rom32(m, 0x0800a898);
+            set_ewram16(m, 0x02016800, 31 << 11);
+            for (uint32_t i = 0; i <= 32; ++i) set_ewram16(m, row + 2 * i, untouched);
+            for (uint32_t i = 0; i <= 40; ++i) set_ewram16(m, later + 2 * i, untouched);
+            set_ewram32(m, rom32(m, 0x0800a878), c.guard);
+            countdown(2)(m);
+            ASSERT_GT(call(m, 0x0800a68d, {}, how, 96), 0);
+            for (uint32_t i = 0; i < 32; ++i) {
+                SCOPED_TRACE(i);
+                const int k = i < c.fades.size() ? c.fades[i] : 1;
+                EXPECT_EQ(replica::ewram16(m, row + 2 * i), k * 0x0421);
+            }
+            EXPECT_EQ(replica::ewram16(m, row + 64), untouched);
+            EXPECT_EQ(replica::ewram16(m, 0x02016800), 31 << 11);
+            for (uint32_t i = 0; i <= 40; ++i) {
+                SCOPED_TRACE(i);
+                const bool faded = i < 6 || (i >= 36 && i < 39);  // run 8; run 9 at 0x40 + 8 bytes
+                EXPECT_EQ(replica::ewram16(m, later + 2 * i), faded ? 0x0421 : untouched);
+            }
+            EXPECT_EQ(replica::ewram16(m, rom32(m, 0x0800a750)), 1);
+        }
+    }
+}
+
 // The routines write only set 11's scratch area (0x02014000-0x02017fff) and
 // their stack; everything else in work RAM, internal RAM, video and palette
 // memory stays as it was (the routines of other sets that they call stood in

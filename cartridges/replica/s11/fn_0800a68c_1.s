@@ -4,11 +4,17 @@
 @ blocks build on; blocks 2 to 5 only for guard values 0 to 3.
 @ Otherwise, nine colour runs are faded by fn_0800a8a0_1 (r1 source, r2
 @ destination, r3 size), each run's colour count in the stack word
-@ (fn_0800a8a0_1 does not read it), calls 2 to 5 again only for guard values 0
-@ to 3, and the countdown goes down by one. Runs 1, 8 and 9 go to the rows at
-@ 0x02016802 and 0x02016a02; runs 2 to 7 are given the small numbers 0x10 to
-@ 0x60 as destinations, addresses in the BIOS area, where the bus drops the
-@ stores.
+@ (fn_0800a8a0_1 reads neither r0 nor the stack word), runs 2 to 5 only for
+@ guard values 0 to 3, and the countdown goes down by one. Run 1 fades a whole
+@ row from the cartridge into the row at 0x02016802. Runs 2 to 7 then fade the
+@ first colours of that row once more, in place (source and destination both
+@ the row): the one of runs 2 to 5 that the guard picks its first 3, 4, 4 or
+@ 5, run 6 the first 5 and run 7 the first 2, so each lightens what the runs
+@ before it left. Runs 8 and 9 fade cartridge colours into the rows at
+@ 0x02016a02 and 0x02016a42 (its fifth colour on).
+@ In blocks 2 to 7 the first two writes of r0 are overwritten unread; in
+@ block 1 the copy to r12 is not read (fn_0800a8a0_1 sets r12 first) and r0
+@ is set a second time.
 
     .include "replica.inc"
     routine fn_0800a68c_1
@@ -193,9 +199,9 @@
     movs    r5, #32
     movs    r0, #0x40
     mov     r8, r0                  @ the row step
-    mov     r12, r0
-    movs    r0, #3
-    adds    r2, r4, #0
+    mov     r12, r0                 @ not read: fn_0800a8a0_1 sets r12 first
+    movs    r0, #3                  @ r0 set again, unread
+    adds    r2, r4, #0              @ destination: the row
     movs    r3, #64                 @ size in bytes: the whole row
     str     r5, [sp, #0]
     at      0x0800a7b0
@@ -209,10 +215,10 @@
 
 @ fade 2: 3 colours
     at      0x0800a7bc
-    ldr_lit r1, 0x0800a87c          @ source
-    movs    r0, #11
-    movs    r0, #0x10               @ destination: BIOS area, stores dropped
-    adds    r2, r0, #0              @ destination
+    ldr_lit r1, 0x0800a87c          @ source: the row
+    movs    r0, #11                 @ overwritten below, unread
+    movs    r0, #0x10               @ overwritten below, unread
+    adds    r2, r4, #0              @ destination: the row, in place
     movs    r0, #3                  @ colours, in the stack word
     movs    r3, #6                  @ size in bytes
     str     r0, [sp, #0]
@@ -227,10 +233,10 @@
 
 @ fade 3: 4 colours
     at      0x0800a7d4
-    ldr_lit r1, 0x0800a880          @ source
-    movs    r0, #85
-    movs    r0, #0x20               @ destination: BIOS area, stores dropped
-    adds    r2, r0, #0              @ destination
+    ldr_lit r1, 0x0800a880          @ source: the row
+    movs    r0, #85                 @ overwritten below, unread
+    movs    r0, #0x20               @ overwritten below, unread
+    adds    r2, r4, #0              @ destination: the row, in place
     movs    r0, #4                  @ colours, in the stack word
     movs    r3, #7                  @ size in bytes
     str     r0, [sp, #0]
@@ -245,10 +251,10 @@
 
 @ fade 4: 4 colours
     at      0x0800a7ec
-    ldr_lit r1, 0x0800a884          @ source
-    movs    r0, #159
-    movs    r0, #0x30               @ destination: BIOS area, stores dropped
-    adds    r2, r0, #0              @ destination
+    ldr_lit r1, 0x0800a884          @ source: the row
+    movs    r0, #159                @ overwritten below, unread
+    movs    r0, #0x30               @ overwritten below, unread
+    adds    r2, r4, #0              @ destination: the row, in place
     movs    r0, #4                  @ colours, in the stack word
     movs    r3, #8                  @ size in bytes
     str     r0, [sp, #0]
@@ -263,10 +269,10 @@
 
 @ fade 5: 5 colours
     at      0x0800a804
-    ldr_lit r1, 0x0800a888          @ source
-    movs    r0, #233
-    movs    r0, #0x40               @ destination: BIOS area, stores dropped
-    adds    r2, r0, #0              @ destination
+    ldr_lit r1, 0x0800a888          @ source: the row
+    movs    r0, #233                @ overwritten below, unread
+    movs    r0, #0x40               @ overwritten below, unread
+    adds    r2, r4, #0              @ destination: the row, in place
     movs    r0, #5                  @ colours, in the stack word
     movs    r3, #9                  @ size in bytes
     str     r0, [sp, #0]
@@ -276,10 +282,10 @@
 .Lfade6:
 
 @ fade 6: 5 colours
-    ldr_lit r1, 0x0800a88c          @ source
-    movs    r0, #51
-    movs    r0, #0x50               @ destination: BIOS area, stores dropped
-    adds    r2, r0, #0              @ destination
+    ldr_lit r1, 0x0800a88c          @ source: the row
+    movs    r0, #51                 @ overwritten below, unread
+    movs    r0, #0x50               @ overwritten below, unread
+    adds    r2, r4, #0              @ destination: the row, in place
     movs    r0, #5                  @ colours, in the stack word
     movs    r3, #10                 @ size in bytes
     str     r0, [sp, #0]
@@ -288,10 +294,10 @@
 
 @ fade 7: 2 colours
     at      0x0800a828
-    ldr_lit r1, 0x0800a890          @ source
-    movs    r0, #125
-    movs    r0, #0x60               @ destination: BIOS area, stores dropped
-    adds    r2, r0, #0              @ destination
+    ldr_lit r1, 0x0800a890          @ source: the row
+    movs    r0, #125                @ overwritten below, unread
+    movs    r0, #0x60               @ overwritten below, unread
+    adds    r2, r4, #0              @ destination: the row, in place
     movs    r0, #2                  @ colours, in the stack word
     movs    r3, #4                  @ size in bytes
     str     r0, [sp, #0]
@@ -340,12 +346,12 @@
     .word   0x08000100              @ fade 1 source: cartridge bytes
     .word   0x02016802              @ the destination rows
     .word   0x02015380              @ the guard word
-    .word   0x08000200              @ fade 2 source
-    .word   0x08000300              @ fade 3 source
-    .word   0x08000400              @ fade 4 source
-    .word   0x08000500              @ fade 5 source
-    .word   0x08000600              @ fade 6 source
-    .word   0x08000700              @ fade 7 source
+    .word   0x02016802              @ fade 2 source: the row
+    .word   0x02016802              @ fade 3 source: the row
+    .word   0x02016802              @ fade 4 source: the row
+    .word   0x02016802              @ fade 5 source: the row
+    .word   0x02016802              @ fade 6 source: the row
+    .word   0x02016802              @ fade 7 source: the row
     .word   0x08000800              @ fade 8 source
     .word   0x02016a02              @ the later destination rows
     .word   0x08000900              @ fade 9 source
