@@ -248,6 +248,34 @@ TEST(StackWordCalls, StoresWhereSpIsNotKnown) {
                                         "found unknown"}));
 }
 
+// A callee that jumps into another described function (a veneer into ARM
+// code) has that function's writes as its own. P (E its entry SP) at 0xd00:
+//   00 push {lr}; 02 sub sp, #8; 04 movs r0, #5; 06 str r0, [sp, #0];
+//   08 str r0, [sp, #4]; 0a add r0, sp, #0; 0c bl V; 10 add sp, #8; 12 pop {pc}
+// V at 0xd40: bx pc (to 0xd44, ARM, with V's entry SP and r0); 0xd42 nop.
+// A at 0xd44, ARM: mov r1, #7; str r1, [sp, #8] (V's sp+8 is E-4: P's sp+8,
+//   the saved lr); str r1, [r0, #4] (P's sp+4); bx lr.
+TEST(StackWordCalls, CalleesThatJumpIntoAnother) {
+    const uint32_t g = 0x08000d00;
+    image_builder b;
+    b.thumb(g, {0xb500, 0xb082, 0x2005, 0x9000, 0x9001, 0xa800, t_bl_high(g + 0x0c, g + 0x40),
+                t_bl_low(g + 0x0c, g + 0x40), 0xb002, 0xbd00});
+    b.thumb(g + 0x40, {0x4778, 0x46c0});
+    b.arm(g + 0x44, {0xe3a01007, 0xe58d1008, 0xe5801004, 0xe12fff1e});
+    ASSERT_EQ(b.analyse("fn_08000d00_1 stack=0x08000d10:0:5 stack=0x08000d10:4:5 stack=0x08000d10:8:lr\n"
+                        "fn_08000d40_1\nfn_08000d44_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000d00_1: stack 0x08000d10 sp+4: expected 0x00000005, found unknown",
+                  "d.txt:1: fn_08000d00_1: stack 0x08000d10 sp+8: expected lr, found unknown",
+              }));
+    recomp::value_checker values(b.desc, b.a);
+    EXPECT_EQ(values.of(1).writes_above, std::set<int32_t>{8});
+    EXPECT_EQ(values.of(1).writes_through[0], (std::set<std::pair<int32_t, uint32_t>>{{4, 4}}));
+    EXPECT_FALSE(values.of(1).writes_any);
+}
+
 TEST(StackWordFacts, Parse) {
     recomp::description d;
     std::vector<std::string> errors;

@@ -948,6 +948,21 @@ const values_found& value_checker::of(size_t index) {
             // keep can come back.
             if (code[i]->computed) {
                 if (to != gv::from(lr_reg)) preserved &= convention_keeps;
+                // A jump to the first PC of a described function outside the
+                // run (a veneer's `bx pc` into ARM code) goes on in this
+                // frame: what that function may write lands where SP and r0
+                // to r3 point at the jump, as for a call.
+                const long k = to.kind == gv::constant ? jump_target(index, to.add) : -1;
+                if (k == -2) {
+                    f.writes_any = true;
+                    f.through_any = 0xf;
+                } else if (k >= 0) {
+                    const values_found& t = of(static_cast<size_t>(k));
+                    const gv at = taken.r[sp_reg];
+                    machine m{a_.img, displacement[i], taken, &passing};
+                    m.wrote = &f;
+                    m.call(0, at.kind == gv::entry && at.reg == sp_reg, &t);
+                }
                 for (uint32_t k = 0; k < 15; ++k)
                     if (taken.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
             }
@@ -997,6 +1012,19 @@ value_state run_one(const image* img, const function_result& r, const instructio
 }
 
 }  // namespace
+
+long value_checker::jump_target(size_t index, uint32_t to) {
+    for (size_t k = 0; k < a_.functions.size(); ++k) {
+        const function_result& t = a_.functions[k];
+        if (t.left_out || t.code.empty() || t.first != (to & ~1u) || t.thumb != ((to & 1) != 0)) continue;
+        const std::vector<size_t>& chain = run(index);
+        if (std::find(chain.begin(), chain.end(), k) != chain.end()) return -1;
+        bool back = state_[k] == 1;
+        for (size_t c : chain) back = back || leads_to(k, c);
+        return back ? -2 : static_cast<long>(k);
+    }
+    return -1;
+}
 
 const values_found* value_checker::described_callee(size_t index, const instruction& ins) {
     if (!ins.bl || ins.bl_local || ins.callee < 0) return nullptr;

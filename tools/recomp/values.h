@@ -131,6 +131,10 @@ private:
     // What the run of a call's described callee finds: not extern, not left
     // out, leading back to no function of the caller's run; else null.
     const values_found* described_callee(size_t index, const instruction& ins);
+    // The described function whose first PC a jump of the run of `index`
+    // to `to` (bit 0: Thumb) reaches, outside that run; -1 for none, -2 for
+    // one whose run is being found or that leads back to the run.
+    long jump_target(size_t index, uint32_t to);
 };
 
 }  // namespace recomp
