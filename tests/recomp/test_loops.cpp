@@ -339,9 +339,24 @@ TEST(Loops, PassesOfCountedLoops) {
 //     sp+4 is B4's sp+4 at the call, the counter
 //   B5: B4 calling W5: movs r1, #7; str r1, [sp, #0]; bx lr, which writes
 //     B5's sp+0, not the counter (3 passes)
+//   B6+0 sub sp, #8; +2 movs r0, #3; +4 str r0, [sp, #4]; +6 add r0, sp, #4;
+//   +8/+10 bl W6; +12 ldr r0, [sp, #4]; +14 subs r0, #1; +16 str r0, [sp, #4];
+//   +18 cmp r0, #0; +20 bgt B6+6; +22 add sp, #8; +24 bx lr, W6: movs r1, #7;
+//   str r1, [r0, #0]; bx lr: W6 writes through the address it is handed,
+//   the counter's (no count: r0 is written at B6+6 and by the call)
+//   B7: B6 calling B7X, which is extern, with the counter's address
+//   B8: B6 with add r0, sp, #0 at B8+6 and W8: movs r1, #7; str r1, [r0, #8];
+//     bx lr: W8 writes sp+8 of B8 at the call, above the counter (3 passes)
+//   B9+0 movs r1, #3; B9+2/B9+4 bl W9; B9+6 subs r1, #1; B9+8 bne B9+2;
+//   B9+10 bx lr, W9: movs r1, #0; bx lr: the callee may change r1, the
+//     counter (here it does: the loop goes on past 3 passes)
+//   B10+0 movs r1, #3; B10+2 movs r4, #0; B10+4/B10+6 bl W9; B10+8 adds r4, #1;
+//   B10+10 cmp r4, r1; B10+12 blt B10+4; B10+14 bx lr: the callee may change
+//     the bound (W9 makes it 0: 1 pass, not 3)
 constexpr uint32_t VA = 0x08002000, VA2 = 0x08002100, VB = 0x08002200, VB2 = 0x08002300, VB3 = 0x08002400,
                    VC = 0x08002500, VC2 = 0x08002600, VB4 = 0x08002700, VB5 = 0x08002800, VW4 = 0x08002900,
-                   VW5 = 0x08002a00;
+                   VW5 = 0x08002a00, VB6 = 0x08002b00, VW6 = 0x08002c00, VB7 = 0x08002d00, VX7 = 0x08002e00,
+                   VB8 = 0x08002f00, VW8 = 0x08003000, VB9 = 0x08003100, VW9 = 0x08003200, VB10 = 0x08003300;
 constexpr uint16_t t_cmp_r0_r1 = 0x4288, t_ldrh_r1_r2 = 0x8811, t_sub_sp_8 = 0xB082, t_add_sp_8 = 0xB002,
                    t_add_r8_r2 = 0x4490;
 uint16_t t_str_sp(uint32_t rd, uint32_t offset) { return static_cast<uint16_t>(0x9000 | rd << 8 | offset / 4); }
@@ -368,12 +383,31 @@ void valued(image_builder& b) {
                      t_add_sp_8, t_bx(14)});
     b.thumb(VW4, {t_movs(1, 7), t_str_sp(1, 4), t_bx(14)});
     b.thumb(VW5, {t_movs(1, 7), t_str_sp(1, 0), t_bx(14)});
+    // add r0, sp, #n; str r1, [r0, #n]
+    auto add_sp = [](uint32_t n) { return static_cast<uint16_t>(0xA800 | n / 4); };
+    auto str_r0 = [](uint32_t n) { return static_cast<uint16_t>(0x6001 | (n / 4) << 6); };
+    for (const auto& [at, callee, handed] :
+         {std::tuple{VB6, VW6, 4u}, std::tuple{VB7, VX7, 4u}, std::tuple{VB8, VW8, 0u}})
+        b.thumb(at, {t_sub_sp_8, t_movs(0, 3), t_str_sp(0, 4), add_sp(handed), t_bl_high(at + 8, callee),
+                     t_bl_low(at + 8, callee), t_ldr_sp(0, 4), t_subs8(0, 1), t_str_sp(0, 4), t_cmp(0, 0),
+                     t_bcond(cond_gt, at + 20, at + 6), t_add_sp_8, t_bx(14)});
+    b.thumb(VW6, {t_movs(1, 7), str_r0(0), t_bx(14)});
+    b.thumb(VX7, {t_movs(1, 7), str_r0(0), t_bx(14)});
+    b.thumb(VW8, {t_movs(1, 7), str_r0(8), t_bx(14)});
+    b.thumb(VB9, {t_movs(1, 3), t_bl_high(VB9 + 2, VW9), t_bl_low(VB9 + 2, VW9), t_subs8(1, 1),
+                  t_bcond(cond_ne, VB9 + 8, VB9 + 2), t_bx(14)});
+    b.thumb(VW9, {t_movs(1, 0), t_bx(14)});
+    b.thumb(VB10, {t_movs(1, 3), t_movs(4, 0), t_bl_high(VB10 + 4, VW9), t_bl_low(VB10 + 4, VW9), t_adds8(4, 1),
+                   0x428C, t_bcond(11, VB10 + 12, VB10 + 4), t_bx(14)});
 }
 
 TEST(Loops, PassesWithTheValuesOfTheValueRule) {
     const std::vector<std::string> names = {"fn_08002000_1", "fn_08002100_1", "fn_08002200_1", "fn_08002300_1",
                                             "fn_08002400_1", "fn_08002500_1", "fn_08002600_1", "fn_08002700_1",
-                                            "fn_08002800_1", "fn_08002900_1", "fn_08002a00_1"};
+                                            "fn_08002800_1", "fn_08002900_1", "fn_08002a00_1", "fn_08002b00_1",
+                                            "fn_08002c00_1", "fn_08002d00_1", "extern fn_08002e00_1",
+                                            "fn_08002f00_1", "fn_08003000_1", "fn_08003100_1",
+                                            "fn_08003200_1", "fn_08003300_1"};
     const std::vector<fact_case> cases = {
         {"a bound loaded from the image", names[0], "passes=0x08002006:4 loop=0x08002006:3", {}},
         {"at most, the same bound", names[0], "passes.max=0x08002006:4", {}},
@@ -395,8 +429,21 @@ TEST(Loops, PassesWithTheValuesOfTheValueRule) {
           "0x08002606 and 0x08002608)"}},
         {"a callee writes the word", names[7], "passes=0x08002706:3",
          {"d.txt:8: fn_08002700_1: passes 0x08002706: expected 3 passes, found no count (r0 is written at "
-          "0x0800270a and 0x0800270c)"}},
+          "0x08002708 and 0x0800270a)"}},
         {"a callee writes another word", names[8], "passes=0x08002806:3", {}},
+        {"a callee writes the word through its argument", names[11], "passes=0x08002b06:3",
+         {"d.txt:12: fn_08002b00_1: passes 0x08002b06: expected 3 passes, found no count (r0 is written at "
+          "0x08002b06 and 0x08002b0a)"}},
+        {"an extern callee handed the word", names[13], "passes=0x08002d06:3",
+         {"d.txt:14: fn_08002d00_1: passes 0x08002d06: expected 3 passes, found no count (r0 is written at "
+          "0x08002d06 and 0x08002d0a)"}},
+        {"a callee writes another word through its argument", names[15], "passes=0x08002f06:3", {}},
+        {"a call may change the counter", names[17], "passes=0x08003102:3",
+         {"d.txt:18: fn_08003100_1: passes 0x08003102: expected 3 passes, found no count (r1 is written at "
+          "0x08003104 and 0x08003106)"}},
+        {"a call may change the bound", names[19], "passes=0x08003304:3",
+         {"d.txt:20: fn_08003300_1: passes 0x08003304: expected 3 passes, found no count (0x0800330a is no "
+          "compare with a known value or step of an immediate)"}},
     };
     check_cases(cases, valued, names);
 }

@@ -167,6 +167,115 @@ TEST(StackWordCalls, CalleesWriteTheCallersWords) {
     }
 }
 
+// Described callees that write through the address they are handed, the
+// caller's words there. P (E its entry SP) at 0xb00:
+//   00 push {lr}; 02 sub sp, #16      SP = E-20, E-4 = lr
+//   04 movs r0, #5; 06-0c str r0, [sp, #0/4/8/12]
+//   0e add r0, sp, #4; 10 bl W       W writes the word at r0 and the byte at
+//                                    r0 + 5: P's sp+4 and sp+8
+//   14 movs r0, #5; 16 str r0, [sp, #4]; 18 str r0, [sp, #8]
+//   1a add r0, sp, #0; 1c bl T       T hands W r0 + 8: P's sp+8 and sp+12
+//   20 movs r0, #5; 22 str r0, [sp, #8]; 24 str r0, [sp, #12]
+//   26 add r0, sp, #12; 28 bl X      X stores at r0 plus an index: any word
+//   2c add sp, #16; 2e pop {pc}
+// W at 0xb40: movs r1, #7; str r1, [r0, #0]; strb r1, [r0, #5]; bx lr.
+// T at 0xb60: push {lr}; adds r0, #8; bl W; pop {pc}.
+// X at 0xb80: str r1, [r0, r2] (r2 not known); bx lr.
+TEST(StackWordCalls, CalleesWriteThroughWhatTheyAreHanded) {
+    const uint32_t g = 0x08000b00;
+    image_builder b;
+    b.thumb(g, {0xb500, 0xb084, 0x2005, 0x9000, 0x9001, 0x9002, 0x9003, 0xa801, t_bl_high(g + 0x10, g + 0x40),
+                t_bl_low(g + 0x10, g + 0x40), 0x2005, 0x9001, 0x9002, 0xa800, t_bl_high(g + 0x1c, g + 0x60),
+                t_bl_low(g + 0x1c, g + 0x60), 0x2005, 0x9002, 0x9003, 0xa803, t_bl_high(g + 0x28, g + 0x80),
+                t_bl_low(g + 0x28, g + 0x80), 0xb004, 0xbd00});
+    b.thumb(g + 0x40, {0x2107, 0x6001, 0x7141, t_bx(14)});
+    b.thumb(g + 0x60, {0xb500, 0x3008, t_bl_high(g + 0x64, g + 0x40), t_bl_low(g + 0x64, g + 0x40), 0xbd00});
+    b.thumb(g + 0x80, {0x5081, t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000b00_1\n"
+                        "    stack=0x08000b14:0:5 stack=0x08000b14:4:5 stack=0x08000b14:8:5 stack=0x08000b14:12:5\n"
+                        "    stack=0x08000b14:16:lr\n"
+                        "    stack=0x08000b20:0:5 stack=0x08000b20:4:5 stack=0x08000b20:8:5 stack=0x08000b20:12:5\n"
+                        "    stack=0x08000b20:16:lr\n"
+                        "    stack=0x08000b2c:0:5 stack=0x08000b2c:16:lr\n"
+                        "fn_08000b40_1\n"
+                        "fn_08000b60_1\n"
+                        "fn_08000b80_1\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:2: fn_08000b00_1: stack 0x08000b14 sp+4: expected 0x00000005, found unknown",
+                  "d.txt:2: fn_08000b00_1: stack 0x08000b14 sp+8: expected 0x00000005, found unknown",
+                  "d.txt:4: fn_08000b00_1: stack 0x08000b20 sp+8: expected 0x00000005, found unknown",
+                  "d.txt:4: fn_08000b00_1: stack 0x08000b20 sp+12: expected 0x00000005, found unknown",
+                  "d.txt:6: fn_08000b00_1: stack 0x08000b2c sp+0: expected 0x00000005, found unknown",
+                  "d.txt:6: fn_08000b00_1: stack 0x08000b2c sp+16: expected lr, found unknown",
+              }));
+
+    // What each writes through r0: W at +0 (a word) and +5 (a byte), T the
+    // same 8 bytes on, X anywhere from it; P writes its own stack, any word.
+    using bytes = std::set<std::pair<int32_t, uint32_t>>;
+    struct case_ {
+        size_t index;
+        bytes through;
+        bool through_any, any;
+    };
+    const case_ cases[] = {{0, {}, false, true},
+                           {1, {{0, 4}, {5, 1}}, false, false},
+                           {2, {{8, 4}, {13, 1}}, false, false},
+                           {3, {}, true, false}};
+    recomp::value_checker values(b.desc, b.a);
+    for (const case_& c : cases) {
+        const recomp::values_found& f = values.of(c.index);
+        EXPECT_EQ(f.writes_through[0], c.through) << b.desc.functions[c.index].name;
+        EXPECT_EQ((f.through_any & 1) != 0, c.through_any) << b.desc.functions[c.index].name;
+        EXPECT_EQ(f.writes_any, c.any) << b.desc.functions[c.index].name;
+        EXPECT_TRUE(f.writes_above.empty()) << b.desc.functions[c.index].name;
+    }
+}
+
+// A store through SP where SP is not known may hit any word, also one SP
+// is later known to lie below again. Z (E its entry SP):
+//   00 sub sp, #8; 02 movs r0, #5; 04 str r0, [sp, #4]    E-4 holds 5
+//   06 mov r3, sp; 08 add sp, r1 (SP not known); 0a str r2, [sp, #0]
+//   0c mov sp, r3 (SP = E-8 again); 0e add sp, #8; 10 bx lr
+TEST(StackWordCalls, StoresWhereSpIsNotKnown) {
+    const uint32_t g = 0x08000c00;
+    image_builder b;
+    b.thumb(g, {0xb082, 0x2005, 0x9001, 0x466b, 0x448d, 0x9200, 0x469d, 0xb002, t_bx(14)});
+    ASSERT_EQ(b.analyse("fn_08000c00_1 stack=0x08000c06:4:5 stack=0x08000c0e:4:5\n"), std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{"d.txt:1: fn_08000c00_1: stack 0x08000c0e sp+4: expected 0x00000005, "
+                                        "found unknown"}));
+}
+
+// A callee that jumps into another described function (a veneer into ARM
+// code) has that function's writes as its own. P (E its entry SP) at 0xd00:
+//   00 push {lr}; 02 sub sp, #8; 04 movs r0, #5; 06 str r0, [sp, #0];
+//   08 str r0, [sp, #4]; 0a add r0, sp, #0; 0c bl V; 10 add sp, #8; 12 pop {pc}
+// V at 0xd40: bx pc (to 0xd44, ARM, with V's entry SP and r0); 0xd42 nop.
+// A at 0xd44, ARM: mov r1, #7; str r1, [sp, #8] (V's sp+8 is E-4: P's sp+8,
+//   the saved lr); str r1, [r0, #4] (P's sp+4); bx lr.
+TEST(StackWordCalls, CalleesThatJumpIntoAnother) {
+    const uint32_t g = 0x08000d00;
+    image_builder b;
+    b.thumb(g, {0xb500, 0xb082, 0x2005, 0x9000, 0x9001, 0xa800, t_bl_high(g + 0x0c, g + 0x40),
+                t_bl_low(g + 0x0c, g + 0x40), 0xb002, 0xbd00});
+    b.thumb(g + 0x40, {0x4778, 0x46c0});
+    b.arm(g + 0x44, {0xe3a01007, 0xe58d1008, 0xe5801004, 0xe12fff1e});
+    ASSERT_EQ(b.analyse("fn_08000d00_1 stack=0x08000d10:0:5 stack=0x08000d10:4:5 stack=0x08000d10:8:lr\n"
+                        "fn_08000d40_1\nfn_08000d44_0\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(recomp::verify(b.desc, b.a),
+              (std::vector<std::string>{
+                  "d.txt:1: fn_08000d00_1: stack 0x08000d10 sp+4: expected 0x00000005, found unknown",
+                  "d.txt:1: fn_08000d00_1: stack 0x08000d10 sp+8: expected lr, found unknown",
+              }));
+    recomp::value_checker values(b.desc, b.a);
+    EXPECT_EQ(values.of(1).writes_above, std::set<int32_t>{8});
+    EXPECT_EQ(values.of(1).writes_through[0], (std::set<std::pair<int32_t, uint32_t>>{{4, 4}}));
+    EXPECT_FALSE(values.of(1).writes_any);
+}
+
 TEST(StackWordFacts, Parse) {
     recomp::description d;
     std::vector<std::string> errors;

@@ -356,13 +356,21 @@ loops_found loops_of(const function_result& r) {
 
 namespace {
 
+// The registers an instruction writes, a call's as well: those the calling
+// convention lets a callee change (r0 to r3, r12) besides lr.
+uint16_t writes_of(const instruction& ins) {
+    uint16_t w = register_effect_of(ins).writes;
+    if ((ins.bl && !ins.bl_local) || ins.register_call) w |= 0x500fu;
+    return w;
+}
+
 // Which registers hold a value the code fixes, before each translated
 // instruction: every way from the first PC (over the successors of
 // `successors`) gives the register that one value, made by a move of an
 // immediate, a copy, a negation, a shift by an immediate, or an addition or
 // subtraction of an immediate or of another such register. Anything else
-// that writes a register (a load, a conditional ARM instruction, a direct
-// call's BL, which writes lr alone as for `reads`) leaves it unknown.
+// that writes a register (a load, a conditional ARM instruction, a call,
+// which writes what `writes_of` gives) leaves it unknown.
 struct known_values {
     std::array<uint32_t, 16> value{};
     uint16_t known = 0;
@@ -446,7 +454,7 @@ known_values after(const instruction& ins, known_values s) {
             }
         }
     }
-    s.known &= static_cast<uint16_t>(~e.writes);
+    s.known &= static_cast<uint16_t>(~writes_of(ins));
     if (made && d < 15 && (e.writes >> d & 1)) {
         s.value[d] = v;
         s.known |= static_cast<uint16_t>(1u << d);
@@ -623,7 +631,7 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         for (size_t x = setter, n = 0; n < 1000 && x != l.head && p[x].size() == 1; ++n) {
             x = p[x][0];
             const instruction& ins = r.code[x];
-            if (!(register_effect_of(ins).writes >> flag.reg & 1)) continue;
+            if (!(writes_of(ins) >> flag.reg & 1)) continue;
             const uint32_t h = ins.code;
             const immediate_op s = immediate_of(ins);
             if (ins.thumb && (h & 0xFF00u) == 0x4600u && (h & 7) == flag.reg && ((h >> 3) & 15) != flag.reg) {
@@ -646,7 +654,7 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
     uint32_t by = 0;
     std::string no_step;
     for (size_t i : l.body) {
-        if (!(register_effect_of(r.code[i]).writes >> c & 1)) continue;
+        if (!(writes_of(r.code[i]) >> c & 1)) continue;
         if (step >= 0) {
             no_step = "r" + std::to_string(c) + " is written at " + hex(r.code[static_cast<size_t>(step)].pc) +
                       " and " + hex(r.code[i].pc);
@@ -712,7 +720,7 @@ uint64_t loop_passes(const function_result& r, const loops_found& lf, size_t k, 
         };
         const size_t set_at = static_cast<size_t>(std::find(way.begin(), way.end(), setter) - way.begin());
         const uint32_t n = flag.reg;
-        auto writes_n = [&](size_t i) { return (register_effect_of(r.code[i]).writes >> n & 1) != 0; };
+        auto writes_n = [&](size_t i) { return (writes_of(r.code[i]) >> n & 1) != 0; };
         // The step: the last write of the register up to the flags.
         long ps = -1, pl = -1, pw = -1;
         for (long x = set_at < way.size() ? static_cast<long>(set_at) : -1; x >= 0 && ps < 0; --x)

@@ -101,6 +101,21 @@ struct machine {
                 if (w >= 0) wrote->writes_above.insert(w);
     }
 
+    // A store through an argument's entry value plus a constant is noted:
+    // a caller that hands the address of a stack word has it written.
+    void through(const gv& address, uint32_t size) {
+        if (wrote && address.kind == gv::entry && address.reg < 4)
+            wrote->writes_through[address.reg].insert({static_cast<int32_t>(address.add), size});
+    }
+
+    // A store at a base plus an index whose sum is not known: one of them
+    // holding an argument's entry value may hit anything from it.
+    void loose(const gv& address, const gv& base, const gv& index) {
+        if (!wrote || address.kind != gv::unknown) return;
+        for (const gv& v : {base, index})
+            if (v.kind == gv::entry && v.reg < 4) wrote->through_any |= static_cast<uint8_t>(1u << v.reg);
+    }
+
     // `indexed`: the address is a base plus an index, one of which holds an
     // address in the stack; when their sum is not known, the store may hit
     // any stack word.
@@ -112,6 +127,7 @@ struct machine {
                 s.stack.clear();
                 if (wrote) wrote->writes_any = true;
             }
+            through(address, size);
             return;
         }
         touch(o, size);
@@ -159,6 +175,27 @@ struct machine {
         s.equal = s.same = 0;  // the callee leaves any flags
         int32_t top = 0;
         const bool sp_known = sp_known_before && stack_offset(s.r[sp_reg], top);
+        // What a described callee writes through its arguments lands where
+        // they point: a stack word of the caller, or a place its own
+        // arguments point to.
+        for (uint32_t n = 0; callee && n < 4; ++n) {
+            const gv a = s.r[n];
+            int32_t o;
+            for (const auto& [k, size] : callee->writes_through[n]) {
+                const gv at = plus(a, static_cast<uint32_t>(k));
+                if (stack_offset(at, o))
+                    touch(o, size);
+                else
+                    through(at, size);
+            }
+            if (!(callee->through_any >> n & 1)) continue;
+            if (stack_offset(a, o)) {
+                s.stack.clear();
+                if (wrote) wrote->writes_any = true;
+            } else if (wrote && a.kind == gv::entry && a.reg < 4) {
+                wrote->through_any |= static_cast<uint8_t>(1u << a.reg);
+            }
+        }
         for (uint32_t n = 0; n < 15; ++n)
             if (!(kept & bit(n))) s.r[n] = {};
         // The callee's frame lies below the caller's SP; a described callee
@@ -256,10 +293,12 @@ void machine::thumb(const instruction& ins) {
     case 4: {
         static const uint32_t sizes[8] = {4, 2, 1, 1, 4, 2, 1, 2};
         const gv address = sum(s.r[a[3]], s.r[a[2]]);
-        if (a[1] <= 2)
+        if (a[1] <= 2) {
+            loose(address, s.r[a[3]], s.r[a[2]]);
             store(address, sizes[a[1]], s.r[a[4]], in_stack(s.r[a[3]]) || in_stack(s.r[a[2]]));
-        else
+        } else {
             set(a[4], a[1] == 4 ? load(address, 4) : gv{});
+        }
         return;
     }
     case 5:
@@ -406,6 +445,7 @@ void machine::arm(const instruction& ins) {
         const uint32_t size = word_form ? (a[3] ? 1 : 4) : (a[8] == 1 ? 2 : a[8] == 2 ? 1 : 2);
         gv loaded;
         if (!load_it) {
+            loose(address, base, offset);
             store(address, size, reg(rd, ins.pc + 12), in_stack(base) || in_stack(offset));
         } else if (rn == 15 && size == 4 && address.kind == gv::constant) {
             // A PC-relative load reads the word where the image holds it.
@@ -856,6 +896,8 @@ const values_found& value_checker::of(size_t index) {
             m.thumb(ins);
         else
             m.arm(ins);
+        // Where SP is not known, a store through it may hit any word.
+        if (!sp_known && stores_through_sp(ins)) m.s.stack.clear();
         m.flags(ins, in[i]);
         if (entering) *entering = m.s;
         if (keeps[i] >= 0) m.call(keeps[i], sp_known, described[i]);
@@ -906,6 +948,21 @@ const values_found& value_checker::of(size_t index) {
             // keep can come back.
             if (code[i]->computed) {
                 if (to != gv::from(lr_reg)) preserved &= convention_keeps;
+                // A jump to the first PC of a described function outside the
+                // run (a veneer's `bx pc` into ARM code) goes on in this
+                // frame: what that function may write lands where SP and r0
+                // to r3 point at the jump, as for a call.
+                const long k = to.kind == gv::constant ? jump_target(index, to.add) : -1;
+                if (k == -2) {
+                    f.writes_any = true;
+                    f.through_any = 0xf;
+                } else if (k >= 0) {
+                    const values_found& t = of(static_cast<size_t>(k));
+                    const gv at = taken.r[sp_reg];
+                    machine m{a_.img, displacement[i], taken, &passing};
+                    m.wrote = &f;
+                    m.call(0, at.kind == gv::entry && at.reg == sp_reg, &t);
+                }
                 for (uint32_t k = 0; k < 15; ++k)
                     if (taken.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
             }
@@ -941,20 +998,33 @@ value_state run_one(const image* img, const function_result& r, const instructio
                     uint16_t keeps, const values_found* callee) {
     uint16_t noted = 0;
     machine m{img, r.displacement, before, &noted};
+    const gv sp = before.r[sp_reg];
+    const bool sp_known = sp.kind == gv::entry && sp.reg == sp_reg;
     if (ins.thumb)
         m.thumb(ins);
     else
         m.arm(ins);
+    if (!sp_known && stores_through_sp(ins)) m.s.stack.clear();
     m.flags(ins, before);
-    if ((ins.bl && !ins.bl_local) || ins.register_call) {
-        const gv sp = before.r[sp_reg];
-        m.call(keeps, sp.kind == gv::entry && sp.reg == sp_reg, callee);
-    }
+    if ((ins.bl && !ins.bl_local) || ins.register_call) m.call(keeps, sp_known, callee);
     if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, before);
     return m.s;
 }
 
 }  // namespace
+
+long value_checker::jump_target(size_t index, uint32_t to) {
+    for (size_t k = 0; k < a_.functions.size(); ++k) {
+        const function_result& t = a_.functions[k];
+        if (t.left_out || t.code.empty() || t.first != (to & ~1u) || t.thumb != ((to & 1) != 0)) continue;
+        const std::vector<size_t>& chain = run(index);
+        if (std::find(chain.begin(), chain.end(), k) != chain.end()) return -1;
+        bool back = state_[k] == 1;
+        for (size_t c : chain) back = back || leads_to(k, c);
+        return back ? -2 : static_cast<long>(k);
+    }
+    return -1;
+}
 
 const values_found* value_checker::described_callee(size_t index, const instruction& ins) {
     if (!ins.bl || ins.bl_local || ins.callee < 0) return nullptr;
@@ -980,12 +1050,18 @@ bool value_checker::may_write_stack(size_t index, uint32_t pc, int32_t offset) {
     if (!s) return false;
     const function_result& r = a_.functions[index];
     const instruction& ins = r.code[static_cast<size_t>(instruction_index(r, pc))];
+    const values_found* callee = described_callee(index, ins);
+    // A callee not described that is handed the address of a stack word in
+    // r0 to r3 may write through it.
+    if (((ins.bl && !ins.bl_local) || ins.register_call) && !callee)
+        for (uint32_t n = 0; n < 4; ++n)
+            if (s->r[n].kind == gv::entry && s->r[n].reg == sp_reg) return true;
     // A mark no instruction makes: the word keeps it unless something may
     // write it.
     value_state marked = *s;
     const gv mark = gv::from(15, 0x5a5a5a5au);
     marked.stack[offset] = mark;
-    const value_state out = run_one(a_.img, r, ins, marked, 0, described_callee(index, ins));
+    const value_state out = run_one(a_.img, r, ins, marked, 0, callee);
     const auto it = out.stack.find(offset);
     return it == out.stack.end() || it->second != mark;
 }

@@ -64,6 +64,12 @@ struct values_found {
     // callees make there; `writes_any`: any of them may be written.
     std::set<int32_t> writes_above;
     bool writes_any = false;
+    // The bytes it may write through the entry values of r0 to r3 (its
+    // arguments), by register: (offset from that value, size) of each
+    // store there, its own and its described callees'; `through_any` (bit
+    // N): a store at r`N` plus an index not known, anywhere from it.
+    std::set<std::pair<int32_t, uint32_t>> writes_through[4];
+    uint8_t through_any = 0;
 };
 
 // The keys: frame, reserve, saves, preserves, sp, value.
@@ -106,8 +112,10 @@ public:
     // Whether the translated instruction at pc may write any byte of the
     // stack word at `offset` from the entry SP, as the stores of `value` are
     // placed (a call may write below the SP it finds, and the words at or
-    // above it that a described callee may write; an instruction no path
-    // reaches writes nothing).
+    // above it that a described callee may write, also through the
+    // arguments it is handed; a call of one not described may write any
+    // when r0 to r3 hold a stack address; an instruction no path reaches
+    // writes nothing).
     bool may_write_stack(size_t index, uint32_t pc, int32_t offset);
 
 private:
@@ -123,6 +131,10 @@ private:
     // What the run of a call's described callee finds: not extern, not left
     // out, leading back to no function of the caller's run; else null.
     const values_found* described_callee(size_t index, const instruction& ins);
+    // The described function whose first PC a jump of the run of `index`
+    // to `to` (bit 0: Thumb) reaches, outside that run; -1 for none, -2 for
+    // one whose run is being found or that leads back to the run.
+    long jump_target(size_t index, uint32_t to);
 };
 
 }  // namespace recomp
