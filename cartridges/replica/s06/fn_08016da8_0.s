@@ -690,12 +690,13 @@
 
     @ Back-face test: (y1 - y0)(x3 - x0) - (y3 - y0)(x1 - x0) above 0 drops it.
     at      0x080176e4
-    ldrsh   r0, [r3, #0]
-    ldrsh   lr, [r3, #8]
-    ldrsh   r2, [r3, #10]
-    ldrsh   r4, [r3, #6]
-    ldrsh   r5, [r3, #14]
-    ldrsh   r6, [r3, #2]
+    mov     r8, r3                  @ the screen quad, read through r8
+    ldrsh   r0, [r8, #0]
+    ldrsh   lr, [r8, #8]
+    ldrsh   r2, [r8, #10]
+    ldrsh   r4, [r8, #6]
+    ldrsh   r5, [r8, #14]
+    ldrsh   r6, [r8, #2]
     sub     r2, r2, lr
     sub     r4, r4, r0
     sub     r5, r5, lr
@@ -704,7 +705,6 @@
     mul     r2, r5, r6
     sub     r12, r12, r2
     cmp     r12, #0
-    mov     r8, r3
     bgt     .Lsub_end
 
     @ Texture coordinates by sub-quad number: the parent's u and v words at the
@@ -714,10 +714,10 @@
     ldr     r3, [fp, #-0x40]
     cmp     r3, #0
     bne     .Ltex_1
-    ldr     r8, [r1]                @ the screen quad
+    ldr     r3, [r1]                @ the screen quad
     ldr     r2, [r7, #0x14]
     ldr     r8, [r1]
-    strb    r2, [r8, #0x10]
+    strb    r2, [r3, #0x10]
     add     r12, r7, #0x14
     ldmia   r12, {r4, r12}
     add     r4, r4, r12
@@ -735,10 +735,10 @@
     mov     r4, r4, asr #1
     ldr     r8, [r1]
     strb    r4, [r8, #0x13]
-    ldr     r8, [r1]                @ the screen quad
+    ldr     r3, [r1]                @ the screen quad
     ldr     r2, [r7, #0x24]
     ldr     r8, [r1]
-    strb    r2, [r8, #0x14]
+    strb    r2, [r3, #0x14]
     add     r12, r7, #0x24
     ldmia   r12, {r4, r12}
     add     r4, r4, r12
@@ -803,13 +803,13 @@
     ldr     r3, [fp, #-0x40]
     cmp     r3, #2
     bne     .Ltex_3
-    ldr     r8, [r1]                @ the screen quad
+    ldr     r3, [r1]                @ the screen quad
     ldr     r4, [r7, #0x18]
     ldr     r5, [r7, #0x20]
     add     r4, r4, r5
     mov     r4, r4, asr #1
     ldr     r8, [r1]
-    strb    r4, [r8, #0x10]
+    strb    r4, [r3, #0x10]
     add     r12, r7, #0x18
     ldmia   r12, {r4, r12}
     add     r4, r4, r12
@@ -847,24 +847,24 @@
     ldr     r3, [fp, #-0x40]
     cmp     r3, #3
     bne     .Lemit
-    ldr     r8, [r1]                @ the screen quad
+    ldr     r3, [r1]                @ the screen quad
     ldr     r4, [r7, #0x14]
     ldr     r5, [r7, #0x20]
     add     r4, r4, r5
     mov     r4, r4, asr #1
     ldr     r8, [r1]
-    strb    r4, [r8, #0x10]
+    strb    r4, [r3, #0x10]
     ldr     r4, [r7, #0x18]
     ldr     r5, [r7, #0x20]
     add     r4, r4, r5
     mov     r4, r4, asr #1
-    ldr     r8, [r1]
+    ldr     r3, [r1]
     strb    r4, [r8, #0x11]
     add     r12, r7, #0x1c
     ldmia   r12, {r4, r12}
     add     r4, r4, r12
     mov     r4, r4, asr #1
-    strb    r4, [r8, #0x12]
+    strb    r4, [r3, #0x12]
     ldr     r2, [r7, #0x20]
     ldr     r8, [r1]
     strb    r2, [r8, #0x13]

@@ -75,22 +75,22 @@
     bne     7f
     cmp     r4, #0
     beq     exit                    @ index 0 and no pointer: nothing more
-    ldr_lit r7, 0x08006354          @ resampling: the position word
-    ldr     r5, [r7, #0]
-    movs    r1, #0xb0
+    movs    r1, #0xb0               @ resampling
     muls    r1, r0
     ldr_lit r3, 0x0800635c
     adds    r3, r3, r1              @ destination half
+    ldr_lit r0, 0x08006354          @ the position word's address passes
+    mov     r12, r0                 @ through r12 into r7, where it stays
+    mov     r7, r12                 @ for the store after the loop
+    ldr     r5, [r7, #0]            @ position
     movs    r2, #175
-    ldr_lit r6, 0x08006368          @ the step word
+    ldr_lit r0, 0x08006368          @ the step word's address, through r8
+    mov     r8, r0                  @ into r6
+    mov     r6, r8
     ldr_lit r0, 0x08006360
     mov     r9, r0                  @ the limit row word
     ldr_lit r0, 0x08006364
     mov     r10, r0                 @ the limit table
-    mov     r12, r2
-    mov     r8, r6
-    mov     r8, r7
-    mov     r12, r3
     at      0x0800631a
 1:  asrs    r0, r5, #4
     adds    r0, r4, r0
@@ -114,10 +114,10 @@
     bge     1b
     str     r5, [r7, #0]            @ the position back
     ldr_lit r0, 0x08006358
-    movs    r1, #4
+    movs    r1, #2
+    adds    r1, r1, r1              @ 4
     str     r1, [r0, #0]
     movs    r6, #0                  @ output slot of index 0
-    adds    r0, r7, r6              @ i (r6 is 0)
     b       9f
     .word   0x02011220              @ parity word
     .word   0x02011224              @ position
@@ -136,15 +136,15 @@
     movs    r3, #175
     lsls    r6, r7, #2
     at      0x0800637c
-3:  movs    r2, #0
-    ldrsb   r5, [r1, r2]
+3:  adds    r0, r1, #0              @ this byte of the half
+    movs    r2, #0
+    ldrsb   r5, [r0, r2]
     ldrsb   r2, [r4, r2]
     adds    r5, r5, r2
     asrs    r5, r5, #1
-    strb    r5, [r1, #0]
+    strb    r5, [r0, #0]
     adds    r4, #1
     adds    r1, #1
-    adds    r0, r1, #0
     subs    r3, #1
     cmp     r3, #0
     bge     3b

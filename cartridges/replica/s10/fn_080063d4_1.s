@@ -39,9 +39,11 @@
     mov     r8, r1
     str     r1, [r2, #0]            @ 6
     ldr     r1, [r2, #0]
+    adds    r0, #4                  @ X + 4
+    adds    r2, #12                 @ Y + 12
     movs    r1, #0
-    str     r1, [r0, #4]            @ 7
-    str     r1, [r2, #12]           @ 8
+    str     r1, [r0, #0]            @ 7
+    str     r1, [r2, #0]            @ 8
     ldr_lit r3, 0x08006494
     ldr_lit r5, 0x08006498
     str     r5, [r3, #0]            @ 9
@@ -50,33 +52,31 @@
     adds    r1, r3, r6
     str     r1, [r5, #36]           @ 10
     ldr_lit r1, 0x080064a0
-    str     r1, [r0, #4]            @ 11
+    str     r1, [r0, #0]            @ 11
     mov     r1, r8
-    str     r1, [r2, #12]           @ 12
-    ldr     r1, [r2, #12]
-    movs    r3, #0
-    muls    r3, r3                  @ 0, not used
-    mov     r3, r12
-    movs    r2, #0
-    at      0x0800643a
-    mov     r0, r12
+    str     r1, [r2, #0]            @ 12
+    ldr     r1, [r2, #0]
+    mov     r0, r12                 @ 1
     adds    r7, #1
     ands    r7, r0                  @ the other half
     movs    r6, #0xb0
     muls    r6, r7
-    adds    r4, r4, r6
-    mov     r10, r6
+    adds    r4, r4, r6              @ its start in the first area
+    movs    r3, #0xb0
+    muls    r3, r7                  @ its offset again, for the second area
+    movs    r2, #0                  @ the word both loops store
     movs    r1, #43
+    at      0x0800644a
 1:  stmia   r4!, {r2}
     subs    r1, #1
     cmp     r1, #0
     bge     1b
     at      0x08006452
+    mov     r10, r3
     mov     r4, r9
-    add     r4, r10
-    adds    r2, #0                  @ still 0 from the first loop
-    adds    r1, #44                 @ -1 after the first loop: 43
-    adds    r3, #0                  @ not used (the exit pops r3)
+    add     r4, r10                 @ its start in the second area
+    mov     r1, r12
+    adds    r1, #42                 @ 1 + 42: the count 43 again
 2:  stmia   r4!, {r2}
     subs    r1, #1
     cmp     r1, #0
