@@ -4,15 +4,24 @@
 @ literal loads, block transfers and calls of the game's routine, in the same
 @ numbers and with its frame, but does harmless work of its own: every load
 @ and store goes to this routine's scratch window (base 0x02000800) or to its
-@ literal pool, every branch goes forward except the counted loops, and the
+@ literal pool, every branch goes forward except the counted loop, and the
 @ registers it must keep are kept.
 @
+@ What it computes: it mixes words, bytes and signed bytes of the window with
+@ the caller's r6, r8 and r9, the frame pointer and the window base, and
+@ writes the mixtures back into the window; its compares test such mixtures
+@ and choose which loads, sums and stores take place. Every result feeds a
+@ later store, compare, address or the value it returns. At its close r4 =
+@ word -64 & 0x7c indexes the window: r1 = that word, r0 = (5 + word -64) & r1,
+@ and word -12 = r4; when r1 is 160 the two stores before are skipped, so
+@ word +76 keeps the 5 stored from r7.
+@
 @ The window's literal words hold its middle (base + 0x80), so immediate
-@ offsets reach it from -0x80 to +0x7f. r4 is the word index of the register
-@ offsets: 0x40 from the frame entry on, and only ever replaced by a value
-@ ANDed with 0x7c. r7 (5 where it is set) is the small index scaled by
-@ LSL #2 or LSL #4. Loop counters count down to 0, or up to the bound that the
-@ closing compare names.
+@ offsets reach it from -0x80 to +0x7f (words named here by that offset). r4
+@ is the word index of the register offsets: 0x40 from the frame entry on, and
+@ only ever replaced by a value ANDed with 0x7c; only literal loads write r10.
+@ r7 is 5 from where it is set. The loop counter r9 counts up from 0 to the
+@ bound its closing compare names.
 
     .include "replica.inc"
     routine fn_080076f4_0
@@ -100,10 +109,10 @@
     rsbne   r6, r7, #244
     ldr_lit r2, 0x08007ad4
     add     r1, r5, #0x3ac000
-    cmp     r3, #249
+    cmp     r0, #249
     rsbne   r2, r1, #106
     ldr_lit r9, 0x08007adc
-    add     r12, r0, r12
+    add     r12, r3, r12
     ldr     r5, [r10, #76]
     ldr     r1, [r10, #-52]
     ldr     r8, [r10, #-12]
@@ -131,7 +140,7 @@
     ldrsb   r5, [r10, #126]
     ldr     r12, [r10, #120]
 .Ls114:
-    cmp     r4, r4, lsl #30
+    cmp     r4, r1, lsl #30
     ldreq   r0, [r10, #-72]
     cmp     r1, r12
     bne     .Ls118
@@ -149,7 +158,7 @@
     str     r0, [r10, r4]
     add     r2, r11, r12
     add     r6, r8, #33
-    add     r8, r7, #255
+    add     r8, r1, #255
     ldr_lit r10, 0x08007ad8
     rsb     r12, r6, r10
     add     r5, r11, r1
@@ -256,15 +265,15 @@
     ldrsb   r12, [r10, #88]
 .Ls226:
     str     r12, [r10, #-72]
-    ldr_lit r0, 0x08007ad4
+    ldr_lit r10, 0x08007ad4
     cmp     r8, #206
     bcc     .Ls230
     str     r11, [r10, #-100]
 .Ls230:
     ldr_lit r6, 0x08007b1c
-    add     r5, r0, #0x2700
+    add     r5, r3, #0x2700
     and     r4, r1, #0x7c
-    cmp     r11, r5, lsl #30
+    cmp     r5, r7, lsl #30
     str     r8, [r10, #-68]
     beq     .Ls240
     cmp     r3, r10, lsl #18
@@ -287,7 +296,7 @@
     mov     r8, #225
     rsbne   r2, r9, #214
     ldr     r1, [r10, r4]
-    cmp     r11, #160
+    cmp     r1, #160
     beq     .Ls257
     str     r2, [r10, #76]
     str     r8, [r10, #-12]
