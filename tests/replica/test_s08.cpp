@@ -436,6 +436,38 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
     }
 }
 
+// The close of 0x080076f4 and its copy: r4 = word -64 & 0x7c indexes the
+// window, r1 = that word, r0 = (5 + word -64) & r1, word -12 = word -64 & 0x7c;
+// a word of 160 skips the two stores before, so word +76 keeps the 5 stored
+// from r7. Window base 0x02000880: word -64 is 0x02000840; 0x90 indexes +0x10.
+TEST(SetEightArm, WindowIndexChoosesTheReturnedWords) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03006aa0, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    const std::vector<uint32_t> regs = {7, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb};
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        for (const uint32_t entry : {0x080076f4u, 0x03006aa0u}) {
+            SCOPED_TRACE(testing::Message() << std::hex << entry);
+            if (entry == 0x03006aa0) put(m, block_6aa0);
+            for (const uint32_t word : {0xa0u, 0x11110090u}) {
+                SCOPED_TRACE(testing::Message() << "word " << std::hex << word);
+                // Word +0x70 (0x02000870, read as the index of an earlier
+                // store) keeps 0x70 & 0x7c = 0x70, away from +0x10 and +76.
+                for (uint32_t i = 0; i < 256; i += 4) wr32(m, 0x02000800 + i, 0x11110000 + i);
+                wr32(m, 0x02000840, 0x90);
+                wr32(m, 0x02000890, word);
+                replica::prepare_call(m, entry, regs);
+                ASSERT_GT(replica::run_to(m, entry + 0x42c, how, 1000), 0);  // the ldmdb
+                EXPECT_EQ(m->regs[1], word);
+                EXPECT_EQ(m->regs[0], 0x95u & word);  // 0x80, 0x90
+                EXPECT_EQ(rd32(m, 0x02000874), 0x10u);
+                if (word == 0xa0) EXPECT_EQ(rd32(m, 0x020008cc), 5u);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The Thumb buffer routines, run from their copies on data of this set: the
 // literal words of the copy are moved (the guards do not cover them).
