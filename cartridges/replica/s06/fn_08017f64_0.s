@@ -26,7 +26,7 @@
 @   [-92] = the signed h[26]; h[80] = [-48]; [-124] = [0x40] + 0xd800 when
 @   [0x40] = 109, else [-88];
 @   the rest of the routine mixes [-76], [-68], [-60], [-80], [0x40], h[90],
-@   h[60] and h[0x40] into h[70], [0x40], [-72], [-40], b[101], [-124],
+@   h[60] and h[0x40] into h[70], [0x40], [-72], [-36], b[101], [-120],
 @   [-76] and h[0x40]; it returns r0 = b[97] and r1 =
 @   ((((([-76] ASR 31) - [0x40]) + 74, plus 255 on EQ) AND 0x7c) + 36
 @   + 0x11000000) AND the r2 it built.
@@ -156,7 +156,7 @@
     ldr_lit r10, 0x08018160
     bne     .Ls110
     mov     r7, r11
-    str     r1, [r10, #-40]
+    str     r1, [r10, #-36]
 .Ls110:
     ldrh    r3, [r9, #60]
     blt     .Ls113
@@ -193,7 +193,7 @@
     ldr     r0, [r10, r4]
     ldr     r6, [r10, #-76]
     rsb     r1, r0, r6, asr #31
-    str     r8, [r10, #-124]
+    str     r8, [r10, #-120]
     str     r7, [r10, #-76]
     strh    r3, [r10, r4]
     add     r6, r1, #74
