@@ -15,21 +15,23 @@
 @ closing compare names. Every result reaches a store, a compare that a
 @ conditional instruction reads, or the returned r0 and r1; with its
 @ arguments r0-r9 and the flags it is entered with:
-@   r2 = r0 AND r7, or [-92] when entered on EQ with r9 = 15, or the entry r2
-@   when entered on EQ; then r2 = r2 + W + (r6 << 2); r12 = [-84] AND 118;
+@   r2 = the entry r2 when entered on EQ, else [-92] when r9 = 15, else
+@   r0 AND r7; then r2 = r2 + W + (r6 << 2); r12 = [-84] AND 118;
 @   h[30] = r5 when r0 >= 0x2e800000 (signed) or r5 = 93;
 @   two passes store r5 at [-40] and load r7 = [-20]; the second leaves
 @   r3 = 109; when [-20] is 1, r6 = r0 << 26; [32] = r6;
 @   r5 = 109 AND 196 when r0 + r5 = 0; r8 = (r5 << 24) - 243 + h[0x40]
 @   + 0xb80000 + 230; [-84] = r2; r7 = (r6 << 21) - [-16] when r2 = 3, else
 @   r8 AND ([-16] ASR 26), then NOT (r7 << 13);
-@   [-92] = the signed h[26]; h[80] = [-48]; [-124] = [0x40] + 0xd800 when
-@   [0x40] = 109, else [-88];
+@   [-92] = the signed h[26]; h[80] = the low half of [-48]; [-124] =
+@   [0x40] + 0xd800 when [0x40] = 109, else [-88];
 @   the rest of the routine mixes [-76], [-68], [-60], [-80], [0x40], h[90],
 @   h[60] and h[0x40] into h[70], [0x40], [-72], [-36], b[101], [-120],
 @   [-76] and h[0x40]; it returns r0 = b[97] and r1 =
 @   ((((([-76] ASR 31) - [0x40]) + 74, plus 255 on EQ) AND 0x7c) + 36
-@   + 0x11000000) AND the r2 it built.
+@   + 0x11000000) AND ((r1 + (r5 >> 21)) AND 0xe8000003), with [0x40] as it
+@   then holds, EQ from its last compare (the word loaded in the second loop
+@   against r12) and r1 and r5 as the routine left them there.
 
     .include "replica.inc"
     routine fn_08017f64_0
