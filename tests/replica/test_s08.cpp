@@ -468,6 +468,87 @@ TEST(SetEightArm, WindowIndexChoosesTheReturnedWords) {
     }
 }
 
+// Stores and returns of two routines worked out from their definitions
+// (W the window's middle, [x] the word at W + x, b[x] the byte; window words
+// seeded with 0x11110000 + their offset from the window's base, so
+// [x] = 0x11110080 + x and b[x] the byte of that word at W + x). The cartridge
+// routine and both copies, through the dispatcher and the interpreter.
+//  - 0x08016c18 (W = 0x02000780), entered with r0 = 0 and r1 = 0x11: p = 0,
+//    q = r1, s = 0, r0 stays 0, so t = 0 and the index r5 is 0. [-104] = r1,
+//    [60] = p, [0x40] = q, [-100] = t, [-84] = [48] (the last passes store
+//    the word they loaded), [20] = [0] * [0], [-88] = (207 + 191 + 236) * 236
+//    + (m << 11) with m = (3 - [48]) * [-56] + (r1 << 31) + 0x91000000,
+//    [-44] = s + 138 + [-76] * 231 + 128 + ((b[123] + 22) >> 1) with
+//    b[123] = 0x11, e = (b[27] >> 2) + 178 = (0x11 >> 2) + 178 = 182 and the
+//    new index NOT ([0] ASR 23) AND 0x7c = NOT 0x22 AND 0x7c = 0x5c. When
+//    [-60] > 182 (its seed) the last block is skipped: [-48] and [0x5c] keep
+//    their seeds; with [-60] = 5 it runs: [-48] = (b[51] + [-116] + 0x8000)
+//    times the word at W + 4 * ([8] AND 0x1f) = W + 32, and [0x5c] = 182.
+//    It returns r0 = [12] AND 0x7c = 0x0c and r1 = [-24].
+//  - 0x08017f64 (W = 0x02000580), entered with flags clear, r0 = 7, r5 = 0x55,
+//    r6 = 0x100, r7 = 0x345, r9 = 0x99: the BEQ at the entry falls through and
+//    r9 is not 15, so r2 = r0 AND r7 = 5, then + W + (r6 << 2): [-84] =
+//    0x02000985; [-40] = r5; [-92] = the signed halfword at W + 26 (0x1111);
+//    the halfword at W + 80 = the low half of [-48]; the two passes leave
+//    r3 = 109, so [-124] = [0x40] + 0xd800 when [0x40] is 109, else [-88].
+TEST(SetEightArm, StoresAndReturnsFollowTheRoutinesDefinitions) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03000020, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    auto at = [&](uint32_t w, int32_t x) { return w + static_cast<uint32_t>(x); };
+    auto run = [&](uint32_t entry, uint32_t base, const std::vector<uint32_t>& regs, int32_t x, uint32_t word,
+                   cart::mode how) {
+        for (uint32_t i = 0; i < 256; i += 4) wr32(m, base + i, 0x11110000 + i);
+        if (word != 0xffffffffu) wr32(m, base + 0x80 + static_cast<uint32_t>(x), word);
+        replica::prepare_call(m, entry, regs);
+        return replica::run_to(m, sentinel, how, 5000);
+    };
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        const uint32_t w = 0x02000780;
+        auto s = [&](int32_t x) { return 0x11110080u + static_cast<uint32_t>(x); };
+        for (const auto& e : {std::pair<uint32_t, block>{0x08016c18, {}}, {0x03000020, block_0020}, {0x0300299c, block_2340}}) {
+            if (e.second.bytes) put(m, e.second);
+            for (uint32_t low : {0xffffffffu, 5u}) {
+                SCOPED_TRACE(testing::Message() << std::hex << e.first << " [-60] " << low);
+                ASSERT_GT(run(e.first, 0x02000700, {0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x100, 0x345}, -60, low, how), 0);
+                const uint32_t r1 = 0x11;
+                const uint32_t m_ = (3 - s(48)) * s(-56) + (r1 << 31) + 0x91000000u;
+                EXPECT_EQ(rd32(m, at(w, -104)), r1);
+                EXPECT_EQ(rd32(m, at(w, 60)), 0u);
+                EXPECT_EQ(rd32(m, at(w, 0x40)), r1);
+                EXPECT_EQ(rd32(m, at(w, -100)), 0u);
+                EXPECT_EQ(rd32(m, at(w, -84)), s(48));
+                EXPECT_EQ(rd32(m, at(w, 20)), s(0) * s(0));
+                EXPECT_EQ(rd32(m, at(w, -88)), 634u * 236u + (m_ << 11));
+                EXPECT_EQ(rd32(m, at(w, -44)), 138u + s(-76) * 231u + 128u + ((0x11u + 22u) >> 1));
+                if (low == 5) {
+                    EXPECT_EQ(rd32(m, at(w, -48)), (0x11u + s(-116) + 0x8000u) * s(32));
+                    EXPECT_EQ(rd32(m, at(w, 0x5c)), 182u);
+                } else {
+                    EXPECT_EQ(rd32(m, at(w, -48)), s(-48));
+                    EXPECT_EQ(rd32(m, at(w, 0x5c)), s(0x5c));
+                }
+                EXPECT_EQ(m->regs[0], 0x0cu);
+                EXPECT_EQ(m->regs[1], s(-24));
+            }
+        }
+        const uint32_t w2 = 0x02000580;
+        for (const auto& e : {std::pair<uint32_t, block>{0x08017f64, {}}, {0x03005830, block_5830}, {0x030067dc, block_66e0}}) {
+            if (e.second.bytes) put(m, e.second);
+            for (uint32_t word40 : {0xffffffffu, 109u}) {
+                SCOPED_TRACE(testing::Message() << std::hex << e.first << " [0x40] " << word40);
+                ASSERT_GT(run(e.first, 0x02000500, {7, 0x11, 0x22, 0x33, 0x44, 0x55, 0x100, 0x345, 0x88, 0x99}, 0x40, word40, how), 0);
+                EXPECT_EQ(rd32(m, at(w2, -84)), 0x02000985u);
+                EXPECT_EQ(rd32(m, at(w2, -40)), 0x55u);
+                EXPECT_EQ(rd32(m, at(w2, -92)), 0x1111u);
+                EXPECT_EQ(rd16(m, at(w2, 80)), static_cast<uint16_t>(s(-48)));
+                EXPECT_EQ(rd32(m, at(w2, -124)), word40 == 109 ? 109u + 0xd800u : s(-88));
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The Thumb buffer routines, run from their copies on data of this set: the
 // literal words of the copy are moved (the guards do not cover them).
