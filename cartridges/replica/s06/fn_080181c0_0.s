@@ -8,11 +8,31 @@
 @ registers it must keep are kept.
 @
 @ The window's literal words hold its middle (base + 0x80), so immediate
-@ offsets reach it from -0x80 to +0x7f. r4 is the word index of the register
+@ offsets reach it from -0x80 to +0x7f; any register loaded from the pool
+@ serves as a base like r10. r4 is the word index of the register
 @ offsets: 0x40 from the frame entry on, and only ever replaced by a value
 @ ANDed with 0x7c. r5 (5 where it is set) is the small index scaled by
 @ LSL #2 or LSL #4. Loop counters count down to 0, or up to the bound that the
 @ closing compare names.
+@
+@ Up to the fourth loop every value is used: a loaded word or a computed
+@ value goes into a store, an address, a compare or a later value.
+@  - Entry: word -60 gets r2 (the entry r2, or r0 + r9 when the entry compare
+@    left N set); word +72 gets the window middle; at word +0 = 109 word +44
+@    gets word -96, r3 = 5 + ((r7 - r6) << 3) and r6 = r11 AND (middle + 5),
+@    otherwise r3 = r6 + 0x40 and r6 = r7 - r6.
+@  - First loop (twice): r0 starts as word +0x40 and gains r3 ASR 11 per
+@    pass; word -92 gets word +0x40, then the middle; r12 = 172 - word +0x40
+@    gains the pass count; unless r0 = 138 or r6 <= 100 the halfword at
+@    +0x40 gets the low half of word -32.
+@  - Second loop: word -4 gets r0 (word +16, then (r7 << 24) - r0, or r2 + 6
+@    when r3 > 191), word -36 r2, halfword +80 r3; after it r3 + r8 (word
+@    +76) not negative, or r6 equal to the middle, store r4 at word -120,
+@    otherwise r3 = r6 * r1.
+@  - Third and fourth loops: word -92 gets word +96, word -84 the running
+@    (r12 ASR 27) - r0; the fourth loop multiplies word -72 by the halfword
+@    at +0x40, adds r3 and stores the low half at +0x40, and masks its words
+@    into word +96 and r6.
 
     .include "replica.inc"
     routine fn_080181c0_0
@@ -30,43 +50,43 @@
     add     r2, r0, r9
 .Ls11:
     cmp     r12, #109
-    str     r5, [r10, #-60]
+    str     r2, [r10, #-60]
     ldr_lit r2, 0x080185b8
     ldr_lit r1, 0x080185b4
-    add     r8, r5, r1
-    ldr_lit r2, 0x080185d8
+    add     r8, r5, r2
+    ldr_lit r0, 0x080185d8
     add     r3, r6, r4
-    ldr_lit r1, 0x080185bc
-    str     r1, [r10, #72]
+    ldr_lit r12, 0x080185bc
+    str     r1, [r0, #72]
     ldr_lit r10, 0x080185cc
-    ldr     r1, [r10, r4]
-    rsb     r12, r3, #172
+    ldr     r1, [r12, r4]
+    rsb     r12, r1, #172
     ldr     r0, [r10, r4]
-    ldr_lit r10, 0x080185c0
-    ldr_lit r0, 0x080185d0
+    ldr_lit r2, 0x080185c0
+    ldr_lit r10, 0x080185d0
     rsb     r6, r6, r7
-    ldr_lit r0, 0x080185c8
-    ldr     r1, [r10, #-96]
+    ldr_lit r9, 0x080185c8
+    ldr     r2, [r2, #-96]
     bne     .Ls33
-    str     r1, [r10, #44]
+    str     r2, [r10, #44]
     add     r3, r5, r6, lsl #3
     and     r6, r11, r8
 .Ls33:
-    ldr_lit r0, 0x080185dc
-    ldr_lit r2, 0x080185d4
-    strh    r7, [r10, #78]
+    ldr_lit r10, 0x080185dc
+    ldr_lit r7, 0x080185d4
+    strh    r7, [r9, #78]
     mov     r9, #2
 .Ls37:
-    add     r0, r8, r3, asr #11
+    add     r0, r0, r3, asr #11
     str     r1, [r10, #-92]
-    ldr_lit r1, 0x080185cc
+    cmp     r0, #138
     beq     .Ls42
-    cmp     r5, #138
-.Ls42:
     cmp     r6, #100
-    add     r2, r8, r9
+.Ls42:
+    ldr_lit r2, 0x080185cc
+    add     r12, r12, r9
     add     r6, r6, r9
-    ldr     r2, [r10, #-32]
+    ldr     r7, [r2, #-32]
     ble     .Ls48
     strh    r7, [r10, r4]
 .Ls48:
@@ -75,28 +95,26 @@
     bne     .Ls37
     ldr     r8, [r10, #76]
     str     r3, [r10, #-16]
-    ldr     r12, [r10, #-96]
+    ldr     r6, [r10, #-96]
     ldr     r3, [r10, #-48]
     str     r0, [r10, #-40]
     and     r4, r4, #0x7c
     add     r1, r1, #210
     ldr_lit r2, 0x080185c0
-    cmpne   r1, #7
+    cmp     r1, r12
     mul     r7, r2, r7
-    cmp     r6, r6
+    cmpne   r1, #7
     ldr     r0, [r10, #16]
     strb    r2, [r10, #104]
     andeq   r6, r11, r7
-    cmn     r3, r8
     mov     r9, #0
 .Ls67:
-    cmp     r4, r10
     ldr_lit r1, 0x080185dc
-    str     r2, [r10, #-4]
+    str     r0, [r10, #-4]
     str     r2, [r10, #-36]
     strh    r3, [r10, #80]
     cmp     r3, #191
-    rsb     r0, r11, r7, lsl #24
+    rsb     r0, r0, r7, lsl #24
     ble     .Ls76
     add     r0, r2, #6
 .Ls76:
@@ -104,7 +122,9 @@
     add     r9, r9, #1
     cmp     r9, #2
     bne     .Ls67
+    cmn     r3, r8
     bpl     .Ls84
+    cmp     r6, r1
     beq     .Ls84
     mul     r3, r6, r1
     b       .Ls85
@@ -112,23 +132,23 @@
     str     r4, [r10, #-120]
 .Ls85:
     mov     r7, #245
-    mov     r6, r6
+    mov     r6, r12
     ldr_lit r1, 0x080185d8
-    addne   r3, r11, r10
+    addne   r3, r6, r7
     ldr     r2, [r10, #-60]
-    ldrh    r12, [r10, #104]
-    add     r0, r5, #200
+    ldrh    r12, [r1, #104]
+    add     r0, r12, #200
     str     r8, [r10, #-104]
     str     r3, [r10, #-28]
-    ldr     r0, [r10, r4]
+    ldr     r12, [r10, r4]
     ldr     r3, [r10, r4]
-    ldr     r1, [r10, #96]
+    ldr     r1, [r1, #96]
     mov     r9, #0
 .Ls98:
     add     r6, r2, #63
     ldr_lit r10, 0x080185dc
-    str     r8, [r10, #-92]
-    rsb     r12, r0, r0, asr #27
+    str     r1, [r10, #-92]
+    rsb     r12, r0, r12, asr #27
     beq     .Ls105
     add     r2, r12, #82
     str     r12, [r10, #-84]
@@ -141,25 +161,25 @@
 .Ls110:
     ldr     r1, [r10, #-72]
     add     r2, r5, r6
-    add     r6, r7, #136
+    add     r6, r2, #136
     add     r7, r11, #190
     mov     r9, #2
 .Ls115:
-    ldrh    r6, [r10, r4]
-    ldr     r7, [r10, r4]
-    mla     r0, r1, r0, r3
-    ldr     r7, [r10, r4]
-    and     r7, r11, r11, lsl #31
+    ldrh    r8, [r10, r4]
+    ldr     r12, [r10, r4]
+    mla     r0, r1, r8, r3
+    ldr     r2, [r10, r4]
+    and     r7, r12, r7, lsl #31
     str     r7, [r10, #96]
     strh    r0, [r10, r4]
-    ldr     r0, [r10, #96]
-    and     r6, r2, r0, asr #22
-    ldr_lit r0, 0x080185b8
+    ldr     r8, [r10, #96]
+    and     r6, r6, r8, asr #22
+    ldr_lit r12, 0x080185b8
     beq     .Ls127
     ble     .Ls129
 .Ls127:
-    ldrb    r6, [r10, #55]
-    add     r3, r3, r10
+    ldrb    r6, [r12, #55]
+    add     r3, r3, r2
 .Ls129:
     subs    r9, r9, #1
     bne     .Ls115
