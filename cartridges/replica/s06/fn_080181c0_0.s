@@ -15,8 +15,9 @@
 @ LSL #2 or LSL #4. Loop counters count down to 0, or up to the bound that the
 @ closing compare names.
 @
-@ Up to the fourth loop every value is used: a loaded word or a computed
-@ value goes into a store, an address, a compare or a later value.
+@ Up to the fifth loop every value is used, and most of the way after it: a
+@ loaded word or a computed value goes into a store, an address, a compare
+@ or a later value.
 @  - Entry: word -60 gets r2 (the entry r2, or r0 + r9 when the entry compare
 @    left N set); word +72 gets the window middle; at word +0 = 109 word +44
 @    gets word -96, r3 = 5 + ((r7 - r6) << 3) and r6 = r11 AND (middle + 5),
@@ -32,7 +33,14 @@
 @  - Third and fourth loops: word -92 gets word +96, word -84 the running
 @    (r12 ASR 27) - r0; the fourth loop multiplies word -72 by the halfword
 @    at +0x40, adds r3 and stores the low half at +0x40, and masks its words
-@    into word +96 and r6.
+@    into word +96 and r6; it skips the byte load at +55 when r6 <= 6.
+@  - Fifth loop: word -4 gets the halfword at +0x40 of the pass before (first
+@    pass: the one read ahead of the loop), halfword +122 word -104, and r7
+@    accumulates (109 - (r3 + 82)) + (r7 << 14).
+@  - Sixth loop (twice): r3 = NOT word +0x40; below 146 (signed) r8 = the
+@    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
+@    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
+@    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
 
     .include "replica.inc"
     routine fn_080181c0_0
@@ -156,6 +164,7 @@
     add     r9, r9, #1
     cmp     r9, #2
     bne     .Ls98
+    cmp     r6, #51
     ble     .Ls110
     cmp     r3, #39
 .Ls110:
@@ -176,6 +185,7 @@
     and     r6, r6, r8, asr #22
     ldr_lit r12, 0x080185b8
     beq     .Ls127
+    cmp     r6, #6
     ble     .Ls129
 .Ls127:
     ldrb    r6, [r12, #55]
@@ -184,127 +194,125 @@
     subs    r9, r9, #1
     bne     .Ls115
     ldr_lit r2, 0x080185b8
-    ldr     r12, [r10, #12]
-    cmn     r12, #0x7c00000
+    ldr     r12, [r2, #12]
     ldr     r3, [r10, #-76]
-    cmp     r2, #6
     ldr     r7, [r10, #0]
     add     r2, r4, #223
-    ldr     r3, [r10, #124]
-    ldr     r12, [r10, r4]
-    add     r6, r7, #0x22c0000
-    ldr     r6, [r10, #-4]
-    strh    r7, [r10, r4]
-    rsb     r12, r2, #32
-    ldr     r2, [r10, #36]
-    rsb     r3, r12, r6, lsr #15
-    ldr     r2, [r10, #100]
-    cmp     r9, #146
-    rsb     r0, r0, r1
-    cmp     r5, #51
-    ldrh    r3, [r10, r4]
-    add     r12, r11, r0, lsr #22
-    cmp     r11, r7, lsl #20
-    strh    r7, [r10, r4]
+    ldr     r6, [r10, #124]
+    ldr     r8, [r10, r4]
+    add     r12, r12, #0x22c0000
     ldr     r0, [r10, #-4]
-    ldr     r8, [r10, #-124]
-    ldrh    r3, [r10, r4]
+    strh    r12, [r10, r4]
+    rsb     r2, r2, #32
+    ldr     r12, [r10, #36]
+    rsb     r3, r3, r6, lsr #15
+    ldr     r6, [r10, #100]
+    rsb     r0, r0, r8
+    ldrh    r8, [r10, r4]
+    add     r12, r12, r0, lsr #22
+    cmp     r6, r7, lsl #20
+    strh    r2, [r10, r4]
+    ldr     r0, [r10, #-4]
+    ldr     r7, [r10, #-124]
+    ldrh    r1, [r10, r4]
     strh    r8, [r10, r4]
-    rsbne   r12, r5, #226
+    rsbne   r12, r3, #226
     ldr     r8, [r10, #-104]
     ldr_lit r10, 0x080185d4
     strh    r8, [r10, #56]
-    add     r3, r6, r12, lsl #25
+    add     r3, r0, r12, lsl #25
     mov     r9, #0
 .Ls164:
-    str     r12, [r10, #-4]
-    add     r2, r12, #82
-    rsb     r0, r11, #109
-    add     r7, r4, r4, lsl #14
+    ldr_lit r0, 0x080185c8
+    str     r1, [r0, #-4]
+    add     r2, r3, #82
+    rsb     r0, r2, #109
+    add     r7, r0, r7, lsl #14
     add     r9, r9, #1
-    ldr     r7, [r10, #-104]
+    ldr     r6, [r10, #-104]
     strh    r6, [r10, #122]
     ldr     r3, [r10, #-12]
     ldrsh   r12, [r10, r4]
-    ldrb    r6, [r10, #21]
-    ldrh    r6, [r10, r4]
-    ldr_lit r0, 0x080185c8
+    ldrb    r8, [r10, #21]
+    ldrh    r1, [r10, r4]
     ldr_lit r10, 0x080185d4
     cmp     r9, #2
     bne     .Ls164
     add     r1, r1, #53
     ldr_lit r10, 0x080185b4
-    mov     r6, r1
-    and     r2, r3, r1
+    mov     r6, r8
+    and     r2, r1, r6
     ldrb    r7, [r10, r4]
     ldr     r3, [r10, #-52]
-    ldr     r3, [r10, #-24]
-    ldr     r6, [r10, r4]
-    add     r6, r5, #251
+    ldr     r0, [r10, #-24]
+    ldr     r8, [r10, r4]
+    add     r6, r3, #251
+    cmn     r12, #0x7c00000
     beq     .Ls192
-    add     r1, r3, r10
+    add     r1, r2, r7
     beq     .Ls193
-    mvnne   r8, r10
+    mvnne   r8, r1
 .Ls192:
     ldrh    r3, [r10, #78]
 .Ls193:
     ldr     r12, [r10, #-12]
-    rsb     r6, r11, #121
+    rsb     r6, r6, #121
     mov     r9, #2
 .Ls196:
     ldr     r7, [r10, r4]
-    ldr     r3, [r10, r4]
-    mvn     r1, r4
+    ldr     r1, [r10, r4]
+    mvn     r3, r1
+    cmp     r7, #146
     bge     .Ls203
     ldrh    r7, [r10, r4]
     ldrsh   r8, [r10, #64]
-    addne   r7, r10, #0x6000000
+    addne   r8, r7, #0x6000000
 .Ls203:
     str     r8, [r10, #96]
     subs    r9, r9, #1
     bne     .Ls196
-    ldr     r0, [r10, #-92]
-    mov     r6, r6
-    str     r6, [r10, #-112]
+    ldr     r2, [r10, #-92]
+    mov     r1, r0
+    str     r1, [r10, #-112]
     ldrsh   r0, [r10, #12]
-    ldr     r8, [r10, #-84]
-    add     r12, r10, r12, lsr #12
+    ldr     r7, [r10, #-84]
+    add     r12, r2, r12, lsr #12
     ldr     r8, [r10, #-116]
     str     r3, [r10, r4]
-    add     r3, r9, r6
+    add     r3, r12, r6
     ldr_lit r2, 0x080187cc
-    ldr_lit r2, 0x080187c8
-    ldr     r12, [r10, r4]
+    ldr_lit r6, 0x080187c8
+    ldr     r12, [r2, r4]
     str     r0, [r10, #-104]
-    ldr     r0, [r10, #40]
+    ldr     r0, [r6, #40]
     ldr     r6, [r10, r4]
-    ldr     r6, [r10, r4]
-    add     r6, r2, #1
-    ldr     r3, [r10, #-92]
-    mvn     r2, r6, asr #27
-    cmp     r6, r4, asr #24
-    add     r12, r5, r11, lsl #22
-    ldr     r0, [r10, r4]
-    ands    r12, r12, r12
-    strh    r12, [r10, r4]
     ldr     r2, [r10, r4]
-    add     r7, r6, r5, lsr #26
-    ldr     r1, [r10, r4]
+    add     r6, r6, #1
+    ldr     r1, [r10, #-92]
+    mvn     r2, r2, asr #27
+    cmp     r6, r4, asr #24
+    add     r12, r12, r7, lsl #22
+    ldr     r7, [r10, r4]
+    ands    r12, r12, r0
+    strh    r12, [r10, r4]
+    ldr     r12, [r10, r4]
+    add     r7, r3, r7, lsr #26
+    ldr     r3, [r10, r4]
     ldr_lit r10, 0x080185d4
     str     r2, [r10, #-100]
-    ldr     r7, [r10, r4]
-    str     r6, [r10, #-120]
-    ldr     r3, [r10, #120]
-    ldr     r6, [r10, #-92]
+    ldr     r2, [r10, r4]
+    str     r7, [r10, #-120]
+    ldr     r7, [r10, #120]
+    ldr     r0, [r10, #-92]
     add     r1, r1, #82
-    str     r0, [r10, #-52]
+    str     r6, [r10, #-52]
     ldr_lit r10, 0x080185b4
-    ldr     r3, [r10, #-116]
+    ldr     r6, [r10, #-116]
     ldr     r2, [r10, r4]
     cmp     r0, #70
-    str     r6, [r10, r4]
+    str     r12, [r10, r4]
     ldr_lit r2, 0x080185c4
-    add     r3, r5, #0x11c00000
+    add     r3, r3, #0x11c00000
     bge     .Ls250
     add     r2, r0, #115
 .Ls250:
