@@ -310,14 +310,14 @@
     ldr     r6, [r10, #-116]
     ldr     r2, [r10, r4]
     cmp     r0, #70
-    str     r12, [r10, r4]
-    ldr_lit r2, 0x080185c4
+    ldr_lit r7, 0x080185c4
+    str     r12, [r7, r4]
     add     r3, r3, #0x11c00000
     bge     .Ls250
-    add     r2, r0, #115
+    add     r1, r2, #115
 .Ls250:
     ldr     r7, [r10, #-60]
-    ldr_lit r1, 0x080185c4
+    ldr_lit r2, 0x080185c4
     b       .Ls264
     at      0x080185b4
 @ literal pool
@@ -334,36 +334,36 @@
     .word   0x02000a80
 .Ls264:
     add     r12, r1, #139
-    cmp     r0, r4
+    cmp     r0, r6
     rsb     r6, r8, r7
     bge     .Ls269
     sub     r3, r11, r6, lsl #29
 .Ls269:
+    strh    r12, [r2, #20]
     mov     r2, r10
-    strh    r12, [r10, #20]
-    cmp     r6, r5
+    add     r1, r6, #186
     ldr     r12, [r10, r4]
-    strh    r6, [r10, r4]
+    strh    r12, [r10, r4]
     add     r8, r9, r8, asr #18
     str     r3, [r10, r4]
     ldr     r12, [r10, r4]
     add     r6, r3, r6
-    str     r0, [r10, #-56]
-    rsb     r8, r11, r12
+    str     r1, [r10, #-56]
+    rsb     r8, r8, r12
     ldr_lit r0, 0x08018848
     add     r3, r4, #186
-    str     r5, [r10, #-52]
+    str     r3, [r10, #-52]
     cmp     r12, #9
     ble     .Ls286
     ldrb    r7, [r10, #40]
 .Ls286:
-    add     r1, r6, #186
+    cmp     r6, r5
     ble     .Ls289
-    mul     r8, r7, r4
+    mul     r8, r7, r8
 .Ls289:
-    str     r5, [r10, #-88]
+    str     r8, [r10, #-88]
     ldrh    r12, [r10, #46]
-    ldr     r2, [r10, #-48]
+    ldr     r2, [r2, #-48]
     ldr     r8, [r10, r4]
     tst     r3, #0x15000
     add     r1, r8, #120
@@ -371,22 +371,22 @@
     strh    r12, [r10, #106]
     cmp     r12, r10, asr #24
     and     r4, r0, #0x7c
-    rsb     r12, r2, r4
+    rsb     r12, r2, r1
     ldrh    r1, [r10, r4]
     add     r8, r9, #164
     ldr     r8, [r10, r4]
-    add     r12, r9, r11
+    add     r12, r12, r11
     ldr     r0, [r10, #-72]
     ldrsh   r3, [r10, r4]
     ldrsh   r1, [r10, #74]
     cmp     r4, r7
-    ldr     r12, [r10, #-116]
+    ldr     r0, [r10, #-116]
     bne     .Ls313
     ldr     r0, [r10, r4]
     and     r0, r11, r7, asr #1
     add     r7, r9, #37
 .Ls313:
-    mla     r12, r6, r3, r6
+    mla     r12, r6, r3, r12
     ldr     r0, [r10, r4]
     rsb     r6, r6, #0x3b0
     add     r7, r6, #17
