@@ -384,7 +384,11 @@ TEST(SetEightArm, ResumedAfterEveryBudgetStop) {
 //    through: word +44 (0x02000aac) gets word -96 (0x02000a20), r3 =
 //    5 + ((r7 - r6) << 3) with the entry r6 and r7, and r6 = r11 AND r8 =
 //    (entry sp - 4) AND 0x02000a85; otherwise r3 = entry r6 + 0x40 and
-//    r6 = r7 - r6. Three instructions more up to +0x84.
+//    r6 = r7 - r6. Three instructions more up to +0x84. Either way, with
+//    the flags clear at entry the CMPNE at +0x10 runs: r9 (0x99) below
+//    r11 (entry sp - 4) sets N, so the BPL falls through, word -20
+//    (0x02000a6c) gets the entry r2 and r2 = r0 + r9 = 0xa0 goes to word -60
+//    (0x02000a44); word +72 (0x02000ac8) gets the middle, 0x02000a80.
 TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
     cart::machine_ptr p = replica::boot_replica();
     ASSERT_TRUE(p);
@@ -430,6 +434,9 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
                 EXPECT_EQ(rd32(m, 0x02000aac), equal ? 0x11110020u : 0x111100acu);
                 EXPECT_EQ(m->regs[3], equal ? 5 + ((r7 - r6) << 3) : r6 + 0x40);
                 EXPECT_EQ(m->regs[6], equal ? ((sp - 4) & 0x02000a85u) : r7 - r6);
+                EXPECT_EQ(rd32(m, 0x02000a6c), 0x22u);
+                EXPECT_EQ(rd32(m, 0x02000a44), 7u + 0x99u);
+                EXPECT_EQ(rd32(m, 0x02000ac8), 0x02000a80u);
             }
             EXPECT_EQ(steps[1], steps[0] + 3);
         }
