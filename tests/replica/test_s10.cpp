@@ -307,6 +307,38 @@ std::vector<step_case> step_cases() {
                      w8(m, scratch + 0x3ae0 + 14, 2), w16(m, scratch + 0x3a08, 0);
                      for (int k = 0; k < 40; ++k) w16(m, scratch + 0x3b40 + 2 * k, 0x7fff);
                  }, 8 + 34 + 1059 + 5, [](machine* m) { EXPECT_EQ(r16(m, scratch + 0x3b40 + 384), 0x6f7bu); }});
+    // Class values of 32 and above: byte 15 of the entry decides from 32 to
+    // 63, byte 16 above 63; the record and the choice take 38 steps, 39 when
+    // the byte matches. The bytes the class does not select would give
+    // another mode. Source 0x7fff: mode 1 lowers each field to 27 with no
+    // floor (1,059 steps); source 0: mode 2 raises low and middle to 2 with
+    // no ceiling (1,013); mode 0 copies (297).
+    struct fade_case {
+        int16_t h;
+        uint8_t b14, b15, b16;
+        uint16_t source;
+        int64_t steps;
+        uint16_t destination;
+    };
+    for (const fade_case& f : std::vector<fade_case>{
+             {32, 2, 9, 6, 0x7fff, 8 + 38 + 297 + 5, 0x7fff},
+             {40, 6, 2, 9, 0x7fff, 8 + 39 + 1059 + 5, 0x6f7b},
+             {63, 6, 4, 6, 0x7fff, 8 + 39 + 1059 + 5, 0x6f7b},
+             {64, 6, 9, 2, 0x7fff, 8 + 39 + 1059 + 5, 0x6f7b},
+             {100, 2, 2, 6, 0, 8 + 39 + 1013 + 5, 0x0042},
+             {1000, 6, 4, 4, 0x1234, 8 + 38 + 297 + 5, 0x1234},
+         }) {
+        v.push_back({"palette fade, class 32 and above", 0x0800841c, {0}, [f](machine* m) {
+                         w32(m, scratch + 0x3a00, 1), w32(m, scratch + 0x3a04, scratch + 0x3ae0);
+                         w16(m, scratch + 0x3a10 + 0x42, static_cast<uint16_t>(f.h)), w16(m, scratch + 0x3a10 + 0x38, 0);
+                         w8(m, scratch + 0x3ae0 + 14, f.b14), w8(m, scratch + 0x3ae0 + 15, f.b15);
+                         w8(m, scratch + 0x3ae0 + 16, f.b16), w16(m, scratch + 0x3a08, 0);
+                         for (int k = 0; k < 40; ++k) w16(m, scratch + 0x3b40 + 2 * k, f.source);
+                     }, f.steps, [f](machine* m) {
+                         EXPECT_EQ(r16(m, scratch + 0x3b40 + 384), f.destination) << f.h;
+                         EXPECT_EQ(r16(m, scratch + 0x3b40 + 384 + 78), f.destination) << f.h;
+                     }});
+    }
     v.push_back({"block calls, selector 0", 0x080086c0, {3, 0}, nothing, 17, nothing});
     // Pointer call through the bx r0 veneer to the bx lr veneer and back:
     // five steps to the veneer, its bx, the target's bx, pop and bx.

@@ -29,15 +29,17 @@
     movs    r2, #0x42
     ldrsh   r3, [r1, r2]            @ h, the class value
     adds    r4, r0, #0
-    adds    r5, r1, #0              @ the record, kept for its index
+    adds    r6, r3, #0              @ h, kept: blocks 2 and 3 take r3
     movs    r2, #0x38
-    ldrsh   r2, [r5, r2]            @ mode-table index
+    ldrsh   r0, [r1, r2]            @ mode-table index
     cmp     r3, #31
     bgt     2f
-    lsls    r1, r2, #3              @ h <= 31: byte 14
-    subs    r1, r1, r2
+    adds    r2, r0, #0              @ h <= 31: byte 14; the index, kept
+    movs    r7, #0                  @ mode 0 unless byte 14 matches
     ldr_lit r0, 0x080085d4
     ldr     r0, [r0, #0]            @ mode-table pointer word
+    lsls    r1, r2, #3
+    subs    r1, r1, r2
     lsls    r1, r1, #2              @ 28 times the index
     adds    r0, r0, r1
     ldrb    r0, [r0, #14]
@@ -47,22 +49,21 @@
 1:  cmp     r0, #6
     bne     2f
     movs    r7, #2
-    at      0x08008464
+    at      0x08008468
 2:  adds    r0, r3, #0              @ 32 <= h <= 63?
     subs    r0, #32
-    adds    r6, r3, #0              @ h for the test of h > 63
-    movs    r2, #0
     cmp     r0, #31
     bhi     3f
     movs    r0, #100                @ byte 15
-    mov     r1, r8
-    muls    r0, r1
-    adds    r0, r0, r4
+    mov     r3, r8
+    muls    r0, r3
+    adds    r0, r0, r4              @ the record again
     movs    r1, #0x38
-    ldrsh   r1, [r0, r1]            @ the index again
-    lsls    r2, r1, #3
+    ldrsh   r0, [r0, r1]            @ the index again
+    adds    r1, r0, #0              @ kept
     ldr_lit r0, 0x080085d4
     ldr     r0, [r0, #0]            @ the pointer word again
+    lsls    r2, r1, #3
     subs    r2, r2, r1
     lsls    r2, r2, #2
     adds    r0, r0, r2
@@ -73,19 +74,19 @@
 1:  cmp     r0, #4
     bne     3f
     movs    r7, #1
-    adds    r0, r3, #0
     at      0x08008498
 3:  cmp     r6, #63                 @ h > 63?
     ble     4f
     movs    r0, #100                @ byte 16
-    mov     r1, r8
-    muls    r0, r1
+    mov     r3, r8
+    muls    r0, r3
     adds    r0, r0, r4
     movs    r1, #0x38
-    ldrsh   r1, [r0, r1]
-    lsls    r2, r1, #3
+    ldrsh   r0, [r0, r1]
+    adds    r1, r0, #0
     ldr_lit r0, 0x080085d4
     ldr     r0, [r0, #0]
+    lsls    r2, r1, #3
     subs    r2, r2, r1
     lsls    r2, r2, #2
     adds    r0, r0, r2
@@ -96,7 +97,6 @@
 1:  cmp     r0, #6
     bne     4f
     movs    r7, #2
-    adds    r0, r3, #0
     at      0x080084c4
 4:  cmp     r7, #0                  @ mode 0: copy
     bne     5f
