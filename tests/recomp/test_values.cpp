@@ -198,6 +198,33 @@ TEST(Values, FactsParse) {
 
 // What single instructions do to the values, one small routine each (from
 // 0x08000400 on, 0x40 apart), read before the instruction at an offset.
+// Writes each routine 0x40 bytes after the one before, from g, and returns
+// the description naming them; with bl_pairs, two zero halfwords at +4 and
+// +6 of a Thumb routine are a BL pair to the next routine.
+template <class Routines>
+std::string lay_out(image_builder& b, uint32_t g, const Routines& routines, bool bl_pairs = false) {
+    std::string text;
+    uint32_t at = g;
+    for (const auto& r : routines) {
+        uint32_t pc = at;
+        for (uint32_t c : r.code) {
+            if (r.thumb) {
+                if (bl_pairs && c == 0) c = pc == at + 4 ? t_bl_high(pc, at + 0x40) : t_bl_low(pc - 2, at + 0x40);
+                b.thumb(pc, {static_cast<uint16_t>(c)});
+                pc += 2;
+            } else {
+                b.arm(pc, {c});
+                pc += 4;
+            }
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "fn_%08x_%d\n", at, r.thumb ? 1 : 0);
+        text += name;
+        at += 0x40;
+    }
+    return text;
+}
+
 TEST(Values, InstructionByInstruction) {
     using gv = recomp::guest_value;
     struct check {
@@ -281,25 +308,7 @@ TEST(Values, InstructionByInstruction) {
          {{13, unknown}}},
     };
     image_builder b;
-    std::string text;
-    uint32_t at = g;
-    for (const routine& r : routines) {
-        uint32_t pc = at;
-        for (uint32_t c : r.code) {
-            if (r.thumb) {
-                b.thumb(pc, {static_cast<uint16_t>(c)});
-                pc += 2;
-            } else {
-                b.arm(pc, {c});
-                pc += 4;
-            }
-        }
-        char name[32];
-        std::snprintf(name, sizeof name, "fn_%08x_%d\n", at, r.thumb ? 1 : 0);
-        text += name;
-        at += 0x40;
-    }
-    ASSERT_EQ(b.analyse(text), std::vector<std::string>{});
+    ASSERT_EQ(b.analyse(lay_out(b, g, routines)), std::vector<std::string>{});
     recomp::value_checker values(b.desc, b.a);
     for (size_t i = 0; i < std::size(routines); ++i) {
         const routine& r = routines[i];
@@ -468,27 +477,8 @@ TEST(Values, CompareAndBranch) {
         {"bx lr", true, {ret}, {}},
     };
     image_builder b;
-    std::string text;
-    uint32_t at = g;
-    for (const routine& r : routines) {
-        uint32_t pc = at;
-        for (uint32_t c : r.code) {
-            if (r.thumb) {
-                // A BL pair (written as two zeros) goes to the next routine.
-                if (c == 0) c = pc == at + 4 ? t_bl_high(pc, at + 0x40) : t_bl_low(pc - 2, at + 0x40);
-                b.thumb(pc, {static_cast<uint16_t>(c)});
-                pc += 2;
-            } else {
-                b.arm(pc, {c});
-                pc += 4;
-            }
-        }
-        char name[32];
-        std::snprintf(name, sizeof name, "fn_%08x_%d\n", at, r.thumb ? 1 : 0);
-        text += name;
-        at += 0x40;
-    }
-    ASSERT_EQ(b.analyse(text), std::vector<std::string>{});
+    // A BL pair (written as two zeros) goes to the next routine.
+    ASSERT_EQ(b.analyse(lay_out(b, g, routines, true)), std::vector<std::string>{});
     recomp::value_checker values(b.desc, b.a);
     for (size_t i = 0; i < std::size(routines); ++i) {
         const routine& r = routines[i];
