@@ -13,6 +13,21 @@
 @ ANDed with 0x7c. r7 (5 where it is set) is the small index scaled by
 @ LSL #2 or LSL #4. Loop counters count down to 0, or up to the bound that the
 @ closing compare names.
+@
+@ Every loaded word and computed value feeds a later store, store index,
+@ compare that a conditional instruction reads, or the returned r0 and r1;
+@ r10 is only ever loaded from the pool, r11 (the frame pointer) is also read
+@ as a value, and r9 counts the two passes of each loop. The opening stretch
+@ (W the middle, [x] the word at W + x): unless the entry flags are LS,
+@ [-88] = 4 * entry r4 + entry r6 + 149. The halfword at W + 122 = the low
+@ half of [0x40] when the entry flags are GE; the halfword at W + 66 = the low
+@ half of [116]; [-12] = [-72]; [-80] = [-128]; [-108] = W + 238, or the
+@ frame pointer times (entry r2 + 2 * entry r7), plus 238, when the first
+@ store ran; [-60] = W. Unless [52] is 60, r1 = [-128] * the frame pointer,
+@ and the byte at W + r5 = the low byte of r3 + r1, where r5 = ([-24] + 239)
+@ AND 0x7c when [-64] + 176 is above W >> 3 (else ([-64] + 176) AND 0x7c),
+@ and r3 = the halfword at W + 0x4e, or 2 when the entry flags are LE;
+@ [-16] = [-96].
 
     .include "replica.inc"
     routine fn_080165bc_0
