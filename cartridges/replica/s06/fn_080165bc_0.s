@@ -16,7 +16,8 @@
 @
 @ Every loaded word and computed value feeds a later store, store index,
 @ compare that a conditional instruction reads, or the returned r0 and r1;
-@ r10 is only ever loaded from the pool, r11 (the frame pointer) is also read
+@ r10 is only ever loaded from the pool (in the first loop, other registers
+@ loaded from it serve as bases too), r11 (the frame pointer) is also read
 @ as a value, and r9 counts the two passes of each loop. The opening stretch
 @ (W the middle, [x] the word at W + x): unless the entry flags are LS,
 @ [-88] = 4 * entry r4 + entry r6 + 149. The halfword at W + 122 = the low
@@ -158,7 +159,7 @@
     mov     r0, #61
     ldr_lit r10, 0x080169ec
     ldr_lit r0, 0x080169f0
-    ldr     r0, [r10, #-12]
+    ldr     r0, [r0, #-12]
     ldr     r3, [r10, r5]
     ldrhle  r1, [r10, #86]
     ldr     r12, [r10, #124]
@@ -187,12 +188,12 @@
     ldr_lit r0, 0x080169e0
     mul     r4, r2, r3
     ldrsh   r12, [r10, #126]
-    ldr     r1, [r10, #-96]
+    ldr     r1, [r8, #-96]
     ldr_lit r10, 0x080169e4
     add     r6, r0, r4
     ldr_lit r0, 0x080169bc
-    ldr     r3, [r10, r5]
-    mul     r2, r8, r1
+    ldr     r3, [r0, r5]
+    mul     r2, r12, r1
     ldr_lit r12, 0x080169dc
     mov     r1, #227
     ldr_lit r4, 0x080169c8
