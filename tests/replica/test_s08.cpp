@@ -556,6 +556,47 @@ TEST(SetEightArm, StoresAndReturnsFollowTheRoutinesDefinitions) {
     }
 }
 
+// The opening stretch of 0x080165bc and its copy 0x03002340, up to the store
+// at 0x08016680 (W = 0x02000980 the window's middle, [x] the word at W + x,
+// seeded 0x11110080 + x). Entered with the flags clear: the BLS skips the
+// store to [-88]; the STRHGE runs and the MOVLE does not, so r3 keeps the
+// halfword at W + 0x4e (0x1111). [-108] = W + 238 (the literal word plus 238),
+// [-12] = [-72], [-80] = [-128], [-60] = W; the halfword at W + 122 = the low
+// half of [0x40], the halfword at W + 66 = the low half of [116]; the compare
+// of [52] with 60 is not equal, so the BNE skips the ADD and r1 keeps
+// [-128] * r11, whose low half is 0; [-24] + 68 + 108 is above W >> 3, so the
+// BLS falls through and r5 = ([-24] + 239) AND 0x7c = 0x54; the byte at
+// W + 0x54 = the low byte of r3 + r1 = 0x11; [-16] = [-96].
+TEST(SetEightArm, OpeningStoresFollowTheWindowWords) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03002340, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    const std::vector<uint32_t> regs = {7, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb};
+    const uint32_t w = 0x02000980;
+    auto seed = [](int32_t x) { return 0x11110080u + static_cast<uint32_t>(x); };
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        for (const uint32_t entry : {0x080165bcu, 0x03002340u}) {
+            SCOPED_TRACE(testing::Message() << std::hex << entry);
+            if (entry == 0x03002340) put(m, block_2340);
+            for (uint32_t i = 0; i < 256; i += 4) wr32(m, 0x02000900 + i, 0x11110000 + i);
+            replica::prepare_call(m, entry, regs);
+            ASSERT_GT(replica::run_to(m, entry + 0xc8, how, 1000), 0);
+            EXPECT_EQ(m->regs[3], 0x1111u);
+            EXPECT_EQ(m->regs[5], 0x54u);
+            EXPECT_EQ(rd32(m, w - 88), seed(-88));
+            EXPECT_EQ(rd32(m, w - 108), w + 238);
+            EXPECT_EQ(rd32(m, w - 12), seed(-72));
+            EXPECT_EQ(rd32(m, w - 80), seed(-128));
+            EXPECT_EQ(rd32(m, w - 60), w);
+            EXPECT_EQ(rd32(m, w + 120), (0xc0u << 16) | (seed(120) & 0xffff));
+            EXPECT_EQ(rd32(m, w + 64), (0xf4u << 16) | (seed(64) & 0xffff));
+            EXPECT_EQ(rd32(m, w + 0x54), (seed(0x54) & ~0xffu) | 0x11);
+            EXPECT_EQ(rd32(m, w - 16), seed(-96));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The Thumb buffer routines, run from their copies on data of this set: the
 // literal words of the copy are moved (the guards do not cover them).
