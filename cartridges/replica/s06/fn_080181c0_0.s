@@ -41,6 +41,9 @@
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
+@  - Close: r4 = the middle AND 0x7c (0), word -96 gets it; it returns
+@    r0 = r4 << 15 and r1 = r2 + ((r4 AND r9) >> 9), r2 the middle unless the
+@    TST of ([-24] AND ((middle + 219) << 9)) with 0x34000 leaves GE false.
 
     .include "replica.inc"
     routine fn_080181c0_0
