@@ -473,11 +473,13 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    [-24], r6 = 121 - ([-52] + 251) = 0xeeeeff32.
 //  - Sixth loop: r7 = r1 = [0x40] = 0x1111008c is not below 146, so r8 goes
 //    unchanged to word +96; r3 = NOT [0x40] = 0xeeeeff73.
-//  - The close: r4 = W AND 0x7c = 0, so r0 = r4 << 15 = 0 and r1 = r2 +
-//    ((r4 AND r9) >> 9) = r2. r8 = [-24] AND ((W + 219) << 9) = 0x00100000
-//    has no bit of 0x34000: Z set, N clear and V clear (from 0 - 98), so r2
-//    keeps the middle (BGE), the BNE falls through: word -20 = W + 12, word
-//    -44 = r7 = [116]; word -96 gets r4 = 0.
+//  - The close: r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
+//    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
+//    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
+//    = W + 12, word -44 = r7 = [116]) and the BLE takes r6 = r1 + r0 = 0 +
+//    h[92] (r1 = r8 AND (0xdc ASR 25)). Word -96 gets r4 = 0; r0 = [-40] << 15
+//    = 0x111100c0 << 15 and r1 = r2 + (([80] AND (0xdc - 0) AND h[18]) >> 9)
+//    = W + ((0x11110050 AND 0xdc AND 0x1111) >> 9) = W + (0x10 >> 9) = W.
 TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     cart::machine_ptr p = replica::boot_replica();
     ASSERT_TRUE(p);
@@ -525,7 +527,7 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(m->regs[12], 0x11110074u);
 
                 ASSERT_GT(run(e.entry, word, sentinel, how), 0);
-                EXPECT_EQ(m->regs[0], 0u);
+                EXPECT_EQ(m->regs[0], 0x80600000u);
                 EXPECT_EQ(m->regs[1], w);
                 EXPECT_EQ(rd32(m, w - 20), w + 12);
                 EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
