@@ -473,7 +473,8 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    [-24], r6 = 121 - ([-52] + 251) = 0xeeeeff32.
 //  - Sixth loop: r7 = r1 = [0x40] = 0x1111008c is not below 146, so r8 goes
 //    unchanged to word +96; r3 = NOT [0x40] = 0xeeeeff73.
-//  - The close: r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
+//  - The close: r10 (W) is not 48, so the CMPEQ is skipped and the BNE
+//    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
 //    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
 //    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
 //    = W + 12, word -44 = r7 = [116]) and the BLE takes r6 = r1 + r0 = 0 +
@@ -532,6 +533,7 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(rd32(m, w - 20), w + 12);
                 EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
                 EXPECT_EQ(rd32(m, w - 96), 0u);
+                EXPECT_EQ(rd32(m, w + 48), 0x11110014u);
             }
         }
     }
