@@ -443,6 +443,102 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
     }
 }
 
+// 0x080181c0 past its entry, in the cartridge routine and both copies (W =
+// 0x02000a80 the window's middle, [x] the word at W + x, h[x] the halfword;
+// words seeded with 0x11110080 + x; entered as above with word +0 not 109, so
+// r3 = 0x140 and r6 = 0x245 ahead of the first loop).
+//  - First loop: r0 = [0x40] + (0x140 ASR 11) = 0x111100c0 is not 138 and
+//    r6 (0x247, 0x248) is above 100, so both passes store the low half of
+//    [-32] at h[0x40]: [0x40] = 0x11110060; r12 = 172 - 0x111100c0 + 2 + 1 =
+//    0xeeeeffef. Word -40 gets r0, word -92 the middle.
+//  - Second loop: r7 = W * [-32] (0x11110060), r3 = [-48] = 0x11110050 is
+//    above 191, so r0 = r2 + 6 and r2 = r7 AND r2: word -36 = r7 AND W,
+//    h[80] = 0x0050. h[78] holds 0x0a80 since the entry, so r3 + [76] =
+//    0x11110050 + 0x0a8000cc is not negative: word -120 gets r4 (0x40) and,
+//    the sum not zero, word -28 = r12 + 245 = 0xeeef00e4; word -104 = [76].
+//  - Third loop: r0 = h[104] + 200 = 0x80 + 200 (the strb put 0x80 at byte
+//    +104); r12 = (r12 ASR 27) - r0 from [0x40]: 2 - 0x148 = 0xfffffeba,
+//    then -1 - 0x148 = 0xfffffeb7, the last word -84; word -92 = [96] =
+//    0x111100e0; r6 ends (-244) + 63 = -181, not above 51.
+//  - Fourth loop: r7 = r12 AND ((r11 + 190) << 31) = 0 (r11 is even), so
+//    [96] = 0 and r6 = 0, not above 6; h[0x40] = [-72] * h[0x40] + r3
+//    (0x11110060): 0x1560, then 0xad60.
+//  - After it h[0x40] gets the low halves of [12] + 0x22c0000 (0x008c),
+//    then 32 - (0x40 + 223), then the 0x008c read back; r1 = 0xff01, the
+//    halfword between them; h[56] = the low half of word -104 (0x00cc).
+//  - Fifth loop: word -4 = 0x8c (the second pass stores the first pass's
+//    h[0x40]), h[122] = 0x00cc; r12 = 0x8c, r8 = byte +21 = 0.
+//  - After it r2 = (0x8c + 53) AND 0 = 0, r7 = byte +0x40 = 0x8c and, r12 +
+//    0x7c00000 not zero, r8 = NOT (r2 + r7) = 0xffffff73; r12 = [-12], r0 =
+//    [-24], r6 = 121 - ([-52] + 251) = 0xeeeeff32.
+//  - Sixth loop: r7 = r1 = [0x40] = 0x1111008c is not below 146, so r8 goes
+//    unchanged to word +96; r3 = NOT [0x40] = 0xeeeeff73.
+//  - The close: r10 (W) is not 48, so the CMPEQ is skipped and the BNE
+//    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
+//    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
+//    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
+//    = W + 12, word -44 = r7 = [116]) and the BLE takes r6 = r1 + r0 = 0 +
+//    h[92] (r1 = r8 AND (0xdc ASR 25)). Word -96 gets r4 = 0; r0 = [-40] << 15
+//    = 0x111100c0 << 15 and r1 = r2 + (([80] AND (0xdc - 0) AND h[18]) >> 9)
+//    = W + ((0x11110050 AND 0xdc AND 0x1111) >> 9) = W + (0x10 >> 9) = W.
+TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
+    cart::machine_ptr p = replica::boot_replica();
+    ASSERT_TRUE(p);
+    machine* m = p.get();
+    if (!translated(m, 0x03005a8c, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
+    const uint32_t w = 0x02000a80;
+    const std::vector<uint32_t> regs = {7, 0x11, 0x22, 0x33, 0x44, 0x55, 0x100, 0x345, 0x88, 0x99, 0xaa, 0xbb};
+    auto run = [&](uint32_t entry, uint32_t word, uint32_t stop, cart::mode how) {
+        for (uint32_t i = 0; i < 256; i += 4) wr32(m, w - 0x80 + i, 0x11110000 + i);
+        wr32(m, w, word);
+        replica::prepare_call(m, entry, regs);
+        return replica::run_to(m, stop, how, 5000);
+    };
+    struct place {
+        uint32_t entry;
+        block copy;
+    };
+    for (cart::mode how : {cart::mode::dispatch, cart::mode::interpreter}) {
+        for (const place& e : {place{0x080181c0, {}}, place{0x03000e00, block_0e00}, place{0x03005a8c, block_5830}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << e.entry);
+            if (e.copy.bytes) put(m, e.copy);
+            for (uint32_t word : {108u, 0u, 0x1000006du}) {
+                SCOPED_TRACE(testing::Message() << "word " << std::hex << word);
+                ASSERT_GT(run(e.entry, word, e.entry + 0x338, how), 0);  // the first load after the sixth loop
+                EXPECT_EQ(rd32(m, w - 40), 0x111100c0u);
+                EXPECT_EQ(rd32(m, w - 36), (w * 0x11110060u) & w);
+                EXPECT_EQ(rd32(m, w + 80), 0x11110050u);
+                EXPECT_EQ(rd32(m, w - 120), 0x40u);
+                EXPECT_EQ(rd32(m, w - 28), 0xeeef00e4u);
+                EXPECT_EQ(rd32(m, w - 104), 0x0a8000ccu);
+                EXPECT_EQ(rd32(m, w - 84), 0xfffffeb7u);
+                EXPECT_EQ(rd32(m, w - 92), 0x111100e0u);
+                EXPECT_EQ(rd32(m, w + 56), 0x111100ccu);
+                EXPECT_EQ(rd32(m, w + 0x40), 0x1111008cu);
+                EXPECT_EQ(rd32(m, w - 4), 0x8cu);
+                EXPECT_EQ(rd32(m, w + 120), 0x00cc00f8u);
+                EXPECT_EQ(rd32(m, w + 96), 0xffffff73u);
+                EXPECT_EQ(m->regs[0], 0x11110068u);
+                EXPECT_EQ(m->regs[1], 0x1111008cu);
+                EXPECT_EQ(m->regs[2], 0u);
+                EXPECT_EQ(m->regs[3], 0xeeeeff73u);
+                EXPECT_EQ(m->regs[6], 0xeeeeff32u);
+                EXPECT_EQ(m->regs[7], 0x1111008cu);
+                EXPECT_EQ(m->regs[8], 0xffffff73u);
+                EXPECT_EQ(m->regs[12], 0x11110074u);
+
+                ASSERT_GT(run(e.entry, word, sentinel, how), 0);
+                EXPECT_EQ(m->regs[0], 0x80600000u);
+                EXPECT_EQ(m->regs[1], w);
+                EXPECT_EQ(rd32(m, w - 20), w + 12);
+                EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
+                EXPECT_EQ(rd32(m, w - 96), 0u);
+                EXPECT_EQ(rd32(m, w + 48), 0x11110014u);
+            }
+        }
+    }
+}
+
 // The close of 0x080076f4 and its copy: r4 = word -64 & 0x7c indexes the
 // window, r1 = that word, r0 = (5 + word -64) & r1, word -12 = word -64 & 0x7c;
 // a word of 160 skips the two stores before, so word +76 keeps the 5 stored

@@ -41,6 +41,11 @@
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
+@  - Close: word +48 gets word -108, or word -88 when r10 is 48 and the
+@    CMPEQ finds r0 = r7 ASR 26; r4 = the middle AND 0x7c (0), word -96
+@    gets it; it returns r0 = word -40 << 15 and r1 = r2 + ((word +80 AND
+@    (r6 - r4) AND the halfword at +18) >> 9), r2 the middle unless the TST
+@    of ([-24] AND ((middle + 219) << 9)) with 0x34000 leaves GE false.
 
     .include "replica.inc"
     routine fn_080181c0_0
@@ -412,7 +417,7 @@
     bne     .Ls338
     ldr     r12, [r10, #-88]
 .Ls338:
-    str     r8, [r10, #48]
+    str     r12, [r10, #48]
     ldr     r12, [r10, #-28]
     str     r7, [r10, r4]
     ldr     r6, [r10, #-88]
@@ -487,11 +492,11 @@
     rsb     r0, r4, r6
     ldr     r1, [r10, #-40]
     ldrh    r3, [r10, #18]
-    and     r8, r0, r9
+    and     r8, r0, r3
     strh    r7, [r10, #122]
     ldr     r12, [r10, r5, lsl #4]
-    mov     r0, r4, lsl #15
-    and     r12, r4, r9
+    mov     r0, r1, lsl #15
+    and     r12, r12, r8
     moveq   r8, #159
     add     r7, r6, #175
     ldr     r1, [r10, r5, lsl #4]
