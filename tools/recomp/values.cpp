@@ -616,6 +616,29 @@ bool merge(value_state& to, const value_state& in) {
     return changed;
 }
 
+// Runs one instruction on machine m, whose state is `before`: its own effect,
+// a store through SP where SP is not known (any word may be hit), what the
+// flags tell, and with keeps >= 0 the call it makes, callee the described
+// callee or null. entering is the state before the call, taken the state
+// with the instruction carried out (a conditional ARM instruction then meets
+// the state before it).
+value_state execute(machine& m, const instruction& ins, const value_state& before, int keeps,
+                    const values_found* callee, value_state* entering = nullptr, value_state* taken = nullptr) {
+    const gv sp = before.r[sp_reg];
+    const bool sp_known = sp.kind == gv::entry && sp.reg == sp_reg;
+    if (ins.thumb)
+        m.thumb(ins);
+    else
+        m.arm(ins);
+    if (!sp_known && stores_through_sp(ins)) m.s.stack.clear();
+    m.flags(ins, before);
+    if (entering) *entering = m.s;
+    if (keeps >= 0) m.call(keeps, sp_known, callee);
+    if (taken) *taken = m.s;
+    if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, before);
+    return m.s;
+}
+
 // The depth below the entry SP that a state's SP lies at, when known.
 void note_depth(const value_state& s, values_found& f) {
     const gv& sp = s.r[sp_reg];
@@ -885,26 +908,15 @@ const values_found& value_checker::of(size_t index) {
                     value_state* entering = nullptr) {
         const instruction& ins = *code[i];
         machine m{a_.img, displacement[i], in[i], noted};
-        const gv sp = in[i].r[sp_reg];
-        const bool sp_known = sp.kind == gv::entry && sp.reg == sp_reg;
         if (noting) {
             m.wrote = &f;
             // A store through SP where SP is not known may write any word.
-            if (!sp_known && stores_through_sp(ins)) f.writes_any = true;
+            const gv sp = in[i].r[sp_reg];
+            if (!(sp.kind == gv::entry && sp.reg == sp_reg) && stores_through_sp(ins)) f.writes_any = true;
         }
-        if (ins.thumb)
-            m.thumb(ins);
-        else
-            m.arm(ins);
-        // Where SP is not known, a store through it may hit any word.
-        if (!sp_known && stores_through_sp(ins)) m.s.stack.clear();
-        m.flags(ins, in[i]);
-        if (entering) *entering = m.s;
-        if (keeps[i] >= 0) m.call(keeps[i], sp_known, described[i]);
+        const value_state out = execute(m, ins, in[i], keeps[i], described[i], entering, taken);
         if (jump) *jump = m.jump;
-        if (taken) *taken = m.s;
-        if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, in[i]);
-        return m.s;
+        return out;
     };
     if (n > 0) {
         in[0] = entry_state();
@@ -998,17 +1010,7 @@ value_state run_one(const image* img, const function_result& r, const instructio
                     uint16_t keeps, const values_found* callee) {
     uint16_t noted = 0;
     machine m{img, r.displacement, before, &noted};
-    const gv sp = before.r[sp_reg];
-    const bool sp_known = sp.kind == gv::entry && sp.reg == sp_reg;
-    if (ins.thumb)
-        m.thumb(ins);
-    else
-        m.arm(ins);
-    if (!sp_known && stores_through_sp(ins)) m.s.stack.clear();
-    m.flags(ins, before);
-    if ((ins.bl && !ins.bl_local) || ins.register_call) m.call(keeps, sp_known, callee);
-    if (!ins.thumb && ins.arm.cond != 14 && ins.arm.form != arm_form::never) merge(m.s, before);
-    return m.s;
+    return execute(m, ins, before, (ins.bl && !ins.bl_local) || ins.register_call ? keeps : -1, callee);
 }
 
 }  // namespace
