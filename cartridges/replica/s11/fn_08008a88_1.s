@@ -249,12 +249,12 @@
     movs    r0, #1
     bl      0x0800d290
     bl      0x0800d37c
-    ldr_lit r3, 0x08008c44
-    strh    r4, [r3, #16]
-    ands    r3, r4
-    ldr_lit r6, 0x08008c48
-    ldr     r2, [r6, #20]
-    orrs    r3, r2
+    ldr_lit r3, 0x08008c44          @ the third record's word at 20,
+    ldr     r2, [r3, #20]           @ masked by the halfword (r4) and mixed
+    ands    r2, r4                  @ with the record's address, into the
+    ldr_lit r6, 0x08008c48          @ fourth record's halfword at 16
+    orrs    r2, r3
+    strh    r2, [r6, #16]
     at      0x08008c38
     b       .Ljoin1
     at      0x08008c3a
@@ -606,7 +606,7 @@
 @ second switch, block 6
     at      0x08008eac
 .Lblk8008eac:
-    mov     r4, r8                  @ the state's record first
+    mov     r4, r8                  @ the state's address, noted by the tail
     movs    r0, #20                 @ the value drawn by the tail: 20 + 148,
     adds    r0, #148                @ and 169 on
     at      0x08008eb2
@@ -615,7 +615,7 @@
 @ second switch, block 7
     at      0x08008eb4
 .Lblk8008eb4:
-    ldr_lit r4, 0x08008ebc
+    ldr_lit r4, 0x08008ebc          @ the record, noted by the tail
     str     r4, [r4, #20]
     movs    r0, #57                 @ the value drawn by the tail: 57, 169 on
     at      0x08008eba
@@ -623,7 +623,8 @@
     at      0x08008ebc
     .word   0x02016fc4              @ record
 
-@ second switch, block 8, then the tail that blocks 6 and 7 share
+@ second switch, block 8, then the tail that blocks 6 and 7 share: it notes
+@ r4 at 8 in its record and draws the block's value
     at      0x08008ec0
 .Lblk8008ec0:
     ldr_lit r5, 0x08008ef0
@@ -638,11 +639,12 @@
     bl      0x0800d37c
     movs    r3, #155
     movs    r0, #94                 @ the value drawn by the tail: 94, 169 on
-    adds    r4, #162
+    adds    r4, #162                @ noted by the tail: the record's halfword
+                                    @ at 26 (11 unless its word reads 6), 162 on
     at      0x08008edc
 .Ltail2:
     ldr_lit r6, 0x08008ef4
-    str     r0, [r6, #8]            @ the value as it comes, noted in the record
+    str     r4, [r6, #8]            @ r4 as the block left it, noted in the record
     movs    r3, #131
     adds    r0, #169                @ r0: the block's value
     movs    r3, #7

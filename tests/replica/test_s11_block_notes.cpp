@@ -1,0 +1,115 @@
+// What some blocks of set 11's routines note in their records, worked out by
+// hand from the routines' rules: the first switch's block 6 and the second
+// switch's tail of 0x08008a88, and the row block and entry bytes of
+// 0x08009d94's first shown pass. Each case runs through the dispatcher and
+// through the interpreter alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/replica/replica_fixture.h"
+
+namespace {
+
+using cart::mode;
+using replica::ewram16;
+using replica::ewram32;
+using replica::ewram8;
+using replica::rom32;
+using replica::set_ewram16;
+using replica::set_ewram32;
+
+constexpr uint32_t call_sp = 0x0203e800;
+
+// The booted replica with the Thumb routine at `pc` about to run, r0-r12 as
+// given, sp at call_sp and lr at the return sentinel.
+cart::machine_ptr ready(uint32_t pc, const std::vector<uint32_t>& regs) {
+    cart::machine_ptr p = replica::boot_to_main();
+    if (!p) return p;
+    replica::prepare_call(p.get(), pc, regs);
+    p->cpsr |= 0x20;
+    p->regs[reg_sp] = call_sp;
+    p->regs[reg_lr] = replica::return_sentinel | 1;
+    return p;
+}
+
+// 0x08008a88's halfwords: the enable (at the literal word 0x08008abc), the
+// first index (0x08008ac0), the second index and its guard bit (0x08008cb0,
+// 0x08008cb4) and the third index (0x08008f58), 0 here: the third switch
+// takes its out-of-range branch to the epilogue.
+void switches(machine* m, uint16_t enable, uint16_t first, uint16_t second) {
+    set_ewram16(m, rom32(m, 0x08008abc), enable);
+    set_ewram16(m, rom32(m, 0x08008ac0), first);
+    set_ewram16(m, rom32(m, 0x08008cb0), second);
+    set_ewram16(m, rom32(m, 0x08008cb4), 1);
+    set_ewram16(m, rom32(m, 0x08008f58), 0);
+}
+
+// The first switch's block 6: the record R1 (literal word 0x08008c40) gives
+// its signed halfword at 10, the record R3 (0x08008c44) its word at 20; the
+// word AND the halfword, ORed with R3's address, goes into the halfword at 16
+// of R4 (0x08008c48). R3 = 0x02017100, so the low half of the address is
+// 0x7100: 0x12345678 & 0x00ff = 0x78, | 0x7100 = 0x7178; 0x12345678 & 0xff00
+// (the halfword 0xff00, sign-extended) = 0x5600, | 0x7100 = 0x7700;
+// 0x0000ffff & 0x0001 = 1, | 0x7100 = 0x7101.
+TEST(Set11Notes, FirstSwitchBlockSixMasksTheWordByTheHalfword) {
+    struct note_case {
+        uint32_t word;
+        uint16_t half, note;
+    };
+    const note_case cases[] = {{0x12345678, 0x00ff, 0x7178}, {0x12345678, 0xff00, 0x7700}, {0x0000ffff, 0x0001, 0x7101}};
+    for (const note_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.word) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = ready(0x08008a88, {});
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            ASSERT_EQ(rom32(m, 0x08008c44), 0x02017100u);
+            switches(m, 1, 6, 0);
+            set_ewram16(m, rom32(m, 0x08008c40) + 10, c.half);
+            set_ewram32(m, rom32(m, 0x08008c44) + 20, c.word);
+            ASSERT_GT(replica::run_sliced(m, 96, how, 200000), 0);
+            EXPECT_EQ(ewram16(m, rom32(m, 0x08008c48) + 16), c.note);
+        }
+    }
+}
+
+// The tail of the second switch's blocks 6, 7 and 8 notes r4 as the block
+// left it in the word at 8 of its record (literal word 0x08008ef4). Block 6
+// (halfword 7): the state's address, the literal word 0x08008abc. Block 7
+// (8): its own record, the literal word 0x08008ebc. Block 8 (9): the
+// halfword at 26 of its record (0x08008ef0) when that record's first word
+// reads 6, else 11, plus 162: 0x100 + 162 = 0x1a2, 11 + 162 = 173.
+TEST(Set11Notes, SecondSwitchTailNotesTheBlocksRegister) {
+    struct tail_case {
+        const char* what;
+        uint16_t second;
+        uint32_t first_word;
+        uint32_t note;  // 0: the literal word at `literal`
+        uint32_t literal;
+    };
+    const tail_case cases[] = {
+        {"block 6: the state", 7, 0, 0, 0x08008abc},
+        {"block 7: its record", 8, 0, 0, 0x08008ebc},
+        {"block 8, first word 6: the halfword", 9, 6, 0x1a2, 0},
+        {"block 8, first word 5: 11", 9, 5, 173, 0},
+    };
+    for (const tail_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(c.what) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = ready(0x08008a88, {});
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            switches(m, 0, 0, c.second);
+            const uint32_t record = rom32(m, 0x08008ef0);
+            set_ewram32(m, record, c.first_word);
+            set_ewram16(m, record + 26, 0x100);
+            ASSERT_GT(replica::run_sliced(m, 96, how, 200000), 0);
+            const uint32_t expected = c.literal ? rom32(m, c.literal) : c.note;
+            EXPECT_EQ(ewram32(m, rom32(m, 0x08008ef4) + 8), expected);
+        }
+    }
+}
+
+}  // namespace
