@@ -112,4 +112,49 @@ TEST(Set11Notes, SecondSwitchTailNotesTheBlocksRegister) {
     }
 }
 
+// 0x08009d94's first pass (counter 4) with its halfword set (0x30) and the
+// words 0x40 and 0x10 (distance 0x30): at the first call the row block
+// (literal word 0x08009f50) holds the record's (0x02014d40) signed halfword
+// 7 (at +14), the word at 40 (the first word, 0x40, noted by the pass) and,
+// at +12, the halfwords 2 to 4 added up and doubled: 2 * (3 + 5 + 7) = 30.
+// At the second call: halfwords 5 and 6 doubled (2 * -4, 2 * 9) and the +44
+// note, which the first pass takes from r5 as the prologue left it (r8 of
+// the caller). The distance 48 is within 240 and the halfword 48 within 0 to
+// 144, so the first test group shows the entry (the pointer word 0: the
+// record itself), whose bytes 20 and 21 get 0x40 and 14.
+TEST(Set11Notes, RowBlockAndEntryBytesOfTheFirstPass) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(how == mode::dispatch ? "dispatch" : "interpreter");
+        std::vector<uint32_t> regs(9, 0);
+        regs[8] = 0x0000abcd;
+        cart::machine_ptr p = ready(0x08009d94, regs);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x08009de0);
+        const uint32_t rows = rom32(m, 0x08009f50);
+        ASSERT_EQ(record, 0x02014d40u);
+        set_ewram16(m, rom32(m, 0x08009ddc) + 8, 0x30);
+        set_ewram32(m, rom32(m, 0x08009de8), 0x40);
+        set_ewram32(m, rom32(m, 0x08009dec), 0x10);
+        set_ewram32(m, rom32(m, 0x08009f54), 0);
+        set_ewram16(m, record + 4, 3);
+        set_ewram16(m, record + 6, 5);
+        set_ewram16(m, record + 8, 7);
+        set_ewram16(m, record + 10, 0xfffc);
+        set_ewram16(m, record + 12, 9);
+        set_ewram16(m, record + 14, 0xfffe);
+        ASSERT_GE(replica::run_to(m, 0x08009e2e, how, 200000), 0);
+        EXPECT_EQ(ewram32(m, rows + 0), 0xfffffffeu);
+        EXPECT_EQ(ewram32(m, rows + 4), 0x40u);
+        EXPECT_EQ(ewram32(m, rows + 12), 30u);
+        ASSERT_GE(replica::run_to(m, 0x08009e48, how, 200000), 0);
+        EXPECT_EQ(ewram32(m, rows + 0), 0xfffffff8u);
+        EXPECT_EQ(ewram32(m, rows + 4), 18u);
+        EXPECT_EQ(ewram32(m, rows + 8), 0x0000abcdu);
+        ASSERT_GE(replica::run_to(m, 0x08009efc, how, 200000), 0);
+        EXPECT_EQ(ewram8(m, record + 20), 0x40);
+        EXPECT_EQ(ewram8(m, record + 21), 14);
+    }
+}
+
 }  // namespace

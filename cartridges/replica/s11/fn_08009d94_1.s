@@ -5,8 +5,8 @@
 @ only when the counter's halfword is set and the distance (a word less
 @ another, made positive, at most 200) is in range; then fn_080164d0_1 draws
 @ rows 0 and 1, each after three words of the row block: for row 0 the
-@ halfword, the distance and the record's folded halfwords, for row 1 two
-@ more of its halfwords doubled and the record; the entry (at the clamped
+@ record's halfword 7, its word at 40 and its folded halfwords, for row 1 two
+@ more of its halfwords doubled and its +44 note; the entry (at the clamped
 @ pointer) gets eight halfwords; the twelve range tests of fn_080095e4_1
 @ decide whether it is shown; if so the entry gets eight bytes, among them a
 @ flip bit from the byte table, and the record's status word decides the
@@ -97,12 +97,12 @@
 .Lnear:
 
 @ the row block for fn_080164d0_1, three words before each row, stored as
-@ fn_080095e4_1 stores its own: row 0 gets the halfword, the distance and
-@ (at +12) the record's signed halfwords 2 to 4 added up and doubled (each
-@ offset in a register), row 1 the record's halfwords 5 and 6, doubled, and
-@ the record. Halfword 7 and five of the record's words are read as well,
-@ but not used (the pair stores its six words and nothing else, and its
-@ forms hold these operations)
+@ fn_080095e4_1 stores its own: row 0 gets the record's signed halfword 7,
+@ its word at 40 and (at +12) its signed halfwords 2 to 4 added up and
+@ doubled (each offset in a register), row 1 the record's halfwords 5 and 6,
+@ doubled, and its word at 44 (the +44 note). Three more of the record's
+@ words are read as well, but not used (the pair stores its six words and
+@ nothing else, and its forms hold these operations)
     movs    r1, #4
     ldrsh   r0, [r7, r1]            @ halfword 2
     movs    r3, #6
@@ -112,18 +112,18 @@
     ldrsh   r3, [r7, r3]            @ halfword 4
     adds    r0, r0, r3
     movs    r2, #14
-    ldrsh   r2, [r7, r2]
+    ldrsh   r2, [r7, r2]            @ halfword 7
     ldr     r1, [r7, #28]
     ldr     r1, [r7, #32]
     ldr     r1, [r7, #36]
-    ldr     r1, [r7, #40]
-    adds    r1, r0, #0
-    lsls    r1, r1, #1              @ the sum, doubled
-    adds    r3, r1, #0
+    ldr     r1, [r7, #40]           @ the word at 40
+    adds    r3, r0, #0
+    lsls    r3, r3, #1              @ the sum, doubled
+    adds    r0, r1, #0
     at      0x08009e24
     ldr_lit r4, 0x08009f50          @ the row block
-    str     r6, [r4, #0]
-    str     r5, [r4, #4]
+    str     r2, [r4, #0]            @ halfword 7,
+    str     r0, [r4, #4]            @ the word at 40
     str     r3, [r4, #12]           @ and the folded halfwords
     movs    r0, #0
     at      0x08009e2e
@@ -132,12 +132,12 @@
     ldrsh   r3, [r7, r3]            @ row 1: halfword 5,
     lsls    r3, r3, #1              @ doubled
     str     r3, [r4, #0]
-    ldr     r3, [r7, #44]
+    ldr     r1, [r7, #44]           @ the +44 note
     movs    r3, #12
     ldrsh   r3, [r7, r3]            @ halfword 6, doubled
     lsls    r3, r3, #1
     str     r3, [r4, #4]
-    str     r7, [r4, #8]            @ and the record (row 0 does without it)
+    str     r1, [r4, #8]            @ and the +44 note (row 0 does without it)
     movs    r0, #1
     at      0x08009e48
     bl      0x080164d0
@@ -241,9 +241,9 @@
     mov     r3, r12                 @ stretch's forms hold these operations)
     movs    r3, #196
     movs    r3, #0
-    movs    r3, #0x40
+    movs    r5, #0x40               @ the attribute bytes 0x40 and 14
     movs    r3, #233
-    movs    r3, #14
+    movs    r6, #14
     cmp     r1, #0
     at      0x08009ef4
     beq     .Lnoflip
@@ -252,12 +252,12 @@
 .Lnoflip:
 
 @ eight attribute bytes into the entry, as fn_080095e4_1 stores them (the
-@ distance and the halfword, low bytes; then high bytes of the two notes the
+@ constants 0x40 and 14, moved into r5 and r6 above; then high bytes of the two notes the
 @ third group last wrote, at +20 and +24; the counter, the byte table's
 @ byte 8, the flip bit, and the first word's note and the +44 note masked by
 @ each other), then r6 takes the mark 199 and the record's status word is read
-    strb    r5, [r2, #20]
-    strb    r6, [r2, #21]
+    strb    r5, [r2, #20]           @ 0x40
+    strb    r6, [r2, #21]           @ 14
     asrs    r3, r0, #8              @ high bytes: the distance group 3 noted
     strb    r3, [r2, #22]
     ldr     r3, [r7, #24]           @ and the note it passed on
