@@ -1,8 +1,8 @@
 // What some blocks of set 11's routines note in their records, worked out by
 // hand from the routines' rules: the first switch's block 6 and the second
-// switch's tail of 0x08008a88, and the row block and entry bytes of
-// 0x08009d94's first shown pass. Each case runs through the dispatcher and
-// through the interpreter alone.
+// switch's tail of 0x08008a88, the row block and entry bytes of 0x08009d94's
+// first shown pass, and what 0x08008780 hands each of its three calls. Each
+// case runs through the dispatcher and through the interpreter alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,6 +154,50 @@ TEST(Set11Notes, RowBlockAndEntryBytesOfTheFirstPass) {
         ASSERT_GE(replica::run_to(m, 0x08009efc, how, 200000), 0);
         EXPECT_EQ(ewram8(m, record + 20), 0x40);
         EXPECT_EQ(ewram8(m, record + 21), 14);
+    }
+}
+
+// 0x08008780 with the row r0 and the selector r1: the table row (at the
+// literal word 0x08008834, 16 bytes a row, r0 taken modulo 8) holds the
+// halfwords h0..h5; with k = (r1 & 3) + 1 the three calls of fn_08008914_1
+// get, in r0-r3 and the stack words (destination column and row, order,
+// column and row offsets):
+//   call 1: h0, h1, 3, 2; h0 >> 3, h1 >> 3, 0, 1, k
+//   call 2: h2, h3, 2, 3; (h2 * 4) >> 6, h3 >> 3, 1, 2, 2k
+//   call 3: h4, h5, 4, 1; h4 >> 3, (h4 + h5) >> 4, 0, 3, 11
+// The table lies outside the tile map the callee edits, so the halfwords stay.
+TEST(Set11Notes, ThreeRectanglesGetTheirStackWords) {
+    struct sel_case {
+        uint32_t row, selector;
+    };
+    const sel_case cases[] = {{1, 1}, {10, 6}, {7, 0xfffffffeu}};
+    const uint32_t sites[3] = {0x080087d0, 0x080087f8, 0x08008820};
+    for (const sel_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.row) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = ready(0x08008780, {c.row, c.selector});
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t row = rom32(m, 0x08008834) + 16 * (c.row & 7);
+            uint32_t h[6];
+            for (uint32_t i = 0; i < 6; ++i) {
+                h[i] = 0x135 + 0x2b1 * i + 7 * c.row;
+                set_ewram16(m, row + 2 * i, static_cast<uint16_t>(h[i]));
+            }
+            const uint32_t k = (c.selector & 3) + 1;
+            const uint32_t want[3][9] = {
+                {h[0], h[1], 3, 2, h[0] >> 3, h[1] >> 3, 0, 1, k},
+                {h[2], h[3], 2, 3, (h[2] * 4) >> 6, h[3] >> 3, 1, 2, 2 * k},
+                {h[4], h[5], 4, 1, h[4] >> 3, (h[4] + h[5]) >> 4, 0, 3, 11},
+            };
+            for (int n = 0; n < 3; ++n) {
+                ASSERT_GE(replica::run_to(m, sites[n], how, 100000), 0) << "call " << n + 1;
+                const uint32_t sp = m->regs[reg_sp];
+                for (int i = 0; i < 4; ++i) EXPECT_EQ(m->regs[i], want[n][i]) << "call " << n + 1 << ", r" << i;
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(ewram32(m, sp + 4 * i), want[n][4 + i]) << "call " << n + 1 << ", stack word " << i;
+            }
+        }
     }
 }
 

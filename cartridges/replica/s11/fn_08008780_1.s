@@ -24,7 +24,8 @@
 
 @ the row offsets: the selector's low two bits plus 1 for call 1 (r5),
 @ twice that for call 2 (r6); the column offset 2 of call 2 in r9 and the
-@ offsets 3 of call 3 in r8 (the callee keeps r4-r10)
+@ column offset 3 of call 3 in r8, its row offset 11 in r5 once call 1 has
+@ taken its own (the callee keeps r4-r10)
     movs    r5, #3
     ands    r5, r1
     movs    r0, #1
@@ -34,13 +35,12 @@
     mov     r9, r0
     movs    r0, #3
     mov     r8, r0
-    movs    r0, #11                 @ constants of this stretch that nothing
+    movs    r0, #48                 @ constants of this stretch that nothing
                                     @ reads (its forms hold more constant
                                     @ moves than its work can use)
 
 @ the table of source positions
     ldr_lit r7, 0x08008834
-    movs    r0, #48
     movs    r0, #85
     movs    r0, #122
 
@@ -58,6 +58,7 @@
     movs    r3, #1                  @ column offset
     str     r3, [sp, #12]
     str     r5, [sp, #16]           @ row offset
+    movs    r5, #11                 @ r5: the row offset of call 3
     adds    r0, r1, #0
     adds    r1, r2, #0
     movs    r2, #3                  @ width
@@ -70,9 +71,9 @@
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #4]            @ source column
     ldrh    r2, [r0, #6]            @ source row
-    adds    r5, r1, #0
-    lsls    r5, r5, #2
-    asrs    r3, r5, #6              @ destination column: a sixteenth of the source's
+    adds    r3, r1, #0
+    lsls    r3, r3, #2
+    asrs    r3, r3, #6              @ destination column: a sixteenth of the source's
     str     r3, [sp, #0]
     asrs    r3, r2, #3              @ destination row
     str     r3, [sp, #4]
@@ -93,17 +94,17 @@
     adds    r0, r7, r4              @ this row of the table
     ldrh    r1, [r0, #8]            @ source column
     ldrh    r2, [r0, #10]           @ source row
-    adds    r5, r2, #0
-    adds    r5, r5, r1
     asrs    r3, r1, #3              @ destination column
     str     r3, [sp, #0]
-    asrs    r3, r5, #4              @ destination row: from source row and column
+    adds    r3, r2, #0
+    adds    r3, r3, r1
+    asrs    r3, r3, #4              @ destination row: from source row and column
     str     r3, [sp, #4]
     movs    r3, #0                  @ order: 0 forward, 1 reversed
     str     r3, [sp, #8]
-    mov     r3, r8                  @ column and row offsets
+    mov     r3, r8                  @ column offset
     str     r3, [sp, #12]
-    str     r3, [sp, #16]
+    str     r5, [sp, #16]           @ row offset
     adds    r0, r1, #0
     adds    r1, r2, #0
     movs    r2, #4                  @ width
