@@ -68,9 +68,9 @@
     ldr_lit r3, 0x0800f634          @ the record
     movs    r1, #16
     ldrsh   r1, [r3, r1]
-    adds    r0, r0, r1
+    ldr_lit r0, 0x0800f638          @ an event id,
     at      0x0800f2fe
-    ldr_lit r0, 0x0800f638          @ an event id
+    adds    r0, r0, r1              @ offset by the record's halfword 16
     at      0x0800f300
     bl      0x0801084c              @ event recorder
     @ What goes to word 28 of the first record. The value in r2 starts as
@@ -1689,18 +1689,18 @@ body_fe50:
     movs    r2, #76
     bl      0x08010910              @ digits
     ldr     r1, [r4, #68]
-    lsls    r2, r7, #1              @ + 2 x the call mask
+    ldrh    r2, [r5, #18]
+    lsls    r2, r2, #1              @ + 2 x halfword 18 of the second record
+    adds    r1, r1, r2
+    movs    r2, #94
     adds    r1, r1, r2
     adds    r1, #26
-    subs    r1, #141
+    subs    r1, #141                @ word 68 + 2 x halfword 18 - 21
     cmp     r1, #19
     bhi     .L100                   @ the link
     ldr_lit r0, 0x080101a4          @ an event id
     bl      0x0801084c              @ event recorder
 .L100:
-    ldrh    r1, [r5, #18]
-    movs    r2, #94
-    adds    r1, r1, r2
 .L94:
     at      0x0800ff74
 sel_ff74:
@@ -1752,8 +1752,8 @@ sel_ff74:
     bl      0x0801084c              @ event recorder
 .L105:
     subs    r0, #121
-    mov     r8, r0
     lsls    r2, r0, #2
+    mov     r8, r2                  @ the level: 4 x (r0 - 121)
     movs    r0, #59
     movs    r1, #89
     movs    r2, #92
@@ -1769,14 +1769,14 @@ sel_ff74:
     ldr     r1, [r5, #64]
     movs    r2, #71
     ands    r1, r2
-    cmp     r1, #68
+    movs    r2, #40
+    adds    r2, #55
+    adds    r1, r1, r2              @ (word 64 & 71) + 95
+    cmp     r1, #163
     bne     .L107                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
-    movs    r1, #40
-    adds    r1, #55
-    adds    r1, r1, r7
 .L101:
     at      0x08010008
 sel_10008:
