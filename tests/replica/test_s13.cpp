@@ -617,6 +617,24 @@ TEST(Set13Sections, Section37KeepsFourTimesTheOffsetValue) {
     }
 }
 
+// At 0x08010348 the level in r2 is tested against 168, which the section for
+// 37 leaves for a halfword 26 of 163 (4 x (163 - 121)): equal goes on to the
+// LDRH of halfword 36 at 0x0801034e, 167 or 172 take the BNE to 0x08010356.
+// Three steps (LDR, CMP, BNE).
+TEST(Set13Sections, RangeTestOfTheLevelMatches168) {
+    struct level_case {
+        uint32_t level, pc;
+    };
+    for (const level_case& c : {level_case{168, 0x0801034e}, level_case{167, 0x08010356}, level_case{172, 0x08010356}}) {
+        SCOPED_TRACE(c.level);
+        cart::machine_ptr p = thumb_at(0x08010348, {0, 0, c.level});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_TRUE(enter(m, 3));
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // The last link of the section for 37: word 64 of the second record masked
 // with 71 (bits 0-2 and 6), plus 40 + 55, against 163: a masked value of 68
 // (bits 2 and 6) goes on to the literal load at 0x08010002, any other takes
@@ -827,7 +845,7 @@ TEST(Set13Sections, FirstSectionDefaultMatchesAMaskOf200) {
 // Argument 33 at the range section: r0 is offset by the literal word at
 // 0x08010224 (16) and, with no range body for 33 (above 32, below 34), the
 // section at 0x08010348 tests it against 32 after finding r2 = r8 (a marker,
-// not 167): r0 = 16 goes to 0x0801035e, the test of r1 against 129, leaving
+// not 168): r0 = 16 goes to 0x0801035e, the test of r1 against 129, leaving
 // r1 as the value word at 0x08010228; r0 = 17 (33) goes on to the load of
 // word 80 at 0x0801035a. Entered at the literal load at 0x080101f6: fourteen
 // steps (LDR, LDR, ADDS, MOV, CMP, BGT, CMP, BGE, B, LDR, CMP, BNE, CMP, BEQ).

@@ -2190,7 +2190,7 @@ sec_10242:
 sec_10348:
     at      0x08010348
     ldr_lit r3, 0x0801046c          @ the record
-    cmp     r2, #167
+    cmp     r2, #168                @ the level (or the byte shifted) against 168
     bne     .L169
     ldrh    r2, [r3, #36]
     ldrb    r0, [r3, #0]            @ else r0 as it came
