@@ -661,6 +661,38 @@ TEST(Set13Sections, LinkOfMaskedWord64PlusConstant) {
     }
 }
 
+// The first closing stretch from 0x08010788, with r2 the record at the literal
+// word 0x080107c4: r3 = 256 + 12 = 268, or 256 (the word at 0x080107d0) when
+// the record's byte 6 is 82, masked with 0x1ff; r1 = 128 (coming in, or the
+// word 127 at 0x080107cc for byte 6 = 82, which never matches) replaces it with
+// 103; r3 - 232 above 30 falls through the BLE at 0x080107ae to the longer way,
+// anything else takes it to the epilogue at 0x08010826.
+//   byte 0, r1 = 5: 268 - 232 = 36, sixteen steps to 0x080107b0;
+//   byte 0, r1 = 128: 103 - 232 = -129, eighteen steps to the epilogue;
+//   byte 82, r1 = 5: 256 - 232 = 24, eighteen steps to the epilogue.
+TEST(Set13Sections, FirstClosingStretchPicksItsWayFromByte6AndR1) {
+    struct close_case {
+        uint8_t byte6;
+        uint32_t r1_in;
+        int32_t steps;
+        uint32_t r3, pc;
+    };
+    for (const close_case& c : {close_case{0, 5, 16, 36, 0x080107b0}, close_case{0, 128, 18, static_cast<uint32_t>(-129), 0x08010826},
+                                close_case{82, 5, 18, 24, 0x08010826}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.byte6) << " " << c.r1_in);
+        cart::machine_ptr p = thumb_at(0x08010788);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x080107c4);
+        m->ewram[(record + 6) & 0x3ffff] = c.byte6;
+        m->regs[1] = c.r1_in;
+        m->regs[2] = record;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[3], c.r3);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {

@@ -2700,7 +2700,11 @@ sec_10750:
     at      0x0801076c
     bne     close2                  @ the second closing stretch
 
-    @ The first closing stretch.
+    @ The first closing stretch: no call and no store, it only picks the way
+    @ to the end from fields of its records. r3 becomes 256 + 12 (or, when the
+    @ byte 6 of the record in r2 is 82, 256), masked with 0x1ff; a value of
+    @ 128 in r1 replaces it with 103; 232 off, a result above 30 takes the
+    @ longer way.
     ldr_lit r1, 0x080107c0          @ the record
     ldrb    r1, [r1, #23]
     cmp     r1, #169
@@ -2717,18 +2721,18 @@ sec_10750:
     cmp     r1, #43
     bne     .L194
 .L193:
-    ldrb    r2, [r5, #6]
-    ldr_lit r3, 0x080107c8
+    ldrb    r2, [r2, #6]            @ byte 6 of the record in r2
+    ldr_lit r3, 0x080107c8          @ a value
 .L194:
     adds    r3, #12
     cmp     r2, #82
     bne     .L195
-    ldr_lit r1, 0x080107cc
-    ldr_lit r3, 0x080107d0
+    ldr_lit r1, 0x080107cc          @ a value
+    ldr_lit r3, 0x080107d0          @ a value
 .L195:
     mov     r8, r3
-    movs    r3, #27
-    ldr_lit r0, 0x080107d4          @ a value
+    movs    r2, #27
+    ldr_lit r0, 0x080107d4          @ a mask
     ands    r3, r0
     cmp     r1, #128
     bne     .L196
@@ -2738,7 +2742,7 @@ sec_10750:
     subs    r3, #232
     movs    r0, #241
     adds    r1, r0, #3
-    cmp     r6, #30
+    cmp     r3, #30
     at      0x080107ae
     ble     epilogue
     movs    r1, #166
@@ -2751,10 +2755,10 @@ sec_10750:
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201df00              @ a record
     .word   0x0201df80              @ a record
-    .word   0x0201d000              @ a record
-    .word   0x0201d080              @ a record
-    .word   0x0201d100              @ a record
-    .word   0x0201d180              @ a record
+    .word   0x00000100              @ a value (256)
+    .word   0x0000007f              @ a value (127)
+    .word   0x00000100              @ a value (256)
+    .word   0x000001ff              @ a mask
     at      0x080107d8
 close2:
 
