@@ -693,6 +693,34 @@ TEST(Set13Sections, FirstClosingStretchPicksItsWayFromByte6AndR1) {
     }
 }
 
+// The link at 0x0800fd30 in the section for arguments 27-30: word 124 of the
+// second record + 16 x 28 - 69 + 254 - 100, that is word 124 + 533, against
+// 19, whatever the argument: word 124 = -514 goes on to the literal load at
+// 0x0800fd42, word 124 = 0 (533) takes the BNE to 0x0800fd48. Nine steps
+// (LDR, MOVS, LSLS, SUBS, ADDS, ADDS, SUBS, CMP, BNE).
+TEST(Set13Sections, LinkOfWord124AddsAConstant) {
+    struct link_case {
+        uint32_t argument;
+        int32_t word124;
+        uint32_t pc;
+    };
+    for (const link_case& c : {link_case{27, -514, 0x0800fd42}, link_case{30, -514, 0x0800fd42},
+                               link_case{28, 0, 0x0800fd48}, link_case{28, -513, 0x0800fd48}}) {
+        SCOPED_TRACE(testing::Message() << c.argument << " " << c.word124);
+        cart::machine_ptr p = thumb_at(0x0800fd30);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t second = rom32(m, 0x0800f630);
+        replica::set_ewram32(m, second + 124, static_cast<uint32_t>(c.word124));
+        m->regs[5] = second;
+        m->regs[6] = c.argument;
+        ASSERT_TRUE(enter(m, 9));
+        EXPECT_EQ(m->regs[1], static_cast<uint32_t>(c.word124 + 533));
+        EXPECT_EQ(m->regs[2], 633u);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {

@@ -1407,7 +1407,6 @@ body_fc28:
     movs    r3, #207
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    movs    r2, #28
     movs    r0, #54
     movs    r1, #110
     movs    r2, #57
@@ -1421,7 +1420,8 @@ body_fc28:
     bl      0x0801084c              @ event recorder
 .L82:
     ldr     r1, [r5, #124]
-    lsls    r2, r6, #4              @ 16 x the argument
+    movs    r2, #28
+    lsls    r2, r2, #4              @ 16 x 28
     subs    r2, #69
     adds    r2, #254
     adds    r1, r1, r2
