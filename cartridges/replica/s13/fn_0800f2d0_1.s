@@ -22,6 +22,8 @@
 @ interworking stub at 0x08018e7c (100 / 100). A link records its event
 @ when the value just worked out (or the call mask, or, in two stretches
 @ where the mask is already known to be 0, the argument) passes its test.
+@ The first section's own call of the event recorder passes its id word plus
+@ halfword 16 of its record.
 @ The bodies between read fields of the records in this set's scratch area
 @ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
 @ literal pool, or through r4 and r5; they shift, mask and combine the
