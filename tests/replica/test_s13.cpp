@@ -544,6 +544,183 @@ TEST(Set13Sections, LinkOfSection37TestsTheShiftedR7) {
     }
 }
 
+// The first section's call of the event recorder passes the id word (the
+// literal word at 0x0800f638) plus the signed halfword 16 of the record at the
+// literal word 0x0800f634. Entered at the literal load of the record at
+// 0x0800f2f6: five steps (LDR, MOVS, LDRSH, LDR, ADDS) reach the BL pair.
+TEST(Set13Sections, FirstSectionEventIdIsOffsetByHalfword16) {
+    struct id_case {
+        uint16_t half;
+        int32_t offset;
+    };
+    for (const id_case& c : {id_case{0x0010, 16}, id_case{0xfff0, -16}, id_case{0, 0}, id_case{0x7fff, 32767}}) {
+        SCOPED_TRACE(c.half);
+        cart::machine_ptr p = thumb_at(0x0800f2f6);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t id = rom32(m, 0x0800f638);
+        replica::set_ewram16(m, rom32(m, 0x0800f634) + 16, c.half);
+        ASSERT_TRUE(enter(m, 5));
+        EXPECT_EQ(m->regs[1], static_cast<uint32_t>(c.offset));
+        EXPECT_EQ(m->regs[0], id + static_cast<uint32_t>(c.offset));
+        EXPECT_EQ(m->regs[reg_pc], 0x0800f300u);
+    }
+}
+
+// The link after the digits at 0x0800ff56: word 68 of the first record + 2 x
+// halfword 18 of the second (unsigned) + 94 + 26 - 141, that is word 68 + 2 x
+// halfword - 21, and the BHI skips the event for anything above 19 unsigned.
+// Entered at the LDR of word 68 at 0x0800ff5a: ten steps (LDR, LDRH, LSLS,
+// ADDS, MOVS, ADDS, ADDS, SUBS, CMP, BHI) end at the literal load at
+// 0x0800ff6e or at the next section's test at 0x0800ff74.
+TEST(Set13Sections, LinkAfterDigitsAddsTwiceHalfword18) {
+    struct link_case {
+        uint32_t word68;
+        uint16_t half18;
+        uint32_t r1, pc;
+    };
+    for (const link_case& c :
+         {link_case{1, 10, 0, 0x0800ff6e}, link_case{20, 10, 19, 0x0800ff6e}, link_case{21, 10, 20, 0x0800ff74},
+          link_case{0, 20, 19, 0x0800ff6e}, link_case{0, 21, 21, 0x0800ff74},
+          link_case{0, 0, static_cast<uint32_t>(-21), 0x0800ff74}, link_case{5, 0x8000, 65520, 0x0800ff74}}) {
+        SCOPED_TRACE(testing::Message() << c.word68 << " " << c.half18);
+        cart::machine_ptr p = thumb_at(0x0800ff5a);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t first = rom32(m, 0x0800f62c), second = rom32(m, 0x0800f630);
+        replica::set_ewram32(m, first + 68, c.word68);
+        replica::set_ewram16(m, second + 18, c.half18);
+        m->regs[4] = first;
+        m->regs[5] = second;
+        ASSERT_TRUE(enter(m, 10));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// The section for 37 keeps 4 x (r0 - 121) in r8 over the digits call, the
+// level the range section reads. Entered at the SUBS at 0x0800ffd2: three steps.
+TEST(Set13Sections, Section37KeepsFourTimesTheOffsetValue) {
+    struct level_case {
+        uint32_t r0, level;
+    };
+    for (const level_case& c : {level_case{130, 36}, level_case{121, 0}, level_case{100, static_cast<uint32_t>(-84)}}) {
+        SCOPED_TRACE(c.r0);
+        cart::machine_ptr p = thumb_at(0x0800ffd2, {c.r0});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_TRUE(enter(m, 3));
+        EXPECT_EQ(m->regs[0], c.r0 - 121);
+        EXPECT_EQ(m->regs[2], c.level);
+        EXPECT_EQ(m->regs[8], c.level);
+        EXPECT_EQ(m->regs[reg_pc], 0x0800ffd8u);
+    }
+}
+
+// At 0x08010348 the level in r2 is tested against 168, which the section for
+// 37 leaves for a halfword 26 of 163 (4 x (163 - 121)): equal goes on to the
+// LDRH of halfword 36 at 0x0801034e, 167 or 172 take the BNE to 0x08010356.
+// Three steps (LDR, CMP, BNE).
+TEST(Set13Sections, RangeTestOfTheLevelMatches168) {
+    struct level_case {
+        uint32_t level, pc;
+    };
+    for (const level_case& c : {level_case{168, 0x0801034e}, level_case{167, 0x08010356}, level_case{172, 0x08010356}}) {
+        SCOPED_TRACE(c.level);
+        cart::machine_ptr p = thumb_at(0x08010348, {0, 0, c.level});
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        ASSERT_TRUE(enter(m, 3));
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// The last link of the section for 37: word 64 of the second record masked
+// with 71 (bits 0-2 and 6), plus 40 + 55, against 163: a masked value of 68
+// (bits 2 and 6) goes on to the literal load at 0x08010002, any other takes
+// the BNE to the index section's test at 0x08010008. Entered at the LDR of
+// word 64 at 0x0800fff2: eight steps (LDR, MOVS, ANDS, MOVS, ADDS, ADDS, CMP,
+// BNE).
+TEST(Set13Sections, LinkOfMaskedWord64PlusConstant) {
+    struct link_case {
+        uint32_t word64, r1, pc;
+    };
+    for (const link_case& c : {link_case{68, 163, 0x08010002}, link_case{0xc4, 163, 0x08010002},
+                               link_case{0x47, 166, 0x08010008}, link_case{0, 95, 0x08010008}}) {
+        SCOPED_TRACE(c.word64);
+        cart::machine_ptr p = thumb_at(0x0800fff2);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t second = rom32(m, 0x0800f630);
+        replica::set_ewram32(m, second + 64, c.word64);
+        m->regs[5] = second;
+        ASSERT_TRUE(enter(m, 8));
+        EXPECT_EQ(m->regs[1], c.r1);
+        EXPECT_EQ(m->regs[2], 95u);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// The first closing stretch from 0x08010788, with r2 the record at the literal
+// word 0x080107c4: r3 = 256 + 12 = 268, or 256 (the word at 0x080107d0) when
+// the record's byte 6 is 82, masked with 0x1ff; r1 = 128 (coming in, or the
+// word 127 at 0x080107cc for byte 6 = 82, which never matches) replaces it with
+// 103; r3 - 232 above 30 falls through the BLE at 0x080107ae to the longer way,
+// anything else takes it to the epilogue at 0x08010826.
+//   byte 0, r1 = 5: 268 - 232 = 36, sixteen steps to 0x080107b0;
+//   byte 0, r1 = 128: 103 - 232 = -129, eighteen steps to the epilogue;
+//   byte 82, r1 = 5: 256 - 232 = 24, eighteen steps to the epilogue.
+TEST(Set13Sections, FirstClosingStretchPicksItsWayFromByte6AndR1) {
+    struct close_case {
+        uint8_t byte6;
+        uint32_t r1_in;
+        int32_t steps;
+        uint32_t r3, pc;
+    };
+    for (const close_case& c : {close_case{0, 5, 16, 36, 0x080107b0}, close_case{0, 128, 18, static_cast<uint32_t>(-129), 0x08010826},
+                                close_case{82, 5, 18, 24, 0x08010826}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.byte6) << " " << c.r1_in);
+        cart::machine_ptr p = thumb_at(0x08010788);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x080107c4);
+        m->ewram[(record + 6) & 0x3ffff] = c.byte6;
+        m->regs[1] = c.r1_in;
+        m->regs[2] = record;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(m->regs[3], c.r3);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
+// The link at 0x0800fd30 in the section for arguments 27-30: word 124 of the
+// second record + 16 x 28 - 69 + 254 - 100, that is word 124 + 533, against
+// 19, whatever the argument: word 124 = -514 goes on to the literal load at
+// 0x0800fd42, word 124 = 0 (533) takes the BNE to 0x0800fd48. Nine steps
+// (LDR, MOVS, LSLS, SUBS, ADDS, ADDS, SUBS, CMP, BNE).
+TEST(Set13Sections, LinkOfWord124AddsAConstant) {
+    struct link_case {
+        uint32_t argument;
+        int32_t word124;
+        uint32_t pc;
+    };
+    for (const link_case& c : {link_case{27, -514, 0x0800fd42}, link_case{30, -514, 0x0800fd42},
+                               link_case{28, 0, 0x0800fd48}, link_case{28, -513, 0x0800fd48}}) {
+        SCOPED_TRACE(testing::Message() << c.argument << " " << c.word124);
+        cart::machine_ptr p = thumb_at(0x0800fd30);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t second = rom32(m, 0x0800f630);
+        replica::set_ewram32(m, second + 124, static_cast<uint32_t>(c.word124));
+        m->regs[5] = second;
+        m->regs[6] = c.argument;
+        ASSERT_TRUE(enter(m, 9));
+        EXPECT_EQ(m->regs[1], static_cast<uint32_t>(c.word124 + 533));
+        EXPECT_EQ(m->regs[2], 633u);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {
@@ -728,7 +905,7 @@ TEST(Set13Sections, FirstSectionDefaultMatchesAMaskOf200) {
 // Argument 33 at the range section: r0 is offset by the literal word at
 // 0x08010224 (16) and, with no range body for 33 (above 32, below 34), the
 // section at 0x08010348 tests it against 32 after finding r2 = r8 (a marker,
-// not 167): r0 = 16 goes to 0x0801035e, the test of r1 against 129, leaving
+// not 168): r0 = 16 goes to 0x0801035e, the test of r1 against 129, leaving
 // r1 as the value word at 0x08010228; r0 = 17 (33) goes on to the load of
 // word 80 at 0x0801035a. Entered at the literal load at 0x080101f6: fourteen
 // steps (LDR, LDR, ADDS, MOV, CMP, BGT, CMP, BGE, B, LDR, CMP, BNE, CMP, BEQ).

@@ -22,6 +22,8 @@
 @ interworking stub at 0x08018e7c (100 / 100). A link records its event
 @ when the value just worked out (or the call mask, or, in two stretches
 @ where the mask is already known to be 0, the argument) passes its test.
+@ The first section's own call of the event recorder passes its id word plus
+@ halfword 16 of its record.
 @ The bodies between read fields of the records in this set's scratch area
 @ (0x0201d000-0x0201dfff), through r3, which a stretch loads from its
 @ literal pool, or through r4 and r5; they shift, mask and combine the
@@ -68,9 +70,9 @@
     ldr_lit r3, 0x0800f634          @ the record
     movs    r1, #16
     ldrsh   r1, [r3, r1]
-    adds    r0, r0, r1
+    ldr_lit r0, 0x0800f638          @ an event id,
     at      0x0800f2fe
-    ldr_lit r0, 0x0800f638          @ an event id
+    adds    r0, r0, r1              @ offset by the record's halfword 16
     at      0x0800f300
     bl      0x0801084c              @ event recorder
     @ What goes to word 28 of the first record. The value in r2 starts as
@@ -1407,7 +1409,6 @@ body_fc28:
     movs    r3, #207
     ldr_lit r0, 0x0800fdac          @ its argument
     bl      0x080154ac
-    movs    r2, #28
     movs    r0, #54
     movs    r1, #110
     movs    r2, #57
@@ -1421,7 +1422,8 @@ body_fc28:
     bl      0x0801084c              @ event recorder
 .L82:
     ldr     r1, [r5, #124]
-    lsls    r2, r6, #4              @ 16 x the argument
+    movs    r2, #28
+    lsls    r2, r2, #4              @ 16 x 28
     subs    r2, #69
     adds    r2, #254
     adds    r1, r1, r2
@@ -1689,18 +1691,18 @@ body_fe50:
     movs    r2, #76
     bl      0x08010910              @ digits
     ldr     r1, [r4, #68]
-    lsls    r2, r7, #1              @ + 2 x the call mask
+    ldrh    r2, [r5, #18]
+    lsls    r2, r2, #1              @ + 2 x halfword 18 of the second record
+    adds    r1, r1, r2
+    movs    r2, #94
     adds    r1, r1, r2
     adds    r1, #26
-    subs    r1, #141
+    subs    r1, #141                @ word 68 + 2 x halfword 18 - 21
     cmp     r1, #19
     bhi     .L100                   @ the link
     ldr_lit r0, 0x080101a4          @ an event id
     bl      0x0801084c              @ event recorder
 .L100:
-    ldrh    r1, [r5, #18]
-    movs    r2, #94
-    adds    r1, r1, r2
 .L94:
     at      0x0800ff74
 sel_ff74:
@@ -1752,8 +1754,8 @@ sel_ff74:
     bl      0x0801084c              @ event recorder
 .L105:
     subs    r0, #121
-    mov     r8, r0
     lsls    r2, r0, #2
+    mov     r8, r2                  @ the level: 4 x (r0 - 121)
     movs    r0, #59
     movs    r1, #89
     movs    r2, #92
@@ -1769,14 +1771,14 @@ sel_ff74:
     ldr     r1, [r5, #64]
     movs    r2, #71
     ands    r1, r2
-    cmp     r1, #68
+    movs    r2, #40
+    adds    r2, #55
+    adds    r1, r1, r2              @ (word 64 & 71) + 95
+    cmp     r1, #163
     bne     .L107                   @ the link
     ldr_lit r0, 0x080101b8          @ an event id
     bl      0x0801084c              @ event recorder
 .L107:
-    movs    r1, #40
-    adds    r1, #55
-    adds    r1, r1, r7
 .L101:
     at      0x08010008
 sel_10008:
@@ -2190,7 +2192,7 @@ sec_10242:
 sec_10348:
     at      0x08010348
     ldr_lit r3, 0x0801046c          @ the record
-    cmp     r2, #167
+    cmp     r2, #168                @ the level (or the byte shifted) against 168
     bne     .L169
     ldrh    r2, [r3, #36]
     ldrb    r0, [r3, #0]            @ else r0 as it came
@@ -2700,7 +2702,11 @@ sec_10750:
     at      0x0801076c
     bne     close2                  @ the second closing stretch
 
-    @ The first closing stretch.
+    @ The first closing stretch: no call and no store, it only picks the way
+    @ to the end from fields of its records. r3 becomes 256 + 12 (or, when the
+    @ byte 6 of the record in r2 is 82, 256), masked with 0x1ff; a value of
+    @ 128 in r1 replaces it with 103; 232 off, a result above 30 takes the
+    @ longer way.
     ldr_lit r1, 0x080107c0          @ the record
     ldrb    r1, [r1, #23]
     cmp     r1, #169
@@ -2717,18 +2723,18 @@ sec_10750:
     cmp     r1, #43
     bne     .L194
 .L193:
-    ldrb    r2, [r5, #6]
-    ldr_lit r3, 0x080107c8
+    ldrb    r2, [r2, #6]            @ byte 6 of the record in r2
+    ldr_lit r3, 0x080107c8          @ a value
 .L194:
     adds    r3, #12
     cmp     r2, #82
     bne     .L195
-    ldr_lit r1, 0x080107cc
-    ldr_lit r3, 0x080107d0
+    ldr_lit r1, 0x080107cc          @ a value
+    ldr_lit r3, 0x080107d0          @ a value
 .L195:
     mov     r8, r3
-    movs    r3, #27
-    ldr_lit r0, 0x080107d4          @ a value
+    movs    r2, #27
+    ldr_lit r0, 0x080107d4          @ a mask
     ands    r3, r0
     cmp     r1, #128
     bne     .L196
@@ -2738,7 +2744,7 @@ sec_10750:
     subs    r3, #232
     movs    r0, #241
     adds    r1, r0, #3
-    cmp     r6, #30
+    cmp     r3, #30
     at      0x080107ae
     ble     epilogue
     movs    r1, #166
@@ -2751,10 +2757,10 @@ sec_10750:
     .hword  0x46c0                  @ alignment, never translated (mov r8, r8)
     .word   0x0201df00              @ a record
     .word   0x0201df80              @ a record
-    .word   0x0201d000              @ a record
-    .word   0x0201d080              @ a record
-    .word   0x0201d100              @ a record
-    .word   0x0201d180              @ a record
+    .word   0x00000100              @ a value (256)
+    .word   0x0000007f              @ a value (127)
+    .word   0x00000100              @ a value (256)
+    .word   0x000001ff              @ a mask
     at      0x080107d8
 close2:
 
