@@ -1,6 +1,7 @@
 @ Uploads a plane: when the halfword counter (through the first pool word) is
 @ 0, three request groups are written (source, destination and control words
-@ at 0, 4 and 8 of the request words, each group read back at 8);
+@ at 0, 4 and 8 of the request words, each group read back at 8; groups 2
+@ and 3 take as their control word the one read back from the group before);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 128, 48, r0 = 3 and 32 in the
 @ stack word) and the counter is decremented. Nothing is returned: the values
@@ -19,8 +20,8 @@
     cmp     r0, #0
     bne     convert
 
-    @ Three request groups (sources through r2, the read-back into r5, which
-    @ the return restores).
+    @ Three request groups (sources through r2). Each group after the first
+    @ re-issues the control word as the request words read it back.
     ldr_lit r4, 0x08013dfc          @ the request words
     ldr_lit r2, 0x08013e00          @ group 1 source
     str     r2, [r4, #0]
@@ -28,27 +29,25 @@
     str     r1, [r4, #4]
     ldr_lit r3, 0x08013e18          @ the control word
     str     r3, [r4, #8]
-    ldr     r5, [r4, #8]
+    ldr     r5, [r4, #8]            @ read back
     ldr_lit r2, 0x08013e08          @ group 2 source
     str     r2, [r4, #0]
     ldr_lit r1, 0x08013e0c          @ group 2 destination
     str     r1, [r4, #4]
-    str     r3, [r4, #8]
-    ldr     r5, [r4, #8]
-    ldr_lit r2, 0x08013e10          @ group 3 source
-    str     r2, [r4, #0]
-    ldr_lit r1, 0x08013e14          @ group 3 destination
-    str     r1, [r4, #4]
-    str     r3, [r4, #8]
-    ldr     r5, [r4, #8]
-
-    @ The control word less what the request words read back (not returned).
+    str     r5, [r4, #8]
+    ldr     r5, [r4, #8]            @ read back
     adds    r2, r5, #0
-    subs    r0, r3, r2
+    subs    r1, r3, r2              @ the control less its read-back (no reader)
     mov     r3, sp
     ands    r1, r3
     adds    r1, #1
     subs    r3, #3
+    ldr_lit r0, 0x08013e10          @ group 3 source
+    str     r0, [r4, #0]
+    ldr_lit r1, 0x08013e14          @ group 3 destination
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    ldr     r5, [r4, #8]
     at      0x08013df6
     b       done
     at      0x08013df8
