@@ -62,10 +62,9 @@ convert:
 
     @ Convert the blocks.
     movs    r5, #32
-
-    adds    r6, r0, #0              @ the counter as found
     ldr_lit r1, 0x08013da0          @ block 1 source
     ldr_lit r4, 0x08013dac          @ the conversion buffer
+    adds    r6, r4, #0              @ kept for the third block
     adds    r2, r4, #0
     movs    r3, #32
     lsls    r3, r3, #4
@@ -80,7 +79,7 @@ convert:
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013da8          @ block 3 source
-    adds    r2, r4, #0              @ over the first block's result
+    adds    r2, r6, #0              @ over the first block's result
     movs    r3, #32
     lsls    r3, r3, #4
     movs    r0, #3

@@ -37,7 +37,7 @@
     str     r5, [r4, #8]
     ldr     r5, [r4, #8]            @ read back
     adds    r2, r5, #0
-    subs    r1, r3, r2              @ the control less its read-back (no reader)
+    subs    r0, r3, r2              @ the control less its read-back (no reader)
     mov     r3, sp
     ands    r1, r3
     adds    r1, #1
