@@ -37,9 +37,9 @@
     str     r5, [r4, #8]
     ldr     r5, [r4, #8]            @ read back
     adds    r2, r5, #0
-    subs    r0, r3, r2              @ the control less its read-back (no reader)
+    ands    r2, r3                  @ the control's bits that read back set
+    subs    r0, r3, r2              @ the control less them (no reader)
     mov     r3, sp
-    ands    r1, r3
     adds    r1, #1
     subs    r3, #3
     ldr_lit r0, 0x08013e10          @ group 3 source
@@ -74,13 +74,15 @@ convert:
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013e68          @ block 2 source
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #128
+    movs    r0, #128
+    adds    r3, r0, #0
     movs    r0, #3
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013e6c          @ block 3 source
     adds    r2, r4, #0              @ over the second block's result
-    movs    r3, #48
+    movs    r0, #48
+    adds    r3, r0, #0
     movs    r0, #3
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
@@ -91,9 +93,7 @@ convert:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r0, r4
     cmp     r0, #177
-    adds    r3, r0, #0              @ the counter left
-    movs    r0, #51
-    adds    r0, r3, #0              @ overwritten by the return
+    movs    r3, #51                 @ overwritten by the return
 done:
     add     sp, #4
     pop     {r4, r5, r6}
