@@ -1,7 +1,8 @@
 @ Uploads a plane: when the halfword counter (through the first pool word) is
 @ 0, three request groups are written (source, destination and control words
-@ at 0, 4 and 8 of the request words, each group read back at 8; groups 2
-@ and 3 take as their control word the one read back from the group before);
+@ at 0, 4 and 8 of the request words, each group read back at 8; group 2
+@ takes as its control word the one read back from group 1, group 3 the bits
+@ of the control word that group 2's read-back still has set);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 128, 48, r0 = 3 and 32 in the
 @ stack word) and the counter is decremented. Nothing is returned: the values
