@@ -603,12 +603,12 @@ second_jump:
     @ r10 = 5, or 3 when record 1's row is no longer 16 or bit 5 is clear.
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, sp
-    adds    r1, r2, #0
-    movs    r1, #2
+    movs    r1, #5
+    adds    r0, r1, #0
     ldr_lit r3, 0x080139b4          @ record 1's row
     ldrh    r3, [r3, #0]
-    movs    r0, #5
     mov     r10, r0                 @ r10 = 5
+    movs    r1, #2
     cmp     r3, #16
     bne     2f
     ldr_lit r0, 0x080139b0          @ the bits halfword
