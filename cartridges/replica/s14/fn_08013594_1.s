@@ -603,12 +603,12 @@ second_jump:
     @ r10 = 5, or 3 when record 1's row is no longer 16 or bit 5 is clear.
     @ Work on free registers and the frame that leaves the results alone.
     mov     r2, sp
-    adds    r1, r2, #0
-    movs    r1, #2
+    movs    r1, #5
+    adds    r0, r1, #0
     ldr_lit r3, 0x080139b4          @ record 1's row
     ldrh    r3, [r3, #0]
-    movs    r0, #5
     mov     r10, r0                 @ r10 = 5
+    movs    r1, #2
     cmp     r3, #16
     bne     2f
     ldr_lit r0, 0x080139b0          @ the bits halfword
@@ -774,8 +774,9 @@ second_jump:
     at      0x08013a7a
     bl      0x08013c08              @ write a save slot
     adds    r4, r0, #0              @ the result
-    movs    r0, #4
-    mov     r10, r0                 @ r10 = 4
+    movs    r2, #5
+    subs    r2, #1
+    mov     r10, r2                 @ r10 = 4
     cmp     r4, #0
     beq     1f
     movs    r0, #8
@@ -783,8 +784,7 @@ second_jump:
 1:
 
     @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #5
-    subs    r2, #4
+    movs    r0, #4
     movs    r0, #167
 end_of_pass:
     at      0x08013a92

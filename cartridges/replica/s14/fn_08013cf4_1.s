@@ -1,6 +1,7 @@
 @ Uploads a plane: when the halfword counter (through the first pool word) is
 @ 0, three request groups are written (source, destination and control words
-@ at 0, 4 and 8 of the request words, each group read back at 8);
+@ at 0, 4 and 8 of the request words, each group read back at 8; groups 2
+@ and 3 take as their control word the one read back from the group before);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 48, 512, r0 = 3 and 32 in the
 @ stack word) and the counter is decremented. Nothing is returned: the values
@@ -19,7 +20,8 @@
     cmp     r0, #0
     bne     convert
 
-    @ Three request groups.
+    @ Three request groups. Each group after the first re-issues the control
+    @ word as the request words read it back.
     ldr_lit r4, 0x08013d38          @ the request words
     ldr_lit r0, 0x08013d3c          @ group 1 source
     str     r0, [r4, #0]
@@ -27,24 +29,22 @@
     str     r1, [r4, #4]
     ldr_lit r3, 0x08013d54          @ the control word
     str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
+    ldr     r2, [r4, #8]            @ read back
     ldr_lit r0, 0x08013d44          @ group 2 source
     str     r0, [r4, #0]
     ldr_lit r1, 0x08013d48          @ group 2 destination
     str     r1, [r4, #4]
-    str     r3, [r4, #8]
-    ldr     r0, [r4, #8]
+    str     r2, [r4, #8]
+    ldr     r0, [r4, #8]            @ read back
+    cmp     r3, #177                @ (no conditional follows)
+    adds    r2, r0, #0
+    subs    r0, r3, r2              @ the control less its read-back (no reader)
     ldr_lit r0, 0x08013d4c          @ group 3 source
     str     r0, [r4, #0]
     ldr_lit r1, 0x08013d50          @ group 3 destination
     str     r1, [r4, #4]
-    str     r3, [r4, #8]
+    str     r2, [r4, #8]
     ldr     r0, [r4, #8]
-
-    @ The control word less what the request words read back (not returned).
-    cmp     r3, #177
-    adds    r2, r0, #0
-    subs    r0, r3, r2
     at      0x08013d30
     b       done
     .hword  0x46c0                  @ alignment, never executed or read
@@ -62,10 +62,9 @@ convert:
 
     @ Convert the blocks.
     movs    r5, #32
-
-    adds    r6, r0, #0              @ the counter as found
     ldr_lit r1, 0x08013da0          @ block 1 source
     ldr_lit r4, 0x08013dac          @ the conversion buffer
+    adds    r6, r4, #0              @ kept for the third block
     adds    r2, r4, #0
     movs    r3, #32
     lsls    r3, r3, #4
@@ -80,7 +79,7 @@ convert:
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013da8          @ block 3 source
-    adds    r2, r4, #0              @ over the first block's result
+    adds    r2, r6, #0              @ over the first block's result
     movs    r3, #32
     lsls    r3, r3, #4
     movs    r0, #3

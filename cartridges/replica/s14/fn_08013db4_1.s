@@ -1,6 +1,8 @@
 @ Uploads a plane: when the halfword counter (through the first pool word) is
 @ 0, three request groups are written (source, destination and control words
-@ at 0, 4 and 8 of the request words, each group read back at 8);
+@ at 0, 4 and 8 of the request words, each group read back at 8; group 2
+@ takes as its control word the one read back from group 1, group 3 the bits
+@ of the control word that group 2's read-back still has set);
 @ otherwise three blocks are converted with 0x0800a8a0 (r1 source, r2 a
 @ destination in the shared conversion buffer, r3 = 512, 128, 48, r0 = 3 and 32 in the
 @ stack word) and the counter is decremented. Nothing is returned: the values
@@ -19,8 +21,8 @@
     cmp     r0, #0
     bne     convert
 
-    @ Three request groups (sources through r2, the read-back into r5, which
-    @ the return restores).
+    @ Three request groups (sources through r2). Each group after the first
+    @ re-issues the control word as the request words read it back.
     ldr_lit r4, 0x08013dfc          @ the request words
     ldr_lit r2, 0x08013e00          @ group 1 source
     str     r2, [r4, #0]
@@ -28,27 +30,25 @@
     str     r1, [r4, #4]
     ldr_lit r3, 0x08013e18          @ the control word
     str     r3, [r4, #8]
-    ldr     r5, [r4, #8]
+    ldr     r5, [r4, #8]            @ read back
     ldr_lit r2, 0x08013e08          @ group 2 source
     str     r2, [r4, #0]
     ldr_lit r1, 0x08013e0c          @ group 2 destination
     str     r1, [r4, #4]
-    str     r3, [r4, #8]
-    ldr     r5, [r4, #8]
-    ldr_lit r2, 0x08013e10          @ group 3 source
-    str     r2, [r4, #0]
-    ldr_lit r1, 0x08013e14          @ group 3 destination
-    str     r1, [r4, #4]
-    str     r3, [r4, #8]
-    ldr     r5, [r4, #8]
-
-    @ The control word less what the request words read back (not returned).
+    str     r5, [r4, #8]
+    ldr     r5, [r4, #8]            @ read back
     adds    r2, r5, #0
-    subs    r0, r3, r2
+    ands    r2, r3                  @ the control's bits that read back set
+    subs    r0, r3, r2              @ the control less them (no reader)
     mov     r3, sp
-    ands    r1, r3
     adds    r1, #1
     subs    r3, #3
+    ldr_lit r0, 0x08013e10          @ group 3 source
+    str     r0, [r4, #0]
+    ldr_lit r1, 0x08013e14          @ group 3 destination
+    str     r1, [r4, #4]
+    str     r2, [r4, #8]
+    ldr     r5, [r4, #8]
     at      0x08013df6
     b       done
     at      0x08013df8
@@ -75,13 +75,15 @@ convert:
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013e68          @ block 2 source
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #128
+    movs    r0, #128
+    adds    r3, r0, #0
     movs    r0, #3
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x08013e6c          @ block 3 source
     adds    r2, r4, #0              @ over the second block's result
-    movs    r3, #48
+    movs    r0, #48
+    adds    r3, r0, #0
     movs    r0, #3
     str     r5, [sp, #0]
     bl      0x0800a8a0              @ convert
@@ -92,9 +94,7 @@ convert:
     @ Work on free registers and the frame that leaves the results alone.
     cmp     r0, r4
     cmp     r0, #177
-    adds    r3, r0, #0              @ the counter left
-    movs    r0, #51
-    adds    r0, r3, #0              @ overwritten by the return
+    movs    r3, #51                 @ overwritten by the return
 done:
     add     sp, #4
     pop     {r4, r5, r6}

@@ -112,12 +112,11 @@ convert:
     cmp     r6, #45
     bne     other_block
 
-    @ Work on free registers and the frame that leaves the results alone.
-    subs    r1, r5, #7
     ldr_lit r1, 0x0801408c          @ block 2 source (argument 45)
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #160
-    asrs    r3, r3, #1              @ 80 bytes (160 halved)
+    movs    r3, #167
+    subs    r0, r3, #7
+    asrs    r3, r0, #1              @ 80 bytes (167 less 7, halved)
     movs    r0, #3
     str     r5, [sp, #0]
     at      0x0801407e
@@ -131,11 +130,10 @@ convert:
 other_block:
     ldr_lit r1, 0x080140e8          @ block 2 source (other arguments)
 
-    @ Work on free registers and the frame that leaves the results alone.
-    subs    r0, r5, #7
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #5
-    lsls    r3, r3, #4              @ 80 bytes: five 16-byte rows
+    movs    r3, #12
+    subs    r0, r3, #7
+    lsls    r3, r0, #4              @ 80 bytes: five (12 less 7) 16-byte rows
     movs    r0, #3
     str     r5, [sp, #0]
     at      0x0801409e
@@ -156,7 +154,8 @@ third:
     bl      0x0800a8a0              @ convert
     ldr_lit r1, 0x080140fc          @ block 5 source
     adds    r2, r4, #0              @ over the first block's result
-    movs    r3, #128
+    movs    r0, #128
+    adds    r3, r0, #0
     lsls    r3, r3, #1
     movs    r0, #3
     str     r5, [sp, #0]
@@ -167,8 +166,7 @@ third:
     strh    r1, [r0, #0]
 
     @ Work on free registers and the frame that leaves the results alone.
-    movs    r2, #19
-    adds    r3, r1, #0              @ the counter left
+    movs    r3, #19
     adds    r0, r3, #0              @ overwritten by the return
 done:
     add     sp, #4

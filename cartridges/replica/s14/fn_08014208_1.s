@@ -1,7 +1,9 @@
 @ Save-slot check: runs the retry scan at 0x08005e84 (which takes no argument;
 @ r1 holds the pool's buffer word over the call); on success (r0 = 0) counts
 @ r0 up from 5 while it is at most the pool's bound (signed), else returns
-@ the failure. r0 is the result.
+@ the failure. r0 is the result. On success, before the count, it compares
+@ the frame address less 5 with the caller's r4 (the lsls runs when they
+@ differ; neither the start nor the bound depends on it).
 @ Out: r4 kept.
 
     .include "replica.inc"
@@ -11,25 +13,26 @@
     ldr_lit r1, 0x08014248          @ the buffer
     at      0x0801420c
     bl      0x08005e84              @ read a block
-    mov     r2, sp
+    mov     r2, sp                  @ the frame
     adds    r3, r4, #0
     cmp     r0, #0
     bne     done                    @ the failure is the result
 
-    @ Work on free registers and the frame that leaves the results alone.
-    adds    r2, r3, #0
-    movs    r3, #1
-    cmp     r0, r3
+    @ The frame address less 5 against the caller's r4: the count runs
+    @ either way (its start and bound do not depend on it).
     adds    r1, r2, #0
-    adds    r3, r2, #0
-    adds    r3, r1, #0
+    movs    r2, #1
+    cmp     r3, #101
+    adds    r2, r1, #0
+    adds    r0, r3, #0
+    adds    r3, r0, #0
     movs    r0, #27
     subs    r1, r2, #7
-    cmp     r2, #101
-    subs    r3, #2
+    cmp     r1, #49
+    subs    r1, #2
     movs    r0, #175
     adds    r1, #4
-    cmp     r2, #49
+    cmp     r1, r3
     beq     1f
     lsls    r3, r0, #1
 1:

@@ -45,10 +45,10 @@ row:
     lsls    r0, r4, #29
     lsrs    r0, r0, #22             @ (row AND 7) x 128
     mov     r9, r0                  @ r9 = the row's weight
-    strh    r6, [r7, #0]            @ the checksum so far
+    adds    r2, r7, #0
+    strh    r6, [r2, #0]            @ the checksum so far
 
     @ Work on free registers and the frame that leaves the results alone.
-    adds    r2, r7, #0
     mov     r3, r8
     at      0x08014c98
 column:

@@ -7,7 +7,8 @@
 @ loop 2 run their count words' value of passes, at most 120, and are
 @ skipped when that is not positive or their guard word is 0; each pass
 @ writes the source, its destination (moving on by 32) and the control
-@ word; the source moves on by 4 a pass, and once loop 1 has made all its
+@ word (the pool's for the first request, then the one read back after the
+@ request before); the source moves on by 4 a pass, and once loop 1 has made all its
 @ passes, loop 2 and the final request go on from the source after its last
 @ request. Around the loops the routine keeps a log after the count, guard
 @ and destination words, consumes count 1 and notes in destination 1's word
@@ -128,7 +129,7 @@ loop1:
     str     r0, [r6, #0]
     str     r5, [r6, #4]
     str     r7, [r6, #8]
-    ldr     r2, [r6, #8]
+    ldr     r7, [r6, #8]            @ read back: the next request's control word
     add     r5, r9
     adds    r0, #4
     subs    r4, #1
@@ -193,7 +194,7 @@ loop2:
     str     r0, [r6, #0]
     str     r5, [r6, #4]
     str     r7, [r6, #8]
-    ldr     r2, [r6, #8]
+    ldr     r7, [r6, #8]            @ read back: the next request's control word
     add     r5, r9
     adds    r0, #4
     subs    r4, #1
@@ -243,7 +244,7 @@ loop2_done:
     str     r0, [r6, #0]
     str     r5, [r6, #4]
     str     r7, [r6, #8]
-    ldr     r2, [r6, #8]
+    ldr     r7, [r6, #8]            @ read back
 final_done:
     add     sp, #4
     pop     {r3, r4, r5}
