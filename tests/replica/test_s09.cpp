@@ -519,7 +519,9 @@ TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
 // 88 or above skips to 0x080043e8 (12 instructions from 0x080043ce) and r0
 // becomes 21 << 8; below 88 the two instructions in between run (14) and r6
 // grows by 248 first: r0 = (21 + 248) << 8 = 269 << 8 = 0x10d00. The word
-// goes to sp + 12 either way.
+// goes to sp + 12 either way. Two instructions on, sp + 20 gets r2: the
+// pool word at 0x0800443c (0xa78aa78a) when the branch skipped, 173 when the
+// two instructions ran.
 TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
     struct row {
         uint32_t word;
@@ -547,6 +549,8 @@ TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
             EXPECT_EQ(m->regs[5], 1u);
             EXPECT_EQ(m->regs[9], 0x777u);
             EXPECT_EQ(rd32(m, sp + 12), r.word);
+            EXPECT_EQ(replica::run_to(m, 0x080043ee, how, 20), 2);
+            EXPECT_EQ(rd32(m, sp + 20), r.skips ? 0xa78aa78au : 173u);
         }
     }
 }
