@@ -1352,7 +1352,7 @@
     ldrb    r5, [r1, #10]
     ldr     r2, [sp, #244]
     str     r4, [r1, #44]
-    lsls    r2, r2, #22
+    lsls    r5, r2, #22
     ldr     r2, [r6, #40]
     ldr     r4, [r7, #44]
     bl      0x08005dd4
@@ -1703,7 +1703,7 @@
     ldr     r3, [sp, #4]
     ldrb    r0, [r7, #4]
     str     r1, [r7, #52]
-    lsls    r1, r5, #5
+    lsls    r5, r5, #5
     ldr     r1, [sp, #28]
     lsls    r5, r5, #25
     str     r5, [sp, #216]
