@@ -1709,7 +1709,7 @@
     str     r5, [sp, #216]
     @ Reads the record, mixes the values.
     lsls    r2, r3, #22
-    movs    r3, #2
+    movs    r5, #2
     ldr     r3, [r6, #84]
     adds    r4, r2, #7
     lsls    r0, r3, #15
@@ -1752,7 +1752,7 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r0, [sp, #100]
     ldr     r4, [sp, #152]
-    str     r2, [r7, #16]
+    str     r5, [r7, #16]           @ byte 23 of r6's record 0: word +16 gets 2
     ldr     r5, [r7, #108]
     lsls    r1, r5, #2
     str     r4, [r7, #64]
