@@ -519,7 +519,9 @@ TEST(Set9MainRoutine, WordAbove0x80SkipsTheStackStore) {
 // 88 or above skips to 0x080043e8 (12 instructions from 0x080043ce) and r0
 // becomes 21 << 8; below 88 the two instructions in between run (14) and r6
 // grows by 248 first: r0 = (21 + 248) << 8 = 269 << 8 = 0x10d00. The word
-// goes to sp + 12 either way.
+// goes to sp + 12 either way. Two instructions on, sp + 20 gets r2: the
+// pool word at 0x0800443c (0xa78aa78a) when the branch skipped, 173 when the
+// two instructions ran.
 TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
     struct row {
         uint32_t word;
@@ -547,6 +549,8 @@ TEST(Set9MainRoutine, FirstPassOfTheLoopAt0x080043e0) {
             EXPECT_EQ(m->regs[5], 1u);
             EXPECT_EQ(m->regs[9], 0x777u);
             EXPECT_EQ(rd32(m, sp + 12), r.word);
+            EXPECT_EQ(replica::run_to(m, 0x080043ee, how, 20), 2);
+            EXPECT_EQ(rd32(m, sp + 20), r.skips ? 0xa78aa78au : 173u);
         }
     }
 }
@@ -1038,6 +1042,49 @@ TEST(Set9CommandRoutine, VeneerCalls) {
         ASSERT_GE(replica::run_to(m, sentinel, how, 200), 0);
         expect_returned(m, sp);
         EXPECT_EQ(m->regs[1], 0xa0u);
+    }
+}
+
+// The list routine at 0x08002778 with one entry to run (r0 = 1), so that it
+// passes entries 1 and 2 of the list block (halfwords at +2 and +4). Entry 1
+// is 0: no call. Entry 2 is 0x10, under the limit 0x30 and with 4 x 2 added
+// not above 0x40, so the handler (the ARM division, through the veneer) gets
+// r0 = 0x10 - 0x100 (the bias) + halfword +12 and r1 = 2 + halfword +8, plus 1
+// because halfword +10 (rewritten to halfword +6 OR 2 = 2) is not 0. The
+// halfwords +12 chosen make the quotient 3, which is not kept (at most 3);
+// then the list is too short for the extra call (2 - 1 > 0) and r1 leaves as
+// 4. The pass count (word +20) is halfword +8 plus 1, byte +0 the entries to
+// run, byte +1 the one call made, word +16 the last entry.
+TEST(Set9ListRoutine, ShortListWhoseLastQuotientIsThree) {
+    constexpr uint32_t block = 0x0200c600;
+    struct row {
+        uint32_t hw8, hw12;
+    };
+    const row rows[] = {
+        {0, 0xf9},   // divides 0x10 - 0x100 + 0xf9 = 9 by 2 + 0 + 1 = 3
+        {5, 0x108},  // divides 0x10 - 0x100 + 0x108 = 24 by 2 + 5 + 1 = 8
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(name(how));
+            SCOPED_TRACE(r.hw8);
+            cart::machine_ptr p = booted_at(0x08002778, {1});
+            machine* m = p.get();
+            for (uint32_t off = 0; off < 24; off += 2) wr16(m, block + off, 0);
+            wr16(m, block + 4, 0x10);
+            wr16(m, block + 8, r.hw8);
+            wr16(m, block + 12, r.hw12);
+            const uint32_t sp = m->regs[reg_sp];
+            ASSERT_GE(replica::run_to(m, sentinel, how, 1000), 0);
+            expect_returned(m, sp);
+            EXPECT_EQ(m->regs[1], 4u);
+            EXPECT_EQ(rd8(m, block + 0), 1u);
+            EXPECT_EQ(rd8(m, block + 1), 1u);
+            EXPECT_EQ(rd16(m, block + 10), 2u);
+            EXPECT_EQ(rd16(m, block + 12), r.hw12);
+            EXPECT_EQ(rd32(m, block + 16), 0x10u);
+            EXPECT_EQ(rd32(m, block + 20), r.hw8 + 1);
+        }
     }
 }
 

@@ -87,19 +87,20 @@ TEST(Set9MainRoutineValues, SignedByteChoosesTheValuesAfterTheCompare) {
 // through (Z is clear): r3 = r5, r5 = r3 << 1 = (w + 5) << 13, plus 32;
 // r1 = r5 << 7 = ((w + 5) << 20) + 0x1000; r4 = r1 + 7 and r3 = r4 + 1, so
 // the call takes r3 = ((w + 5) << 20) + 0x1008 (mod 2^32). sp + 24 gets
-// r3 as the fall-through set it, (w + 5) << 12; sp + 16 gets 8 + 6 = 14.
+// r4 as the fall-through loaded it, the pool word at 0x08004f60 (the record
+// at 0x0200d500); sp + 16 gets 8 + 6 = 14.
 // 20 instructions to the BNE, 19 from the BEQ to 0x08004e6c, and the two BL
 // halves.
 TEST(Set9MainRoutineValues, Word120GivesTheCallsR3) {
     struct row {
-        uint32_t word, r3, sp24;
+        uint32_t word, r3;
     };
     const row rows[] = {
-        {0, 0x00501008, 0x5000},
-        {0x7b, 0x08001008, 0x80000},          // 128 << 20
-        {0xfffffffb, 0x00001008, 0},          // -5: the sum is 0
-        {0x00000fff, 0x00401008, 0x1004000},  // 0x1004 << 20 keeps 0x004
-        {0x00000ffb, 0x00001008, 0x1000000},  // 0x1000 << 20 wraps to 0
+        {0, 0x00501008},
+        {0x7b, 0x08001008},          // 128 << 20
+        {0xfffffffb, 0x00001008},    // -5: the sum is 0
+        {0x00000fff, 0x00401008},    // 0x1004 << 20 keeps 0x004
+        {0x00000ffb, 0x00001008},    // 0x1000 << 20 wraps to 0
     };
     for (const row& r : rows) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
@@ -116,7 +117,7 @@ TEST(Set9MainRoutineValues, Word120GivesTheCallsR3) {
             EXPECT_EQ(m->regs[3], r.r3);
             EXPECT_EQ(m->regs[0], 0x4321u);
             EXPECT_EQ(m->regs[1], 32u);
-            EXPECT_EQ(rd32(m, sp + 24), r.sp24);
+            EXPECT_EQ(rd32(m, sp + 24), 0x0200d500u);
             EXPECT_EQ(rd32(m, sp + 16), 14u);
         }
     }

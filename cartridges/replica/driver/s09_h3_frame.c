@@ -15,7 +15,7 @@
    - its first fields: state byte 19 = 99, halfword 0 = 4 << 2 = 16,
      halfword 60 = 200; the record at 0x0200c180 gets byte 6 = 0 - 0x10
      (passes less the state's byte 6) = 0xf0, word 24 = 0x1234 << 8 (the
-     state's halfword 10, passes 0 in the low byte), byte 11 = 46, word 68 =
+     state's halfword 10) with the tag 50 in the low byte, byte 11 = 46, word 68 =
      its word 76 plus the flag bits 0x0040c100 = 0x0040c200, byte 28 = the
      passes, 0, and halfword 36 = its word 16 plus its word 76 = 0x0123, whose
      low byte is also the state's byte 18; the state's halfword 36 = the
@@ -55,7 +55,7 @@ struct field {
 
 static const struct field fields[] = {
     {STATE + 19, 1, 99},          {STATE + 0, 2, 16},           {STATE + 60, 2, 200},
-    {REC(3) + 6, 1, 0xf0},        {REC(3) + 24, 4, 0x00123400}, {REC(3) + 11, 1, 46},
+    {REC(3) + 6, 1, 0xf0},        {REC(3) + 24, 4, 0x00123432}, {REC(3) + 11, 1, 46},
     {REC(3) + 68, 4, 0x0040c200}, {REC(3) + 28, 1, 0},          {REC(3) + 36, 2, 0x0123},
     {STATE + 18, 1, 0x23},        {STATE + 36, 2, 0x0007},      {STATE + 100, 4, 652},
     {REC(4) + 28, 4, 0x6ab1},     {REC(4) + 20, 2, 0x00ca},     {REC(4) + 22, 1, 1},

@@ -47,7 +47,7 @@
     movs    r3, #50
     ldrh    r0, [r7, #10]           @ the frame count
     lsls    r0, r0, #8
-    orrs    r0, r6                  @ count:passes
+    orrs    r0, r3                  @ count:50
     ldr_lit r2, 0x08002274          @ the record at 0x0200c180
     strb    r1, [r2, #6]
     str     r0, [r2, #24]

@@ -9,7 +9,10 @@
 @ more when the last quotient has its low bits set and the list was long.
 @ Entry counts of 0 run nothing (the caller in set 10 passes 0); the list's
 @ tag then stands for the last quotient, and it never has those low bits.
-@ Returns with pop {r4, r5, r6}; pop {r0}; bx r0; r4-r6 and sp kept.
+@ The pass count (the list block's halfword at +8, plus one, as a word at +20)
+@ is read through the pass record, a second literal naming the block.
+@ Returns with pop {r4, r5, r6}; pop {r0}; bx r0; r4-r6 and sp kept; r1 is 4
+@ when the last quotient is 3 but the list too short for the extra call.
 
     .include "replica.inc"
     .include "s09/literal.inc"
@@ -22,19 +25,19 @@
     movs    r5, #1                  @ r5: the entry number, from 1
     strb    r6, [r4, #0]
     ldr_lit r2, 0x080027c8          @ r2: the list's tag, the last quotient until a call
-    movs    r1, #0
+    movs    r3, #0                  @ r3: no call made yet
     adds    r1, r6, #0
     cmp     r1, #0
     at      0x0800278c
     ble     0x08002822              @ nothing to run
     ldr_lit r1, 0x080027cc          @ the limit
-    ldrh    r0, [r4, #8]
-    adds    r0, #1
-    str     r0, [r4, #20]           @ the pass count
-    movs    r3, #0
-    strb    r3, [r4, #1]            @ no call made yet
-    ldr_lit r0, 0x080027d0
-    b       0x080027a0              @ the first pass starts at entry 1
+    ldr_lit r0, 0x080027d0          @ the pass record
+    ldrh    r2, [r0, #8]
+    adds    r2, #1
+    str     r2, [r4, #20]           @ the pass count
+    strb    r3, [r4, #1]
+    movs    r3, #2                  @ the first pass starts at entry 1: index 2
+    b       0x080027a2
 
     @ one entry per pass: r3 = 2 x its number indexes the list
     at      0x0800279e
@@ -64,7 +67,7 @@
     .word   0x0200c600              @ the list block
     .word   0x0000c0de              @ the list's tag
     .word   0x00000030              @ the limit
-    .word   0x0000a5a5              @ the pass marker
+    .word   0x0200c600              @ the pass record: the list block
     .word   0x00000007              @ the divisor's floor
 
     @ clamp: the entry becomes the limit less one, halved
@@ -121,13 +124,13 @@
 
     @ a long list whose last quotient has its low bits set calls once more
     at      0x08002822
-    movs    r0, #3
-    adds    r0, #1
+    movs    r0, #2
+    movs    r3, #5
     cmp     r2, #3
     at      0x08002828
     bne     0x08002840
-    movs    r0, #2
-    movs    r1, #5
+    movs    r1, #3
+    adds    r1, #1                  @ r1 out: 4 when the list is too short
     subs    r0, r0, r6
     at      0x08002830
     bgt     0x08002840              @ fewer than three entries

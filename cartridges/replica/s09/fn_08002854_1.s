@@ -1352,7 +1352,7 @@
     ldrb    r5, [r1, #10]
     ldr     r2, [sp, #244]
     str     r4, [r1, #44]
-    lsls    r2, r2, #22
+    lsls    r5, r2, #22
     ldr     r2, [r6, #40]
     ldr     r4, [r7, #44]
     bl      0x08005dd4
@@ -1703,13 +1703,13 @@
     ldr     r3, [sp, #4]
     ldrb    r0, [r7, #4]
     str     r1, [r7, #52]
-    lsls    r1, r5, #5
+    lsls    r5, r5, #5
     ldr     r1, [sp, #28]
     lsls    r5, r5, #25
     str     r5, [sp, #216]
     @ Reads the record, mixes the values.
     lsls    r2, r3, #22
-    movs    r3, #2
+    movs    r5, #2
     ldr     r3, [r6, #84]
     adds    r4, r2, #7
     lsls    r0, r3, #15
@@ -1752,7 +1752,7 @@
     @ Reads and updates the record, uses its stack slots, mixes the values.
     ldr     r0, [sp, #100]
     ldr     r4, [sp, #152]
-    str     r2, [r7, #16]
+    str     r5, [r7, #16]           @ byte 23 of r6's record 0: word +16 gets 2
     ldr     r5, [r7, #108]
     lsls    r1, r5, #2
     str     r4, [r7, #64]

@@ -273,7 +273,7 @@
     movs    r5, #1                  @ two passes, counted in r5
     ldr_lit r2, 0x0800443c
     ldr     r3, [r1, #84]
-    cmp     r3, #88                 @ word +84 below 88 (signed): r6 grows by 248
+    cmp     r3, #88                 @ word +84 below 88 (signed): r6 grows by 248, sp + 20 gets 173
     str     r3, [sp, #12]
 
     @ Two passes, with a call each; the first decides on the word above,
@@ -283,7 +283,7 @@
     ldr_lit r3, 0x0800443c
     bge     0x080043e8
     adds    r6, #248
-    movs    r0, #173
+    movs    r2, #173
     lsls    r0, r6, #8
     movs    r6, #85
     str     r2, [sp, #20]
@@ -469,7 +469,7 @@
     ldr     r6, [r6, #56]
     movs    r2, #184
     @ Takes 1 constant, updates a record, reads signed table entries, uses its stack slots, parks values in high registers, mixes the values.
-    str     r2, [sp, #0]
+    str     r6, [sp, #0]
     mov     r10, r5
     movs    r2, #56
     movs    r5, #12
@@ -704,7 +704,7 @@
     @ Takes 1 constant, updates a record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r5, r2, #8
     cmp     r3, #29
-    asrs    r3, r4, #17
+    asrs    r3, r3, #17
     mov     r1, r9
     adds    r5, #3
     ldr_lit r0, 0x0800481c
@@ -1725,14 +1725,14 @@
     bl      0x0801533c
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     muls    r5, r4
-    lsls    r0, r5, #6
-    lsls    r4, r0, #23
+    lsls    r5, r5, #6
+    lsls    r4, r5, #23
     ldr_lit r2, 0x08004f64
-    subs    r3, r4, r2
+    subs    r5, r4, r2
     mov     r2, r8
     ldr     r1, [r7, #120]
     str     r2, [sp, #8]
-    adds    r6, r7, #0
+    adds    r6, r5, #0
     lsls    r0, r3, #7
     movs    r2, #68
     lsls    r4, r0, #2
@@ -1761,7 +1761,7 @@
     str     r1, [sp, #16]
     ldr_lit r4, 0x08004f60
     adds    r3, r5, #0
-    str     r3, [sp, #24]
+    str     r4, [sp, #24]
     lsls    r5, r3, #1              @ (word +120 of r7, + 5) << 13
     adds    r5, #32
     lsls    r1, r5, #7
@@ -1815,7 +1815,7 @@
     adds    r1, #205
     mov     r5, r9
     ldr_lit r6, 0x08004f5c
-    lsls    r6, r3, #10
+    lsls    r6, r6, #10
     str     r2, [r5, #40]
     bl      0x080162f8
     @ Reads signed table entries, mixes the values.
@@ -2264,7 +2264,7 @@
     @ Reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
     lsls    r2, r4, #5
     movs    r4, #118
-    lsls    r6, r3, #23
+    lsls    r4, r3, #23
     lsls    r3, r4, #13
     ldr     r6, [r1, #48]
     mov     r10, r6
