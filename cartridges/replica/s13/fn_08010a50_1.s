@@ -157,9 +157,10 @@ section2:
 s2_body:
     @ header: the section's record
     ldr_lit r3, 0x08010b78          @ a record
+    movs    r5, #5
     cmp     r6, #38
     beq     .L4
-    strb    r3, [r3, #21]
+    strb    r5, [r3, #21]
     strh    r7, [r3, #26]
 .L4:
     lsls    r1, r6, #2
@@ -191,16 +192,15 @@ s2_body:
     str     r2, [r3, #32]
     movs    r2, #50
 .L7:
-    movs    r1, #123
+    movs    r5, #123
     subs    r2, #188
     subs    r2, #5
     subs    r2, #1
-    movs    r1, #5
-    ldrb    r1, [r3, #31]
+    ldrb    r4, [r3, #31]
     movs    r0, #147
     ldr     r1, [r3, #104]
-    cmp     r1, #100
-    bgt     s2_alt1                 @ the alternate path
+    cmp     r4, #100
+    bgt     s2_alt1                 @ the alternate path when byte 31 is above 100
     cmp     r1, #236
     bne     .L8
     lsls    r0, r0, #5
@@ -213,10 +213,10 @@ s2_body:
     bne     .L10
 .L9:
     ldrb    r2, [r3, #13]
-    ldr     r1, [r3, #64]
+    ldr     r5, [r3, #64]
 .L10:
     adds    r0, r2, #0
-    adds    r2, r7, #0
+    adds    r1, r5, #0
     b       s2_main2
     .word   0x0201e000              @ a record
     .word   0x0201e080              @ a record
@@ -369,7 +369,7 @@ s3_body:
     ldr     r0, [r0, #20]
     cmp     r2, #187
     ble     .L22
-    ldr_lit r0, 0x08010c94
+    ldr_lit r3, 0x08010c94
     ldr     r1, [r3, #80]
 .L22:
     mov     r9, r1
@@ -555,7 +555,7 @@ s4_alt1:
     ldr_lit r1, 0x08010e24
 s4_main2:
     @ stage 2: main path
-    ldr_lit r0, 0x08010e24
+    ldr_lit r4, 0x08010e24
     cmp     r2, #36
     bne     .L35
     strb    r3, [r1, #2]
@@ -563,7 +563,7 @@ s4_main2:
     beq     .L36
 .L35:
     str     r1, [r1, #72]
-    ldr     r2, [r0, #68]
+    ldr     r2, [r4, #68]
 .L36:
     ands    r0, r1
     cmp     r2, #216
@@ -847,9 +847,9 @@ s6_body:
 .L58:
     adds    r2, #136
     movs    r0, #14
-    ldrsh   r0, [r1, r0]
+    ldrsh   r1, [r1, r0]
     mov     r3, r12
-    ldr_lit r1, 0x08010fe8
+    ldr_lit r0, 0x08010fe8
     b       s6_main2
     .word   0x0201e280              @ a record
     .word   0x0201e300              @ a record
@@ -1146,8 +1146,8 @@ s7_alt3:
     ldr     r3, [r2, #104]
     movs    r2, #120
     orrs    r3, r2
-    str     r3, [r1, #104]
     ldr_lit r1, 0x08011258
+    str     r3, [r1, #104]
     ldr_lit r1, 0x0801125c
     ldr     r2, [r1, #56]
     movs    r0, #48
@@ -1165,14 +1165,14 @@ s7_main4:
 .L81:
     ldr     r2, [r1, #48]
 .L82:
-    movs    r2, #234
-    movs    r2, #17
+    movs    r3, #234
+    movs    r5, #17
     ldr     r3, [r1, #104]
     movs    r0, #77
     ldr_lit r1, 0x08011260
     cmp     r2, r3
     bne     .L83
-    str     r2, [r1, #108]
+    str     r5, [r1, #108]
     mov     r2, r9
     ldr_lit r3, 0x08011260
 .L83:
@@ -1638,7 +1638,7 @@ s9_main2:
     strh    r3, [r1, #48]
     strb    r6, [r1, #8]
     mov     r12, r1
-    ldr     r3, [r1, #28]
+    ldr     r1, [r1, #28]
     b       s9_main3
     .hword  0x46c0
     .word   0x0201ea80              @ a record
@@ -1920,7 +1920,7 @@ s10_main2:
     ldr     r2, [r3, #20]
     subs    r3, r1, #6
     adds    r1, r0, #0
-    ldrb    r0, [r1, #8]
+    ldrb    r1, [r1, #8]
     b       s10_main3
     .hword  0x46c0
     .word   0x0201e300              @ a record
@@ -1943,7 +1943,7 @@ s10_alt2:
 s10_main3:
     @ stage 3: main path
     ldr_lit r0, 0x080117f8
-    subs    r1, r7, #3
+    .inst.n 0x1ec9                  @ subs r1, r1, #3 in its three-operand form
     cmp     r3, #14
     bne     .L140
     str     r2, [r0, #40]
