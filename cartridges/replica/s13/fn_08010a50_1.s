@@ -1351,7 +1351,7 @@ s8_main2:
     bne     .L97
     ldr     r2, [r1, #120]
     movs    r0, #175
-    mov     r3, r8
+    mov     r3, r9
 .L97:
     mov     r1, r9
     orrs    r3, r2
@@ -2198,8 +2198,8 @@ s11_main2:
 .L157:
     ldr     r3, [r2, #16]
     ands    r3, r0
-    mov     r1, r12
-    ldr     r0, [r2, #80]
+    mov     r0, r12
+    ldr     r1, [r2, #80]
     ldrb    r2, [r2, #18]
     b       s11_main3
     .hword  0x46c0
@@ -2261,7 +2261,7 @@ s11_main3:
     mov     r3, r9
     ldr_lit r0, 0x080119fc
 .L161:
-    strb    r1, [r1, #17]
+    strb    r3, [r1, #17]
     strh    r0, [r1, #18]
     b       s11_main4
     .hword  0x46c0
