@@ -47,6 +47,20 @@
 @ and 0x08014408, three that also divide through the interworking stub at
 @ 0x08018e7c, three that call the routine at 0x080142ac, a single one with
 @ the only BGE, and the last one, which calls 0x08016078 twice.
+@
+@ Some stages in detail. Section 2's header stores 5 into byte 21 and the
+@ selector into halfword 26 of its record (unless the selector is 38); its
+@ first stage leaves for the alternate path when byte 31 is above 100, and
+@ otherwise hands on r1 = 123 (or word 64, when the shifted value is not 128
+@ or word 104 is 254) to the second. Section 6's first stage hands on its
+@ record's signed halfword 14 in r1, which the second stage tests against
+@ 16. Section 7's third alternate path stores word 104 of one record, with
+@ the bits of 120 set, into word 104 of the next; its fourth stage stores 17
+@ into word 108 when word 48 (or the masked value) equals word 104. Section
+@ 10's third stage starts from byte 8 of the second stage's record less 3,
+@ which it tests against 77 (less 160 more unless the selector is 198). Section
+@ 11's third stage stores what it worked out in r3 into byte 17. Section
+@ 17 stores 92 into byte 21.
 
     .include "replica.inc"
     routine fn_08010a50_1
@@ -1943,7 +1957,7 @@ s10_alt2:
 s10_main3:
     @ stage 3: main path
     ldr_lit r0, 0x080117f8
-    .inst.n 0x1ec9                  @ subs r1, r1, #3 in its three-operand form
+    .inst.n 0x1ec9                  @ subs r1, r1, #3 in its three-operand form: byte 8 less 3
     cmp     r3, #14
     bne     .L140
     str     r2, [r0, #40]
@@ -2772,12 +2786,12 @@ section17:
     strh    r2, [r1, #6]            @ 111 into halfword 6
     ldr_lit r2, 0x08011f10
 .L187:
-    strb    r6, [r1, #21]
+    movs    r0, #92
+    strb    r0, [r1, #21]
     strb    r2, [r1, #28]           @ 111, or the record's low byte after the store
     movs    r2, #95
     movs    r2, #64
     movs    r2, #150
-    movs    r0, #92
     movs    r2, #165
     mov     r0, r8                  @ the record (halfword 48 was 136), or 0
     adds    r0, #165
