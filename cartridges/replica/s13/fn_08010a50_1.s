@@ -2424,13 +2424,13 @@ s12_body:
     movs    r0, #48
     ldrsh   r1, [r2, r0]
 .L170:
-    movs    r0, #50
-    ldr     r3, [r2, #4]
+    movs    r3, #50
+    ldr     r0, [r2, #4]
     cmp     r1, #40
     blt     .L171
     ldr     r1, [r2, #16]
+    ldrsh   r0, [r2, r3]
     movs    r3, #8
-    ldrsh   r0, [r2, r0]
 .L171:
     movs    r2, #65
     b       s12_main2
