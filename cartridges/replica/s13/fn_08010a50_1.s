@@ -3584,13 +3584,13 @@ s27_after_pool:
     at      0x0801231e
     bl      0x08016078
     ldr_lit r1, 0x0801237c
+    movs    r0, #179
     cmp     r6, #219
     beq     .L216
     str     r6, [r1, #68]
-    movs    r0, #179
-.L216:
-    str     r6, [r1, #76]
     adds    r3, r1, r6
+.L216:
+    str     r0, [r1, #76]
     adds    r3, r3, r6
     movs    r2, #32
     ldrsh   r2, [r1, r2]
