@@ -12,8 +12,10 @@
 // 140 + selector into byte 15 of its record only when the record's signed
 // halfword 30 is 8; section 2's first stage, which leaves for its alternate
 // path when byte 31 is above 100; section 7's third alternate path, which
-// stores a word of one record, with bits set, into another; and section 11's
-// third stage, whose byte 17 takes the value it worked out.
+// stores a word of one record, with bits set, into another; section 11's
+// third stage, whose byte 17 takes the value it worked out; section 12's first
+// stage, which hands on word 4 or halfword 50; and section 27's stores into
+// words 68 and 76 after its second call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -526,6 +528,82 @@ TEST(SectionedRoutine, SectionElevenStoresItsThirdStageValueInByteSeventeen) {
             if (!c.alternate) {
                 EXPECT_EQ(m->regs[8], 10u);
             }
+        }
+    }
+}
+
+// Section 12's first stage from 0x08011af6, r2 its record R (the pool word
+// at 0x08011b18, 0x0201e380) and r1 what the stage worked out: r3 := 50,
+// r0 := word 4; below 40 the BLT goes on at once (MOVS r2, #65 and the B:
+// 6 instructions); otherwise r1 := word 16 and r0 := the signed halfword 50
+// (9 instructions). The stage then goes on at 0x08011b32 with r0 and r1.
+TEST(SectionedRoutine, SectionTwelveHandsOnWordFourOrHalfwordFifty) {
+    struct r1_case {
+        uint32_t r1;
+        int64_t steps;
+        uint32_t r0_out, r1_out;
+    };
+    const r1_case cases[] = {
+        {39, 6, 0x11223344u, 39}, {40, 9, 0xffff8001u, 0x5566u}, {0xffffffffu, 6, 0x11223344u, 0xffffffffu}};
+    for (const r1_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.r1) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t record = replica::rom32(m, 0x08011b18);
+            ASSERT_EQ(record, 0x0201e380u);
+            replica::set_ewram32(m, record + 4, 0x11223344u);
+            replica::set_ewram32(m, record + 16, 0x5566u);
+            replica::set_ewram16(m, record + 50, 0x8001);
+            replica::prepare_thumb_call(m, 0x08011af6, {0, c.r1, record, 0, 0, 0, 61, 61});
+            EXPECT_EQ(replica::run_to(m, 0x08011b32, how, 100), c.steps);
+            EXPECT_EQ(m->regs[0], c.r0_out);
+            EXPECT_EQ(m->regs[1], c.r1_out);
+            EXPECT_EQ(m->regs[2], 65u);
+        }
+    }
+}
+
+// Section 27 after its second call, from 0x08012322 to the tail at
+// 0x0801235c, r6 = r7 = 181 and r9 its first record Q (the pool word at
+// 0x08012318, 0x0201e580): R := the pool word at 0x0801237c (0x0201e600),
+// r0 := 179; 181 is not 219, so word 68 of R takes 181 and r3 := R + 181;
+// word 76 takes 179 and r3 := R + 362. When the signed halfword 32 of R is
+// 126, r3 := word 0 of R and r0 := 244, otherwise r0 := 231. r8 := r0, byte
+// 14 of Q takes the low byte of r3, word 84 of Q takes 80 + 9 = 89; r2 := 51
+// - 177, r3 := 35, r1 := word 80 of the record at 0x08012380 (0x0201e680).
+// By hand: 26 instructions, byte 14 = (0x0201e600 + 362) & 0xff = 0x6a;
+// for 126, 29, byte 14 = 0x78 (word 0 is 0x12345678).
+TEST(SectionedRoutine, SectionTwentySevenStoresIntoWordsSixtyEightAndSeventySix) {
+    for (uint16_t half : {uint16_t{126}, uint16_t{127}, uint16_t{0x807e}}) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(half) + (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t q = replica::rom32(m, 0x08012318);
+            const uint32_t r = replica::rom32(m, 0x0801237c);
+            const uint32_t s = replica::rom32(m, 0x08012380);
+            ASSERT_EQ(q, 0x0201e580u);
+            ASSERT_EQ(r, 0x0201e600u);
+            ASSERT_EQ(s, 0x0201e680u);
+            replica::set_ewram32(m, r + 0, 0x12345678u);
+            replica::set_ewram16(m, r + 32, half);
+            replica::set_ewram32(m, r + 68, 0xdead);
+            replica::set_ewram32(m, r + 76, 0xdead);
+            replica::set_ewram32(m, s + 80, 0xabcd);
+            replica::prepare_thumb_call(m, 0x08012322, {0, 0, 0, 0, 0, 0, 181, 181, 0, q});
+            const bool hit = half == 126;
+            EXPECT_EQ(replica::run_to(m, 0x0801235c, how, 100), hit ? 29 : 26);
+            EXPECT_EQ(replica::ewram32(m, r + 68), 181u);
+            EXPECT_EQ(replica::ewram32(m, r + 76), 179u);
+            EXPECT_EQ(ewram8(m, q + 14), hit ? 0x78 : 0x6a);
+            EXPECT_EQ(replica::ewram32(m, q + 84), 89u);
+            EXPECT_EQ(m->regs[8], hit ? 244u : 231u);
+            EXPECT_EQ(m->regs[2], 0xffffff82u);
+            EXPECT_EQ(m->regs[3], 35u);
+            EXPECT_EQ(m->regs[1], 0xabcdu);
         }
     }
 }

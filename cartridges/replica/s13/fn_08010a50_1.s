@@ -60,7 +60,10 @@
 @ 10's third stage starts from byte 8 of the second stage's record less 3,
 @ which it tests against 77 (less 160 more unless the selector is 198). Section
 @ 11's third stage stores what it worked out in r3 into byte 17. Section
-@ 17 stores 92 into byte 21.
+@ 12's first stage hands on word 4 of its record in r0, or the signed
+@ halfword 50 when the value it worked out is 40 or above. Section 17 stores
+@ 92 into byte 21. After its second call section 27 stores 179 into word 76
+@ of the record it loads then.
 
     .include "replica.inc"
     routine fn_08010a50_1
