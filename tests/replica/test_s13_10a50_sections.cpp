@@ -14,8 +14,9 @@
 // path when byte 31 is above 100; section 7's third alternate path, which
 // stores a word of one record, with bits set, into another; section 11's
 // third stage, whose byte 17 takes the value it worked out; section 12's first
-// stage, which hands on word 4 or halfword 50; and section 27's stores into
-// words 68 and 76 after its second call.
+// stage, which hands on word 4 or halfword 50; section 10's test of byte 8
+// of its second record; and section 27's stores into words 68 and 76 after
+// its second call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -604,6 +605,52 @@ TEST(SectionedRoutine, SectionTwentySevenStoresIntoWordsSixtyEightAndSeventySix)
             EXPECT_EQ(m->regs[2], 0xffffff82u);
             EXPECT_EQ(m->regs[3], 35u);
             EXPECT_EQ(m->regs[1], 0xabcdu);
+        }
+    }
+}
+
+// Section 10 from the end of its second stage at 0x08011768 into the third,
+// r0 its second record R (the pool word at 0x08011784, 0x0201e480), r1 = r2 =
+// 0, the selector in r6 and r7; T is the third stage's record (the pool word
+// at 0x080117f8, 0x0201e680). r3 := (r1 & r2) - 6 = -6, r2 := word 20 of R,
+// r1 := byte 8 of R; the third stage takes r1 := byte 8 - 3, and as r3 is not
+// 14 it goes on with r3 := T - 6 and r2 := T. For selector 240 (not 198):
+// r1 := byte 8 - 163, r3 := 240, so the test of r1 against 77 runs: for
+// byte 8 = 240 byte 18 of T takes T's low byte (0x80) and r1 := 77 + 233 =
+// 310, for 241 both are skipped and r1 stays 78; r12 := r1. For selector 198
+// the BEQ skips those three and T - 6 is not 240: r12 := byte 8 - 3 + 233.
+// By hand: 7 + 4 + 5 instructions to the BEQ, then 3 + 2 + 2 + strb + ADDS +
+// MOV = 26 (240, 240), 3 + 2 + 2 + MOV = 24 (240, 241), 2 + ADDS + MOV = 20
+// (198).
+TEST(SectionedRoutine, SectionTenTestsByteEightOfItsSecondRecord) {
+    struct byte_case {
+        uint32_t selector;
+        uint8_t byte8;
+        int64_t steps;
+        uint8_t byte18;
+        uint32_t r12;
+    };
+    const byte_case cases[] = {
+        {240, 240, 26, 0x80, 310}, {240, 241, 24, 0x55, 78}, {198, 240, 20, 0x55, 470}};
+    for (const byte_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::to_string(c.selector) + "/" + std::to_string(c.byte8) +
+                         (how == mode::dispatch ? ", dispatch" : ", interpreter"));
+            cart::machine_ptr p = replica::boot_replica();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            const uint32_t r = replica::rom32(m, 0x08011784);
+            const uint32_t t = replica::rom32(m, 0x080117f8);
+            ASSERT_EQ(r, 0x0201e480u);
+            ASSERT_EQ(t, 0x0201e680u);
+            replica::set_ewram32(m, r + 8, c.byte8);
+            replica::set_ewram32(m, r + 20, 0x1234);
+            m->ewram[(t + 18) & 0x3ffff] = 0x55;
+            replica::prepare_thumb_call(m, 0x08011768, {r, 0, 0, 0, 0, 0, c.selector, c.selector});
+            EXPECT_EQ(replica::run_to(m, 0x080117c8, how, 100), c.steps);
+            EXPECT_EQ(ewram8(m, t + 18), c.byte18);
+            EXPECT_EQ(m->regs[12], c.r12);
+            EXPECT_EQ(m->regs[1], c.r12);
         }
     }
 }
