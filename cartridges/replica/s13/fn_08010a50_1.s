@@ -47,6 +47,23 @@
 @ and 0x08014408, three that also divide through the interworking stub at
 @ 0x08018e7c, three that call the routine at 0x080142ac, a single one with
 @ the only BGE, and the last one, which calls 0x08016078 twice.
+@
+@ Some stages in detail. Section 2's header stores 5 into byte 21 and the
+@ selector into halfword 26 of its record (unless the selector is 38); its
+@ first stage leaves for the alternate path when byte 31 is above 100, and
+@ otherwise hands on r1 = 123 (or word 64, when the shifted value is not 128
+@ or word 104 is 254) to the second. Section 6's first stage hands on its
+@ record's signed halfword 14 in r1, which the second stage tests against
+@ 16. Section 7's third alternate path stores word 104 of one record, with
+@ the bits of 120 set, into word 104 of the next; its fourth stage stores 17
+@ into word 108 when word 48 (or the masked value) equals word 104. Section
+@ 10's third stage starts from byte 8 of the second stage's record less 3,
+@ which it tests against 77 (less 160 more unless the selector is 198). Section
+@ 11's third stage stores what it worked out in r3 into byte 17. Section
+@ 12's first stage hands on word 4 of its record in r0, or the signed
+@ halfword 50 when the value it worked out is 40 or above. Section 17 stores
+@ 92 into byte 21. After its second call section 27 stores 179 into word 76
+@ of the record it loads then.
 
     .include "replica.inc"
     routine fn_08010a50_1
@@ -157,9 +174,10 @@ section2:
 s2_body:
     @ header: the section's record
     ldr_lit r3, 0x08010b78          @ a record
+    movs    r5, #5
     cmp     r6, #38
     beq     .L4
-    strb    r3, [r3, #21]
+    strb    r5, [r3, #21]
     strh    r7, [r3, #26]
 .L4:
     lsls    r1, r6, #2
@@ -191,16 +209,15 @@ s2_body:
     str     r2, [r3, #32]
     movs    r2, #50
 .L7:
-    movs    r1, #123
+    movs    r5, #123
     subs    r2, #188
     subs    r2, #5
     subs    r2, #1
-    movs    r1, #5
-    ldrb    r1, [r3, #31]
+    ldrb    r4, [r3, #31]
     movs    r0, #147
     ldr     r1, [r3, #104]
-    cmp     r1, #100
-    bgt     s2_alt1                 @ the alternate path
+    cmp     r4, #100
+    bgt     s2_alt1                 @ the alternate path when byte 31 is above 100
     cmp     r1, #236
     bne     .L8
     lsls    r0, r0, #5
@@ -213,10 +230,10 @@ s2_body:
     bne     .L10
 .L9:
     ldrb    r2, [r3, #13]
-    ldr     r1, [r3, #64]
+    ldr     r5, [r3, #64]
 .L10:
     adds    r0, r2, #0
-    adds    r2, r7, #0
+    adds    r1, r5, #0
     b       s2_main2
     .word   0x0201e000              @ a record
     .word   0x0201e080              @ a record
@@ -369,7 +386,7 @@ s3_body:
     ldr     r0, [r0, #20]
     cmp     r2, #187
     ble     .L22
-    ldr_lit r0, 0x08010c94
+    ldr_lit r3, 0x08010c94
     ldr     r1, [r3, #80]
 .L22:
     mov     r9, r1
@@ -555,7 +572,7 @@ s4_alt1:
     ldr_lit r1, 0x08010e24
 s4_main2:
     @ stage 2: main path
-    ldr_lit r0, 0x08010e24
+    ldr_lit r4, 0x08010e24
     cmp     r2, #36
     bne     .L35
     strb    r3, [r1, #2]
@@ -563,7 +580,7 @@ s4_main2:
     beq     .L36
 .L35:
     str     r1, [r1, #72]
-    ldr     r2, [r0, #68]
+    ldr     r2, [r4, #68]
 .L36:
     ands    r0, r1
     cmp     r2, #216
@@ -847,9 +864,9 @@ s6_body:
 .L58:
     adds    r2, #136
     movs    r0, #14
-    ldrsh   r0, [r1, r0]
+    ldrsh   r1, [r1, r0]
     mov     r3, r12
-    ldr_lit r1, 0x08010fe8
+    ldr_lit r0, 0x08010fe8
     b       s6_main2
     .word   0x0201e280              @ a record
     .word   0x0201e300              @ a record
@@ -1146,8 +1163,8 @@ s7_alt3:
     ldr     r3, [r2, #104]
     movs    r2, #120
     orrs    r3, r2
-    str     r3, [r1, #104]
     ldr_lit r1, 0x08011258
+    str     r3, [r1, #104]
     ldr_lit r1, 0x0801125c
     ldr     r2, [r1, #56]
     movs    r0, #48
@@ -1165,14 +1182,14 @@ s7_main4:
 .L81:
     ldr     r2, [r1, #48]
 .L82:
-    movs    r2, #234
-    movs    r2, #17
+    movs    r3, #234
+    movs    r5, #17
     ldr     r3, [r1, #104]
     movs    r0, #77
     ldr_lit r1, 0x08011260
     cmp     r2, r3
     bne     .L83
-    str     r2, [r1, #108]
+    str     r5, [r1, #108]
     mov     r2, r9
     ldr_lit r3, 0x08011260
 .L83:
@@ -1351,7 +1368,7 @@ s8_main2:
     bne     .L97
     ldr     r2, [r1, #120]
     movs    r0, #175
-    mov     r3, r8
+    mov     r3, r9
 .L97:
     mov     r1, r9
     orrs    r3, r2
@@ -1638,7 +1655,7 @@ s9_main2:
     strh    r3, [r1, #48]
     strb    r6, [r1, #8]
     mov     r12, r1
-    ldr     r3, [r1, #28]
+    ldr     r1, [r1, #28]
     b       s9_main3
     .hword  0x46c0
     .word   0x0201ea80              @ a record
@@ -1920,7 +1937,7 @@ s10_main2:
     ldr     r2, [r3, #20]
     subs    r3, r1, #6
     adds    r1, r0, #0
-    ldrb    r0, [r1, #8]
+    ldrb    r1, [r1, #8]
     b       s10_main3
     .hword  0x46c0
     .word   0x0201e300              @ a record
@@ -1943,7 +1960,7 @@ s10_alt2:
 s10_main3:
     @ stage 3: main path
     ldr_lit r0, 0x080117f8
-    subs    r1, r7, #3
+    .inst.n 0x1ec9                  @ subs r1, r1, #3 in its three-operand form: byte 8 less 3
     cmp     r3, #14
     bne     .L140
     str     r2, [r0, #40]
@@ -2198,8 +2215,8 @@ s11_main2:
 .L157:
     ldr     r3, [r2, #16]
     ands    r3, r0
-    mov     r1, r12
-    ldr     r0, [r2, #80]
+    mov     r0, r12
+    ldr     r1, [r2, #80]
     ldrb    r2, [r2, #18]
     b       s11_main3
     .hword  0x46c0
@@ -2261,7 +2278,7 @@ s11_main3:
     mov     r3, r9
     ldr_lit r0, 0x080119fc
 .L161:
-    strb    r1, [r1, #17]
+    strb    r3, [r1, #17]
     strh    r0, [r1, #18]
     b       s11_main4
     .hword  0x46c0
@@ -2410,13 +2427,13 @@ s12_body:
     movs    r0, #48
     ldrsh   r1, [r2, r0]
 .L170:
-    movs    r0, #50
-    ldr     r3, [r2, #4]
+    movs    r3, #50
+    ldr     r0, [r2, #4]
     cmp     r1, #40
     blt     .L171
     ldr     r1, [r2, #16]
+    ldrsh   r0, [r2, r3]
     movs    r3, #8
-    ldrsh   r0, [r2, r0]
 .L171:
     movs    r2, #65
     b       s12_main2
@@ -2772,12 +2789,12 @@ section17:
     strh    r2, [r1, #6]            @ 111 into halfword 6
     ldr_lit r2, 0x08011f10
 .L187:
-    strb    r6, [r1, #21]
+    movs    r0, #92
+    strb    r0, [r1, #21]
     strb    r2, [r1, #28]           @ 111, or the record's low byte after the store
     movs    r2, #95
     movs    r2, #64
     movs    r2, #150
-    movs    r0, #92
     movs    r2, #165
     mov     r0, r8                  @ the record (halfword 48 was 136), or 0
     adds    r0, #165
@@ -3570,13 +3587,13 @@ s27_after_pool:
     at      0x0801231e
     bl      0x08016078
     ldr_lit r1, 0x0801237c
+    movs    r0, #179
     cmp     r6, #219
     beq     .L216
     str     r6, [r1, #68]
-    movs    r0, #179
-.L216:
-    str     r6, [r1, #76]
     adds    r3, r1, r6
+.L216:
+    str     r0, [r1, #76]
     adds    r3, r3, r6
     movs    r2, #32
     ldrsh   r2, [r1, r2]
