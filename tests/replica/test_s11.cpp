@@ -636,6 +636,69 @@ TEST(Set11, CountdownFadesRefadeTheStartOfTheRow) {
 // their stack; everything else in work RAM, internal RAM, video and palette
 // memory stays as it was (the routines of other sets that they call stood in
 // by bx lr).
+// fn_0800a5c4_1 resets the record at 0x02015100 from the template at
+// 0x02015140 (mask 0x00ff00ff, step 16), worked by hand: the first word
+// masked, the second doubled, the halfword at +8 plus 1, the byte at +12 less
+// 3 (and that plus 1 as the halfword at +24, plus 23 as the word at +28), the
+// word at +16 plus the step, the halfword at +20 times 16 plus 9, the flags
+// byte at +14 plus 0x80; r0 the record, r1 and r2 0, r3 the flags sum.
+TEST(Set11, RecordResetFollowsTheTemplate) {
+    constexpr uint32_t record = 0x02015100, templ = 0x02015140;
+    struct reset_case {
+        const char* what;
+        uint32_t first, second;
+        uint16_t half8;
+        uint8_t byte12;
+        uint32_t counter16;
+        uint16_t half20;
+        uint8_t flags;
+        // expected
+        uint32_t want_first, want_second;
+        uint16_t want_half8;
+        uint8_t want_byte12;
+        uint16_t want_half24;
+        uint32_t want_word28, want_counter16;
+        uint16_t want_half20;
+        uint8_t want_flags;
+        uint32_t want_r3;
+    };
+    const reset_case cases[] = {
+        {"plain", 0x12345678, 0x100, 0x41, 0x10, 0x1000, 0x23, 0x05,
+         0x00340078, 0x200, 0x42, 0x0d, 0x0e, 0x24, 0x1010, 0x239, 0x85, 0x85},
+        {"the byte below 3 wraps, the flags carry out", 0xffffffff, 0x80000001, 0xffff, 0x02, 0xfffffff8, 0x1001, 0x90,
+         0x00ff00ff, 0x2, 0x0000, 0xff, 0x0000, 0x16, 0x8, 0x0019, 0x10, 0x110},
+    };
+    for (const reset_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.what);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram32(m, templ, c.first);
+            set_ewram32(m, templ + 4, c.second);
+            set_ewram16(m, templ + 8, c.half8);
+            m->ewram[(templ + 12) & 0x3ffff] = c.byte12;
+            set_ewram32(m, record + 16, c.counter16);
+            set_ewram16(m, record + 20, c.half20);
+            m->ewram[(record + 14) & 0x3ffff] = c.flags;
+            ASSERT_EQ(call(m, 0x0800a5c5, {}, how, 96), 44);
+            EXPECT_EQ(replica::ewram32(m, record), c.want_first);
+            EXPECT_EQ(replica::ewram32(m, record + 4), c.want_second);
+            EXPECT_EQ(replica::ewram16(m, record + 8), c.want_half8);
+            EXPECT_EQ(replica::ewram8(m, record + 12), c.want_byte12);
+            EXPECT_EQ(replica::ewram16(m, record + 24), c.want_half24);
+            EXPECT_EQ(replica::ewram32(m, record + 28), c.want_word28);
+            EXPECT_EQ(replica::ewram32(m, record + 16), c.want_counter16);
+            EXPECT_EQ(replica::ewram16(m, record + 20), c.want_half20);
+            EXPECT_EQ(replica::ewram8(m, record + 14), c.want_flags);
+            EXPECT_EQ(m->regs[0], record);
+            EXPECT_EQ(m->regs[1], 0u);
+            EXPECT_EQ(m->regs[2], 0u);
+            EXPECT_EQ(m->regs[3], c.want_r3);
+        }
+    }
+}
+
 TEST(Set11, WritesStayInTheScratchAreaAndTheStack) {
     for (const call_case& c : whole_routines()) {
         SCOPED_TRACE(c.what);
