@@ -361,6 +361,38 @@ TEST(Set11, ChannelSetUpTestsTheModeTwice) {
     }
 }
 
+// fn_0800a17c_1's set-up writes 14 into the channels' field at +12 only when
+// the fifth default (the defaults' halfword at +8) is 0; any other value
+// leaves the field alone.
+TEST(Set11, ChannelSetUpMarksAZeroFifthDefault) {
+    constexpr uint16_t untouched = 0xbeef;
+    struct fifth_case {
+        int16_t fifth;
+        uint16_t at12;
+    };
+    const fifth_case cases[] = {{0, 14}, {5, untouched}, {-1, untouched}};
+    for (const fifth_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.fifth);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            control_a17c(0)(m);
+            set_ewram16(m, rom32(m, 0x0800a248), 0);  // the lock clear
+            set_ewram16(m, rom32(m, 0x0800a24c), 0);  // not ready: the set-up runs
+            set_ewram16(m, rom32(m, 0x0800a254) + 8, static_cast<uint16_t>(c.fifth));
+            const uint32_t channels = rom32(m, 0x0800a250);
+            set_ewram16(m, channels + 12, untouched);
+            replica::prepare_call(m, 0x0800a17c, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[reg_lr] = sentinel | 1;
+            ASSERT_GE(replica::run_to(m, 0x0800a242, how, 1000), 0);
+            EXPECT_EQ(replica::ewram16(m, channels + 12), c.at12);
+        }
+    }
+}
+
 // The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
 // the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
 // to the loop tail 0x08009f6a when that sum is negative as a signed word;
