@@ -393,6 +393,37 @@ TEST(Set11, ChannelSetUpMarksAZeroFifthDefault) {
     }
 }
 
+// fn_0800b4d8_1's mix from 0x0800b5d6 to the main loop's head 0x0800b644,
+// worked by hand with the pool words 0x15 (0x0800b724): a = r5 & 48, then
+// ((a * 85 + 1) * 19 + 15 + 22 + 8 + 29 + 36 + 43) & 0x15, + 50, & 71
+// (14 + 57), + 64 + 71. a = 0: 172 & 0x15 = 4; a = 16: 26012 & 0x15 = 20;
+// a = 32: 51852 & 0x15 = 4; a = 48: 77692 & 0x15 = 20. 4 + 50 = 54 & 71 = 6,
+// 20 + 50 = 70 & 71 = 70; so 141 or 205. r8 and r7 get the halfword and
+// byte records (0x02015a20, 0x02015a90).
+TEST(Set11, FrameDriverMixKeepsTheMaskedBits) {
+    struct mix_case {
+        uint32_t r5, want;
+    };
+    const mix_case cases[] = {{0, 141}, {0x10, 205}, {0x12345620, 141}, {0xffffffff, 205}};
+    for (const mix_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.r5);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::prepare_call(m, 0x0800b5d6, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[5] = c.r5;
+            m->regs[6] = 0x02015a00;  // the state block
+            ASSERT_GE(replica::run_to(m, 0x0800b644, how, 1000), 0);
+            EXPECT_EQ(m->regs[5], c.want);
+            EXPECT_EQ(m->regs[8], 0x02015a20u);
+            EXPECT_EQ(m->regs[7], 0x02015a90u);
+        }
+    }
+}
+
 // The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
 // the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
 // to the loop tail 0x08009f6a when that sum is negative as a signed word;
