@@ -424,6 +424,40 @@ TEST(Set11, FrameDriverMixKeepsTheMaskedBits) {
     }
 }
 
+// fn_0800b3a0_1 in mode 3 (the mode byte, literal word 0x0800b48c): scale
+// 2 + 1 = 3 and the offset the first shared halfword (literal word
+// 0x0800b490). An entry whose first halfword is 1 to 255 and whose second
+// is 1 to 99 gets its second word times 3 plus that offset; a first
+// halfword above 255 leaves the entry alone. Bound: two entries (16 << 22).
+TEST(Set11, ModeThreeScalesByThreeAndAddsTheSharedOffset) {
+    struct entry_case {
+        uint16_t shared;
+        uint32_t word0, want0;
+    };
+    const entry_case cases[] = {{0x42, 0x100, 0x342}, {0, 7, 21}, {0xffff, 0x80000000, 0x8000ffff}};
+    for (const entry_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.shared);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram32(m, rom32(m, 0x0800b498), 16u << 22);
+            m->ewram[rom32(m, 0x0800b48c) & 0x3ffff] = 3;
+            set_ewram16(m, rom32(m, 0x0800b490), c.shared);
+            const uint32_t table = rom32(m, 0x0800b49c);
+            set_ewram16(m, table, 5);
+            set_ewram16(m, table + 2, 10);
+            set_ewram32(m, table + 4, c.word0);
+            set_ewram16(m, table + 8, 300);
+            set_ewram16(m, table + 10, 10);
+            set_ewram32(m, table + 12, 0x1234);
+            ASSERT_GT(call(m, 0x0800b3a1, {}, how, 96), 0);
+            EXPECT_EQ(replica::ewram32(m, table + 4), c.want0);
+            EXPECT_EQ(replica::ewram32(m, table + 12), 0x1234u);
+        }
+    }
+}
+
 // The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
 // the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
 // to the loop tail 0x08009f6a when that sum is negative as a signed word;
