@@ -458,6 +458,35 @@ TEST(Set11, ModeThreeScalesByThreeAndAddsTheSharedOffset) {
     }
 }
 
+// Block C of fn_0800af4c_1 (index 2) divides the value halfword
+// (0x02015710) plus 50 by 40; a quotient q of 1 to 5 picks the offset 2q,
+// any other leaves the value itself as the offset. The source row of
+// fn_0800ac3c_1 (0x02015780) then gets, kept to 16 bits, at +16
+// (((offset << 3) + 5) * 2 + 3) * 2, at +24 (q * 2 + 6) * 4 and at +26
+// (q * 4 + 7) * 2 + 1. By hand: 0 -> q 1, offset 2: 90, 32, 23; 70 -> q 3,
+// offset 6: 218, 48, 39; 300 -> q 8, offset 300: 9626, 88, 79; 65535 ->
+// q 1639, offset 65535: 2097146 (0xfffa), 13136, 13127.
+TEST(Set11, SwitchBlockCTakesTheOffsetFromTheQuotientOrTheValue) {
+    struct value_case {
+        uint16_t value, at16, at24, at26;
+    };
+    const value_case cases[] = {
+        {0, 90, 32, 23}, {70, 218, 48, 39}, {300, 9626, 88, 79}, {65535, 0xfffa, 13136, 13127}};
+    for (const value_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.value);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram16(m, 0x02015710, c.value);
+            ASSERT_GT(call(m, 0x0800af4d, {2}, how, 96), 0);
+            EXPECT_EQ(replica::ewram16(m, 0x02015780 + 16), c.at16);
+            EXPECT_EQ(replica::ewram16(m, 0x02015780 + 24), c.at24);
+            EXPECT_EQ(replica::ewram16(m, 0x02015780 + 26), c.at26);
+        }
+    }
+}
+
 // The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
 // the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
 // to the loop tail 0x08009f6a when that sum is negative as a signed word;
