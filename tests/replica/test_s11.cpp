@@ -426,23 +426,30 @@ TEST(Set11, FrameDriverMixKeepsTheMaskedBits) {
 
 // fn_0800b3a0_1 in mode 3 (the mode byte, literal word 0x0800b48c): scale
 // 2 + 1 = 3 and the offset the first shared halfword (literal word
-// 0x0800b490). An entry whose first halfword is 1 to 255 and whose second
-// is 1 to 99 gets its second word times 3 plus that offset; a first
-// halfword above 255 leaves the entry alone. Bound: two entries (16 << 22).
-TEST(Set11, ModeThreeScalesByThreeAndAddsTheSharedOffset) {
+// 0x0800b490); in mode 2 scale 4 and offset 21 << 1 = 42. An entry whose
+// first halfword is 1 to 255 and whose second is 1 to 99 gets its second
+// word times the scale plus the offset; a first halfword above 255 leaves
+// the entry alone. Bound: two entries (16 << 22).
+TEST(Set11, ModesTwoAndThreeScaleAndOffsetTheEntries) {
     struct entry_case {
+        uint8_t mode;
         uint16_t shared;
         uint32_t word0, want0;
     };
-    const entry_case cases[] = {{0x42, 0x100, 0x342}, {0, 7, 21}, {0xffff, 0x80000000, 0x8000ffff}};
+    const entry_case cases[] = {{3, 0x42, 0x100, 0x342},
+                                {3, 0, 7, 21},
+                                {3, 0xffff, 0x80000000, 0x8000ffff},
+                                {2, 0x42, 0x100, 0x42a},
+                                {2, 0xffff, 0x40000001, 0x0000002e}};
     for (const entry_case& c : cases) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.mode);
             SCOPED_TRACE(c.shared);
             cart::machine_ptr p = booted();
             ASSERT_TRUE(p);
             machine* m = p.get();
             set_ewram32(m, rom32(m, 0x0800b498), 16u << 22);
-            m->ewram[rom32(m, 0x0800b48c) & 0x3ffff] = 3;
+            m->ewram[rom32(m, 0x0800b48c) & 0x3ffff] = c.mode;
             set_ewram16(m, rom32(m, 0x0800b490), c.shared);
             const uint32_t table = rom32(m, 0x0800b49c);
             set_ewram16(m, table, 5);

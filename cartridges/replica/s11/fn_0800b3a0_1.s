@@ -64,12 +64,12 @@
     at      0x0800b3e0
     bne     .Lmode3
 
-@ mode 2
+@ mode 2: the offset formed in r2 goes to r6 through r12
     movs    r5, #4
-    movs    r6, #21
-    lsls    r6, r6, #1
+    movs    r2, #21
+    lsls    r2, r2, #1
     mov     r12, r2
-    mov     r2, r12
+    mov     r6, r12
     at      0x0800b3ec
 .Lmode3:
     cmp     r3, #3
