@@ -9,8 +9,9 @@
     routine fn_0800a62c_1
     .balign 4                       @ the section is word aligned (literal loads)
 
-@ the base and the mode halfword (its offset 0x20 formed as 16 << 1); r2
-@ starts at 0 (the later tests read the mode into it again)
+@ the base and the mode halfword (its offset 0x20 formed as 16 << 1); the
+@ 0 put in r2 is not read (the set-up's forms hold one constant more than the
+@ load needs; the later tests read the mode into r2 again)
     ldr_lit r3, 0x0800a684          @ the base
     movs    r2, #16
     lsls    r1, r2, #1
