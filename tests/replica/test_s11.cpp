@@ -361,6 +361,139 @@ TEST(Set11, ChannelSetUpTestsTheModeTwice) {
     }
 }
 
+// fn_0800a17c_1's set-up writes 14 into the channels' field at +12 only when
+// the fifth default (the defaults' halfword at +8) is 0; any other value
+// leaves the field alone.
+TEST(Set11, ChannelSetUpMarksAZeroFifthDefault) {
+    constexpr uint16_t untouched = 0xbeef;
+    struct fifth_case {
+        int16_t fifth;
+        uint16_t at12;
+    };
+    const fifth_case cases[] = {{0, 14}, {5, untouched}, {-1, untouched}};
+    for (const fifth_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.fifth);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            control_a17c(0)(m);
+            set_ewram16(m, rom32(m, 0x0800a248), 0);  // the lock clear
+            set_ewram16(m, rom32(m, 0x0800a24c), 0);  // not ready: the set-up runs
+            set_ewram16(m, rom32(m, 0x0800a254) + 8, static_cast<uint16_t>(c.fifth));
+            const uint32_t channels = rom32(m, 0x0800a250);
+            set_ewram16(m, channels + 12, untouched);
+            replica::prepare_call(m, 0x0800a17c, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[reg_lr] = sentinel | 1;
+            ASSERT_GE(replica::run_to(m, 0x0800a242, how, 1000), 0);
+            EXPECT_EQ(replica::ewram16(m, channels + 12), c.at12);
+        }
+    }
+}
+
+// fn_0800b4d8_1's mix from 0x0800b5d6 to the main loop's head 0x0800b644,
+// worked by hand with the pool words 0x15 (0x0800b724): a = r5 & 48, then
+// ((a * 85 + 1) * 19 + 15 + 22 + 8 + 29 + 36 + 43) & 0x15, + 50, & 71
+// (14 + 57), + 64 + 71. a = 0: 172 & 0x15 = 4; a = 16: 26012 & 0x15 = 20;
+// a = 32: 51852 & 0x15 = 4; a = 48: 77692 & 0x15 = 20. 4 + 50 = 54 & 71 = 6,
+// 20 + 50 = 70 & 71 = 70; so 141 or 205. r8 and r7 get the halfword and
+// byte records (0x02015a20, 0x02015a90).
+TEST(Set11, FrameDriverMixKeepsTheMaskedBits) {
+    struct mix_case {
+        uint32_t r5, want;
+    };
+    const mix_case cases[] = {{0, 141}, {0x10, 205}, {0x12345620, 141}, {0xffffffff, 205}};
+    for (const mix_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.r5);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            replica::prepare_call(m, 0x0800b5d6, {});
+            m->cpsr |= 0x20;
+            m->regs[reg_sp] = call_sp;
+            m->regs[5] = c.r5;
+            m->regs[6] = 0x02015a00;  // the state block
+            ASSERT_GE(replica::run_to(m, 0x0800b644, how, 1000), 0);
+            EXPECT_EQ(m->regs[5], c.want);
+            EXPECT_EQ(m->regs[8], 0x02015a20u);
+            EXPECT_EQ(m->regs[7], 0x02015a90u);
+        }
+    }
+}
+
+// fn_0800b3a0_1 in mode 3 (the mode byte, literal word 0x0800b48c): scale
+// 2 + 1 = 3 and the offset the first shared halfword (literal word
+// 0x0800b490); in mode 2 scale 4 and offset 21 << 1 = 42. An entry whose
+// first halfword is 1 to 255 and whose second is 1 to 99 gets its second
+// word times the scale plus the offset; a first halfword above 255 leaves
+// the entry alone. Bound: two entries (16 << 22).
+TEST(Set11, ModesTwoAndThreeScaleAndOffsetTheEntries) {
+    struct entry_case {
+        uint8_t mode;
+        uint16_t shared;
+        uint32_t word0, want0;
+    };
+    const entry_case cases[] = {{3, 0x42, 0x100, 0x342},
+                                {3, 0, 7, 21},
+                                {3, 0xffff, 0x80000000, 0x8000ffff},
+                                {2, 0x42, 0x100, 0x42a},
+                                {2, 0xffff, 0x40000001, 0x0000002e}};
+    for (const entry_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.mode);
+            SCOPED_TRACE(c.shared);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram32(m, rom32(m, 0x0800b498), 16u << 22);
+            m->ewram[rom32(m, 0x0800b48c) & 0x3ffff] = c.mode;
+            set_ewram16(m, rom32(m, 0x0800b490), c.shared);
+            const uint32_t table = rom32(m, 0x0800b49c);
+            set_ewram16(m, table, 5);
+            set_ewram16(m, table + 2, 10);
+            set_ewram32(m, table + 4, c.word0);
+            set_ewram16(m, table + 8, 300);
+            set_ewram16(m, table + 10, 10);
+            set_ewram32(m, table + 12, 0x1234);
+            ASSERT_GT(call(m, 0x0800b3a1, {}, how, 96), 0);
+            EXPECT_EQ(replica::ewram32(m, table + 4), c.want0);
+            EXPECT_EQ(replica::ewram32(m, table + 12), 0x1234u);
+        }
+    }
+}
+
+// Block C of fn_0800af4c_1 (index 2) divides the value halfword
+// (0x02015710) plus 50 by 40; a quotient q of 1 to 5 picks the offset 2q,
+// any other leaves the value itself as the offset. The source row of
+// fn_0800ac3c_1 (0x02015780) then gets, kept to 16 bits, at +16
+// (((offset << 3) + 5) * 2 + 3) * 2, at +24 (q * 2 + 6) * 4 and at +26
+// (q * 4 + 7) * 2 + 1. By hand: 0 -> q 1, offset 2: 90, 32, 23; 70 -> q 3,
+// offset 6: 218, 48, 39; 300 -> q 8, offset 300: 9626, 88, 79; 65535 ->
+// q 1639, offset 65535: 2097146 (0xfffa), 13136, 13127.
+TEST(Set11, SwitchBlockCTakesTheOffsetFromTheQuotientOrTheValue) {
+    struct value_case {
+        uint16_t value, at16, at24, at26;
+    };
+    const value_case cases[] = {
+        {0, 90, 32, 23}, {70, 218, 48, 39}, {300, 9626, 88, 79}, {65535, 0xfffa, 13136, 13127}};
+    for (const value_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.value);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram16(m, 0x02015710, c.value);
+            ASSERT_GT(call(m, 0x0800af4d, {2}, how, 96), 0);
+            EXPECT_EQ(replica::ewram16(m, 0x02015780 + 16), c.at16);
+            EXPECT_EQ(replica::ewram16(m, 0x02015780 + 24), c.at24);
+            EXPECT_EQ(replica::ewram16(m, 0x02015780 + 26), c.at26);
+        }
+    }
+}
+
 // The last group of fn_08009d94_1's test chain, entered at 0x08009ecc with
 // the distance test behind it: r0 := r6 (y) + 16, and BLT at 0x08009ed2 goes
 // to the loop tail 0x08009f6a when that sum is negative as a signed word;
@@ -636,6 +769,69 @@ TEST(Set11, CountdownFadesRefadeTheStartOfTheRow) {
 // their stack; everything else in work RAM, internal RAM, video and palette
 // memory stays as it was (the routines of other sets that they call stood in
 // by bx lr).
+// fn_0800a5c4_1 resets the record at 0x02015100 from the template at
+// 0x02015140 (mask 0x00ff00ff, step 16), worked by hand: the first word
+// masked, the second doubled, the halfword at +8 plus 1, the byte at +12 less
+// 3 (and that plus 1 as the halfword at +24, plus 23 as the word at +28), the
+// word at +16 plus the step, the halfword at +20 times 16 plus 9, the flags
+// byte at +14 plus 0x80; r0 the record, r1 and r2 0, r3 the flags sum.
+TEST(Set11, RecordResetFollowsTheTemplate) {
+    constexpr uint32_t record = 0x02015100, templ = 0x02015140;
+    struct reset_case {
+        const char* what;
+        uint32_t first, second;
+        uint16_t half8;
+        uint8_t byte12;
+        uint32_t counter16;
+        uint16_t half20;
+        uint8_t flags;
+        // expected
+        uint32_t want_first, want_second;
+        uint16_t want_half8;
+        uint8_t want_byte12;
+        uint16_t want_half24;
+        uint32_t want_word28, want_counter16;
+        uint16_t want_half20;
+        uint8_t want_flags;
+        uint32_t want_r3;
+    };
+    const reset_case cases[] = {
+        {"plain", 0x12345678, 0x100, 0x41, 0x10, 0x1000, 0x23, 0x05,
+         0x00340078, 0x200, 0x42, 0x0d, 0x0e, 0x24, 0x1010, 0x239, 0x85, 0x85},
+        {"the byte below 3 wraps, the flags carry out", 0xffffffff, 0x80000001, 0xffff, 0x02, 0xfffffff8, 0x1001, 0x90,
+         0x00ff00ff, 0x2, 0x0000, 0xff, 0x0000, 0x16, 0x8, 0x0019, 0x10, 0x110},
+    };
+    for (const reset_case& c : cases) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(c.what);
+            cart::machine_ptr p = booted();
+            ASSERT_TRUE(p);
+            machine* m = p.get();
+            set_ewram32(m, templ, c.first);
+            set_ewram32(m, templ + 4, c.second);
+            set_ewram16(m, templ + 8, c.half8);
+            m->ewram[(templ + 12) & 0x3ffff] = c.byte12;
+            set_ewram32(m, record + 16, c.counter16);
+            set_ewram16(m, record + 20, c.half20);
+            m->ewram[(record + 14) & 0x3ffff] = c.flags;
+            ASSERT_EQ(call(m, 0x0800a5c5, {}, how, 96), 44);
+            EXPECT_EQ(replica::ewram32(m, record), c.want_first);
+            EXPECT_EQ(replica::ewram32(m, record + 4), c.want_second);
+            EXPECT_EQ(replica::ewram16(m, record + 8), c.want_half8);
+            EXPECT_EQ(replica::ewram8(m, record + 12), c.want_byte12);
+            EXPECT_EQ(replica::ewram16(m, record + 24), c.want_half24);
+            EXPECT_EQ(replica::ewram32(m, record + 28), c.want_word28);
+            EXPECT_EQ(replica::ewram32(m, record + 16), c.want_counter16);
+            EXPECT_EQ(replica::ewram16(m, record + 20), c.want_half20);
+            EXPECT_EQ(replica::ewram8(m, record + 14), c.want_flags);
+            EXPECT_EQ(m->regs[0], record);
+            EXPECT_EQ(m->regs[1], 0u);
+            EXPECT_EQ(m->regs[2], 0u);
+            EXPECT_EQ(m->regs[3], c.want_r3);
+        }
+    }
+}
+
 TEST(Set11, WritesStayInTheScratchAreaAndTheStack) {
     for (const call_case& c : whole_routines()) {
         SCOPED_TRACE(c.what);

@@ -222,11 +222,13 @@ static void record_check(const struct replica_call *c, const struct replica_regs
     check(ID(2), r->r[0], record);
     check(ID(3), get32(record), get32(template) & word(0x0800a624));
     /* the byte at +12 of the template, lowered by 3, then + 1 as a halfword at
-       +24 and + 23 as a word at +28; r1-r3 come back 0 */
+       +24 and + 23 as a word at +28; r1 and r2 come back 0, r3 with the flags
+       byte (at +14) in its low byte */
     const u32 lowered = (*(const volatile u8 *)(template + 12)) - 3u;
     check(ID(0x30), get16(record + 24), (lowered + 1u) & 0xffffu);
     check(ID(0x31), get32(record + 28), lowered + 23u);
-    check(ID(0x32), r->r[1] | r->r[2] | r->r[3], 0);
+    check(ID(0x32), r->r[1] | r->r[2], 0);
+    check(ID(0x33), r->r[3] & 0xffu, *(const volatile u8 *)(record + 14));
 }
 
 static void template_a5c4(const struct replica_call *c, struct replica_regs *r, u32 pass) {

@@ -82,11 +82,11 @@
     ldrsh   r3, [r1, r3]            @ the fifth default
     ldr_lit r2, 0x0800a258          @ a step
     strh    r2, [r0, #10]
-    cmp     r5, #0                  @ a second default of 0: the field at 12
+    movs    r2, #14
+    cmp     r3, #0                  @ a fifth default of 0: 14 in the field at 12
     bne     .Lnz1
-    strh    r3, [r0, #12]
+    strh    r2, [r0, #12]
 .Lnz1:
-    movs    r3, #14
     movs    r3, #10
     ldrsh   r3, [r1, r3]            @ the sixth default
     ldr_lit r2, 0x0800a258          @ a step

@@ -1,8 +1,9 @@
 @ Resets a record from its template: the record (its address kept in r12) gets
 @ the template's first word masked, the second word doubled, two halfword
 @ fields stepped and shifted, two byte fields adjusted, two fields derived
-@ from one of them and two counters advanced. Returns the record in r0 and 0
-@ in r1-r3. Uses r0-r3 and r12 only, no stack.
+@ from one of them and two counters advanced (the first by the step word, the
+@ second, a halfword, times 16 plus 9). Returns the record in r0 and 0 in r1
+@ and r2. Uses r0-r3 and r12 only, no stack.
 
     .include "replica.inc"
     routine fn_0800a5c4_1
@@ -48,10 +49,11 @@
     adds    r2, r2, r3
     str     r2, [r0, #16]
 
-@ the second counter: a halfword times 16 plus the step
+@ the second counter: a halfword times 16 plus 9
     mov     r1, r12                 @ the record
     ldrh    r2, [r1, #20]
     lsls    r2, r2, #4
+    movs    r3, #9
     adds    r2, r2, r3
     strh    r2, [r1, #20]
 
@@ -62,10 +64,9 @@
     adds    r3, r3, r1
     strb    r3, [r2, #14]
 
-@ the record in r0; r1-r3 return 0 (nothing of the template left over)
+@ the record in r0; r1 and r2 return 0 (nothing of the template left over)
     movs    r1, #0
     movs    r2, #0
-    movs    r3, #0
     mov     r0, r12
     bx      lr
     at      0x0800a61c

@@ -9,14 +9,14 @@
     routine fn_0800a62c_1
     .balign 4                       @ the section is word aligned (literal loads)
 
-@ the base and the mode halfword
+@ the base and the mode halfword (its offset 0x20 formed as 16 << 1); the
+@ 0 put in r2 is not read (the set-up's forms hold one constant more than the
+@ load needs; the later tests read the mode into r2 again)
     ldr_lit r3, 0x0800a684          @ the base
-    movs    r1, #0x20
+    movs    r2, #16
+    lsls    r1, r2, #1
     ldrsh   r0, [r3, r1]            @ the mode
-
-@ fold the values at hand into the check value
-    movs    r2, #11
-    lsls    r2, r2, #1
+    movs    r2, #0
     at      0x0800a636
     cmp     r0, #1
     bgt     .Lmode2

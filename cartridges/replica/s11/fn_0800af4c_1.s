@@ -7,7 +7,7 @@
 @ index; block B updates a record of halfwords from a second one and copies
 @ some of them, scaled, into three more; block C divides a value (ARM
 @ division routine, through the interworking stub), lets the quotient (1 to
-@ 5) pick the offset in r4 (2 to 10; otherwise index * 4 stays), copies
+@ 5) pick the offset in r4 (2 to 10; otherwise the value is the offset), copies
 @ another row the same way into the source row of fn_0800ac3c_1 and calls it
 @ with the index. Only halfword and signed-halfword accesses besides the
 @ table read.
@@ -280,39 +280,42 @@
     at      0x0800b130
 .Lblock_c:
 
-@ block C: the value plus 50 over 40 (the division routine, in ARM code)
+@ block C: the value plus 50 over 40 (the division routine, in ARM code);
+@ the value, through r12, is the dividend's base and the offset (r4) unless
+@ the quotient picks one; the divisor goes through r12 as well
     ldr_lit r0, 0x0800b248          @ the value
-    ldrh    r0, [r0, #0]
-    movs    r1, #40
+    ldrh    r2, [r0, #0]
+    mov     r12, r2
+    mov     r0, r12
+    mov     r4, r12                 @ the offset unless the quotient picks one
     adds    r0, #50
-    mov     r12, r4                 @ index * 4, through r12 and r2 (unread)
-    mov     r2, r12
+    movs    r2, #40
     mov     r12, r2
-    mov     r2, r12
-    mov     r12, r2
+    mov     r1, r12                 @ the divisor
     bl      0x08018e7c
 
-@ the quotient, 1 to 5, sets the offset (r4) that starts the first trailer word
-    mov     r12, r4                 @ index * 4 again, through r12 and r2 (unread)
+@ the quotient (kept in r12, compared in r2, back in r0 for the copy), 1 to
+@ 5, sets the offset (r4) that starts the first trailer word
+    mov     r12, r0
     mov     r2, r12
-    mov     r12, r2
-    cmp     r0, #1
+    mov     r0, r12
+    cmp     r2, #1
     bne     .Lq1
     movs    r4, #2
 .Lq1:
-    cmp     r0, #2
+    cmp     r2, #2
     bne     .Lq2
     movs    r4, #4
 .Lq2:
-    cmp     r0, #3
+    cmp     r2, #3
     bne     .Lq3
     movs    r4, #6
 .Lq3:
-    cmp     r0, #4
+    cmp     r2, #4
     bne     .Lq4
     movs    r4, #8
 .Lq4:
-    cmp     r0, #5
+    cmp     r2, #5
     bne     .Lq5
     movs    r4, #10
 .Lq5:

@@ -64,23 +64,23 @@
     at      0x0800b3e0
     bne     .Lmode3
 
-@ mode 2
+@ mode 2: the offset formed in r2 goes to r6 through r12
     movs    r5, #4
-    movs    r6, #21
-    lsls    r6, r6, #1
+    movs    r2, #21
+    lsls    r2, r2, #1
     mov     r12, r2
-    mov     r2, r12
+    mov     r6, r12
     at      0x0800b3ec
 .Lmode3:
     cmp     r3, #3
     at      0x0800b3ee
     bne     .Lmode4
 
-@ mode 3: the first shared offset (16 past the run count), plus one
-    movs    r5, #3
-    ldrh    r6, [r0, #16]           @ r0 still the run count's address
+@ mode 3: scale 2 plus 1; the first shared offset
+    movs    r5, #2
+    adds    r5, #1
     ldr_lit r0, 0x0800b490          @ the shared offsets
-    adds    r6, #1                  @ the first, plus one
+    ldrh    r6, [r0, #0]            @ the first
     at      0x0800b3f8
 .Lmode4:
     cmp     r3, #4

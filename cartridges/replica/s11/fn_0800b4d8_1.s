@@ -158,24 +158,24 @@
 
 @ the rest of the state; the pass count (frame word) starts at 0
     ldr_lit r0, 0x0800b718
-    str     r0, [r6, #4]
-    ands    r5, r0
+    movs    r3, #48
+    ands    r5, r3                  @ the mix masked by 48
     ldr_lit r1, 0x0800b714
+    str     r0, [r6, #4]
     str     r1, [r6, #8]
     movs    r0, #0
     str     r0, [sp, #0]
-    muls    r5, r1
+    movs    r3, #85
+    muls    r5, r3                  @ times 85
     adds    r5, #1
     movs    r3, #11
     adds    r3, #8
     muls    r5, r3                  @ the mix times 19
     adds    r5, #15
-    movs    r3, #48
     adds    r5, #22
-    adds    r5, #8
     ldr_lit r0, 0x0800b71c
     str     r0, [r6, #12]
-    movs    r3, #85
+    adds    r5, #8
     adds    r5, #29
     movs    r3, #122
     adds    r5, #36
