@@ -9,6 +9,10 @@
 //   becomes the word at +40 plus 18, +60 the sum r5 + r1 + r3, r6 doubles.
 // - 0x0800c850, 0x0800c996-0x0800c9a4: +120 takes (0xc9b00010 << 14) x r9
 //   + 17 + r4.
+// - 0x0800bdc0, 0x0800c09e-0x0800c0a8: the halfword at +8 is compared with
+//   r2 + r8 + r10; 0x0800c0aa-0x0800c0c2: a non-zero halfword at +52 goes to
+//   the join at 0x0800c0c2 with r1 = 40, the start value that the first loop
+//   folds its fields into on the ways that skip its other writes.
 // - 0x0800d3f8, 0x0800d436-0x0800d442: the bound r2 grows by 203, r1 takes
 //   the pool's word 0x30 for the sum.
 #include <gtest/gtest.h>
@@ -37,7 +41,7 @@ struct stretch_case {
 };
 
 TEST(Set12Stretches, RecordWordsAndRegistersFollowTheStretch) {
-    constexpr uint32_t record_c3c4 = 0x02018280, record_c850 = 0x02018300;
+    constexpr uint32_t record_c3c4 = 0x02018280, record_c850 = 0x02018300, record_bdc0 = 0x02024000;
     const stretch_case cases[] = {
         {"c3c4 closing stores", 0x0800c804, 0x0800c820, {0, 5, 0, 0, 0x77},
          {{record_c3c4 + 60, 3, true}},
@@ -52,6 +56,18 @@ TEST(Set12Stretches, RecordWordsAndRegistersFollowTheStretch) {
          {},
          {{0, 0xc0000 + 17 + 0x100}},
          {{record_c850 + 120, 0xc0000 + 17 + 0x100, false}}, 7},
+        // r2 = 0x10 + r8 + r10 = 0x10 + 0x200 + 0x3000; r1 the halfword at +8.
+        {"bdc0 compare with the biased value", 0x0800c09e, 0x0800c0a8,
+         {0, 0, 0x10, 0, 0, 0, 0, record_bdc0, 0x200, 0, 0x3000},
+         {{record_bdc0 + 8, 0x1234, true}},
+         {{2, 0x3210}, {1, 0x1234}},
+         {}, 5},
+        // The halfword at +52 is not 0: the BNE goes to the join with r1 = 40
+        // (the start value that the first loop later takes) and r6 = 75.
+        {"bdc0 start value at the join", 0x0800c0aa, 0x0800c0c2, {0, 0x77, 0, 0, 0, 0, 0, record_bdc0},
+         {{record_bdc0 + 52, 1, true}},
+         {{1, 40}, {6, 75}, {0, 1}},
+         {}, 6},
         {"d3f8 six-pass bound", 0x0800d436, 0x0800d442, {0, 0, 1000, 0, 0, 0, 0x02018d00},
          {},
          {{2, 1203}, {1, 0x30}, {5, 203}},
