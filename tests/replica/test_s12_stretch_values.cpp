@@ -6,7 +6,8 @@
 //   0x02018280 takes r4; the one at +46 the signed halfword at +60 times 0xf0,
 //   plus the pool's 0x1e0 and 0x5a.
 // - 0x0800c850, 0x0800c8d4-0x0800c8e8: +84 takes r4, r0 drops by 175, r4
-//   becomes the word at +40 plus 18, +60 the sum r5 + r1 + r3, r6 doubles.
+//   becomes the word at +40 plus 18, +60 the sum r5 + r1 + r3, r6 takes the
+//   bias r8.
 // - 0x0800c850, 0x0800c996-0x0800c9a4: +120 takes (0xc9b00010 << 14) x r9
 //   + 17 + r4.
 // - 0x0800bdc0, 0x0800c09e-0x0800c0a8: the halfword at +8 is compared with
@@ -47,9 +48,9 @@ TEST(Set12Stretches, RecordWordsAndRegistersFollowTheStretch) {
          {{record_c3c4 + 60, 3, true}},
          {{1, 238}, {2, 3 * 0xf0 + 0x1e0 + 0x5a}},
          {{record_c3c4 + 16, 0x77, true}, {record_c3c4 + 46, 3 * 0xf0 + 0x1e0 + 0x5a, true}}, 14},
-        {"c850 sums before the guards", 0x0800c8d4, 0x0800c8e8, {200, 10, 0, 100, 0x55, 20, 7, record_c850},
+        {"c850 sums before the guards", 0x0800c8d4, 0x0800c8e8, {200, 10, 0, 100, 0x55, 20, 7, record_c850, 0x40},
          {{record_c850 + 40, 1000, false}},
-         {{0, 25}, {4, 1018}, {6, 14}, {2, 130}},
+         {{0, 25}, {4, 1018}, {6, 7 + 0x40}, {2, 130}, {1, 0x40}},
          {{record_c850 + 84, 0x55, false}, {record_c850 + 60, 130, false}}, 10},
         // 0xc9b00010 << 14 = 0x40000 (the high bits leave the word); x 3 = 0xc0000.
         {"c850 word at +120", 0x0800c996, 0x0800c9a4, {0, 0, 0, 0, 0x100, 0, 0, record_c850, 0, 3},

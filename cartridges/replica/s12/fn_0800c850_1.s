@@ -93,7 +93,7 @@
     adds r4, r4, r2                 @ r4: the word at +40 plus 18
     adds r2, r5, r1
     mov r1, r8
-    adds r6, r6, r6
+    adds r6, r6, r1                 @ r6: plus the bias
     adds r2, r2, r3
     str r2, [r7, #60]               @ the words at +100, +92 and +24, the halfword at +14 and the bias, at +60
     at      0x0800c8e8
