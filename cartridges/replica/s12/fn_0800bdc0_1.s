@@ -448,7 +448,7 @@
     ldr     r3, [r7, #16]
     cmp     r3, r2
     beq 0x0800c0c2
-    movs    r6, #176
+    movs    r1, #40                 @ r1: 40, the first loop's start value, on the way out
     ldr     r4, [r7, #32]
     movs r3, #96
     ldrsh r2, [r7, r3]
@@ -456,11 +456,11 @@
     bne 0x0800c0c2
     ldrh    r6, [r7, #40]
     add     r2, r8
-    add     r6, r10
+    add     r2, r10
     ldrh    r1, [r7, #8]
     cmp     r1, r2
     beq 0x0800c0c2
-    movs    r2, #40
+    movs    r1, #40                 @ r1: 40, the first loop's start value, on the way out
     movs    r6, #75
     movs    r3, #52
     ldrsh   r0, [r7, r3]

@@ -702,13 +702,12 @@
     at      0x0800c812
     ldr_lit r5, 0x0800c848
     muls r2, r5
-    strh r2, [r0, #46]
-    at      0x0800c818
     ldr_lit r4, 0x0800c84c
+    adds r5, r2, r4
     at      0x0800c81a
     ldr_lit r6, 0x0800c834
-    adds r5, r1, r4
     adds r2, r5, r6
+    strh r2, [r0, #46]              @ the product, plus 0x1e0 and 0x5a
 
     @ epilogue
     at      0x0800c820

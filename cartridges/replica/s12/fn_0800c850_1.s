@@ -90,10 +90,10 @@
     str r4, [r7, #84]               @ +84: 106, or the key when not below it
     subs r0, #175                   @ r0: 175 less: the level of the guards
     ldr r4, [r7, #40]
-    adds r4, r4, r6                 @ r4: the word at +40 plus r6
+    adds r4, r4, r2                 @ r4: the word at +40 plus 18
     adds r2, r5, r1
     mov r1, r8
-    adds r6, r6, r6
+    adds r6, r6, r1                 @ r6: plus the bias
     adds r2, r2, r3
     str r2, [r7, #60]               @ the words at +100, +92 and +24, the halfword at +14 and the bias, at +60
     at      0x0800c8e8
@@ -223,8 +223,8 @@
     @ return address of the second call
     at      0x0800c996
     ldr_lit r2, 0x0800c9c0
-    lsls r3, r5, #14                @ r5 at the top, times the value kept in r9,
-    mov r1, r9                      @ plus 17 and r4: the word at +120
+    lsls r3, r2, #14                @ the pool's word at the top, times the value
+    mov r1, r9                      @ kept in r9, plus 17 and r4: the word at +120
     muls r3, r1
     adds r3, #17
     adds r0, r3, r4

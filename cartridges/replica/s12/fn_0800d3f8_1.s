@@ -58,9 +58,9 @@
     ldr r2, [r6, #36]               @ and the bound is the table's word at +36
     ldrb r0, [r6, #12]              @ r0: the byte at +12
     at      0x0800d436
-    ldr_lit r1, 0x0800d488          @ plus the pool's word
-    movs r5, #203
-    adds r2, r2, r1
+    ldr_lit r1, 0x0800d488          @ plus 203 (r1: the pool's word, which the
+    movs r5, #203                   @ sum takes after six passes)
+    adds r2, r2, r5
     at      0x0800d43c
     cmp r4, #0
     at      0x0800d43e

@@ -3,8 +3,10 @@
 @ pool points to; at most 55), then makes two calls of the chunk routine at
 @ 0x080160c4 on one of two paths (the pool's path word), r0 = 3 and 32 in the
 @ stack word before each; the second call is skipped when v is above 54. The
-@ calls copy v and then v x 15 bytes to the pool's destinations; r1 of the second
-@ is the chosen source.
+@ first call copies v bytes (r1 as it came) to the path's destination D; the
+@ second copies from the chosen source: on path 1 the rest of the area from D
+@ to the pool's end word E, E - D - v bytes to D + v; on path 2 v lines of 16
+@ bytes to D plus v rounded up to a multiple of 4.
 
     .include "replica.inc"
     routine fn_08015250_1
@@ -76,21 +78,20 @@ limited:
     cmp     r4, #54
     bgt     done
 
-    @ The second call's arguments: v x 15 bytes in r3, the destination in
-    @ r2, the chosen source in r1. On the way r1 takes the word at 0x080152f4
-    @ and v, r3 the chosen source and 31, r2 the chosen source.
-    ldr_lit r1, 0x080152f4          @ the first source, noted
-    adds    r1, r4, #0
+    @ The second call: the rest of the area from D to its end E, after the
+    @ first call's v bytes: E - D - v bytes from the chosen source to D + v.
+    ldr_lit r1, 0x080152f4          @ E, the area's end
+    ldr_lit r2, 0x080152f0          @ D, destination, path 1
+    adds    r0, r1, #0              @ E, kept in r0
+    adds    r1, r2, #0
+    subs    r3, r0, r1              @ the area's size
+    subs    r1, r3, r4              @ less v: the rest
+    subs    r2, r0, r1              @ it starts at E less the rest, D + v
+    adds    r3, r1, #0
+    adds    r0, r5, #0              @ the chosen source, by r0
+    adds    r1, r0, #0
     cmp     r4, #157
-    adds    r3, r5, #0
     movs    r0, #31
-    adds    r1, r4, #0
-    adds    r2, r3, #0
-    adds    r3, r0, #0
-    lsls    r3, r4, #4
-    subs    r3, r3, r4              @ v x 15 bytes
-    ldr_lit r2, 0x080152f0          @ destination, path 1
-    adds    r1, r5, #0              @ the chosen source
     movs    r0, #32
     str     r0, [sp, #0]
     movs    r0, #3
@@ -101,7 +102,7 @@ limited:
     .word   0x02021194              @ second count word
     .word   0x02021198              @ path word
     .word   0x020211a0              @ destination, path 1
-    .word   0x020211a4              @ (the first source, noted)
+    .word   0x02021300              @ E: the end of path 1's area
 second_path:
 
     @ Path 2: a first call of v bytes (r1 as it came), then v x 15
@@ -117,23 +118,21 @@ second_path:
     cmp     r4, #54
     bgt     done
 
-    @ The second call's arguments: v x 15 bytes in r3, the destination kept
-    @ in r6 in r2, the chosen source in r1. On the way r3 takes v, 199 and
-    @ the destination shifted left by 26, r0 and r1 the destination, r2 199
-    @ less the destination.
-    adds    r3, r4, #0
-    movs    r0, #199
-    adds    r1, r6, #0
-    cmp     r6, #73
+    @ The second call: v lines of 16 bytes from the chosen source, to D
+    @ (kept in r6) plus v rounded up to a whole word.
+    adds    r0, r4, #0
+    adds    r0, #3
+    lsrs    r0, r0, #2
+    lsls    r0, r0, #2              @ v rounded up to a whole word
+    adds    r0, r6, r0              @ past the first call's bytes
+    adds    r2, r0, #0
+    adds    r0, r4, #0
+    lsls    r0, r0, #2              @ v x 4 words
+    lsls    r0, r0, #2              @ in bytes
     adds    r3, r0, #0
-    adds    r0, r1, #0
-    adds    r1, r6, #0
-    subs    r2, r3, r0
-    lsls    r3, r0, #26
-    lsls    r3, r4, #4
-    subs    r3, r3, r4              @ v x 15 bytes
-    adds    r2, r6, #0              @ destination, path 2
-    adds    r1, r5, #0              @ the chosen source
+    adds    r0, r5, #0              @ the chosen source, by r0
+    adds    r1, r0, #0
+    movs    r0, #199
     movs    r0, #32
     str     r0, [sp, #0]
     movs    r0, #3

@@ -37,13 +37,13 @@ second:
 base_done:
     adds    r5, r5, r7              @ r5 = the corner
     subs    r5, #16                 @ (one row up: the row loop steps first)
-    adds    r6, r0, #0              @ r6 = the source
+    adds    r1, r0, #0
+    adds    r6, r1, #0              @ r6 = the source, by r1
     movs    r4, #0                  @ row
 
     @ Work on free registers that leaves the results alone.
     lsls    r2, r3, #15
     add     r3, sp
-    adds    r0, r1, #0
     adds    r1, r2, #0
     mov     r2, sp
     at      0x08015c6c
@@ -78,11 +78,9 @@ high_byte:
     ands    r2, r3                  @ keeps the low byte
     lsls    r0, r0, #8
     orrs    r2, r0
-    strh    r2, [r1, #0]
-
-    @ Work on free registers that leaves the results alone.
     adds    r0, r2, #0
     adds    r3, r0, #0
+    strh    r3, [r1, #0]            @ the halfword, by r0 and r3
     cmp     r0, sp
 skip:
     subs    r7, #1

@@ -17,7 +17,7 @@ next:
     adds    r0, #1
     ldr_lit r3, 0x08015ce8          @ the bound (not used)
     lsls    r3, r3, #1
-    adds    r3, #1
+    cmp     r3, #1
     cmp     r0, #191
     at      0x08015cd2
     bgt     done                    @ the bound: no store

@@ -61,8 +61,8 @@ quarter:
     adds    r4, r4, r2
     adds    r5, r5, r2
     mov     r3, r8                  @ the limit, for the record
-    lsrs    r3, r3, #2
-    adds    r3, r3, r2
+    adds    r2, r3, #0
+    adds    r3, r2, #0
     cmp     r0, #0
     at      0x08016110
     bge     next
