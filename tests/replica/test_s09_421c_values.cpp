@@ -3,7 +3,8 @@
 // becomes the call argument r3 at 0x08004e6e, the word masked into the store
 // at 0x08005116, the frame words that the call at 0x08004e0e takes as its
 // stack arguments, and the record word that chooses the way at the BNE at
-// 0x08004b5c. Each runs from a chosen entry through the dispatcher and
+// 0x08004b5c, the compare in front of the BHI at 0x080050a6 and the copy of
+// word +92 to word +40 in the last loop. Each runs from a chosen entry through the dispatcher and
 // the interpreter alone; the expected values are worked out from the
 // instructions in the comments.
 #include <gtest/gtest.h>
@@ -245,6 +246,85 @@ TEST(Set9MainRoutineValues, RecordWord36ChoosesTheWayAtTheBne) {
             }
             EXPECT_EQ(rd32(m, sp + 24), r.taken ? 0xffff6991u : 0x2dceu);
         }
+    }
+}
+
+// 0x08005040 to 0x080050aa: the BEQ at 0x08005042 (r4 = 0) and the BGT at
+// 0x0800504a (r4 reloaded with the pool word at 0x0800508c, the record at
+// 0x0200d580, and r0 = 48) both lead to 0x080050a4, whose compare of r4
+// with 0 sets Z and C for the first way and C alone for the second: the BHI
+// after it skips `movs r0, #101` only on the second. r4 = 0: 2 instructions
+// to 0x080050a4, then the compare, the BHI and the MOVS: 5, r0 = 101. r4 not
+// 0 and r6 above 96 (signed): 6 then the compare and the BHI: 8, r0 = 48.
+// r6 at most 96 (signed; 0x80000000 is the least): the BGT falls through
+// and 14 instructions and the two BL halves reach the call of 0x0801533c
+// with r0 = word +64 of the record in r7 (17 in all).
+TEST(Set9MainRoutineValues, ZeroR4AloneSetsR0To101AtTheBhi) {
+    struct row {
+        uint32_t r4, r6, stop;
+        int steps;
+        uint32_t r0, r4_after;
+    };
+    const row rows[] = {
+        {0, 0, 0x080050aa, 5, 101, 0},
+        {0, 1000, 0x080050aa, 5, 101, 0},
+        {0x11, 97, 0x080050aa, 8, 48, record_580},
+        {0xffffffff, 0x7fffffff, 0x080050aa, 8, 48, record_580},
+        {0x11, 96, 0x0801533c, 17, 0x1234, record_580},
+        {0x80000000, 0x80000000, 0x0801533c, 17, 0x1234, record_580},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r4 " + std::to_string(r.r4) + " r6 " + std::to_string(r.r6));
+            cart::machine_ptr p = booted_at(0x08005040, {0x5a5a5a5a, 13, record_600, 0});
+            machine* m = p.get();
+            m->regs[4] = r.r4;
+            m->regs[6] = r.r6;
+            m->regs[7] = record_580;
+            wr32(m, record_580 + 64, 0x1234);
+            EXPECT_EQ(replica::run_to(m, r.stop, how, 100), r.steps);
+            EXPECT_EQ(m->regs[0], r.r0);
+            EXPECT_EQ(m->regs[4], r.r4_after);
+        }
+    }
+}
+
+// 0x08005190 to the call of 0x0801533c at 0x080051c4, inside the last loop:
+// word +92 of the record in r7 goes to r12 and through r3 to word +40 of the
+// same record and to sp + 8; r2 = (106 | 48) + 3 = 0x7a + 3 = 125, r1 = 196,
+// r3 = 36. 26 instructions. The stretch before the loop (0x080050e4 to
+// 0x08005118) leaves word +40 alone.
+TEST(Set9MainRoutineValues, Word92GoesToWord40OnEachPass) {
+    const uint32_t words[] = {0, 0x0200d680, 0xffffffff, 0x12345678};
+    for (uint32_t w : words) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(w));
+            cart::machine_ptr p = booted_at(0x08005190, {});
+            machine* m = p.get();
+            m->regs[7] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, record_580 + 92, w);
+            wr32(m, record_580 + 40, 0x5a5a5a5a);
+            wr32(m, sp + 8, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, 0x080051c4, how, 100), 26);
+            EXPECT_EQ(rd32(m, record_580 + 40), w);
+            EXPECT_EQ(rd32(m, sp + 8), w);
+            EXPECT_EQ(m->regs[12], w);
+            EXPECT_EQ(m->regs[2], 125u);
+            EXPECT_EQ(m->regs[1], 196u);
+            EXPECT_EQ(m->regs[3], 36u);
+        }
+    }
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = booted_at(0x080050e4, {0, 227, 0, 0});
+        machine* m = p.get();
+        m->regs[5] = record_580;
+        m->regs[6] = 0;
+        m->regs[7] = record_580;
+        wr32(m, record_580 + 40, 0x5a5a5a5a);
+        ASSERT_GE(replica::run_to(m, 0x08005118, how, 100), 0);
+        EXPECT_EQ(rd32(m, record_580 + 40), 0x5a5a5a5au);
     }
 }
 

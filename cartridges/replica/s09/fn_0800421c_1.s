@@ -22,6 +22,8 @@
 @ record word over the pool word 0x005ddc00 gives a quotient that, times
 @ 65536, is divided by 179, and bits 1-5 of that last quotient choose the
 @ record that r1 takes next.
+@ Each pass of the last loop copies word +92 of the record in r7 to its
+@ word +40.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
@@ -2090,7 +2092,10 @@
 
     at      0x080050a4
     @ Reads a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    bhi     0x080050a8
+    @ r4 is 0 when the BEQ at 0x08005042 led here and the record 0x0200d580 after the BGT at 0x0800504a:
+    @ only the first way sets r0 to 101.
+    cmp     r4, #0
+    bhi     0x080050aa
     movs    r0, #101
     movs    r1, #95
     mov     r10, r1
@@ -2131,7 +2136,6 @@
     @ Updates a record, parks values in high registers, mixes the values.
     adds    r0, r1, #2
     mov     r12, r0
-    str     r3, [r7, #40]
     orrs    r2, r3
     ldr_lit r3, 0x08005210
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
@@ -2237,7 +2241,7 @@
     mov     r3, r12
     ands    r1, r4
     ldrh    r4, [r7, #48]
-    cmp     r0, #59
+    str     r3, [r7, #40]           @ word +92, kept in r12, goes to word +40 on each pass
     @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
     adds    r2, r0, #3
     lsls    r0, r1, #24
