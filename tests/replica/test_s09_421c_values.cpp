@@ -4,7 +4,8 @@
 // at 0x08005116, the frame words that the call at 0x08004e0e takes as its
 // stack arguments, and the record word that chooses the way at the BNE at
 // 0x08004b5c, the compare in front of the BHI at 0x080050a6 and the copy of
-// word +92 to word +40 in the last loop. Each runs from a chosen entry through the dispatcher and
+// word +92 to word +40 in the last loop, and the store that the compare
+// at 0x08004804 chooses. Each runs from a chosen entry through the dispatcher and
 // the interpreter alone; the expected values are worked out from the
 // instructions in the comments.
 #include <gtest/gtest.h>
@@ -325,6 +326,50 @@ TEST(Set9MainRoutineValues, Word92GoesToWord40OnEachPass) {
         wr32(m, record_580 + 40, 0x5a5a5a5a);
         ASSERT_GE(replica::run_to(m, 0x08005118, how, 100), 0);
         EXPECT_EQ(rd32(m, record_580 + 40), 0x5a5a5a5au);
+    }
+}
+
+// 0x080047ee to the stub call at 0x0800480a: r4 = r0 + 3; the BGE after
+// `cmp r0, #60` skips `movs r2, #247` (r2 is the record 0x0200d480 here);
+// r6 = word +80 of the record in r5 (0x0200d480); r0 = the pool word at
+// 0x0800487c, 0xe467e467, ORed with r4; r2 goes to sp + 24. Word +80 at most
+// 32 (signed): the BLE goes to 0x08004880. Above 32 the routine compares it
+// with 64, and only at 64 word +60 takes r3. 10 instructions to the BLE when
+// the BGE is taken, one more when it is not; then the compare, the BNE and,
+// at 64, the store. 100 + 3 = 0x67: 0x67 | 0x67 = 0x67; 10 + 3 = 0x0d:
+// 0x67 | 0x0d = 0x6f.
+TEST(Set9MainRoutineValues, Word80Of0x0200d480At64TakesR3IntoWord60) {
+    struct row {
+        uint32_t r0, w80, stop;
+        int steps;
+        uint32_t sp24, r0_after;
+        bool stored;
+    };
+    constexpr uint32_t record_480 = 0x0200d480;
+    const row rows[] = {
+        {100, 64, 0x0800480a, 13, record_480, 0xe467e467, true},
+        {100, 65, 0x0800480a, 12, record_480, 0xe467e467, false},
+        {10, 64, 0x0800480a, 14, 247, 0xe467e46f, true},
+        {10, 33, 0x0800480a, 13, 247, 0xe467e46f, false},
+        {100, 32, 0x08004880, 10, record_480, 0xe467e467, false},
+        {10, 0xffffffc0, 0x08004880, 11, 247, 0xe467e46f, false},  // -64
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r0 " + std::to_string(r.r0) + " w80 " + std::to_string(r.w80));
+            cart::machine_ptr p = booted_at(0x080047ee, {r.r0, 0, record_480, 0xfffffef5});
+            machine* m = p.get();
+            m->regs[5] = record_480;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 24, 0x5a5a5a5a);
+            wr32(m, record_480 + 80, r.w80);
+            wr32(m, record_480 + 60, 0x5a5a5a5a);
+            EXPECT_EQ(replica::run_to(m, r.stop, how, 100), r.steps);
+            EXPECT_EQ(m->regs[0], r.r0_after);
+            EXPECT_EQ(m->regs[4], r.r0 + 3);
+            EXPECT_EQ(rd32(m, sp + 24), r.sp24);
+            EXPECT_EQ(rd32(m, record_480 + 60), r.stored ? 0xfffffef5u : 0x5a5a5a5au);
+        }
     }
 }
 

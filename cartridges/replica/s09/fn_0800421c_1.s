@@ -22,8 +22,9 @@
 @ record word over the pool word 0x005ddc00 gives a quotient that, times
 @ 65536, is divided by 179, and bits 1-5 of that last quotient choose the
 @ record that r1 takes next.
-@ Each pass of the last loop copies word +92 of the record in r7 to its
-@ word +40.
+@ Before the second division, word +60 of the record at 0x0200d480 takes
+@ -267 when its word +80 is 64. Each pass of the last loop copies word +92
+@ of the record in r7 to its word +40.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
@@ -847,25 +848,26 @@
     orrs    r0, r4
     ldr_lit r5, 0x08004810
     ldr_lit r2, 0x08004810
-    cmp     r0, #103
     adds    r4, r0, #3
     cmp     r0, #60
     @ Parks values in high registers.
     mov     r7, r8
+    ldr     r6, [r5, #80]
     ldr_lit r0, 0x0800487c
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
     bge     0x080047fc
     movs    r2, #247
+    @ (the pool word ORed with r4) / 304 through the stub below; the quotient
+    @ is worked into the record at 0x0200d480 at 0x0800488a.
+    orrs    r0, r4
     str     r2, [sp, #24]
-    ldr     r6, [r5, #80]
     cmp     r6, #0x20
     ble     0x08004880
-    @ Updates a record, mixes the values, 1 short forward branch.
-    bne     0x08004808
+    @ Word +80 of the record at 0x0200d480 is above 32 here; at 64 its word
+    @ +60 takes r3 (-16 - 251).
+    cmp     r6, #64
+    bne     0x0800480a
     str     r3, [r5, #60]
-    @ (the pool word ORed with r4) / 304 through the stub; the quotient is
-    @ worked into the record at 0x0200d480 at 0x0800488a.
-    orrs    r0, r4
     bl      0x08018e7c
     b       0x0800488a
     at      0x08004810
