@@ -5,7 +5,8 @@
 // stack arguments, and the record word that chooses the way at the BNE at
 // 0x08004b5c, the compare in front of the BHI at 0x080050a6 and the copy of
 // word +92 to word +40 in the last loop, and the store that the compare
-// at 0x08004804 chooses. Each runs from a chosen entry through the dispatcher and
+// at 0x08004804 chooses, the compare at 0x08004474 and the masked table
+// entry at 0x08004546. Each runs from a chosen entry through the dispatcher and
 // the interpreter alone; the expected values are worked out from the
 // instructions in the comments.
 #include <gtest/gtest.h>
@@ -369,6 +370,68 @@ TEST(Set9MainRoutineValues, Word80Of0x0200d480At64TakesR3IntoWord60) {
             EXPECT_EQ(m->regs[4], r.r0 + 3);
             EXPECT_EQ(rd32(m, sp + 24), r.sp24);
             EXPECT_EQ(rd32(m, record_480 + 60), r.stored ? 0xfffffef5u : 0x5a5a5a5au);
+        }
+    }
+}
+
+// 0x08004474, reached from the BGT at 0x08004428 (r7 above 128): only when
+// r7 is 200 does r6 take word +52 of the record in r4; otherwise it keeps
+// its value. Then r5 = the pool word 0x0200d480, r0 = its word +44, r5 =
+// r0 + 1, r7 = r10, and r6 goes to word +92 of the record in r4. 8
+// instructions to 0x08004484 at 200 (the load runs), 7 otherwise.
+TEST(Set9MainRoutineValues, R7Of200TakesWord52IntoWord92) {
+    struct row {
+        uint32_t r7;
+        bool loads;
+    };
+    const row rows[] = {{200, true}, {129, false}, {201, false}, {0x7fffffff, false}, {0x800000c8, false}};
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r7 " + std::to_string(r.r7));
+            cart::machine_ptr p = booted_at(0x08004474, {});
+            machine* m = p.get();
+            m->regs[4] = record_580;
+            m->regs[6] = 0x55667788;
+            m->regs[7] = r.r7;
+            m->regs[10] = record_600;
+            wr32(m, record_580 + 52, 0x11223344);
+            wr32(m, record_580 + 92, 0x5a5a5a5a);
+            wr32(m, 0x0200d480 + 44, 0x99);
+            EXPECT_EQ(replica::run_to(m, 0x08004484, how, 100), r.loads ? 8 : 7);
+            EXPECT_EQ(rd32(m, record_580 + 92), r.loads ? 0x11223344u : 0x55667788u);
+            EXPECT_EQ(m->regs[5], 0x9au);
+            EXPECT_EQ(m->regs[7], record_600);
+        }
+    }
+}
+
+// 0x0800453c-0x0800454c: r2 = 56; r5 = the signed halfword at r1 + r3
+// (r3 = 32), ANDed with 56 (0x38: bits 3-5), goes to sp + 0; r0 to sp + 24;
+// r6 = the pool word at 0x08004840; r8 = r4. 9 instructions.
+TEST(Set9MainRoutineValues, TableEntryBits3To5GoToSpZero) {
+    struct row {
+        uint16_t half;
+        uint32_t masked;
+    };
+    const row rows[] = {
+        {0xffff, 56},    // -1
+        {0x0008, 8},  {0x0007, 0}, {0x0038, 56},
+        {0x8030, 48},    // 0xffff8030 & 0x38
+        {0x00c7, 0},  {0x00f0, 0x30},
+    };
+    for (const row& r : rows) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " half " + std::to_string(r.half));
+            cart::machine_ptr p = booted_at(0x0800453c, {0x1234, record_580, 0, 32});
+            machine* m = p.get();
+            m->regs[4] = record_600;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 0, 0x5a5a5a5a);
+            wr16(m, record_580 + 32, r.half);
+            EXPECT_EQ(replica::run_to(m, 0x0800454e, how, 100), 9);
+            EXPECT_EQ(rd32(m, sp + 0), r.masked);
+            EXPECT_EQ(rd32(m, sp + 24), 0x1234u);
+            EXPECT_EQ(m->regs[8], record_600);
         }
     }
 }

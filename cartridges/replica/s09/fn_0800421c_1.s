@@ -22,7 +22,9 @@
 @ record word over the pool word 0x005ddc00 gives a quotient that, times
 @ 65536, is divided by 179, and bits 1-5 of that last quotient choose the
 @ record that r1 takes next.
-@ Before the second division, word +60 of the record at 0x0200d480 takes
+@ Word +92 of the record in r4 takes its word +52 when the BGT at
+@ 0x08004428 is taken with r7 200, and sp + 16 otherwise. Before the
+@ second division, word +60 of the record at 0x0200d480 takes
 @ -267 when its word +80 is 64. Each pass of the last loop copies word +92
 @ of the record in r7 to its word +40.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
@@ -363,8 +365,10 @@
 
     at      0x08004474
     @ Reads a record, mixes the values, 1 short forward branch.
-    bne     0x08004478
-    ands    r3, r2
+    @ r7 is above 128 here; at 200 r6 takes word +52 of the record in r4,
+    @ otherwise it keeps sp + 16. Either goes to word +92 of that record.
+    cmp     r7, #200
+    bne     0x0800447a
     ldr     r6, [r4, #52]
     ldr_lit r5, 0x08004810
     @ Takes 3 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
@@ -479,7 +483,7 @@
     movs    r5, #164
     ldrsh   r5, [r1, r3]
     str     r0, [sp, #24]
-    cmp     r6, #8
+    ands    r5, r2                  @ the table entry's bits 3-5 go to sp + 0
     ldr_lit r6, 0x08004840
     mov     r8, r4
     @ Takes 1 constant, reads and updates the records/r5, uses its stack slots, parks values in high registers, mixes the values.
