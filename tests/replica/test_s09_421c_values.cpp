@@ -436,4 +436,27 @@ TEST(Set9MainRoutineValues, TableEntryBits3To5GoToSpZero) {
     }
 }
 
+// 0x080049e2-0x080049f8: r4 = 241 << 13 = 0x1e2000, shifted right by 12
+// (arithmetic; the sign bit is clear) to 0x1e2 = 482 and, after the loads of
+// record words +52 and +32 of the record in r6, left by 20: 0x1e200000.
+// r1 = 241 - 144 = 97 and then 30; r8 = 36; r9 = r5. 12 instructions.
+TEST(Set9MainRoutineValues, ShiftsGiveR4At0x080049f8) {
+    for (mode how : {mode::dispatch, mode::interpreter}) {
+        SCOPED_TRACE(name(how));
+        cart::machine_ptr p = booted_at(0x080049e2, {});
+        machine* m = p.get();
+        m->regs[5] = 0x4321;
+        m->regs[6] = record_580;
+        wr32(m, record_580 + 52, 0x52);
+        wr32(m, record_580 + 32, 0x32);
+        EXPECT_EQ(replica::run_to(m, 0x080049fa, how, 100), 12);
+        EXPECT_EQ(m->regs[4], 0x1e200000u);
+        EXPECT_EQ(m->regs[1], 30u);
+        EXPECT_EQ(m->regs[2], 0x52u);
+        EXPECT_EQ(m->regs[3], 0x32u);
+        EXPECT_EQ(m->regs[8], 36u);
+        EXPECT_EQ(m->regs[9], 0x4321u);
+    }
+}
+
 }  // namespace

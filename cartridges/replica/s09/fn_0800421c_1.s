@@ -1005,16 +1005,16 @@
     ble     0x080048fe
     movs    r6, #33
     subs    r5, #1                  @ count the pass
+    cmp     r5, #0
     bge     0x080048e0
     @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values, 1 short forward branch.
     ldr     r1, [r7, #84]
-    asrs    r3, r5, #14
     cmp     r1, #144
     beq     0x08004910
     movs    r6, #151
     mov     r10, r4
     str     r6, [r4, #64]
-    ands    r1, r3
+    ands    r1, r6                  @ word +84 masked by 178 (word +84 is 144) or 151
     ldr_lit r5, 0x08004a38
     lsls    r2, r1, #24
     adds    r4, #26
@@ -1131,7 +1131,7 @@
     mov     r12, r1
     movs    r1, #241
     lsls    r4, r1, #13
-    cmp     r3, #32
+    asrs    r4, r4, #12             @ 482, shifted on to 0x1e200000
     subs    r1, #144
     movs    r3, #36
     ldr     r2, [r6, #52]
