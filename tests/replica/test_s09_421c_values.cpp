@@ -6,7 +6,8 @@
 // 0x08004b5c, the compare in front of the BHI at 0x080050a6 and the copy of
 // word +92 to word +40 in the last loop, and the store that the compare
 // at 0x08004804 chooses, the compare at 0x08004474 and the masked table
-// entry at 0x08004546. Each runs from a chosen entry through the dispatcher and
+// entry at 0x08004546, the three passes at 0x08004fc0 and the copy of word
+// +88 to word +92 at 0x08004794. Each runs from a chosen entry through the dispatcher and
 // the interpreter alone; the expected values are worked out from the
 // instructions in the comments.
 #include <gtest/gtest.h>
@@ -456,6 +457,60 @@ TEST(Set9MainRoutineValues, ShiftsGiveR4At0x080049f8) {
         EXPECT_EQ(m->regs[3], 0x32u);
         EXPECT_EQ(m->regs[8], 36u);
         EXPECT_EQ(m->regs[9], 0x4321u);
+    }
+}
+
+// 0x08004fbe to 0x08004fd4: three passes counted down in r3 (3, 2, 1). Each
+// pass first compares r3 with 1: at 3 and 2 it stores r1 at sp + 28, adds
+// 217 to r0 and loads word +108 of the record in r7 into r4 (10
+// instructions with the closing subs, cmp, bne); at 1 the BLE skips those
+// three (7). With the MOVS in front: 1 + 10 + 10 + 7 = 28. r0 gains
+// 2 * 217 = 434; sp + 28 ends with 6, the r1 of the second pass.
+TEST(Set9MainRoutineValues, LastOfThreePassesSkipsTheStores) {
+    const uint32_t starts[] = {14, 0, 0xfffffe4e};  // 0xfffffe4e + 434 wraps to 0
+    for (uint32_t r0 : starts) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " r0 " + std::to_string(r0));
+            cart::machine_ptr p = booted_at(0x08004fbe, {r0, 0x777, 0, 0});
+            machine* m = p.get();
+            m->regs[7] = record_580;
+            const uint32_t sp = m->regs[reg_sp];
+            wr32(m, sp + 28, 0x5a5a5a5a);
+            wr32(m, record_580 + 108, 0x108);
+            EXPECT_EQ(replica::run_to(m, 0x08004fd4, how, 100), 28);
+            EXPECT_EQ(m->regs[0], r0 + 434u);
+            EXPECT_EQ(rd32(m, sp + 28), 6u);
+            EXPECT_EQ(m->regs[4], 0x108u);
+            EXPECT_EQ(m->regs[3], 0u);
+            EXPECT_EQ(m->regs[2], 54u);
+        }
+    }
+}
+
+// 0x0800478e-0x080047a0: r6 = the pool word at 0x08004814 (0x4879), stored
+// at word +36 of the record in r5 (0x0200d500); word +88 of that record goes
+// through r3 to its word +92; r0 = the signed halfword +48 of the record in
+// r9; r6 = r10. 10 instructions.
+TEST(Set9MainRoutineValues, Word88GoesToWord92) {
+    constexpr uint32_t record_500 = 0x0200d500;
+    const uint32_t words[] = {0, 0x88, 0xffffffff, 0x0200d680};
+    for (uint32_t w : words) {
+        for (mode how : {mode::dispatch, mode::interpreter}) {
+            SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(w));
+            cart::machine_ptr p = booted_at(0x0800478e, {0, 0, 0, 0x12345678});
+            machine* m = p.get();
+            m->regs[5] = record_500;
+            m->regs[9] = record_580;
+            m->regs[10] = record_600;
+            wr32(m, record_500 + 88, w);
+            wr32(m, record_500 + 92, 0x5a5a5a5a);
+            wr16(m, record_580 + 48, 0xfff0);
+            EXPECT_EQ(replica::run_to(m, 0x080047a2, how, 100), 10);
+            EXPECT_EQ(rd32(m, record_500 + 92), w);
+            EXPECT_EQ(rd32(m, record_500 + 36), 0x4879u);
+            EXPECT_EQ(m->regs[0], 0xfffffff0u);
+            EXPECT_EQ(m->regs[6], record_600);
+        }
     }
 }
 

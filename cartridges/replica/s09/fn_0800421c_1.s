@@ -25,7 +25,9 @@
 @ Word +92 of the record in r4 takes its word +52 when the BGT at
 @ 0x08004428 is taken with r7 200, and sp + 16 otherwise. Before the
 @ second division, word +60 of the record at 0x0200d480 takes
-@ -267 when its word +80 is 64. Each pass of the last loop copies word +92
+@ -267 when its word +80 is 64; before that, word +92 of the record at
+@ 0x0200d500 takes its word +88. Of the three passes at 0x08004fc0 the last
+@ skips the stores. Each pass of the last loop copies word +92
 @ of the record in r7 to its word +40.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
@@ -805,7 +807,7 @@
     movs    r4, #0
     ldr_lit r6, 0x08004814
     adds    r1, #173
-    cmp     r4, #27
+    ldr     r3, [r5, #88]           @ word +88 of the record at 0x0200d500 goes to its word +92
     mov     r0, r9
     str     r6, [r5, #36]
     movs    r4, #48
@@ -1966,11 +1968,12 @@
     str     r5, [sp, #20]
     mov     r12, r6
 
-    @ Three passes, counted in r3.
+    @ Three passes, counted in r3; the last (r3 = 1) skips the stores.
     at      0x08004fbe
     movs    r3, #3
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
-    ble     0x08004fc8
+    cmp     r3, #1
+    ble     0x08004fca
     str     r1, [sp, #28]
     adds    r0, #217
     ldr     r4, [r7, #108]
@@ -1994,7 +1997,6 @@
     movs    r2, #2
     ldr_lit r2, 0x08005094
     movs    r2, #228
-    ldr     r2, [r7, #104]
     mov     r2, r12
     orrs    r4, r3
     ldr     r3, [r7, #60]
