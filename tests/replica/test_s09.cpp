@@ -7,7 +7,7 @@
 // through the stub end up, the stretches that the way out picks after the
 // first call of 0x0800421c, the compare before its BGT at 0x08004f32 and
 // the values that decide its branches at 0x080043e2, 0x080046a8,
-// 0x080048fa, 0x08004924, 0x08004948, 0x08004ae4, 0x08004aea, 0x08004c42,
+// 0x080048fa, 0x08004902, 0x08004924, 0x08004948, 0x08004ae4, 0x08004aea, 0x08004c42,
 // 0x08004c46, 0x08004c64, 0x08004c96, 0x08004d8c and 0x08004fa0, and where
 // four values of 0x08002854 go (the shift chain at 0x08002c28, the second
 // loop's difference, control byte 22 and the entry selector at 0x0800321c).
@@ -573,11 +573,12 @@ TEST(Set9MainRoutine, WordRaisedBy80GoesToWord116) {
     }
 }
 
-// The loop closed by the BGE at 0x08004900 counts its two passes in r5 (1,
+// The loop closed by the BGE at 0x08004902 counts its two passes in r5 (1,
 // then 0): after the call the BLE at 0x080048fa tests the count before it is
-// lowered, so the first pass sets r6 to 33 (cmp, ble, movs, subs: four
-// instructions to the BGE) and the last keeps r6 (three); the SUBS leaves
-// GE after the first (0) and LT after the last (-1).
+// lowered, so the first pass sets r6 to 33 (cmp, ble, movs, subs, cmp: five
+// instructions to the BGE) and the last keeps r6 (four); the compare of the
+// lowered count with 0 leaves GE after the first (0) and LT after the last
+// (-1).
 TEST(Set9MainRoutine, FirstPassAfterTheCallSets33) {
     struct row {
         uint32_t r5;
@@ -585,14 +586,14 @@ TEST(Set9MainRoutine, FirstPassAfterTheCallSets33) {
         uint32_t r6, after;
         uint32_t next;
     };
-    for (const row& r : {row{1, 4, 33, 0, 0x080048e0}, row{0, 3, 178, 0xffffffff, 0x08004902}}) {
+    for (const row& r : {row{1, 5, 33, 0, 0x080048e0}, row{0, 4, 178, 0xffffffff, 0x08004904}}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " r5 " + std::to_string(r.r5));
             cart::machine_ptr p = booted_at(0x080048f8, {});
             machine* m = p.get();
             m->regs[5] = r.r5;
             m->regs[6] = 178;
-            EXPECT_EQ(replica::run_to(m, 0x08004900, how, 10), r.steps);
+            EXPECT_EQ(replica::run_to(m, 0x08004902, how, 10), r.steps);
             EXPECT_EQ(m->regs[6], r.r6);
             EXPECT_EQ(m->regs[5], r.after);
             replica::step(m, how);
@@ -790,17 +791,19 @@ TEST(Set9MainRoutine, Word116Plus250Against206) {
     }
 }
 
-// After the loop closed at 0x08004900 r6 holds 178 unless word +84 of the
+// After the loop closed at 0x08004902 r6 holds 178 unless word +84 of the
 // record in r7 differs from 144, which sets it to 151 (and stores it at +64
-// of the record in r4). After the call at 0x0800491c the BLE at 0x08004924
+// of the record in r4): ldr, cmp, beq, and movs, mov, str when it differs.
+// Word +84 ANDed with r6 is r1 at 0x08004912 (144 & 178 = 0x90 & 0xb2 =
+// 0x90; 145 & 151 = 0x91 & 0x97 = 0x91; -1 & 151 = 151). After the call at 0x0800491c the BLE at 0x08004924
 // tests r6 against 156: 156 or below skips to 0x0800492c (str, cmp, ble:
 // three instructions); above, r7 goes to sp + 4, r4 becomes word +84 and r5
 // the pool word at 0x08004a34 (six).
 TEST(Set9MainRoutine, R6Against156AfterTheCallAt0x0800491c) {
-    for (uint32_t word : {144u, 145u, 0u}) {
+    for (uint32_t word : {144u, 145u, 0u, 0xffffffffu}) {
         for (mode how : {mode::dispatch, mode::interpreter}) {
             SCOPED_TRACE(std::string(name(how)) + " word " + std::to_string(word));
-            cart::machine_ptr p = booted_at(0x08004902, {});
+            cart::machine_ptr p = booted_at(0x08004904, {});
             machine* m = p.get();
             m->regs[4] = 0x0200d400;
             m->regs[5] = 0xffffffff;
@@ -808,9 +811,11 @@ TEST(Set9MainRoutine, R6Against156AfterTheCallAt0x0800491c) {
             m->regs[7] = 0x0200d480;
             wr32(m, 0x0200d480 + 84, word);
             wr32(m, 0x0200d400 + 64, 0x5a5a5a5a);
-            EXPECT_EQ(replica::run_to(m, 0x08004910, how, 10), word == 144 ? 4 : 7);
+            EXPECT_EQ(replica::run_to(m, 0x08004910, how, 10), word == 144 ? 3 : 6);
             EXPECT_EQ(m->regs[6], word == 144 ? 178u : 151u);
             EXPECT_EQ(rd32(m, 0x0200d400 + 64), word == 144 ? 0x5a5a5a5au : 151u);
+            replica::step(m, how);
+            EXPECT_EQ(m->regs[1], word == 144 ? 0x90u : word == 145 ? 0x91u : word == 0 ? 0u : 151u);
         }
     }
     for (uint32_t r6 : {151u, 156u, 157u, 178u}) {

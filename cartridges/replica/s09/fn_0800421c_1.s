@@ -22,6 +22,13 @@
 @ record word over the pool word 0x005ddc00 gives a quotient that, times
 @ 65536, is divided by 179, and bits 1-5 of that last quotient choose the
 @ record that r1 takes next.
+@ Word +92 of the record in r4 takes its word +52 when the BGT at
+@ 0x08004428 is taken with r7 200, and sp + 16 otherwise. Before the
+@ second division, word +60 of the record at 0x0200d480 takes
+@ -267 when its word +80 is 64; before that, word +92 of the record at
+@ 0x0200d500 takes its word +88. Of the three passes at 0x08004fc0 the last
+@ skips the stores. Each pass of the last loop copies word +92
+@ of the record in r7 to its word +40.
 @ Returns with pop {r0}; bx r0 and keeps r4-r10 and sp.
 
     .include "replica.inc"
@@ -360,8 +367,10 @@
 
     at      0x08004474
     @ Reads a record, mixes the values, 1 short forward branch.
-    bne     0x08004478
-    ands    r3, r2
+    @ r7 is above 128 here; at 200 r6 takes word +52 of the record in r4,
+    @ otherwise it keeps sp + 16. Either goes to word +92 of that record.
+    cmp     r7, #200
+    bne     0x0800447a
     ldr     r6, [r4, #52]
     ldr_lit r5, 0x08004810
     @ Takes 3 constants, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values.
@@ -476,7 +485,7 @@
     movs    r5, #164
     ldrsh   r5, [r1, r3]
     str     r0, [sp, #24]
-    cmp     r6, #8
+    ands    r5, r2                  @ the table entry's bits 3-5 go to sp + 0
     ldr_lit r6, 0x08004840
     mov     r8, r4
     @ Takes 1 constant, reads and updates the records/r5, uses its stack slots, parks values in high registers, mixes the values.
@@ -798,7 +807,7 @@
     movs    r4, #0
     ldr_lit r6, 0x08004814
     adds    r1, #173
-    cmp     r4, #27
+    ldr     r3, [r5, #88]           @ word +88 of the record at 0x0200d500 goes to its word +92
     mov     r0, r9
     str     r6, [r5, #36]
     movs    r4, #48
@@ -845,25 +854,26 @@
     orrs    r0, r4
     ldr_lit r5, 0x08004810
     ldr_lit r2, 0x08004810
-    cmp     r0, #103
     adds    r4, r0, #3
     cmp     r0, #60
     @ Parks values in high registers.
     mov     r7, r8
+    ldr     r6, [r5, #80]
     ldr_lit r0, 0x0800487c
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
     bge     0x080047fc
     movs    r2, #247
+    @ (the pool word ORed with r4) / 304 through the stub below; the quotient
+    @ is worked into the record at 0x0200d480 at 0x0800488a.
+    orrs    r0, r4
     str     r2, [sp, #24]
-    ldr     r6, [r5, #80]
     cmp     r6, #0x20
     ble     0x08004880
-    @ Updates a record, mixes the values, 1 short forward branch.
-    bne     0x08004808
+    @ Word +80 of the record at 0x0200d480 is above 32 here; at 64 its word
+    @ +60 takes r3 (-16 - 251).
+    cmp     r6, #64
+    bne     0x0800480a
     str     r3, [r5, #60]
-    @ (the pool word ORed with r4) / 304 through the stub; the quotient is
-    @ worked into the record at 0x0200d480 at 0x0800488a.
-    orrs    r0, r4
     bl      0x08018e7c
     b       0x0800488a
     at      0x08004810
@@ -997,16 +1007,16 @@
     ble     0x080048fe
     movs    r6, #33
     subs    r5, #1                  @ count the pass
+    cmp     r5, #0
     bge     0x080048e0
     @ Takes 1 constant, reads and updates a record, parks values in high registers, mixes the values, 1 short forward branch.
     ldr     r1, [r7, #84]
-    asrs    r3, r5, #14
     cmp     r1, #144
     beq     0x08004910
     movs    r6, #151
     mov     r10, r4
     str     r6, [r4, #64]
-    ands    r1, r3
+    ands    r1, r6                  @ word +84 masked by 178 (word +84 is 144) or 151
     ldr_lit r5, 0x08004a38
     lsls    r2, r1, #24
     adds    r4, #26
@@ -1123,7 +1133,7 @@
     mov     r12, r1
     movs    r1, #241
     lsls    r4, r1, #13
-    cmp     r3, #32
+    asrs    r4, r4, #12             @ 482, shifted on to 0x1e200000
     subs    r1, #144
     movs    r3, #36
     ldr     r2, [r6, #52]
@@ -1958,11 +1968,12 @@
     str     r5, [sp, #20]
     mov     r12, r6
 
-    @ Three passes, counted in r3.
+    @ Three passes, counted in r3; the last (r3 = 1) skips the stores.
     at      0x08004fbe
     movs    r3, #3
     @ Reads and updates a record, uses its stack slots, mixes the values, 1 short forward branch.
-    ble     0x08004fc8
+    cmp     r3, #1
+    ble     0x08004fca
     str     r1, [sp, #28]
     adds    r0, #217
     ldr     r4, [r7, #108]
@@ -1986,7 +1997,6 @@
     movs    r2, #2
     ldr_lit r2, 0x08005094
     movs    r2, #228
-    ldr     r2, [r7, #104]
     mov     r2, r12
     orrs    r4, r3
     ldr     r3, [r7, #60]
@@ -2090,7 +2100,10 @@
 
     at      0x080050a4
     @ Reads a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
-    bhi     0x080050a8
+    @ r4 is 0 when the BEQ at 0x08005042 led here and the record 0x0200d580 after the BGT at 0x0800504a:
+    @ only the first way sets r0 to 101.
+    cmp     r4, #0
+    bhi     0x080050aa
     movs    r0, #101
     movs    r1, #95
     mov     r10, r1
@@ -2131,7 +2144,6 @@
     @ Updates a record, parks values in high registers, mixes the values.
     adds    r0, r1, #2
     mov     r12, r0
-    str     r3, [r7, #40]
     orrs    r2, r3
     ldr_lit r3, 0x08005210
     @ Takes 1 constant, reads and updates a record, uses its stack slots, parks values in high registers, mixes the values, 1 short forward branch.
@@ -2237,7 +2249,7 @@
     mov     r3, r12
     ands    r1, r4
     ldrh    r4, [r7, #48]
-    cmp     r0, #59
+    str     r3, [r7, #40]           @ word +92, kept in r12, goes to word +40 on each pass
     @ Takes 2 constants, reads and updates a record, uses its stack slots, mixes the values.
     adds    r2, r0, #3
     lsls    r0, r1, #24
