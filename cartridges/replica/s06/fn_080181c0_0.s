@@ -43,9 +43,11 @@
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
 @  - Close: word +48 gets word -108, or word -88 when r10 is 48 and the
 @    CMPEQ finds r0 = r7 ASR 26; r4 = the middle AND 0x7c (0), word -96
-@    gets it; it returns r0 = word -40 << 15 and r1 = r2 + ((word +80 AND
-@    (r6 - r4) AND the halfword at +18) >> 9), r2 the middle unless the TST
-@    of ([-24] AND ((middle + 219) << 9)) with 0x34000 leaves GE false.
+@    gets it; it returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
+@    word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
+@    times (r10 + 187) and b = word +80 times a second read of word +80, or
+@    times 159 when the TST of ([-24] AND ((middle + 219) << 9)) with
+@    0x34000 finds no bit.
 
     .include "replica.inc"
     routine fn_080181c0_0
@@ -480,8 +482,6 @@
     str     r7, [r10, #-44]
 .Ls395:
     str     r3, [r10, #-116]
-    mul     r3, r5, r8
-    mul     r8, r1, r7
     ldrsh   r6, [r10, #44]
     ble     .Ls401
     bge     .Ls402
@@ -489,20 +489,22 @@
     add     r6, r1, r0
 .Ls402:
     str     r0, [r10, #-84]
-    rsb     r0, r4, r6
-    ldr     r1, [r10, #-40]
-    ldrh    r3, [r10, #18]
-    and     r8, r0, r3
     strh    r7, [r10, #122]
     ldr     r12, [r10, r5, lsl #4]
-    mov     r0, r1, lsl #15
-    and     r12, r12, r8
-    moveq   r8, #159
-    add     r7, r6, #175
-    ldr     r1, [r10, r5, lsl #4]
+    mul     r3, r12, r8
+    ldr     r1, [r10, #-40]
+    ldrh    r2, [r10, #18]
     ldr     r8, [r10, r5, lsl #4]
-    add     r1, r2, r12, lsr #9
+    moveq   r8, #159
     ldr     r12, [r10, r5, lsl #4]
+    mul     r7, r8, r12
+    ldr     r12, [r10, r5, lsl #4]
+    rsb     r0, r12, r6
+    and     r2, r0, r2
+    and     r3, r3, r7
+    add     r12, r2, #175
+    mov     r0, r1, lsl #15
+    add     r1, r3, r12, lsr #9
     b       .Ls419
     at      0x08018848
 @ literal pool
