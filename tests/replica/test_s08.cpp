@@ -477,13 +477,14 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
 //    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
 //    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
-//    = W + 12, word -44 = r7 = [116]) and the BLE takes r6 = r1 + r0 = 0 +
-//    h[92] (r1 = r8 AND (0xdc ASR 25)). Word -96 gets r4 = 0; r0 = [-40] << 15
+//    = W + 12, word -44 = r7 = [116]); h[44] = 0xac is not above 209, so
+//    the BLE takes r6 = r1 + r0 = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)). Word -96 gets r4 = 0; r0 = [-40] << 15
 //    = 0x111100c0 << 15. r1 = (a AND b) + ((((r6 - [80]) AND h[18]) + 175)
 //    >> 9) with a = [80] * (W + 187) (r8 from r12 = r10 + (5 LSR 15)) and
-//    b = 159 * [80] (Z set, so the MOVEQ replaces the loaded word):
-//    a = (0x50 << 25) + 0x11110050 * 0xb3b = 0xa0000000 + 0xa9ee8270 =
-//    0x49ee8270, b = 0x998f0000 + 0x31b0 = 0x998f31b0, a AND b = 0x098e0030;
+//    b = [80] * [80] (r6 = 0xdc is not [80], so the MOVEQ keeps the loaded
+//    word): a = (0x50 << 25) + 0x11110050 * 0xb3b = 0xa0000000 + 0xa9ee8270
+//    = 0x49ee8270, b = ((2 * 0x50 * 0x1111) << 16) + 0x50 * 0x50 =
+//    0xaaa00000 + 0x1900 = 0xaaa01900, a AND b = 0x08a00000;
 //    0xdc - 0x11110050 = 0xeeef008c has no bit of 0x1111, and 175 >> 9 = 0.
 TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     cart::machine_ptr p = replica::boot_replica();
@@ -533,7 +534,7 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
 
                 ASSERT_GT(run(e.entry, word, sentinel, how), 0);
                 EXPECT_EQ(m->regs[0], 0x80600000u);
-                EXPECT_EQ(m->regs[1], 0x098e0030u);
+                EXPECT_EQ(m->regs[1], 0x08a00000u);
                 EXPECT_EQ(rd32(m, w - 20), w + 12);
                 EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
                 EXPECT_EQ(rd32(m, w - 96), 0u);

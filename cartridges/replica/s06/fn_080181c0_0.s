@@ -46,8 +46,8 @@
 @    gets it; it returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
 @    word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
 @    times (r10 + 187) and b = word +80 times a second read of word +80, or
-@    times 159 when the TST of ([-24] AND ((middle + 219) << 9)) with
-@    0x34000 finds no bit.
+@    times 159 when r6 equals word +80; r6 is r1 + r0 when the signed
+@    halfword at +44 is not above 209, otherwise that halfword.
 
     .include "replica.inc"
     routine fn_080181c0_0
@@ -434,11 +434,11 @@
     ldr     r7, [r10, #-32]
     ldrh    r6, [r10, r4]
     ldr     r7, [r10, #116]
-    cmp     r11, #209
     cmp     r11, #0x58000
+    str     r0, [r10, #-84]
     cmn     r10, #58
     strh    r7, [r10, r4]
-    cmp     r9, r9
+    strh    r7, [r10, #122]
     str     r3, [r10, #-8]
     ldr     r2, [r10, #64]
     str     r8, [r10, #-4]
@@ -483,18 +483,18 @@
 .Ls395:
     str     r3, [r10, #-116]
     ldrsh   r6, [r10, #44]
+    cmp     r6, #209
     ble     .Ls401
     bge     .Ls402
 .Ls401:
     add     r6, r1, r0
 .Ls402:
-    str     r0, [r10, #-84]
-    strh    r7, [r10, #122]
     ldr     r12, [r10, r5, lsl #4]
     mul     r3, r12, r8
     ldr     r1, [r10, #-40]
     ldrh    r2, [r10, #18]
     ldr     r8, [r10, r5, lsl #4]
+    cmp     r6, r12
     moveq   r8, #159
     ldr     r12, [r10, r5, lsl #4]
     mul     r7, r8, r12
