@@ -474,11 +474,18 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //  - Sixth loop: r7 = r1 = [0x40] = 0x1111008c is not below 146, so r8 goes
 //    unchanged to word +96; r3 = NOT [0x40] = 0xeeeeff73.
 //  - The close: r10 (W) is not 48, so the CMPEQ is skipped and the BNE
-//    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
+//    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0, so
+//    the loads at r4 read word +0, the entry word (the store back there puts
+//    the same word). Word +76 = NOT W = 0xfdfff57f; word -84 = ([-48] + 194)
+//    + ([-28] << 12) = 0x11110112 + 0xf00e4000 = 0x011f4112; h[122] = the
+//    entry word >> 16; word -112 = [116] + 115 = 0x11110167; word -96 =
+//    0 - (entry word AND ([116] >> 28)) = 0 - (entry word AND 1).
+//    r8 = [-24] AND ((W + 219) << 9) =
 //    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
 //    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
 //    = W + 12, word -44 = r7 = [116]); h[44] = 0xac is not above 209, so
-//    the BLE takes r6 = r1 + r0 = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)). Word -96 gets r4 = 0; r0 = [-40] << 15
+//    the BLE takes r6 = r1 + r0 = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)).
+//    r0 = [-40] << 15
 //    = 0x111100c0 << 15. r1 = (a AND b) + ((((r6 - [80]) AND h[18]) + 175)
 //    >> 9) with a = [80] * (W + 187) (r8 from r12 = r10 + (5 LSR 15)) and
 //    b = [80] * [80] (r6 = 0xdc is not [80], so the MOVEQ keeps the loaded
@@ -537,8 +544,12 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(m->regs[1], 0x08a00000u);
                 EXPECT_EQ(rd32(m, w - 20), w + 12);
                 EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
-                EXPECT_EQ(rd32(m, w - 96), 0u);
+                EXPECT_EQ(rd32(m, w - 96), word & 1 ? 0xffffffffu : 0u);
                 EXPECT_EQ(rd32(m, w + 48), 0x11110014u);
+                EXPECT_EQ(rd32(m, w + 76), 0xfdfff57fu);
+                EXPECT_EQ(rd32(m, w - 84), 0x011f4112u);
+                EXPECT_EQ(rd16(m, w + 122), word >> 16);
+                EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
             }
         }
     }

@@ -42,8 +42,10 @@
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
 @  - Close: word +48 gets word -108, or word -88 when r10 is 48 and the
-@    CMPEQ finds r0 = r7 ASR 26; r4 = the middle AND 0x7c (0), word -96
-@    gets it; it returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
+@    CMPEQ finds r0 = r7 ASR 26; r4 = the middle AND 0x7c (0); word +76
+@    gets NOT r10, word -84 (word -48 + 194) + (word -28 << 12), the
+@    halfword at +122 word +0 >> 16, word -112 word +116 + 115 and word -96
+@    0 - (word +0 AND (word +116 >> 28)); it returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
 @    word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
 @    times (r10 + 187) and b = word +80 times a second read of word +80, or
 @    times 159 when r6 equals word +80; r6 is r1 + r0 when the signed
@@ -414,18 +416,18 @@
     str     r1, [r10, #-44]
     cmpeq   r0, r7, asr #26
     ldr     r7, [r10, r4]
-    str     r4, [r10, #76]
+    str     r8, [r10, #76]
     ldr     r8, [r10, r4]
     bne     .Ls338
     ldr     r12, [r10, #-88]
 .Ls338:
     str     r12, [r10, #48]
-    ldr     r12, [r10, #-28]
+    ldr     r1, [r10, #-28]
     str     r7, [r10, r4]
     ldr     r6, [r10, #-88]
     ldrh    r12, [r10, r4]
     ldr     r12, [r10, r4]
-    add     r3, r2, r0, lsl #12
+    add     r1, r2, r1, lsl #12
     ldrh    r12, [r10, #42]
     strh    r6, [r10, #122]
     ldr     r3, [r10, r4]
@@ -435,10 +437,10 @@
     ldrh    r6, [r10, r4]
     ldr     r7, [r10, #116]
     cmp     r11, #0x58000
-    str     r0, [r10, #-84]
+    str     r1, [r10, #-84]
     cmn     r10, #58
     strh    r7, [r10, r4]
-    strh    r7, [r10, #122]
+    strh    r2, [r10, #122]
     str     r3, [r10, #-8]
     ldr     r2, [r10, #64]
     str     r8, [r10, #-4]
@@ -449,14 +451,14 @@
     add     r3, r7, #115
     ldr     r6, [r10, #-24]
     cmp     r12, #70
-    and     r12, r8, r9, lsr #28
-    rsb     r12, r0, r5, asr #11
+    and     r12, r8, r7, lsr #28
+    rsb     r9, r12, r5, asr #11
     add     r12, r2, #219
     cmp     r4, #98
     and     r8, r6, r12, lsl #9
     ldr_lit r10, 0x080187d4
     tst     r8, #0x34000
-    str     r12, [r10, #-112]
+    str     r3, [r10, #-112]
     mov     r8, #187
     ldr_lit r2, 0x080187d8
     add     r12, r10, r5, lsr #15
@@ -465,7 +467,7 @@
     bge     .Ls383
     ldr     r2, [r10, r4]
 .Ls383:
-    str     r4, [r10, #-96]
+    str     r9, [r10, #-96]
     b       .Ls391
     at      0x080187c4
 @ literal pool
