@@ -473,10 +473,15 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    [-24], r6 = 121 - ([-52] + 251) = 0xeeeeff32.
 //  - Sixth loop: r7 = r1 = [0x40] = 0x1111008c is not below 146, so r8 goes
 //    unchanged to word +96; r3 = NOT [0x40] = 0xeeeeff73.
-//  - The close: r10 (W) is not 48, so the CMPEQ is skipped and the BNE
-//    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0, so
-//    the loads at r4 read word +0, the entry word (the store back there puts
-//    the same word). Word +76 = NOT W = 0xfdfff57f; word -84 = ([-48] + 194)
+//  - The close: r4 = W AND 0x7c = 0, so the loads at r4 read word +0, the
+//    entry word (the store back there puts the same word), until h[0] gets
+//    the low half of [-32] (0x0060). [-72] = 0x11110038 is not [-116] =
+//    0x1111000c, so the BNE skips the AND: word -80 = [-116] * (signed h[0])
+//    + h[74] (0x0200, the middle's high half stored at +72) + 0x3180000:
+//    0x1111000c * 0x6c = 0x332c0510 (0x1111 * 0x6c = 0x7332c), giving
+//    0x36440710 for 108; 0x03180200 for 0; 0x443d051c + 0x03180200 =
+//    0x4755071c for 0x1000006d (h[0] = 0x6d). r12 = [-108] = 0x11110014 is
+//    not 48, so the CMPEQ is skipped and the BNE keeps it for word +48. Word +76 = NOT W = 0xfdfff57f; word -84 = ([-48] + 194)
 //    + ([-28] << 12) = 0x11110112 + 0xf00e4000 = 0x011f4112; h[122] = the
 //    entry word >> 16; word -112 = [116] + 115 = 0x11110167; word -96 =
 //    0 - (entry word AND ([116] >> 28)) = 0 - (entry word AND 1).
@@ -550,6 +555,8 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(rd32(m, w - 84), 0x011f4112u);
                 EXPECT_EQ(rd16(m, w + 122), word >> 16);
                 EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
+                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x36440710u : word ? 0x4755071cu : 0x03180200u);
+                EXPECT_EQ(rd16(m, w), 0x0060u);
             }
         }
     }

@@ -41,11 +41,15 @@
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
-@  - Close: word +48 gets word -108, or word -88 when r10 is 48 and the
-@    CMPEQ finds r0 = r7 ASR 26; r4 = the middle AND 0x7c (0); word +76
-@    gets NOT r10, word -84 (word -48 + 194) + (word -28 << 12), the
-@    halfword at +122 word +0 >> 16, word -112 word +116 + 115 and word -96
-@    0 - (word +0 AND (word +116 >> 28)); it returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
+@  - Close: word -80 gets (word -116, or r11 AND (word -116 ASR 1) when it
+@    equals word -72) times the signed halfword at +0, plus the halfword at
+@    +74 and 0x3180000. Word +48 gets word -108, or word -88 when word -108
+@    is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
+@    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0);
+@    word +76 gets NOT r10, word -84 (word -48 + 194) + (word -28 << 12),
+@    the halfword at +122 word +0 >> 16, word -112 word +116 + 115 and
+@    word -96 0 - (word +0 AND (word +116 >> 28)), word +0 as it was at
+@    entry. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
 @    word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
 @    times (r10 + 187) and b = word +80 times a second read of word +80, or
 @    times 159 when r6 equals word +80; r6 is r1 + r0 when the signed
@@ -388,14 +392,14 @@
     ldr     r0, [r10, #-72]
     ldrsh   r3, [r10, r4]
     ldrsh   r1, [r10, #74]
-    cmp     r4, r7
+    cmp     r0, r7
     ldr     r0, [r10, #-116]
     bne     .Ls313
     ldr     r0, [r10, r4]
     and     r0, r11, r7, asr #1
     add     r7, r9, #37
 .Ls313:
-    mla     r12, r6, r3, r12
+    mla     r12, r0, r3, r1
     ldr     r0, [r10, r4]
     rsb     r6, r6, #0x3b0
     add     r7, r6, #17
@@ -403,18 +407,18 @@
     mul     r6, r4, r6
     ldrsh   r0, [r10, #92]
     mvn     r8, r10
-    add     r12, r3, #0x3180000
+    add     r3, r12, #0x3180000
     ldr     r12, [r10, #-108]
     ldr     r7, [r10, r4]
     add     r2, r2, #194
     ldr_lit r10, 0x080187d0
-    str     r5, [r10, #-80]
-    cmp     r10, #48
+    str     r3, [r10, #-80]
+    cmp     r12, #48
     ldr     r1, [r10, #-84]
     ldr     r6, [r10, r4]
     and     r1, r1, #0xd50
     str     r1, [r10, #-44]
-    cmpeq   r0, r7, asr #26
+    cmpeq   r6, r7, asr #26
     ldr     r7, [r10, r4]
     str     r8, [r10, #76]
     ldr     r8, [r10, r4]
@@ -432,14 +436,14 @@
     strh    r6, [r10, #122]
     ldr     r3, [r10, r4]
     ldr     r2, [r10, r4]
-    mov     r2, r3, lsr #16
-    ldr     r7, [r10, #-32]
+    mov     r2, r2, lsr #16
+    ldr     r9, [r10, #-32]
     ldrh    r6, [r10, r4]
     ldr     r7, [r10, #116]
     cmp     r11, #0x58000
     str     r1, [r10, #-84]
     cmn     r10, #58
-    strh    r7, [r10, r4]
+    strh    r9, [r10, r4]
     strh    r2, [r10, #122]
     str     r3, [r10, #-8]
     ldr     r2, [r10, #64]
