@@ -480,18 +480,24 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    + h[74] (0x0200, the middle's high half stored at +72) + 0x3180000:
 //    0x1111000c * 0x6c = 0x332c0510 (0x1111 * 0x6c = 0x7332c), giving
 //    0x36440710 for 108; 0x03180200 for 0; 0x443d051c + 0x03180200 =
-//    0x4755071c for 0x1000006d (h[0] = 0x6d). r12 = [-108] = 0x11110014 is
-//    not 48, so the CMPEQ is skipped and the BNE keeps it for word +48. Word +76 = NOT W = 0xfdfff57f; word -84 = ([-48] + 194)
-//    + ([-28] << 12) = 0x11110112 + 0xf00e4000 = 0x011f4112; h[122] = the
-//    entry word >> 16; word -112 = [116] + 115 = 0x11110167; word -96 =
-//    0 - (entry word AND ([116] >> 28)) = 0 - (entry word AND 1).
-//    r8 = [-24] AND ((W + 219) << 9) =
-//    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
-//    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
-//    = W + 12, word -44 = r7 = [116]); h[44] = 0xac is not above 209, so
-//    the BLE takes r6 = r1 + r0 = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)).
-//    r0 = [-40] << 15
-//    = 0x111100c0 << 15. r1 = (a AND b) + ((((r6 - [80]) AND h[18]) + 175)
+//    0x4755071c for 0x1000006d (h[0] = 0x6d). With word -116 set to
+//    0x11110038 (= [-72]) the BNE falls through and the multiplier is the
+//    entry word AND (0x11110038 ASR 1 = 0x0888801c): 0x6c AND 0x1c = 0x0c,
+//    0x6d AND 0x1c = 0x0c, or 0: word -80 = 12 * 108 + 0x200 + 0x3180000 =
+//    0x03180710, 12 * 109 + 0x200 + 0x3180000 = 0x0318071c, or 0x03180200.
+//    Word +76 = NOT (entry word * h[74]) = NOT (word << 9): NOT 0xd800 =
+//    0xffff27ff for 108, NOT 0xda00 = 0xffff25ff for 0x1000006d, 0xffffffff
+//    for 0. r12 = [-108] = 0x11110014 is not 48, so the CMPEQ is skipped
+//    and the BNE keeps it for word +48. Word -84 = ([-48] + 194) + ([-28]
+//    << 12) = 0x11110112 + 0xf00e4000 = 0x011f4112; h[122] = the entry
+//    word >> 16; word -112 = [116] + 115 = 0x11110167; word -96 = 0 -
+//    (entry word AND ([116] >> 28)) = 0 - (entry word AND 1).
+//    r8 = [-24] AND ((W + 219) << 9) = 0x00100000 has no bit of 0x34000:
+//    Z set, N clear and V clear (from 0 - 98), so r2 keeps the middle
+//    (BGE), the BNE falls through (word -20 = W + 12, word -44 = r7 =
+//    [116]); h[44] = 0xac is not above 209, so the BLE takes r6 = r1 + r0
+//    = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)). r0 = [-40] << 15 =
+//    0x111100c0 << 15. r1 = (a AND b) + ((((r6 - [80]) AND h[18]) + 175)
 //    >> 9) with a = [80] * (W + 187) (r8 from r12 = r10 + (5 LSR 15)) and
 //    b = [80] * [80] (r6 = 0xdc is not [80], so the MOVEQ keeps the loaded
 //    word): a = (0x50 << 25) + 0x11110050 * 0xb3b = 0xa0000000 + 0xa9ee8270
@@ -505,9 +511,10 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     if (!translated(m, 0x03005a8c, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
     const uint32_t w = 0x02000a80;
     const std::vector<uint32_t> regs = {7, 0x11, 0x22, 0x33, 0x44, 0x55, 0x100, 0x345, 0x88, 0x99, 0xaa, 0xbb};
-    auto run = [&](uint32_t entry, uint32_t word, uint32_t stop, cart::mode how) {
+    auto run = [&](uint32_t entry, uint32_t word, uint32_t stop, cart::mode how, uint32_t low = 0x1111000c) {
         for (uint32_t i = 0; i < 256; i += 4) wr32(m, w - 0x80 + i, 0x11110000 + i);
         wr32(m, w, word);
+        wr32(m, w - 116, low);  // its seed unless given
         replica::prepare_call(m, entry, regs);
         return replica::run_to(m, stop, how, 5000);
     };
@@ -551,12 +558,16 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
                 EXPECT_EQ(rd32(m, w - 96), word & 1 ? 0xffffffffu : 0u);
                 EXPECT_EQ(rd32(m, w + 48), 0x11110014u);
-                EXPECT_EQ(rd32(m, w + 76), 0xfdfff57fu);
+                EXPECT_EQ(rd32(m, w + 76), word == 108 ? 0xffff27ffu : word ? 0xffff25ffu : 0xffffffffu);
                 EXPECT_EQ(rd32(m, w - 84), 0x011f4112u);
                 EXPECT_EQ(rd16(m, w + 122), word >> 16);
                 EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
                 EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x36440710u : word ? 0x4755071cu : 0x03180200u);
                 EXPECT_EQ(rd16(m, w), 0x0060u);
+
+                // Word -116 equal to word -72: the AND runs on word +0.
+                ASSERT_GT(run(e.entry, word, sentinel, how, 0x11110038u), 0);
+                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x03180710u : word ? 0x0318071cu : 0x03180200u);
             }
         }
     }

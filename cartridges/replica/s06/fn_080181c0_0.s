@@ -41,12 +41,12 @@
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
-@  - Close: word -80 gets (word -116, or r11 AND (word -116 ASR 1) when it
-@    equals word -72) times the signed halfword at +0, plus the halfword at
+@  - Close: word -80 gets (word -116, or word +0 AND (word -116 ASR 1) when
+@    it equals word -72) times the signed halfword at +0, plus the halfword at
 @    +74 and 0x3180000. Word +48 gets word -108, or word -88 when word -108
 @    is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
 @    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0);
-@    word +76 gets NOT r10, word -84 (word -48 + 194) + (word -28 << 12),
+@    word +76 gets NOT (word +0 times the halfword at +74), word -84 (word -48 + 194) + (word -28 << 12),
 @    the halfword at +122 word +0 >> 16, word -112 word +116 + 115 and
 @    word -96 0 - (word +0 AND (word +116 >> 28)), word +0 as it was at
 @    entry. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
@@ -396,7 +396,7 @@
     ldr     r0, [r10, #-116]
     bne     .Ls313
     ldr     r0, [r10, r4]
-    and     r0, r11, r7, asr #1
+    and     r0, r8, r7, asr #1
     add     r7, r9, #37
 .Ls313:
     mla     r12, r0, r3, r1
@@ -404,9 +404,9 @@
     rsb     r6, r6, #0x3b0
     add     r7, r6, #17
     cmn     r11, #239
-    mul     r6, r4, r6
+    mul     r6, r0, r1
     ldrsh   r0, [r10, #92]
-    mvn     r8, r10
+    mvn     r8, r6
     add     r3, r12, #0x3180000
     ldr     r12, [r10, #-108]
     ldr     r7, [r10, r4]
