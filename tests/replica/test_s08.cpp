@@ -491,7 +491,7 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    and the BNE keeps it for word +48. Word -84 = ([-48] + 194) + ([-28]
 //    << 12) = 0x11110112 + 0xf00e4000 = 0x011f4112; h[122] = the entry
 //    word >> 16; word -112 = [116] + 115 = 0x11110167; word -96 = 0 -
-//    (entry word AND ([116] >> 28)) = 0 - (entry word AND 1).
+//    (entry h[0] AND ([116] >> 28)) = 0 - (entry word AND 1).
 //    r8 = [-24] AND ((W + 219) << 9) = 0x00100000 has no bit of 0x34000:
 //    Z set, N clear and V clear (from 0 - 98), so r2 keeps the middle
 //    (BGE), the BNE falls through (word -20 = W + 12, word -44 = r7 =

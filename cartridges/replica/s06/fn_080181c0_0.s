@@ -46,10 +46,10 @@
 @    +74 and 0x3180000. Word +48 gets word -108, or word -88 when word -108
 @    is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
 @    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0);
-@    word +76 gets NOT (word +0 times the halfword at +74), word -84 (word -48 + 194) + (word -28 << 12),
-@    the halfword at +122 word +0 >> 16, word -112 word +116 + 115 and
-@    word -96 0 - (word +0 AND (word +116 >> 28)), word +0 as it was at
-@    entry. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
+@    word +76 gets NOT (word +0 times the halfword at +74), word -84
+@    (word -48 + 194) + (word -28 << 12), the halfword at +122 word +0 >>
+@    16, word -112 word +116 + 115 and word -96 0 - (the halfword at +0
+@    AND (word +116 >> 28)), word +0 as it was at entry. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
 @    word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
 @    times (r10 + 187) and b = word +80 times a second read of word +80, or
 @    times 159 when r6 equals word +80; r6 is r1 + r0 when the signed
@@ -453,9 +453,9 @@
     and     r1, r8, r0, asr #25
     ldr_lit r2, 0x080187c4
     add     r3, r7, #115
+    and     r12, r6, r7, lsr #28
     ldr     r6, [r10, #-24]
     cmp     r12, #70
-    and     r12, r8, r7, lsr #28
     rsb     r9, r12, r5, asr #11
     add     r12, r2, #219
     cmp     r4, #98
