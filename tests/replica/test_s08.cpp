@@ -477,15 +477,23 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    entry word (the store back there puts the same word), until h[0] gets
 //    the low half of [-32] (0x0060). [-72] = 0x11110038 is not [-116] =
 //    0x1111000c, so the BNE skips the AND: word -80 = [-116] * (signed h[0])
-//    + h[74] (0x0200, the middle's high half stored at +72) + 0x3180000:
-//    0x1111000c * 0x6c = 0x332c0510 (0x1111 * 0x6c = 0x7332c), giving
-//    0x36440710 for 108; 0x03180200 for 0; 0x443d051c + 0x03180200 =
-//    0x4755071c for 0x1000006d (h[0] = 0x6d). With word -116 set to
-//    0x11110038 (= [-72]) the BNE falls through and the multiplier is the
+//    + t + 0x3180000, where t = [0x40] + 120 - [-48] + 5. Word +0x40 there:
+//    after the sixth loop h[0x40] gets the low half of ((0xeeeeff73 +
+//    ([-84] << 22)) AND [40]) = (0xeeeeff73 + 0xadc00000) AND 0x111100a8 =
+//    0x9caeff73 AND 0x111100a8 = 0x10000020, so [0x40] = 0xeeee0020; r0 =
+//    [-92] = 0x111100e0 is not below 70 (BGE) and not below [-116] (BGE),
+//    so r3 = 0xeeee0020 + 0x11c00000 = 0x00ae0020 goes to word +0x40.
+//    t = 0x00ae0098 - 0x11110050 + 5 = 0xef9d004d. 0x1111000c * 0x6c =
+//    0x332c0510 (0x1111 * 0x6c = 0x7332c): word -80 = 0x332c0510 +
+//    0xef9d004d + 0x03180000 = 0x25e1055d for 108; 0xf2b5004d for 0;
+//    0x443d051c + 0xf2b5004d = 0x36f20569 for 0x1000006d (h[0] = 0x6d).
+//    With word -116 set to 0x11110038 (= [-72]; t is the same, and r0 is
+//    still not below it) the BNE falls through and the multiplier is the
 //    entry word AND (0x11110038 ASR 1 = 0x0888801c): 0x6c AND 0x1c = 0x0c,
-//    0x6d AND 0x1c = 0x0c, or 0: word -80 = 12 * 108 + 0x200 + 0x3180000 =
-//    0x03180710, 12 * 109 + 0x200 + 0x3180000 = 0x0318071c, or 0x03180200.
-//    Word +76 = NOT (entry word * h[74]) = NOT (word << 9): NOT 0xd800 =
+//    0x6d AND 0x1c = 0x0c, or 0: word -80 = 12 * 108 + 0xf2b5004d =
+//    0xf2b5055d, 12 * 109 + 0xf2b5004d = 0xf2b50569, or 0xf2b5004d.
+//    Word +76 = NOT (entry word * h[74]) (h[74] = 0x0200, the middle's high
+//    half stored at +72) = NOT (word << 9): NOT 0xd800 =
 //    0xffff27ff for 108, NOT 0xda00 = 0xffff25ff for 0x1000006d, 0xffffffff
 //    for 0. r12 = [-108] = 0x11110014 is not 48, so the CMPEQ is skipped
 //    and the BNE keeps it for word +48. Word -84 = ([-48] + 194) + ([-28]
@@ -562,12 +570,12 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(rd32(m, w - 84), 0x011f4112u);
                 EXPECT_EQ(rd16(m, w + 122), word >> 16);
                 EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
-                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x36440710u : word ? 0x4755071cu : 0x03180200u);
+                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x25e1055du : word ? 0x36f20569u : 0xf2b5004du);
                 EXPECT_EQ(rd16(m, w), 0x0060u);
 
                 // Word -116 equal to word -72: the AND runs on word +0.
                 ASSERT_GT(run(e.entry, word, sentinel, how, 0x11110038u), 0);
-                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x03180710u : word ? 0x0318071cu : 0x03180200u);
+                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0xf2b5055du : word ? 0xf2b50569u : 0xf2b5004du);
             }
         }
     }

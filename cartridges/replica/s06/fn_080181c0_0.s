@@ -42,8 +42,8 @@
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
 @  - Close: word -80 gets (word -116, or word +0 AND (word -116 ASR 1) when
-@    it equals word -72) times the signed halfword at +0, plus the halfword at
-@    +74 and 0x3180000. Word +48 gets word -108, or word -88 when word -108
+@    it equals word -72) times the signed halfword at +0, plus word +0x40 +
+@    120 - word -48 + 5 and 0x3180000. Word +48 gets word -108, or word -88 when word -108
 @    is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
 @    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0);
 @    word +76 gets NOT (word +0 times the halfword at +74), word -84
@@ -388,7 +388,7 @@
     ldrh    r1, [r10, r4]
     add     r8, r9, #164
     ldr     r8, [r10, r4]
-    add     r12, r12, r11
+    add     r12, r12, r5
     ldr     r0, [r10, #-72]
     ldrsh   r3, [r10, r4]
     ldrsh   r1, [r10, #74]
@@ -399,7 +399,7 @@
     and     r0, r8, r7, asr #1
     add     r7, r9, #37
 .Ls313:
-    mla     r12, r0, r3, r1
+    mla     r12, r0, r3, r12
     ldr     r0, [r10, r4]
     rsb     r6, r6, #0x3b0
     add     r7, r6, #17
