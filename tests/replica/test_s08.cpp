@@ -502,8 +502,10 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    (entry h[0] AND ([116] >> 28)) = 0 - (entry word AND 1).
 //    r8 = [-24] AND ((W + 219) << 9) = 0x00100000 has no bit of 0x34000:
 //    Z set, N clear and V clear (from 0 - 98), so r2 keeps the middle
-//    (BGE), the BNE falls through (word -20 = W + 12, word -44 = r7 =
-//    [116]); h[44] = 0xac is not above 209, so the BLE takes r6 = r1 + r0
+//    (BGE). r6 = [-24] = 0x11110068 is not 70, so the BNE skips the two
+//    stores: word -20 keeps the entry r2 (0x22) and word -44 the halfword
+//    at +42 stored before (0x1111, the high half of [40] = 0x111100a8);
+//    h[44] = 0xac is not above 209, so the BLE takes r6 = r1 + r0
 //    = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)). r0 = [-40] << 15 =
 //    0x111100c0 << 15. r1 = (a AND b) + ((((r6 - [80]) AND h[18]) + 175)
 //    >> 9) with a = [80] * (W + 187) (r8 from r12 = r10 + (5 LSR 15)) and
@@ -562,8 +564,8 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 ASSERT_GT(run(e.entry, word, sentinel, how), 0);
                 EXPECT_EQ(m->regs[0], 0x80600000u);
                 EXPECT_EQ(m->regs[1], 0x08a00000u);
-                EXPECT_EQ(rd32(m, w - 20), w + 12);
-                EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
+                EXPECT_EQ(rd32(m, w - 20), 0x22u);
+                EXPECT_EQ(rd32(m, w - 44), 0x1111u);
                 EXPECT_EQ(rd32(m, w - 96), word & 1 ? 0xffffffffu : 0u);
                 EXPECT_EQ(rd32(m, w + 48), 0x11110014u);
                 EXPECT_EQ(rd32(m, w + 76), word == 108 ? 0xffff27ffu : word ? 0xffff25ffu : 0xffffffffu);

@@ -49,8 +49,9 @@
 @    word +76 gets NOT (word +0 times the halfword at +74), word -84
 @    (word -48 + 194) + (word -28 << 12), the halfword at +122 word +0 >>
 @    16, word -112 word +116 + 115 and word -96 0 - (the halfword at +0
-@    AND (word +116 >> 28)), word +0 as it was at entry. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 -
-@    word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
+@    AND (word +116 >> 28)), word +0 as it was at entry; word -20 gets
+@    r2 + 12 and word -44 word +116 when word -24 is 70. It returns r0 =
+@    word -40 << 15 and r1 = (a AND b) + ((((r6 - word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
 @    times (r10 + 187) and b = word +80 times a second read of word +80, or
 @    times 159 when r6 equals word +80; r6 is r1 + r0 when the signed
 @    halfword at +44 is not above 209, otherwise that halfword.
@@ -455,7 +456,6 @@
     add     r3, r7, #115
     and     r12, r6, r7, lsr #28
     ldr     r6, [r10, #-24]
-    cmp     r12, #70
     rsb     r9, r12, r5, asr #11
     add     r12, r2, #219
     cmp     r4, #98
@@ -471,6 +471,7 @@
     bge     .Ls383
     ldr     r2, [r10, r4]
 .Ls383:
+    str     r3, [r10, #-116]
     str     r9, [r10, #-96]
     b       .Ls391
     at      0x080187c4
@@ -482,12 +483,12 @@
     .word   0x02000a80
     .word   0x02000a80
 .Ls391:
+    cmp     r6, #70
     bne     .Ls395
     add     r6, r2, #12
     str     r6, [r10, #-20]
     str     r7, [r10, #-44]
 .Ls395:
-    str     r3, [r10, #-116]
     ldrsh   r6, [r10, #44]
     cmp     r6, #209
     ble     .Ls401
