@@ -41,20 +41,20 @@
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
-@  - Close: word -80 gets (word -116, or word +0 AND (word -116 ASR 1) when
-@    it equals word -72) times the signed halfword at +0, plus word +0x40 +
-@    120 - word -48 + 5 and 0x3180000. Word +48 gets word -108, or word -88 when word -108
-@    is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
-@    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0);
-@    word +76 gets NOT (word +0 times the halfword at +74), word -84
-@    (word -48 + 194) + (word -28 << 12), the halfword at +122 word +0 >>
-@    16, word -112 word +116 + 115 and word -96 0 - (the halfword at +0
-@    AND (word +116 >> 28)), word +0 as it was at entry; word -20 gets
-@    r2 + 12 and word -44 word +116 when word -24 is 70. It returns r0 =
-@    word -40 << 15 and r1 = (a AND b) + ((((r6 - word +80) AND the halfword at +18) + 175) >> 9), where a = word +80
-@    times (r10 + 187) and b = word +80 times a second read of word +80, or
-@    times 159 when r6 equals word +80; r6 is r1 + r0 when the signed
-@    halfword at +44 is not above 209, otherwise that halfword.
+@  - Close: word -80 gets (word -116, or word +0 AND (word -116 ASR 1) when it
+@    equals word -72) times the signed halfword at +0, plus word +0x40 + 120 -
+@    word -48 + 5 and 0x3180000. Word +48 gets word -108, or word -88 when word
+@    -108 is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
+@    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0); word +76
+@    gets NOT (word +0 times the halfword at +74), word -84 (word -48 + 194) +
+@    (word -28 << 12), the halfword at +122 word +0 >> 16, word -112 word +116 +
+@    115 and word -96 0 - (the halfword at +0 AND (word +116 >> 28)), word +0 as
+@    it was at entry; word -20 gets r2 + 12 and word -44 word +116 when word -24
+@    is 70. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 - word
+@    +80) AND the halfword at +18) + 175) >> 9), where a = word +80 times (r10 +
+@    187) and b = word +80 times a second read of word +80, or times 159 when r6
+@    equals word +80; r6 is r1 + r0 when the signed halfword at +44 is not above
+@    209, otherwise that halfword.
 
     .include "replica.inc"
     routine fn_080181c0_0
