@@ -473,14 +473,47 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    [-24], r6 = 121 - ([-52] + 251) = 0xeeeeff32.
 //  - Sixth loop: r7 = r1 = [0x40] = 0x1111008c is not below 146, so r8 goes
 //    unchanged to word +96; r3 = NOT [0x40] = 0xeeeeff73.
-//  - The close: r10 (W) is not 48, so the CMPEQ is skipped and the BNE
-//    keeps r12 = [-108] = 0x11110014 for word +48. r4 = W AND 0x7c = 0. r8 = [-24] AND ((W + 219) << 9) =
-//    0x00100000 has no bit of 0x34000: Z set, N clear and V clear (from
-//    0 - 98), so r2 keeps the middle (BGE), the BNE falls through (word -20
-//    = W + 12, word -44 = r7 = [116]) and the BLE takes r6 = r1 + r0 = 0 +
-//    h[92] (r1 = r8 AND (0xdc ASR 25)). Word -96 gets r4 = 0; r0 = [-40] << 15
-//    = 0x111100c0 << 15 and r1 = r2 + (([80] AND (0xdc - 0) AND h[18]) >> 9)
-//    = W + ((0x11110050 AND 0xdc AND 0x1111) >> 9) = W + (0x10 >> 9) = W.
+//  - The close: r4 = W AND 0x7c = 0, so the loads at r4 read word +0, the
+//    entry word (the store back there puts the same word), until h[0] gets
+//    the low half of [-32] (0x0060). [-72] = 0x11110038 is not [-116] =
+//    0x1111000c, so the BNE skips the AND: word -80 = [-116] * (signed h[0])
+//    + t + 0x3180000, where t = [0x40] + 120 - [-48] + 5. Word +0x40 there:
+//    after the sixth loop h[0x40] gets the low half of ((0xeeeeff73 +
+//    ([-84] << 22)) AND [40]) = (0xeeeeff73 + 0xadc00000) AND 0x111100a8 =
+//    0x9caeff73 AND 0x111100a8 = 0x10000020, so [0x40] = 0xeeee0020; r0 =
+//    [-92] = 0x111100e0 is not below 70 (BGE) and not below [-116] (BGE),
+//    so r3 = 0xeeee0020 + 0x11c00000 = 0x00ae0020 goes to word +0x40.
+//    t = 0x00ae0098 - 0x11110050 + 5 = 0xef9d004d. 0x1111000c * 0x6c =
+//    0x332c0510 (0x1111 * 0x6c = 0x7332c): word -80 = 0x332c0510 +
+//    0xef9d004d + 0x03180000 = 0x25e1055d for 108; 0xf2b5004d for 0;
+//    0x443d051c + 0xf2b5004d = 0x36f20569 for 0x1000006d (h[0] = 0x6d).
+//    With word -116 set to 0x11110038 (= [-72]; t is the same, and r0 is
+//    still not below it) the BNE falls through and the multiplier is the
+//    entry word AND (0x11110038 ASR 1 = 0x0888801c): 0x6c AND 0x1c = 0x0c,
+//    0x6d AND 0x1c = 0x0c, or 0: word -80 = 12 * 108 + 0xf2b5004d =
+//    0xf2b5055d, 12 * 109 + 0xf2b5004d = 0xf2b50569, or 0xf2b5004d.
+//    Word +76 = NOT (entry word * h[74]) (h[74] = 0x0200, the middle's high
+//    half stored at +72) = NOT (word << 9): NOT 0xd800 =
+//    0xffff27ff for 108, NOT 0xda00 = 0xffff25ff for 0x1000006d, 0xffffffff
+//    for 0. r12 = [-108] = 0x11110014 is not 48, so the CMPEQ is skipped
+//    and the BNE keeps it for word +48. Word -84 = ([-48] + 194) + ([-28]
+//    << 12) = 0x11110112 + 0xf00e4000 = 0x011f4112; h[122] = the entry
+//    word >> 16; word -112 = [116] + 115 = 0x11110167; word -96 = 0 -
+//    (entry h[0] AND ([116] >> 28)) = 0 - (entry word AND 1).
+//    r8 = [-24] AND ((W + 219) << 9) = 0x00100000 has no bit of 0x34000:
+//    Z set, N clear and V clear (from 0 - 98), so r2 keeps the middle
+//    (BGE). r6 = [-24] = 0x11110068 is not 70, so the BNE skips the two
+//    stores: word -20 keeps the entry r2 (0x22) and word -44 the halfword
+//    at +42 stored before (0x1111, the high half of [40] = 0x111100a8);
+//    h[44] = 0xac is not above 209, so the BLE takes r6 = r1 + r0
+//    = 0 + h[92] (r1 = r8 AND (0xdc ASR 25)). r0 = [-40] << 15 =
+//    0x111100c0 << 15. r1 = (a AND b) + ((((r6 - [80]) AND h[18]) + 175)
+//    >> 9) with a = [80] * (W + 187) (r8 from r12 = r10 + (5 LSR 15)) and
+//    b = [80] * [80] (r6 = 0xdc is not [80], so the MOVEQ keeps the loaded
+//    word): a = (0x50 << 25) + 0x11110050 * 0xb3b = 0xa0000000 + 0xa9ee8270
+//    = 0x49ee8270, b = ((2 * 0x50 * 0x1111) << 16) + 0x50 * 0x50 =
+//    0xaaa00000 + 0x1900 = 0xaaa01900, a AND b = 0x08a00000;
+//    0xdc - 0x11110050 = 0xeeef008c has no bit of 0x1111, and 175 >> 9 = 0.
 TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     cart::machine_ptr p = replica::boot_replica();
     ASSERT_TRUE(p);
@@ -488,9 +521,10 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     if (!translated(m, 0x03005a8c, false)) GTEST_SKIP() << "the generated module holds no set-8 functions yet";
     const uint32_t w = 0x02000a80;
     const std::vector<uint32_t> regs = {7, 0x11, 0x22, 0x33, 0x44, 0x55, 0x100, 0x345, 0x88, 0x99, 0xaa, 0xbb};
-    auto run = [&](uint32_t entry, uint32_t word, uint32_t stop, cart::mode how) {
+    auto run = [&](uint32_t entry, uint32_t word, uint32_t stop, cart::mode how, uint32_t low = 0x1111000c) {
         for (uint32_t i = 0; i < 256; i += 4) wr32(m, w - 0x80 + i, 0x11110000 + i);
         wr32(m, w, word);
+        wr32(m, w - 116, low);  // its seed unless given
         replica::prepare_call(m, entry, regs);
         return replica::run_to(m, stop, how, 5000);
     };
@@ -529,11 +563,21 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
 
                 ASSERT_GT(run(e.entry, word, sentinel, how), 0);
                 EXPECT_EQ(m->regs[0], 0x80600000u);
-                EXPECT_EQ(m->regs[1], w);
-                EXPECT_EQ(rd32(m, w - 20), w + 12);
-                EXPECT_EQ(rd32(m, w - 44), 0x111100f4u);
-                EXPECT_EQ(rd32(m, w - 96), 0u);
+                EXPECT_EQ(m->regs[1], 0x08a00000u);
+                EXPECT_EQ(rd32(m, w - 20), 0x22u);
+                EXPECT_EQ(rd32(m, w - 44), 0x1111u);
+                EXPECT_EQ(rd32(m, w - 96), word & 1 ? 0xffffffffu : 0u);
                 EXPECT_EQ(rd32(m, w + 48), 0x11110014u);
+                EXPECT_EQ(rd32(m, w + 76), word == 108 ? 0xffff27ffu : word ? 0xffff25ffu : 0xffffffffu);
+                EXPECT_EQ(rd32(m, w - 84), 0x011f4112u);
+                EXPECT_EQ(rd16(m, w + 122), word >> 16);
+                EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
+                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x25e1055du : word ? 0x36f20569u : 0xf2b5004du);
+                EXPECT_EQ(rd16(m, w), 0x0060u);
+
+                // Word -116 equal to word -72: the AND runs on word +0.
+                ASSERT_GT(run(e.entry, word, sentinel, how, 0x11110038u), 0);
+                EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0xf2b5055du : word ? 0xf2b50569u : 0xf2b5004du);
             }
         }
     }

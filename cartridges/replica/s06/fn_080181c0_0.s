@@ -41,11 +41,20 @@
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
 @    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
-@  - Close: word +48 gets word -108, or word -88 when r10 is 48 and the
-@    CMPEQ finds r0 = r7 ASR 26; r4 = the middle AND 0x7c (0), word -96
-@    gets it; it returns r0 = word -40 << 15 and r1 = r2 + ((word +80 AND
-@    (r6 - r4) AND the halfword at +18) >> 9), r2 the middle unless the TST
-@    of ([-24] AND ((middle + 219) << 9)) with 0x34000 leaves GE false.
+@  - Close: word -80 gets (word -116, or word +0 AND (word -116 ASR 1) when it
+@    equals word -72) times the signed halfword at +0, plus word +0x40 + 120 -
+@    word -48 + 5 and 0x3180000. Word +48 gets word -108, or word -88 when word
+@    -108 is 48 and the CMPEQ finds word +0 equal to itself ASR 26; the halfword
+@    at +0 gets the low half of word -32. r4 = the middle AND 0x7c (0); word +76
+@    gets NOT (word +0 times the halfword at +74), word -84 (word -48 + 194) +
+@    (word -28 << 12), the halfword at +122 word +0 >> 16, word -112 word +116 +
+@    115 and word -96 0 - (the halfword at +0 AND (word +116 >> 28)), word +0 as
+@    it was at entry; word -20 gets r2 + 12 and word -44 word +116 when word -24
+@    is 70. It returns r0 = word -40 << 15 and r1 = (a AND b) + ((((r6 - word
+@    +80) AND the halfword at +18) + 175) >> 9), where a = word +80 times (r10 +
+@    187) and b = word +80 times a second read of word +80, or times 159 when r6
+@    equals word +80; r6 is r1 + r0 when the signed halfword at +44 is not above
+@    209, otherwise that halfword.
 
     .include "replica.inc"
     routine fn_080181c0_0
@@ -380,63 +389,63 @@
     ldrh    r1, [r10, r4]
     add     r8, r9, #164
     ldr     r8, [r10, r4]
-    add     r12, r12, r11
+    add     r12, r12, r5
     ldr     r0, [r10, #-72]
     ldrsh   r3, [r10, r4]
     ldrsh   r1, [r10, #74]
-    cmp     r4, r7
+    cmp     r0, r7
     ldr     r0, [r10, #-116]
     bne     .Ls313
     ldr     r0, [r10, r4]
-    and     r0, r11, r7, asr #1
+    and     r0, r8, r7, asr #1
     add     r7, r9, #37
 .Ls313:
-    mla     r12, r6, r3, r12
+    mla     r12, r0, r3, r12
     ldr     r0, [r10, r4]
     rsb     r6, r6, #0x3b0
     add     r7, r6, #17
     cmn     r11, #239
-    mul     r6, r4, r6
+    mul     r6, r0, r1
     ldrsh   r0, [r10, #92]
-    mvn     r8, r10
-    add     r12, r3, #0x3180000
+    mvn     r8, r6
+    add     r3, r12, #0x3180000
     ldr     r12, [r10, #-108]
     ldr     r7, [r10, r4]
     add     r2, r2, #194
     ldr_lit r10, 0x080187d0
-    str     r5, [r10, #-80]
-    cmp     r10, #48
+    str     r3, [r10, #-80]
+    cmp     r12, #48
     ldr     r1, [r10, #-84]
     ldr     r6, [r10, r4]
     and     r1, r1, #0xd50
     str     r1, [r10, #-44]
-    cmpeq   r0, r7, asr #26
+    cmpeq   r6, r7, asr #26
     ldr     r7, [r10, r4]
-    str     r4, [r10, #76]
+    str     r8, [r10, #76]
     ldr     r8, [r10, r4]
     bne     .Ls338
     ldr     r12, [r10, #-88]
 .Ls338:
     str     r12, [r10, #48]
-    ldr     r12, [r10, #-28]
+    ldr     r1, [r10, #-28]
     str     r7, [r10, r4]
     ldr     r6, [r10, #-88]
     ldrh    r12, [r10, r4]
     ldr     r12, [r10, r4]
-    add     r3, r2, r0, lsl #12
+    add     r1, r2, r1, lsl #12
     ldrh    r12, [r10, #42]
     strh    r6, [r10, #122]
     ldr     r3, [r10, r4]
     ldr     r2, [r10, r4]
-    mov     r2, r3, lsr #16
-    ldr     r7, [r10, #-32]
+    mov     r2, r2, lsr #16
+    ldr     r9, [r10, #-32]
     ldrh    r6, [r10, r4]
     ldr     r7, [r10, #116]
-    cmp     r11, #209
     cmp     r11, #0x58000
+    str     r1, [r10, #-84]
     cmn     r10, #58
-    strh    r7, [r10, r4]
-    cmp     r9, r9
+    strh    r9, [r10, r4]
+    strh    r2, [r10, #122]
     str     r3, [r10, #-8]
     ldr     r2, [r10, #64]
     str     r8, [r10, #-4]
@@ -445,16 +454,15 @@
     and     r1, r8, r0, asr #25
     ldr_lit r2, 0x080187c4
     add     r3, r7, #115
+    and     r12, r6, r7, lsr #28
     ldr     r6, [r10, #-24]
-    cmp     r12, #70
-    and     r12, r8, r9, lsr #28
-    rsb     r12, r0, r5, asr #11
+    rsb     r9, r12, r5, asr #11
     add     r12, r2, #219
     cmp     r4, #98
     and     r8, r6, r12, lsl #9
     ldr_lit r10, 0x080187d4
     tst     r8, #0x34000
-    str     r12, [r10, #-112]
+    str     r3, [r10, #-112]
     mov     r8, #187
     ldr_lit r2, 0x080187d8
     add     r12, r10, r5, lsr #15
@@ -463,7 +471,8 @@
     bge     .Ls383
     ldr     r2, [r10, r4]
 .Ls383:
-    str     r4, [r10, #-96]
+    str     r3, [r10, #-116]
+    str     r9, [r10, #-96]
     b       .Ls391
     at      0x080187c4
 @ literal pool
@@ -474,35 +483,35 @@
     .word   0x02000a80
     .word   0x02000a80
 .Ls391:
+    cmp     r6, #70
     bne     .Ls395
     add     r6, r2, #12
     str     r6, [r10, #-20]
     str     r7, [r10, #-44]
 .Ls395:
-    str     r3, [r10, #-116]
-    mul     r3, r5, r8
-    mul     r8, r1, r7
     ldrsh   r6, [r10, #44]
+    cmp     r6, #209
     ble     .Ls401
     bge     .Ls402
 .Ls401:
     add     r6, r1, r0
 .Ls402:
-    str     r0, [r10, #-84]
-    rsb     r0, r4, r6
+    ldr     r12, [r10, r5, lsl #4]
+    mul     r3, r12, r8
     ldr     r1, [r10, #-40]
-    ldrh    r3, [r10, #18]
-    and     r8, r0, r3
-    strh    r7, [r10, #122]
-    ldr     r12, [r10, r5, lsl #4]
-    mov     r0, r1, lsl #15
-    and     r12, r12, r8
-    moveq   r8, #159
-    add     r7, r6, #175
-    ldr     r1, [r10, r5, lsl #4]
+    ldrh    r2, [r10, #18]
     ldr     r8, [r10, r5, lsl #4]
-    add     r1, r2, r12, lsr #9
+    cmp     r6, r12
+    moveq   r8, #159
     ldr     r12, [r10, r5, lsl #4]
+    mul     r7, r8, r12
+    ldr     r12, [r10, r5, lsl #4]
+    rsb     r0, r12, r6
+    and     r2, r0, r2
+    and     r3, r3, r7
+    add     r12, r2, #175
+    mov     r0, r1, lsl #15
+    add     r1, r3, r12, lsr #9
     b       .Ls419
     at      0x08018848
 @ literal pool
