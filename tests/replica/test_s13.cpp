@@ -721,6 +721,42 @@ TEST(Set13Sections, LinkOfWord124AddsAConstant) {
     }
 }
 
+// The section for 13, after its call of 0x080154ac, folds word 80 of the
+// record at the literal word 0x0800fa24 into a sum with word 52 and the signed
+// halfword 28: (word 80 << 7) + (word 52 << 7) + halfword 28 + 142 + (252 -
+// 205) - 19, that is + 170, and stores it back as word 80 when the call mask
+// is 0. Entered at the literal load at 0x0800f80c: sixteen steps to the CMP
+// with 200, then CMP, BGT; a mask above 200 leaves for 0x0800f926 (18 steps),
+// any other mask but 0 for 0x0800f8aa (20 steps); a mask of 0 runs the SUBS
+// and the STR and stops at the digits' MOVS at 0x0800f838 (22 steps).
+TEST(Set13Sections, SectionFor13StoresTheWord80Sum) {
+    struct sum_case {
+        uint32_t mask, word80, word52;
+        uint16_t half28;
+        int32_t steps;
+        uint32_t stored, pc;
+    };
+    for (const sum_case& c : {sum_case{0, 0, 0, 0, 22, 170, 0x0800f838}, sum_case{0, 1, 2, 5, 22, 559, 0x0800f838},
+                              sum_case{0, 0, 0, 0xff56, 22, 0, 0x0800f838},
+                              sum_case{0, 0x02000000, 3, 0xffff, 22, 553, 0x0800f838},
+                              sum_case{0, 0xffffffff, 0, 0, 22, 42, 0x0800f838},
+                              sum_case{5, 1, 2, 5, 20, 1, 0x0800f8aa}, sum_case{200, 1, 2, 5, 20, 1, 0x0800f8aa},
+                              sum_case{201, 1, 2, 5, 18, 1, 0x0800f926}}) {
+        SCOPED_TRACE(testing::Message() << c.mask << " " << c.word80 << " " << c.word52 << " " << c.half28);
+        cart::machine_ptr p = thumb_at(0x0800f80c);
+        ASSERT_TRUE(p);
+        machine* m = p.get();
+        const uint32_t record = rom32(m, 0x0800fa24);
+        replica::set_ewram32(m, record + 80, c.word80);
+        replica::set_ewram32(m, record + 52, c.word52);
+        replica::set_ewram16(m, record + 28, c.half28);
+        m->regs[7] = c.mask;
+        ASSERT_TRUE(enter(m, c.steps));
+        EXPECT_EQ(replica::ewram32(m, record + 80), c.stored);
+        EXPECT_EQ(m->regs[reg_pc], c.pc);
+    }
+}
+
 // With a budget of 179 the whole call takes one native call: the function
 // returns only because the PC left it.
 TEST(Set13WholeCalls, NoMatchPathInOneNativeCall) {

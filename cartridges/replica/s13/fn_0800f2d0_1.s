@@ -750,25 +750,26 @@ body_f7e8:
     movs    r2, #28
     ldrsh   r0, [r3, r2]
     adds    r0, r0, r1
-    movs    r1, #184
+    movs    r1, #252
     ldr_lit r3, 0x0800fa24          @ the record
     ldr     r2, [r3, #80]
     lsls    r2, r2, #7
     adds    r2, r2, r0
-    subs    r1, #205                @ 184 - 205
+    subs    r1, #205                @ 252 - 205
     adds    r2, r2, r1
-    subs    r2, #19
+    movs    r1, #184
     at      0x0800f82c
     cmp     r7, #200
     at      0x0800f82e
     bgt     sel_f926                @ a call mask above 200 ends the section
     at      0x0800f830
 
-    @ More of the section, with no call mask.
+    @ More of the section, with no call mask: word 80 becomes the sum
+    @ (word 80 << 7) + (word 52 << 7) + halfword 28 + 142 + 47 - 19.
     cmp     r7, #0
     bne     .L41                    @ only with no call mask
-    movs    r1, #252
-    str     r1, [r3, #80]
+    subs    r2, #19
+    str     r2, [r3, #80]
     movs    r0, #46
     movs    r1, #85
     movs    r2, #132
