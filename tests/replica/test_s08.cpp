@@ -519,7 +519,12 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    below 70 (signed): then r1 = [0x40] + 115 = 0xeeee0020 + 0x73 =
 //    0xeeee0093. Word +120 is 0x00cc00f8 there (h[122] = 0x00cc from the
 //    fifth loop), so with the seeds the BGE skips the ADD; 70 skips it too,
-//    69 and 0x80000000 take it.
+//    69 and 0x80000000 take it. After the pool r8 = [0x40] + ([-116] ASR
+//    18) = 0xeeee0020 + 0x444 (0x1111000c and 0x11110038 alike) =
+//    0xeeee0464, and [0x40] = 0xeeee0020 + 0x11c00000 = 0x00ae0020 is read
+//    back into r12: word -88 = 0x00ae0020 - 0xeeee0464 = 0x11bffbbc. It is
+//    not multiplied: r12 is above 9 and r6 = [-60] - [-116] + 0x00ae0020
+//    (0xef9d....) is negative, not above 5.
 TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     cart::machine_ptr p = replica::boot_replica();
     ASSERT_TRUE(p);
@@ -580,6 +585,7 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
                 EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x25e1055du : word ? 0x36f20569u : 0xf2b5004du);
                 EXPECT_EQ(rd16(m, w), 0x0060u);
+                EXPECT_EQ(rd32(m, w - 88), 0x11bffbbcu);
 
                 // Word -116 equal to word -72: the AND runs on word +0.
                 ASSERT_GT(run(e.entry, word, sentinel, how, 0x11110038u), 0);
@@ -598,6 +604,8 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                     if (c.set) wr32(m, w + 120, c.w120);
                     ASSERT_GT(replica::run_to(m, e.entry + 0x420, how, 5000), 0);
                     EXPECT_EQ(m->regs[1], c.r1);
+                    ASSERT_GT(replica::run_to(m, e.entry + 0x44c, how, 5000), 0);  // after the ADD into r8
+                    EXPECT_EQ(m->regs[8], 0xeeee0464u);
                 }
             }
         }
