@@ -480,9 +480,10 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    + t + 0x3180000, where t = [0x40] + 120 - [-48] + 5. Word +0x40 there:
 //    after the sixth loop h[0x40] gets the low half of ((0xeeeeff73 +
 //    ([-84] << 22)) AND [40]) = (0xeeeeff73 + 0xadc00000) AND 0x111100a8 =
-//    0x9caeff73 AND 0x111100a8 = 0x10000020, so [0x40] = 0xeeee0020; r0 =
-//    [-92] = 0x111100e0 is not below 70 (BGE) and not below [-116] (BGE),
-//    so r3 = 0xeeee0020 + 0x11c00000 = 0x00ae0020 goes to word +0x40.
+//    0x9caeff73 AND 0x111100a8 = 0x10000020, so [0x40] = 0xeeee0020; word
+//    +120 = 0x00cc00f8 is not below 70 (BGE) and r0 = [-92] = 0x111100e0
+//    not below [-116] (BGE), so r3 = 0xeeee0020 + 0x11c00000 = 0x00ae0020
+//    goes to word +0x40.
 //    t = 0x00ae0098 - 0x11110050 + 5 = 0xef9d004d. 0x1111000c * 0x6c =
 //    0x332c0510 (0x1111 * 0x6c = 0x7332c): word -80 = 0x332c0510 +
 //    0xef9d004d + 0x03180000 = 0x25e1055d for 108; 0xf2b5004d for 0;
@@ -514,6 +515,16 @@ TEST(SetEightArm, WindowWordsChooseTheWayAtTheCompares) {
 //    = 0x49ee8270, b = ((2 * 0x50 * 0x1111) << 16) + 0x50 * 0x50 =
 //    0xaaa00000 + 0x1900 = 0xaaa01900, a AND b = 0x08a00000;
 //    0xdc - 0x11110050 = 0xeeef008c has no bit of 0x1111, and 175 >> 9 = 0.
+//  - Ahead of the pool r1 = [-92] + 82 = 0x11110132 unless word +120 is
+//    below 70 (signed): then r1 = [0x40] + 115 = 0xeeee0020 + 0x73 =
+//    0xeeee0093. Word +120 is 0x00cc00f8 there (h[122] = 0x00cc from the
+//    fifth loop), so with the seeds the BGE skips the ADD; 70 skips it too,
+//    69 and 0x80000000 take it. After the pool r8 = [0x40] + ([-116] ASR
+//    18) = 0xeeee0020 + 0x444 (0x1111000c and 0x11110038 alike) =
+//    0xeeee0464, and [0x40] = 0xeeee0020 + 0x11c00000 = 0x00ae0020 is read
+//    back into r12: word -88 = 0x00ae0020 - 0xeeee0464 = 0x11bffbbc. It is
+//    not multiplied: r12 is above 9 and r6 = [-60] - [-116] + 0x00ae0020
+//    (0xef9d....) is negative, not above 5.
 TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
     cart::machine_ptr p = replica::boot_replica();
     ASSERT_TRUE(p);
@@ -574,10 +585,28 @@ TEST(SetEightArm, WindowWordsCarryThroughTheLaterLoops) {
                 EXPECT_EQ(rd32(m, w - 112), 0x11110167u);
                 EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0x25e1055du : word ? 0x36f20569u : 0xf2b5004du);
                 EXPECT_EQ(rd16(m, w), 0x0060u);
+                EXPECT_EQ(rd32(m, w - 88), 0x11bffbbcu);
 
                 // Word -116 equal to word -72: the AND runs on word +0.
                 ASSERT_GT(run(e.entry, word, sentinel, how, 0x11110038u), 0);
                 EXPECT_EQ(rd32(m, w - 80), word == 108 ? 0xf2b5055du : word ? 0xf2b50569u : 0xf2b5004du);
+
+                // Word +120 set just ahead of its load, and r1 at the first
+                // instruction after the pool.
+                struct sixth_case {
+                    bool set;
+                    uint32_t w120, r1;
+                };
+                for (const sixth_case& c : {sixth_case{false, 0, 0x11110132u}, sixth_case{true, 70, 0x11110132u},
+                                            sixth_case{true, 69, 0xeeee0093u}, sixth_case{true, 0x80000000u, 0xeeee0093u}}) {
+                    SCOPED_TRACE(testing::Message() << "word +120 " << std::hex << (c.set ? c.w120 : 0x00cc00f8u));
+                    ASSERT_GT(run(e.entry, word, e.entry + 0x3b4, how), 0);  // the load of word +120
+                    if (c.set) wr32(m, w + 120, c.w120);
+                    ASSERT_GT(replica::run_to(m, e.entry + 0x420, how, 5000), 0);
+                    EXPECT_EQ(m->regs[1], c.r1);
+                    ASSERT_GT(replica::run_to(m, e.entry + 0x44c, how, 5000), 0);  // after the ADD into r8
+                    EXPECT_EQ(m->regs[8], 0xeeee0464u);
+                }
             }
         }
     }

@@ -40,7 +40,11 @@
 @  - Sixth loop (twice): r3 = NOT word +0x40; below 146 (signed) r8 = the
 @    halfword at +0x40 + 0x6000000; word +96 gets r8, which ahead of the
 @    loop is NOT (r2 + r7), r2 = (halfword + 53) AND byte +21 and r7 = byte
-@    +0x40, or word +0x40 when r12 + 0x7c00000 is zero.
+@    +0x40, or word +0x40 when r12 + 0x7c00000 is zero. After it the halfword
+@    at +20 gets 139 + (word -92 + 82, or word +0x40 + 115 when word +120 is
+@    below 70), and word -88 (word +0x40 + 0x11c00000, the word stored back
+@    there) - (word +0x40 + (word -116 ASR 18)), the first read of word +0x40
+@    taken before that store; times r7 when r6 then is above 5.
 @  - Close: word -80 gets (word -116, or word +0 AND (word -116 ASR 1) when it
 @    equals word -72) times the signed halfword at +0, plus word +0x40 + 120 -
 @    word -48 + 5 and 0x3180000. Word +48 gets word -108, or word -88 when word
@@ -314,7 +318,7 @@
     ldr     r3, [r10, r4]
     ldr_lit r10, 0x080185d4
     str     r2, [r10, #-100]
-    ldr     r2, [r10, r4]
+    ldr     r9, [r10, r4]
     str     r7, [r10, #-120]
     ldr     r7, [r10, #120]
     ldr     r0, [r10, #-92]
@@ -323,7 +327,7 @@
     ldr_lit r10, 0x080185b4
     ldr     r6, [r10, #-116]
     ldr     r2, [r10, r4]
-    cmp     r0, #70
+    cmp     r7, #70
     ldr_lit r7, 0x080185c4
     str     r12, [r7, r4]
     add     r3, r3, #0x11c00000
