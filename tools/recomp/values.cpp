@@ -624,8 +624,7 @@ bool merge(value_state& to, const value_state& in) {
 // the state before it).
 value_state execute(machine& m, const instruction& ins, const value_state& before, int keeps,
                     const values_found* callee, value_state* entering = nullptr, value_state* taken = nullptr) {
-    const gv sp = before.r[sp_reg];
-    const bool sp_known = sp.kind == gv::entry && sp.reg == sp_reg;
+    const bool sp_known = machine::in_stack(before.r[sp_reg]);
     if (ins.thumb)
         m.thumb(ins);
     else
@@ -911,8 +910,7 @@ const values_found& value_checker::of(size_t index) {
         if (noting) {
             m.wrote = &f;
             // A store through SP where SP is not known may write any word.
-            const gv sp = in[i].r[sp_reg];
-            if (!(sp.kind == gv::entry && sp.reg == sp_reg) && stores_through_sp(ins)) f.writes_any = true;
+            if (!machine::in_stack(in[i].r[sp_reg]) && stores_through_sp(ins)) f.writes_any = true;
         }
         const value_state out = execute(m, ins, in[i], keeps[i], described[i], entering, taken);
         if (jump) *jump = m.jump;
@@ -970,10 +968,9 @@ const values_found& value_checker::of(size_t index) {
                     f.through_any = 0xf;
                 } else if (k >= 0) {
                     const values_found& t = of(static_cast<size_t>(k));
-                    const gv at = taken.r[sp_reg];
                     machine m{a_.img, displacement[i], taken, &passing};
                     m.wrote = &f;
-                    m.call(0, at.kind == gv::entry && at.reg == sp_reg, &t);
+                    m.call(0, machine::in_stack(taken.r[sp_reg]), &t);
                 }
                 for (uint32_t k = 0; k < 15; ++k)
                     if (taken.r[k] != gv::from(k)) preserved &= static_cast<uint16_t>(~bit(k));
@@ -1057,7 +1054,7 @@ bool value_checker::may_write_stack(size_t index, uint32_t pc, int32_t offset) {
     // r0 to r3 may write through it.
     if (((ins.bl && !ins.bl_local) || ins.register_call) && !callee)
         for (uint32_t n = 0; n < 4; ++n)
-            if (s->r[n].kind == gv::entry && s->r[n].reg == sp_reg) return true;
+            if (machine::in_stack(s->r[n])) return true;
     // A mark no instruction makes: the word keeps it unless something may
     // write it.
     value_state marked = *s;
