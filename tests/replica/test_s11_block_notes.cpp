@@ -27,10 +27,8 @@ constexpr uint32_t call_sp = 0x0203e800;
 cart::machine_ptr ready(uint32_t pc, const std::vector<uint32_t>& regs) {
     cart::machine_ptr p = replica::boot_to_main();
     if (!p) return p;
-    replica::prepare_call(p.get(), pc, regs);
-    p->cpsr |= 0x20;
+    replica::prepare_thumb_call(p.get(), pc, regs);
     p->regs[reg_sp] = call_sp;
-    p->regs[reg_lr] = replica::return_sentinel | 1;
     return p;
 }
 
